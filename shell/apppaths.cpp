@@ -1,0 +1,64 @@
+#include "shell/apppaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString envPath(const char *name)
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? QString() : QDir::cleanPath(value);
+}
+
+bool isWritableDir(const QString &dir)
+{
+    const QFileInfo info(dir);
+    return info.isDir() && info.isWritable();
+}
+
+} // namespace
+
+QString AppPaths::programDir()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+QString AppPaths::writableRoot()
+{
+    QString root = envPath("ORVIK7XX_HOME");
+    if (root.isEmpty()) {
+        root = programDir();
+        if (!isWritableDir(root))
+            root = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    }
+    QDir().mkpath(root);
+    return root;
+}
+
+QString AppPaths::writablePath(const QString &relative)
+{
+    return QDir(writableRoot()).filePath(relative);
+}
+
+QString AppPaths::shippedPath(const QString &relative)
+{
+    QString dir = envPath("ORVIK7XX_DATA_DIR");
+    if (dir.isEmpty())
+        dir = programDir();
+    return QDir(dir).filePath(relative);
+}
+
+QString AppPaths::settingsFile()
+{
+    return writablePath(QStringLiteral("settings.conf"));
+}
+
+QString AppPaths::logsDir()
+{
+    return writablePath(QStringLiteral("Logs"));
+}

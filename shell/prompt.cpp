@@ -1,0 +1,61 @@
+#include "shell/prompt.h"
+
+namespace {
+
+Prompt::Answerer &installedAnswerer()
+{
+    static Prompt::Answerer answerer;
+    return answerer;
+}
+
+QMessageBox::Icon iconFor(Prompt::Kind kind)
+{
+    switch (kind) {
+    case Prompt::Kind::Information: return QMessageBox::Information;
+    case Prompt::Kind::Warning: return QMessageBox::Warning;
+    case Prompt::Kind::Critical: return QMessageBox::Critical;
+    case Prompt::Kind::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QMessageBox::StandardButton Prompt::ask(QWidget *parent, const Request &request)
+{
+    if (installedAnswerer())
+        return installedAnswerer()(request);
+
+    QMessageBox box(iconFor(request.kind), request.title, request.text, request.buttons, parent);
+    if (request.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(request.defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void Prompt::information(QWidget *parent, const QString &title, const QString &text)
+{
+    ask(parent, {Kind::Information, title, text, QMessageBox::Ok, QMessageBox::Ok});
+}
+
+void Prompt::warning(QWidget *parent, const QString &title, const QString &text)
+{
+    ask(parent, {Kind::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok});
+}
+
+void Prompt::critical(QWidget *parent, const QString &title, const QString &text)
+{
+    ask(parent, {Kind::Critical, title, text, QMessageBox::Ok, QMessageBox::Ok});
+}
+
+QMessageBox::StandardButton Prompt::question(QWidget *parent, const QString &title,
+                                             const QString &text,
+                                             QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton)
+{
+    return ask(parent, {Kind::Question, title, text, buttons, defaultButton});
+}
+
+void Prompt::setAnswerer(Answerer answerer)
+{
+    installedAnswerer() = std::move(answerer);
+}
