@@ -1,0 +1,1 @@
+// Holds the compiled .qrc files of the program (see resources/CMakeLists.txt).
