@@ -34,7 +34,10 @@ QString AppPaths::writableRoot()
     if (root.isEmpty()) {
         root = programDir();
         if (!isWritableDir(root))
-            root = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            // Named after the program rather than its display name, which is
+            // Russian and carries the organisation as a parent folder.
+            root = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                       .filePath(QStringLiteral("orvik7xx"));
     }
     QDir().mkpath(root);
     return root;

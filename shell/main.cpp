@@ -1,11 +1,136 @@
+#include "shell/apppaths.h"
+#include "shell/debugconsole.h"
+#include "shell/logging.h"
+#include "shell/mainwindow.h"
+#include "shell/prompt.h"
+#include "shell/startup.h"
+#include "shell/terminationwatcher.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QDate>
+#include <QDebug>
+#include <QDir>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QNetworkProxy>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSplashScreen>
+#include <QSvgRenderer>
+
+namespace {
+
+constexpr int kSplashSize = 374;
+
+QPixmap renderSplash(const QString &svgPath)
+{
+    QPixmap pixmap(kSplashSize, kSplashSize);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(svgPath);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}
+
+void registerFonts()
+{
+    for (const char *path : {":/font/font/ptsans.ttf", ":/font/font/ptsans-bold.ttf"}) {
+        if (QFontDatabase::addApplicationFont(QLatin1String(path)) < 0)
+            qWarning() << "Font not loaded:" << path;
+    }
+}
+
+// The PDF viewer's protected-mode switch lives in the Windows registry; on
+// this system there is nothing to repair.
+void applyAcrobatProtectedModeFix()
+{
+    qInfo() << "-acrobat_fix: no PDF viewer settings to repair on this system";
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+    QCoreApplication::setApplicationName(QStringLiteral("Конфигуратор Орвик7ХХ"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Веларис"));
+
     QApplication app(argc, argv);
-    QWidget window;
-    window.setFixedSize(960, 600);
-    window.show();
-    return app.exec();
+    // A request to end that comes before the event loop runs (start-up runs
+    // short nested loops) is remembered; quit() alone would be lost.
+    bool terminationRequested = false;
+    TerminationWatcher terminationWatcher;
+    QObject::connect(&terminationWatcher, &TerminationWatcher::terminationRequested, &app,
+                     [&terminationRequested] {
+                         terminationRequested = true;
+                         QCoreApplication::quit();
+                     });
+
+    const StartOptions options = parseStartOptions(QCoreApplication::arguments());
+    // Without a log file the program starts all the same, silently.
+    if (options.log)
+        Logging::openLogFile(Logging::logFilePath(QDate::currentDate()));
+
+    if (options.action == StartOptions::Action::AcrobatFix) {
+        if (Logging::isLoggingToFile())
+            qInstallMessageHandler(Logging::logMessageHandler);
+        applyAcrobatProtectedModeFix();
+        return 0;
+    }
+    if (options.action == StartOptions::Action::Help) {
+        // No translation is installed yet: the box shows the source text.
+        Prompt::information(nullptr, QCoreApplication::translate("main", "Информация"),
+                            startHelpText());
+        return 0;
+    }
+
+    if (Logging::isLoggingToFile() || options.console)
+        qInstallMessageHandler(Logging::logMessageHandler);
+
+    QNetworkProxy::setApplicationProxy(proxyFromSettings());
+
+    const SeasonalArt art = seasonalArt(QDate::currentDate());
+    QSplashScreen splash(renderSplash(art.splash));
+    QApplication::setWindowIcon(QIcon(art.windowIcon));
+    splash.show();
+
+    registerFonts();
+
+    QPlainTextEdit *console = nullptr;
+    ClearConsoleDelPressedEventFilter *consoleFilter = nullptr;
+    if (options.console) {
+        console = createDebugConsole(&consoleFilter);
+        Logging::setDebugConsole(console);
+        console->show();
+    }
+
+    QCoreApplication::addLibraryPath(QDir(AppPaths::programDir()).filePath(QStringLiteral("sqldrivers")));
+    QCoreApplication::addLibraryPath(AppPaths::programDir());
+
+    int exitCode = 0;
+    {
+        MainWindow window;
+        if (console) {
+            QObject::connect(&window, &MainWindow::closeDebugLog, console, &QWidget::close);
+            QObject::connect(&window, &MainWindow::deleteDebugLog, console, [console, consoleFilter] {
+                Logging::setDebugConsole(nullptr);
+                console->deleteLater();
+                consoleFilter->deleteLater();
+            });
+        }
+        window.setFilesPageVisible(options.filesPage);
+
+        splash.finish(&window);
+        window.show();
+        window.postShowInit();
+        if (!terminationRequested)
+            exitCode = app.exec();
+    }
+
+    Logging::closeLogFile();
+    return exitCode;
 }

@@ -1,5 +1,7 @@
 #include "shell/prompt.h"
 
+#include <cstdio>
+
 namespace {
 
 Prompt::Answerer &installedAnswerer()
@@ -19,12 +21,32 @@ QMessageBox::Icon iconFor(Prompt::Kind kind)
     return QMessageBox::NoIcon;
 }
 
+// With ORVIK7XX_AUTO_ANSWER set (end-to-end tests driving the real program)
+// no box is shown: the request goes to standard output and gets its default
+// answer.
+bool autoAnswerRequested()
+{
+    return !qEnvironmentVariableIsEmpty("ORVIK7XX_AUTO_ANSWER");
+}
+
+QMessageBox::StandardButton answerOnStandardOutput(const Prompt::Request &request)
+{
+    std::printf("Prompt: %s\n%s\n", request.title.toUtf8().constData(),
+                request.text.toUtf8().constData());
+    std::fflush(stdout);
+    if (request.defaultButton != QMessageBox::NoButton)
+        return request.defaultButton;
+    return request.buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
+}
+
 } // namespace
 
 QMessageBox::StandardButton Prompt::ask(QWidget *parent, const Request &request)
 {
     if (installedAnswerer())
         return installedAnswerer()(request);
+    if (autoAnswerRequested())
+        return answerOnStandardOutput(request);
 
     QMessageBox box(iconFor(request.kind), request.title, request.text, request.buttons, parent);
     if (request.defaultButton != QMessageBox::NoButton)

@@ -3,13 +3,161 @@
 #include "shell/apppaths.h"
 
 #include <QDebug>
+#include <QFont>
+#include <QLocale>
 #include <QSettings>
 
 namespace {
 
+using Type = SettingDefinition::Type;
+using Missing = SettingDefinition::Missing;
+
 QString address(const QString &group, const QString &key)
 {
     return group + QLatin1Char('/') + key;
+}
+
+const QVector<SettingDefinition> &definitionTable()
+{
+    static const QVector<SettingDefinition> table = {
+        // Program behaviour and the folders of the file dialogs.
+        {"App", "HidenLogs", Type::Bool, true, Missing::Kept},
+        {"App", "CfgDirPath", Type::Text, "", Missing::Kept},
+        {"App", "NetListDirPath", Type::Text, "", Missing::Kept},
+        {"App", "LogDirPath", Type::Text, "", Missing::Kept},
+        {"App", "KmlDirPath", Type::Text, "", Missing::Kept},
+        {"App", "SpillDirPath", Type::Text, "", Missing::Kept},
+        {"App", "CanFilterDirPath", Type::Text, "", Missing::Kept},
+        {"App", "CanScanDirPath", Type::Text, "", Missing::Kept},
+        {"App", "SnapDirPath", Type::Text, "", Missing::Kept},
+        {"App", "DddDirPath", Type::Text, "", Missing::Kept},
+        {"App", "AmxDirPath", Type::Text, "", Missing::Kept},
+        {"App", "HistoryDirPath", Type::Text, "", Missing::Kept},
+        {"App", "RepDirPath", Type::Text, "", Missing::Kept},
+
+        // The tracker link and the tracker's own paths.
+        {"Device", "UsbMaxPackSize", Type::Int, 1024, Missing::Written, 1, 1024},
+        {"Device", "RemMaxPackSize", Type::Int, 967, Missing::Written, 1, 1024},
+        {"Device", "Usb71xMaxPackSize", Type::Int, 320, Missing::Written},
+        {"Device", "UsbReadTimeout", Type::Int, 7000, Missing::Written},
+        {"Device", "UsbWriteTimeout", Type::Int, 15000, Missing::Written},
+        {"Device", "RemoteReadTimeout", Type::Int, 25000, Missing::Written},
+        {"Device", "ReqestCount", Type::Int, 2, Missing::Written},
+        {"Device", "GetStatusTime", Type::Int, 900, Missing::Written},
+        {"Device", "ScriptDirectory", Type::Text, "/eeprom/", Missing::Written},
+        {"Device", "SnapshotDirectory", Type::Text, "/flash/camera/", Missing::Written},
+        {"Device", "ExtCanBaseProgPath", Type::Text, "/eeprom/", Missing::Written},
+        {"Device", "VID", Type::Text, QVariant(), Missing::Kept},
+        {"Device", "PID", Type::Text, QVariant(), Missing::Kept},
+
+        {"Language", "lang", Type::Language, QVariant(), Missing::Written},
+
+        {"Survey", "Status", Type::Bool, true, Missing::Written},
+
+        {"TankCalibration", "AutoContinuationEnable", Type::Bool, false, Missing::Written},
+        {"TankCalibration", "AutoContinuationTime", Type::Int, 0, Missing::Written},
+        {"TankCalibration", "TankCalibrationDisable", Type::Bool, false, Missing::Written},
+
+        {"RemConf", "lastImei", Type::Text, "", Missing::Kept},
+
+        // Tests and CI never talk to a public address; a deployment sets
+        // its own server here.
+        {"UpdateServer", "IP", Type::Text, "127.0.0.1", Missing::WrittenAsGroup},
+        {"UpdateServer", "Port", Type::Port, 12358, Missing::WrittenAsGroup},
+
+        {"Proxy", "UseProxy", Type::Bool, false, Missing::Written},
+        {"Proxy", "HostName", Type::Text, "", Missing::Written},
+        {"Proxy", "Port", Type::Port, 0, Missing::Written},
+        {"Proxy", "UserName", Type::Text, "", Missing::Written},
+        {"Proxy", "Password", Type::Text, "", Missing::Written},
+        {"Proxy", "UseSocks5", Type::Bool, false, Missing::Written},
+
+        // The script editor.
+        {"Pawn", "CompilerFlags", Type::Text, "-d1 -O3 -v -V", Missing::Written},
+        {"Pawn", "ColorThemeName", Type::Text, QVariant(), Missing::Kept},
+        {"Pawn", "EditorFont", Type::Font, "Courier New,11", Missing::Kept},
+        {"Pawn", "LineHighlighting", Type::Bool, true, Missing::Kept},
+        {"Pawn", "AutoIndent", Type::Bool, true, Missing::Kept},
+        {"Pawn", "ChangeTabs", Type::Bool, true, Missing::Kept},
+        {"Pawn", "SpaceCount", Type::Int, 2, Missing::Kept},
+    };
+    return table;
+}
+
+QVariant convertBool(const QVariant &stored)
+{
+    if (stored.type() == QVariant::Bool)
+        return stored.toBool();
+    const QString text = stored.toString().trimmed().toLower();
+    return text == QLatin1String("true") || text == QLatin1String("1");
+}
+
+QVariant convertInt(const QVariant &stored)
+{
+    bool ok = false;
+    const int value = stored.toString().trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+QVariant convertPort(const QVariant &stored)
+{
+    bool ok = false;
+    const uint value = stored.toString().trimmed().toUInt(&ok);
+    return (ok && value <= 0xFFFFu) ? value : 0u;
+}
+
+QVariant fontFromText(const QString &text)
+{
+    QFont font;
+    font.fromString(text);
+    return font;
+}
+
+QVariant convertFont(const QVariant &stored)
+{
+    if (stored.canConvert<QFont>() && stored.type() == QVariant::Font)
+        return stored;
+    return fontFromText(stored.toString());
+}
+
+QVariant convert(Type type, const QVariant &stored)
+{
+    switch (type) {
+    case Type::Bool: return convertBool(stored);
+    case Type::Int: return convertInt(stored);
+    case Type::Port: return convertPort(stored);
+    case Type::Text:
+    case Type::Language: return stored.toString();
+    case Type::Font: return convertFont(stored);
+    }
+    return stored;
+}
+
+bool outOfRange(const SettingDefinition &definition, const QVariant &value)
+{
+    if (definition.minimum == definition.maximum)
+        return false;
+    const int number = value.toInt();
+    return number < definition.minimum || number > definition.maximum;
+}
+
+// Writes every key of the group that is read as a unit with its default.
+void writeGroupDefaults(const QString &group)
+{
+    for (const SettingDefinition &other : definitionTable()) {
+        if (other.group == group && other.missing == Missing::WrittenAsGroup)
+            writeSetting(other.group, other.key, settingDefault(other));
+    }
+}
+
+bool groupIncomplete(const QString &group)
+{
+    for (const SettingDefinition &other : definitionTable()) {
+        if (other.group == group && other.missing == Missing::WrittenAsGroup
+            && readSetting(other.group, other.key).isNull())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -29,4 +177,56 @@ void writeSetting(const QString &group, const QString &key, const QVariant &valu
     settings.sync();
     if (settings.status() != QSettings::NoError)
         qWarning() << "Settings write failed:" << AppPaths::settingsFile();
+}
+
+const QVector<SettingDefinition> &settingDefinitions()
+{
+    return definitionTable();
+}
+
+const SettingDefinition *findSettingDefinition(const QString &group, const QString &key)
+{
+    for (const SettingDefinition &definition : definitionTable()) {
+        if (definition.group == group && definition.key == key)
+            return &definition;
+    }
+    return nullptr;
+}
+
+QVariant settingDefault(const SettingDefinition &definition)
+{
+    switch (definition.type) {
+    case Type::Language:
+        return QLocale::system().name() == QLatin1String("ru_RU") ? QStringLiteral("ru")
+                                                                   : QStringLiteral("en");
+    case Type::Font:
+        return fontFromText(definition.defaultValue.toString());
+    default:
+        return definition.defaultValue;
+    }
+}
+
+QVariant settingValue(const QString &group, const QString &key)
+{
+    const SettingDefinition *definition = findSettingDefinition(group, key);
+    if (!definition) {
+        qWarning() << "Unknown setting" << address(group, key);
+        return readSetting(group, key);
+    }
+
+    if (definition->missing == Missing::WrittenAsGroup && groupIncomplete(group)) {
+        writeGroupDefaults(group);
+        return settingDefault(*definition);
+    }
+
+    const QVariant stored = readSetting(group, key);
+    if (stored.isNull()) {
+        const QVariant fallback = settingDefault(*definition);
+        if (definition->missing == Missing::Written)
+            writeSetting(group, key, fallback);
+        return fallback;
+    }
+
+    const QVariant value = convert(definition->type, stored);
+    return outOfRange(*definition, value) ? settingDefault(*definition) : value;
 }

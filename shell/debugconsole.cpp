@@ -1,0 +1,43 @@
+#include "shell/debugconsole.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+bool ClearConsoleDelPressedEventFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        emit clearConsole();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QPlainTextEdit *createDebugConsole(ClearConsoleDelPressedEventFilter **filter)
+{
+    auto *console = new QPlainTextEdit;
+    console->setWindowTitle(QStringLiteral("Orvik7XX Configurator Debug Console"));
+    console->setGeometry(50, 50, 680, 340);
+    console->setReadOnly(true);
+    console->setStyleSheet(QStringLiteral(
+        "font-size: 13px; font-family: \"Courier New\"; background-color: rgb(0, 0, 0);"));
+
+    // The text after the tab only names the key; the Delete filter does the work.
+    console->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(console, &QWidget::customContextMenuRequested, console, [console] {
+        QMenu menu;
+        menu.addAction(QStringLiteral("Copy\tCtrl+C"), console, &QPlainTextEdit::copy);
+        menu.addAction(QStringLiteral("Clear log\tDel"), console, &QPlainTextEdit::clear);
+        menu.exec(QCursor::pos());
+    });
+
+    auto *deleteFilter = new ClearConsoleDelPressedEventFilter;
+    console->installEventFilter(deleteFilter);
+    QObject::connect(deleteFilter, &ClearConsoleDelPressedEventFilter::clearConsole, console,
+                     &QPlainTextEdit::clear);
+    if (filter)
+        *filter = deleteFilter;
+    return console;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+class QPlainTextEdit;
+
+// Clears the debug console when Delete is pressed in it; the key is consumed,
+// every other event passes on unchanged.
+class ClearConsoleDelPressedEventFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+signals:
+    void clearConsole();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// The debug console of "-console": a read-only top-level text window with a
+// Copy / Clear log menu and the Delete-key filter installed (*filter gets it).
+// Neither has a parent; the caller decides when they go.
+QPlainTextEdit *createDebugConsole(ClearConsoleDelPressedEventFilter **filter);

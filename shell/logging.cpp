@@ -1,0 +1,217 @@
+#include "shell/logging.h"
+
+#include "shell/apppaths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace Logging {
+namespace {
+
+struct ColourEntry
+{
+    int tag;
+    const char *colour;
+};
+
+constexpr ColourEntry kColours[] = {
+    {2, "#007F0E"},  {8, "#404040"},  {9, "#0000FF"},  {10, "#00FF00"},
+    {12, "#FF0000"}, {13, "#FF00FF"}, {14, "#FFFF00"}, {15, "#FFFFFF"},
+    {16, "#FF6A00"}, {17, "#FF3292"}, {18, "#00FFFF"},
+};
+constexpr char kDefaultColour[] = "#C0C0C0";
+
+struct LogLinePrefix
+{
+    QtMsgType type;
+    const char *logPrefix;
+    const char *stderrPrefix;
+    bool withContext;
+};
+
+constexpr LogLinePrefix kPrefixes[] = {
+    {QtDebugMsg, "LogDebug", "Debug", false},
+    {QtWarningMsg, "LogWarning", "Warning", true},
+    {QtCriticalMsg, "LogCritical", "Critical", true},
+    {QtFatalMsg, "LogFatal", "Fatal", true},
+    {QtInfoMsg, "LogInfo", "Info", true},
+};
+
+const LogLinePrefix *prefixFor(QtMsgType type)
+{
+    for (const LogLinePrefix &prefix : kPrefixes) {
+        if (prefix.type == type)
+            return &prefix;
+    }
+    return nullptr;
+}
+
+const QRegularExpression &colourTagPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("(/C:\\d+)"));
+    return pattern;
+}
+
+// One mutex serialises standard error, the log file and the console pointer.
+QMutex outputLock;
+QFile logFile;
+QTextStream logStream(&logFile);
+bool logToFile = false;
+QPointer<QPlainTextEdit> debugConsole;
+
+// Set while this thread is inside the handler: a message raised by the
+// handler's own work is not fed back into it.
+thread_local bool insideHandler = false;
+
+void appendToConsole(const QString &html)
+{
+    QPointer<QPlainTextEdit> console;
+    {
+        QMutexLocker locker(&outputLock);
+        console = debugConsole;
+    }
+    if (!console)
+        return;
+    if (QThread::currentThread() == console->thread()) {
+        console->appendHtml(html);
+        return;
+    }
+    // The widget belongs to the GUI thread; a deleted console drops the call.
+    QMetaObject::invokeMethod(
+        console.data(), [console, html] {
+            if (console)
+                console->appendHtml(html);
+        },
+        Qt::QueuedConnection);
+}
+
+void writeStandardError(const LogLinePrefix &prefix, const QByteArray &text,
+                        const QMessageLogContext &context)
+{
+    if (prefix.withContext) {
+        std::fprintf(stderr, "%s: %s (%s:%u, %s)\n", prefix.stderrPrefix, text.constData(),
+                     context.file ? context.file : "", unsigned(context.line),
+                     context.function ? context.function : "");
+    } else {
+        std::fprintf(stderr, "%s: %s\n", prefix.stderrPrefix, text.constData());
+    }
+}
+
+} // namespace
+
+TaggedMessage splitColourTag(const QString &message)
+{
+    TaggedMessage result;
+    const QRegularExpressionMatch match = colourTagPattern().match(message);
+    if (match.hasMatch())
+        result.colourTag = match.captured(1).mid(3).toInt();
+    result.text = message;
+    result.text.remove(colourTagPattern());
+    return result;
+}
+
+QString consoleColour(int colourTag)
+{
+    for (const ColourEntry &entry : kColours) {
+        if (entry.tag == colourTag)
+            return QLatin1String(entry.colour);
+    }
+    return QLatin1String(kDefaultColour);
+}
+
+QString consoleHtml(const QString &colour, const QString &text)
+{
+    return QStringLiteral("<font color=%1>%2</font>").arg(colour, text.toHtmlEscaped());
+}
+
+QString logFileLine(QtMsgType type, const QDateTime &time, const QString &text)
+{
+    const LogLinePrefix *prefix = prefixFor(type);
+    if (!prefix)
+        return QString();
+    const QString stamp = QLatin1Char('[') + time.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss.zzz"))
+                          + QLatin1Char(']');
+    return QStringLiteral("%1%2: %3").arg(QLatin1String(prefix->logPrefix), stamp, text);
+}
+
+QString logFilePath(const QDate &date)
+{
+    return QDir(AppPaths::logsDir())
+        .filePath(QStringLiteral("orvik7xx_") + date.toString(QStringLiteral("dd.MM.yyyy"))
+                  + QStringLiteral(".log"));
+}
+
+bool openLogFile(const QString &path)
+{
+    QMutexLocker locker(&outputLock);
+    if (logFile.isOpen())
+        return logToFile;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    logFile.setFileName(path);
+    if (!logFile.open(QIODevice::Append | QIODevice::Text))
+        return false;
+    logStream.setDevice(&logFile);
+    logStream.setCodec("UTF-8");
+    logToFile = true;
+    return true;
+}
+
+bool isLoggingToFile()
+{
+    QMutexLocker locker(&outputLock);
+    return logToFile;
+}
+
+void closeLogFile()
+{
+    QMutexLocker locker(&outputLock);
+    if (!logFile.isOpen())
+        return;
+    logStream.flush();
+    logFile.close();
+    logToFile = false;
+}
+
+void setDebugConsole(QPlainTextEdit *console)
+{
+    QMutexLocker locker(&outputLock);
+    debugConsole = console;
+}
+
+void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (insideHandler) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return;
+    }
+    insideHandler = true;
+
+    const TaggedMessage tagged = splitColourTag(message);
+    appendToConsole(consoleHtml(consoleColour(tagged.colourTag), tagged.text));
+
+    QMutexLocker locker(&outputLock);
+    const LogLinePrefix *prefix = prefixFor(type);
+    if (logToFile && prefix) {
+        writeStandardError(*prefix, tagged.text.toLocal8Bit(), context);
+        logStream << logFileLine(type, QDateTime::currentDateTime(), tagged.text) << '\n';
+        logStream.flush();
+        if (type == QtFatalMsg)
+            std::abort();
+    }
+    insideHandler = false;
+}
+
+} // namespace Logging

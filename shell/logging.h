@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+class QPlainTextEdit;
+
+// The program's message handler. With "-log" every message goes to standard
+// error and, one flushed line each, to the day's log file; with "-console" it
+// is shown in colour in the debug console. A message may end with a colour
+// tag "/C:<n>" that picks the console colour; the tag never reaches any output.
+namespace Logging {
+
+struct TaggedMessage
+{
+    int colourTag = 0;    // number of the first tag, 0 without one
+    QString text;         // the message with every tag removed
+};
+
+TaggedMessage splitColourTag(const QString &message);
+QString consoleColour(int colourTag);
+// One console paragraph; the text is escaped, so it always shows literally.
+QString consoleHtml(const QString &colour, const QString &text);
+// "LogDebug[dd.MM.yyyy hh:mm:ss.zzz]: text" and the like, without line end;
+// empty for a kind the log does not know.
+QString logFileLine(QtMsgType type, const QDateTime &time, const QString &text);
+
+// Logs/orvik7xx_<dd.MM.yyyy>.log under the writable root.
+QString logFilePath(const QDate &date);
+// Opens the day's file for appending (the folder is created when missing);
+// false when that fails. Opening again while a file is open changes nothing.
+bool openLogFile(const QString &path);
+bool isLoggingToFile();
+void closeLogFile();
+
+// The console that receives the coloured lines; null removes it. Lines from
+// other threads reach it through its own thread's event loop.
+void setDebugConsole(QPlainTextEdit *console);
+
+void logMessageHandler(QtMsgType type, const QMessageLogContext &context,
+                       const QString &message);
+
+} // namespace Logging

@@ -1,0 +1,78 @@
+#include "shell/startup.h"
+
+#include "shell/settings.h"
+
+#include <QCoreApplication>
+
+StartOptions parseStartOptions(const QStringList &arguments)
+{
+    StartOptions options;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("-log")) {
+            options.log = true;
+        } else if (argument == QLatin1String("-console")) {
+            options.console = true;
+        } else if (argument == QLatin1String("-fs")) {
+            options.filesPage = true;
+        } else if (argument == QLatin1String("-acrobat_fix")) {
+            options.action = StartOptions::Action::AcrobatFix;
+            break;
+        } else if (argument == QLatin1String("-?") || argument == QLatin1String("/?")
+                   || argument == QLatin1String("-help")) {
+            options.action = StartOptions::Action::Help;
+            break;
+        }
+    }
+    return options;
+}
+
+QString startHelpText()
+{
+    return QCoreApplication::translate(
+        "main",
+        "Допустимые аргументы для запуска:\n\n"
+        "[-log]\t\tвключает логирование работы конфигуратора в файл, файлы сохраняются в "
+        "каталоге \"Logs\"\n\n"
+        "[-console]\tоткрывает окно с отладочной информацией\n\n"
+        "[-noreadcfg]\tотключает автоматическое чтение конфигурации при подключении терминала\n\n"
+        "[-no3d]\t\tотключает использование 3D подсистемы конфигуратором (недоступно "
+        "графическое отображение положения терминала и карта геозон)");
+}
+
+bool isSnowSeason(const QDate &date)
+{
+    const QDate normalFrom(date.year(), 1, 15);
+    const QDate snowFrom(date.year(), 12, 1);
+    return date < normalFrom || date >= snowFrom;
+}
+
+SeasonalArt seasonalArt(const QDate &date)
+{
+    if (isSnowSeason(date))
+        return {QStringLiteral(":/pict/winSplashSnow.svg"), QStringLiteral(":/configuratorSnow.ico")};
+    return {QStringLiteral(":/pict/winSplash.svg"), QStringLiteral(":/configurator.ico")};
+}
+
+QNetworkProxy proxyFromSettings()
+{
+    const QString group = QStringLiteral("Proxy");
+    // Read in this order so that a first run writes the keys in it.
+    const bool useProxy = settingValue(group, QStringLiteral("UseProxy")).toBool();
+    const QString hostName = settingValue(group, QStringLiteral("HostName")).toString();
+    const quint16 port = quint16(settingValue(group, QStringLiteral("Port")).toUInt());
+    const QString userName = settingValue(group, QStringLiteral("UserName")).toString();
+    const QString password = settingValue(group, QStringLiteral("Password")).toString();
+    const bool useSocks5 = settingValue(group, QStringLiteral("UseSocks5")).toBool();
+
+    if (!useProxy)
+        return QNetworkProxy(QNetworkProxy::NoProxy);
+
+    QNetworkProxy proxy(useSocks5 ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy,
+                        hostName, port);
+    if (!userName.isEmpty()) {
+        proxy.setUser(userName);
+        proxy.setPassword(password);
+    }
+    return proxy;
+}
