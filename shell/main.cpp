@@ -124,8 +124,9 @@ int main(int argc, char *argv[])
         }
         window.setFilesPageVisible(options.filesPage);
 
-        splash.finish(&window);
+        // Shown first: finish() waits until the window is on screen.
         window.show();
+        splash.finish(&window);
         window.postShowInit();
         if (!terminationRequested)
             exitCode = app.exec();

@@ -3,15 +3,21 @@
 #include "shell/logging.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QThread>
+#include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
+
+// Set in the child process that fatalLineIsOnDiskBeforeAbort starts.
+constexpr char kFatalChildVariable[] = "TST_LOGGING_FATAL_LOG";
 
 const QRegularExpression kLinePattern(QStringLiteral(
     "^Log(Debug|Info|Warning|Critical|Fatal)\\[\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\]: "));
@@ -210,6 +216,25 @@ private slots:
         QCoreApplication::processEvents();
     }
 
+    void fatalLineIsOnDiskBeforeAbort()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fatal.log"));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kFatalChildVariable), path);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString line = QString::fromUtf8(file.readAll()).trimmed();
+        QVERIFY2(line.startsWith("LogFatal["), qPrintable(line));
+        QVERIFY2(line.endsWith("]: catalogue damaged"), qPrintable(line));
+    }
+
     void deleteKeyClearsConsole()
     {
         qDebug() << "something to clear";
@@ -223,5 +248,16 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLogging)
+int main(int argc, char *argv[])
+{
+    const QString fatalLog = qEnvironmentVariable(kFatalChildVariable);
+    if (!fatalLog.isEmpty()) {
+        Logging::openLogFile(fatalLog);
+        qInstallMessageHandler(Logging::logMessageHandler);
+        qFatal("catalogue damaged /C:12");
+    }
+    QApplication app(argc, argv);
+    TestLogging test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_logging.moc"
