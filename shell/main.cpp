@@ -132,6 +132,8 @@ int main(int argc, char *argv[])
             exitCode = app.exec();
     }
 
+    // Messages raised while statics are torn down go to Qt's default output.
+    qInstallMessageHandler(nullptr);
     Logging::closeLogFile();
     return exitCode;
 }

@@ -115,7 +115,7 @@ QVariant fontFromText(const QString &text)
 
 QVariant convertFont(const QVariant &stored)
 {
-    if (stored.canConvert<QFont>() && stored.type() == QVariant::Font)
+    if (stored.type() == QVariant::Font)
         return stored;
     return fontFromText(stored.toString());
 }
