@@ -144,7 +144,8 @@ bool DB_Worker::checkDb()
 
 QString DB_Worker::getMainInfo(QString paramName)
 {
-    if (!database->open()) {
+    // Reopening an open connection would drop the loaded group's rows.
+    if (!database->isOpen() && !database->open()) {
         qDebug().noquote() << "DB Error: " << database->lastError().text();
         return QString();
     }
@@ -248,14 +249,17 @@ QString DB_Worker::getFwGroup(QString curFwVer, QString devId)
 
 void DB_Worker::setCurrentFwGroup(QString fwGroup)
 {
-    if (!database->open()) {
+    // The lists and lookups belong to one group: a new group replaces them.
+    forgetGroup();
+    commandList.clear();
+    statusCommandList.clear();
+    if (!database->isOpen() && !database->open()) {
         qDebug().noquote() << "DB Error: " << database->lastError().text();
         return;
     }
     if (!isSafeTableName(fwGroup))
         return;
 
-    delete groupModel;
     groupModel = new QSqlTableModel(this, *database);
     groupModel->setTable(fwGroup);
     if (!groupModel->select())

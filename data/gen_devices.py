@@ -7,6 +7,7 @@ tracker receives are listed in data/README.md and are what the simulated
 tracker (tests/support) expects.
 
 Run from anywhere:  python3 data/gen_devices.py
+It writes data/devices.sql and the value tables of data/README.md.
 """
 
 import os
@@ -811,5 +812,122 @@ def main():
         f.write("\n".join(out) + "\n")
 
 
+# ---------------------------------------------------------------------------
+# README
+
+README_HEAD = """# Development catalogue
+
+`devices.sql` and `sharedbase.sql` are **development data**: rows made up for
+building and testing the configurator. They describe no real tracker, vehicle
+or server. The build turns them into `devices.db` and `sharedbase.db` in the
+build folder, beside the program (`data/CMakeLists.txt`, with the `sqlite3`
+tool); the `orvik7xx` target depends on them.
+
+`devices.sql` and this file's tables are written by `gen_devices.py`:
+change the generator, run `python3 data/gen_devices.py`, commit all three.
+`sharedbase.sql` is written by hand.
+
+## Where the program looks for them
+
+- `devices.db`: beside the program (`AppPaths::shippedPath`), opened read-only.
+  A missing file or one whose `PRAGMA integrity_check` is not `ok` makes
+  `DB_Worker::checkDb()` fail.
+- `sharedbase.db`: the copy under the writable root (`AppPaths::writablePath`,
+  where a downloaded base is stored: `DB_Worker::canBaseDownloadPath()`) when it
+  exists, otherwise the development copy beside the program. Nothing is copied:
+  the shipped copy is only read until the first download replaces it.
+
+## Models
+
+The simulated tracker answers "WHO" with these device strings and option words.
+The device table is "orvik" + model code (the device string without "Orvik",
+"." replaced by "_"); every firmware group table holds the columns
+`cmd`, `page`, `elements`, `statusCmd`, `elements_en`, `elements_es`.
+
+"""
+
+README_TAIL = """
+## Command columns
+
+- `cmd` (the configuration read walks it from its end): every configuration
+  read, every write id and every action a button sends, of the features the
+  model has. Left out on purpose: the actions that the read table also knows
+  (451 TAMPER clear, 466 CANRESET ALL, 359 BBOX PUSH) and the CAN speed
+  detection reads 331 and 401, whose answers do not continue a read.
+- `statusCmd`: the status commands of the status poll that the model has.
+- `group_710_v2` (firmware 2.x of the Orvik710) is `group_710` with
+  `multiCommands` false: one command per line.
+
+## Item data the tracker receives
+
+Combo entries are written `text:data` (further fields after more colons).
+The data values are the same in every language; the texts below are the
+Russian ones. Elements of plain entries store the entry's text or index.
+
+"""
+
+
+def write_readme():
+    lines = [README_HEAD]
+    lines.append("| Model | Code | Id | Firmware -> group | Option words | In/Out |")
+    lines.append("|---|---|---|---|---|---|")
+    for m in MODELS:
+        ranges = ", ".join("%s -> %s" % r for r in m.ranges)
+        lines.append("| %s | %s | %d | %s | %s | %d/%d |" % (
+            m.name, m.code, m.dev_id, ranges, m.opt, m.inputs, m.outputs))
+    lines.append("\n`group_test` (option -noreadcfg) lists every page, command and element.")
+    lines.append(README_TAIL)
+    lines.append("| Element | Entries (text = data) |")
+    lines.append("|---|---|")
+    for name, vals in sorted(COMMON_ELEMENTS.items()):
+        if not vals or vals[0][0] == "value":
+            continue
+        cells = []
+        for kind, text, data in vals:
+            cells.append(text[0] + (" = " + ":".join(data) if data else ""))
+        lines.append("| `%s` | %s |" % (name, "; ".join(cells)))
+    lines.append("")
+    lines.append("Notes: `mainServProtoComboBox` entries with a third field 1 are hidden in the")
+    lines.append("list; `tachoTypeComboBox` data is type:uses user id:uses key; fuel sensor")
+    lines.append("model 255 means the serial number is typed by hand; `inStaticInputComboBox`,")
+    lines.append("`inSosNumComboBox` list the model's inputs only.")
+    lines.append("")
+    lines.append("### Inputs")
+    lines.append("")
+    lines.append("Element `in<k>`: the input's name, then modes of eight fields")
+    lines.append("text:value:pairsNext:useLogLevels:useFuelRange:useBounce:outNum:pairedOnly.")
+    lines.append("")
+    lines.append("| Mode | Value | Where |")
+    lines.append("|---|---|---|")
+    for mode, where in ((MODE_OFF, "every input"), (MODE_DIGITAL, "every input"),
+                        (MODE_ANALOG, "every input"), (MODE_FREQ, "every input"),
+                        (MODE_COUNTER, "every input"),
+                        (MODE_RPM, "in0, takes in1 as its partner (pairedOnly on in1)"),
+                        (mode_output(2), "the last two inputs of 6-input models: outputs 2 and 3")):
+        lines.append("| %s | %s | %s |" % (mode[0][0], mode[1], where))
+    lines.append("")
+    lines.append("### Other elements")
+    lines.append("")
+    lines.append("Flags read `true` (`false` or `hide` where a model lacks the feature);")
+    lines.append("`statusBitMask` is decimal (all 32 bits on full models, 0x0057F6FF on 702/703);")
+    lines.append("`ioCount` is inputs,outputs; `fmtVer` is 2 on models with the external CAN base.")
+    lines.append("")
+    lines.append("## Status bits with icons")
+    lines.append("")
+    lines.append("| Bit | Name | Icon label |")
+    lines.append("|---|---|---|")
+    for bit, name, clear, set_, icon, bold in STATUS_BITS:
+        if icon:
+            lines.append("| %d | %s | %s |" % (bit, name[0], icon))
+    lines.append("")
+    lines.append("## CAN program base (sharedbase.sql)")
+    lines.append("")
+    lines.append("Programs 10 and 11 have format 1, programs 20 and 21 format 2; trackers whose")
+    lines.append("`fmtVer` is 2 are offered all four. Program 11 has revision 3, 20 revision 2.")
+    with open(os.path.join(HERE, "README.md"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 if __name__ == "__main__":
     main()
+    write_readme()

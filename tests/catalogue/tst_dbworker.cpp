@@ -1,4 +1,6 @@
+#include "catalogue/catalogue_check.h"
 #include "catalogue/db_worker.h"
+#include "shell/prompt.h"
 #include "catalogue_testutil.h"
 
 #include <QTemporaryDir>
@@ -83,10 +85,27 @@ private slots:
             QVERIFY(!QFile::exists(dir.filePath("devices.db")));
     }
 
-    void checkDbFailureMessage()
+    void startCheckShowsTheMessage()
     {
-        QCOMPARE(DB_Worker::checkDbFailureTitle(), QString("Ошибка"));
-        QVERIFY(DB_Worker::checkDbFailureText().startsWith("Невозможно запустить конфигуратор"));
+        QList<Prompt::Request> asked;
+        Prompt::setAnswerer([&asked](const Prompt::Request &request) {
+            asked.append(request);
+            return QMessageBox::Ok;
+        });
+        QVERIFY(checkCatalogueAtStart(worker.get(), nullptr));
+        QVERIFY(asked.isEmpty());
+
+        QTemporaryDir empty;
+        useDataDir(empty.path());
+        QVERIFY(!checkCatalogueAtStart(worker.get(), nullptr));
+        Prompt::setAnswerer({});
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.at(0).kind, Prompt::Kind::Critical);
+        QCOMPARE(asked.at(0).title, QString("Ошибка"));
+        QCOMPARE(asked.at(0).text,
+                 QString("Невозможно запустить конфигуратор, нарушена целосность файлов "
+                         "программы. Выполните переустановку конфигуратора."));
+        QVERIFY(CatalogueDamagedExitCode != 0);
     }
 
     void getFwGroup_data()
@@ -160,6 +179,18 @@ private slots:
         QVERIFY(worker->getStatusCommandList().isEmpty());
         QVERIFY(!worker->checkSupportedCmd(70));
         QVERIFY(worker->getFormElements("ioCount").isEmpty());
+    }
+
+    void otherLookupsKeepTheLoadedGroup()
+    {
+        worker->setCurrentFwGroup("group_a");
+        worker->setCurrentFwGroup("group_a"); // loading twice does not repeat ids
+        QCOMPARE(worker->getCommandList(), (QList<int>{70, 101, 1}));
+        QCOMPARE(worker->getMainInfo("max_status_mask"), QString("65535"));
+        QVERIFY(!worker->getStatusBits().isEmpty());
+        QCOMPARE(worker->getIdByName("Orvik710"), 7);
+        QCOMPARE(worker->getFormElements("ioCount"), (QStringList{"6", "4"}));
+        QVERIFY(worker->checkSupportPage("canBasePage"));
     }
 
     void unknownGroupLoadsNothing()
