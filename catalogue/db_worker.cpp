@@ -3,6 +3,7 @@
 #include "online/naturalcompare.h"
 #include "shell/apppaths.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -90,15 +91,17 @@ QString DB_Worker::canBaseDbPath()
     return AppPaths::shippedPath(QStringLiteral("sharedbase.db"));
 }
 
+// The main window shows these texts, so they are translated in its context.
 QString DB_Worker::checkDbFailureTitle()
 {
-    return tr("Ошибка");
+    return QCoreApplication::translate("MainWindow", "Ошибка");
 }
 
 QString DB_Worker::checkDbFailureText()
 {
-    return tr("Невозможно запустить конфигуратор, нарушена целосность файлов программы. "
-              "Выполните переустановку конфигуратора.");
+    return QCoreApplication::translate(
+        "MainWindow", "Невозможно запустить конфигуратор, нарушена целосность файлов программы. "
+                      "Выполните переустановку конфигуратора.");
 }
 
 bool DB_Worker::isSafeTableName(const QString &name)
@@ -116,7 +119,7 @@ bool DB_Worker::checkDb()
     }
     useReadOnly(*database, path);
     if (!database->isValid()) {
-        qDebug().noquote() << "DB Error: " << database->lastError().text();
+        qDebug().noquote() << "DB Error: " + database->lastError().text();
         return false;
     }
     if (!database->open()) {
@@ -130,12 +133,12 @@ bool DB_Worker::checkDb()
     {
         QSqlQuery query(*database);
         if (!query.exec(QStringLiteral("PRAGMA integrity_check;"))) {
-            qDebug().noquote() << "Error DB! " << query.lastError().text();
+            qDebug().noquote() << "Error DB! " + query.lastError().text();
         } else if (query.next() && query.value(0).toString() == QLatin1String("ok")) {
             intact = true;
             logTagged(QStringLiteral("DB check OK"), 17);
         } else {
-            qDebug().noquote() << "Error DB! " << query.value(0).toString();
+            qDebug().noquote() << "Error DB! " + query.value(0).toString();
         }
     }
     database->close();
@@ -146,7 +149,7 @@ QString DB_Worker::getMainInfo(QString paramName)
 {
     // Reopening an open connection would drop the loaded group's rows.
     if (!database->isOpen() && !database->open()) {
-        qDebug().noquote() << "DB Error: " << database->lastError().text();
+        qDebug().noquote() << "DB Error: " + database->lastError().text();
         return QString();
     }
     return lastValueOf(QStringLiteral("SELECT value FROM mainInfo WHERE param = ?;"),
@@ -160,7 +163,7 @@ void DB_Worker::setLang(QString lang)
     } else if (isSafeTableName(lang)) {
         langSuffix = QLatin1Char('_') + lang;
     } else {
-        qWarning() << "Catalogue language refused:" << lang;
+        qWarning() << "Catalogue language refused:" + lang;
         langSuffix.clear();
     }
 }
@@ -182,7 +185,7 @@ QString DB_Worker::getFwGroup(QString curFwVer, QString devId)
         return QString();
     }
     if (!database->open()) {
-        qDebug().noquote() << "DB Error: " << database->lastError().text();
+        qDebug().noquote() << "DB Error: " + database->lastError().text();
         return QString();
     }
     qDebug().noquote() << "DataBase open OK";
@@ -254,7 +257,7 @@ void DB_Worker::setCurrentFwGroup(QString fwGroup)
     commandList.clear();
     statusCommandList.clear();
     if (!database->isOpen() && !database->open()) {
-        qDebug().noquote() << "DB Error: " << database->lastError().text();
+        qDebug().noquote() << "DB Error: " + database->lastError().text();
         return;
     }
     if (!isSafeTableName(fwGroup))
@@ -595,7 +598,7 @@ QMap<int, QString> DB_Worker::getExtCanBaseData(int fmtVer)
                                  "        WHERE fmtVer <= :fmtVer\n        ORDER BY name ASC\n    "));
     query.bindValue(QStringLiteral(":fmtVer"), fmtVer);
     if (!query.exec()) {
-        qDebug().noquote() << "Error fetching Progs list:" << query.lastError().text();
+        qDebug().noquote() << "Error fetching Progs list: " + query.lastError().text();
         return programs;
     }
     while (query.next()) {
@@ -620,7 +623,7 @@ ExtCanProgramData DB_Worker::getProgramDataById(int progId)
     progQuery.prepare(QStringLiteral("SELECT prog FROM Progs WHERE ID = :id"));
     progQuery.bindValue(QStringLiteral(":id"), progId);
     if (!progQuery.exec() || !progQuery.next()) {
-        qDebug().noquote() << "Error fetching program binary:" << progQuery.lastError().text();
+        qDebug().noquote() << "Error fetching program binary: " + progQuery.lastError().text();
         return data;
     }
     data.prog = progQuery.value(0).toByteArray();
@@ -636,7 +639,7 @@ ExtCanProgramData DB_Worker::getProgramDataById(int progId)
         "        WHERE pp.ID = :id\n        ORDER BY pp.pIndx, pp.pbIndx\n    "));
     query.bindValue(QStringLiteral(":id"), progId);
     if (!query.exec()) {
-        qDebug().noquote() << "Error fetching program parameters:" << query.lastError().text();
+        qDebug().noquote() << "Error fetching program parameters: " + query.lastError().text();
         return data;
     }
 
@@ -670,7 +673,7 @@ bool DB_Worker::openForLookup()
         return true;
     if (database->open())
         return true;
-    qDebug().noquote() << "Error open DB: " << database->lastError().text();
+    qDebug().noquote() << "Error open DB: " + database->lastError().text();
     return false;
 }
 
