@@ -21,77 +21,92 @@ const QStringList &pageNames()
     return names;
 }
 
-const QStringList &elementNames()
+const QList<Element> &elements()
 {
-    static const QStringList names = [] {
-        QStringList list = {
-            // firmware behaviour and counts
-            "multiCommands", "newStyleComands", "statusBitMask", "ioCount", "fmtVer",
+    static const QList<Element> list = [] {
+        QList<Element> all;
+        const auto add = [&all](ElementKind kind, bool optional, const QStringList &names) {
+            for (const QString &name : names)
+                all.append({name, kind, optional});
+        };
+        add(ElementKind::Flag, false, {
+            // firmware behaviour
+            "multiCommands", "newStyleComands",
             // fuel sensors
-            "fls1Model", "fls2Model", "allFls", "llsReport", "updateFls",
-            "ffModeComboBox", "bleSensorTypeComboBox",
+            "allFls", "llsReport", "updateFls",
             // navigation and services
             "pstatic_checkBox", "accOperationCountLineEdit", "thresholdSpeedLine",
             "filterCoeffLine", "hdopGroupBox", "useAgnssCheckBox", "minBetweenPointsLine",
             "pointsForMinSpeedCheckBox", "gnssAdvancedParams", "extendedTrackQuality",
-            "gnssModeGroupBox", "gnssModeComboBox", "posServiceGroupBox",
-            "posServiceComboBox", "altGnssStrategyComboBox", "timeZoneGroupBox",
-            "nameGeoCheckBox", "updNotRoamingCheckBox", "odometrCheckBox",
+            "gnssModeGroupBox", "posServiceGroupBox", "timeZoneGroupBox", "nameGeoCheckBox",
+            "updNotRoamingCheckBox", "odometrCheckBox",
             // SIM cards and servers
-            "twoSim", "simPermission", "simModeGroupBox", "simModeBox",
-            "roamingSim0Check", "roamingSim1Check", "supportNetList", "longNetList",
-            "netRegPause", "gsmBypassMode", "mainServProtoComboBox", "serverBox_2",
-            "extParamsGroupBox", "uploadPriorityBox", "onLineGroupBox",
+            "twoSim", "simPermission", "simModeGroupBox", "roamingSim0Check",
+            "roamingSim1Check", "supportNetList", "longNetList", "netRegPause",
+            "gsmBypassMode", "serverBox_2", "extParamsGroupBox", "onLineGroupBox",
             "remoteCfgGroupBox", "maxPackSizeLine",
-            // inputs and outputs
-            "inStaticInputComboBox", "outputGroup", "inSosGroupBox", "inSosNumComboBox",
-            // interfaces
-            "rs485GroupBox", "rs485ComboBox", "rs485SpeedComboBox", "rs232GroupBox",
-            "rs232ComboBox", "rs232SpeedComboBox", "canGroupBox", "can1GroupBox",
-            "canModeComboBox", "canSpeedComboBox", "canFlyUpdate", "canLogGroupBox",
-            "iQFreezeGroupBox", "canFilterTypeCpmboBox", "rsToUsbGroupBox",
-            "rsSourseComboBox", "rsSpeedComboBox", "sourceDbgComboBox",
-            "levelDbgcomboBox",
-            // 1-Wire, RFID, BLE identification
+            // inputs, outputs and interfaces
+            "outputGroup", "inSosGroupBox", "rs485GroupBox", "rs232GroupBox", "canGroupBox",
+            "can1GroupBox", "canFlyUpdate", "canLogGroupBox", "iQFreezeGroupBox",
+            "rsToUsbGroupBox",
+            // 1-Wire, RFID, BLE, tachograph, camera
             "owTempCheckBox", "owBtnCheckBox", "alwaysTransmitCheckBox", "owAdrGroupBox",
-            "rfidAdrGroupBox", "rfidModeComboBox", "bleModeComboBox",
-            "bleIdListenModeComboBox", "btParamsGroupBox",
-            // Modbus, tachograph, camera, voice
-            "modbusReqTypeComboBox", "tachoTypeComboBox", "userDrcIdLineEdit",
-            "camResolutionComboBox", "camChanelComboBox", "analogCamConfigGroupBox",
-            "sendLastSnapshotTimeCheckBox", "autoAnswerComboBox", "melodyComboBox",
+            "rfidAdrGroupBox", "btParamsGroupBox", "userDrcIdLineEdit",
+            "analogCamConfigGroupBox", "sendLastSnapshotTimeCheckBox",
             // system and power
             "extVoltageCb", "akbVoltageCb", "intTempCheckBox", "lbsCheckBox",
             "accVibCheckBox", "internalTemp", "akbGroupBox", "powerParamsGroupBox",
-            "backUpPowerGroup", "inVoltageSaveComboBox", "standbyVoltageLineEdit",
-            "idleVoltageLineEdit", "idleBackupTimeEdit", "standbyTimeEdit",
-            "idleTimeEdit", "standbyDaysEdit", "activWinStartTimeEdit",
-            "activWinDurationTimeEdit", "lightCheckBox", "storgeGroupBox",
-            "storgeComboBox", "view3dGridLayout",
+            "backUpPowerGroup", "standbyVoltageLineEdit", "idleVoltageLineEdit",
+            "idleBackupTimeEdit", "standbyTimeEdit", "idleTimeEdit", "standbyDaysEdit",
+            "activWinStartTimeEdit", "activWinDurationTimeEdit", "storgeGroupBox",
+            "view3dGridLayout",
             // scripts and Wi-Fi
-            "scriptArguments", "wifiStatus", "enWifiOpenCheckBox", "wifiRoleComboBox",
-        };
-        for (int k = 0; k < 6; ++k)
-            list << QStringLiteral("in%1").arg(k);
-        for (int n = 0; n < 4; ++n)
-            list << QStringLiteral("out%1ScenarioComboBox").arg(n);
-        return list;
+            "scriptArguments", "wifiStatus", "enWifiOpenCheckBox",
+        });
+        // Storage choice exists only when this element has an entry.
+        add(ElementKind::Flag, true, {"lightCheckBox"});
+        add(ElementKind::Numbers, false, {"statusBitMask", "ioCount"});
+        add(ElementKind::Numbers, true, {"fmtVer"});
+        add(ElementKind::Entries, false, {
+            "fls1Model", "fls2Model", "ffModeComboBox", "bleSensorTypeComboBox",
+            "gnssModeComboBox", "posServiceComboBox", "simModeBox",
+            "inStaticInputComboBox", "inSosNumComboBox", "rs485ComboBox", "rs232ComboBox",
+            "canModeComboBox", "canFilterTypeCpmboBox", "sourceDbgComboBox",
+            "levelDbgcomboBox", "rfidModeComboBox", "bleModeComboBox",
+            "bleIdListenModeComboBox", "modbusReqTypeComboBox", "tachoTypeComboBox",
+            "camResolutionComboBox", "camChanelComboBox", "inVoltageSaveComboBox",
+        });
+        add(ElementKind::Entries, true, {
+            "altGnssStrategyComboBox", "wifiRoleComboBox", "mainServProtoComboBox",
+            "out0ScenarioComboBox", "out1ScenarioComboBox", "out2ScenarioComboBox",
+            "out3ScenarioComboBox",
+        });
+        add(ElementKind::PlainEntries, false, {
+            "uploadPriorityBox", "rs485SpeedComboBox", "rs232SpeedComboBox",
+            "canSpeedComboBox", "rsSourseComboBox", "rsSpeedComboBox",
+            "autoAnswerComboBox", "melodyComboBox", "storgeComboBox",
+        });
+        add(ElementKind::InputModes, true, {"in0", "in1", "in2", "in3", "in4", "in5"});
+        return all;
     }();
+    return list;
+}
+
+QStringList elementNames()
+{
+    QStringList names;
+    for (const Element &element : elements())
+        names << element.name;
     return names;
 }
 
 bool mayBeAbsent(const QString &elementName)
 {
-    static const QStringList optional = [] {
-        QStringList list = {"fmtVer", "altGnssStrategyComboBox", "wifiRoleComboBox",
-                            "mainServProtoComboBox", "lightCheckBox"};
-        for (int k = 0; k < 6; ++k)
-            list << QStringLiteral("in%1").arg(k);
-        for (int n = 0; n < 4; ++n)
-            list << QStringLiteral("out%1ScenarioComboBox").arg(n);
-        return list;
-    }();
-    return optional.contains(elementName);
+    for (const Element &element : elements()) {
+        if (element.name == elementName)
+            return element.mayBeAbsent;
+    }
+    return false;
 }
 
 } // namespace CatalogueNames

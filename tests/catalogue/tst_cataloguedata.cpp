@@ -115,6 +115,48 @@ private slots:
         }
     }
 
+    void valuesHaveTheShapeOfTheirKind()
+    {
+        using CatalogueNames::ElementKind;
+        const QRegularExpression number("^[0-9]+$");
+        const QRegularExpression flag("^(true|false|hide)$");
+        QCOMPARE(CatalogueNames::elementNames().removeDuplicates(), 0);
+
+        for (const QString &group : groups()) {
+            worker->setCurrentFwGroup(group);
+            for (const CatalogueNames::Element &element : CatalogueNames::elements()) {
+                const QStringList values = worker->getFormElements(element.name);
+                const QString where = group + " " + element.name;
+                for (int i = 0; i < values.size(); ++i) {
+                    const QString &entry = values.at(i);
+                    const QStringList fields = entry.split(':');
+                    switch (element.kind) {
+                    case ElementKind::Flag:
+                        QVERIFY2(values.size() == 1 && flag.match(entry).hasMatch(),
+                                 qPrintable(where));
+                        break;
+                    case ElementKind::Numbers:
+                        QVERIFY2(number.match(entry).hasMatch(), qPrintable(where));
+                        break;
+                    case ElementKind::Entries:
+                        QVERIFY2(fields.size() >= 2 && !fields.at(0).isEmpty()
+                                     && !fields.at(1).isEmpty(),
+                                 qPrintable(where + " " + entry));
+                        break;
+                    case ElementKind::PlainEntries:
+                        QVERIFY2(fields.size() == 1 && !entry.isEmpty(), qPrintable(where));
+                        break;
+                    case ElementKind::InputModes:
+                        // The input's name first, then modes of eight fields.
+                        QVERIFY2(i == 0 ? fields.size() == 1 : fields.size() == 8,
+                                 qPrintable(where + " " + entry));
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
     // The item data the tracker receives must not depend on the language.
     void itemDataIsTheSameInEveryLanguage()
     {
