@@ -6,13 +6,15 @@ configurator; none of it describes a real tracker. Item data values that the
 tracker receives are listed in data/README.md and are what the simulated
 tracker (tests/support) expects.
 
-Run from anywhere:  python3 data/gen_devices.py
-It writes data/devices.sql and the value tables of data/README.md.
+Run from anywhere:  python3 data/gen_devices.py [output folder]
+It writes devices.sql and README.md into data/ (or the folder given).
 """
 
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = sys.argv[1] if len(sys.argv) > 1 else HERE
 
 # ---------------------------------------------------------------------------
 # Command identifiers
@@ -808,7 +810,7 @@ def main():
         insert(out, group, rows)
     out.append("COMMIT;")
 
-    with open(os.path.join(HERE, "devices.sql"), "w", encoding="utf-8") as f:
+    with open(os.path.join(OUT, "devices.sql"), "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
 
 
@@ -924,7 +926,7 @@ def write_readme():
     lines.append("")
     lines.append("Programs 10 and 11 have format 1, programs 20 and 21 format 2; trackers whose")
     lines.append("`fmtVer` is 2 are offered all four. Program 11 has revision 3, 20 revision 2.")
-    with open(os.path.join(HERE, "README.md"), "w", encoding="utf-8") as f:
+    with open(os.path.join(OUT, "README.md"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
 

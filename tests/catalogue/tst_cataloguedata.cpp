@@ -2,6 +2,7 @@
 #include "catalogue/db_worker.h"
 #include "catalogue_testutil.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -47,6 +48,25 @@ private slots:
     }
 
     void cleanup() { worker.reset(); }
+
+    // devices.sql and the README tables are written by the generator; a hand
+    // edit of either would drift from it.
+    void generatedFilesAreCurrent()
+    {
+        QTemporaryDir out;
+        const QString python = QFile::exists("/usr/bin/python3") ? QString("/usr/bin/python3")
+                                                                 : QString("python3");
+        QProcess generator;
+        generator.start(python, {QStringLiteral(PROJECT_DATA_DIR "/gen_devices.py"), out.path()});
+        QVERIFY(generator.waitForFinished(60000));
+        QCOMPARE(generator.exitCode(), 0);
+        for (const char *name : {"devices.sql", "README.md"}) {
+            QFile generated(out.filePath(name));
+            QFile committed(QStringLiteral(PROJECT_DATA_DIR "/") + name);
+            QVERIFY(generated.open(QIODevice::ReadOnly) && committed.open(QIODevice::ReadOnly));
+            QVERIFY2(generated.readAll() == committed.readAll(), name);
+        }
+    }
 
     void filesAreIntact()
     {
