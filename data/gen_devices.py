@@ -44,12 +44,13 @@ WRITES = [
     513, 518, 520,
 ]
 # Actions and reads that buttons send. The configuration read walks the
-# command column, so the read-table actions TAMPER clear (451), CANRESET ALL
-# (466) and BBOX PUSH (359) and the CAN baud detection reads (331, 401), whose
-# answers do not continue a read, are kept out of it.
+# command column, so nothing whose answer does not continue a read may stand
+# in it: the read-table actions TAMPER clear (451), CANRESET ALL (466) and
+# BBOX PUSH (359), the CAN speed detection reads (331, 401) and every status
+# command (those go to the status column).
 ACTIONS = [
     19, 34, 35, 49, 206, 228, 269, 270, 277, 285, 286, 287, 298, 313, 314, 318,
-    322, 323, 325, 326, 328, 353, 354, 355, 356, 358, 383, 394, 406, 421, 422,
+    322, 323, 325, 326, 328, 355, 356, 358, 383, 394, 406, 421, 422,
     442, 443, 454, 468, 470, 472, 474, 476, 492, 516,
 ]
 # Status commands, walked by the status poll.
@@ -853,9 +854,10 @@ README_TAIL = """
 
 - `cmd` (the configuration read walks it from its end): every configuration
   read, every write id and every action a button sends, of the features the
-  model has. Left out on purpose: the actions that the read table also knows
-  (451 TAMPER clear, 466 CANRESET ALL, 359 BBOX PUSH) and the CAN speed
-  detection reads 331 and 401, whose answers do not continue a read.
+  model has. Left out on purpose, since their answers do not continue a read:
+  the actions that the read table also knows (451 TAMPER clear, 466 CANRESET
+  ALL, 359 BBOX PUSH), the CAN speed detection reads 331 and 401, and every
+  status command.
 - `statusCmd`: the status commands of the status poll that the model has.
 - `group_710_v2` (firmware 2.x of the Orvik710) is `group_710` with
   `multiCommands` false: one command per line.

@@ -200,9 +200,10 @@ private slots:
 
     void commandColumnsAreSafeToWalk()
     {
-        // The configuration read sends every id of the command column; actions
-        // and reads that do not continue a read must not be there.
-        const QList<int> neverRead{359, 451, 466, 331, 401};
+        // The configuration read sends every id of the command column that has
+        // a read request; actions and reads whose answers do not continue the
+        // read (status commands among them) must not be there.
+        const QList<int> neverRead{451, 466, 331, 401};
         const QList<int> statusIds{2, 14, 15, 209, 210, 225, 249, 252, 253, 275, 294, 295, 307,
                                    321, 324, 327, 334, 347, 348, 352, 353, 354, 357, 359, 360,
                                    377, 382, 387, 395, 398, 413, 416, 419, 420, 423, 444, 448,
@@ -211,8 +212,10 @@ private slots:
             worker->setCurrentFwGroup(group);
             const QList<int> commands = worker->getCommandList();
             QVERIFY2(commands.contains(101) && commands.contains(1), qPrintable(group));
-            for (int id : neverRead)
-                QVERIFY2(!commands.contains(id), qPrintable(group + " " + QString::number(id)));
+            for (int id : commands) {
+                QVERIFY2(!neverRead.contains(id) && !statusIds.contains(id),
+                         qPrintable(group + " " + QString::number(id)));
+            }
             const QList<int> status = worker->getStatusCommandList();
             QVERIFY2(!status.isEmpty(), qPrintable(group));
             for (int id : status)
