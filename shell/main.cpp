@@ -1,6 +1,7 @@
 #include "shell/apppaths.h"
 #include "shell/debugconsole.h"
 #include "shell/logging.h"
+#include "catalogue/catalogue_check.h"
 #include "shell/mainwindow.h"
 #include "shell/prompt.h"
 #include "shell/startup.h"
@@ -114,6 +115,11 @@ int main(int argc, char *argv[])
     int exitCode = 0;
     {
         MainWindow window;
+        if (!window.isUsable()) {
+            qInstallMessageHandler(nullptr);
+            Logging::closeLogFile();
+            return CatalogueDamagedExitCode;
+        }
         if (console) {
             QObject::connect(&window, &MainWindow::closeDebugLog, console, &QWidget::close);
             QObject::connect(&window, &MainWindow::deleteDebugLog, console, [console, consoleFilter] {

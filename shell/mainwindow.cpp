@@ -1,5 +1,7 @@
 #include "shell/mainwindow.h"
 
+#include "catalogue/catalogue_check.h"
+#include "catalogue/db_worker.h"
 #include "shell/apppaths.h"
 #include "shell/settings.h"
 #include "shell/version.h"
@@ -34,6 +36,12 @@ MainWindow::MainWindow(QWidget *parent)
     qDebug().noquote() << QStringLiteral("Version: %1 revision: %2 build date: %3")
                               .arg(QLatin1String(AppVersion::version),
                                    QLatin1String(AppVersion::revision), buildDate());
+
+    dbWorker = new DB_Worker(this);
+    if (!checkCatalogueAtStart(dbWorker, this)) {
+        usable = false;
+        return;
+    }
 
     installTranslation();
     readSettings();

@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QTranslator>
 
+class DB_Worker;
+
 // The one top-level window of the configurator: frameless, fixed 960 x 600.
 // This is its frame; the pages, the tracker link and the features are built
 // into it by their own folders.
@@ -18,6 +20,9 @@ public:
     void setFilesPageVisible(bool visible);
     // Work that needs the window on screen; runs once after the first show.
     void postShowInit();
+    // False when the device catalogue could not be used: the user has been
+    // told and the program must end.
+    bool isUsable() const { return usable; }
 
 signals:
     void closeDebugLog();
@@ -30,6 +35,8 @@ private:
     void readSettings();
     void installTranslation();
 
+    DB_Worker *dbWorker = nullptr;
+    bool usable = true;
     QString appDirPath;
     QString language;
     QTranslator translator;

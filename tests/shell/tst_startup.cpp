@@ -235,6 +235,35 @@ private slots:
         QVERIFY(!QFile::exists(home.path() + "/settings.conf"));
     }
 
+    void missingOrDamagedCatalogueEndsTheProgram_data()
+    {
+        QTest::addColumn<QByteArray>("catalogue"); // empty: no devices.db at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a database") << QByteArray("this is not SQLite");
+    }
+
+    void missingOrDamagedCatalogueEndsTheProgram()
+    {
+        QFETCH(QByteArray, catalogue);
+        QTemporaryDir home;
+        QTemporaryDir dataDir;
+        if (!catalogue.isEmpty()) {
+            QFile file(dataDir.filePath(QStringLiteral("devices.db")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(catalogue);
+        }
+        ProgramRun run(home.path());
+        QProcessEnvironment environment = run.process.processEnvironment();
+        environment.insert(QStringLiteral("ORVIK7XX_DATA_DIR"), dataDir.path());
+        run.process.setProcessEnvironment(environment);
+        run.process.start(kProgram, {});
+        QVERIFY(run.process.waitForFinished(20000));
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process.exitCode(), 2);
+        const QString output = QString::fromUtf8(run.process.readAllStandardOutput());
+        QVERIFY2(output.contains("Невозможно запустить конфигуратор"), qPrintable(output));
+    }
+
     void acrobatFixEndsWithOneLine()
     {
         QTemporaryDir home;
