@@ -256,7 +256,7 @@ private slots:
         QProcessEnvironment environment = run.process.processEnvironment();
         environment.insert(QStringLiteral("ORVIK7XX_DATA_DIR"), dataDir.path());
         run.process.setProcessEnvironment(environment);
-        run.process.start(kProgram, {});
+        run.process.start(kProgram, QStringList());
         QVERIFY(run.process.waitForFinished(20000));
         QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.process.exitCode(), 2);
