@@ -292,7 +292,10 @@ void DeviceInterface::presentAnswer(const QString &answer)
         emit printToTerminal(QStringLiteral("<font color=green>&lt; </font><font color=") + colour
                              + QLatin1Char('>') + escaped + QStringLiteral("</font>"));
     }
-    qDebug().noquote() << QStringLiteral("Answer: ") + answer + QStringLiteral("/C:10");
+    QString logged = answer;
+    while (logged.endsWith(QLatin1Char('\n')) || logged.endsWith(QLatin1Char('\r')))
+        logged.chop(1); // keeps the colour tag on the line it belongs to
+    qDebug().noquote() << QStringLiteral("Answer: ") + logged + QStringLiteral("/C:10");
 }
 
 void DeviceInterface::readComPortData()

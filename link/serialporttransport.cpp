@@ -20,6 +20,8 @@ bool SerialPortTransport::open()
 {
     if (port.isOpen())
         return true;
+    if (port.portName().isEmpty())
+        return false; // no tracker chosen (yet, or any more)
     port.setBaudRate(baudRate);
     port.setDataBits(QSerialPort::Data8);
     port.setParity(QSerialPort::NoParity);

@@ -96,6 +96,10 @@ bool SimTracker::loadFixture(const QString &path, QString *error)
             }
             continue;
         }
+        if (line.trimmed().endsWith(QLatin1String(" =>"))) {
+            setAnswer(line.left(line.lastIndexOf(QLatin1String(" =>"))), QString()); // silent
+            continue;
+        }
         const int arrow = line.indexOf(QLatin1String(" => "));
         if (arrow < 0) {
             if (error)
@@ -242,6 +246,7 @@ QString SimTracker::listDirectory(const QString &path) const
         if (dir != path && parentOf(dir) == path)
             entries.append(dir.mid(path.size()).chopped(1) + QStringLiteral(",drw-rw-rw-,0"));
     }
+    entries.sort(); // folders in name order, then files in name order
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         if (parentOf(it.key()) == path)
             entries.append(QStringLiteral("%1,-rw-rw-rw-,%2").arg(it.key().mid(path.size())).arg(it.value().size()));
