@@ -220,8 +220,24 @@ void DeviceInterface::appendToBinLog(const QByteArray &bytes)
     binLogFile.flush();
 }
 
-bool DeviceInterface::writeCommand(const QString &commandData, Secrecy secrecy)
+bool DeviceInterface::writeCommand(const QString &commandData)
 {
+    return sendCommandLine(commandData, false);
+}
+
+bool DeviceInterface::writeSecretCommand(const QString &commandData)
+{
+    return sendCommandLine(commandData, true);
+}
+
+bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSecret)
+{
+    if (commandData.contains(QLatin1Char('\r')) || commandData.contains(QLatin1Char('\n'))) {
+        // A line end inside would put a second, unchecked command on the wire.
+        qWarning().noquote() << "Command refused: it contains a line end/C:12";
+        return false;
+    }
+
     if (batchMode || statusBatchMode) {
         // A later line with the same text keeps only the newer id.
         batchCommands.insert(commandData, pendingCmd);
@@ -229,7 +245,7 @@ bool DeviceInterface::writeCommand(const QString &commandData, Secrecy secrecy)
         return true;
     }
 
-    const bool secret = secrecy == Secrecy::Secret || LineRules::carriesSecret(commandData);
+    const bool secret = markedSecret || LineRules::carriesSecret(commandData);
     const bool hidden = secret || (hidenLogs && LineRules::hiddenWhileLogsHidden(commandData));
     echoAndLog(commandData, hidden);
 

@@ -31,12 +31,6 @@ class DeviceInterface : public QObject
     Q_OBJECT
 
 public:
-    // Whether a line carries a secret (tracker password, SIM PIN, tamper reset,
-    // file-system login code). A secret line is shown and logged only as
-    // "Hiden or binary command", in the raw exchange log too, whatever the
-    // setting App/HidenLogs says.
-    enum class Secrecy { Plain, Secret };
-
     explicit DeviceInterface(QObject *parent = nullptr);
     ~DeviceInterface() override;
 
@@ -93,7 +87,14 @@ public:
     static QString factoryPassword();
 
 public slots:
-    bool writeCommand(const QString &commandData, Secrecy secrecy = Secrecy::Plain);
+    // Sends one command line on the active link (or queues it into the batch
+    // being collected); false when the USB port cannot be used or the write fails.
+    bool writeCommand(const QString &commandData);
+    // The same for a line that carries a secret (tracker password, SIM PIN,
+    // tamper reset, file-system login code): it is shown and logged only as
+    // "Hiden or binary command", in the raw exchange log too, whatever the
+    // setting App/HidenLogs says.
+    bool writeSecretCommand(const QString &commandData);
     void readComPortData();
 
     void readConfiguration();
@@ -133,6 +134,7 @@ signals:
     bool getMultiCmdSupport();
 
 private:
+    bool sendCommandLine(const QString &commandData, bool markedSecret);
     TrackerTransport *activeTransport() const;
     TrackerTransport::Kind activeKind() const;
     void readSettings();

@@ -11,10 +11,10 @@
 #include <QtTest>
 
 using Kind = TrackerTransport::Kind;
-using Secrecy = DeviceInterface::Secrecy;
+enum class Secrecy { Plain, Secret };
 
 Q_DECLARE_METATYPE(TrackerTransport::Kind)
-Q_DECLARE_METATYPE(DeviceInterface::Secrecy)
+Q_DECLARE_METATYPE(Secrecy)
 
 namespace {
 
@@ -204,7 +204,7 @@ void TestLinkExchange::writeCommand()
     QSignalSpy terminal(&rig.link, &DeviceInterface::printToTerminal);
     capturedLog.clear();
 
-    QVERIFY(rig.link.writeCommand(line, secrecy));
+    QVERIFY(secrecy == Secrecy::Secret ? rig.link.writeSecretCommand(line) : rig.link.writeCommand(line));
 
     QCOMPARE(rig.active()->writes, QList<QByteArray>{wire});
     QCOMPARE(terminal.count(), 1);
@@ -256,7 +256,12 @@ void TestLinkExchange::writeFailsWithoutLink()
     QVERIFY(!rig.link.writeCommand(QStringLiteral("NAME")));
     QVERIFY(rig.usb->writes.isEmpty());
 
+    // A line end inside a line would smuggle a second command onto the wire.
     rig.link.setDeviceConnected(true);
+    QVERIFY(!rig.link.writeCommand(QStringLiteral("NAME x\r\nERASE ALL")));
+    QVERIFY(!rig.link.writeSecretCommand(QStringLiteral("USB 1\nRELOAD")));
+    QVERIFY(rig.usb->writes.isEmpty());
+
     rig.usb->writesFail = true;
     QVERIFY(!rig.link.writeCommand(QStringLiteral("NAME")));
     QVERIFY(!rig.link.getDeviceWaitAnswerState());
@@ -435,7 +440,7 @@ void TestLinkExchange::rawExchangeLog()
     QSignalSpy dispatched(&rig.link, &DeviceInterface::answerComplete);
     QVERIFY(rig.link.writeCommand(QStringLiteral("NAME")));
     QTRY_COMPARE(dispatched.count(), 1);
-    rig.link.writeCommand(QStringLiteral("USB 0"), Secrecy::Secret);
+    rig.link.writeSecretCommand(QStringLiteral("USB 0"));
     QTRY_COMPARE(dispatched.count(), 2);
     rig.usb->inject("I12:00:00 log\r\n");
     rig.link.stopWriteBinLogFile();
