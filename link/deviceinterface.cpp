@@ -99,10 +99,8 @@ DeviceInterface::~DeviceInterface()
         usbTransport->close();
         qDebug().noquote() << "Port closed, handle deleted.";
     }
-    if (serverTransport && serverTransport->isOpen()) {
-        serverTransport->disconnect(this);
-        serverTransport->close();
-    }
+    if (serverTransport && serverTransport->isOpen())
+        closeRemoteSocket();
     if (binLogFile.isOpen())
         binLogFile.close();
 }
@@ -373,12 +371,10 @@ void DeviceInterface::readComPortData()
     if (remoteMode) {
         if (const auto notice = LineRules::serverNotice(answerText)) {
             emit changeDeviceStatus(notice->state);
-            if (notice->closesLink) {
-                if (serverTransport)
-                    serverTransport->close();
-            } else {
+            if (notice->closesLink)
+                closeRemoteSocket();
+            else
                 readConfiguration();
-            }
             return;
         }
     }
@@ -503,6 +499,12 @@ void DeviceInterface::devIsDisconnected()
     if (pcFile.isOpen())
         pcFile.close();
     devPassword = factoryPassword();
+}
+
+void DeviceInterface::closeRemoteSocket()
+{
+    if (serverTransport)
+        serverTransport->close();
 }
 
 void DeviceInterface::sendTerminalCmd(const QString &cmd)

@@ -103,6 +103,8 @@ public slots:
     void closePort();
     void errorHandler(QSerialPort::SerialPortError error);
     void devIsDisconnected();
+    // Ends the configuration-server connection.
+    void closeRemoteSocket();
 
     void sendTerminalCmd(const QString &cmd);
     void activateDebugMode(const QString &cmd);

@@ -520,6 +520,13 @@ void TestLinkExchange::settingsRanges()
     QCOMPARE(ini.value(QStringLiteral("Device/ReqestCount")).toInt(), 2);
     QVERIFY(!ini.contains(QStringLiteral("App/HidenLogs")));
     QVERIFY(!ini.contains(QStringLiteral("Device/DefaultPassword")));
+
+    // The factory password is a setting; a disconnect puts it back.
+    ini.setValue(QStringLiteral("Device/DefaultPassword"), QStringLiteral("7"));
+    ini.sync();
+    link.devPassword = QStringLiteral("secret");
+    link.devIsDisconnected();
+    QCOMPARE(link.devPassword, QStringLiteral("7"));
 }
 
 void TestLinkExchange::readConfigurationTwiceDispatchesOnce()
