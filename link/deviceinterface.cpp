@@ -201,6 +201,15 @@ void DeviceInterface::setCalibrationFls(int addr1, int addr2)
     calibFlsAddr2 = addr2;
 }
 
+bool DeviceInterface::carriesQueuedSecret(const QString &line) const
+{
+    if (secretBatchLines.isEmpty())
+        return false;
+    const QStringList commands = line.split(QLatin1Char('|'));
+    return std::any_of(commands.cbegin(), commands.cend(),
+                       [this](const QString &command) { return secretBatchLines.contains(command); });
+}
+
 void DeviceInterface::echoAndLog(const QString &line, bool hidden)
 {
     emit printToTerminal(terminalCommandEcho(line, hidden));
@@ -236,14 +245,17 @@ bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSec
         return false;
     }
 
+    const bool secret = markedSecret || LineRules::carriesSecret(commandData)
+                        || carriesQueuedSecret(commandData);
     if (batchMode || statusBatchMode) {
         // A later line with the same text keeps only the newer id.
         batchCommands.insert(commandData, pendingCmd);
+        if (secret)
+            secretBatchLines.insert(commandData);
         nextReadCommand();
         return true;
     }
 
-    const bool secret = markedSecret || LineRules::carriesSecret(commandData);
     const bool hidden = secret || (hidenLogs && LineRules::hiddenWhileLogsHidden(commandData));
     echoAndLog(commandData, hidden);
 
@@ -448,6 +460,7 @@ void DeviceInterface::disconnectDevice()
     statusBatch = false;
     batchCommands.clear();
     batchAnswers.clear();
+    secretBatchLines.clear();
     retryCount = 0;
     // Nothing of the lost link's exchange may be taken for an answer later.
     pendingCmd = CMD_NONE;

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSerialPort>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -137,6 +138,7 @@ signals:
 
 private:
     bool sendCommandLine(const QString &commandData, bool markedSecret);
+    bool carriesQueuedSecret(const QString &line) const;
     TrackerTransport *activeTransport() const;
     TrackerTransport::Kind activeKind() const;
     void readSettings();
@@ -196,6 +198,7 @@ private:
     bool statusBatch = false;
     QMap<QString, int> batchCommands;
     QMap<int, QString> batchAnswers;
+    QSet<QString> secretBatchLines; // queued lines marked secret: the batch line hides them
     int notSupportedCount = 0;
     bool dropUnsupported = false;
     QList<int> statusCmdList;

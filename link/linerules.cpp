@@ -1,6 +1,9 @@
 #include "linerules.h"
 
 #include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace LineRules {
 
@@ -38,7 +41,10 @@ bool carriesSecret(const QString &line)
     static const QRegularExpression secretStart(
         QStringLiteral("^(USB|BT|REMOTE|PASS|PHONES|TAMPER|FSLOGIN|PIN\\d+) "),
         QRegularExpression::CaseInsensitiveOption);
-    return secretStart.match(line).hasMatch();
+    // A batch line carries a secret when any of its commands does.
+    const QStringList commands = line.split(QLatin1Char('|'));
+    return std::any_of(commands.cbegin(), commands.cend(),
+                       [](const QString &command) { return secretStart.match(command).hasMatch(); });
 }
 
 bool hiddenWhileLogsHidden(const QString &line)

@@ -18,7 +18,7 @@ inline const QString hiddenCommandText = QStringLiteral("Hiden or binary command
 // "BT ", "REMOTE " and the password), the password change ("PASS "), the
 // phone list that carries the password ("PHONES "), the SIM PIN ("PIN<n> "),
 // the tamper reset ("TAMPER " and the password) and the file-system login
-// ("FsLogin "). Request operations that send a secret also mark the line
+// ("FsLogin "), alone or as one command of a batch line. Request operations that send a secret also mark the line
 // secret themselves; this check covers lines typed by the user.
 bool carriesSecret(const QString &line);
 

@@ -157,6 +157,8 @@ void TestLinkExchange::writeCommand_data()
                                   << QByteArray("REMOTE 1234") << 7000;
     QTest::newRow("marked secret, any text") << Kind::Usb << "XQ 77" << secret << false << false << true << true
                                              << QByteArray("XQ 77\r\n") << 7000;
+    QTest::newRow("secret inside a batch") << Kind::Usb << "NAME|PHONES 4321|SN" << plain << false << false << true
+                                           << true << QByteArray("NAME|PHONES 4321|SN\r\n") << 7000;
     QTest::newRow("unmarked login text") << Kind::Usb << "USB 1234" << plain << false << false << true << true
                                          << QByteArray("USB 1234\r\n") << 7000;
 
