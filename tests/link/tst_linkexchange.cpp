@@ -89,6 +89,7 @@ private slots:
     void modemStateLine();
 
     void rawExchangeLog();
+    void slowAndSilentTracker();
     void terminalAndDebugSends();
 
     void settingsRanges();
@@ -455,6 +456,23 @@ void TestLinkExchange::rawExchangeLog()
                                        "Hiden or binary command\r\n"
                                        "PASS OK\r\n"
                                        "I12:00:00 log\r\n"));
+}
+
+void TestLinkExchange::slowAndSilentTracker()
+{
+    Rig rig;
+    rig.usb->latencyMs = 80;
+    rig.usb->dropAnswers = 1;
+    QSignalSpy dispatched(&rig.link, &DeviceInterface::answerComplete);
+    QElapsedTimer clock;
+    clock.start();
+    rig.link.writeCommand(QStringLiteral("WHO")); // dropped: the tracker stays silent
+    rig.link.writeCommand(QStringLiteral("SN 1"));
+    QTRY_COMPARE(dispatched.count(), 1);
+    QVERIFY(clock.elapsed() >= 70);
+    QCOMPARE(dispatched.at(0).at(1).toString(), QStringLiteral("SN=1"));
+    QTest::qWait(120);
+    QCOMPARE(dispatched.count(), 1);
 }
 
 void TestLinkExchange::terminalAndDebugSends()
