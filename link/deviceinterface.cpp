@@ -1,0 +1,556 @@
+#include "deviceinterface.h"
+
+#include "link/linerules.h"
+#include "link/serialporttransport.h"
+#include "shell/prompt.h"
+#include "shell/settings.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const QString groupDevice = QStringLiteral("Device");
+
+// Link settings read once at construction; a missing key is written back with
+// its default. A stored value outside [minimum, maximum] is ignored.
+struct IntSetting
+{
+    const char *key;
+    int defaultValue;
+    int minimum;
+    int maximum;
+};
+
+int readIntSetting(const IntSetting &setting)
+{
+    const QString key = QLatin1String(setting.key);
+    const QVariant stored = readSetting(groupDevice, key);
+    if (stored.isNull()) {
+        writeSetting(groupDevice, key, setting.defaultValue);
+        return setting.defaultValue;
+    }
+    bool ok = false;
+    const int value = stored.toInt(&ok);
+    if (!ok || value < setting.minimum || value > setting.maximum)
+        return setting.defaultValue;
+    return value;
+}
+
+// How a serial port error is reported and whether it drops the link.
+struct PortErrorRow
+{
+    QSerialPort::SerialPortError error;
+    const char *logText; // nullptr: not logged
+    bool disconnects;
+};
+
+const PortErrorRow portErrorTable[] = {
+    {QSerialPort::NoError, nullptr, false},
+    {QSerialPort::DeviceNotFoundError, "DeviceNotFoundError", true},
+    {QSerialPort::PermissionError, "PermissionError", true},
+    {QSerialPort::OpenError, "OpenError", false},
+    {QSerialPort::ParityError, nullptr, false},
+    {QSerialPort::FramingError, nullptr, false},
+    {QSerialPort::BreakConditionError, nullptr, false},
+    {QSerialPort::WriteError, "WriteError", true},
+    {QSerialPort::ReadError, "ReadError", true},
+    {QSerialPort::ResourceError, "ResourceError", true},
+    {QSerialPort::UnsupportedOperationError, "UnsupportedOperationError", false},
+    {QSerialPort::UnknownError, "UnknownError", true},
+    {QSerialPort::TimeoutError, "TimeoutError", false},
+    {QSerialPort::NotOpenError, "NotOpenError", true},
+};
+
+QString terminalCommandEcho(const QString &line, bool hidden)
+{
+    return hidden ? QStringLiteral("<font color=blue>&lt; </font>") + LineRules::hiddenCommandText
+                  : QStringLiteral("<font color=blue>&gt; </font>") + line;
+}
+
+} // namespace
+
+DeviceInterface::DeviceInterface(QObject *parent)
+    : QObject(parent)
+{
+    registerAnswerRecordTypes();
+    qRegisterMetaType<DevStates>("DevStates");
+    qRegisterMetaType<QSerialPort::SerialPortError>("QSerialPort::SerialPortError");
+
+    devPassword = factoryPassword();
+
+    answerTimer = new QTimer(this);
+    answerTimer->setSingleShot(true);
+    connect(answerTimer, &QTimer::timeout, this, &DeviceInterface::answerTimeout);
+
+    fileBuffer = new QBuffer(this);
+    uploadBuffer = new QBuffer(this);
+
+    setTransport(new SerialPortTransport);
+    readSettings();
+}
+
+DeviceInterface::~DeviceInterface()
+{
+    if (usbTransport) {
+        usbTransport->disconnect(this);
+        usbTransport->close();
+        qDebug().noquote() << "Port closed, handle deleted.";
+    }
+    if (serverTransport && serverTransport->isOpen()) {
+        serverTransport->disconnect(this);
+        serverTransport->close();
+    }
+    if (binLogFile.isOpen())
+        binLogFile.close();
+}
+
+QString DeviceInterface::factoryPassword()
+{
+    // One character, as the tracker ships; kept as a setting and never logged.
+    const QVariant stored = readSetting(QStringLiteral("Device"), QStringLiteral("DefaultPassword"));
+    return stored.isNull() ? QStringLiteral("0") : stored.toString();
+}
+
+void DeviceInterface::readSettings()
+{
+    usbMaxPackSize = readIntSetting({"UsbMaxPackSize", 1024, 1, 1024});
+    remMaxPackSize = readIntSetting({"RemMaxPackSize", 967, 1, 1024});
+    const QVariant hidden = readSetting(QStringLiteral("App"), QStringLiteral("HidenLogs"));
+    hidenLogs = hidden.isNull() ? true : hidden.toBool();
+    usbReadTimeout = readIntSetting({"UsbReadTimeout", 7000, 0, INT_MAX});
+    usbWriteTimeout = readIntSetting({"UsbWriteTimeout", 15000, 0, INT_MAX});
+    remoteReadTimeout = readIntSetting({"RemoteReadTimeout", 25000, 0, INT_MAX});
+    reqestCount = readIntSetting({"ReqestCount", 2, INT_MIN, INT_MAX});
+
+    maxPackSize = usbMaxPackSize;
+    readTimeoutMs = usbReadTimeout;
+    writeTimeoutMs = usbWriteTimeout;
+}
+
+void DeviceInterface::setTransport(TrackerTransport *transport)
+{
+    if (!transport)
+        return;
+    transport->setParent(this);
+    switch (transport->kind()) {
+    case TrackerTransport::Kind::Usb:
+        if (usbTransport) {
+            usbTransport->disconnect(this);
+            usbTransport->close();
+            usbTransport->deleteLater();
+        }
+        usbTransport = transport;
+        connect(usbTransport, &TrackerTransport::portError, this, &DeviceInterface::errorHandler);
+        break;
+    case TrackerTransport::Kind::Bluetooth:
+        if (btTransport && btTransport != transport)
+            btTransport->deleteLater();
+        btTransport = transport;
+        break;
+    case TrackerTransport::Kind::Server:
+        if (serverTransport && serverTransport != transport)
+            serverTransport->deleteLater();
+        serverTransport = transport;
+        break;
+    }
+}
+
+TrackerTransport *DeviceInterface::transport(TrackerTransport::Kind kind) const
+{
+    switch (kind) {
+    case TrackerTransport::Kind::Usb:
+        return usbTransport;
+    case TrackerTransport::Kind::Bluetooth:
+        return btTransport;
+    case TrackerTransport::Kind::Server:
+        return serverTransport;
+    }
+    return nullptr;
+}
+
+TrackerTransport::Kind DeviceInterface::activeKind() const
+{
+    if (remoteMode && serverTransport && serverTransport->isOpen() && deviceConnected)
+        return TrackerTransport::Kind::Server;
+    if (btMode)
+        return TrackerTransport::Kind::Bluetooth;
+    return TrackerTransport::Kind::Usb;
+}
+
+TrackerTransport *DeviceInterface::activeTransport() const
+{
+    return transport(activeKind());
+}
+
+void DeviceInterface::listenTo(TrackerTransport *source)
+{
+    // Exactly one connection per source, however often a read starts.
+    connect(source, &TrackerTransport::readyRead, this, &DeviceInterface::readComPortData,
+            Qt::UniqueConnection);
+}
+
+QString DeviceInterface::currentPortName() const
+{
+    return usbTransport ? usbTransport->portName() : QString();
+}
+
+void DeviceInterface::setCalibrationFls(int addr1, int addr2)
+{
+    calibFlsAddr1 = addr1;
+    calibFlsAddr2 = addr2;
+}
+
+void DeviceInterface::echoAndLog(const QString &line, bool hidden)
+{
+    emit printToTerminal(terminalCommandEcho(line, hidden));
+    if (hidden)
+        qDebug().noquote() << QStringLiteral("Command send: ") + LineRules::hiddenCommandText;
+    else
+        qDebug().noquote() << QStringLiteral("Command send: ") + line + QStringLiteral("/C:13");
+}
+
+void DeviceInterface::appendToBinLog(const QByteArray &bytes)
+{
+    if (!binLogFile.isOpen())
+        return;
+    binLogFile.write(bytes);
+    binLogFile.flush();
+}
+
+bool DeviceInterface::writeCommand(const QString &commandData, Secrecy secrecy)
+{
+    if (batchMode || statusBatchMode) {
+        // A later line with the same text keeps only the newer id.
+        batchCommands.insert(commandData, pendingCmd);
+        nextReadCommand();
+        return true;
+    }
+
+    const bool secret = secrecy == Secrecy::Secret || LineRules::carriesSecret(commandData);
+    const bool hidden = secret || (hidenLogs && LineRules::hiddenWhileLogsHidden(commandData));
+    echoAndLog(commandData, hidden);
+
+    const TrackerTransport::Kind kind = activeKind();
+    TrackerTransport *link = transport(kind);
+    const QByteArray utf8 = commandData.toUtf8();
+    lastCommand.clear();
+    switch (kind) {
+    case TrackerTransport::Kind::Server:
+        if (!link->write(utf8)) {
+            answerTimer->stop();
+            return false;
+        }
+        break;
+    case TrackerTransport::Kind::Bluetooth:
+        if (!link || !link->write(utf8 + "\r\n")) {
+            answerTimer->stop();
+            return false;
+        }
+        break;
+    case TrackerTransport::Kind::Usb:
+        if (!link->isOpen())
+            link->open();
+        if (!link->isOpen() || !deviceConnected || !link->write(utf8 + "\r\n")) {
+            answerTimer->stop();
+            return false;
+        }
+        break;
+    }
+
+    appendToBinLog(secret ? LineRules::hiddenCommandText.toUtf8() + "\r\n" : utf8 + "\r\n");
+
+    if (!LineRules::startsNoAnswerTimer(commandData, kind)) {
+        if (writeMode) {
+            lastCommand = commandData;
+            answerTimer->start(writeTimeoutMs);
+        } else {
+            answerTimer->start(readTimeoutMs);
+        }
+    }
+    return true;
+}
+
+void DeviceInterface::presentAnswer(const QString &answer)
+{
+    const QStringList lines = answer.split(QStringLiteral("\r\n"));
+    for (const QString &line : lines) {
+        if (line.isEmpty())
+            continue;
+        ++debugMsgCount;
+        const QString colour = LineRules::answerLineColour(line, colorConsoleMessages);
+        if (const auto state = LineRules::modemStateFromLine(line)) {
+            MODEM_STATUS modem;
+            modem.statusCode = -1;
+            modem.State = *state;
+            emit updateModemStatus(modem);
+        }
+        QString escaped = line.toHtmlEscaped();
+        escaped.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+        emit printToTerminal(QStringLiteral("<font color=green>&lt; </font><font color=") + colour
+                             + QLatin1Char('>') + escaped + QStringLiteral("</font>"));
+    }
+    qDebug().noquote() << QStringLiteral("Answer: ") + answer + QStringLiteral("/C:10");
+}
+
+void DeviceInterface::readComPortData()
+{
+    answerText.clear();
+    if (configBatchDispatch || statusBatchDispatch)
+        return;
+
+    TrackerTransport *source = activeTransport();
+    if (!source)
+        return;
+    const QByteArray received = source->readAll();
+    if (source->kind() == TrackerTransport::Kind::Server)
+        qDebug().noquote() << QStringLiteral("Socket bytes available: %1/C:15").arg(received.size());
+    rxBuffer.append(received);
+    answerText = QString::fromUtf8(rxBuffer);
+
+    if (answerText.isEmpty())
+        return;
+    if (!rxBuffer.endsWith('\r') && !rxBuffer.endsWith("\r\n"))
+        return; // the rest of the answer is still on its way
+
+    appendToBinLog(rxBuffer);
+    rxBuffer.clear();
+
+    const bool binary = hidenLogs && LineRules::binaryAnswer(answerText);
+    const bool logLine = !binary && LineRules::isTrackerLogText(answerText);
+    if (!logLine) {
+        answerTimer->stop();
+        emit deviceAnswerWaitCancel();
+        retryCount = 0;
+    }
+
+    if (binary) {
+        emit printToTerminal(QStringLiteral("<font color=green>&lt; </font>Binary answer."));
+        qDebug().noquote() << "Answer: Hiden or binary answer.";
+    } else {
+        presentAnswer(answerText);
+    }
+
+    if (logLine) {
+        // The tracker's own log output, not an answer. An awaited answer is
+        // still awaited: its timer keeps running, so its silence still counts.
+        if (pendingCmd == CMD_WHO_READ)
+            activateDebugMode(QStringLiteral("SYSLOG LEVEL=ALL,F"));
+        if (canLogTimer && answerText.contains(QLatin1String("CAN"))) {
+            canLogTimer->stop();
+            canLogTimer->deleteLater();
+            canLogTimer = nullptr;
+        }
+        return;
+    }
+
+    answerText.remove(QLatin1Char('\r'));
+    answerText.remove(QLatin1Char('\n'));
+    if (writeMode)
+        writeAnswer = answerText;
+
+    if (remoteMode) {
+        if (const auto notice = LineRules::serverNotice(answerText)) {
+            emit changeDeviceStatus(notice->state);
+            if (notice->closesLink) {
+                if (serverTransport)
+                    serverTransport->close();
+            } else {
+                readConfiguration();
+            }
+            return;
+        }
+    }
+
+    emit answerComplete(pendingCmd, answerText);
+    if (pendingCmd == CMD_BATCH_CONFIG_READ || pendingCmd == CMD_BATCH_STATUS_READ)
+        handleBatchAnswer();
+    else
+        mainParser();
+}
+
+void DeviceInterface::startReadOn(const QString &exchangeLog)
+{
+    emit changeDeviceStatus(DEV_CONNECTED);
+    qDebug().noquote() << exchangeLog;
+    emit changeDeviceStatus(DEV_READ_CONFIG);
+}
+
+void DeviceInterface::readConfiguration()
+{
+    qDebug().noquote() << "Start read configuration.../C:14";
+    unsupportedCommands.clear();
+    deviceConnected = false;
+    statusBatch = false;
+    hostId = 0;
+
+    if (remoteMode) {
+        if (serverTransport)
+            listenTo(serverTransport);
+        startReadOn(QStringLiteral("Started the data exchange with the REMOTE device."));
+        readTimeoutMs = remoteReadTimeout;
+        writeTimeoutMs = remoteWriteTimeout;
+    } else if (btMode) {
+        if (btTransport)
+            listenTo(btTransport);
+        startReadOn(QStringLiteral("Started the data exchange with the BT device."));
+        readTimeoutMs = remoteReadTimeout;
+        writeTimeoutMs = remoteWriteTimeout;
+    } else {
+        if (!usbTransport->isOpen()) {
+            if (!usbTransport->open()) {
+                qDebug().noquote() << QStringLiteral("Error open Com port: ") + usbTransport->portName()
+                                          + QStringLiteral("/C:12");
+                return;
+            }
+            qDebug().noquote() << QStringLiteral("Port open OK! ") + usbTransport->portName();
+            listenTo(usbTransport);
+            startReadOn(QStringLiteral("Started the data exchange with the USB device."));
+        } else {
+            qDebug().noquote() << "Selected port open OK!";
+            listenTo(usbTransport);
+            startReadOn(QStringLiteral("Started the data exchange with the device."));
+        }
+        readTimeoutMs = usbReadTimeout;
+        writeTimeoutMs = usbWriteTimeout;
+    }
+
+    writeMode = false;
+    pendingCmd = CMD_WHO_READ;
+    writeCommand(QStringLiteral("WHO"));
+}
+
+void DeviceInterface::disconnectDevice()
+{
+    qDebug().noquote() << "Disconnecting device, clear buffers and errors.../C:16";
+    if (writeMode) {
+        Prompt::critical(nullptr, tr("Ошибка записи конфигурации"),
+                         tr("Запись конфигурации прервана из-за потери связи с устройством!"));
+    }
+    writeMode = false;
+    statusBatch = false;
+    batchCommands.clear();
+    batchAnswers.clear();
+    retryCount = 0;
+    // Nothing of the lost link's exchange may be taken for an answer later.
+    pendingCmd = CMD_NONE;
+    rxBuffer.clear();
+    usbTransport->clearError();
+    usbTransport->close();
+    usbTransport->setPortName(QString());
+    deviceConnected = false;
+    answerTimer->stop();
+    emit changeDeviceStatus(DEV_DISCONNECTED);
+}
+
+void DeviceInterface::releasePort()
+{
+    portName = usbTransport->portName();
+    usbTransport->close();
+}
+
+void DeviceInterface::closePort()
+{
+    usbTransport->close();
+}
+
+void DeviceInterface::errorHandler(QSerialPort::SerialPortError error)
+{
+    const auto row = std::find_if(std::begin(portErrorTable), std::end(portErrorTable),
+                                  [error](const PortErrorRow &r) { return r.error == error; });
+    if (row == std::end(portErrorTable) || !row->logText)
+        return;
+    qDebug().noquote() << QStringLiteral("Port error: ") + QLatin1String(row->logText)
+                              + QStringLiteral("/C:12");
+    if (!row->disconnects)
+        return;
+
+    const bool wasConnected = deviceConnected;
+    disconnectDevice();
+    if (error == QSerialPort::PermissionError) {
+        Prompt::critical(nullptr, tr("Ошибка"),
+                         tr("Терминал занят другой программой.\nЗакройте программу использующую "
+                            "терминал и повторите подключение."));
+    } else if (error == QSerialPort::WriteError && wasConnected) {
+        Prompt::critical(nullptr, tr("Ошибка"),
+                         tr("Ошибка обмена данными с терминалом:\nтерминал отключен от ПК"));
+    }
+}
+
+void DeviceInterface::devIsDisconnected()
+{
+    if (pcFile.isOpen())
+        pcFile.close();
+    devPassword = factoryPassword();
+}
+
+void DeviceInterface::sendTerminalCmd(const QString &cmd)
+{
+    const bool hidden = LineRules::carriesSecret(cmd);
+    const QByteArray utf8 = cmd.toUtf8();
+    bool sent = false;
+    if (remoteMode) {
+        sent = serverTransport && serverTransport->write(utf8);
+    } else if (btMode) {
+        sent = btTransport && btTransport->write(utf8 + "\r\n");
+    } else {
+        if (!usbTransport->isOpen())
+            usbTransport->open();
+        sent = usbTransport->isOpen() && deviceConnected && usbTransport->write(utf8 + "\r\n");
+    }
+    if (sent || remoteMode || btMode) {
+        echoAndLog(cmd, hidden);
+        appendToBinLog(hidden ? LineRules::hiddenCommandText.toUtf8() + "\r\n" : utf8 + "\r\n");
+    }
+    // The answer is shown in the terminal, never parsed as that of an earlier request.
+    pendingCmd = CMD_NONE;
+}
+
+void DeviceInterface::activateDebugMode(const QString &cmd)
+{
+    const bool hidden = LineRules::carriesSecret(cmd);
+    const QByteArray line = cmd.toUtf8() + "\r\n";
+    bool sent = false;
+    if (remoteMode && serverTransport && serverTransport->isOpen() && deviceConnected) {
+        sent = serverTransport->write(line);
+    } else if (btMode) {
+        sent = btTransport && btTransport->write(line);
+    } else {
+        if (!usbTransport->isOpen())
+            usbTransport->open();
+        sent = usbTransport->isOpen() && deviceConnected && usbTransport->write(line);
+    }
+    if (sent) {
+        echoAndLog(cmd, hidden);
+        appendToBinLog(hidden ? LineRules::hiddenCommandText.toUtf8() + "\r\n" : line);
+    }
+    if (pendingCmd != CMD_WHO_READ)
+        pendingCmd = CMD_SYSLOG_EXEC;
+}
+
+void DeviceInterface::startWriteBinLogFile(const QString &fPath)
+{
+    if (binLogFile.isOpen())
+        binLogFile.close();
+    binLogFile.setFileName(fPath);
+    const bool opened = binLogFile.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    qDebug().noquote() << QStringLiteral("Open bin LOG file is: ") + (opened ? "true" : "false");
+}
+
+void DeviceInterface::stopWriteBinLogFile()
+{
+    if (binLogFile.isOpen())
+        binLogFile.close();
+}
+
+void DeviceInterface::logsCanBusTimeout()
+{
+    if (canLogTimer) {
+        canLogTimer->stop();
+        canLogTimer->deleteLater();
+        canLogTimer = nullptr;
+    }
+    emit changeDeviceStatus(DEV_CAN_LOG_ERROR);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "link/devstates.h"
+#include "link/trackertransport.h"
+
+#include <QString>
+
+#include <optional>
+
+// Rules of the tracker line protocol that decide how a line is shown, logged
+// and timed. Plain functions, so that they can be checked without a link.
+namespace LineRules {
+
+// The text that replaces a hidden command in the terminal and in every log.
+inline const QString hiddenCommandText = QStringLiteral("Hiden or binary command");
+
+// Whether a line carries a secret by its text: the tracker login ("USB ",
+// "BT ", "REMOTE " and the password), the password change ("PASS "), the
+// phone list that carries the password ("PHONES "), the SIM PIN ("PIN<n> "),
+// the tamper reset ("TAMPER " and the password) and the file-system login
+// ("FsLogin "). Request operations that send a secret also mark the line
+// secret themselves; this check covers lines typed by the user.
+bool carriesSecret(const QString &line);
+
+// Whether a line is hidden while the setting App/HidenLogs is on: file-system
+// traffic and anything containing "USB" (pass-through commands included).
+bool hiddenWhileLogsHidden(const QString &line);
+
+// Whether an answer is shown only as "Binary answer." while App/HidenLogs is on.
+bool binaryAnswer(const QString &answer);
+
+// Commands that answer late or not at all start no answer timer.
+bool startsNoAnswerTimer(const QString &line, TrackerTransport::Kind link);
+
+// Whether the received text is the tracker's own log output rather than an
+// answer: a non-digit and hh:mm:ss at its start, or four digits.
+bool isTrackerLogText(const QString &text);
+
+// Colour of an answer line in the terminal. Log lines are coloured by their
+// level letter when colouring is on; everything else is black.
+QString answerLineColour(const QString &line, bool colourByLevel);
+
+// "MODEM: State=" lines carry the modem state; empty when the line has none.
+std::optional<QString> modemStateFromLine(const QString &line);
+
+// A notice of the configuration server; only a whole answer line counts, so a
+// tracker value that contains the word is never taken for one.
+struct ServerNotice
+{
+    DevStates state;
+    bool closesLink; // false: the tracker is reachable and the read starts
+};
+std::optional<ServerNotice> serverNotice(const QString &cleanedAnswer);
+
+} // namespace LineRules

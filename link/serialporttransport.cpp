@@ -1,0 +1,65 @@
+#include "serialporttransport.h"
+
+SerialPortTransport::SerialPortTransport(QObject *parent)
+    : TrackerTransport(parent)
+{
+    connect(&port, &QSerialPort::readyRead, this, &TrackerTransport::readyRead);
+    connect(&port, &QSerialPort::errorOccurred, this, &TrackerTransport::portError);
+}
+
+SerialPortTransport::~SerialPortTransport()
+{
+    // Closing in the destructor of QSerialPort would report through a
+    // half-destroyed object.
+    port.disconnect(this);
+    if (port.isOpen())
+        port.close();
+}
+
+bool SerialPortTransport::open()
+{
+    if (port.isOpen())
+        return true;
+    port.setBaudRate(baudRate);
+    port.setDataBits(QSerialPort::Data8);
+    port.setParity(QSerialPort::NoParity);
+    port.setStopBits(QSerialPort::OneStop);
+    port.setFlowControl(QSerialPort::NoFlowControl);
+    return port.open(QIODevice::ReadWrite);
+}
+
+void SerialPortTransport::close()
+{
+    if (port.isOpen())
+        port.close();
+}
+
+bool SerialPortTransport::isOpen() const
+{
+    return port.isOpen();
+}
+
+bool SerialPortTransport::write(const QByteArray &bytes)
+{
+    return port.write(bytes) == bytes.size();
+}
+
+QByteArray SerialPortTransport::readAll()
+{
+    return port.readAll();
+}
+
+QString SerialPortTransport::portName() const
+{
+    return port.portName();
+}
+
+void SerialPortTransport::setPortName(const QString &name)
+{
+    port.setPortName(name);
+}
+
+void SerialPortTransport::clearError()
+{
+    port.clearError();
+}

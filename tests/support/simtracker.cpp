@@ -1,0 +1,346 @@
+#include "simtracker.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+
+const QString notSupported = QStringLiteral("Not supported!");
+
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QString unescape(const QString &text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('\\') || i + 1 == text.size()) {
+            out += text.at(i);
+            continue;
+        }
+        const QChar next = text.at(++i);
+        if (next == QLatin1Char('r'))
+            out += QLatin1Char('\r');
+        else if (next == QLatin1Char('n'))
+            out += QLatin1Char('\n');
+        else
+            out += next;
+    }
+    return out;
+}
+
+} // namespace
+
+SimTracker::SimTracker()
+{
+    directories = {QStringLiteral("/"), QStringLiteral("/flash/"), QStringLiteral("/eeprom/"),
+                   QStringLiteral("/sdcard/")};
+}
+
+bool SimTracker::loadFixture(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (error)
+            *error = QStringLiteral("cannot open %1").arg(path);
+        return false;
+    }
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    int lineNumber = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        ++lineNumber;
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        if (trimmed.startsWith(QLatin1Char('@'))) {
+            const QString directive = trimmed.section(QLatin1Char(' '), 0, 0);
+            const QString name = trimmed.section(QLatin1Char(' '), 1, 1);
+            const QString value = unescape(trimmed.section(QLatin1Char(' '), 2));
+            if (directive == QLatin1String("@set")) {
+                QMap<QString, QString *> fields = {
+                    {QStringLiteral("model"), &identity.model},
+                    {QStringLiteral("firmware"), &identity.firmware},
+                    {QStringLiteral("serial"), &identity.serial},
+                    {QStringLiteral("options"), &identity.options},
+                    {QStringLiteral("imei"), &identity.imei},
+                    {QStringLiteral("password"), &password},
+                    {QStringLiteral("fslogin"), &fsLoginCode},
+                };
+                if (!fields.contains(name)) {
+                    if (error)
+                        *error = QStringLiteral("%1:%2: unknown setting %3").arg(path).arg(lineNumber).arg(name);
+                    return false;
+                }
+                *fields.value(name) = value;
+            } else if (directive == QLatin1String("@unsupported")) {
+                setUnsupported(name);
+            } else if (directive == QLatin1String("@file")) {
+                putFile(name, value.toUtf8());
+            } else if (directive == QLatin1String("@dir")) {
+                directories.insert(name.endsWith(QLatin1Char('/')) ? name : name + QLatin1Char('/'));
+            } else {
+                if (error)
+                    *error = QStringLiteral("%1:%2: unknown directive %3").arg(path).arg(lineNumber).arg(directive);
+                return false;
+            }
+            continue;
+        }
+        const int arrow = line.indexOf(QLatin1String(" => "));
+        if (arrow < 0) {
+            if (error)
+                *error = QStringLiteral("%1:%2: expected \"request => answer\"").arg(path).arg(lineNumber);
+            return false;
+        }
+        setAnswer(line.left(arrow), unescape(line.mid(arrow + 4)));
+    }
+    return true;
+}
+
+void SimTracker::setAnswer(const QString &request, const QString &answer)
+{
+    answers.insert(request, answer);
+}
+
+void SimTracker::setUnsupported(const QString &keyword)
+{
+    unsupported.insert(keyword);
+}
+
+QString SimTracker::keywordOf(const QString &line)
+{
+    return line.section(QLatin1Char(' '), 0, 0);
+}
+
+QString SimTracker::parentOf(const QString &path)
+{
+    const QString trimmed = path.endsWith(QLatin1Char('/')) ? path.chopped(1) : path;
+    return trimmed.left(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+void SimTracker::putFile(const QString &path, const QByteArray &data)
+{
+    files.insert(path, data);
+    for (QString dir = parentOf(path); !dir.isEmpty() && dir != QLatin1String("/"); dir = parentOf(dir))
+        directories.insert(dir);
+}
+
+QByteArray SimTracker::file(const QString &path) const
+{
+    return files.value(path);
+}
+
+bool SimTracker::hasFile(const QString &path) const
+{
+    return files.contains(path);
+}
+
+bool SimTracker::hasDirectory(const QString &path) const
+{
+    return directories.contains(path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/'));
+}
+
+QString SimTracker::respond(const QString &line)
+{
+    received.append(line);
+    // A batch is one line of commands joined by "|"; a fixture may still answer
+    // a combined request as a whole.
+    if (line.contains(QLatin1Char('|')) && !answers.contains(line))
+        return batchAnswer(line.split(QLatin1Char('|'), Qt::SkipEmptyParts));
+    return respondSingle(line);
+}
+
+QString SimTracker::batchAnswer(const QStringList &parts)
+{
+    QStringList answered;
+    int length = 0;
+    for (const QString &part : parts) {
+        QString answer = respondSingle(part);
+        if (answer.isNull())
+            answer = notSupported;
+        if (batchAnswerLimit > 0 && length + answer.size() > batchAnswerLimit) {
+            // The tracker's buffer is full: this part is cut and marked, the rest left out.
+            answered.append(answer.left(qMax(0, batchAnswerLimit - length)) + QLatin1Char('*'));
+            break;
+        }
+        length += answer.size() + 1;
+        answered.append(answer);
+    }
+    return answered.join(QLatin1Char('|'));
+}
+
+QString SimTracker::respondSingle(const QString &line)
+{
+    const QString keyword = keywordOf(line);
+    const QString args = line.section(QLatin1Char(' '), 1);
+
+    if (answers.contains(line))
+        return answers.value(line);
+    if (unsupported.contains(keyword))
+        return notSupported;
+
+    static const QRegularExpression login(QStringLiteral("^(USB|BT|REMOTE) (.*)$"));
+    static const QRegularExpression pin(QStringLiteral("^PIN(\\d) (.+)$"));
+    if (line == QLatin1String("WHO")) {
+        return QStringLiteral("WHO: %1 FW: %2 SN: %3 OPT: %4 IMEI: %5")
+            .arg(identity.model, identity.firmware, identity.serial, identity.options, identity.imei);
+    }
+    if (const QRegularExpressionMatch m = login.match(line); m.hasMatch())
+        return m.captured(2) == password ? QStringLiteral("PASS OK") : QStringLiteral("PASS FAIL");
+    if (keyword == QLatin1String("PASS")) {
+        if (args.section(QLatin1Char(','), 0, 0) != password)
+            return QStringLiteral("PASS=FAIL");
+        password = args.section(QLatin1Char(','), 1);
+        return QStringLiteral("PASS=OK");
+    }
+    if (const QRegularExpressionMatch m = pin.match(line); m.hasMatch())
+        return QStringLiteral("PIN%1=OK").arg(m.captured(1));
+    if (keyword == QLatin1String("TAMPER"))
+        return args == password ? QStringLiteral("TAMPER=OK") : QStringLiteral("TAMPER=ERROR");
+    if (line == QLatin1String("RELOAD") || line == QLatin1String("RESET")) {
+        ++reloadCount;
+        return QStringLiteral("Reloading...");
+    }
+    if (keyword == QLatin1String("SYSLOG"))
+        return QStringLiteral("SYSLOG=0");
+    if (line == QLatin1String("STATUS") && !answers.contains(keyword)) {
+        return QStringLiteral("STATUS ID=%1 Soft=%2 GPS=1 Time=12:00:00 17.12.26 Nav=1 Lat=55.751244 "
+                              "Lon=37.618423 Speed=0 SatCnt=9+7 RSSI=24 Stat=00000000 Course=0 "
+                              "HDOP=0.8 Tz=+3 Net=1 Height=156")
+            .arg(identity.serial, identity.firmware);
+    }
+
+    const QString fsAnswer = respondFileSystem(keyword, args);
+    if (!fsAnswer.isNull())
+        return fsAnswer;
+
+    if (answers.contains(keyword) && args.isEmpty())
+        return answers.value(keyword);
+    if (!args.isEmpty()) {
+        // A set command: the tracker echoes what it stored, and reads return it.
+        const QString echo = keyword + QLatin1Char('=') + args;
+        answers.insert(keyword, echo);
+        return echo;
+    }
+    return notSupported;
+}
+
+QString SimTracker::listDirectory(const QString &path) const
+{
+    QStringList entries;
+    for (const QString &dir : directories) {
+        if (dir != path && parentOf(dir) == path)
+            entries.append(dir.mid(path.size()).chopped(1) + QStringLiteral(",drw-rw-rw-,0"));
+    }
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (parentOf(it.key()) == path)
+            entries.append(QStringLiteral("%1,-rw-rw-rw-,%2").arg(it.key().mid(path.size())).arg(it.value().size()));
+    }
+    QString answer = QStringLiteral("RDDIR=0");
+    for (const QString &entry : entries)
+        answer += QLatin1Char(';') + entry;
+    return answer;
+}
+
+QString SimTracker::respondFileSystem(const QString &keyword, const QString &args)
+{
+    const QString upper = keyword.toUpper();
+    static const QStringList fsKeywords = {"FSLOGIN", "FSLOGOUT", "RDDIR", "RDFILE", "WRFILE",
+                                           "MKFILE", "RMFILE", "MVFILE", "TSTFILE"};
+    if (!fsKeywords.contains(upper))
+        return QString();
+
+    if (upper == QLatin1String("FSLOGIN")) {
+        fsLoggedIn = fsLoginCode.isEmpty() ? !args.isEmpty() : args == fsLoginCode;
+        return fsLoggedIn ? QStringLiteral("FSLOGIN=0") : QStringLiteral("FSLOGIN=3");
+    }
+    if (upper == QLatin1String("FSLOGOUT")) {
+        fsLoggedIn = false;
+        return QStringLiteral("FSLOGOUT=0");
+    }
+    const QString answerKey = upper + QLatin1Char('=');
+    if (fsNeedsLogin && !fsLoggedIn && upper != QLatin1String("TSTFILE"))
+        return answerKey + (upper == QLatin1String("RDFILE") ? QStringLiteral("3,0,0;")
+                            : upper == QLatin1String("WRFILE") ? QStringLiteral("3,0,0")
+                                                                : QStringLiteral("3"));
+
+    if (upper == QLatin1String("RDDIR")) {
+        if (hasDirectory(args))
+            return listDirectory(args.endsWith(QLatin1Char('/')) ? args : args + QLatin1Char('/'));
+        if (files.contains(args)) {
+            return QStringLiteral("RDDIR=0;%1,-rw-rw-rw-,%2")
+                .arg(args.mid(parentOf(args).size()))
+                .arg(files.value(args).size());
+        }
+        return QStringLiteral("RDDIR=1");
+    }
+    if (upper == QLatin1String("RDFILE")) {
+        const QString path = args.section(QLatin1Char(','), 0, -3);
+        const int offset = args.section(QLatin1Char(','), -2, -2).toInt();
+        const int length = args.section(QLatin1Char(','), -1).toInt();
+        if (!files.contains(path))
+            return QStringLiteral("RDFILE=1,0,0;");
+        const QByteArray block = files.value(path).mid(offset, length);
+        return QStringLiteral("RDFILE=0,%1,%2;%3")
+            .arg(offset)
+            .arg(block.size())
+            .arg(QString::fromLatin1(block.toBase64()));
+    }
+    if (upper == QLatin1String("WRFILE")) {
+        const QString header = args.section(QLatin1Char(';'), 0, 0);
+        const QByteArray data = QByteArray::fromBase64(args.section(QLatin1Char(';'), 1).toLatin1());
+        const QString path = header.section(QLatin1Char(','), 0, -3);
+        const int offset = header.section(QLatin1Char(','), -2, -2).toInt();
+        if (!files.contains(path))
+            return QStringLiteral("WRFILE=1,0,0");
+        if (failNextWrites > 0) {
+            --failNextWrites;
+            return QStringLiteral("WRFILE=2,0,0");
+        }
+        QByteArray &content = files[path];
+        if (content.size() < offset)
+            content.append(QByteArray(offset - content.size(), '\0'));
+        content.replace(offset, data.size(), data);
+        return QStringLiteral("WRFILE=0,%1,%2").arg(offset).arg(data.size());
+    }
+    if (upper == QLatin1String("MKFILE")) {
+        const QString path = args.section(QLatin1Char(','), 0, 0);
+        const QString attributes = args.section(QLatin1Char(','), 1, 1);
+        if (!hasDirectory(parentOf(path)))
+            return QStringLiteral("MKFILE=1");
+        if (attributes.startsWith(QLatin1Char('d')))
+            directories.insert(path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/'));
+        else
+            files.insert(path, QByteArray());
+        return QStringLiteral("MKFILE=0");
+    }
+    if (upper == QLatin1String("RMFILE")) {
+        if (files.remove(args) > 0)
+            return QStringLiteral("RMFILE=0");
+        const QString dir = args.endsWith(QLatin1Char('/')) ? args : args + QLatin1Char('/');
+        return directories.remove(dir) ? QStringLiteral("RMFILE=0") : QStringLiteral("RMFILE=1");
+    }
+    if (upper == QLatin1String("MVFILE")) {
+        const QString from = args.section(QLatin1Char(','), 0, 0);
+        const QString to = args.section(QLatin1Char(','), 1);
+        if (!files.contains(from) || !hasDirectory(parentOf(to)))
+            return QStringLiteral("MVFILE=1");
+        files.insert(to, files.take(from));
+        return QStringLiteral("MVFILE=0");
+    }
+    // TSTFILE: size and reflected CRC-32 of a file.
+    if (!files.contains(args))
+        return QStringLiteral("TSTFILE=1");
+    const QByteArray content = files.value(args);
+    return QStringLiteral("TSTFILE=0,%1,%2").arg(content.size()).arg(crc32(content), 8, 16, QLatin1Char('0')).toUpper();
+}

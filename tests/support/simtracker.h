@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// A simulated Orvik7XX tracker: the line protocol without the wire. It takes
+// one request line at a time and returns the answer line (without its CR LF),
+// or nothing when the tracker stays silent. Transports (the in-process fake,
+// tools/trksim) add framing, latency and dropped answers around it.
+//
+// What it answers (see README.md for the fixture format):
+// - "WHO" with the configured identity;
+// - the login "USB ", "BT " or "REMOTE " + password with "PASS OK" / "PASS FAIL";
+//   "PASS old,new", "PIN<n> <pin>", "TAMPER <password>";
+// - "RELOAD" / "RESET" with "Reloading...", "STATUS" with "STATUS ID=...",
+//   "SYSLOG ..." with "SYSLOG=0";
+// - the file system: FsLogin, FsLogout, RdDir, RdFile, WrFile, MkFile, RmFile,
+//   MvFile, TSTFILE, on a small in-memory tree with the roots /flash/,
+//   /eeprom/ and /sdcard/;
+// - read commands from the fixture answers, set commands ("KEY args") with
+//   the echo "KEY=args" (which later reads of KEY then return);
+// - batches joined by "|" with one part per command, "Not supported!" for an
+//   unknown one, and a part ending in "*" where the answer is cut short.
+class SimTracker
+{
+public:
+    struct Identity
+    {
+        QString model = QStringLiteral("Orvik710");
+        QString firmware = QStringLiteral("2.5.14");
+        QString serial = QStringLiteral("AVL0012345");
+        QString options = QStringLiteral("CAN,BLE,WIFI");
+        QString imei = QStringLiteral("861234567890123");
+    };
+
+    SimTracker();
+
+    Identity identity;
+    QString password = QStringLiteral("0");
+    // The file-system login code the tracker accepts; empty: any code.
+    QString fsLoginCode;
+    // Whether file-system commands need a login first.
+    bool fsNeedsLogin = true;
+    // Cut a batch answer longer than this many bytes (0: never).
+    int batchAnswerLimit = 0;
+    // Answer this many WrFile blocks with status 2 before accepting again.
+    int failNextWrites = 0;
+
+    // Loads "request => answer" lines and directives; false with a message on error.
+    bool loadFixture(const QString &path, QString *error = nullptr);
+    void setAnswer(const QString &request, const QString &answer);
+    void setUnsupported(const QString &keyword);
+
+    // The answer to one request line; a null string when the tracker stays silent.
+    QString respond(const QString &line);
+
+    // File system access for tests.
+    void putFile(const QString &path, const QByteArray &data);
+    QByteArray file(const QString &path) const;
+    bool hasFile(const QString &path) const;
+    bool hasDirectory(const QString &path) const;
+
+    // What the tracker has seen.
+    QStringList received;
+    int reloadCount = 0;
+    bool fsLoggedIn = false;
+
+private:
+    QString respondSingle(const QString &line);
+    QString respondFileSystem(const QString &keyword, const QString &args);
+    QString batchAnswer(const QStringList &parts);
+    QString listDirectory(const QString &path) const;
+    static QString keywordOf(const QString &line);
+    static QString parentOf(const QString &path);
+
+    QMap<QString, QString> answers; // full request line or keyword -> answer
+    QSet<QString> unsupported;
+    QMap<QString, QByteArray> files;
+    QSet<QString> directories; // paths ending in "/"
+};

@@ -1,0 +1,93 @@
+// trksim: serves the simulated tracker on a pseudo-terminal and/or on TCP.
+//
+//   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
+//          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
+//          [--latency MS] [--drop N]
+//
+// Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
+// serves; runs until it is terminated. Closing it is what unplugging the
+// tracker looks like to the program.
+
+#include "simtracker.h"
+#include "trackerserver.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("trksim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated Orvik7XX tracker"));
+    parser.addHelpOption();
+    const QCommandLineOption ptyOption(QStringLiteral("pty"), QStringLiteral("Serve on a pseudo-terminal."));
+    const QCommandLineOption tcpOption(QStringLiteral("tcp"), QStringLiteral("Serve on TCP 127.0.0.1:<port> (0: any free port)."), QStringLiteral("port"));
+    const QCommandLineOption fixtureOption(QStringLiteral("fixture"), QStringLiteral("Answers and settings file."), QStringLiteral("file"));
+    const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Tracker password."), QStringLiteral("password"));
+    const QCommandLineOption modelOption(QStringLiteral("model"), QStringLiteral("Model word."), QStringLiteral("model"));
+    const QCommandLineOption firmwareOption(QStringLiteral("firmware"), QStringLiteral("Firmware version."), QStringLiteral("version"));
+    const QCommandLineOption serialOption(QStringLiteral("serial"), QStringLiteral("Serial number."), QStringLiteral("serial"));
+    const QCommandLineOption optionsOption(QStringLiteral("options"), QStringLiteral("Option words."), QStringLiteral("words"));
+    const QCommandLineOption imeiOption(QStringLiteral("imei"), QStringLiteral("IMEI."), QStringLiteral("imei"));
+    const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
+    const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
+    parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
+                       serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption});
+    parser.process(app);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    SimTracker tracker;
+    if (parser.isSet(fixtureOption)) {
+        QString error;
+        if (!tracker.loadFixture(parser.value(fixtureOption), &error)) {
+            err << "trksim: " << error << Qt::endl;
+            return 2;
+        }
+    }
+    const struct {
+        const QCommandLineOption &option;
+        QString &target;
+    } overrides[] = {
+        {passwordOption, tracker.password}, {modelOption, tracker.identity.model},
+        {firmwareOption, tracker.identity.firmware}, {serialOption, tracker.identity.serial},
+        {optionsOption, tracker.identity.options}, {imeiOption, tracker.identity.imei},
+        {fsCodeOption, tracker.fsLoginCode},
+    };
+    for (const auto &row : overrides) {
+        if (parser.isSet(row.option))
+            row.target = parser.value(row.option);
+    }
+    const int latency = parser.value(latencyOption).toInt();
+    const int drop = parser.value(dropOption).toInt();
+
+    if (!parser.isSet(ptyOption) && !parser.isSet(tcpOption)) {
+        err << "trksim: choose --pty and/or --tcp PORT" << Qt::endl;
+        return 2;
+    }
+    if (parser.isSet(ptyOption)) {
+        auto *pty = new PtyServer(&tracker, &app);
+        QString error;
+        if (!pty->start(&error)) {
+            err << "trksim: " << error << Qt::endl;
+            return 1;
+        }
+        pty->session()->latencyMs = latency;
+        pty->session()->dropAnswers = drop;
+        out << "PTY " << pty->slavePath() << Qt::endl;
+    }
+    if (parser.isSet(tcpOption)) {
+        auto *tcp = new TcpTrackerServer(&tracker, latency, drop, &app);
+        QString error;
+        if (!tcp->listen(quint16(parser.value(tcpOption).toUInt()), &error)) {
+            err << "trksim: " << error << Qt::endl;
+            return 1;
+        }
+        out << "TCP 127.0.0.1:" << tcp->port() << Qt::endl;
+    }
+    return app.exec();
+}

@@ -1,0 +1,133 @@
+#include "trackerserver.h"
+
+#include <QHostAddress>
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+LineSession::LineSession(SimTracker *tracker, Writer writer, QObject *parent)
+    : QObject(parent), tracker(tracker), writer(std::move(writer))
+{
+}
+
+void LineSession::feed(const QByteArray &bytes)
+{
+    buffer.append(bytes);
+    for (;;) {
+        int end = -1;
+        for (int i = 0; i < buffer.size(); ++i) {
+            if (buffer.at(i) == '\r' || buffer.at(i) == '\n') {
+                end = i;
+                break;
+            }
+        }
+        if (end < 0)
+            return;
+        const QByteArray line = buffer.left(end);
+        int skip = end + 1;
+        if (buffer.at(end) == '\r' && skip < buffer.size() && buffer.at(skip) == '\n')
+            ++skip;
+        buffer.remove(0, skip);
+        if (line.isEmpty())
+            continue;
+        const QString answer = tracker->respond(QString::fromUtf8(line));
+        if (answer.isNull())
+            continue;
+        if (dropAnswers > 0) {
+            --dropAnswers;
+            continue;
+        }
+        const QByteArray bytesOut = answer.toUtf8() + "\r\n";
+        QTimer::singleShot(latencyMs, this, [this, bytesOut] { writer(bytesOut); });
+    }
+}
+
+PtyServer::PtyServer(SimTracker *tracker, QObject *parent)
+    : QObject(parent), tracker(tracker)
+{
+}
+
+PtyServer::~PtyServer()
+{
+    if (slaveFd >= 0)
+        ::close(slaveFd);
+    if (masterFd >= 0)
+        ::close(masterFd);
+}
+
+bool PtyServer::start(QString *error)
+{
+    masterFd = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (masterFd < 0 || ::grantpt(masterFd) != 0 || ::unlockpt(masterFd) != 0) {
+        *error = QStringLiteral("cannot create a pseudo-terminal: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    path = QString::fromLocal8Bit(::ptsname(masterFd));
+    slaveFd = ::open(::ptsname(masterFd), O_RDWR | O_NOCTTY);
+    if (slaveFd < 0) {
+        *error = QStringLiteral("cannot open %1").arg(path);
+        return false;
+    }
+    // Raw bytes both ways, as on the tracker's USB port.
+    termios tio;
+    ::tcgetattr(slaveFd, &tio);
+    ::cfmakeraw(&tio);
+    ::tcsetattr(slaveFd, TCSANOW, &tio);
+    ::fcntl(masterFd, F_SETFL, ::fcntl(masterFd, F_GETFL) | O_NONBLOCK);
+
+    lineSession = new LineSession(tracker, [this](const QByteArray &bytes) {
+        if (::write(masterFd, bytes.constData(), size_t(bytes.size())) < 0)
+            qWarning("trksim: write to the pseudo-terminal failed");
+    }, this);
+    notifier = new QSocketNotifier(masterFd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &PtyServer::readMaster);
+    return true;
+}
+
+void PtyServer::readMaster()
+{
+    char chunk[4096];
+    const ssize_t count = ::read(masterFd, chunk, sizeof chunk);
+    if (count > 0)
+        lineSession->feed(QByteArray(chunk, int(count)));
+}
+
+TcpTrackerServer::TcpTrackerServer(SimTracker *tracker, int latencyMs, int dropAnswers, QObject *parent)
+    : QObject(parent), tracker(tracker), latencyMs(latencyMs), dropAnswers(dropAnswers),
+      server(new QTcpServer(this))
+{
+    connect(server, &QTcpServer::newConnection, this, &TcpTrackerServer::acceptConnection);
+}
+
+bool TcpTrackerServer::listen(quint16 port, QString *error)
+{
+    if (server->listen(QHostAddress::LocalHost, port))
+        return true;
+    *error = server->errorString();
+    return false;
+}
+
+quint16 TcpTrackerServer::port() const
+{
+    return server->serverPort();
+}
+
+void TcpTrackerServer::acceptConnection()
+{
+    while (QTcpSocket *socket = server->nextPendingConnection()) {
+        auto *session = new LineSession(tracker, [socket](const QByteArray &bytes) { socket->write(bytes); }, socket);
+        session->latencyMs = latencyMs;
+        session->dropAnswers = dropAnswers;
+        connect(socket, &QTcpSocket::readyRead, session, [socket, session] { session->feed(socket->readAll()); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}

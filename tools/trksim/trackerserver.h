@@ -1,0 +1,79 @@
+#pragma once
+
+#include "simtracker.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QSocketNotifier;
+class QTcpServer;
+
+// Frames the simulated tracker's line protocol on a byte stream: lines end in
+// CR LF (a lone CR or LF is accepted too, for people typing), answers go out
+// with CR LF after the configured latency; dropped answers are never sent.
+class LineSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Writer = std::function<void(const QByteArray &)>;
+
+    LineSession(SimTracker *tracker, Writer writer, QObject *parent = nullptr);
+
+    void feed(const QByteArray &bytes);
+
+    int latencyMs = 0;
+    int dropAnswers = 0;
+
+private:
+    SimTracker *tracker;
+    Writer writer;
+    QByteArray buffer;
+};
+
+// The tracker on a pseudo-terminal: a program opens slavePath() like a serial port.
+class PtyServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PtyServer(SimTracker *tracker, QObject *parent = nullptr);
+    ~PtyServer() override;
+
+    bool start(QString *error);
+    QString slavePath() const { return path; }
+    LineSession *session() const { return lineSession; }
+
+private:
+    void readMaster();
+
+    SimTracker *tracker;
+    int masterFd = -1;
+    int slaveFd = -1; // kept open so that the master survives a client's close
+    QString path;
+    QSocketNotifier *notifier = nullptr;
+    LineSession *lineSession = nullptr;
+};
+
+// The tracker on TCP (plain text, no cipher), one session per connection.
+class TcpTrackerServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    TcpTrackerServer(SimTracker *tracker, int latencyMs, int dropAnswers, QObject *parent = nullptr);
+
+    bool listen(quint16 port, QString *error);
+    quint16 port() const;
+
+private:
+    void acceptConnection();
+
+    SimTracker *tracker;
+    int latencyMs;
+    int dropAnswers;
+    QTcpServer *server;
+};
