@@ -200,21 +200,6 @@ OTHERS["logo_lable"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="48" heig
                         '</svg>\n')
 
 
-def splash(snow):
-    flakes = ""
-    if snow:
-        for x, y, r in [(40, 40, 9), (420, 60, 12), (90, 230, 7), (380, 220, 10), (250, 30, 6), (460, 170, 7), (30, 150, 6)]:
-            arms = " ".join("M%.1f %.1f L%.1f %.1f" % (x - r * math.cos(a), y - r * math.sin(a), x + r * math.cos(a), y + r * math.sin(a))
-                            for a in (0, math.pi / 3, 2 * math.pi / 3))
-            flakes += '<path d="%s" stroke="#ffffff" stroke-opacity="0.7" stroke-width="1.5" stroke-linecap="round"/>' % arms
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="480" height="280" viewBox="0 0 480 280">'
-            '<rect width="480" height="280" fill="#1a2d3b"/><rect y="236" width="480" height="44" fill="#3d6c8a"/>%s'
-            '<g transform="translate(100 80) scale(1.4)" fill="none" stroke-linecap="round" stroke-linejoin="round">'
-            '<g stroke="#ffffff" stroke-width="3">%s</g><g stroke="#7fb2d4" stroke-width="2">%s</g></g>'
-            '<g transform="translate(224 176)" fill="none"><circle r="11" stroke="#ffffff" stroke-width="3"/></g>'
-            '</svg>\n' % (flakes, LETTERS, SMALL))
-
-
 def main():
     os.makedirs(SVG_DIR, exist_ok=True)
     written = []
@@ -222,8 +207,6 @@ def main():
         written.append(("svg/%s.svg" % name, icon(GLYPHS[glyph], colour)))
     for name, text in sorted(OTHERS.items()):
         written.append(("svg/%s.svg" % name, text))
-    written.append(("winSplash.svg", splash(False)))
-    written.append(("winSplashSnow.svg", splash(True)))
     for path, text in written:
         with open(os.path.join(HERE, path), "w", encoding="utf-8") as out:
             out.write(text)
