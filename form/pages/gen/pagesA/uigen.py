@@ -282,11 +282,11 @@ def margins0():
 
 
 def grid(name, spacing=6, vertical=None, horizontal=None, constraint="SetMinAndMaxSize", items=(), attrs=()):
-    props = [("spacing", spacing)]
-    if horizontal is not None:
-        props.append(("horizontalSpacing", horizontal))
-    if vertical is not None:
-        props.append(("verticalSpacing", vertical))
+    if horizontal is None and vertical is None:
+        props = [("spacing", spacing)]
+    else:   # as Designer writes it: both directions, so no loader lets one override the other
+        props = [("horizontalSpacing", spacing if horizontal is None else horizontal),
+                 ("verticalSpacing", spacing if vertical is None else vertical)]
     props += margins0()
     if constraint:
         props.insert(0, ("sizeConstraint", Enum("QLayout::" + constraint)))
