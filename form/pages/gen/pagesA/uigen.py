@@ -141,36 +141,38 @@ def ui_text(page, tabstops=()):
 
 # ------------------------------------------------------- conformance table
 
-def _plain(text):
-    return text and not any(c in text for c in ";|\t\n")
+def _escape(text):
+    return (text.replace("\\", "\\\\").replace(";", "\\;").replace("|", "\\|")
+            .replace("\n", "\\n").replace("\t", "\\t"))
+
+
+def _check_value(value):
+    """The property value as the conformance harness reads it."""
+    if isinstance(value, bool):
+        return "true" if value else "false"
+    if isinstance(value, int):
+        return str(value)
+    if isinstance(value, Size):
+        return "%d,%d" % value
+    return _escape(value)
 
 
 def _widget_checks(w):
     checks = []
-    for key in ("text", "title", "toolTip"):
-        value = w.prop(key)
-        if isinstance(value, str) and _plain(value):
-            checks.append("%s=%s" % (key, value))
-    for key in ("readOnly", "enabled", "wordWrap"):
-        value = w.prop(key)
-        if isinstance(value, bool):
-            checks.append("%s=%s" % (key, "true" if value else "false"))
-    for key in ("minimum", "maximum"):
-        value = w.prop(key)
-        if isinstance(value, int) and not isinstance(value, bool):
-            checks.append("%s=%d" % (key, value))
-    for key, value in (("displayFormat", w.prop("displayFormat")),):
-        if isinstance(value, str):
-            checks.append("%s=%s" % (key, value))
-    for prefix, size in (("minimum", w.prop("minimumSize")), ("maximum", w.prop("maximumSize"))):
-        if size is None:
-            continue
-        for axis, value in zip(("Width", "Height"), size):
-            if value != QWIDGETSIZE_MAX and not (prefix == "minimum" and value == 0):
-                checks.append("%s%s=%d" % (prefix, axis, value))
+    for key, value in w.props:
+        if key == "maxLength":
+            continue          # has its own column
+        checks.append("%s=%s" % (key, _check_value(value)))
     if w.cls == "QComboBox":
         checks.append("count=%d" % len(w.items))
     checks.extend(w.checks)
+    return checks
+
+
+def _layout_checks(lay):
+    checks = []
+    for key, value in lay.props:
+        checks.append("%s=%s" % (key, _check_value(value)))
     return checks
 
 
@@ -180,18 +182,12 @@ def _rows(w, geometry, rows):
         max_length = 32767
     rows.append([w.name, w.cls, geometry,
                  str(max_length) if max_length is not None else "-",
-                 "|".join(w.items) if w.items else "-",
+                 "|".join(_escape(i) for i in w.items) if w.items else "-",
                  ";".join(_widget_checks(w)) or "-"])
     if w.layout:
         lay = w.layout
-        checks = []
-        uniform = [v for k, v in lay.props if k == "spacing"]
-        if uniform and not any(k in ("horizontalSpacing", "verticalSpacing") for k, _ in lay.props):
-            checks.append("spacing=%d" % uniform[0])
-        margins = [v for k, v in lay.props if k.endswith("Margin")]
-        if len(margins) == 4 and len(set(margins)) == 1:
-            checks.append("margin=%d" % margins[0])
-        rows.append([lay.name, lay.cls, "-", "-", "-", ";".join(checks) or "-"])
+        rows.append([lay.name, lay.cls, "-", "-", "-",
+                     ";".join(_layout_checks(lay) + ["parent=" + w.name])])
         for item in lay.items:
             if isinstance(item, tuple):
                 row, col, child = item
