@@ -8,6 +8,7 @@
 #include "shell/commandhistory.h"
 #include "shell/eventfilters.h"
 #include "shell/settings.h"
+#include "shell/timezones.h"
 #include "shell/version.h"
 
 #include <QAbstractItemView>
@@ -36,20 +37,6 @@ QString buildDate()
     const QString text = QString::fromLatin1(__DATE__).simplified();
     const QDate date = QLocale::c().toDate(text, QStringLiteral("MMM d yyyy"));
     return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : text;
-}
-
-// The time zones of timeZoneComboBox: +12 down to -12 hours.
-QList<QPair<QString, QString>> timeZoneEntries()
-{
-    QList<QPair<QString, QString>> entries;
-    for (int hours = 12; hours >= -12; --hours) {
-        QString text = QStringLiteral("UTC");
-        if (hours != 0)
-            text += (hours > 0 ? QStringLiteral("+") : QStringLiteral("-"))
-                    + QStringLiteral("%1:00").arg(qAbs(hours), 2, 10, QLatin1Char('0'));
-        entries.append({text, QString::number(hours)});
-    }
-    return entries;
 }
 
 struct SmoothingLevel
@@ -437,8 +424,8 @@ void MainWindow::fillTimeZones()
     auto *box = widget<QComboBox>(QStringLiteral("timeZoneComboBox"));
     if (!box)
         return;
-    for (const auto &entry : timeZoneEntries())
-        box->addItem(entry.first, entry.second);
+    for (const TimeZones::Entry &entry : TimeZones::entries())
+        box->addItem(entry.text, entry.data);
 }
 
 void MainWindow::fillSmoothingLevels()

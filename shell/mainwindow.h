@@ -379,6 +379,7 @@ private:
 
     // Reset (shell/mainwindow_reset.cpp)
     void resetWidget(QWidget *target, int ops);
+    void clearEditedHighlights();
 
     // Calls a slot of another feature by name when it exists in this build.
     bool callFeature(const char *method, QGenericArgument a0 = QGenericArgument(nullptr),

@@ -67,6 +67,7 @@ void MainWindow::waitForSignal(QObject *sender, const char *signal, int timeoutM
     QEventLoop loop;
     QTimer bound;
     bound.setSingleShot(true);
+    bound.setTimerType(Qt::PreciseTimer);
     connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(sender, signal, &loop, SLOT(quit()));
     bound.start(timeoutMs);

@@ -72,7 +72,7 @@ void MainWindow::itemSelected(const QModelIndex &index)
         statusTimer->start(statusPollInterval);
     }
 
-    if (ui->deviceStatus->isVisible() && usesEnlargedLayout(page))
+    if (!ui->deviceStatus->isHidden() && usesEnlargedLayout(page))
         setEnlargedLayout(true);
 
     if (page == FS_PAGE) {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTextEdit>
 
 namespace {
@@ -351,6 +352,7 @@ void MainWindow::clearLabels()
         }
     }
     clearScriptStatus();
+    clearEditedHighlights();
 
     // Only Status, History and Console stay; Files and the external CAN base
     // keep what they were.
@@ -366,6 +368,31 @@ void MainWindow::clearLabels()
     emit updatePflags(QStringLiteral("00000000"));
     emit updateWAflags(QStringLiteral("0000000000000000"));
     qDebug().noquote() << "Reset GUI OK!/C:15";
+}
+
+// Whatever field the form mapping marked as edited, the reset shows it
+// unedited: a highlight never outlives the values it marked.
+void MainWindow::clearEditedHighlights()
+{
+    const auto widgets = ui->stackedWidget->findChildren<QWidget *>();
+    for (QWidget *field : widgets) {
+        const QString style = field->styleSheet();
+        if (style.isEmpty())
+            continue;
+        const bool edited = style.contains(QLatin1String("rgba(255, 84, 0, 128)"))
+                            || style.contains(QLatin1String("_edit.svg"));
+        if (!edited)
+            continue;
+        if (qobject_cast<QCheckBox *>(field))
+            field->setStyleSheet(checkBoxNormalStyle);
+        else if (qobject_cast<QComboBox *>(field))
+            field->setStyleSheet(style.contains(QLatin1String("border: none")) ? comboBoxCellNormalStyle
+                                                                                : comboBoxNormalStyle);
+        else if (style.contains(QLatin1String("border: none")))
+            field->setStyleSheet(cellNormalStyle);
+        else
+            field->setStyleSheet(lineEditNormalStyle);
+    }
 }
 
 void MainWindow::clearScriptStatus()

@@ -98,8 +98,6 @@ void MainWindow::displayDeviceStatus(uchar stat, QString statStr)
     const QString icon = lightIcon(static_cast<Light>(stat <= 3 ? int(stat) : -1));
     if (!icon.isEmpty())
         ui->globalStatusPict->setPixmap(QIcon(icon).pixmap(24, 8));
-    ui->globalStatusPict->setProperty("stateIcon", icon.isEmpty() ? ui->globalStatusPict->property("stateIcon")
-                                                                   : QVariant(icon));
 }
 
 void MainWindow::setCurProgressValue(int value)
