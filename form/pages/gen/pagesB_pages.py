@@ -193,8 +193,10 @@ def rs485_page():
         addresses.append(edit(f"lls_adr{n}", (20 + 70 * n, 40, 51, 20), props=[("maxLength", 3)]))
     cells = []
     for col, (name, text, _) in enumerate(FLS_COLUMNS):
-        align = [("alignment", CENTER)] if col <= 6 else []
-        cells.append(label(name, text, cell=(0, col), props=align))
+        if col <= 6:
+            cells.append(label(name, text, cell=(0, col), props=[("alignment", CENTER)]))
+        else:  # the last two headers keep the default alignment (left, vertically centred)
+            cells.append(label(name, text, cell=(0, col), checks=["alignment=129"]))
     for n in range(FLS_COUNT):
         for col, (_, _, kind) in enumerate(FLS_COLUMNS):
             cells.append(label(f"fls{kind}{n}Label", NoTr("TextLabel"), cell=(n + 1, col),

@@ -357,5 +357,6 @@ def write_page(index, page, absent, en, es):
     stem = f"{index:02d}_{page.name}"
     write_ui(page, ROOT / "form" / "pages" / f"{stem}.ui")
     write_table(page, absent, ROOT / "tests" / "form" / "tables" / f"{stem}.tsv")
-    write_ts(page, "en_US", en, ROOT / "translations" / "en" / f"{stem}.ts")
-    write_ts(page, "es_ES", es, ROOT / "translations" / "es" / f"{stem}.ts")
+    if translated_texts(page):  # a page without texts has no translation files
+        write_ts(page, "en_US", en, ROOT / "translations" / "en" / f"{stem}.ts")
+        write_ts(page, "es_ES", es, ROOT / "translations" / "es" / f"{stem}.ts")
