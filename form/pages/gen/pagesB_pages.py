@@ -196,7 +196,8 @@ def rs485_page():
         if col <= 6:
             cells.append(label(name, text, cell=(0, col), props=[("alignment", CENTER)]))
         else:  # the last two headers keep the default alignment (left, vertically centred)
-            cells.append(label(name, text, cell=(0, col), checks=["alignment=129"]))
+            cells.append(label(name, text, cell=(0, col),
+                               checks=["alignment=Qt::AlignLeft|Qt::AlignVCenter"]))
     for n in range(FLS_COUNT):
         for col, (_, _, kind) in enumerate(FLS_COLUMNS):
             cells.append(label(f"fls{kind}{n}Label", NoTr("TextLabel"), cell=(n + 1, col),
@@ -270,7 +271,7 @@ def ble_scan_page():
         ("verticalHeaderDefaultSectionSize", 20),
         ("verticalHeaderHighlightSections", False),
     ], columns=[Tr("№"), Tr("MAC-адрес"), Tr("RSSI"), Tr("Имя")],
-        checks=["editTriggers=0", "selectionMode=1", "selectionBehavior=1"])
+)
     return page("bleScanPage",
                 box("groupBox_10", Tr("BLE сканер"), (0, 0, 706, 416),
                     table,
@@ -280,7 +281,7 @@ def ble_scan_page():
 def ble_fls_page():
     headers = [Tr("№"), Tr("Тип"), Tr("MAC-адрес"), Tr("Уровень"), Tr("Темп-ра")]
     headers += [Tr(f"Парам.{i}") for i in range(8)]
-    headers[5] = (headers[5], Set("Qt::AlignLeft|Qt::AlignVCenter"))
+    headers[5] = (headers[5], Set("AlignLeft|AlignVCenter"))  # uic adds the Qt:: scope here
     table = W("QTableWidget", "bleSensorsTableWidget", (10, 20, 696, 366), props=[
         ("editTriggers", Set("QAbstractItemView::NoEditTriggers")),
     ], attrs=[
@@ -288,7 +289,7 @@ def ble_fls_page():
         ("verticalHeaderVisible", False),
         ("verticalHeaderMinimumSectionSize", 20),
         ("verticalHeaderDefaultSectionSize", 20),
-    ], columns=headers, checks=["editTriggers=0", "sortingEnabled=false"])
+    ], columns=headers, checks=["sortingEnabled=false"])
     return page("bleFlsPage",
                 box("groupBox_12", Tr("Настройка датчиков BLE"), (0, 0, 706, 391), table))
 
@@ -456,7 +457,7 @@ def calibration_tab(k, table_height):
         ("horizontalHeaderHighlightSections", False),
         ("verticalHeaderDefaultSectionSize", 26),
         ("verticalHeaderHighlightSections", False),
-    ], columns=[], checks=["editTriggers=0", "verticalScrollBarPolicy=1"])
+    ], columns=[])
     plot = grid(f"tank{k}PlotLayout", spacing=0, cls="QHBoxLayout")
     return W("QWidget", f"tank{k}tab", attrs=[("title", Tr(f"Бак {k}"))], children=[
         table,
@@ -471,7 +472,7 @@ def tank_calibration_page():
         ("currentIndex", 0),
         ("elideMode", Enum("Qt::ElideNone")),
     ], children=[calibration_tab(1, 321), calibration_tab(2, 306)],
-        checks=["count=2", "tabPosition=2", "tabShape=0", "elideMode=3"])
+)
     return page(
         "tankCalibrationPage",
         box("groupBox_16", Tr("ТАРИРОВКА"), (0, 0, 696, 361), tabs),

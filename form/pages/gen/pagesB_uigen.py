@@ -211,18 +211,6 @@ def write_ui(page, path):
 
 # ---- conformance table -----------------------------------------------------
 
-ALIGN_FLAGS = {
-    "Qt::AlignLeft": 0x1, "Qt::AlignLeading": 0x1, "Qt::AlignRight": 0x2,
-    "Qt::AlignTrailing": 0x2, "Qt::AlignHCenter": 0x4, "Qt::AlignJustify": 0x8,
-    "Qt::AlignTop": 0x20, "Qt::AlignBottom": 0x40, "Qt::AlignVCenter": 0x80,
-    "Qt::AlignCenter": 0x84,
-}
-
-
-def _set_value(s):
-    return sum(ALIGN_FLAGS[f.strip()] for f in s.split("|"))
-
-
 def _plain(text):
     """A text that fits in a props cell of the table."""
     return not any(c in text for c in ";=\t\n|<")
@@ -231,7 +219,14 @@ def _plain(text):
 # Properties whose value the table states directly, in the form QObject::property gives it.
 _CHECKED_BOOLS = {"enabled", "readOnly", "checked", "editable", "wordWrap", "scaledContents",
                   "sortingEnabled", "alternatingRowColors", "dragDropOverwriteMode"}
-_CHECKED_INTS = {"currentIndex", "spacing", "lineWidth", "margin", "indent"}
+_CHECKED_INTS = {"currentIndex", "spacing", "lineWidth", "margin", "indent", "leftMargin",
+                 "topMargin", "rightMargin", "bottomMargin"}
+# Enum and flag properties, stated by their key names.
+_CHECKED_ENUMS = {"alignment", "editTriggers", "selectionMode", "selectionBehavior",
+                  "verticalScrollBarPolicy", "tabPosition", "tabShape", "elideMode",
+                  "textFormat", "sizeConstraint"}
+# Sizes, stated as "w,h".
+_CHECKED_SIZES = {"minimumSize", "maximumSize"}
 
 
 def _props_of(obj):
@@ -243,13 +238,19 @@ def _props_of(obj):
             out.append(f"{name}={'true' if value else 'false'}")
         elif name in _CHECKED_INTS and isinstance(value, int) and not isinstance(value, bool):
             out.append(f"{name}={value}")
-        elif name == "alignment" and isinstance(value, Set):
-            out.append(f"alignment={_set_value(value.value)}")
+        elif name in _CHECKED_ENUMS and isinstance(value, (Enum, Set)):
+            out.append(f"{name}={value.value}")
+        elif name == "font" and isinstance(value, Font) and value.family:
+            out.append(f"font={value.family}")
+        elif name in _CHECKED_SIZES and isinstance(value, Size):
+            out.append(f"{name}={value.w},{value.h}")
     if isinstance(obj, W) and obj.items == []:
         out.append("count=0")
     if isinstance(obj, W) and obj.columns is not None:
         out.append(f"columnCount={len(obj.columns)}")
         out.append("rowCount=0")
+    if isinstance(obj, W) and obj.cls == "QTabWidget":
+        out.append(f"count={len(obj.children)}")
     out += obj.checks
     return ";".join(out) or "-"
 
@@ -270,8 +271,12 @@ def _rows(obj, rows):
         for name, value in obj.props:
             if name == "maxLength":
                 maxlen = str(value)
-        if obj.items is not None:
-            items = "|".join(i.text for i in obj.items) if obj.items else "-"
+        if obj.items:
+            items = "|".join(i.text for i in obj.items)
+        elif obj.columns:
+            items = "|".join((c[0] if isinstance(c, tuple) else c).text for c in obj.columns)
+        elif obj.cls == "QTabWidget":
+            items = "|".join(dict(t.attrs)["title"].text for t in obj.children)
     rows.append((obj.name, obj.cls, geo, maxlen, items, _props_of(obj)))
     if isinstance(obj, W):
         if obj.layout is not None:
