@@ -255,7 +255,9 @@ def _props_of(obj):
     return ";".join(out) or "-"
 
 
-def _rows(obj, rows):
+def _rows(obj, rows, parent="stackedWidget"):
+    """Appends the table rows of obj and its descendants; parent is the name of the
+    widget obj sits in (None where Qt puts an unnamed widget in between)."""
     if isinstance(obj, Absent):
         rows.append((obj.name, "absent", "-", "-", "-", "-"))
         return
@@ -277,15 +279,20 @@ def _rows(obj, rows):
             items = "|".join((c[0] if isinstance(c, tuple) else c).text for c in obj.columns)
         elif obj.cls == "QTabWidget":
             items = "|".join(dict(t.attrs)["title"].text for t in obj.children)
-    rows.append((obj.name, obj.cls, geo, maxlen, items, _props_of(obj)))
+    props = _props_of(obj)
+    if parent is not None:
+        props = f"parent={parent}" + ("" if props == "-" else ";" + props)
+    rows.append((obj.name, obj.cls, geo, maxlen, items, props))
     if isinstance(obj, W):
         if obj.layout is not None:
-            _rows(obj.layout, rows)
+            _rows(obj.layout, rows, obj.name)
+        # the pages of a tab widget sit in its internal stack
+        child_parent = None if obj.cls == "QTabWidget" else obj.name
         for child in obj.children:
-            _rows(child, rows)
+            _rows(child, rows, child_parent)
     else:
         for item in obj.items:
-            _rows(item, rows)
+            _rows(item, rows, parent)
 
 
 def write_table(page, absent, path):
