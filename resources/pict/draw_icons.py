@@ -36,9 +36,10 @@ GLYPHS = {
     "gnss_monitor": '<rect x="3" y="4" width="18" height="12.5" rx="1.5"/><path d="M12 16.5 V20 M8 20 H16"/>'
                     '<circle cx="12" cy="10.2" r="3.2"/><path d="M12 5.8 V7 M12 13.4 V14.6 M7.6 10.2 H8.8 M15.2 10.2 H16.4"/>',
     "history": '<path d="M4.6 9 A8 8 0 1 1 4 13"/><path d="M2.6 6.4 L4.6 9.2 L7.6 7.6"/><path d="M12 7.5 V12 L15 14"/>',
-    "satellite": '<g transform="rotate(-35 12 12)"><rect x="9" y="8.5" width="6" height="7" rx="1"/>'
-                 '<rect x="1.5" y="9.5" width="5.5" height="5"/><rect x="17" y="9.5" width="5.5" height="5"/>'
-                 '<path d="M7 12 H9 M15 12 H17 M12 8.5 V5.5"/><path d="M9.5 3.8 Q12 2.6 14.5 3.8"/></g>',
+    "satellite": '<g transform="rotate(-45 12 12)"><rect x="9" y="7.5" width="6" height="9" rx="1"/>'
+                 '<rect x="1" y="9" width="6" height="6"/><rect x="17" y="9" width="6" height="6"/>'
+                 '<path d="M4 9 V15 M20 9 V15 M7 12 H9 M15 12 H17 M12 16.5 V19.5"/>'
+                 '<path d="M9.2 21.5 Q12 19.8 14.8 21.5"/></g>',
     "alternative_navigation": '<circle cx="12" cy="12" r="9"/><path d="M12 5.5 L14.3 12 L12 18.5 L9.7 12 Z"/>'
                               '<path d="M12 5.5 L14.3 12 H9.7 Z" fill="{c}"/>',
     "connectors": '<rect x="6.5" y="8.5" width="11" height="8" rx="1.5"/><path d="M9.5 8.5 V4 M14.5 8.5 V4 M12 16.5 V21"/>',
@@ -181,7 +182,7 @@ for name, colour in [("gray", "#9da5b2"), ("green", GREEN), ("yellow", "#f2b705"
                     'stroke-opacity="0.25"/></svg>\n' % colour)
 
 # Lettering "ORVIK" drawn as strokes, so it needs no font; "7XX" beside it.
-LETTERS = ('<path d="M24 20 A7 8 0 1 0 24 20.01"/>'
+LETTERS = ('<ellipse cx="24" cy="20" rx="7" ry="8"/>'
            '<path d="M37 28 V12 H43 A4.2 4.2 0 0 1 43 20.4 H37 M42.5 20.4 L47.5 28"/>'
            '<path d="M52 12 L58 28 L64 12"/>'
            '<path d="M70 12 V28"/>'
@@ -192,7 +193,7 @@ SMALL = ('<path d="M97 20.5 H103.5 L99.5 28"/>'
 OTHERS["logo_text"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="200" height="40" viewBox="0 0 200 40" fill="none" '
                        'stroke-linecap="round" stroke-linejoin="round">'
                        '<g stroke="#ffffff" stroke-width="3">%s</g><g stroke="#7fb2d4" stroke-width="2">%s</g>'
-                       '<path d="M126 31 H186" stroke="#3d6c8a" stroke-width="1.5"/></svg>\n' % (LETTERS, SMALL))
+                       '</svg>\n' % (LETTERS, SMALL))
 OTHERS["logo_lable"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="48" height="40" viewBox="0 0 48 40" fill="none">'
                         '<circle cx="24" cy="20" r="11" stroke="#ffffff" stroke-width="3.2"/>'
                         '<path d="M24 13.5 C24 13.5 19.8 17.9 19.8 20.6 A4.2 4.2 0 0 0 28.2 20.6 C28.2 17.9 24 13.5 24 13.5 Z" fill="#ffffff"/>'
