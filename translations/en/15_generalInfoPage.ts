@@ -13,7 +13,7 @@
         </message>
         <message>
             <source>Контрагент*:</source>
-            <translation>Counterparty*:</translation>
+            <translation>Company*:</translation>
         </message>
         <message>
             <source>Представитель заказчика*:</source>
@@ -33,15 +33,15 @@
         </message>
         <message>
             <source>Марка ТС*:</source>
-            <translation>Vehicle make*:</translation>
+            <translation>Make*:</translation>
         </message>
         <message>
             <source>Модель ТС*:</source>
-            <translation>Vehicle model*:</translation>
+            <translation>Model*:</translation>
         </message>
         <message>
             <source>Гос. номер*:</source>
-            <translation>Licence plate*:</translation>
+            <translation>Plate*:</translation>
         </message>
         <message>
             <source>Для продолжения необходимо заполнить все обязательные поля отмеченные *</source>

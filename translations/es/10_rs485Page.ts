@@ -41,7 +41,7 @@
         </message>
         <message>
             <source>Обновить FW ДУТa</source>
-            <translation>Actualizar firmware del sensor</translation>
+            <translation>Actualizar FW</translation>
         </message>
         <message>
             <source>Информация ДУТов ZERIZA</source>
@@ -85,11 +85,11 @@
         </message>
         <message>
             <source>ДУТ:</source>
-            <translation>Sensor:</translation>
+            <translation>FLS:</translation>
         </message>
         <message>
             <source>Тип сглаживания:</source>
-            <translation>Tipo de suavizado:</translation>
+            <translation>Suavizado:</translation>
         </message>
         <message>
             <source>Интеллектуалльный</source>

@@ -25,11 +25,11 @@
         </message>
         <message>
             <source>Время заправки</source>
-            <translation>Tiempo de carga</translation>
+            <translation>Tiempo carga</translation>
         </message>
         <message>
             <source>Время слива</source>
-            <translation>Tiempo de descarga</translation>
+            <translation>Tiempo descarga</translation>
         </message>
     </context>
 </TS>

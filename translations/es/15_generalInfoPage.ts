@@ -33,11 +33,11 @@
         </message>
         <message>
             <source>Марка ТС*:</source>
-            <translation>Marca del vehículo*:</translation>
+            <translation>Marca*:</translation>
         </message>
         <message>
             <source>Модель ТС*:</source>
-            <translation>Modelo del vehículo*:</translation>
+            <translation>Modelo*:</translation>
         </message>
         <message>
             <source>Гос. номер*:</source>

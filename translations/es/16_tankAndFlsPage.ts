@@ -57,11 +57,11 @@
         </message>
         <message>
             <source>Тип баков:</source>
-            <translation>Tipo de depósitos:</translation>
+            <translation>Depósitos:</translation>
         </message>
         <message>
             <source>Независимые</source>
-            <translation>Independientes</translation>
+            <translation>Separados</translation>
         </message>
         <message>
             <source>Сообщающиеся</source>

@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>Открыть после сохранения</source>
-            <translation>Abrir después de guardar</translation>
+            <translation>Abrir al guardar</translation>
         </message>
         <message>
             <source>Закрыть мастер</source>
