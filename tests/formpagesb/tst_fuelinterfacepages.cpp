@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QRegularExpression>
@@ -50,6 +51,9 @@ private slots:
     void languageChange_data();
     void languageChange();
     void warningPicturesSurviveLanguageChange();
+    void tableHeaders_data();
+    void tableHeaders();
+    void firstParameterHeaderAlignedLeft();
     void exclusiveChoices_data();
     void exclusiveChoices();
 };
@@ -121,6 +125,58 @@ void TestFuelInterfacePages::warningPicturesSurviveLanguageChange()
     QCoreApplication::removeTranslator(&translator);
     for (QLabel *label : {form.label_177, form.label_179})
         QVERIFY2(!label->pixmap(Qt::ReturnByValue).isNull(), qPrintable(label->objectName()));
+}
+
+void TestFuelInterfacePages::tableHeaders_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("columnMinimum");     // -1: not fixed by the form
+    QTest::addColumn<bool>("columnHighlight");
+    QTest::addColumn<bool>("rowHeaderShown");
+    QTest::addColumn<int>("rowMinimum");        // -1: not fixed by the form
+    QTest::addColumn<int>("rowHeight");
+    QTest::addColumn<bool>("rowHighlight");
+
+    QTest::newRow("BLE scan") << "bleDevsTable" << 25 << false << false << 20 << 20 << false;
+    QTest::newRow("BLE sensors") << "bleSensorsTableWidget" << 25 << true << false << 20 << 20 << true;
+    QTest::newRow("tank 1") << "tank1CalibrationTable" << -1 << false << true << -1 << 26 << false;
+    QTest::newRow("tank 2") << "tank2CalibrationTable" << -1 << false << true << -1 << 26 << false;
+}
+
+void TestFuelInterfacePages::tableHeaders()
+{
+    QFETCH(QString, table);
+    QFETCH(int, columnMinimum);
+    QFETCH(bool, columnHighlight);
+    QFETCH(bool, rowHeaderShown);
+    QFETCH(int, rowMinimum);
+    QFETCH(int, rowHeight);
+    QFETCH(bool, rowHighlight);
+    QMainWindow window;
+    MainWindowForm form;
+    form.buildForm(&window);
+    auto widget = window.findChild<QTableWidget *>(table);
+    QVERIFY(widget);
+    QHeaderView *columns = widget->horizontalHeader();
+    QHeaderView *rows = widget->verticalHeader();
+    if (columnMinimum >= 0)
+        QCOMPARE(columns->minimumSectionSize(), columnMinimum);
+    QCOMPARE(columns->highlightSections(), columnHighlight);
+    QCOMPARE(!rows->isHidden(), rowHeaderShown);
+    if (rowMinimum >= 0)
+        QCOMPARE(rows->minimumSectionSize(), rowMinimum);
+    QCOMPARE(rows->defaultSectionSize(), rowHeight);
+    QCOMPARE(rows->highlightSections(), rowHighlight);
+}
+
+void TestFuelInterfacePages::firstParameterHeaderAlignedLeft()
+{
+    QMainWindow window;
+    MainWindowForm form;
+    form.buildForm(&window);
+    QTableWidget *table = form.bleSensorsTableWidget;
+    QCOMPARE(table->horizontalHeaderItem(5)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QCOMPARE(table->horizontalHeaderItem(4)->textAlignment(), QTableWidgetItem().textAlignment());
 }
 
 void TestFuelInterfacePages::exclusiveChoices_data()
