@@ -192,64 +192,91 @@ def ui_text(page, customwidgets=None):
 
 # ---------------------------------------------------------- table writer
 
-def _walk(node, parent_cell=None):
-    """Yields every named widget and layout of the tree in document order."""
+def _walk(node, parent):
+    """Yields (node, parent name) for every named widget and layout, in document order."""
     if isinstance(node, W):
-        yield node
+        yield node, parent
         if node.layout is not None:
-            yield from _walk(node.layout)
+            yield from _walk(node.layout, node.name)
         for child in node.children:
-            yield from _walk(child)
+            yield from _walk(child, node.name)
     else:
-        yield node
+        yield node, parent
         for row, col, item in node.items:
             item.cell = (row, col)
-            yield from _walk(item)
+            # A widget in a layout belongs to the layout's widget; a nested
+            # layout to its parent layout.
+            yield from _walk(item, node.name if isinstance(item, L) else parent)
 
 
-def _simple(value):
-    return "\n" not in value and ";" not in value and "|" not in value and "\t" not in value
+def _esc(value, separator):
+    value = value.replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t")
+    return value.replace(separator, "\\" + separator)
 
 
-def _table_props(node):
-    props = []
+# Qt properties that the table checks whenever the page sets them.
+CHECKED_PROPERTIES = ("text", "title", "toolTip", "readOnly", "checked", "enabled", "editable",
+                      "minimum", "maximum", "maxCount", "wordWrap", "animated", "styleSheet",
+                      "tabKeyNavigation", "showGrid", "cornerButtonEnabled",
+                      "alternatingRowColors", "minimumSize", "maximumSize", "iconSize")
+
+
+def _prop_text(value):
+    if isinstance(value, bool):
+        return "true" if value else "false"
+    if isinstance(value, Size):
+        return "%d,%d" % value
+    if isinstance(value, Font):
+        parts = [value["family"], str(value["pointsize"])]
+        parts += [k for k in ("bold", "italic") if value.get(k)]
+        return ",".join(parts)
+    return str(value)
+
+
+def _table_props(node, parent):
+    props = [("parent", parent)]
     p = node.props
     if isinstance(node, W):
-        for key in ("text", "title", "toolTip"):
-            v = p.get(key)
-            if isinstance(v, str) and v and _simple(v):
-                props.append((key, v))
-        for key in ("readOnly", "checked", "enabled", "editable", "minimum", "maximum",
-                    "maxCount", "wordWrap", "pageStep"):
-            if key in p:
-                v = p[key]
-                props.append((key, ("true" if v else "false") if isinstance(v, bool) else str(v)))
+        for key, value in p.items():
+            if key.startswith("attr_") or (isinstance(value, str) and value == ""):
+                continue
+            if key in CHECKED_PROPERTIES or isinstance(value, (Enum, Set, Font)):
+                props.append((key, _prop_text(value)))
+            elif isinstance(value, Icon):
+                props.append(("icon", str(value)))
         if node.cls == "QComboBox" and node.items is None:
             props.append(("count", "0"))
         if node.cls == "QTableWidget":
             props.append(("columnCount", str(len(node.columns))))
             props.append(("rowCount", "0"))
-        for key in ("minimum", "maximum"):
-            if key + "Size" in p:
-                w, h = p[key + "Size"]
-                props.append((key + "Width", str(w)))
-                props.append((key + "Height", str(h)))
+        for key, value in node.check.items():
+            props = [(k, x) for k, x in props if k != key] + [(key, value)]
     else:
-        # QLayout::spacing() reads -1 when a grid's two spacings differ.
-        if "spacing" in node.props and "verticalSpacing" not in node.props:
-            props.append(("spacing", str(node.props["spacing"])))
-        if all(node.props.get(m) == 0 for m in ("leftMargin", "topMargin", "rightMargin",
-                                                "bottomMargin")):
+        spacing = p.get("spacing")
+        if "verticalSpacing" in p:
+            props += [("horizontalSpacing", str(spacing)), ("verticalSpacing", str(p["verticalSpacing"]))]
+        elif spacing is not None:
+            props.append(("spacing", str(spacing)))
+        if all(p.get(m) == 0 for m in ("leftMargin", "topMargin", "rightMargin", "bottomMargin")):
             props.append(("margin", "0"))
-    for key, v in node.check.items() if isinstance(node, W) else getattr(node, "check", {}).items():
-        props = [(k, x) for k, x in props if k != key]
-        props.append((key, v))
-    return ";".join("%s=%s" % kv for kv in props) or "-"
+        if "sizeConstraint" in p:
+            props.append(("sizeConstraint", str(p["sizeConstraint"])))
+    return ";".join("%s=%s" % (k, _esc(v, ";")) for k, v in props)
+
+
+def _items(node):
+    if not isinstance(node, W):
+        return "-"
+    if node.items:
+        return "|".join(_esc(i, "|") for i in node.items)
+    if node.columns:
+        return "|".join(_esc(c or "", "|") for c in node.columns)
+    return "-"
 
 
 def tsv_text(page, absent=()):
     rows = ["name\tclass\tgeometry\tmaxLength\titems\tprops"]
-    for node in _walk(page):
+    for node, parent in _walk(page, "stackedWidget"):
         if isinstance(node, W) and node.rect is not None:
             geo = "%d,%d,%d,%d" % tuple(node.rect)
         elif node.cell is not None:
@@ -257,8 +284,8 @@ def tsv_text(page, absent=()):
         else:
             geo = "-"
         maxlen = str(node.props["maxLength"]) if "maxLength" in node.props else "-"
-        items = "|".join(node.items) if isinstance(node, W) and node.items else "-"
-        rows.append("\t".join([node.name, node.cls, geo, maxlen, items, _table_props(node)]))
+        rows.append("\t".join([node.name, node.cls, geo, maxlen, _items(node),
+                               _table_props(node, parent)]))
     for name in absent:
         rows.append("\t".join([name, "absent", "-", "-", "-", "-"]))
     return "\n".join(rows) + "\n"
@@ -268,7 +295,7 @@ def tsv_text(page, absent=()):
 
 def translated_texts(page):
     seen = []
-    for node in _walk(page):
+    for node, _ in _walk(page, None):
         if not isinstance(node, W):
             continue
         for key, value in node.props.items():
