@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Гос. номер*:</source>
-        <translation>Reg. number*:</translation>
+        <translation>Plate*:</translation>
     </message>
     <message>
         <source>Модель ТС*:</source>

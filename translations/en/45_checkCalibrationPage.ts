@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Контрагент*:</source>
-        <translation>Counterparty*:</translation>
+        <translation>Company*:</translation>
     </message>
     <message>
         <source>Представитель заказчика*:</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Гос. номер*:</source>
-        <translation>Reg. number*:</translation>
+        <translation>Plate*:</translation>
     </message>
     <message>
         <source>Для продолжения необходимо заполнить все обязательные поля отмеченные *</source>

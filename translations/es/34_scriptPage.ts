@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Имя скрипта:</source>
-        <translation>Nombre del script:</translation>
+        <translation>Script:</translation>
     </message>
     <message>
         <source>Запустить</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Автозапуск:</source>
-        <translation>Inicio automático:</translation>
+        <translation>Autoinicio:</translation>
     </message>
     <message>
         <source>Ошибка:</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Калибровка инклинометра</source>
-        <translation>Calibración del inclinómetro</translation>
+        <translation>Calibrar inclinómetro</translation>
     </message>
     <message>
         <source>Текущие масимальные значения</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Новый пароль:</source>
-        <translation>Contraseña nueva:</translation>
+        <translation>Nueva clave:</translation>
     </message>
     <message>
         <source>Датчик вскрытия</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Режим отладки</source>
-        <translation>Modo depuración</translation>
+        <translation>Depuración</translation>
     </message>
 </context>
 </TS>
