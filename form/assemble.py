@@ -9,7 +9,8 @@ NN being the page index. Each page file is a complete .ui file whose top
 widget is the page. The page widgets are spliced into the stack in index
 order; their <customwidgets>, <includes>, <tabstops>, <buttongroups> and
 <connections> are merged into the form. A page without a file becomes an
-empty QWidget page of the right name, so the stack always has 51 pages.
+empty QWidget page of the right name (with the dynamic property
+placeholderPage), so the stack always has 51 pages.
 
 Only the standard library is used: the build runs this with /usr/bin/python3.
 """
@@ -90,6 +91,15 @@ def load_page(path, name):
     return widget, sections
 
 
+def placeholder_page(name):
+    """An empty page standing in for a page file not written yet; the
+    dynamic property lets tests tell it from a page that is empty by design."""
+    widget = ET.Element("widget", {"class": "QWidget", "name": name})
+    prop = ET.SubElement(widget, "property", {"name": "placeholderPage", "stdset": "0"})
+    ET.SubElement(prop, "bool").text = "true"
+    return widget
+
+
 def find_stack(root):
     for widget in root.iter("widget"):
         if widget.get("name") == "stackedWidget":
@@ -168,7 +178,7 @@ def assemble(frame_path, pages_dir, output_path):
         if index in files:
             widget, sections = load_page(files[index], name)
         else:
-            widget, sections = ET.Element("widget", {"class": "QWidget", "name": name}), {}
+            widget, sections = placeholder_page(name), {}
         pages.append(widget)
         page_sections.append(sections)
     splice_pages(find_stack(root), pages)

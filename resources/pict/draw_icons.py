@@ -1,6 +1,9 @@
 #!/usr/bin/python3
 """Draws the pictures of the main window frame and writes resources/form.qrc.
 
+The language flags are small PNG pictures (the language list names .png
+files); they are drawn here too, with four-by-four supersampling.
+
 Every glyph is drawn once on a 24 x 24 grid with round strokes and written
 in the colour variants its resource names ask for: the plain and "_dark"
 names in the dark ink of the light panels, "_light" (and "_lite") names in
@@ -10,6 +13,8 @@ glyph; the SVG files and the .qrc are committed.
 
 import math
 import os
+import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SVG_DIR = os.path.join(HERE, "svg")
@@ -200,19 +205,61 @@ OTHERS["logo_lable"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="48" heig
                         '</svg>\n')
 
 
-def splash(snow):
-    flakes = ""
-    if snow:
-        for x, y, r in [(40, 40, 9), (420, 60, 12), (90, 230, 7), (380, 220, 10), (250, 30, 6), (460, 170, 7), (30, 150, 6)]:
-            arms = " ".join("M%.1f %.1f L%.1f %.1f" % (x - r * math.cos(a), y - r * math.sin(a), x + r * math.cos(a), y + r * math.sin(a))
-                            for a in (0, math.pi / 3, 2 * math.pi / 3))
-            flakes += '<path d="%s" stroke="#ffffff" stroke-opacity="0.7" stroke-width="1.5" stroke-linecap="round"/>' % arms
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="480" height="280" viewBox="0 0 480 280">'
-            '<rect width="480" height="280" fill="#1a2d3b"/><rect y="236" width="480" height="44" fill="#3d6c8a"/>%s'
-            '<g transform="translate(100 80) scale(1.4)" fill="none" stroke-linecap="round" stroke-linejoin="round">'
-            '<g stroke="#ffffff" stroke-width="3">%s</g><g stroke="#7fb2d4" stroke-width="2">%s</g></g>'
-            '<g transform="translate(224 176)" fill="none"><circle r="11" stroke="#ffffff" stroke-width="3"/></g>'
-            '</svg>\n' % (flakes, LETTERS, SMALL))
+def png(width, height, colour_at):
+    """Encodes an RGBA PNG; colour_at(x, y) gives (r, g, b) at a point of the picture."""
+    rows = []
+    samples = [(i + 0.5) / 4 for i in range(4)]
+    for y in range(height):
+        row = bytearray([0])
+        for x in range(width):
+            total = [0, 0, 0]
+            for sy in samples:
+                for sx in samples:
+                    colour = colour_at(x + sx, y + sy)
+                    for i in range(3):
+                        total[i] += colour[i]
+            edge = x in (0, width - 1) or y in (0, height - 1)
+            pixel = [round(t / 16 * (0.8 if edge else 1.0)) for t in total]
+            row += bytes(pixel + [255])
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
+
+
+FLAG_W, FLAG_H = 48, 32
+WHITE, RED_RU, BLUE_RU = (255, 255, 255), (213, 43, 30), (0, 57, 166)
+RED_ES, YELLOW_ES = (170, 21, 27), (241, 191, 0)
+RED_US, BLUE_US = (178, 34, 52), (60, 59, 110)
+
+
+def russia(x, y):
+    return (WHITE, BLUE_RU, RED_RU)[min(2, int(y * 3 / FLAG_H))]
+
+
+def spain(x, y):
+    return YELLOW_ES if FLAG_H / 4 <= y < FLAG_H * 3 / 4 else RED_ES
+
+
+def united_states(x, y):
+    canton_w, canton_h = FLAG_W * 0.4, FLAG_H * 7 / 13
+    if x < canton_w and y < canton_h:
+        # Stars as dots: nine rows alternating six and five.
+        for row in range(9):
+            count = 6 if row % 2 == 0 else 5
+            cy = (row + 1) * canton_h / 10
+            for i in range(count):
+                cx = (2 * i + (1 if row % 2 == 0 else 2)) * canton_w / 12
+                if (x - cx) ** 2 + (y - cy) ** 2 < 0.45:
+                    return WHITE
+        return BLUE_US
+    return RED_US if int(y * 13 / FLAG_H) % 2 == 0 else WHITE
+
+
+FLAGS = {"Russia": russia, "Spain": spain, "United-States": united_states}
 
 
 def main():
@@ -222,11 +269,15 @@ def main():
         written.append(("svg/%s.svg" % name, icon(GLYPHS[glyph], colour)))
     for name, text in sorted(OTHERS.items()):
         written.append(("svg/%s.svg" % name, text))
-    written.append(("winSplash.svg", splash(False)))
-    written.append(("winSplashSnow.svg", splash(True)))
     for path, text in written:
         with open(os.path.join(HERE, path), "w", encoding="utf-8") as out:
             out.write(text)
+    os.makedirs(os.path.join(HERE, "flags"), exist_ok=True)
+    for name, colour_at in sorted(FLAGS.items()):
+        path = "flags/%s.png" % name
+        with open(os.path.join(HERE, path), "wb") as out:
+            out.write(png(FLAG_W, FLAG_H, colour_at))
+        written.append((path, None))
     with open(QRC, "w", encoding="utf-8") as qrc:
         qrc.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n  <qresource prefix="/">\n')
         qrc.write('    <file alias="form/mainwindow.qss">../form/mainwindow.qss</file>\n')

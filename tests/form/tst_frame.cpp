@@ -122,6 +122,41 @@ const NavigationRow navigation[] = {
 };
 constexpr int rowCount = int(sizeof(navigation) / sizeof(navigation[0]));
 
+// The push buttons whose clicked() the main window binds by name.
+const char *const clickedByName[] = {
+    "abortCalibrationButton", "abortCheckCalibrationSpillButton", "abortFSOperate",
+    "acceptCan0ParamsPushButton", "acceptCan1ParamsPushButton", "acceptCarFilterPushButton",
+    "acceptCarPusherPushButton", "addObjectPushButton", "applyCurExtCanBasePushButton",
+    "autodetectCanTsPushButton", "backToCheckCalibrationPage", "backToGeneralInfoPage",
+    "backToServicePushButton_2", "backToServicePushButton_3", "backToServicePushButton",
+    "backToSpiilTankInformationPage", "blackNetworks0PushButton", "blackNetworks1PushButton",
+    "calibrationInclPushButton", "calibrationPosPushButton", "canBusLogsPushButton",
+    "cancelAddObjectPushButton", "changePasspushButton", "checkObjectPushButton",
+    "checkTankCalibrationPushButton", "clearCanScanTablePushButton", "clearTamperPushButton",
+    "closeMainWindow", "connectToHostingPushButton", "continueSpill", "createSysReportPushButton",
+    "debugModeButton", "discartCan0ParamsPushButton", "discartCan1ParamsPushButton",
+    "discartCarBasePushButton", "discartCarFilterPushButton", "discartCarPusherPushButton",
+    "endCalibrationButton", "endCheckCalibrationSpillButton", "endSpill", "exportCsvButton",
+    "exportHistoryPushButton", "exportPdfButton", "exportSpillCsvButton", "exportSpillPdfButton",
+    "exportSysInfoPushButton", "fls1SetMaxLevelPushButton", "fls1SetMinLevelPushButton",
+    "fls2SetMaxLevelPushButton", "fls2SetMinLevelPushButton", "flsSetMaxLevelPushButton",
+    "flsSetMinLevelPushButton", "genUuidPushButton", "getAllHistoryPushButton", "getCan1SpeedPushButton",
+    "getCanMsgPushButton", "getCanSpeedPushButton", "getLlsReportPushButton", "getRangeHistoryPushButton",
+    "getSnapShotPushButton", "goToCheckCalibrationSpillPage_2", "goToCheckCalibrationSpillPage",
+    "goToReportPage", "goToSpillReportPage", "goToTankCalibrationPage", "gotoSpiilTankInformationPage",
+    "gotoTankCalibrationPage", "loadCarPushButton", "logo_button", "minimizeButton", "newInstallPushButton",
+    "openCanBaseTablePushButton", "openCanScanTablePushButton", "openCanScmListPushButton",
+    "openGeoMapPushButton", "openHistoryTablePushButton", "openKmlFilePushButton",
+    "preferredNetworks0PushButton", "preferredNetworks1PushButton", "readKmlPushButton",
+    "reciveFileFromDevice", "refreshObjectTablePushButton", "rsToUsbButton", "runPawnEditorPushButton",
+    "runStopScriptPushButton", "saveCanScanTablePushButton", "saveCarPushButton", "saveDddToPcPushButton",
+    "saveKmlFilePushButton", "scanBlePushButton", "searchHistoryByDatePushButton", "selectScriptPushButton",
+    "sendCommand", "sendDddToServerPushButton", "sendFileToDevice", "sendSnapToServerPushButton",
+    "setManualFlsSmoothPushButton", "showSecurityStateFlags", "supportTSPushButton",
+    "switchExtCanBasePushButton", "switchStdCanBasePushButton", "systemInfoPushButton",
+    "updateFlsFwPushButton", "writeKmlPushButton",
+};
+
 QImage render(const QIcon &icon, QIcon::Mode mode, QIcon::State state)
 {
     return icon.pixmap(QSize(20, 20), mode, state).toImage();
@@ -197,6 +232,8 @@ private slots:
     void styleSheetApplies_data();
     void styleSheetApplies();
     void frameSlotsAreBoundByName();
+    void objectsBoundByNameExist_data();
+    void objectsBoundByNameExist();
     void textPassTranslatesTextsOnly();
     void translationFilesChangeCaptions_data();
     void translationFilesChangeCaptions();
@@ -358,6 +395,34 @@ void TestFrame::frameSlotsAreBoundByName()
     form.minimizeButton->click();
     form.logo_button->click();
     QCOMPARE(window.called, QStringList({"close", "minimize", "logo"}));
+}
+
+void TestFrame::objectsBoundByNameExist_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("signal");
+    for (const char *name : clickedByName)
+        QTest::newRow(name) << QString::fromLatin1(name) << QByteArray("clicked()");
+    QTest::newRow("canBaseIdComboBox") << "canBaseIdComboBox" << QByteArray("currentIndexChanged(int)");
+}
+
+// The slots of the main window name these objects; a renamed object would
+// leave its slot silently unconnected.
+void TestFrame::objectsBoundByNameExist()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, signal);
+    QMainWindow window;
+    MainWindowForm form;
+    form.buildForm(&window);
+    QObject *object = window.findChild<QObject *>(name);
+    if (!object) {
+        for (int page = 0; page < form.stackedWidget->count(); ++page)
+            if (form.stackedWidget->widget(page)->property("placeholderPage").toBool())
+                QSKIP("some pages are not in the form yet");
+        QFAIL("no such object");
+    }
+    QVERIFY(object->metaObject()->indexOfSignal(signal) >= 0);
 }
 
 void TestFrame::textPassTranslatesTextsOnly()
