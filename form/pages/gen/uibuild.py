@@ -85,7 +85,7 @@ def _is_translated(key, value):
 
 # ---------------------------------------------------------------- .ui writer
 
-def _value_xml(key, value, ind):
+def _value_xml(key, value):
     if isinstance(value, bool):
         return "<bool>%s</bool>" % ("true" if value else "false")
     if isinstance(value, int):
@@ -124,7 +124,7 @@ def _props_xml(props, ind):
         tag = "property"
         if key.startswith("attr_"):
             tag, key = "attribute", key[5:]
-        out.append('%s<%s name="%s">%s</%s>' % (ind, tag, key, _value_xml(key, value, ind), tag))
+        out.append('%s<%s name="%s">%s</%s>' % (ind, tag, key, _value_xml(key, value), tag))
     return out
 
 
@@ -141,7 +141,7 @@ def _widget_xml(w, ind):
     out += _props_xml(w.props, sub)
     for item in w.items or []:
         out.append('%s<item><property name="text">%s</property></item>'
-                   % (sub, _value_xml("text", item, sub)))
+                   % (sub, _value_xml("text", item)))
     for col in w.columns or []:
         if col is None:
             # A header item without text (an empty notr text still makes uic create it).
@@ -149,7 +149,7 @@ def _widget_xml(w, ind):
                        % sub)
         else:
             out.append('%s<column><property name="text">%s</property></column>'
-                       % (sub, _value_xml("text", col, sub)))
+                       % (sub, _value_xml("text", col)))
     if w.layout is not None:
         out += _layout_xml(w.layout, sub)
     for child in w.children:
