@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Уровень топлива в баке, % или л</source>
-        <translation>Nivel de combustible en el depósito, % o l</translation>
+        <translation>Nivel de combustible, % o l</translation>
     </message>
     <message>
         <source>Нагрузка на ось 1, кг</source>

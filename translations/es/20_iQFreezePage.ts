@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Темп. рефрижератора в секции 2, °C</source>
-        <translation>Temp. del refrigerador en el compartimento 2, °C</translation>
+        <translation>Temp. refrigerador secc. 2, °C</translation>
     </message>
     <message>
         <source>Темп. рефрижератора в секции 3, °C</source>
-        <translation>Temp. del refrigerador en el compartimento 3, °C</translation>
+        <translation>Temp. refrigerador secc. 3, °C</translation>
     </message>
     <message>
         <source>Температура установленная, °C</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>Состояние системы в секции 2</source>
-        <translation>Estado del sistema en el compartimento 2</translation>
+        <translation>Estado del sistema, secc. 2</translation>
     </message>
     <message>
         <source>Состояние системы в секции 3</source>
-        <translation>Estado del sistema en el compartimento 3</translation>
+        <translation>Estado del sistema, secc. 3</translation>
     </message>
     <message>
         <source>Напряжение аккумулятора, В</source>
@@ -113,15 +113,15 @@
     </message>
     <message>
         <source>Моточасы работы от двигателя, ч</source>
-        <translation>Horas de funcionamiento con motor, h</translation>
+        <translation>Horas con motor, h</translation>
     </message>
     <message>
         <source>Моточасы работы от сети, ч</source>
-        <translation>Horas de funcionamiento con red eléctrica, h</translation>
+        <translation>Horas con red eléctrica, h</translation>
     </message>
     <message>
         <source>Моточасы общие, ч</source>
-        <translation>Horas de funcionamiento totales, h</translation>
+        <translation>Horas totales, h</translation>
     </message>
     <message>
         <source>Кол-во секунд с начала работы</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Профили ТС:</source>
-        <translation>Perfiles de vehículo:</translation>
+        <translation>Perfiles:</translation>
     </message>
     <message>
         <source>Разрешить передачу параметров:</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Версия базы CAN:</source>
-        <translation>Versión de la base CAN:</translation>
+        <translation>Versión base CAN:</translation>
     </message>
     <message>
         <source>Обычный режим</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Профили ТС:</source>
-        <translation>Perfiles de vehículo:</translation>
+        <translation>Perfiles:</translation>
     </message>
     <message>
         <source>Параметр</source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Название ТС:</source>
-        <translation>Nombre del vehículo:</translation>
+        <translation>Vehículo:</translation>
     </message>
     <message>
         <source>Загрузить</source>

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Тип тахографа:</source>
-        <translation>Tipo de tacógrafo:</translation>
+        <translation>Tipo tacógrafo:</translation>
     </message>
     <message>
         <source>ID пользователя:</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Ключ авторизации:</source>
-        <translation>Clave de autorización:</translation>
+        <translation>Clave de acceso:</translation>
     </message>
     <message>
         <source>DDD файлы</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Номер слота карты:</source>
-        <translation>Número de ranura de tarjeta:</translation>
+        <translation>Ranura de tarjeta:</translation>
     </message>
     <message>
         <source>Слот 1</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Адрес камеры:</source>
-        <translation>Dirección de la cámara:</translation>
+        <translation>Dir. cámara:</translation>
     </message>
     <message>
         <source>Разрешение:</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Канал камеры:</source>
-        <translation>Canal de la cámara:</translation>
+        <translation>Canal cámara:</translation>
     </message>
     <message>
         <source>Передать или сохранить</source>

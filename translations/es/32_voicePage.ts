@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Усиление микрофона, dB:</source>
-        <translation>Ganancia del micrófono, dB:</translation>
+        <translation>Ganancia micro, dB:</translation>
     </message>
     <message>
         <source>Параметры вызова</source>
