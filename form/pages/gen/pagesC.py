@@ -65,7 +65,7 @@ def group(name, title, rect, children=(), props=(), layout=None):
 
 
 def page(name, children):
-    return W("QWidget", name, None, [], children=children)
+    return W("QWidget", name, None, [], children=children, checks=[("parent", "stackedWidget")])
 
 
 def grid_holder(name, rect, layout):

@@ -284,19 +284,22 @@ def translated_texts(page):
 # Properties whose value the table checks when the description sets them.
 _PLAIN_CHECKS = ("enabled", "readOnly", "minimum", "maximum", "singleStep", "pageStep",
                  "tickInterval", "wordWrap", "editable", "maxVisibleItems", "maxCount",
-                 "sortingEnabled", "alternatingRowColors", "margin", "indent",
-                 "dragDropOverwriteMode", "showDropIndicator")
+                 "sortingEnabled", "alternatingRowColors", "margin", "indent", "lineWidth",
+                 "dragDropOverwriteMode", "showDropIndicator", "spacing", "currentText")
 _ENUM_CHECKS = ("focusPolicy", "contextMenuPolicy", "insertPolicy", "selectionMode",
-                "selectionBehavior", "tickPosition", "orientation", "textFormat",
+                "selectionBehavior", "tickPosition", "orientation", "textFormat", "alignment",
                 "horizontalScrollBarPolicy", "verticalScrollBarPolicy", "editTriggers",
                 "sizeConstraint")
-_TEXT_CHECKS = ("text", "title")
-_UNSAFE_IN_CELL = (";", "=", "|", "\t", "\n", "<")
+_TEXT_CHECKS = ("text", "title", "toolTip")
+_SIZE_CHECKS = ("minimumSize", "maximumSize", "iconSize")
 
 
-def _safe_text(text):
-    return (text != "" and text == text.strip()
-            and not any(c in text for c in _UNSAFE_IN_CELL))
+def _escape_cell(text):
+    """Escapes the separators of the table's items and props cells."""
+    for plain, escaped in (("\\", "\\\\"), (";", "\\;"), ("|", "\\|"),
+                           ("\t", "\\t"), ("\n", "\\n")):
+        text = text.replace(plain, escaped)
+    return text
 
 
 def _check_value(value):
@@ -308,21 +311,25 @@ def _check_value(value):
         return value.value.split("::")[-1]
     if isinstance(value, Str):
         return value.text
+    if isinstance(value, Size):
+        return "%dx%d" % (value.w, value.h)
+    if isinstance(value, Icon):
+        return value.path
+    if isinstance(value, Font) and value.bold:
+        return "%s,bold" % value.family
     return None
 
 
 def _checks(obj):
     checks = []
     for name, value in obj.props:
-        if name in _TEXT_CHECKS:
-            if isinstance(value, Str) and _safe_text(value.text):
-                checks.append((name, value.text))
-        elif name in _PLAIN_CHECKS or name in _ENUM_CHECKS:
-            checks.append((name, _check_value(value)))
-        elif name in ("minimumSize", "maximumSize"):
-            prefix = name[:7]
-            checks.append((prefix + "Width", str(value.w)))
-            checks.append((prefix + "Height", str(value.h)))
+        if name in _TEXT_CHECKS + _PLAIN_CHECKS + _ENUM_CHECKS + _SIZE_CHECKS + ("icon", "font"):
+            shown = _check_value(value)
+            if shown is not None:
+                checks.append((name, shown))
+        elif name in ("leftMargin", "topMargin", "rightMargin", "bottomMargin"):
+            if ("margin", "0") not in checks and value == 0:
+                checks.append(("margin", "0"))
     if isinstance(obj, W):
         checks.extend(obj.checks)
     return checks
@@ -337,13 +344,25 @@ def _geometry(obj):
     return "-"
 
 
+def _parents(w, parent=None):
+    """(object, name of the widget that owns it) in creation order."""
+    yield w, parent
+    if w.layout is not None:
+        yield w.layout, w.name
+        for _, _, child in w.layout.items:
+            yield from _parents(child, w.name)
+    for child in w.children:
+        yield from _parents(child, w.name)
+
+
 def tsv_file(page, absent=()):
     lines = ["name\tclass\tgeometry\tmaxLength\titems\tprops"]
-    for obj in walk(page):
+    for obj, parent in _parents(page):
         max_length = obj.prop("maxLength") if isinstance(obj, W) else None
-        items = "|".join(obj.items) if isinstance(obj, W) and obj.items else "-"
-        checks = _checks(obj)
-        props = ";".join("%s=%s" % c for c in checks) if checks else "-"
+        fixed = (obj.items or obj.columns) if isinstance(obj, W) else []
+        items = "|".join(_escape_cell(t) for t in fixed) if fixed else "-"
+        checks = _checks(obj) + ([("parent", parent)] if parent else [])
+        props = ";".join("%s=%s" % (n, _escape_cell(v)) for n, v in checks) if checks else "-"
         lines.append("\t".join([obj.name, obj.cls, _geometry(obj),
                                 str(max_length) if max_length is not None else "-",
                                 items, props]))
