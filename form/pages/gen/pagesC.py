@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pagesC_uiwriter import (CENTER, Enum, Font, Icon, L, Policy, Rect, Set, Size, Str, W,  # noqa: E402
                              bold_font, grid_props, notr, regular_font, rich,
-                             translated_texts, tsv_file, ts_file, ui_file)
+                             translated_texts, tsv_file, ts_file, ui_file, walk)
 from pagesC_texts import ENGLISH, SPANISH  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
@@ -738,8 +738,13 @@ def write(path, text):
 
 def main():
     missing = []
+    seen = {}
     for index, build in PAGES:
         widget, absent = build()
+        for obj in walk(widget):
+            if obj.name in seen:
+                sys.exit("object name %s is used twice (pages %d and %d)" % (obj.name, seen[obj.name], index))
+            seen[obj.name] = index
         base = "%02d_%s" % (index, widget.name)
         write("form/pages/%s.ui" % base, ui_file(widget))
         write("tests/form/tables/%s.tsv" % base, tsv_file(widget, absent))
