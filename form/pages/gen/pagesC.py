@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pagesC_uiwriter import (CENTER, Enum, Font, Icon, L, Policy, Rect, Set, Size, Str, W,  # noqa: E402
+from pagesC_uiwriter import (CENTER, ITEM_CENTER, Enum, Font, Icon, L, Policy, Rect, Set, Size, Str, W,  # noqa: E402
                              bold_font, grid_props, notr, regular_font, rich,
                              translated_texts, tsv_file, ts_file, ui_file, walk)
 from pagesC_texts import ENGLISH, SPANISH  # noqa: E402
@@ -99,7 +99,7 @@ def table(name, rect, columns, rows=0, numbered=False, props=(), attrs=(), hide_
     if hide_vertical:
         header.append(("verticalHeaderVisible", False))
     header += [("verticalHeaderMinimumSectionSize", 20), ("verticalHeaderDefaultSectionSize", 20)]
-    cells = [(r, 0, notr(str(r)), CENTER) for r in range(rows)] if numbered else []
+    cells = [(r, 0, notr(str(r)), ITEM_CENTER) for r in range(rows)] if numbered else []
     return W("QTableWidget", name, rect, props, attrs=header + list(attrs),
              columns=columns, rows=rows, cells=cells,
              checks=[("columnCount", str(len(columns))), ("rowCount", str(rows))])

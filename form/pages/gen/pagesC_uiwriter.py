@@ -67,6 +67,7 @@ def regular_font():
 
 
 CENTER = Set("Qt::AlignCenter")
+ITEM_CENTER = Set("AlignCenter")   # item properties take flags without their scope
 
 
 def rich(*paragraphs):
@@ -176,8 +177,13 @@ def _value_xml(value):
     raise TypeError("unsupported property value %r" % (value,))
 
 
+# Designer properties without a setter of their own name.
+_NOT_STDSET = ("showDropIndicator",)
+
+
 def _prop_xml(name, value, indent, tag="property"):
-    return '%s<%s name="%s">%s</%s>\n' % (indent, tag, name, _value_xml(value), tag)
+    stdset = ' stdset="0"' if tag == "property" and name in _NOT_STDSET else ""
+    return '%s<%s name="%s"%s>%s</%s>\n' % (indent, tag, name, stdset, _value_xml(value), tag)
 
 
 def _widget_xml(w, depth):
@@ -312,7 +318,7 @@ def _check_value(value):
     if isinstance(value, Str):
         return value.text
     if isinstance(value, Size):
-        return "%dx%d" % (value.w, value.h)
+        return "%d,%d" % (value.w, value.h)
     if isinstance(value, Icon):
         return value.path
     if isinstance(value, Font) and value.bold:
@@ -327,6 +333,8 @@ def _checks(obj):
             shown = _check_value(value)
             if shown is not None:
                 checks.append((name, shown))
+        elif name in ("horizontalSpacing", "verticalSpacing"):
+            checks.append((name, str(value)))
         elif name in ("leftMargin", "topMargin", "rightMargin", "bottomMargin"):
             if ("margin", "0") not in checks and value == 0:
                 checks.append(("margin", "0"))
