@@ -590,7 +590,9 @@ def tacho_page():
         label("label_378", "ID пользователя:", Rect(10, 80, 91, 20)),
         line_edit("tachoUserIdLineEdit", Rect(110, 80, 106, 20), 16, no_mask=True),
         label("label_379", "Ключ авторизации:", Rect(10, 110, 96, 20)),
-        line_edit("tachoAuthKeyLineEdit", Rect(110, 110, 106, 20), 16, no_mask=True),
+        # The key is a secret: shown only while it is being edited.
+        line_edit("tachoAuthKeyLineEdit", Rect(110, 110, 106, 20), 16, no_mask=True,
+                  props=[("echoMode", Enum("QLineEdit::PasswordEchoOnEdit"))]),
         ddd,
     ])
     return page("tachoPage", [box]), ["tachoSend%d_checkBox" % len(TACHO_ROWS)]
