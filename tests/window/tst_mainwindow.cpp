@@ -2,6 +2,7 @@
 // display over every state, navigation, reset, closing and waits.
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "shell/commandhistory.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
 
@@ -258,6 +259,9 @@ private slots:
         QCOMPARE(zones->itemText(0), QStringLiteral("UTC+12:00"));
         QCOMPARE(zones->itemData(12).toString(), QStringLiteral("0"));
         QCOMPARE(zones->itemText(24), QStringLiteral("UTC-12:00"));
+        zones->setCurrentIndex(3);
+        window->clearLabels(); // keeps the entries, selects UTC
+        QCOMPARE(zones->count(), 25);
         QCOMPARE(zones->currentData().toString(), QStringLiteral("0"));
     }
 
@@ -296,6 +300,49 @@ private slots:
         QVERIFY(!emit window->getStatusBits().isEmpty());
     }
 
+    void enterInCommandLineClicksSend()
+    {
+        auto window = makeWindow();
+        auto *cmdLine = window->findChild<QComboBox *>(QStringLiteral("cmdLine"));
+        auto *send = window->findChild<QPushButton *>(QStringLiteral("sendCommand"));
+        if (!cmdLine || !send)
+            QSKIP("the console page is not in this build");
+        send->setEnabled(true);
+        QSignalSpy clicks(send, &QPushButton::clicked);
+        QSignalSpy returns(cmdLine->lineEdit(), &QLineEdit::returnPressed);
+        // Keys reach the combo box, which hands them to its line edit.
+        QTest::keyClicks(cmdLine, QStringLiteral("WHO"));
+        QTest::keyClick(cmdLine, Qt::Key_Return);
+        QCOMPARE(returns.count(), 1);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void windowKeepsTheNewestHistory()
+    {
+        QByteArray contents;
+        for (int i = 0; i < 6000; ++i)
+            contents += "\nCMD" + QByteArray::number(i);
+        const QString path = CommandHistory::filePath();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        {
+            auto window = makeWindow();
+            auto *cmdLine = window->findChild<QComboBox *>(QStringLiteral("cmdLine"));
+            if (!cmdLine)
+                QSKIP("the console page is not in this build");
+            QCOMPARE(cmdLine->count(), 5000);
+            QCOMPARE(cmdLine->itemText(0), QStringLiteral("CMD0"));
+            QVERIFY(cmdLine->currentText().isEmpty());
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), contents.left(contents.indexOf("\nCMD5000")));
+        file.remove();
+    }
+
     void stateDisplay_data()
     {
         QTest::addColumn<int>("index");
@@ -316,8 +363,13 @@ private slots:
         QVERIFY2(index >= 0, "every state needs its expectation");
         const Expectation &expected = kExpectations[index];
 
-        auto window = makeWindow();
+        // One window for every state: each row starts from a disconnect and
+        // a ready tracker.
+        if (!stateWindow)
+            stateWindow = makeWindow();
+        MainWindow *window = stateWindow.get();
         PromptScript prompts;
+        window->setGlobalState(DEV_DISCONNECTED);
         window->setGlobalState(DEV_READY);
         prompts.asked.clear();
 
@@ -367,7 +419,9 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, fmtVer);
         QFETCH(int, page);
-        auto window = makeWindow();
+        if (!navigationWindow)
+            navigationWindow = makeWindow();
+        MainWindow *window = navigationWindow.get();
         PromptScript prompts;
         WindowTestAccess::fmtVer(*window) = fmtVer;
         window->changePage(row);
@@ -620,6 +674,12 @@ private slots:
         QCOMPARE(window->pos(), start + QPoint(30, 10));
     }
 
+    void cleanupTestCase()
+    {
+        stateWindow.reset();
+        navigationWindow.reset();
+    }
+
     // Last: once the application has been told to quit, no local event loop
     // runs any more in this process.
     void restartAfterWriteOnCloseQuits()
@@ -637,6 +697,10 @@ private slots:
         QTimer::singleShot(5000, &loop, [&] { loop.exit(1); });
         QCOMPARE(loop.exec(), 0);
     }
+
+private:
+    std::unique_ptr<MainWindow> stateWindow;
+    std::unique_ptr<MainWindow> navigationWindow;
 };
 
 QTEST_MAIN(TestMainWindow)
