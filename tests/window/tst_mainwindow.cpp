@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -384,6 +386,64 @@ private slots:
             QVERIFY(!prompts.asked.isEmpty());
             QCOMPARE(prompts.asked.first().title, expectedBoxTitles().value(expected.state));
         }
+    }
+
+    void disconnectAndReadKeepTheirPages()
+    {
+        auto window = makeWindow();
+        QStackedWidget *pages = WindowTestAccess::ui(*window)->stackedWidget;
+        QListWidget *menu = WindowTestAccess::ui(*window)->terminalMenu;
+        menu->item(HISTORY_PAGE)->setHidden(false);
+        window->changePage(HISTORY_PAGE);
+        window->setGlobalState(DEV_DISCONNECTED);
+        QCOMPARE(pages->currentIndex(), int(HISTORY_PAGE));
+        QVERIFY(!menu->item(HISTORY_PAGE)->isHidden());
+
+        window->changePage(GPS_PAGE);
+        window->setGlobalState(DEV_DISCONNECTED);
+        QCOMPARE(pages->currentIndex(), int(STATUS_PAGE));
+        QVERIFY(menu->item(HISTORY_PAGE)->isHidden());
+
+        window->changePage(TERMINAL_PAGE);
+        window->setGlobalState(DEV_READ_CONFIG);
+        QCOMPARE(pages->currentIndex(), int(TERMINAL_PAGE));
+        window->changePage(IO_PAGE);
+        window->setGlobalState(DEV_READ_CONFIG);
+        QCOMPARE(pages->currentIndex(), int(STATUS_PAGE));
+    }
+
+    void fileDialogsReturnTheChoice()
+    {
+        auto window = makeWindow();
+        QTemporaryDir dir;
+        auto dialogOf = [] {
+            QFileDialog *found = nullptr;
+            const auto windows = QApplication::topLevelWidgets();
+            for (QWidget *candidate : windows) {
+                if (auto *dialog = qobject_cast<QFileDialog *>(candidate))
+                    found = dialog;
+            }
+            return found;
+        };
+
+        QTimer::singleShot(100, window.get(), [&] {
+            QVERIFY(dialogOf());
+            dialogOf()->reject();
+        });
+        QVERIFY(window->getOpenFileDlg(window.get(), QStringLiteral("Open"), dir.path(), QString(),
+                                       QStringLiteral("JSON (*.json)"))
+                    .isEmpty());
+
+        QTimer::singleShot(100, window.get(), [&] {
+            QFileDialog *dialog = dialogOf();
+            QVERIFY(dialog);
+            // Typed into the name field, as the user does.
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("console"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QCOMPARE(window->getSaveFileDlg(window.get(), QStringLiteral("Save"), dir.path(), QString(),
+                                        QStringLiteral("LOG Files (*.log)")),
+                 dir.filePath(QStringLiteral("console.log")));
     }
 
     void pinBoxNamesTheSim()
