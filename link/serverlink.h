@@ -15,6 +15,21 @@ class QTcpSocket;
 // tracker protocol runs, every byte enciphered with ChaCha20 in both
 // directions. The server relays the lines to the tracker with the IMEI named
 // in the greeting.
+//
+// Choices made here:
+// - The server is reached at UpdateServer/IP : UpdateServer/Port. The values
+//   shared with it are settings (RemConf/CipherKey, Base64 of 32 bytes;
+//   RemConf/TxNonce and RxNonce, 24 hex digits each, named from the program's
+//   side; RemConf/ProofKey, 8 characters). Their defaults live in the settings
+//   table and in tools/confserver/confserver.py; they are never logged and
+//   never written to settings.conf by the program. Values that do not have
+//   these shapes stop the connect with DEV_REMOTE_EXCHANGE_ERROR.
+// - The connection attempts, the reopening and the greeting keep their order
+//   and limits, but run from the event loop instead of blocking waits.
+// - A greeting still unsent after its time-out ends the connection with
+//   DEV_REMOTE_EXCHANGE_ERROR instead of going on without it.
+// - When the connection ends, the outstanding request is forgotten and its
+//   answer timer stopped, so no time-out asks about a link that is gone.
 namespace ServerLink {
 
 // What the program and the server share: the key, the two nonces and the

@@ -14,6 +14,11 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(DevStates)
 
 namespace {
@@ -145,6 +150,35 @@ quint16 closedPort()
     return port;
 }
 
+// A port on 127.0.0.1 that takes no more connections: its accept queue is
+// full, so a further connection attempt gets no answer at all (as from a
+// server that is down behind a firewall).
+class SilentPort
+{
+public:
+    SilentPort()
+    {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(listener, 0) != 0
+            || ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        number = ntohs(address.sin_port);
+        filler.connectToHost(QHostAddress::LocalHost, number);
+        filler.waitForConnected(2000);
+    }
+    ~SilentPort() { ::close(listener); }
+
+    quint16 number = 0;
+
+private:
+    int listener = -1;
+    QTcpSocket filler;
+};
+
 } // namespace
 
 class TestServerLink : public QObject
@@ -165,6 +199,7 @@ private slots:
     void notices();
     void serverClosesConnection();
     void closedPortTriedFourTimes();
+    void silentServerWaitsWithoutBlocking();
     void invalidSecretSettings_data();
     void invalidSecretSettings();
     void remoteConfigSwitch_data();
@@ -313,6 +348,13 @@ void TestServerLink::greetingAndRead()
     QTRY_COMPARE(rig.states.last(), DEV_DISCONNECTED);
     QVERIFY(!rig.link.isRemoteMode());
     QCOMPARE(rig.link.packetSize(), 1024);
+
+    // The shared values are read, never written out by the program.
+    QFile settings(AppPaths::settingsFile());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray stored = settings.readAll();
+    for (const char *key : {"CipherKey", "TxNonce", "RxNonce", "ProofKey"})
+        QCOMPARE(stored.contains(key), custom);
 }
 
 void TestServerLink::secondConnectStartsFreshStreams()
@@ -409,6 +451,35 @@ void TestServerLink::closedPortTriedFourTimes()
                                     "Error connecting to server. Reconnecting... Attempt: 2/C:12",
                                     "Error connecting to server. Reconnecting... Attempt: 3/C:12"}));
     QVERIFY(!capturedLog.join('\n').contains("TCP Socket connect OK!"));
+}
+
+void TestServerLink::silentServerWaitsWithoutBlocking()
+{
+    SilentPort port;
+    QVERIFY(port.number != 0);
+    ServerTransport transport(ServerLink::Secrets::fromSettings());
+    ServerLink::Timing timing;
+    timing.attemptTimeoutMs = 300; // four waits of 5000 ms in the program
+    transport.setTiming(timing);
+    QSignalSpy failed(&transport, &ServerTransport::failed);
+    QSignalSpy established(&transport, &ServerTransport::established);
+
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    transport.startConnecting(QStringLiteral("127.0.0.1"), port.number);
+    QVERIFY(failed.isEmpty());
+
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
+    QCOMPARE(failed.at(0).at(0).value<DevStates>(), DEV_REMOTE_SERVER_UNAVAILABLE);
+    QVERIFY(established.isEmpty());
+    QVERIFY2(clock.elapsed() >= 4 * 300 - 50, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(ticks >= 50, qPrintable(QString::number(ticks))); // the event loop ran all along
+    QCOMPARE(capturedLog.filter("Reconnecting... Attempt: ").size(), 3);
+    QVERIFY(!transport.isOpen());
 }
 
 void TestServerLink::invalidSecretSettings_data()
