@@ -129,10 +129,14 @@ void ServerTransport::attempt()
     }
     socket = new QTcpSocket(this);
     connect(socket, &QTcpSocket::connected, this, &ServerTransport::connectedToHost);
-    connect(socket, &QAbstractSocket::errorOccurred, this, [this] {
-        // Handled from the event loop, outside the socket's own call.
-        if (attemptRunning)
-            QMetaObject::invokeMethod(this, &ServerTransport::attemptFailed, Qt::QueuedConnection);
+    const int thisAttempt = attemptNumber;
+    connect(socket, &QAbstractSocket::errorOccurred, this, [this, thisAttempt] {
+        // Handled from the event loop, outside the socket's own call, and
+        // only while this attempt is still the one running.
+        QTimer::singleShot(0, this, [this, thisAttempt] {
+            if (attemptNumber == thisAttempt)
+                attemptFailed();
+        });
     });
     attemptRunning = true;
     attemptTimer.start(limits.attemptTimeoutMs);
@@ -165,7 +169,9 @@ void ServerTransport::connectedToHost()
     attemptRunning = false;
     attemptTimer.stop();
     qDebug().noquote() << "TCP Socket connect OK!/C:2";
-    const auto readWriteOpen = [this] { return (socket->openMode() & QIODevice::ReadWrite) == QIODevice::ReadWrite; };
+    const auto readWriteOpen = [this] {
+        return (socket->openMode() & QIODevice::ReadWrite) == QIODevice::ReadWrite;
+    };
     for (int retry = 1; !readWriteOpen() && retry <= limits.openRetries; ++retry) {
         qDebug().noquote() << QStringLiteral("Error open remcfg socket. Reopening... Attempt: %1/C:12").arg(retry);
         socket->open(QIODevice::ReadWrite);
