@@ -142,15 +142,24 @@ class Session:
         if not self.greeted:
             self.read_greeting()
             return
-        text = self.pending.decode("utf-8", errors="replace")
-        self.pending = b""
-        if "socClose" in text:
+        plain, self.pending = self.pending, b""
+        # The program's last word on a connection; nothing follows it.
+        closing = plain.endswith(b"socClose")
+        if closing:
+            plain = plain[:-len(b"socClose")]
+        if plain:
+            self.relay(plain)
+        if closing:
             emit("SOCCLOSE")
             self.close()
-            return
+
+    def relay(self, plain):
+        """Lines come without a line end (each write is one line); the
+        tracker gets them with CR LF."""
+        text = plain.decode("utf-8", errors="replace")
         emit("RECV", json.dumps(text))
         if self.tracker is not None:
-            self.tracker.sendall((text if text.endswith("\n") else text + "\r\n").encode("utf-8"))
+            self.tracker.sendall(plain if plain.endswith(b"\n") else plain + b"\r\n")
         elif self.answers is not None:
             for command in filter(None, text.replace("\r", "\n").split("\n")):
                 answer = fixture_answer(self.answers, command)
@@ -160,7 +169,7 @@ class Session:
     def read_greeting(self):
         text = self.pending.decode("utf-8", errors="replace")
         try:
-            obj, end = json.JSONDecoder().raw_decode(text.lstrip())
+            obj, _ = json.JSONDecoder().raw_decode(text.lstrip())
         except ValueError:
             return  # not complete yet
         if not text.endswith("\n"):
