@@ -138,22 +138,23 @@ def section(root, tag):
 
 def merge_sections(root, page_sections):
     for tag in MERGED_SECTIONS:
-        incoming = [s for s in page_sections if s.get(tag) is not None and len(s[tag])]
+        incoming = [child for sections in page_sections
+                    if sections.get(tag) is not None for child in sections[tag]]
         if not incoming:
             continue
         target = section(root, tag)
-        seen = {ET.tostring(child) for child in target}
         classes = {c.findtext("class") for c in target.findall("customwidget")}
-        for sections in incoming:
-            for child in sections[tag]:
-                if tag == "customwidgets":
-                    if child.findtext("class") in classes:
-                        continue
-                    classes.add(child.findtext("class"))
-                elif tag in ("includes",) and ET.tostring(child) in seen:
+        includes = {ET.tostring(c) for c in target.findall("include")}
+        for child in incoming:
+            if tag == "customwidgets":
+                if child.findtext("class") in classes:
                     continue
-                seen.add(ET.tostring(child))
-                target.append(child)
+                classes.add(child.findtext("class"))
+            elif tag == "includes":
+                if ET.tostring(child) in includes:
+                    continue
+                includes.add(ET.tostring(child))
+            target.append(child)
 
 
 def check_unique_names(root):
@@ -184,7 +185,7 @@ def assemble(frame_path, pages_dir, output_path):
     splice_pages(find_stack(root), pages)
     merge_sections(root, page_sections)
     check_unique_names(root)
-    ET.indent(tree, space=" ") if hasattr(ET, "indent") else None
+    ET.indent(tree, space=" ")
     text = ET.tostring(root, encoding="unicode")
     temporary = output_path + ".tmp"
     with open(temporary, "w", encoding="utf-8") as out:

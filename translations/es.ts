@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Проверка объекта</source>
-        <translation>Revisión del vehículo</translation>
+        <translation>Comprobar vehículo</translation>
     </message>
     <message>
         <source>Сведения о системе</source>

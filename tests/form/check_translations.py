@@ -4,8 +4,11 @@
     check_translations.py MAINWINDOW_UI TRANSLATIONS_DIR LUPDATE
 
 lupdate must find only the "MainWindow" context in the form; every
-translation file must be finished; and each language (translations/<lang>.ts
-plus translations/<lang>/*.ts) must translate every text of the form.
+translation file must be finished; each language (translations/<lang>.ts
+plus translations/<lang>/*.ts) must translate every text of the form; and
+files of one language must agree: with one context, a text has one
+translation in the program, so two different ones mean one page would show
+the other's.
 """
 
 import glob
@@ -42,7 +45,7 @@ def main(ui_path, translations_dir, lupdate):
     for lang in LANGUAGES:
         files = [os.path.join(translations_dir, lang + ".ts")]
         files += sorted(glob.glob(os.path.join(translations_dir, lang, "*.ts")))
-        translated = set()
+        translated = {}
         for path in files:
             for context, source, translation in messages(path):
                 kind = translation.get("type") if translation is not None else "missing"
@@ -52,10 +55,14 @@ def main(ui_path, translations_dir, lupdate):
                     if source.strip():
                         problems.append("%s: unfinished %r" % (os.path.basename(path), source))
                 elif kind not in ("obsolete", "vanished"):
-                    translated.add(source)
-        for source in sorted(sources - translated):
+                    translated.setdefault(source, {}).setdefault(translation.text, []).append(os.path.basename(path))
+        for source in sorted(sources - set(translated)):
             if source.strip():
                 problems.append("%s: no translation of %r" % (lang, source))
+        for source, versions in sorted(translated.items()):
+            if len(versions) > 1:
+                problems.append("%s: %r translated differently: %s" % (lang, source, "; ".join(
+                    "%r in %s" % (text, ", ".join(files)) for text, files in sorted(versions.items()))))
 
     for problem in problems:
         print(problem)

@@ -179,11 +179,9 @@ bool sameValue(const QMetaProperty &property, const QVariant &value, const QStri
 {
     if (property.isEnumType()) {
         const QMetaEnum meta = property.enumerator();
-        QStringList keys;
-        for (QString key : expected.split(QLatin1Char('|'))) {
-            key = key.trimmed();
-            keys << key.mid(key.lastIndexOf(QLatin1String("::")) + (key.contains(QLatin1String("::")) ? 2 : 0));
-        }
+        QStringList keys;   // without their scope: "Qt::AlignLeft" -> "AlignLeft"
+        for (const QString &key : expected.split(QLatin1Char('|')))
+            keys << key.trimmed().section(QStringLiteral("::"), -1);
         bool ok = false;
         const int want = meta.isFlag() ? meta.keysToValue(keys.join(QLatin1Char('|')).toLatin1(), &ok)
                                        : meta.keyToValue(keys.value(0).toLatin1(), &ok);
@@ -191,8 +189,9 @@ bool sameValue(const QMetaProperty &property, const QVariant &value, const QStri
     }
     switch (value.userType()) {
     case QMetaType::Bool:
-        return (expected == QLatin1String("true") || expected == QLatin1String("1")) == value.toBool()
-               && QStringList({"true", "false", "1", "0"}).contains(expected);
+        if (expected == QLatin1String("true") || expected == QLatin1String("1"))
+            return value.toBool();
+        return (expected == QLatin1String("false") || expected == QLatin1String("0")) && !value.toBool();
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::Double:
     case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Float: {
         bool ok = false;
@@ -218,45 +217,55 @@ bool sameValue(const QMetaProperty &property, const QVariant &value, const QStri
     }
 }
 
-QString checkProperty(QObject *object, const QString &name, const QString &expected)
+// Checks that are not Qt properties (form/README.md lists them). Returns
+// false when `name` is none of them; otherwise puts the value into `actual`.
+bool pseudoProperty(QObject *object, const QString &name, QString *actual)
 {
+    static const QStringList margins = {"leftMargin", "topMargin", "rightMargin", "bottomMargin"};
     auto widget = qobject_cast<QWidget *>(object);
     auto layout = qobject_cast<QLayout *>(object);
-    QString actual;
-    bool pseudo = true;
-    static const QStringList margins = {"leftMargin", "topMargin", "rightMargin", "bottomMargin"};
-    if ((name == QLatin1String("hidden") || name == QLatin1String("visible")) && widget) {
-        const bool hidden = widget->isHidden();
-        actual = (name == QLatin1String("hidden") ? hidden : !hidden) ? "true" : "false";
+    auto grid = qobject_cast<QGridLayout *>(object);
+    auto combo = qobject_cast<QComboBox *>(object);
+    auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+
+    if (widget && name == QLatin1String("hidden")) {
+        *actual = flag(widget->isHidden());
+    } else if (widget && name == QLatin1String("visible")) {
+        *actual = flag(!widget->isHidden());
     } else if (name == QLatin1String("parent")) {
         QObject *parent = widget ? widget->parentWidget() : object->parent();
-        actual = parent ? parent->objectName() : QString();
-    } else if (name == QLatin1String("icon") && qobject_cast<QAbstractButton *>(object)) {
-        if (sameIcon(static_cast<QAbstractButton *>(object)->icon(), expected))
-            return QString();
-        return QStringLiteral("icon is not %1").arg(expected);
-    } else if (name == QLatin1String("itemData") && qobject_cast<QComboBox *>(object)) {
-        auto combo = static_cast<QComboBox *>(object);
+        *actual = parent ? parent->objectName() : QString();
+    } else if (combo && name == QLatin1String("itemData")) {
         QStringList data;
         for (int i = 0; i < combo->count(); ++i)
             data << combo->itemData(i).toString();
-        actual = data.join(QLatin1Char('|'));
-    } else if (qobject_cast<QGridLayout *>(object)
-               && (name == QLatin1String("horizontalSpacing") || name == QLatin1String("verticalSpacing"))) {
-        auto grid = static_cast<QGridLayout *>(object);
-        actual = QString::number(name.startsWith('h') ? grid->horizontalSpacing() : grid->verticalSpacing());
-    } else if (layout && (margins.contains(name) || name == QLatin1String("margin"))) {
+        *actual = data.join(QLatin1Char('|'));
+    } else if (grid && name == QLatin1String("horizontalSpacing")) {
+        *actual = QString::number(grid->horizontalSpacing());
+    } else if (grid && name == QLatin1String("verticalSpacing")) {
+        *actual = QString::number(grid->verticalSpacing());
+    } else if (layout && margins.contains(name)) {
         const QMargins m = layout->contentsMargins();
         const int values[] = {m.left(), m.top(), m.right(), m.bottom()};
-        if (name == QLatin1String("margin"))
-            actual = (m.left() == m.top() && m.top() == m.right() && m.right() == m.bottom())
-                         ? QString::number(m.left()) : QStringLiteral("%1,%2,%3,%4").arg(values[0]).arg(values[1]).arg(values[2]).arg(values[3]);
-        else
-            actual = QString::number(values[margins.indexOf(name)]);
+        *actual = QString::number(values[margins.indexOf(name)]);
+    } else if (layout && name == QLatin1String("margin")) {
+        const QMargins m = layout->contentsMargins();
+        const bool even = m.left() == m.top() && m.top() == m.right() && m.right() == m.bottom();
+        *actual = even ? QString::number(m.left())
+                       : QStringLiteral("%1,%2,%3,%4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
     } else {
-        pseudo = false;
+        return false;
     }
-    if (pseudo)
+    return true;
+}
+
+QString checkProperty(QObject *object, const QString &name, const QString &expected)
+{
+    if (auto button = qobject_cast<QAbstractButton *>(object); button && name == QLatin1String("icon"))
+        return sameIcon(button->icon(), expected) ? QString() : QStringLiteral("icon is not %1").arg(expected);
+
+    QString actual;
+    if (pseudoProperty(object, name, &actual))
         return actual == expected ? QString()
                                   : QStringLiteral("%1 is \"%2\", expected \"%3\"").arg(name, actual, expected);
 

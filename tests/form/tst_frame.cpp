@@ -223,13 +223,13 @@ class TestFrame : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void windowHasFixedSize();
     void navigationRows_data();
     void navigationRows();
     void navigationRowsShareIcons();
     void wizardRowsIgnoreTheUser();
     void initialPages();
-    void styleSheetApplies_data();
     void styleSheetApplies();
     void frameSlotsAreBoundByName();
     void objectsBoundByNameExist_data();
@@ -237,7 +237,17 @@ private slots:
     void textPassTranslatesTextsOnly();
     void translationFilesChangeCaptions_data();
     void translationFilesChangeCaptions();
+
+private:
+    // One form built once for the tests that only look at it.
+    QMainWindow builtWindow;
+    MainWindowForm built;
 };
+
+void TestFrame::initTestCase()
+{
+    built.buildForm(&builtWindow);
+}
 
 void TestFrame::windowHasFixedSize()
 {
@@ -262,9 +272,7 @@ void TestFrame::navigationRows()
 {
     QFETCH(int, row);
     const NavigationRow &expected = navigation[row];
-    QMainWindow window;
-    MainWindowForm form;
-    form.buildForm(&window);
+    const MainWindowForm &form = built;
 
     QCOMPARE(form.terminalMenu->count(), rowCount);
     QCOMPARE(form.stackedWidget->count(), rowCount);
@@ -298,9 +306,7 @@ void TestFrame::navigationRows()
 
 void TestFrame::navigationRowsShareIcons()
 {
-    QMainWindow window;
-    MainWindowForm form;
-    form.buildForm(&window);
+    const MainWindowForm &form = built;
     const qint64 shared = form.terminalMenu->item(8)->icon().cacheKey();
     for (int row : {9, 19, 21})
         QCOMPARE(form.terminalMenu->item(row)->icon().cacheKey(), shared);
@@ -329,9 +335,8 @@ void TestFrame::wizardRowsIgnoreTheUser()
 
 void TestFrame::initialPages()
 {
-    QMainWindow window;
-    MainWindowForm form;
-    form.buildForm(&window);
+    const MainWindowForm &form = built;
+    const QMainWindow &window = builtWindow;
     QCOMPARE(form.stackedWidget->currentIndex(), 38);
     QCOMPARE(form.stackedWidget->currentWidget()->objectName(), QStringLiteral("servicesPage"));
     QCOMPARE(form.progressBar->value(), 0);
@@ -346,25 +351,8 @@ void TestFrame::initialPages()
         QCOMPARE(tabs->currentIndex(), 0);
 }
 
-void TestFrame::styleSheetApplies_data()
-{
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QPoint>("point");
-    QTest::addColumn<QColor>("colour");
-    QTest::newRow("title bar") << "headTitleWidget" << QPoint(500, 12) << QColor(202, 209, 221);
-    QTest::newRow("left column gap") << "verticalWidget" << QPoint(24, 300) << QColor(162, 173, 188);
-    QTest::newRow("navigation list") << "terminalMenu" << QPoint(150, 2) << QColor(193, 200, 211);
-    QTest::newRow("device button strip") << "horizontalWidget" << QPoint(100, 20) << QColor(202, 209, 221);
-    QTest::newRow("state line") << "statusWidget" << QPoint(405, 8) << QColor(202, 209, 221);
-    QTest::newRow("progress bar") << "progressBar" << QPoint(100, 5) << QColor(202, 209, 221);
-    QTest::newRow("logo lettering") << "logo_text" << QPoint(1, 1) << QColor(26, 45, 59);
-}
-
 void TestFrame::styleSheetApplies()
 {
-    QFETCH(QString, widget);
-    QFETCH(QPoint, point);
-    QFETCH(QColor, colour);
     MessageCapture capture;
     QMainWindow window;
     MainWindowForm form;
@@ -373,14 +361,27 @@ void TestFrame::styleSheetApplies()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (QWidget *child : window.findChildren<QWidget *>())
         child->ensurePolished();
-    QVERIFY2(capture.containing(QStringLiteral("Could not parse")).isEmpty(),
-             qPrintable(capture.containing(QStringLiteral("Could not parse")).join('\n')));
+    const QStringList parseErrors = capture.containing(QStringLiteral("Could not parse"));
+    QVERIFY2(parseErrors.isEmpty(), qPrintable(parseErrors.join('\n')));
 
-    QWidget *target = window.findChild<QWidget *>(widget);
-    QVERIFY(target);
+    // Background colours the sheet gives, probed where no child draws.
+    const struct { const char *widget; QPoint point; QColor colour; } probes[] = {
+        {"headTitleWidget", {500, 12}, {202, 209, 221}},
+        {"verticalWidget", {24, 300}, {162, 173, 188}},
+        {"terminalMenu", {150, 2}, {193, 200, 211}},
+        {"horizontalWidget", {100, 20}, {202, 209, 221}},
+        {"statusWidget", {405, 8}, {202, 209, 221}},
+        {"progressBar", {100, 5}, {202, 209, 221}},
+        {"logo_text", {1, 1}, {26, 45, 59}},
+    };
     const QImage image = window.grab().toImage();
-    const QPoint inWindow = target->mapTo(&window, point);
-    QCOMPARE(QColor(image.pixel(inWindow)), colour);
+    for (const auto &probe : probes) {
+        QWidget *target = window.findChild<QWidget *>(QLatin1String(probe.widget));
+        QVERIFY2(target, probe.widget);
+        const QColor colour(image.pixel(target->mapTo(&window, probe.point)));
+        QVERIFY2(colour == probe.colour, qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                                        .arg(QLatin1String(probe.widget), colour.name(), probe.colour.name())));
+    }
 }
 
 void TestFrame::frameSlotsAreBoundByName()
@@ -412,13 +413,10 @@ void TestFrame::objectsBoundByNameExist()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, signal);
-    QMainWindow window;
-    MainWindowForm form;
-    form.buildForm(&window);
-    QObject *object = window.findChild<QObject *>(name);
+    QObject *object = builtWindow.findChild<QObject *>(name);
     if (!object) {
-        for (int page = 0; page < form.stackedWidget->count(); ++page)
-            if (form.stackedWidget->widget(page)->property("placeholderPage").toBool())
+        for (int page = 0; page < built.stackedWidget->count(); ++page)
+            if (built.stackedWidget->widget(page)->property("placeholderPage").toBool())
                 QSKIP("some pages are not in the form yet");
         QFAIL("no such object");
     }

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Представитель заказчика*:</source>
-        <translation>Customer's agent*:</translation>
+        <translation>Customer's representative*:</translation>
     </message>
     <message>
         <source>Должность*:</source>

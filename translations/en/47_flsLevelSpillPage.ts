@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Текущий уровень полного:</source>
-        <translation>Stored full level:</translation>
+        <translation>Current full level:</translation>
     </message>
     <message>
         <source>Установить пустой</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Текущий уровень пустого:</source>
-        <translation>Stored empty level:</translation>
+        <translation>Current empty level:</translation>
     </message>
     <message>
         <source>Установка уровня пустой/полный ДУТа 2</source>

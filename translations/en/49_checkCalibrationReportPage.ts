@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Выгрузить паспорт (PDF)</source>
-        <translation>Save passport (PDF)</translation>
+        <translation>Export passport (PDF)</translation>
     </message>
     <message>
         <source>Поздравляем! Процедура пролива успешно завершена.</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Выгрузить в CSV (для 1С)</source>
-        <translation>Save as CSV (for 1C)</translation>
+        <translation>Export to CSV (for 1C)</translation>
     </message>
     <message>
         <source>Сбросить пролив</source>

@@ -9,7 +9,7 @@
         </message>
         <message>
             <source>ДУТ</source>
-            <translation>Sensor</translation>
+            <translation>SNC</translation>
         </message>
         <message>
             <source>Режим фильтрации</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Представитель заказчика*:</source>
-        <translation>Representante*:</translation>
+        <translation>Representante del cliente*:</translation>
     </message>
     <message>
         <source>Должность*:</source>

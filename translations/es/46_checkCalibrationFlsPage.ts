@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Источник данных:</source>
-        <translation>Origen de datos:</translation>
+        <translation>Fuente de datos:</translation>
     </message>
     <message>
         <source>Модель:</source>

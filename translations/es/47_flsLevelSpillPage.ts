@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Текущий уровень полного:</source>
-        <translation>Nivel lleno guardado:</translation>
+        <translation>Nivel lleno actual:</translation>
     </message>
     <message>
         <source>Установить пустой</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Текущий уровень пустого:</source>
-        <translation>Nivel vacío guardado:</translation>
+        <translation>Nivel vacío actual:</translation>
     </message>
     <message>
         <source>Установка уровня пустой/полный ДУТа 2</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Выгрузить паспорт (PDF)</source>
-        <translation>Guardar pasaporte (PDF)</translation>
+        <translation>Exportar pasaporte (PDF)</translation>
     </message>
     <message>
         <source>Поздравляем! Процедура пролива успешно завершена.</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Выгрузить в CSV (для 1С)</source>
-        <translation>Guardar en CSV (para 1C)</translation>
+        <translation>Exportar a CSV (para 1C)</translation>
     </message>
     <message>
         <source>Сбросить пролив</source>

@@ -105,7 +105,7 @@ _TEXTS = {
     "Темп-ра": ("Temp.", "Temp."),
     # fuel sensor filters
     "Фильтры ДУТ": ("Fuel sensor filters", "Filtros de sensores"),
-    "ДУТ": ("FLS", "Sensor"),
+    "ДУТ": ("FLS", "SNC"),
     "Режим фильтрации": ("Filter mode", "Modo de filtro"),
     "Шаг события": ("Event step", "Paso de evento"),
     "Время заправки": ("Refuel time", "Tiempo carga"),
