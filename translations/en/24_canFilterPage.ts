@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Передача</source>
-        <translation>Send</translation>
+        <translation>Transmit</translation>
     </message>
     <message>
         <source>ID</source>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Передавать 0</source>
-        <translation>Send 0</translation>
+        <translation>Transmit 0</translation>
     </message>
     <message>
         <source>Событие</source>

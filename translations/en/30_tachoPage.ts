@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Передавать</source>
-        <translation>Send</translation>
+        <translation>Transmit</translation>
     </message>
     <message>
         <source>Режим работы тахографа:</source>

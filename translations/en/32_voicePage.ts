@@ -45,23 +45,23 @@
     </message>
     <message>
         <source>№1:</source>
-        <translation>No. 1:</translation>
+        <translation>#1:</translation>
     </message>
     <message>
         <source>№2:</source>
-        <translation>No. 2:</translation>
+        <translation>#2:</translation>
     </message>
     <message>
         <source>№3:</source>
-        <translation>No. 3:</translation>
+        <translation>#3:</translation>
     </message>
     <message>
         <source>№4:</source>
-        <translation>No. 4:</translation>
+        <translation>#4:</translation>
     </message>
     <message>
         <source>№5:</source>
-        <translation>No. 5:</translation>
+        <translation>#5:</translation>
     </message>
     <message>
         <source>Телефоны для исходящего вызова</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Разрешить передачу параметров:</source>
-        <translation>Permitir el envío de parámetros:</translation>
+        <translation>Permitir envío de parámetros:</translation>
     </message>
     <message>
         <source>Параметр</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Передавать</source>
-        <translation>Enviar</translation>
+        <translation>Transmitir</translation>
     </message>
     <message>
         <source>Полный расход топлива, л:</source>

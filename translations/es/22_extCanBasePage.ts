@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Разрешить передачу параметров:</source>
-        <translation>Permitir el envío de parámetros:</translation>
+        <translation>Permitir envío de parámetros:</translation>
     </message>
     <message>
         <source>Версия базы CAN:</source>

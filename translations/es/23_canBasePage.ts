@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Передавать</source>
-        <translation>Enviar</translation>
+        <translation>Transmitir</translation>
     </message>
     <message>
         <source>Полное время работы двигателя, ч :</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Разрешить передачу параметров:</source>
-        <translation>Permitir el envío de parámetros:</translation>
+        <translation>Permitir envío de parámetros:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Сбросить настройки CAN базы до рабочей конфигурации&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Передача</source>
-        <translation>Envío</translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>ID</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Разрешить передачу:</source>
-        <translation>Permitir el envío:</translation>
+        <translation>Permitir envío:</translation>
     </message>
     <message>
         <source>Название ТС:</source>

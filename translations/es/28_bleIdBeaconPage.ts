@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Передавать 0</source>
-        <translation>Enviar 0</translation>
+        <translation>Transmitir 0</translation>
     </message>
     <message>
         <source>Событие</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Передача</source>
-        <translation>Envío</translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>Адрес</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Разрешить передачу параметров:</source>
-        <translation>Permitir el envío de parámetros:</translation>
+        <translation>Permitir envío de parámetros:</translation>
     </message>
 </context>
 </TS>

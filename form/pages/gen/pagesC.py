@@ -296,9 +296,13 @@ def fms_page():
     for column, block in ((0, FMS_LEFT), (3, FMS_RIGHT)):
         for i, (n, text) in enumerate(block):
             row = i + 1
-            value_limit = [] if n == FMS_COUNT - 1 else [("maximumSize", Size(75, 16))]
+            value = value_label("fms%d_lbl" % n, centred=True)
+            if n == FMS_COUNT - 1:
+                value.checks.append(("maximumSize", "16777215,16777215"))  # the one without a limit
+            else:
+                value.props.append(("maximumSize", Size(75, 16)))
             items += [(row, column, label("fms%d_NameLbl" % n, text)),
-                      (row, column + 1, value_label("fms%d_lbl" % n, centred=True, props=value_limit)),
+                      (row, column + 1, value),
                       (row, column + 2, check_box("fms%d_checkBox" % n,
                                                   props=[("maximumSize", Size(16, 16))]))]
     grid = L("QGridLayout", "fmsGridLayout", grid_props(6, 4), items, colmin=[0, 80, 0, 0, 0, 0])
@@ -586,7 +590,9 @@ def tacho_page():
         label("label_378", "ID пользователя:", Rect(10, 80, 91, 20)),
         line_edit("tachoUserIdLineEdit", Rect(110, 80, 106, 20), 16, no_mask=True),
         label("label_379", "Ключ авторизации:", Rect(10, 110, 96, 20)),
-        line_edit("tachoAuthKeyLineEdit", Rect(110, 110, 106, 20), 16, no_mask=True),
+        # The key is a secret: shown only while it is being edited.
+        line_edit("tachoAuthKeyLineEdit", Rect(110, 110, 106, 20), 16, no_mask=True,
+                  props=[("echoMode", Enum("QLineEdit::PasswordEchoOnEdit"))]),
         ddd,
     ])
     return page("tachoPage", [box]), ["tachoSend%d_checkBox" % len(TACHO_ROWS)]

@@ -295,7 +295,7 @@ _PLAIN_CHECKS = ("enabled", "readOnly", "minimum", "maximum", "singleStep", "pag
 _ENUM_CHECKS = ("focusPolicy", "contextMenuPolicy", "insertPolicy", "selectionMode",
                 "selectionBehavior", "tickPosition", "orientation", "textFormat", "alignment",
                 "horizontalScrollBarPolicy", "verticalScrollBarPolicy", "editTriggers",
-                "sizeConstraint")
+                "sizeConstraint", "echoMode")
 _TEXT_CHECKS = ("text", "title", "toolTip")
 _SIZE_CHECKS = ("minimumSize", "maximumSize", "iconSize")
 
