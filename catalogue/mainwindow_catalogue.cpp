@@ -31,15 +31,15 @@ void MainWindow::setCurrentFwVer(DEVICE_PARAMS params)
     multiCommands = plan.multiCommands;
     statusCmdList = plan.statusCmdList;
     statusCmdCount = statusCmdList.size();
-    if (plan.fwSupported) {
-        statusBitMask = plan.statusBitMask;
-        inputsCount = plan.inputsCount;
-        outputsCount = plan.outputsCount;
-        allFls = plan.allFls;
-        netListMaxCount = plan.netListMaxCount;
-        wifiSupport = plan.wifiSupport;
-        fmtVer = plan.fmtVer;
-    }
+    // An unsupported firmware leaves the model values at their reset state,
+    // never at those of the previous tracker.
+    statusBitMask = plan.statusBitMask;
+    inputsCount = plan.inputsCount;
+    outputsCount = plan.outputsCount;
+    allFls = plan.allFls;
+    netListMaxCount = plan.netListMaxCount;
+    wifiSupport = plan.wifiSupport;
+    fmtVer = plan.fmtVer;
     if (deviceInterface) {
         deviceInterface->newProtocol = plan.newProtocol;
         deviceInterface->noBleModule = plan.skipBleCommands;
