@@ -18,15 +18,18 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 MATERIALS = {
-    "housing": (0.22, 0.23, 0.25),
-    "lid": (0.12, 0.13, 0.15),
-    "label": (0.11, 0.35, 0.62),
-    "connector": (0.05, 0.05, 0.05),
-    "pins": (0.75, 0.68, 0.35),
-    "led_green": (0.10, 0.85, 0.25),
-    "led_red": (0.90, 0.15, 0.10),
-    "ears": (0.30, 0.31, 0.33),
+    "housing": (0.40, 0.42, 0.46),
+    "lid": (0.25, 0.27, 0.31),
+    "label": (0.16, 0.45, 0.78),
+    "connector": (0.12, 0.12, 0.13),
+    "pins": (0.80, 0.70, 0.35),
+    "led_green": (0.10, 0.90, 0.25),
+    "led_red": (0.95, 0.15, 0.10),
+    "ears": (0.50, 0.52, 0.55),
 }
+# The view's lights stand beside the tracker, so the face turned to the
+# camera lives mostly on ambient light.
+AMBIENT = 0.6
 
 # Six faces of a box: normal, then the corner indices (0..7 of the corners
 # below) in counter-clockwise order seen from outside.
@@ -65,9 +68,10 @@ def tracker(width, height, depth, connectors=1, ears=False, leds=2):
         boxes.append((colour, (width / 2 - 6 - 4 * n, height / 2 - 5, depth / 2 + 1.6),
                       (2.4, 2.4, 0.8)))
     if ears:
+        # Mounting flanges on the long sides, flush with the back.
         for side in (-1, 1):
-            boxes.append(("ears", (width / 2 * 0.55 * side, side * (height / 2 + 4), -depth / 2 + 1),
-                          (width * 0.3, 8, 2)))
+            boxes.append(("ears", (width * 0.1, side * (height / 2 + 4), -depth / 2 + 1),
+                          (width * 0.4, 8, 2)))
     return boxes
 
 
@@ -100,9 +104,9 @@ def write_model(name, boxes):
     for material in used:
         r, g, b = MATERIALS[material]
         mtl += ["", "newmtl " + material,
-                "Ka %.3f %.3f %.3f" % (r * 0.3, g * 0.3, b * 0.3),
+                "Ka %.3f %.3f %.3f" % (r * AMBIENT, g * AMBIENT, b * AMBIENT),
                 "Kd %.3f %.3f %.3f" % (r, g, b),
-                "Ks 0.300 0.300 0.300", "Ns 40", "d 1", "illum 2"]
+                "Ks 0.120 0.120 0.120", "Ns 60", "d 1", "illum 2"]
     with open(os.path.join(HERE, name + ".mtl"), "w", encoding="ascii") as f:
         f.write("\n".join(mtl) + "\n")
 
