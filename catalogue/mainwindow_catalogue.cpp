@@ -45,6 +45,10 @@ void MainWindow::setCurrentFwVer(DEVICE_PARAMS params)
         deviceInterface->noBleModule = plan.skipBleCommands;
     }
 
+    // The status icon bar, the navigation-server presets, the network list
+    // editor and the local firmware lookup take part through
+    // ModelFormApplier::Hooks once the window has them; until then those
+    // steps are skipped and no update is offered.
     ModelFormApplier applier(this);
     applier.setTerminalScene(terminalSceneLoader, terminalTransform);
     applier.apply(plan);

@@ -20,7 +20,7 @@ bool OptionWords::containsExactCase(const QString &word) const
 
 bool OptionWords::hasWord(const QString &word) const
 {
-    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(word);
+    return text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(word);
 }
 
 namespace ModelEntries {
@@ -568,6 +568,7 @@ void PlanBuilder::inputsAndOutputs()
         QStringList entries = values("in" + in);
         entries.removeAll(QString());
         if (entries.isEmpty()) {
+            add({Op::Property, combo, false, 0, QStringLiteral("inName"), {}, {}, QString()});
             visible({"in" + in + "NameLabel", "input" + in}, false);
             add({Op::GridRowVisible, QStringLiteral("inputsGridLayout"), false, i + 1, {}, {}, {}, {}});
             continue;
