@@ -64,7 +64,8 @@ private slots:
         QTest::newRow("715 Bluetooth") << "Orvik715" << "bt" << QVariant() << 0;
         QTest::newRow("715 server link") << "Orvik715" << "remote" << QVariant() << 0;
         QTest::newRow("710.B USB, stored 512") << "Orvik710.B" << "usb" << QVariant(512) << 512;
-        QTest::newRow("711 USB") << "Orvik711" << "usb" << QVariant() << 320;
+        QTest::newRow("711 USB, stored 0") << "Orvik711" << "usb" << QVariant(0) << 320;
+        QTest::newRow("711 USB, stored text") << "Orvik711" << "usb" << QVariant("abc") << 320;
         QTest::newRow("712 USB") << "Orvik712" << "usb" << QVariant() << 320;
         QTest::newRow("714 USB: not a 71x model") << "Orvik714" << "usb" << QVariant() << 0;
         QTest::newRow("704 USB") << "Orvik704" << "usb" << QVariant() << 0;
@@ -88,8 +89,8 @@ private slots:
 
         QCOMPARE(result.usbPackSize.value_or(0), expected);
         // The setting is read, and written with its default, for every model.
-        QCOMPARE(readSetting("Device", "Usb71xMaxPackSize").toInt(),
-                 stored.isNull() ? 320 : stored.toInt());
+        QCOMPARE(readSetting("Device", "Usb71xMaxPackSize"),
+                 stored.isNull() ? QVariant(320) : stored);
     }
 
     void optionWords_data()
