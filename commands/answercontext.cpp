@@ -141,6 +141,14 @@ bool AnswerContext::askAgainBounded(int limit)
 
 void AnswerContext::awaitAnotherAnswer()
 {
+    // The receive path has counted the answer as a reply; an unusable one
+    // counts as one more attempt instead, so the resends stay bounded.
+    if (dev.reaskId != dev.pendingCmd) {
+        dev.reaskId = dev.pendingCmd;
+        dev.reaskCount = 0;
+    }
+    dev.retryCount = quint8(qMin(dev.reaskCount, 255));
+    ++dev.reaskCount;
     dev.answerTimer->start(dev.writeMode ? dev.writeTimeoutMs : dev.readTimeoutMs);
 }
 

@@ -30,9 +30,13 @@ void matchByContainment(BatchRound &round, const QString &word, const QString &p
         if (!key.contains(word, Qt::CaseInsensitive))
             continue;
         if (key == QLatin1String("UPDATE BOOT") || key == QLatin1String("UPDATE STATUS")) {
-            round.open.remove(key);
+            // Both answer "UPDATE="; the field count tells which one this is,
+            // and that one (not merely the first met) is settled.
             const int fields = part.split(QLatin1Char(',')).size();
-            store(round, fields < 3 ? CMD_UPDATE_BOOT_READ : CMD_UPDATE_STATUS_READ, part);
+            const int id = fields < 3 ? CMD_UPDATE_BOOT_READ : CMD_UPDATE_STATUS_READ;
+            const QString settled = round.open.key(id);
+            round.open.remove(settled.isEmpty() ? key : settled);
+            store(round, id, part);
             return;
         }
         const int id = round.open.take(key);
