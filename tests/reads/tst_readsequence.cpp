@@ -46,6 +46,7 @@ private slots:
     void loginWithoutVerdictTimesOut();
     void unrecognisedAnswerAskedOnceThenPassedOver();
     void answerAfterTheEndDoesNotEndTheReadAgain();
+    void readingInTheListDoesNotStallTheWalk();
 
     void unansweredReadResentThenAsked_data();
     void unansweredReadResentThenAsked();
@@ -196,6 +197,18 @@ void TestReadSequence::answerAfterTheEndDoesNotEndTheReadAgain()
     QTRY_COMPARE(rig.readCopy.value("device_name").toObject().value("name").toString(), QStringLiteral("Bus 3"));
     QTest::qWait(20);
     QCOMPARE(done.count(), 1);
+}
+
+void TestReadSequence::readingInTheListDoesNotStallTheWalk()
+{
+    ReadRig rig;
+    QVERIFY(rig.tracker.loadFixture(fixture("tracker_abc.fixture")));
+    rig.tracker.setAnswer(QStringLiteral("ACC"), QStringLiteral("ACC X=1,Y=2,Z=3"));
+    rig.readList = {CMD_NAME_READ, CMD_ACC_READ};
+    QSignalSpy done(&rig.link, &DeviceInterface::parceAnswerComplite);
+    rig.link.readConfiguration();
+    QTRY_COMPARE(done.count(), 1);
+    QCOMPARE(rig.wire(), (QStringList{"WHO", "USB 0", "ACC", "NAME"}));
 }
 
 void TestReadSequence::unansweredReadResentThenAsked_data()
