@@ -1,6 +1,8 @@
 #include "readrig.h"
 #include "promptscript.h"
 
+#include "commands/answercontext.h"
+
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -47,6 +49,8 @@ private slots:
     void unrecognisedAnswerAskedOnceThenPassedOver();
     void answerAfterTheEndDoesNotEndTheReadAgain();
     void readingInTheListDoesNotStallTheWalk();
+    void unrecognisedWhoAskedOnceThenReadWithoutLogin();
+    void headerAskedAgainABoundedNumberOfTimes();
 
     void unansweredReadResentThenAsked_data();
     void unansweredReadResentThenAsked();
@@ -209,6 +213,37 @@ void TestReadSequence::readingInTheListDoesNotStallTheWalk()
     rig.link.readConfiguration();
     QTRY_COMPARE(done.count(), 1);
     QCOMPARE(rig.wire(), (QStringList{"WHO", "USB 0", "ACC", "NAME"}));
+}
+
+void TestReadSequence::unrecognisedWhoAskedOnceThenReadWithoutLogin()
+{
+    ReadRig rig;
+    QVERIFY(rig.tracker.loadFixture(fixture("tracker_abc.fixture")));
+    rig.tracker.setAnswer(QStringLiteral("WHO"), QStringLiteral("garbage"));
+    rig.readList = listABC;
+    QSignalSpy done(&rig.link, &DeviceInterface::parceAnswerComplite);
+    QSignalSpy identity(&rig.link, &DeviceInterface::setCurrentFwVer);
+    rig.link.readConfiguration();
+    QTRY_COMPARE(done.count(), 1);
+    QCOMPARE(rig.wire(), (QStringList{"WHO", "WHO", "SIMPERM0", "PIN0", "NAME"}));
+    QCOMPARE(identity.count(), 0);
+    QVERIFY(!rig.readCopy.contains(QStringLiteral("dev_info")));
+}
+
+void TestReadSequence::headerAskedAgainABoundedNumberOfTimes()
+{
+    ReadRig rig;
+    rig.link.setDeviceConnected(true);
+    rig.tracker.setAnswer(QStringLiteral("HISTORY"), QString());
+    rig.link.setPendingCommand(CMD_HISTORY_HEADER_READ);
+    AnswerContext context(rig.link);
+    QVERIFY(context.askAgainBounded(2));
+    QVERIFY(context.askAgainBounded(2));
+    QVERIFY(!context.askAgainBounded(2)); // given up: nothing more is sent
+    QCOMPARE(rig.wire(), (QStringList{"HISTORY", "HISTORY"}));
+    // The count starts afresh for the next request.
+    QVERIFY(context.askAgainBounded(2));
+    QCOMPARE(rig.wire().size(), 3);
 }
 
 void TestReadSequence::unansweredReadResentThenAsked_data()
