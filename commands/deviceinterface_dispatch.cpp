@@ -81,7 +81,8 @@ void DeviceInterface::answerTimeout()
                               .arg(pendingCmd);
     if (writeMode) {
         answerTimer->start(writeTimeoutMs);
-        writeCommand(lastCommand);
+        const QString line = lastCommand; // writeCommand() clears lastCommand while it sends
+        writeCommand(line);
         return;
     }
 
