@@ -72,10 +72,13 @@ void TestTimeouts::unansweredWriteResentFromLastCommand()
     rig.link.setPendingCommand(CMD_PERIOD_WRITE);
     rig.link.setWriteMode(true);
     QVERIFY(rig.link.writeCommand(QStringLiteral("PERIOD 30,120")));
-    QTRY_COMPARE(prompts.asked.size(), 1);
+    QTRY_VERIFY(!prompts.asked.isEmpty());
     QCOMPARE(rig.wire(), (QStringList{"PERIOD 30,120", "PERIOD 30,120", "PERIOD 30,120"}));
     QCOMPARE(prompts.asked.at(0).text,
              QStringLiteral("Терминал не отвечает на команду.\nПродолжить запись конфигурации?"));
+    // Dropping the link in the middle of a write is reported as an interrupted write.
+    QCOMPARE(prompts.asked.size(), 2);
+    QCOMPARE(prompts.asked.at(1).title, QStringLiteral("Ошибка записи конфигурации"));
     QCOMPARE(states.last().at(0).value<DevStates>(), DEV_NOT_RESPOND);
 }
 
