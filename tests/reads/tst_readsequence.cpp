@@ -1,6 +1,9 @@
 #include "readrig.h"
 #include "promptscript.h"
 
+#include "catalogue/db_worker.h"
+#include "commands/requests.h"
+
 #include "commands/answercontext.h"
 
 #include <QJsonDocument>
@@ -49,6 +52,8 @@ private slots:
     void unrecognisedAnswerAskedOnceThenPassedOver();
     void answerAfterTheEndDoesNotEndTheReadAgain();
     void readingInTheListDoesNotStallTheWalk();
+    void catalogueReadListIsWalked_data();
+    void catalogueReadListIsWalked();
     void unrecognisedWhoAskedOnceThenReadWithoutLogin();
     void headerAskedAgainABoundedNumberOfTimes();
 
@@ -216,6 +221,54 @@ void TestReadSequence::readingInTheListDoesNotStallTheWalk()
     rig.link.readConfiguration();
     QTRY_COMPARE(done.count(), 1);
     QCOMPARE(rig.wire(), (QStringList{"WHO", "USB 0", "ACC", "NAME"}));
+}
+
+void TestReadSequence::catalogueReadListIsWalked_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("batches");
+    QTest::newRow("Orvik714, one by one") << "Orvik714" << false;
+    QTest::newRow("Orvik714, batch") << "Orvik714" << true;
+    QTest::newRow("Orvik710.B, one by one") << "Orvik710.B" << false;
+}
+
+void TestReadSequence::catalogueReadListIsWalked()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, batches);
+
+    DB_Worker catalogue;
+    QVERIFY(catalogue.checkDb());
+    ReadRig rig;
+    rig.tracker.identity.model = model;
+    rig.tracker.identity.firmware = QStringLiteral("3.1.12");
+    rig.batches = batches;
+    // The catalogue step inside the identification, as the window runs it.
+    QObject::connect(&rig.link, &DeviceInterface::setCurrentFwVer, &rig.link, [&](DEVICE_PARAMS params) {
+        catalogue.setCurrentFwGroup(catalogue.getFwGroup(params.fwVer, params.devIdByName));
+        rig.readList = catalogue.getCommandList();
+    });
+    QSignalSpy done(&rig.link, &DeviceInterface::parceAnswerComplite);
+
+    rig.link.readConfiguration();
+    QTRY_COMPARE(done.count(), 1);
+    QVERIFY(rig.readList.size() > 20);
+
+    // Every id of the list that the walk knows was asked (write ids are skipped).
+    QSet<QString> sent;
+    for (const QString &line : rig.wire())
+        for (const QString &command : line.split(QLatin1Char('|')))
+            sent.insert(command);
+    int asked = 0;
+    for (int id : qAsConst(rig.readList)) {
+        const Requests::ReadRow *row = Requests::readRow(quint16(id));
+        if (!row || row->call != Requests::ReadCall::Fixed)
+            continue;
+        QVERIFY2(sent.contains(QString::fromLatin1(Requests::fixedRequest(row->id)->line)),
+                 qPrintable(CommandIds::name(row->id)));
+        ++asked;
+    }
+    QVERIFY(asked > 10);
 }
 
 void TestReadSequence::unrecognisedWhoAskedOnceThenReadWithoutLogin()
