@@ -128,10 +128,26 @@ struct Rig
         });
         QObject::connect(&link, &DeviceInterface::answerComplete, &link,
                          [this](quint16 id, const QString &answer) { answers.append({id, answer}); });
+        // The catalogue's part: the read list of the firmware, no batches.
+        link.setConfigurationObject(&readCopy);
+        QObject::connect(&link, &DeviceInterface::getSupportedCommands, &link, [this] { return readList; });
+        QObject::connect(&link, &DeviceInterface::getMultiCmdSupport, &link, [] { return false; });
+    }
+
+    QStringList whoAnswers() const
+    {
+        QStringList who;
+        for (const auto &answer : answers) {
+            if (answer.first == CMD_WHO_READ)
+                who.append(answer.second);
+        }
+        return who;
     }
 
     QList<DevStates> states;
     QList<QPair<quint16, QString>> answers;
+    QJsonObject readCopy;
+    QList<int> readList;
     DeviceInterface link; // last: it reports into the lists until it is gone
 };
 
@@ -244,7 +260,8 @@ bool TestServerLink::startServer(EventProcess &server, const QStringList &option
 bool TestServerLink::startTracker(EventProcess &tracker, const QString &password, QString *address)
 {
     if (!tracker.start(QStringLiteral(TEST_BINARY_DIR "/trksim"),
-                       {"--tcp", "0", "--password", password, "--imei", "356938035643809"}))
+                       {"--tcp", "0", "--password", password, "--fixture",
+                        TEST_FIXTURES_DIR "/serverlink/tracker_read.fixture"}))
         return false;
     *address = tracker.waitFor(QStringLiteral("TCP "));
     return !address->isEmpty();
@@ -307,6 +324,8 @@ void TestServerLink::greetingAndRead()
     QVERIFY(startServer(server, options));
 
     Rig rig;
+    rig.readList = {CMD_NAME_READ, CMD_PIN0_READ};
+    QSignalSpy readDone(&rig.link, &DeviceInterface::parceAnswerComplite);
     rig.link.connectToServer(imei, password);
     QVERIFY(server.sees("CONNECTED"));
 
@@ -322,26 +341,25 @@ void TestServerLink::greetingAndRead()
     QCOMPARE(server.waitFor(QStringLiteral("GREETING-FORMAT ")), QStringLiteral("OK"));
     QCOMPARE(server.waitFor(QStringLiteral("PROOF ")), QStringLiteral("OK"));
 
-    // "PING": the tracker is reachable and the read starts with "WHO",
-    // continuing the transmit stream that the greeting began.
+    // "PING": the tracker is reachable. The read starts with "WHO" (the
+    // transmit stream runs on from the greeting), logs in with "REMOTE" and
+    // the password given in the dialog, and walks the read list; the answers
+    // come back through the receive stream.
     QCOMPARE(server.waitFor(QStringLiteral("NOTICE ")), QStringLiteral("PING"));
-    QCOMPARE(decodeJsonString(server.waitFor(QStringLiteral("RECV "))), QStringLiteral("WHO"));
+    for (const QString &line : {QStringLiteral("WHO"), "REMOTE " + password, QStringLiteral("PIN0"),
+                                QStringLiteral("NAME")})
+        QCOMPARE(decodeJsonString(server.waitFor(QStringLiteral("RECV "))), line);
+    QTRY_COMPARE_WITH_TIMEOUT(readDone.count(), 1, 10000);
+    QCOMPARE(readDone.at(0).at(0).toStringList(), QStringList());
+    QFile readFixture(QStringLiteral(TEST_FIXTURES_DIR "/serverlink/read.json"));
+    QVERIFY(readFixture.open(QIODevice::ReadOnly));
+    QCOMPARE(rig.readCopy, QJsonDocument::fromJson(readFixture.readAll()).object());
+
     QVERIFY(rig.link.isRemoteMode());
     QCOMPARE(rig.link.packetSize(), 967);
     QCOMPARE(rig.link.readTimeout(), 25000);
     QCOMPARE(rig.states.mid(0, 4),
              (QList<DevStates>{DEV_DISCONNECTED, DEV_REMOTE_CONNECTED, DEV_CONNECTED, DEV_READ_CONFIG}));
-    // The answer comes back through the receive stream.
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.answers.isEmpty(), 10000);
-    QCOMPARE(rig.answers.first().first, quint16(CMD_WHO_READ));
-    QVERIFY2(rig.answers.first().second.startsWith("WHO: "), qPrintable(rig.answers.first().second));
-
-    // Within a session the tracker's own lines go the same way.
-    rig.link.setPendingCommand(CMD_NONE);
-    rig.link.writeSecretCommand("REMOTE " + password);
-    QCOMPARE(decodeJsonString(server.waitFor(QStringLiteral("RECV "))), "REMOTE " + password);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.answers.size() == 2, 10000);
-    QCOMPARE(rig.answers.at(1).second, QStringLiteral("PASS OK"));
 
     rig.link.closeRemoteSocket();
     QVERIFY(server.sees("SOCCLOSE"));
@@ -372,8 +390,8 @@ void TestServerLink::secondConnectStartsFreshStreams()
     QCOMPARE(server.waitFor(QStringLiteral("GREETING-FORMAT ")), QStringLiteral("OK"));
     QCOMPARE(server.waitFor(QStringLiteral("PROOF ")), QStringLiteral("OK"));
     QCOMPARE(decodeJsonString(server.waitFor(QStringLiteral("RECV "))), QStringLiteral("WHO"));
-    QTRY_VERIFY_WITH_TIMEOUT(rig.answers.size() == 2, 10000);
-    QCOMPARE(rig.answers.at(1).second, rig.answers.at(0).second);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.whoAnswers().size(), 2, 10000);
+    QCOMPARE(rig.whoAnswers().at(1), rig.whoAnswers().at(0));
     QVERIFY(rig.link.isRemoteMode());
 }
 
@@ -526,13 +544,15 @@ void TestServerLink::remoteConfigSwitch()
     EventProcess server;
     QVERIFY(startServer(server, {"--fixture", TEST_FIXTURES_DIR "/serverlink/tracker.txt"}));
     Rig rig;
+    QSignalSpy readDone(&rig.link, &DeviceInterface::parceAnswerComplite);
     QVERIFY(connectAndGreet(rig, server, "356938035643809", "1111"));
-    QTRY_VERIFY_WITH_TIMEOUT(rig.answers.size() == 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(readDone.count(), 1, 10000);
+    QCOMPARE(decodeJsonString(server.waitFor(QStringLiteral("RECV "))), QStringLiteral("WHO"));
+    QCOMPARE(decodeJsonString(server.waitFor(QStringLiteral("RECV "))), QStringLiteral("REMOTE 1111"));
 
     rig.link.setupRemoteConfig(enable);
     QVERIFY(rig.link.isWriteMode());
     QCOMPARE(rig.link.pendingCommand(), quint16(commandId));
-    server.waitFor(QStringLiteral("RECV ")); // "WHO"
     QCOMPARE(decodeJsonString(server.waitFor(QStringLiteral("RECV "))), line);
     QCOMPARE(rig.link.writeTimeout(), 25000);
 
@@ -553,11 +573,13 @@ void TestServerLink::remoteSessionKeepsSecretsOutOfLog()
     QVERIFY(startServer(server, QStringList{"--tracker", trackerAddress} + customSecrets.serverOptions()));
 
     Rig rig;
+    rig.readList = {CMD_NAME_READ, CMD_PIN0_READ};
+    QSignalSpy readDone(&rig.link, &DeviceInterface::parceAnswerComplite);
     QVERIFY(connectAndGreet(rig, server, "356938035643809", password));
-    QTRY_VERIFY_WITH_TIMEOUT(rig.answers.size() == 1, 10000);
-    rig.link.writeSecretCommand("REMOTE " + password);
+    QTRY_COMPARE_WITH_TIMEOUT(readDone.count(), 1, 10000);
+    // A login typed in the terminal as well.
     rig.link.sendTerminalCmd("REMOTE " + password);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.answers.size() >= 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.answers.last().second == QLatin1String("PASS OK"), 10000);
     rig.link.closeRemoteSocket();
     QTRY_COMPARE(rig.states.last(), DEV_DISCONNECTED);
 
