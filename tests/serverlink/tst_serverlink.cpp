@@ -531,8 +531,10 @@ void TestServerLink::remoteConfigSwitch_data()
     QTest::addColumn<bool>("enable");
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("commandId");
-    QTest::newRow("enable") << true << "REMCFG ENABLE" << int(CMD_REMCFG_ENABLE_EXEC);
-    QTest::newRow("disable") << false << "REMCFG DISABLE" << int(CMD_REMCFG_DISABLE_EXEC);
+    QTest::addColumn<DevStates>("verdict"); // the fixture refuses the switch-off
+    QTest::newRow("enable") << true << "REMCFG ENABLE" << int(CMD_REMCFG_ENABLE_EXEC) << DEV_REMCFG_ENABLE_OK;
+    QTest::newRow("disable") << false << "REMCFG DISABLE" << int(CMD_REMCFG_DISABLE_EXEC)
+                             << DEV_REMCFG_DISABLE_ERROR;
 }
 
 void TestServerLink::remoteConfigSwitch()
@@ -540,6 +542,7 @@ void TestServerLink::remoteConfigSwitch()
     QFETCH(bool, enable);
     QFETCH(QString, line);
     QFETCH(int, commandId);
+    QFETCH(DevStates, verdict);
 
     EventProcess server;
     QVERIFY(startServer(server, {"--fixture", TEST_FIXTURES_DIR "/serverlink/tracker.txt"}));
@@ -555,6 +558,7 @@ void TestServerLink::remoteConfigSwitch()
     QCOMPARE(rig.link.pendingCommand(), quint16(commandId));
     QCOMPARE(decodeJsonString(server.waitFor(QStringLiteral("RECV "))), line);
     QCOMPARE(rig.link.writeTimeout(), 25000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.states.last(), verdict, 10000);
 
     // Switching it on asks for a password of the user's own.
     QVERIFY(!ServerLink::remoteConfigAllowed(QString(), DeviceInterface::factoryPassword()));
