@@ -20,21 +20,13 @@
 #include <QTranslator>
 #include <QVector>
 
-// Model identification
-#include "commands/records.h"
-#include "link/devstates.h"
-#include <QList>
-#include <QString>
 namespace Qt3DCore {
 class QTransform;
 }
 namespace Qt3DRender {
 class QSceneLoader;
 }
-class DeviceInterface;
 class ModelFormApplier;
-// End of model identification
-
 class DB_Worker;
 class DeviceInterface;
 class MainWindowForm;
@@ -129,8 +121,11 @@ public slots:
     void waitEndReadStatus();
     bool waitDevNoWaitAnswerState();
 
-    // ---- Catalogue (model identification): ModelSetup, setCurrentFwVer ----
-    // (declarations of catalogue/mainwindow_catalogue.cpp go here)
+    // ---- Catalogue: model identification (catalogue/mainwindow_catalogue.cpp) ----
+    // Sets the window up for the identified model and firmware: title and
+    // labels, option words, firmware group, pages and model-dependent
+    // widgets, 3D model, firmware-update offer.
+    void setCurrentFwVer(DEVICE_PARAMS params);
 
     // ---- Configuration document (config/) ----
 
@@ -285,40 +280,6 @@ private slots:
     void layoutCanScanGroupBox();
     void layoutHistoryGroupBox();
 
-    // Model identification (catalogue/mainwindow_catalogue.cpp)
-public slots:
-    // Sets the window up for the identified model and firmware: title and
-    // labels, option words, firmware group, pages and model-dependent
-    // widgets, 3D model, firmware-update offer.
-    void setCurrentFwVer(DEVICE_PARAMS params);
-
-public:
-    // Set by setCurrentFwVer, read by the other features.
-    QString lastFwVer;             // firmware version of the tracker
-    QString devType;               // model code ("710_B")
-    QString fwVer;                 // device type string as reported ("Orvik710.B")
-    bool hostingSupport = false;
-    bool keySupport = false;
-    bool fwSupported = false;      // writing and status polling refuse while false
-    bool multiCommands = false;
-    QList<int> statusCmdList;
-    int statusCmdCount = 0;
-    quint32 statusBitMask = 0;
-    int inputsCount = 0;
-    int outputsCount = 0;
-    bool allFls = false;
-    int netListMaxCount = 64;
-    bool wifiSupport = false;
-    int fmtVer = 0;
-
-private:
-    // Used by setCurrentFwVer; owned and kept up to date elsewhere.
-    DevStates globalState = DEV_DISCONNECTED;
-    DeviceInterface *deviceInterface = nullptr;
-    QString canBaseVersion;
-    Qt3DRender::QSceneLoader *terminalSceneLoader = nullptr;
-    Qt3DCore::QTransform *terminalTransform = nullptr;
-    // End of model identification
 
 private:
     // Construction steps (shell/mainwindow.cpp)
@@ -445,8 +406,10 @@ private:
 
     template<class T> T *widget(const QString &name) const { return findChild<T *>(name); }
 
+public:
     // ------------------------------------------------------------------
-    // Shared state of the window: every feature reads and writes these.
+    // Shared state of the window: every feature reads and writes these
+    // (and their tests look at them).
     // ------------------------------------------------------------------
     MainWindowForm *ui = nullptr;
     DB_Worker *dbWorker = nullptr;
@@ -486,6 +449,14 @@ private:
     bool hostingSupport = false;
     bool multiCommands = false;
     int netListMaxCount = 64;
+    // Set by the model identification (setCurrentFwVer).
+    quint32 statusBitMask = 0;
+    int inputsCount = 0;
+    int outputsCount = 0;
+    bool allFls = false;
+    bool wifiSupport = false;
+    Qt3DRender::QSceneLoader *terminalSceneLoader = nullptr;
+    Qt3DCore::QTransform *terminalTransform = nullptr;
     int statusCmdCount = 0;
     QList<int> statusCmdList;
     QList<int> statusCmdQueue;
@@ -592,6 +563,7 @@ private:
     QString comboBoxCellChangedStyle;
     QString comboBoxCellNormalStyle;
 
+private:
     bool usable = true;
     bool closeInProgress = false;
     bool filesPageInitialised = false;
