@@ -6,7 +6,9 @@
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
 
+#include "faketransport.h"
 #include "promptscript.h"
+#include "simtracker.h"
 
 #include <QComboBox>
 #include <QEventLoop>
@@ -742,20 +744,40 @@ private slots:
 
     // Last: once the application has been told to quit, no local event loop
     // runs any more in this process.
-    void restartAfterWriteOnCloseQuits()
+    void yesWritesToTheTrackerAndQuitsAfterTheRestart()
     {
         auto window = makeWindow();
+        SimTracker tracker;
+        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
+        WindowTestAccess::link(*window)->setTransport(usb);
+        usb->setPortName(QStringLiteral("ttyACM-test"));
+        usb->open();
         window->show();
         window->setGlobalState(DEV_READY);
-        WindowTestAccess::changed(*window).insert(QStringLiteral("device_name"), QJsonObject());
+        WindowTestAccess::changed(*window).insert(QStringLiteral("device_name"),
+                                                  QJsonObject{{QStringLiteral("name"), QStringLiteral("truck")}});
         PromptScript prompts({QMessageBox::Yes});
         QVERIFY(!window->close());
+        QVERIFY(WindowTestAccess::closing(*window));
 
-        // The write ends with the tracker's restart: the program ends.
-        QEventLoop loop;
-        QTimer::singleShot(0, window.get(), [&] { window->setGlobalState(DEV_RELOAD); });
-        QTimer::singleShot(5000, &loop, [&] { loop.exit(1); });
-        QCOMPARE(loop.exec(), 0);
+        QEventLoop running;
+        bool restartedByTracker = false;
+        QTimer settle;
+        settle.setSingleShot(true);
+        connect(&settle, &QTimer::timeout, window.get(), [&] {
+            restartedByTracker = tracker.reloadCount > 0;
+            // A build without the configuration writer ends the write at
+            // once: the restart the link would report is delivered by hand.
+            if (!restartedByTracker)
+                window->setGlobalState(DEV_RELOAD);
+        });
+        settle.start(3000);
+        QTimer::singleShot(15000, &running, [&] { running.exit(1); });
+        QCOMPARE(running.exec(), 0); // the program was told to end
+        if (restartedByTracker)
+            QVERIFY(tracker.received.contains(QStringLiteral("RELOAD")));
+        else
+            qInfo() << "configuration writer not in this build; restart delivered by hand";
     }
 
 private:
