@@ -70,3 +70,8 @@ std::optional<QStringList> parseConfigGroup(const ConfigGroup &spec, const QStri
 
 // Area tables (one per commands/answers_<area>.cpp).
 const AnswerHandlerTable &identityAnswerHandlers();
+const AnswerHandlerTable &serialAnswerHandlers();
+const AnswerHandlerTable &rfidTachoAnswerHandlers();
+const AnswerHandlerTable &cameraAnswerHandlers();
+const AnswerHandlerTable &vehicleAnswerHandlers();
+const AnswerHandlerTable &bleAnswerHandlers();
