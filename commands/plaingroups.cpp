@@ -11,14 +11,14 @@ QStringList fieldNames(std::initializer_list<const char *> names)
 ConfigGroup plainGroup(const QString &keyword, const QString &group, const QStringList &fields,
                        AnswerContext::WhenUnrecognised inWriteMode)
 {
-    ConfigGroup spec;
-    spec.keyword = keyword;
-    spec.prefix = keyword + QLatin1Char('=');
-    spec.group = group;
-    spec.fields = fields;
-    spec.inWriteMode = inWriteMode;
-    spec.stripFieldNames = false;
-    return spec;
+    ConfigGroup row;
+    row.keyword = keyword;
+    row.prefix = keyword + QLatin1Char('=');
+    row.group = group;
+    row.fields = fields;
+    row.inWriteMode = inWriteMode;
+    row.stripFieldNames = false;
+    return row;
 }
 
 QString restAfter(const QString &answer, const QString &keyword)
