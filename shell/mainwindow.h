@@ -368,7 +368,7 @@ private:
     bool fsLoginChain();
     bool scriptUploadChain();
     bool fileRemovedChain();
-    void showRebootBox();
+    void showRebootBox(bool firmwareUpdate);
     void setProgress(int value, int maximum);
     void setWidgetEnabled(const char *name, bool enabled);
     void setWidgetText(const char *name, const QString &text);

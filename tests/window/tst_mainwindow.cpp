@@ -448,6 +448,73 @@ private slots:
                  dir.filePath(QStringLiteral("console.log")));
     }
 
+    void stateEdgeCases()
+    {
+        auto window = makeWindow();
+        PromptScript prompts;
+        MainWindowForm *ui = WindowTestAccess::ui(*window);
+
+        // A restart in progress keeps the window busy through the disconnect.
+        window->deviceBusy = true;
+        window->rebootTimer->start(5000);
+        window->setGlobalState(DEV_DISCONNECTED);
+        QVERIFY(window->deviceBusy);
+        window->rebootTimer->stop();
+
+        // With a BLE scan status pending, ready only fetches the next record.
+        window->setGlobalState(DEV_READ_CONFIG);
+        window->bleScanRunning = true;
+        window->bleScanStatusReceived = true;
+        window->setGlobalState(DEV_READY);
+        QCOMPARE(ui->globalStatusText->text(), QStringLiteral("Считывание конфигурации"));
+        QVERIFY(!ui->readConfigButton->isEnabled());
+        QVERIFY(!window->bleScanStatusReceived);
+        window->bleScanRunning = false;
+
+        // A running tank calibration keeps the navigation list locked.
+        window->calibrationStarted = true;
+        window->setGlobalState(DEV_READY);
+        QVERIFY(!ui->terminalMenu->isEnabled());
+        window->calibrationStarted = false;
+
+        // A restart after a firmware upload says so, once.
+        window->fwUpdateRunning = true;
+        prompts.asked.clear();
+        window->setGlobalState(DEV_RELOAD);
+        QCOMPARE(prompts.asked.first().text, QStringLiteral("Обновление прошивки..."));
+        QVERIFY(!window->fwUpdateRunning);
+        QVERIFY(window->rebootTimer->isActive());
+        window->setGlobalState(DEV_READY);
+        QVERIFY(!window->rebootTimer->isActive());
+
+        // The sensor firmware check error does nothing without an update.
+        prompts.asked.clear();
+        window->setGlobalState(DEV_FLS_FW_CHECK_ERROR);
+        QVERIFY(prompts.asked.isEmpty());
+
+        // The file system is logged in once; later logins only return to ready.
+        QSignalSpy roots(window.get(), &MainWindow::getRootDirectories);
+        window->setGlobalState(DEV_FS_LOGIN_OK);
+        window->setGlobalState(DEV_FS_LOGIN_OK);
+        QCOMPARE(roots.count(), 1);
+        QCOMPARE(window->globalState, DEV_READY);
+    }
+
+    void groupBoxesLayTheirTablesOut()
+    {
+        auto window = makeWindow();
+        auto *box = window->findChild<QWidget *>(QStringLiteral("historyGroupBox"));
+        auto *table = window->findChild<QWidget *>(QStringLiteral("historyTable"));
+        auto *buttons = window->findChild<QWidget *>(QStringLiteral("historyButtonGroupBox"));
+        if (!box || !table || !buttons)
+            QSKIP("the history page is not in this build");
+        window->show();
+        window->changePage(HISTORY_PAGE);
+        box->resize(600, 400);
+        QCOMPARE(table->geometry(), QRect(10, 25, 590, 335));
+        QCOMPARE(buttons->y(), 335 + 30);
+    }
+
     void pinBoxNamesTheSim()
     {
         auto window = makeWindow();
