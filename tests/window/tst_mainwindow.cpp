@@ -27,6 +27,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(QJsonObject *)
+
 // Reaches the window's shared state, as the feature code does.
 class WindowTestAccess
 {
@@ -229,6 +231,18 @@ private slots:
     {
         // The texts compared below are the Russian source texts.
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
+        qRegisterMetaType<QJsonObject *>();
+    }
+
+    // The program has one window: a window shared by the rows of one test
+    // goes before the next test builds its own.
+    void init()
+    {
+        const QByteArray test = QTest::currentTestFunction();
+        if (test != "stateDisplay")
+            stateWindow.reset();
+        if (test != "navigationRowsShowTheirPages")
+            navigationWindow.reset();
     }
 
     void startLogsItsStepsInOrder()
