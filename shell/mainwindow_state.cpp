@@ -161,7 +161,8 @@ void MainWindow::setLinkButtonConnected(QPushButton *button, bool connected, con
 
 void MainWindow::closeBluetoothLink()
 {
-    if (deviceInterface->isBtMode())
+    // The Bluetooth half of the link closes it once it is part of the build.
+    if (deviceInterface->isBtMode() && deviceInterface->metaObject()->indexOfMethod("closeBtConnection()") >= 0)
         QMetaObject::invokeMethod(deviceInterface, "closeBtConnection", Qt::DirectConnection);
 }
 
