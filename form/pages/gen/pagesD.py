@@ -1,21 +1,40 @@
-#!/usr/bin/env python3
-"""Writes main-window pages 34 to 50 (script, eco-driving, geofences, WiFi,
-services, system, console, service wizard, spill wizard and files pages):
-form/pages/NN_<page>.ui, tests/form/tables/NN_<page>.tsv and
-translations/{en,es}/NN_<page>.ts.
+"""Pages 34 to 50 of the main window: script, eco-driving, geofences, WiFi,
+services, system, console, service wizard, spill wizard and files pages.
 
-Run from the repository root: python3 form/pages/gen/pagesd.py
-The output is committed; run it again after changing a page below.
+Widgets take their Qt properties as keyword arguments, in the order they are
+written; keys starting with "attr_" become Designer attributes. A plain str
+value is translated only under a text key (TRANSLATED_KEYS).
 """
 
-import os
-import sys
+import uiwriter
+from uiwriter import Attribute, Enum, Font, Icon, Notr as N, Pixmap, Set, Size  # noqa: F401
+from pagesD_texts import TRANSLATIONS as TEXTS  # noqa: F401
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uibuild import W, L, N, Enum, Set, Size, Icon, Pixmap, Font, write_page  # noqa: E402
-from pagesd_texts import TRANSLATIONS  # noqa: E402
+STYLE = uiwriter.Style(uiwriter.table_parent_first_all_enums, inline_items=True)
+TRANSLATED_KEYS = {"text", "title", "toolTip", "inputMask", "placeholderText"}
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+
+def _value(key, value):
+    plain = isinstance(value, str) and not isinstance(value, (N, Enum, Set, Icon, Pixmap))
+    return N(value) if plain and key not in TRANSLATED_KEYS else value
+
+
+def W(cls, name, rect=None, *children, items=None, columns=None, layout=None, check=None,
+      **props):
+    """A widget; columns: table headers, None for a header item without text;
+    check: table checks that replace the ones the properties give."""
+    entries = [(Attribute(k[5:]), v) if k.startswith("attr_") else (k, _value(k, v))
+               for k, v in props.items()]
+    if columns is not None:
+        columns = [N("") if c is None else c for c in columns]
+    return uiwriter.W(cls, name, rect, entries, children, layout, items, columns,
+                      checks=["%s=%s" % kv for kv in (check or {}).items()])
+
+
+def L(cls, name, items, rowminimumheight=None, **props):
+    attrs = [("rowminimumheight", ",".join(map(str, rowminimumheight)))] if rowminimumheight else []
+    return uiwriter.L(cls, name, list(props.items()), items, attrs)
+
 
 TEXT_LABEL = N("TextLabel")
 CENTER = Set("Qt::AlignCenter")
@@ -742,10 +761,7 @@ PAGES = [
 ]
 
 
-def main():
-    for index, build, absent in PAGES:
-        write_page(ROOT, index, build(), TRANSLATIONS, absent)
 
-
-if __name__ == "__main__":
-    main()
+def pages():
+    """(Page, texts) for every page of the group."""
+    return [(uiwriter.Page(index, build(), absent), TEXTS) for index, build, absent in PAGES]

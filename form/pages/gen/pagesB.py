@@ -1,14 +1,42 @@
-#!/usr/bin/env python3
 """Pages 8 to 18 of the main window: 1-Wire, interfaces, RS-485 fuel sensors,
-BLE scanner, BLE sensors, fuel sensor filters and the tank calibration wizard.
+BLE scanner, BLE sensors, fuel sensor filters and the tank calibration wizard."""
 
-Run it to rewrite the page files, their conformance tables and their English
-and Spanish texts:  python3 form/pages/gen/pagesB_pages.py
-"""
+import uiwriter
+from uiwriter import Enum, Notr as NoTr, Pixmap, Set, Size, QWIDGETSIZE_MAX  # noqa: F401
+from uiwriter import Policy as SizePolicy  # noqa: F401
+from pagesB_texts import TEXTS
 
-from pagesB_uigen import (W, L, Tr, NoTr, Enum, Set, Size, Pixmap, Font, SizePolicy, grid,
-                          write_page, QWIDGETSIZE_MAX)
-from pagesB_texts import EN, ES
+STYLE = uiwriter.Style(uiwriter.table_parent_first, indented=True)
+
+
+def Tr(text):
+    """A translated text (Russian source)."""
+    return text
+
+
+def Font(family=None, bold=None, italic=None, underline=None, strategy=None):
+    parts = {"family": family, "italic": italic, "bold": bold, "underline": underline,
+             "stylestrategy": strategy}
+    return uiwriter.Font((k, v) for k, v in parts.items() if v is not None)
+
+
+def W(cls, name, rect=None, cell=None, props=(), children=(), layout=None, items=None,
+      columns=None, attrs=(), checks=()):
+    """A widget; attrs (Designer attributes) are written before the geometry;
+    columns are table headers, a text or (text, alignment)."""
+    entries = [(uiwriter.Attribute(n), v) for n, v in attrs]
+    entries += [("geometry", uiwriter.Rect(*rect))] if rect is not None else []
+    return uiwriter.W(cls, name, None, entries + list(props), children, layout, items, columns,
+                      checks=checks, cell=cell)
+
+
+def grid(name, spacing=6, constraint="QLayout::SetMinAndMaxSize", items=(), cls="QGridLayout"):
+    props = [("spacing", spacing)]
+    if constraint:
+        props.append(("sizeConstraint", Enum(constraint)))
+    props += [("leftMargin", 0), ("topMargin", 0), ("rightMargin", 0), ("bottomMargin", 0)]
+    return uiwriter.L(cls, name, props, items)
+
 
 CENTER = Set("Qt::AlignCenter")
 
@@ -510,6 +538,7 @@ PAGES = [
     (18, calibration_report_page, []),
 ]
 
-if __name__ == "__main__":
-    for index, build, absent in PAGES:
-        write_page(index, build(), absent, EN, ES)
+
+def pages():
+    """(Page, texts) for every page of the group."""
+    return [(uiwriter.Page(index, build(), absent), TEXTS) for index, build, absent in PAGES]
