@@ -107,21 +107,24 @@ class L:
     """A layout. items are (row, column, node) for a grid, bare nodes for a box
     layout; attrs are XML attributes such as ("columnminimumwidth", "25,70")."""
 
-    def __init__(self, cls, name, props=(), items=(), attrs=(), cell=None):
+    def __init__(self, cls, name, props=(), items=(), attrs=(), checks=()):
         self.cls, self.name = cls, name
         self.props = list(props)
         self.attrs = list(attrs)
+        self.checks = list(checks)
+        self.cell = None
         self.items = []
         for item in items:
             if isinstance(item, tuple):
                 row, col, item = item
                 item.cell = (row, col)
             self.items.append(item)
-        self.cell = cell
-        self.checks = []
 
 
 class Page:
+    """A page of the stack: its index, top widget, the names that must not
+    exist (just past the end of numbered families) and its focus chain."""
+
     def __init__(self, index, widget, absent=(), tabstops=()):
         self.index, self.widget = index, widget
         self.absent, self.tabstops = list(absent), list(tabstops)
@@ -165,11 +168,13 @@ def translated_texts(page):
 class Style:
     """How one group of pages writes its files.
 
-    banner: a comment line under the XML declaration of the .ui file, or None.
-    indented: every XML element on its own line (.ui and .ts), else a
-      property is written on one line and the .ts context is not indented.
+    table: the function giving a table row's maxLength and props cells.
+    banner: a comment line under the XML declaration of the .ui file, or None
+      (it names the generator of the time the files were first written).
+    indented: every XML element on its own line (.ui and .ts), and .ts files
+      without a source language; else a property is written on one line and
+      the .ts context is not indented.
     inline_items: (not indented) a combo item or table column on one line.
-    table: the function giving a table row's maxLength, items and props cells.
     """
 
     def __init__(self, table, banner=None, indented=False, inline_items=False):
@@ -385,7 +390,8 @@ def table_text(page, style):
 # The groups' choices of table checks. Each gives (maxLength cell, props cell).
 
 def table_all_properties(node, parent):
-    """Every property the description sets; a line edit's maxLength defaults to 32767."""
+    """(Pages 0-7) every property the description sets; a line edit's
+    maxLength defaults to 32767."""
     checks = ["%s=%s" % (k, escape_cell(_value_text(v))) for k, v in properties(node)
               if k != "maxLength"]
     if isinstance(node, L):
@@ -408,7 +414,7 @@ _B_ENUMS = {"alignment", "editTriggers", "selectionMode", "selectionBehavior",
 
 
 def table_parent_first(node, parent):
-    """The parent, then texts without separators, chosen flags, numbers, enums,
+    """(Pages 8-18) the parent, then texts without separators, chosen flags, numbers, enums,
     font families and sizes."""
     checks = []
     for name, value in properties(node):
@@ -463,7 +469,7 @@ def _c_value(value):
 
 
 def table_parent_last(node, parent):
-    """Chosen properties (enums by their last key name, zero margins as
+    """(Pages 19-33) chosen properties (enums by their last key name, zero margins as
     margin=0), then the parent."""
     checks = []
     for name, value in properties(node):
@@ -495,7 +501,7 @@ def _d_value(value):
 
 
 def table_parent_first_all_enums(node, parent):
-    """The parent, chosen properties, every enum, flag, font and icon; layouts
+    """(Pages 34-50) the parent, chosen properties, every enum, flag, font and icon; layouts
     by spacing, zero margins as margin=0 and size constraint."""
     checks = ["parent=" + parent]
     p = dict(properties(node))
