@@ -1,38 +1,152 @@
 #include "link/deviceinterface.h"
 
+#include "commands/answerdispatch.h"
+#include "shell/prompt.h"
+
 #include <QDebug>
 
+#include <algorithm>
+
 // The command half of DeviceInterface: what happens to a complete answer and
-// after an unanswered request. The receive path calls mainParser() for every
-// answer (handleBatchAnswer() for the combined answer of a batch); the request
-// operations, the answer handlings, the read walk, the time-out resends and
-// the batches grow here. Until then an answer ends its exchange and a silence
-// ends the wait, so that no caller is left waiting.
+// after an unanswered request.
 
 void DeviceInterface::mainParser()
 {
-    // The handling is selected by pendingCmd alone; answerText holds the
-    // answer with its line ends removed.
+    // Whether the answer belongs to the read being walked one command at a time.
+    const bool walking = !writeMode && !configBatchDispatch && !statusBatchDispatch && readIndex >= 0
+                         && readIndex < readCmdList.size() && readCmdList.at(readIndex) == pendingCmd;
+    const int indexBefore = readIndex;
+    const quint16 idBefore = pendingCmd;
+
+    if (const AnswerHandler *handle = findAnswerHandler(pendingCmd)) {
+        const int reasksBefore = reaskCount;
+        AnswerContext context(*this);
+        (*handle)(context);
+        if (reaskCount == reasksBefore)
+            reaskCount = 0; // an answer that did not have to be asked again ends the count
+    }
+    // An answer without a handling is dropped, and a reading takes no next step
+    // of its own; inside a read walk that would leave the read waiting for
+    // ever, so the walk goes on.
+    if (walking && readIndex == indexBefore && pendingCmd == idBefore && !answerTimer->isActive())
+        nextReadCommand();
 }
 
-void DeviceInterface::handleBatchAnswer()
+namespace {
+
+// CAN set-up commands report a silence to the page that issued them; they are
+// never resent and never asked about.
+struct CanSetupFailure
 {
-    mainParser();
-}
+    CommandId id;
+    void (*report)(DeviceInterface &);
+};
+
+const CanSetupFailure canSetupFailures[] = {
+    {CMD_CANMODE_CURRENT_WRITE, [](DeviceInterface &d) { emit d.can0CurrentParamsSet(false, can_params_t()); }},
+    {CMD_CANRESET_CAN0_EXEC, [](DeviceInterface &d) { emit d.can0CurrentParamsReset(false); }},
+    {CMD_CANMODE1_CURRENT_WRITE, [](DeviceInterface &d) { emit d.can1CurrentParamsSet(false, can_params_t()); }},
+    {CMD_CANRESET_CAN1_EXEC, [](DeviceInterface &d) { emit d.can1CurrentParamsReset(false); }},
+    {CMD_CANFILTER_CURRENT_WRITE, [](DeviceInterface &d) { emit d.currentCanFilterUpdated(false, {}); }},
+    {CMD_CANRESET_FILTER_EXEC, [](DeviceInterface &d) { emit d.currentCanFilterDiscart(false); }},
+    {CMD_CANPUSH_CURRENT_WRITE, [](DeviceInterface &d) { emit d.currentCanPusherUpdated(false, {}); }},
+    {CMD_CANRESET_PUSHER_EXEC, [](DeviceInterface &d) { emit d.currentCanPusherDiscart(false); }},
+    {CMD_BASECONFIG_CURRENT_WRITE, [](DeviceInterface &d) { emit d.currentCanBaseProgUpdated(false, 0); }},
+    {CMD_CANRESET_BASE_EXEC, [](DeviceInterface &d) { emit d.currentCanBaseProgDiscart(false); }},
+};
+
+} // namespace
 
 void DeviceInterface::answerTimeout()
 {
     answerTimer->stop();
-    qDebug().noquote() << QStringLiteral("Data IO Error, cmd: %1/C:12").arg(pendingCmd);
+
+    const auto canSetup = std::find_if(std::begin(canSetupFailures), std::end(canSetupFailures),
+                                       [this](const CanSetupFailure &row) { return row.id == pendingCmd; });
+    if (canSetup != std::end(canSetupFailures)) {
+        retryCount = 0;
+        pendingCmd = CMD_NONE;
+        canSetup->report(*this);
+        return;
+    }
+
+    if (retryCount >= reqestCount) {
+        askUserAfterSilence();
+        return;
+    }
+
+    ++retryCount;
+    qDebug().noquote() << QStringLiteral("Data IO Error, request num: %1 cmd: %2")
+                              .arg(retryCount)
+                              .arg(pendingCmd);
+    if (writeMode) {
+        answerTimer->start(writeTimeoutMs);
+        const QString line = lastCommand; // writeCommand() clears lastCommand while it sends
+        writeCommand(line);
+        return;
+    }
+
+    answerTimer->start(readTimeoutMs);
+    if (pendingCmd == CMD_BATCH_CONFIG_READ) {
+        // The open commands go out again, counted like any other resend.
+        sendMultiCmd();
+    } else if (pendingCmd == CMD_BATCH_STATUS_READ) {
+        statusBatchMode = true;
+        statusBatch = true;
+        readIndex = statusCmdList.size();
+        batchCommands.clear();
+        batchAnswers.clear();
+        nextReadCommand();
+    } else {
+        // Requests without a resend of their own: the silence counts as one more attempt.
+        repeatRequest(pendingCmd);
+    }
+}
+
+void DeviceInterface::askUserAfterSilence()
+{
     retryCount = 0;
+    emit setProgressValue(0);
+
+    Prompt::Request question;
+    question.kind = Prompt::Kind::Critical;
+    question.title = tr("Ошибка обмена");
+    question.text = writeMode ? tr("Терминал не отвечает на команду.\nПродолжить запись конфигурации?")
+                              : tr("Терминал не отвечает на команду.\nПродолжить чтение конфигурации?");
+    question.buttons = QMessageBox::Yes | QMessageBox::No;
+    const QMessageBox::StandardButton answer = Prompt::ask(nullptr, question);
+
+    if (answer == QMessageBox::Yes) {
+        // The unanswered request is skipped and the running sequence goes on.
+        if (writeMode) {
+            nextProcessParam();
+        } else if (pendingCmd == CMD_BATCH_CONFIG_READ) {
+            // What has been answered is kept; the open commands are given up.
+            qDebug().noquote() << QStringLiteral("No answer for %1 batch commands, read goes on/C:12")
+                                      .arg(batchCommands.size());
+            batchCommands.clear();
+            dispatchBatchAnswers();
+        } else if (pendingCmd == CMD_BATCH_STATUS_READ) {
+            batchCommands.clear();
+            dispatchBatchAnswers();
+        } else {
+            nextReadCommand();
+        }
+        return;
+    }
+
     pendingCmd = CMD_NONE;
+    qDebug().noquote() << "Device not respond, port closed!";
+    if (remoteMode) {
+        closeRemoteSocket();
+    } else if (btMode) {
+        if (btTransport)
+            btTransport->close();
+        btMode = false;
+        emit changeDeviceStatus(DEV_BT_DISCONNECTED);
+    } else {
+        disconnectDevice();
+    }
     emit deviceAnswerWaitCancel();
-}
-
-void DeviceInterface::nextReadCommand()
-{
-}
-
-void DeviceInterface::sendMultiCmd()
-{
+    emit changeDeviceStatus(DEV_NOT_RESPOND);
 }

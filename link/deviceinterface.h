@@ -112,12 +112,216 @@ public slots:
     void startWriteBinLogFile(const QString &fPath);
     void stopWriteBinLogFile();
 
-    // Command half: the answer dispatcher and the steps that follow an answer.
+    // Command half: the answer dispatcher and the steps that follow an answer
+    // (commands/deviceinterface_dispatch.cpp).
     void mainParser();
     void answerTimeout();
-    void nextReadCommand();
-    void sendMultiCmd();
     void logsCanBusTimeout();
+
+    // The configuration read (commands/deviceinterface_readwalk.cpp).
+    void nextReadCommand();
+    void authenticationDevice(QString devPass);
+    void addElement(QString elementName, QStringList params);
+    void deviceExchangeEnd();
+    void writeConfiguration(QJsonObject *newConfObj);
+    void deviceWriteEnd();
+    // One step of the configuration writer: compares the last echo, sends the
+    // next group of the changed set or ends the write with "RELOAD".
+    void nextProcessParam();
+
+    // Command batches (commands/deviceinterface_batch.cpp).
+    void readMultiStatus(QList<int> _statCmdList);
+    void sendMultiCmd();
+    void parseMultiCmd();
+
+    // Request operations (commands/requests.cpp): each stores its id in
+    // pendingCmd and sends one line. Fixed lines:
+    void extraSendPack();
+    void getAccUpload();
+    void getAccValues();
+    void getAccVibUpload();
+    void getAccVibValue();
+    void getActiveWin();
+    void getAkbVoltageUpload();
+    void getAmxValues();
+    void getAnalogCam0Config();
+    void getAnalogCam1Config();
+    void getAnalogInput();
+    void getAutodetectCan();
+    void getBboxParams();
+    void getBboxRecCount();
+    void getBboxStorge();
+    void getBlackNetList0();
+    void getBlackNetList1();
+    void getBleIdBeacon();
+    void getBleIdListen0();
+    void getBleIdListen1();
+    void getBleIdListen2();
+    void getBleIdListen3();
+    void getBleIdValues();
+    void getBleMode();
+    void getBleScanStatus();
+    void getBleSensors();
+    void getBootVer();
+    void getCam0Overlay();
+    void getCam1Overlay();
+    void getCamConfig();
+    void getCan1AutoBaud();
+    void getCan1Mode();
+    void getCanAutoBaud();
+    void getCanBaseConfig();
+    void getCanBaseParams();
+    void getCanBaseValues();
+    void getCanFilters();
+    void getCanFiltersMask();
+    void getCanLogData();
+    void getCanLogSettings();
+    void getCanMode();
+    void getCanPusher();
+    void getCanScanStatus();
+    void getCanValues();
+    void getChargeSettings();
+    void getDialTelList();
+    void getDischargeSettings();
+    void getDrcId();
+    void getEcoConfig();
+    void getEcoSendParam();
+    void getEcoValues();
+    void getEnableLeds();
+    void getExtCanBaseConfig();
+    void getExtCanBaseParamsMask();
+    void getExtCanBaseValues();
+    void getExtVoltageUpload();
+    void getFmsData();
+    void getFmsSettings();
+    void getFuel();
+    void getFwVer();
+    void getGeoConfig();
+    void getGeoValues();
+    void getGnssBroken();
+    void getGnssHome();
+    void getGnssLimits();
+    void getGnssMode();
+    void getGnssReplace();
+    void getGnssRoaming();
+    void getGprsConfigSim0();
+    void getGprsConfigSim1();
+    void getGsmBypassMode();
+    void getHistoryColumnHeader();
+    void getIQFreezeSettings();
+    void getImei();
+    void getImeiStatus();
+    void getInSos();
+    void getInStatic();
+    void getInputsMode();
+    void getIntTempUpload();
+    void getInternalTemp();
+    void getIqfreezeParams();
+    void getLbsParams();
+    void getLbsUpload();
+    void getLls();
+    void getLlsBle();
+    void getLlsDetectors();
+    void getLlsFilters();
+    void getLlsReport();
+    void getMaxAcc();
+    void getMaxhdop();
+    void getModbusParams();
+    void getModbusSendParams();
+    void getModbusValues();
+    void getModemStatus();
+    void getName();
+    void getNetList0();
+    void getNetList1();
+    void getNetRegPause();
+    void getNitzMode();
+    void getNtpMode();
+    void getOdom();
+    void getOdomSettings();
+    void getOneWireStatus();
+    void getOut1State();
+    void getOutputs();
+    void getOutputsStates();
+    void getOwBtnUpload();
+    void getOwFixed();
+    void getOwTempUpload();
+    void getPeriod();
+    void getPinStatusSim0();
+    void getPinStatusSim1();
+    void getPosService();
+    void getPowerCamConfig();
+    void getPowerParams();
+    void getPowerSaveSettings();
+    void getProto();
+    void getPstatic();
+    void getQualityTrack();
+    void getRfid();
+    void getRfidMode();
+    void getRfidSettings();
+    void getRfidTemp();
+    void getRingsSettings();
+    void getRoamingSim0();
+    void getRoamingSim1();
+    void getRoamingUpdStat();
+    void getRs232Interface();
+    void getRs485Interface();
+    void getRssiUpload();
+    void getSathdop();
+    void getSats();
+    void getScriptParams();
+    void getScriptState();
+    void getSerialNumber();
+    void getServ();
+    void getSim0Perm();
+    void getSim1Perm();
+    void getSimMode();
+    void getSnapshotSendLastTime();
+    void getStatusMask();
+    void getTachoConfig();
+    void getTachoSendParams();
+    void getTachoValues();
+    void getTimeZone();
+    void getTrackSmooth();
+    void getTraffic();
+    void getUploadMode();
+    void getUseAgnss();
+    void getVoiceSettings();
+    void getVoltsave();
+    void getWhiteTelList();
+    void getWiFiRole();
+    void getWifiBssidList();
+    void getWifiOpen();
+    void getWifiPositioning();
+    void getWifiStatus();
+    void checkScriptAutoRun();
+    void checkScriptIsRun();
+    void getRootDirectories();
+    void checkUpdateFile();
+    void getFwHeader();
+    void getExtraInfo();
+    void getNetworkAndSimInfo();
+    // Requests with arguments or a line that depends on the tracker:
+    void getStatus();
+    void getRemConfig();
+    void changeOutputState(bool state, int outNum);
+    void changePass(QString newPass);
+    void clearTamperState();
+    void desablePin(uchar simNum);
+    void eraseMemory(QString param);
+    void getHostIp(uchar ipID);
+    void getOutput(int outNum);
+    void getAnalogInputLimitIn(int inLimNum);
+    void getBounceIn(int bounceIn);
+    void getIoFuelLim(int inFuelLimNum);
+    void getOutScenairo(int outNum);
+    void getWiFiSta(int staNum);
+    void getBleScanRecord(int recNum);
+    void getCanBaseMaskParams();
+    void getCanScanRecord(int offset, int count);
+    void getDddFile(int slotNum, int destanation);
+    void getSnapShot(int destanation, int chanel);
+    void getHistoryRecord(int recordNum, int direction, int maxRecCount);
+    void getDirectoryList(QString dirPath);
 
 signals:
     void changeDeviceStatus(DevStates state);
@@ -136,7 +340,110 @@ signals:
     QList<int> getSupportedCommands();
     bool getMultiCmdSupport();
 
+    // Identification and login.
+    void setCurrentFwVer(DEVICE_PARAMS params);
+    void authenticationFail();
+    void updateImei(QString imei);
+    void updateBootVer(QString bootVer);
+
+    // Readings.
+    void statusReaded(DEVICE_STATUS *status);
+    void fuelParams(QList<FUEL_PARAMS> fuel, QList<BLE_FUEL_PARAMS> bleFuel, QList<IN_FUEL_PARAMS> inFuel,
+                    QList<FMS_CAN_FUEL_PARAMS> fmsCanFuel, CAN_BASE_FUEL_PARAMS canBaseFuel);
+    void oneWireStatus(ONEWIRE_STATUS status);
+    void updateAccValues(ACC_VALUES values);
+    void updateCanLogData(CANLOG_DATA data);
+    void updateIQFreezeParams(IQFREEZE_PARAMS params);
+    void updateFmsData(FMS_DATA data);
+    void updateRfid(QList<RFID_PARAMS> keys);
+    void updatePowerParams(POWER_PARAMS params);
+    void updateLlsReport(QList<LLS_REPORT> *report);
+    void updateSats(QList<SAT_PARAMS> *sats);
+    void updateLbsParams(LBS_PARAMS params);
+    void updateWifiStatus(WIFI_STATUS status);
+    void updateTachoValues(TACHO_VALUES values);
+    void answerNetInfo(NET_INFO info);
+    void updateBleIdValues(QList<BLE_ID_VALUE> values);
+    void updateCanBaseValues(CAN_BASE_VALUES values);
+    void updateEcoConfig(ECO_CONFIG config);
+    void updateEcoValues(ECO_VALUES values);
+    void updateWifiBssidList(QList<WIFI_BSSID_PARAMS> list);
+    void updateBboxRecords(BBOX_REC_COUNTS counts);
+    void updateInternalTemp(QString temp);
+    void updateOdometr(QString value);
+    void analogInput(QString value);
+    void updateAccVibValue(QString value);
+    void setOutputState(QString outState, int outNum);
+    void updateOut1State(QString state);
+    void updateOutputsStates(QStringList states);
+    void updateGeoValues(QString first, QString second);
+    void updateCanValues(QMap<int, QString> values);
+    void updateBleSensors(QMap<int, QString> first, QMap<int, QString> second, QMap<int, QString> third);
+    void updateAmxValues(QMap<QString, QString> values);
+    void updateModbusValues(QMap<int, QString> values);
+    void updateCanBaseParamMask(QString mask);
+    void updateExtCanBaseValues(QMap<QString, QString> values);
+    void detectCanBaseTs(QString vehicle);
+
+    // Fuel sensors through the RS-485 pass-through; tracker file checks.
+    void updateFlsInfo(QString answer);
+    void updateFlsSmooth(QString answer);
+    void updateItalonFlsLevels(QString answer);
+    void answerSetSmoothing(QString _answer);
+    void answerSetFlsMinLevel(QString _answer);
+    void answerSetFlsMaxLevel(QString _answer);
+    void answerCheckFile(int fileSize, uint crc);
+
+    // Files and scripts.
+    void fsAuthorizationRequest();
+    void setRootDirectories(QList<QStringList> roots);
+    void answerDirectoryList(QStringList entries);
+    void answerCheckExistFile(bool exists);
+    void checkUpdateFileAnswer(bool exists, int size);
+    void getFwHeaderAnswer(QString version);
+    void setScriptState(QString state, QString scriptPath);
+    void setSnapshotFilePath(QString path);
+
+    // History.
+    void setHistoryColumnHeader(QStringList header);
+    void answerBboxParams(BBOX_PARAMS params);
+    void setRecordParams(QStringList record);
+
+    // BLE scan.
+    void answerGetBleScanStatus(int bleDevCount);
+    void answerGetBleScanRecord(BLE_DEV_PARAMS device);
+
+    // CAN.
+    void setCanBaud(QString baud);
+    void setCanBaudError();
+    void setCan1Baud(QString baud);
+    void setCan1BaudError();
+    void updateCanIdCount(int count);
+    void addCanScanParams(QList<CAN_SCAN_PARAMS> params);
+    void currentCanFilterUpdated(bool status, QMap<quint32, can_flt_t> canFilterChanges = {});
+    void currentCanPusherUpdated(bool status, QMap<quint32, can_push_t> canPusherChanges = {});
+    void currentCanBaseProgUpdated(bool status, uint prog = 0);
+    void can0CurrentParamsSet(bool status, can_params_t canParams = {});
+    void can1CurrentParamsSet(bool status, can_params_t canParams = {});
+    void currentCanFilterDiscart(bool status);
+    void currentCanPusherDiscart(bool status);
+    void currentCanBaseProgDiscart(bool status);
+    void can0CurrentParamsReset(bool status);
+    void can1CurrentParamsReset(bool status);
+
 private:
+    friend class AnswerContext;
+
+    // Command half helpers.
+    void sendRequest(quint16 id, const QString &line, bool secret = false);
+    void sendFixedRequest(quint16 id);
+    bool requestRead(quint16 id);
+    bool repeatRequest(quint16 id);
+    void askUserAfterSilence();
+    void loadReadList();
+    void loginAccepted();
+    void endConfigBatch();
+    void dispatchBatchAnswers();
     bool sendCommandLine(const QString &commandData, bool markedSecret);
     bool carriesQueuedSecret(const QString &line) const;
     TrackerTransport *activeTransport() const;
@@ -171,6 +478,8 @@ private:
     quint8 retryCount = 0;
     quint8 hostId = 0;
     bool parseFlag = false;
+    quint16 reaskId = CMD_NONE; // bounded re-asks of answers that must start as required
+    int reaskCount = 0;
     bool writeMode = false;
     QString lastCommand;
     QString writeAnswer;
@@ -182,7 +491,7 @@ private:
 
     // Read and write sequence
     QList<int> readCmdList;
-    int readIndex = 0;
+    int readIndex = -1; // -1: no walk running
     QJsonObject *configObject = nullptr;
     QJsonObject *writeObject = nullptr;
     int writtenCount = 0;
@@ -199,10 +508,10 @@ private:
     QMap<QString, int> batchCommands;
     QMap<int, QString> batchAnswers;
     QSet<QString> secretBatchLines; // queued lines marked secret: the batch line hides them
-    int notSupportedCount = 0;
-    bool dropUnsupported = false;
     QList<int> statusCmdList;
     int batchTotal = 0;
+    QStringList sentBatchKeys; // the commands of the batch line in flight, in line order
+    int batchStallCount = 0;   // answers in a row that settled none of the open commands
 
     // File transfer
     QBuffer *fileBuffer = nullptr;

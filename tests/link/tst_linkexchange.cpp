@@ -443,6 +443,7 @@ void TestLinkExchange::rawExchangeLog()
     QSignalSpy dispatched(&rig.link, &DeviceInterface::answerComplete);
     QVERIFY(rig.link.writeCommand(QStringLiteral("NAME")));
     QTRY_COMPARE(dispatched.count(), 1);
+    rig.link.setPendingCommand(CMD_NONE); // the login answer is not taken for a NAME answer
     rig.link.writeSecretCommand(QStringLiteral("USB 0"));
     QTRY_COMPARE(dispatched.count(), 2);
     rig.usb->inject("I12:00:00 log\r\n");
@@ -554,20 +555,25 @@ void TestLinkExchange::readConfigurationTwiceDispatchesOnce()
     Rig rig;
     rig.usb->close();
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
-    QSignalSpy dispatched(&rig.link, &DeviceInterface::answerComplete);
+    // Only the answers to "WHO" count; the login follows each of them.
+    QStringList whoAnswers;
+    connect(&rig.link, &DeviceInterface::answerComplete, &rig.link, [&whoAnswers](quint16 id, const QString &answer) {
+        if (id == CMD_WHO_READ)
+            whoAnswers.append(answer);
+    });
 
     rig.link.readConfiguration();
     QCOMPARE(states.count(), 2);
     QCOMPARE(states.at(0).at(0).value<DevStates>(), DEV_CONNECTED);
     QCOMPARE(states.at(1).at(0).value<DevStates>(), DEV_READ_CONFIG);
     QCOMPARE(rig.link.pendingCommand(), quint16(CMD_WHO_READ));
-    QTRY_COMPARE(dispatched.count(), 1);
+    QTRY_COMPARE(whoAnswers.count(), 1);
 
     rig.link.readConfiguration(); // the port is open already
-    QTRY_COMPARE(dispatched.count(), 2);
+    QTRY_COMPARE(whoAnswers.count(), 2);
     QTest::qWait(20);
-    QCOMPARE(dispatched.count(), 2);
-    QVERIFY(dispatched.at(1).at(1).toString().startsWith(QStringLiteral("WHO: Orvik710")));
+    QCOMPARE(whoAnswers.count(), 2);
+    QVERIFY(whoAnswers.at(1).startsWith(QStringLiteral("WHO: Orvik710")));
 
     // A port that does not open only logs.
     Rig closed;

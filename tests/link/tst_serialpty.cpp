@@ -80,9 +80,12 @@ void TestSerialPty::whoRoundTripAndUnplug()
     ::close(fd);
     QCOMPARE(cfgetospeed(&tio), speed_t(B115200));
 
-    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.count() >= 1, 5000);
     QCOMPARE(answers.at(0).at(0).toInt(), int(CMD_WHO_READ));
     QVERIFY(answers.at(0).at(1).toString().contains(QStringLiteral("SN: AVL0099887")));
+    // The login follows the identification; let it end before the next request.
+    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 2, 5000);
+    QCOMPARE(answers.at(1).at(0).toInt(), int(CMD_AUTH_EXEC));
 
     // Unplugging: the tracker's side of the line goes away while a request waits.
     link.setPendingCommand(CMD_NAME_READ);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Matching the combined answer of a command batch back to its commands.
+// Pure: DeviceInterface keeps the open commands between rounds and hands the
+// matched answers to the dispatcher.
+
+struct BatchMatch
+{
+    QString answer;  // the answer part
+    QString logLine; // set when the part was matched by containment
+};
+
+struct BatchRound
+{
+    QMap<QString, int> open;   // in: commands not yet answered (line -> id); out: still open
+    QStringList sentKeys;      // the commands of the line that was sent, in line order
+    QMap<int, BatchMatch> matched; // out: answers by id
+    QStringList unsupported;   // out: commands the tracker answered "Not supported!"
+};
+
+// Splits the answer at "|" and matches each part:
+// - a part ending in "*" is incomplete and leaves its command open;
+// - its leading word is looked up as a command line, else every open command
+//   containing that word (any case) takes it, in line order; the visit stops
+//   after a pass-through answer ("S485=") has been stored, and "UPDATE BOOT" /
+//   "UPDATE STATUS" take an answer by its field count (fewer than three fields:
+//   the boot loader read);
+// - a "Not supported!" part drops the command at the same position of the
+//   line that was sent, and no other one.
+void matchBatchAnswer(const QString &answer, BatchRound &round);

@@ -1,0 +1,152 @@
+#include "link/deviceinterface.h"
+
+#include "commands/requests.h"
+
+#include <QDebug>
+#include <QJsonObject>
+
+// The configuration read: "WHO", the login, then the firmware's read list from
+// its last element to its first (one command at a time, or collected into a
+// batch), each answer adding one group to the read copy. Also the two edges of
+// a configuration write that belong to the link.
+
+void DeviceInterface::nextReadCommand()
+{
+    if (configBatchDispatch || statusBatchDispatch)
+        return;
+    // A finished walk is not ended twice: an answer that arrives after the end
+    // (a read asked by a page) must not report the configuration read again.
+    if (readIndex < 0 && pendingCmd != CMD_WHO_READ)
+        return;
+
+    // Ids without a request are skipped in a loop, not by recursion: a long
+    // run of them must not deepen the stack.
+    for (;;) {
+        --readIndex;
+        if (readIndex < 0) {
+            if (pendingCmd == CMD_WHO_READ)
+                sendRequest(CMD_WHO_READ, QStringLiteral("WHO")); // "WHO" was skipped after a silence
+            else if (batchMode || statusBatchMode)
+                sendMultiCmd();
+            else
+                deviceExchangeEnd();
+            return;
+        }
+
+        const QList<int> &list = statusBatchMode ? statusCmdList : readCmdList;
+        if (!statusBatchMode && !batchMode)
+            emit setProgressValue(list.size() - readIndex);
+
+        const int id = readIndex < list.size() ? list.at(readIndex) : 0;
+        if (id >= 2 && id <= 519 && requestRead(quint16(id)))
+            return; // sent, or queued: writeCommand() collects the next one itself
+    }
+}
+
+void DeviceInterface::authenticationDevice(QString devPass)
+{
+    pendingCmd = CMD_AUTH_EXEC;
+    if (devPass != devPassword)
+        devPassword = devPass;
+    QString keyword = QStringLiteral("USB ");
+    if (remoteMode)
+        keyword = QStringLiteral("REMOTE ");
+    else if (btMode)
+        keyword = QStringLiteral("BT ");
+    writeSecretCommand(keyword + devPass);
+}
+
+void DeviceInterface::addElement(QString elementName, QStringList params)
+{
+    if (!configObject)
+        return;
+    QJsonObject group;
+    for (int i = 0; i < params.size(); i += 2)
+        group.insert(params.at(i), i + 1 < params.size() ? params.at(i + 1) : QString());
+    configObject->insert(elementName, group);
+}
+
+void DeviceInterface::deviceExchangeEnd()
+{
+    pendingCmd = CMD_NONE;
+    batchAnswers.clear();
+    waitBeforeReadMs = 7000;
+    emit parceAnswerComplite(unsupportedCommands);
+}
+
+void DeviceInterface::writeConfiguration(QJsonObject *newConfObj)
+{
+    writeObject = newConfObj;
+    writtenCount = 0;
+    writeAnswer.clear();
+    lastCommand.clear();
+    qDebug().noquote() << "\nStart write config/C:16";
+
+    if (!writeObject)
+        return;
+    if (writeObject->isEmpty()) {
+        qDebug().noquote() << "There is no data for the configuration entry!";
+        emit changeDeviceStatus(DEV_READY);
+        return;
+    }
+
+    // Only the active link may deliver the echoes.
+    for (TrackerTransport *source : {usbTransport, btTransport.data(), serverTransport.data()}) {
+        if (source)
+            disconnect(source, &TrackerTransport::readyRead, this, &DeviceInterface::readComPortData);
+    }
+    TrackerTransport *active = activeTransport();
+    if (active) {
+        listenTo(active);
+        if (active->kind() == TrackerTransport::Kind::Usb && !active->isOpen())
+            active->open();
+    }
+
+    emit setProgress(writeObject->size());
+    writeMode = true;
+    emit changeDeviceStatus(DEV_WRITE_CONFIG);
+    pendingCmd = CMD_NONE;
+    nextProcessParam();
+}
+
+void DeviceInterface::deviceWriteEnd()
+{
+    emit setProgressValue(0);
+    hostId = 0;
+    qDebug().noquote() << "Write config done!/C:14";
+    rxBuffer.clear();
+    writeMode = false;
+    sendRequest(CMD_RELOAD_EXEC, QStringLiteral("RELOAD"));
+}
+
+void DeviceInterface::loadReadList()
+{
+    readCmdList = emit getSupportedCommands();
+    readIndex = readCmdList.size();
+    qDebug().noquote() << QStringLiteral("Commands list count: %1").arg(readIndex);
+    if (noBleModule) {
+        // The model variant without a BLE module has no BLE fuel sensors. The
+        // walk keeps the count taken before: positions past the end are skipped.
+        readCmdList.removeAll(CMD_LLSBLE_READ);
+        readCmdList.removeAll(CMD_LLSBLE_WRITE);
+    }
+}
+
+void DeviceInterface::loginAccepted()
+{
+    parseFlag = false;
+    batchMode = emit getMultiCmdSupport();
+    batchCommands.clear();
+    batchAnswers.clear();
+    sentBatchKeys.clear();
+    batchStallCount = 0;
+    statusBatch = false;
+    if (batchMode) {
+        batchTotal = readIndex;
+        emit setProgress(batchTotal);
+        emit setProgressValue(batchTotal / 2);
+    } else {
+        emit setProgress(readIndex);
+    }
+    nextReadCommand();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "commands/commandid.h"
+
+#include <QString>
+#include <QVector>
+
+class DeviceInterface;
+
+// The request operations of DeviceInterface as data, where they are data.
+namespace Requests {
+
+// A request whose line never changes: the operation (a slot of
+// DeviceInterface), the id it stores in pendingCmd and the line it sends.
+struct FixedRequest
+{
+    const char *operation;
+    CommandId id;
+    const char *line;
+};
+const QVector<FixedRequest> &fixedRequests();
+const FixedRequest *fixedRequest(quint16 id);
+
+// Reads that take their own id as the argument and send that id's keyword
+// ("SETLIM1" for 283); an id not listed for the operation sends nothing.
+extern const QVector<CommandId> analogInputLimitIds; // getAnalogInputLimitIn
+extern const QVector<CommandId> bounceInIds;         // getBounceIn
+extern const QVector<CommandId> ioFuelLimIds;        // getIoFuelLim
+extern const QVector<CommandId> outScenarioIds;      // getOutScenairo
+extern const QVector<CommandId> wifiStaIds;          // getWiFiSta
+
+// The numbers of "HISTORY n" commands that getHistoryRecord() joins into one
+// line: up to maxCount numbers from first, downwards (direction 0) or upwards
+// (direction 1), negative numbers left out; empty for any other direction.
+QVector<int> historyRecordNumbers(int first, int direction, int maxCount);
+
+// How the read walk asks for one id of the firmware's read list.
+enum class ReadCall : quint8 {
+    Fixed,       // the fixed request of the id
+    Line,        // the row's own line under the id
+    WithId,      // a numbered read called with the id
+    Status,      // getStatus()
+    RemoteConfig, // getRemConfig()
+    Phones,      // the phone list (the password goes along with older firmware)
+    Tamper,      // clearTamperState()
+    CanBaseMask, // getCanBaseMaskParams()
+    NamedSlot,   // a request operation of another part of the program, by name
+};
+
+struct ReadRow
+{
+    CommandId id;
+    ReadCall call;
+    const char *text = nullptr;   // Line: the line; WithId / NamedSlot: the operation's name
+    bool repeatedAfterSilence = true; // sent again when the answer does not come
+};
+
+// The read table: every id that a configuration read or a status batch can
+// ask; an id not in it has no request and is skipped.
+const QVector<ReadRow> &readTable();
+const ReadRow *readRow(quint16 id);
+
+// Requests repeated after a silence that are not in the read table.
+struct RepeatRow
+{
+    CommandId id;
+    const char *line; // nullptr: a request with its own rule (login, host)
+};
+const QVector<RepeatRow> &repeatTable();
+
+} // namespace Requests
