@@ -313,9 +313,6 @@ public:
 
 private:
     // Used by setCurrentFwVer; owned and kept up to date elsewhere.
-    DevStates globalState = DEV_DISCONNECTED;
-    DeviceInterface *deviceInterface = nullptr;
-    QString canBaseVersion;
     Qt3DRender::QSceneLoader *terminalSceneLoader = nullptr;
     Qt3DCore::QTransform *terminalTransform = nullptr;
     // End of model identification
@@ -476,18 +473,7 @@ private:
     QTranslator translator;
     bool noReadCfg = false;
     bool no3d = false;
-    bool fwSupported = false;
     QString canBaseVersion;
-    int fmtVer = 0;
-    QString lastFwVer;
-    QString fwVer;
-    QString devType;
-    bool keySupport = false;
-    bool hostingSupport = false;
-    bool multiCommands = false;
-    int netListMaxCount = 64;
-    int statusCmdCount = 0;
-    QList<int> statusCmdList;
     QList<int> statusCmdQueue;
 
     int statusPollInterval = 900;
