@@ -2,6 +2,9 @@
 
 #include "link/portlisting.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
 #include <QPair>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -20,13 +23,19 @@ int hexProperty(udev_device *device, const char *name)
     return ok ? value : -1;
 }
 
-QSet<QString> extraPortPaths()
+// Each present simulated port with what it points at: a simulator started
+// again behind the same path is a new device, however quickly it came back.
+QHash<QString, QString> extraPortSignatures()
 {
-    QSet<QString> paths;
+    QHash<QString, QString> signatures;
     const QList<SerialPortEntry> present = PortListing::presentExtraPorts();
-    for (const SerialPortEntry &entry : present)
-        paths.insert(entry.portName);
-    return paths;
+    for (const SerialPortEntry &entry : present) {
+        const QFileInfo target(QFileInfo(entry.portName).canonicalFilePath());
+        signatures.insert(entry.portName,
+                          target.filePath() + QLatin1Char('@')
+                              + QString::number(target.metadataChangeTime().toMSecsSinceEpoch()));
+    }
+    return signatures;
 }
 
 // The ids an ORVIK7XX_EXTRA_PORTS entry gives its path (-1 when none).
@@ -60,7 +69,7 @@ HotplugMonitor::~HotplugMonitor()
 bool HotplugMonitor::start()
 {
     if (!qEnvironmentVariableIsEmpty(PortListing::extraPortsVariable) && !extraPortsTimer) {
-        presentExtraPorts = extraPortPaths();
+        presentExtraPorts = extraPortSignatures();
         extraPortsTimer = new QTimer(this);
         connect(extraPortsTimer, &QTimer::timeout, this, &HotplugMonitor::checkExtraPorts);
         extraPortsTimer->start(extraPortsPollMs);
@@ -107,19 +116,27 @@ void HotplugMonitor::readUdevEvent()
 
 void HotplugMonitor::checkExtraPorts()
 {
-    const QSet<QString> present = extraPortPaths();
+    const QHash<QString, QString> present = extraPortSignatures();
     if (present == presentExtraPorts)
         return;
-    const QSet<QString> arrived = present - presentExtraPorts;
-    const QSet<QString> removed = presentExtraPorts - present;
-    presentExtraPorts = present;
-    for (const QString &path : arrived) {
-        const QPair<int, int> ids = extraPortIds(path);
-        emit deviceArrived(path, ids.first, ids.second);
+    QStringList removed;
+    QStringList arrived;
+    for (auto it = presentExtraPorts.cbegin(); it != presentExtraPorts.cend(); ++it) {
+        if (present.value(it.key()) != it.value())
+            removed.append(it.key());
     }
-    for (const QString &path : removed) {
+    for (auto it = present.cbegin(); it != present.cend(); ++it) {
+        if (presentExtraPorts.value(it.key()) != it.value())
+            arrived.append(it.key());
+    }
+    presentExtraPorts = present;
+    for (const QString &path : qAsConst(removed)) {
         const QPair<int, int> ids = extraPortIds(path);
         emit deviceRemoved(path, ids.first, ids.second);
+    }
+    for (const QString &path : qAsConst(arrived)) {
+        const QPair<int, int> ids = extraPortIds(path);
+        emit deviceArrived(path, ids.first, ids.second);
     }
     emit devicesChanged();
 }

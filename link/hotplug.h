@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QSet>
+#include <QHash>
 #include <QString>
 
 class QSocketNotifier;
@@ -48,5 +48,5 @@ private:
     udev_monitor *monitor = nullptr;
     QSocketNotifier *notifier = nullptr;
     QTimer *extraPortsTimer = nullptr;
-    QSet<QString> presentExtraPorts;
+    QHash<QString, QString> presentExtraPorts; // path -> what it points at
 };
