@@ -144,7 +144,8 @@ MainWindow::MainWindow(QWidget *parent)
     installInputFilters();
     bool calibrationStored = false;
     askFeature("checkCalibrationFile", Q_RETURN_ARG(bool, calibrationStored));
-    qDebug().noquote() << "Check calibration file is: " << (calibrationStored ? "true" : "false");
+    qDebug().noquote() << QStringLiteral("Check calibration file is: %1")
+                              .arg(QLatin1String(calibrationStored ? "true" : "false"));
 
     // 10. - 13.
     installTranslation();
@@ -236,6 +237,11 @@ MainWindow::~MainWindow()
     if (usable) {
         callFeature("destroyHostingWorker");
         saveCommandHistory();
+    }
+    // What the link reports while it closes is no longer the window's business.
+    if (deviceInterface) {
+        deviceInterface->disconnect(this);
+        disconnect(deviceInterface);
     }
     delete deviceInterface;
     deviceInterface = nullptr;

@@ -354,13 +354,13 @@ void MainWindow::clearLabels()
     clearScriptStatus();
     clearEditedHighlights();
 
-    // Only Status, History and Console stay; Files and the external CAN base
-    // keep what they were.
+    // The model-dependent rows go; Status, History and Console, the Files
+    // row and the external CAN base row keep what they were.
     for (int row = 0; row < ui->terminalMenu->count(); ++row) {
-        if (row == EXT_CAN_BASE_PAGE || row == FS_PAGE)
-            continue;
-        const bool kept = row == STATUS_PAGE || row == HISTORY_PAGE || row == TERMINAL_PAGE;
-        setRowsHidden(row, row, !kept);
+        const bool kept = row == STATUS_PAGE || row == HISTORY_PAGE || row == TERMINAL_PAGE
+                          || row == EXT_CAN_BASE_PAGE || row == FS_PAGE;
+        if (!kept)
+            setRowsHidden(row, row, true);
     }
     calibrationGroupOpen = false;
 

@@ -2,6 +2,7 @@
 // display over every state, navigation, reset, closing and waits.
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "shell/commandhistory.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
 
@@ -9,6 +10,8 @@
 
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -258,6 +261,9 @@ private slots:
         QCOMPARE(zones->itemText(0), QStringLiteral("UTC+12:00"));
         QCOMPARE(zones->itemData(12).toString(), QStringLiteral("0"));
         QCOMPARE(zones->itemText(24), QStringLiteral("UTC-12:00"));
+        zones->setCurrentIndex(3);
+        window->clearLabels(); // keeps the entries, selects UTC
+        QCOMPARE(zones->count(), 25);
         QCOMPARE(zones->currentData().toString(), QStringLiteral("0"));
     }
 
@@ -296,6 +302,49 @@ private slots:
         QVERIFY(!emit window->getStatusBits().isEmpty());
     }
 
+    void enterInCommandLineClicksSend()
+    {
+        auto window = makeWindow();
+        auto *cmdLine = window->findChild<QComboBox *>(QStringLiteral("cmdLine"));
+        auto *send = window->findChild<QPushButton *>(QStringLiteral("sendCommand"));
+        if (!cmdLine || !send)
+            QSKIP("the console page is not in this build");
+        send->setEnabled(true);
+        QSignalSpy clicks(send, &QPushButton::clicked);
+        QSignalSpy returns(cmdLine->lineEdit(), &QLineEdit::returnPressed);
+        // Keys reach the combo box, which hands them to its line edit.
+        QTest::keyClicks(cmdLine, QStringLiteral("WHO"));
+        QTest::keyClick(cmdLine, Qt::Key_Return);
+        QCOMPARE(returns.count(), 1);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void windowKeepsTheNewestHistory()
+    {
+        QByteArray contents;
+        for (int i = 0; i < 6000; ++i)
+            contents += "\nCMD" + QByteArray::number(i);
+        const QString path = CommandHistory::filePath();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        {
+            auto window = makeWindow();
+            auto *cmdLine = window->findChild<QComboBox *>(QStringLiteral("cmdLine"));
+            if (!cmdLine)
+                QSKIP("the console page is not in this build");
+            QCOMPARE(cmdLine->count(), 5000);
+            QCOMPARE(cmdLine->itemText(0), QStringLiteral("CMD0"));
+            QVERIFY(cmdLine->currentText().isEmpty());
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), contents.left(contents.indexOf("\nCMD5000")));
+        file.remove();
+    }
+
     void stateDisplay_data()
     {
         QTest::addColumn<int>("index");
@@ -316,8 +365,13 @@ private slots:
         QVERIFY2(index >= 0, "every state needs its expectation");
         const Expectation &expected = kExpectations[index];
 
-        auto window = makeWindow();
+        // One window for every state: each row starts from a disconnect and
+        // a ready tracker.
+        if (!stateWindow)
+            stateWindow = makeWindow();
+        MainWindow *window = stateWindow.get();
         PromptScript prompts;
+        window->setGlobalState(DEV_DISCONNECTED);
         window->setGlobalState(DEV_READY);
         prompts.asked.clear();
 
@@ -332,6 +386,64 @@ private slots:
             QVERIFY(!prompts.asked.isEmpty());
             QCOMPARE(prompts.asked.first().title, expectedBoxTitles().value(expected.state));
         }
+    }
+
+    void disconnectAndReadKeepTheirPages()
+    {
+        auto window = makeWindow();
+        QStackedWidget *pages = WindowTestAccess::ui(*window)->stackedWidget;
+        QListWidget *menu = WindowTestAccess::ui(*window)->terminalMenu;
+        menu->item(HISTORY_PAGE)->setHidden(false);
+        window->changePage(HISTORY_PAGE);
+        window->setGlobalState(DEV_DISCONNECTED);
+        QCOMPARE(pages->currentIndex(), int(HISTORY_PAGE));
+        QVERIFY(!menu->item(HISTORY_PAGE)->isHidden());
+
+        window->changePage(GPS_PAGE);
+        window->setGlobalState(DEV_DISCONNECTED);
+        QCOMPARE(pages->currentIndex(), int(STATUS_PAGE));
+        QVERIFY(menu->item(HISTORY_PAGE)->isHidden());
+
+        window->changePage(TERMINAL_PAGE);
+        window->setGlobalState(DEV_READ_CONFIG);
+        QCOMPARE(pages->currentIndex(), int(TERMINAL_PAGE));
+        window->changePage(IO_PAGE);
+        window->setGlobalState(DEV_READ_CONFIG);
+        QCOMPARE(pages->currentIndex(), int(STATUS_PAGE));
+    }
+
+    void fileDialogsReturnTheChoice()
+    {
+        auto window = makeWindow();
+        QTemporaryDir dir;
+        auto dialogOf = [] {
+            QFileDialog *found = nullptr;
+            const auto windows = QApplication::topLevelWidgets();
+            for (QWidget *candidate : windows) {
+                if (auto *dialog = qobject_cast<QFileDialog *>(candidate))
+                    found = dialog;
+            }
+            return found;
+        };
+
+        QTimer::singleShot(100, window.get(), [&] {
+            QVERIFY(dialogOf());
+            dialogOf()->reject();
+        });
+        QVERIFY(window->getOpenFileDlg(window.get(), QStringLiteral("Open"), dir.path(), QString(),
+                                       QStringLiteral("JSON (*.json)"))
+                    .isEmpty());
+
+        QTimer::singleShot(100, window.get(), [&] {
+            QFileDialog *dialog = dialogOf();
+            QVERIFY(dialog);
+            // Typed into the name field, as the user does.
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("console"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QCOMPARE(window->getSaveFileDlg(window.get(), QStringLiteral("Save"), dir.path(), QString(),
+                                        QStringLiteral("LOG Files (*.log)")),
+                 dir.filePath(QStringLiteral("console.log")));
     }
 
     void pinBoxNamesTheSim()
@@ -367,7 +479,9 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, fmtVer);
         QFETCH(int, page);
-        auto window = makeWindow();
+        if (!navigationWindow)
+            navigationWindow = makeWindow();
+        MainWindow *window = navigationWindow.get();
         PromptScript prompts;
         WindowTestAccess::fmtVer(*window) = fmtVer;
         window->changePage(row);
@@ -620,6 +734,12 @@ private slots:
         QCOMPARE(window->pos(), start + QPoint(30, 10));
     }
 
+    void cleanupTestCase()
+    {
+        stateWindow.reset();
+        navigationWindow.reset();
+    }
+
     // Last: once the application has been told to quit, no local event loop
     // runs any more in this process.
     void restartAfterWriteOnCloseQuits()
@@ -637,6 +757,10 @@ private slots:
         QTimer::singleShot(5000, &loop, [&] { loop.exit(1); });
         QCOMPARE(loop.exec(), 0);
     }
+
+private:
+    std::unique_ptr<MainWindow> stateWindow;
+    std::unique_ptr<MainWindow> navigationWindow;
 };
 
 QTEST_MAIN(TestMainWindow)
