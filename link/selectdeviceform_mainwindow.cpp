@@ -13,7 +13,8 @@ void MainWindow::showDeviceList(QStringList lines)
     connect(selectDeviceForm, &SelectDeviceForm::selectDeviceIndex, deviceInterface,
             &DeviceInterface::setCurrentDevice);
     connect(selectDeviceForm, &SelectDeviceForm::selectionCanceled, this, &MainWindow::cancelSelectDevice);
-    connect(selectDeviceForm, &QObject::destroyed, this, &MainWindow::selectDevFormClosed, Qt::DirectConnection);
+    // The pointer clears itself when the dialog goes, also while the window
+    // itself is being torn down (a slot of a half-destroyed window would not).
     selectDeviceForm->show();
 }
 
@@ -38,6 +39,7 @@ void MainWindow::cancelSelectDevice()
     }
 }
 
+// Forgets the dialog; the guarded pointer also clears itself when it goes.
 void MainWindow::selectDevFormClosed()
 {
     selectDeviceForm = nullptr;

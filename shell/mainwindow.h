@@ -603,7 +603,7 @@ private:
     bool filesPageInitialised = false;
 
     // USB discovery and device selection (link/)
-    SelectDeviceForm *selectDeviceForm = nullptr;
+    QPointer<SelectDeviceForm> selectDeviceForm; // null when no dialog is open
     HotplugMonitor *hotplugMonitor = nullptr;
     SleepWatcher *sleepWatcher = nullptr;
     QList<WiredConnection> connections;

@@ -321,6 +321,16 @@ void TestUsbLink::serverLinkOnlyAsks()
     QVERIFY(states.isEmpty());
     QVERIFY(!rig.link.isEnumerating());
 
+    if (yes) {
+        // The server link's end hands over to a search on USB, which reads the tracker.
+        rig.link.disconnectedRemoteCfg();
+        QVERIFY(!rig.link.isRemoteMode());
+        QVERIFY(!rig.link.isSwitchingToUsb());
+        QCOMPARE(rig.usb->portName(), QStringLiteral("ttyACM0"));
+        QVERIFY(rig.sent("WHO"));
+        return;
+    }
+
     // Without a tracker on USB the server link is left alone, and no state is shown.
     rig.ports.clear();
     rig.link.enumerateDevices();
