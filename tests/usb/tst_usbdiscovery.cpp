@@ -1,6 +1,7 @@
 // The rules of a device search, port by port: which ports are trackers, the
 // identity from the settings, the offered lines, the simulated ports of
 // ORVIK7XX_EXTRA_PORTS and the window's reaction to a device change.
+#include "link/hotplug.h"
 #include "link/hotplugreaction.h"
 #include "link/portlisting.h"
 #include "link/usbdiscovery.h"
@@ -60,6 +61,7 @@ private slots:
     void extraPortsParse_data();
     void extraPortsParse();
     void extraPortsFollowTheirPaths();
+    void simulatedPortsComeAndGo();
     void deviceChangeReaction_data();
     void deviceChangeReaction();
 };
@@ -225,6 +227,54 @@ void TestUsbDiscovery::extraPortsFollowTheirPaths()
     qunsetenv(PortListing::extraPortsVariable);
 }
 
+void TestUsbDiscovery::simulatedPortsComeAndGo()
+{
+    QTemporaryDir dir;
+    const QString target1 = dir.filePath(QStringLiteral("pty1"));
+    const QString target2 = dir.filePath(QStringLiteral("pty2"));
+    for (const QString &path : {target1, target2}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString link = dir.filePath(QStringLiteral("tracker0"));
+    QVERIFY(QFile::link(target1, link));
+    qputenv(PortListing::extraPortsVariable, (link + QStringLiteral(":0483:5740:AVL1:x")).toUtf8());
+
+    HotplugMonitor monitor;
+    monitor.start(); // udev may be missing here; the simulated ports are watched all the same
+    QSignalSpy arrived(&monitor, &HotplugMonitor::deviceArrived);
+    QSignalSpy removed(&monitor, &HotplugMonitor::deviceRemoved);
+    QSignalSpy changed(&monitor, &HotplugMonitor::devicesChanged);
+
+    // Gone: removal, then the change of the list.
+    QVERIFY(QFile::remove(target1));
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(0).toString(), link);
+    QCOMPARE(removed.at(0).at(1).toInt(), 0x0483);
+    QCOMPARE(removed.at(0).at(2).toInt(), 0x5740);
+    QVERIFY(arrived.isEmpty());
+
+    // Back behind the same name, pointing elsewhere: an arrival.
+    QVERIFY(QFile::remove(link));
+    QVERIFY(QFile::link(target2, link));
+    QTRY_COMPARE(changed.count(), 2);
+    QCOMPARE(arrived.count(), 1);
+
+    // Replaced between two looks: a removal and an arrival in one change.
+    QVERIFY(QFile::remove(link));
+    QVERIFY(QFile::copy(target2, target1));
+    QVERIFY(QFile::link(target1, link));
+    QTRY_COMPARE(changed.count(), 3);
+    QCOMPARE(removed.count(), 2);
+    QCOMPARE(arrived.count(), 2);
+
+    // Nothing changes: nothing is reported.
+    QTest::qWait(2 * HotplugMonitor::extraPortsPollMs);
+    QCOMPARE(changed.count(), 3);
+    qunsetenv(PortListing::extraPortsVariable);
+}
+
 void TestUsbDiscovery::deviceChangeReaction_data()
 {
     QTest::addColumn<bool>("busy");
@@ -265,5 +315,5 @@ void TestUsbDiscovery::deviceChangeReaction()
     QCOMPARE(reaction.searchDelayMs, delay);
 }
 
-QTEST_APPLESS_MAIN(TestUsbDiscovery)
+QTEST_GUILESS_MAIN(TestUsbDiscovery)
 #include "tst_usbdiscovery.moc"

@@ -27,6 +27,7 @@ public:
     static QTimer *searchTimer(const MainWindow &w) { return w.enumerateTimer; }
     static bool &busy(MainWindow &w) { return w.deviceBusy; }
     static void setState(MainWindow &w, DevStates state) { w.globalState = state; }
+    static bool &ready(MainWindow &w) { return w.deviceReady; }
 };
 using Access = WindowTestAccess;
 
@@ -114,6 +115,9 @@ private slots:
     void cleanup();
 
     void noticesStartTheDelayedSearch();
+    void cancelFollowsTheState_data();
+    void cancelFollowsTheState();
+    void bluetoothRowsAppendLive();
     void severalTrackersOpenTheDialog();
     void unplugAndPlugAgain();
 
@@ -161,6 +165,53 @@ void TestUsbWindow::noticesStartTheDelayedSearch()
     Access::busy(window) = true;
     window.usbDevicesChanged();
     QVERIFY(!timer->isActive());
+}
+
+void TestUsbWindow::cancelFollowsTheState_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("stopsBluetoothSearch");
+    QTest::newRow("disconnected: nothing") << int(DEV_DISCONNECTED) << int(DEV_DISCONNECTED) << false;
+    QTest::newRow("Bluetooth search: stopped") << int(DEV_BT_SEARCH) << int(DEV_BT_SEARCH) << true;
+    QTest::newRow("any other: ready") << int(DEV_BT_SEARCH_END) << int(DEV_READY) << false;
+}
+
+void TestUsbWindow::cancelFollowsTheState()
+{
+    QFETCH(int, shown);
+    QFETCH(int, after);
+    QFETCH(bool, stopsBluetoothSearch);
+    MainWindow window;
+    Access::searchTimer(window)->stop();
+    Access::setState(window, DevStates(shown));
+    QSignalSpy stopSearch(&window, &MainWindow::stopSearchBtDevs);
+
+    emit Access::link(window)->selectDevice({QStringLiteral("a"), QStringLiteral("b")});
+    QVERIFY(Access::dialog(window));
+    QTest::mouseClick(Access::dialog(window)->findChild<QPushButton *>(QStringLiteral("cancelButton")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!Access::dialog(window));
+    QCOMPARE(int(Access::state(window)), after);
+    QCOMPARE(stopSearch.count(), stopsBluetoothSearch ? 1 : 0);
+}
+
+void TestUsbWindow::bluetoothRowsAppendLive()
+{
+    MainWindow window;
+    Access::searchTimer(window)->stop();
+    Access::ready(window) = true;
+
+    // No dialog yet: the row has nowhere to go.
+    window.appendDeviceToList(QStringLiteral("lost"));
+    QVERIFY(!Access::ready(window));
+
+    window.showDeviceList({});
+    window.appendDeviceToList(QStringLiteral("Orvik710 (00:11:22:33:44:55)"));
+    window.appendDeviceToList(QStringLiteral("Orvik715 (00:11:22:33:44:66)"));
+    auto *rows = Access::dialog(window)->findChild<QListWidget *>(QStringLiteral("deviceList"));
+    QCOMPARE(rows->count(), 2);
+    QCOMPARE(rows->item(1)->text(), QStringLiteral("Orvik715 (00:11:22:33:44:66)"));
 }
 
 void TestUsbWindow::severalTrackersOpenTheDialog()
