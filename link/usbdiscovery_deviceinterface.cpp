@@ -182,6 +182,11 @@ void DeviceInterface::openSingleTrackerPort(bool settle)
 
 void DeviceInterface::readAfterSettling()
 {
+    if (btMode) {
+        // The Bluetooth link came up meanwhile; it owns the exchange now.
+        enumerating = false;
+        return;
+    }
     if (!UsbDiscovery::settlingPortPresent(portLister())) {
         // Its departure is a device change of its own: the next search follows.
         qDebug().noquote() << "The modem port has gone while settling./C:16";
