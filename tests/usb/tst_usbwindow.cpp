@@ -4,6 +4,7 @@
 // Removing a simulator is unplugging its tracker.
 #include "link/deviceinterface.h"
 #include "link/selectdeviceform.h"
+#include "link/sleepwatcher.h"
 #include "shell/mainwindow.h"
 
 #include "promptscript.h"
@@ -28,6 +29,7 @@ public:
     static bool &busy(MainWindow &w) { return w.deviceBusy; }
     static void setState(MainWindow &w, DevStates state) { w.globalState = state; }
     static bool &ready(MainWindow &w) { return w.deviceReady; }
+    static SleepWatcher *sleepWatcher(const MainWindow &w) { return w.sleepWatcher; }
 };
 using Access = WindowTestAccess;
 
@@ -273,10 +275,20 @@ void TestUsbWindow::unplugAndPlugAgain()
     QVERIFY(!Access::dialog(window));
     QTRY_VERIFY_WITH_TIMEOUT(link->pendingCommand() == CMD_NONE && !link->getDeviceWaitAnswerState(), 20000);
 
-    // Suspend releases the port and keeps its name; resume looks at the ports again.
-    window.systemSuspending();
+    // The end of a read, as the pages' fill reports it (not in every build yet).
+    if (Access::state(window) != DEV_READY)
+        window.setGlobalState(DEV_READY);
+
+    // Suspend releases the port and keeps its name; resume looks at the ports
+    // again, finds the same tracker and only resumes the status polling.
+    QSignalSpy resumePolling(link, &DeviceInterface::checkGetStatusState);
+    Access::sleepWatcher(window)->prepareForSleep(true);
     QVERIFY(!link->transport(TrackerTransport::Kind::Usb)->isOpen());
     QCOMPARE(link->currentPortName(), tracker.linkPath);
+    Access::sleepWatcher(window)->prepareForSleep(false);
+    QTRY_COMPARE_WITH_TIMEOUT(resumePolling.count(), 1, 3000);
+    QCOMPARE(whoCount(answers), 1);
+    // The next request opens the released port again.
     link->readConfiguration();
     QTRY_COMPARE_WITH_TIMEOUT(whoCount(answers), 2, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(link->pendingCommand() == CMD_NONE && !link->getDeviceWaitAnswerState(), 20000);
