@@ -79,7 +79,8 @@ void DeviceInterface::enumerateDevices()
         return;
     }
     enumerating = true;
-    qDebug().noquote() << "\n-----------------Start device enumeration-----------------\n";
+    // One line, so that every line of a log file carries its kind and time.
+    qDebug().noquote() << "-----------------Start device enumeration-----------------";
     trackerPorts.clear();
     portSerials.clear();
     portNames.clear();
