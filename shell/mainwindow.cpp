@@ -247,7 +247,7 @@ MainWindow::~MainWindow()
     deviceInterface = nullptr;
     delete statusRecord;
     statusRecord = nullptr;
-    callFeature("deleteUpdateClient");
+    // The update client (online feature) is deleted here once it exists.
     delete canFilterRows;
     canFilterRows = nullptr;
     if (usable)
@@ -265,7 +265,8 @@ void MainWindow::cleanupApp()
 
 void MainWindow::postShowInit()
 {
-    callFeature("postShowInitOnline");
+    // The Bluetooth worker and the update client start here once they exist
+    // (tracker link and online features).
 }
 
 void MainWindow::installTranslation()

@@ -161,7 +161,8 @@ void MainWindow::setLinkButtonConnected(QPushButton *button, bool connected, con
 
 void MainWindow::closeBluetoothLink()
 {
-    if (deviceInterface->isBtMode())
+    // The Bluetooth half of the link closes it once it is part of the build.
+    if (deviceInterface->isBtMode() && deviceInterface->metaObject()->indexOfMethod("closeBtConnection()") >= 0)
         QMetaObject::invokeMethod(deviceInterface, "closeBtConnection", Qt::DirectConnection);
 }
 
@@ -368,13 +369,15 @@ bool MainWindow::onReload()
 {
     if (closing)
         QCoreApplication::quit(); // takes effect when this reaction is over
+    // The disconnect below forgets the update; the box still tells of it.
+    const bool firmwareUpdate = fwUpdateRunning;
     setGlobalState(DEV_DISCONNECTED);
     ui->refreshButton->setEnabled(false);
     ui->updateFwButton->setEnabled(false);
     rebootTimer->setSingleShot(true);
     rebootTimer->start(5000);
     qDebug().noquote() << "Device busy state: " << deviceBusy;
-    showRebootBox();
+    showRebootBox(firmwareUpdate);
     if (deviceInterface->isBtMode())
         closeBluetoothLink();
     else if (deviceInterface->isRemoteMode())
@@ -382,13 +385,10 @@ bool MainWindow::onReload()
     return false;
 }
 
-void MainWindow::showRebootBox()
+void MainWindow::showRebootBox(bool firmwareUpdate)
 {
-    QString text = tr("Терминал перезагружается...");
-    if (fwUpdateRunning) {
-        text = tr("Обновление прошивки...");
-        fwUpdateRunning = false;
-    }
+    const QString text = firmwareUpdate ? tr("Обновление прошивки...") : tr("Терминал перезагружается...");
+    fwUpdateRunning = false;
     // The box goes by itself after 7 s if the user leaves it open.
     QTimer dismiss;
     dismiss.setSingleShot(true);

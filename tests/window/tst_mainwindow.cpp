@@ -6,7 +6,9 @@
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
 
+#include "faketransport.h"
 #include "promptscript.h"
+#include "simtracker.h"
 
 #include <QComboBox>
 #include <QEventLoop>
@@ -24,6 +26,8 @@
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(QJsonObject *)
 
 // Reaches the window's shared state, as the feature code does.
 class WindowTestAccess
@@ -227,6 +231,18 @@ private slots:
     {
         // The texts compared below are the Russian source texts.
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
+        qRegisterMetaType<QJsonObject *>();
+    }
+
+    // The program has one window: a window shared by the rows of one test
+    // goes before the next test builds its own.
+    void init()
+    {
+        const QByteArray test = QTest::currentTestFunction();
+        if (test != "stateDisplay")
+            stateWindow.reset();
+        if (test != "navigationRowsShowTheirPages")
+            navigationWindow.reset();
     }
 
     void startLogsItsStepsInOrder()
@@ -444,6 +460,73 @@ private slots:
         QCOMPARE(window->getSaveFileDlg(window.get(), QStringLiteral("Save"), dir.path(), QString(),
                                         QStringLiteral("LOG Files (*.log)")),
                  dir.filePath(QStringLiteral("console.log")));
+    }
+
+    void stateEdgeCases()
+    {
+        auto window = makeWindow();
+        PromptScript prompts;
+        MainWindowForm *ui = WindowTestAccess::ui(*window);
+
+        // A restart in progress keeps the window busy through the disconnect.
+        window->deviceBusy = true;
+        window->rebootTimer->start(5000);
+        window->setGlobalState(DEV_DISCONNECTED);
+        QVERIFY(window->deviceBusy);
+        window->rebootTimer->stop();
+
+        // With a BLE scan status pending, ready only fetches the next record.
+        window->setGlobalState(DEV_READ_CONFIG);
+        window->bleScanRunning = true;
+        window->bleScanStatusReceived = true;
+        window->setGlobalState(DEV_READY);
+        QCOMPARE(ui->globalStatusText->text(), QStringLiteral("Считывание конфигурации"));
+        QVERIFY(!ui->readConfigButton->isEnabled());
+        QVERIFY(!window->bleScanStatusReceived);
+        window->bleScanRunning = false;
+
+        // A running tank calibration keeps the navigation list locked.
+        window->calibrationStarted = true;
+        window->setGlobalState(DEV_READY);
+        QVERIFY(!ui->terminalMenu->isEnabled());
+        window->calibrationStarted = false;
+
+        // A restart after a firmware upload says so, once.
+        window->fwUpdateRunning = true;
+        prompts.asked.clear();
+        window->setGlobalState(DEV_RELOAD);
+        QCOMPARE(prompts.asked.first().text, QStringLiteral("Обновление прошивки..."));
+        QVERIFY(!window->fwUpdateRunning);
+        QVERIFY(window->rebootTimer->isActive());
+        window->setGlobalState(DEV_READY);
+        QVERIFY(!window->rebootTimer->isActive());
+
+        // The sensor firmware check error does nothing without an update.
+        prompts.asked.clear();
+        window->setGlobalState(DEV_FLS_FW_CHECK_ERROR);
+        QVERIFY(prompts.asked.isEmpty());
+
+        // The file system is logged in once; later logins only return to ready.
+        QSignalSpy roots(window.get(), &MainWindow::getRootDirectories);
+        window->setGlobalState(DEV_FS_LOGIN_OK);
+        window->setGlobalState(DEV_FS_LOGIN_OK);
+        QCOMPARE(roots.count(), 1);
+        QCOMPARE(window->globalState, DEV_READY);
+    }
+
+    void groupBoxesLayTheirTablesOut()
+    {
+        auto window = makeWindow();
+        auto *box = window->findChild<QWidget *>(QStringLiteral("historyGroupBox"));
+        auto *table = window->findChild<QWidget *>(QStringLiteral("historyTable"));
+        auto *buttons = window->findChild<QWidget *>(QStringLiteral("historyButtonGroupBox"));
+        if (!box || !table || !buttons)
+            QSKIP("the history page is not in this build");
+        window->show();
+        window->changePage(HISTORY_PAGE);
+        box->resize(600, 400);
+        QCOMPARE(table->geometry(), QRect(10, 25, 590, 335));
+        QCOMPARE(buttons->y(), 335 + 30);
     }
 
     void pinBoxNamesTheSim()
@@ -742,20 +825,40 @@ private slots:
 
     // Last: once the application has been told to quit, no local event loop
     // runs any more in this process.
-    void restartAfterWriteOnCloseQuits()
+    void yesWritesToTheTrackerAndQuitsAfterTheRestart()
     {
         auto window = makeWindow();
+        SimTracker tracker;
+        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
+        WindowTestAccess::link(*window)->setTransport(usb);
+        usb->setPortName(QStringLiteral("ttyACM-test"));
+        usb->open();
         window->show();
         window->setGlobalState(DEV_READY);
-        WindowTestAccess::changed(*window).insert(QStringLiteral("device_name"), QJsonObject());
+        WindowTestAccess::changed(*window).insert(QStringLiteral("device_name"),
+                                                  QJsonObject{{QStringLiteral("name"), QStringLiteral("truck")}});
         PromptScript prompts({QMessageBox::Yes});
         QVERIFY(!window->close());
+        QVERIFY(WindowTestAccess::closing(*window));
 
-        // The write ends with the tracker's restart: the program ends.
-        QEventLoop loop;
-        QTimer::singleShot(0, window.get(), [&] { window->setGlobalState(DEV_RELOAD); });
-        QTimer::singleShot(5000, &loop, [&] { loop.exit(1); });
-        QCOMPARE(loop.exec(), 0);
+        QEventLoop running;
+        bool restartedByTracker = false;
+        QTimer settle;
+        settle.setSingleShot(true);
+        connect(&settle, &QTimer::timeout, window.get(), [&] {
+            restartedByTracker = tracker.reloadCount > 0;
+            // A build without the configuration writer ends the write at
+            // once: the restart the link would report is delivered by hand.
+            if (!restartedByTracker)
+                window->setGlobalState(DEV_RELOAD);
+        });
+        settle.start(3000);
+        QTimer::singleShot(15000, &running, [&] { running.exit(1); });
+        QCOMPARE(running.exec(), 0); // the program was told to end
+        if (restartedByTracker)
+            QVERIFY(tracker.received.contains(QStringLiteral("RELOAD")));
+        else
+            qInfo() << "configuration writer not in this build; restart delivered by hand";
     }
 
 private:

@@ -163,7 +163,7 @@ private slots:
         QSignalSpy down(&filter, &MouseWheelEventFilter::scrollDown);
         QWheelEvent notch(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QVERIFY(!QApplication::sendEvent(&table, &notch) || true);
+        QApplication::sendEvent(&table, &notch);
         QCOMPARE(up.count(), 1);
         QCOMPARE(down.count(), 0);
     }
