@@ -12,6 +12,10 @@ namespace {
 using AreaTable = const AnswerHandlerTable &(*)();
 const AreaTable areaTables[] = {
     &identityAnswerHandlers,
+    &canAnswerHandlers,
+    &liveValueAnswerHandlers,
+    &moduleAnswerHandlers,
+    &fileAnswerHandlers,
 };
 
 struct Dispatch

@@ -70,3 +70,7 @@ std::optional<QStringList> parseConfigGroup(const ConfigGroup &spec, const QStri
 
 // Area tables (one per commands/answers_<area>.cpp).
 const AnswerHandlerTable &identityAnswerHandlers();
+const AnswerHandlerTable &canAnswerHandlers();
+const AnswerHandlerTable &liveValueAnswerHandlers();
+const AnswerHandlerTable &moduleAnswerHandlers();
+const AnswerHandlerTable &fileAnswerHandlers();
