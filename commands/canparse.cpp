@@ -135,9 +135,11 @@ QMap<quint32, can_flt_t> currentFilters(const QString &answer)
 
 QMap<quint32, can_push_t> currentPushers(const QString &answer)
 {
+    // The data items are taken as one run after the length (up to eight, each
+    // after its comma); a first-match engine must not stop at an empty run.
     static const QRegularExpression line(QStringLiteral(
         "CANPUSH(?<push_num>\\d{1,2})=L:(?<conf_layer>\\d),(?<period>\\d+),(?<id>0x[0-9a-fA-F]{1,8}),"
-        "(?<ext>[0-1]),(?<rtr>[0-1]),(?<dlc>\\d),{0,1}(?<bytes>(,0x[0-9a-fA-F]{1,2},*){0,8})"));
+        "(?<ext>[0-1]),(?<rtr>[0-1]),(?<dlc>\\d)(?<bytes>(,+0x[0-9a-fA-F]{1,2}){0,8}),*"));
     QMap<quint32, can_push_t> frames;
     for (const QString &part : answer.split(QLatin1Char('|'), Qt::KeepEmptyParts)) {
         const auto match = layerOne(part, line);

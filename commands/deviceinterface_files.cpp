@@ -63,7 +63,7 @@ void DeviceInterface::getFileProperties(QString pathToFile, QString pcPath, int 
     }
     devFilePath = pathToFile;
     transferFileName = name;
-    pcPath = pcPath.endsWith(QLatin1Char('/')) ? pcPath : pcPath + QLatin1Char('/');
+    this->pcPath = pcPath.endsWith(QLatin1Char('/')) ? pcPath : pcPath + QLatin1Char('/');
     fileAttributes.clear();
     fileSizeText = QStringLiteral("0");
     fileOffset = qMax(0, offset);
