@@ -22,12 +22,52 @@ AnswerHandler onDirectory(void (*step)(Ctx &, const FsParse::Directory &))
     };
 }
 
-AnswerHandler onReadBlock(void (*step)(DeviceInterface &, const FsParse::ReadBlock &))
+AnswerHandler onReadBlock(void (*step)(Ctx &, const FsParse::ReadBlock &))
 {
     return [step](Ctx &ctx) {
         if (const auto block = FsParse::readBlock(ctx.answer()))
-            step(ctx.device(), *block);
+            step(ctx, *block);
     };
+}
+
+FileTransfer &transfer(Ctx &ctx)
+{
+    return FileTransfer::of(ctx.device());
+}
+
+void readBlock(Ctx &ctx, const FsParse::ReadBlock &block)
+{
+    transfer(ctx).readAnswer(block);
+}
+
+void readBlockToPc(Ctx &ctx, const FsParse::ReadBlock &block)
+{
+    transfer(ctx).readToPcAnswer(block);
+}
+
+void firmwareHeader(Ctx &ctx, const FsParse::ReadBlock &block)
+{
+    DeviceInterface &dev = ctx.device();
+    switch (block.status) {
+    case FsParse::Ok:
+        if (const auto version = FsParse::firmwareVersion(block.data)) {
+            emit dev.getFwHeaderAnswer(*version);
+        } else {
+            qDebug().noquote() << QStringLiteral("E::Bad update.bin file. Delete update.bin and restart writing...");
+            emit dev.checkUpdateFileAnswer(false, -1);
+        }
+        break;
+    case FsParse::Error:
+    case FsParse::WriteError:
+        qDebug().noquote() << QStringLiteral("E::Read file ERROR!");
+        emit dev.checkUpdateFileAnswer(false, -1);
+        break;
+    case FsParse::LoginNeeded:
+        emit dev.fsAuthorizationRequest();
+        break;
+    default:
+        break;
+    }
 }
 
 AnswerHandler onStatus(const char *keyword, void (*step)(Ctx &, int))
@@ -67,7 +107,7 @@ void names(Ctx &ctx, const FsParse::Directory &dir)
 
 void fileInfo(Ctx &ctx, const FsParse::Directory &dir)
 {
-    FileTransfer::fileInfoAnswer(ctx.device(), dir);
+    transfer(ctx).fileInfoAnswer(dir);
 }
 
 void updateFile(Ctx &ctx, const FsParse::Directory &dir)
@@ -96,13 +136,13 @@ void exists(Ctx &ctx, const FsParse::Directory &dir)
 
 void append(Ctx &ctx, const FsParse::Directory &dir)
 {
-    FileTransfer::appendAnswer(ctx.device(), dir);
+    transfer(ctx).appendAnswer(dir);
 }
 
 void uploadBlock(Ctx &ctx)
 {
     if (const auto ack = FsParse::writeAck(ctx.answer()))
-        FileTransfer::writeAnswer(ctx.device(), *ack);
+        transfer(ctx).writeAnswer(*ack);
 }
 
 void made(Ctx &ctx, int status)
@@ -111,12 +151,12 @@ void made(Ctx &ctx, int status)
         return;
     qDebug().noquote() << QStringLiteral("File has been successfully created.");
     ctx.setWriteMode(false);
-    FileTransfer::listAgain(ctx.device());
+    transfer(ctx).listAgain();
 }
 
 void madeForUpload(Ctx &ctx, int status)
 {
-    FileTransfer::uploadCreated(ctx.device(), status);
+    transfer(ctx).uploadCreated(status);
 }
 
 // Delete and move in the file browser: the folder is listed again.
@@ -124,12 +164,12 @@ void changedListAgain(Ctx &ctx, int status)
 {
     ctx.setWriteMode(false);
     if (status == FsParse::Ok)
-        FileTransfer::listAgain(ctx.device());
+        transfer(ctx).listAgain();
 }
 
 void deletedForUpload(Ctx &ctx, int status)
 {
-    FileTransfer::uploadDeleted(ctx.device(), status);
+    transfer(ctx).uploadDeleted(status);
 }
 
 void removed(Ctx &ctx, int status)
@@ -178,9 +218,9 @@ const AnswerHandlerTable &fileAnswerHandlers()
         {{CMD_RDDIR_UPDATE_FILE_READ}, onDirectory(updateFile)},
         {{CMD_RDDIR_EXIST_READ}, onDirectory(exists)},
         {{CMD_RDDIR_APPEND_READ}, onDirectory(append)},
-        {{CMD_RDFILE_READ, CMD_RDFILE_TO_MEMORY_READ}, onReadBlock(&FileTransfer::readAnswer)},
-        {{CMD_RDFILE_TO_PC_READ}, onReadBlock(&FileTransfer::readToPcAnswer)},
-        {{CMD_RDFILE_FW_HEADER_READ}, onReadBlock(&FileTransfer::firmwareHeaderAnswer)},
+        {{CMD_RDFILE_READ, CMD_RDFILE_TO_MEMORY_READ}, onReadBlock(readBlock)},
+        {{CMD_RDFILE_TO_PC_READ}, onReadBlock(readBlockToPc)},
+        {{CMD_RDFILE_FW_HEADER_READ}, onReadBlock(firmwareHeader)},
         {{CMD_WRFILE_WRITE}, uploadBlock},
         {{CMD_MKFILE_WRITE}, mkFileBrowser},
         {{CMD_MKFILE_UPLOAD_WRITE}, onStatus("MKFILE", madeForUpload)},

@@ -6,7 +6,32 @@
 #include <QDebug>
 #include <QFileInfo>
 
-FileTransfer::UploadKind FileTransfer::uploadKind(const DeviceInterface &dev)
+namespace {
+
+// A path from outside that would change what a file-system line asks is refused.
+bool refusedPath(const QString &path)
+{
+    if (FsParse::safePath(path))
+        return false;
+    qWarning().noquote() << QStringLiteral("E::File path refused: it holds \",\", \"|\", \";\" or a line break.");
+    return true;
+}
+
+} // namespace
+
+FileTransfer::FileTransfer(DeviceInterface &device)
+    : QObject(&device), dev(device)
+{
+}
+
+FileTransfer &FileTransfer::of(DeviceInterface &dev)
+{
+    if (FileTransfer *transfer = dev.findChild<FileTransfer *>(QString(), Qt::FindDirectChildrenOnly))
+        return *transfer;
+    return *new FileTransfer(dev);
+}
+
+FileTransfer::UploadKind FileTransfer::uploadKind() const
 {
     if (dev.fwUploadActive)
         return UploadKind::Firmware;
@@ -21,7 +46,7 @@ FileTransfer::UploadKind FileTransfer::uploadKind(const DeviceInterface &dev)
     return UploadKind::Ordinary;
 }
 
-void FileTransfer::clearUploadKinds(DeviceInterface &dev)
+void FileTransfer::clearUploadKinds()
 {
     dev.fwUploadActive = false;
     dev.scriptUploadActive = false;
@@ -30,9 +55,9 @@ void FileTransfer::clearUploadKinds(DeviceInterface &dev)
     dev.canBaseUploadActive = false;
 }
 
-QString FileTransfer::uploadName(const DeviceInterface &dev, const QString &pcFilePath)
+QString FileTransfer::uploadName(const QString &pcFilePath) const
 {
-    switch (uploadKind(dev)) {
+    switch (uploadKind()) {
     case UploadKind::Firmware:
         return QStringLiteral("update.bin");
     case UploadKind::FuelSensorFirmware:
@@ -48,164 +73,389 @@ QString FileTransfer::uploadName(const DeviceInterface &dev, const QString &pcFi
     return QFileInfo(pcFilePath).fileName();
 }
 
-QString FileTransfer::uploadTarget(const DeviceInterface &dev, const QString &directory, const QString &pcFilePath)
+QString FileTransfer::uploadTarget(const QString &directory, const QString &pcFilePath) const
 {
-    if (uploadKind(dev) == UploadKind::Firmware)
+    if (uploadKind() == UploadKind::Firmware)
         return QStringLiteral("/flash/update.bin"); // wherever the caller points
-    return directory + uploadName(dev, pcFilePath);
+    return directory + uploadName(pcFilePath);
 }
 
-void FileTransfer::sendWriteBlock(DeviceInterface &dev)
+void FileTransfer::send(quint16 id, const QString &line)
 {
-    const qint64 size = dev.fileSizeText.toLongLong();
-    const qint64 length = FsParse::blockLength(size, dev.transferredBytes, dev.maxPackSize);
-    // The block is always taken afresh at the transfer position, so a resent block carries the same bytes.
-    dev.uploadBuffer->seek(dev.transferredBytes);
-    const QByteArray block = dev.uploadBuffer->read(length);
-    dev.sendRequest(CMD_WRFILE_WRITE,
-                    FsParse::writeRequest(dev.devFilePath + dev.transferFileName, dev.transferredBytes, block));
+    dev.setPendingCommand(id);
+    dev.writeCommand(line);
 }
 
-void FileTransfer::sendReadBlock(DeviceInterface &dev)
+// Requests.
+
+void FileTransfer::login(const QString &code)
 {
-    const qint64 size = dev.fileSizeText.toLongLong();
-    const qint64 rest = size - dev.transferredBytes;
-    if (rest < dev.maxPackSize)
-        qDebug().noquote() << QStringLiteral("Read end part %1 bytes").arg(rest);
-    else
-        qDebug().noquote() << QStringLiteral("Read next part %1 bytes").arg(dev.maxPackSize);
-    dev.sendRequest(dev.pendingCmd, FsParse::readRequest(dev.devFilePath, dev.transferredBytes,
-                                                         FsParse::blockLength(size, dev.transferredBytes, dev.maxPackSize)));
+    if (refusedPath(code))
+        return;
+    dev.setPendingCommand(CMD_FSLOGIN_EXEC);
+    dev.writeSecretCommand(QStringLiteral("FsLogin ") + code);
 }
 
-void FileTransfer::readAnswer(DeviceInterface &dev, const FsParse::ReadBlock &block)
+void FileTransfer::logout()
 {
-    const bool toMemory = dev.pendingCmd == CMD_RDFILE_TO_MEMORY_READ;
-    if (block.status == FsParse::Error) {
-        dev.writeMode = false;
-        if (!toMemory)
-            dev.pcFile.close();
+    send(CMD_FSLOGOUT_EXEC, QStringLiteral("FsLogout"));
+}
+
+void FileTransfer::readDirectory(const QString &dirPath)
+{
+    if (!refusedPath(dirPath))
+        send(CMD_RDDIR_READ, QStringLiteral("RdDir ") + dirPath);
+}
+
+void FileTransfer::checkExistFile(const QString &filePath)
+{
+    if (!refusedPath(filePath))
+        send(CMD_RDDIR_EXIST_READ, QStringLiteral("RdDir ") + filePath);
+}
+
+void FileTransfer::removeFile(const QString &filePath, const QString &fileName)
+{
+    if (refusedPath(filePath + fileName))
+        return;
+    dev.setWriteMode(true);
+    send(CMD_RMFILE_REMOVE_WRITE, QStringLiteral("RmFile ") + filePath + fileName);
+}
+
+void FileTransfer::getFileProperties(const QString &pathToFile, const QString &pcFolder, int offset,
+                                     QByteArray *target)
+{
+    // The tracker's name becomes a plain file name inside the chosen PC folder.
+    const QString name = QFileInfo(pathToFile.section(QLatin1Char('/'), -1)).fileName();
+    if (refusedPath(pathToFile) || name.isEmpty() || name == QLatin1String("..") || name == QLatin1String(".")) {
         emit dev.changeDeviceStatus(DEV_FILE_READ_ERROR);
         return;
     }
-    if (block.status != FsParse::Ok)
-        return;
-    if (!block.intact) {
-        failRead(dev, QStringLiteral("the block does not hold the byte count the tracker states"));
-        return;
-    }
-    const qint64 size = dev.fileSizeText.toLongLong();
-    if (block.count == 0 || dev.transferredBytes + block.count > size) {
-        failRead(dev, QStringLiteral("the tracker's file does not end at its stated size"));
-        return;
-    }
-    if (toMemory) {
-        if (dev.readTargetArray)
-            dev.readTargetArray->append(block.data);
+    devFilePath = pathToFile;
+    transferFileName = name;
+    pcPath = pcFolder.endsWith(QLatin1Char('/')) ? pcFolder : pcFolder + QLatin1Char('/');
+    fileAttributes.clear();
+    fileSize = 0;
+    fileOffset = qMax(0, offset);
+    transferredBytes = fileOffset;
+    readTarget = target;
+    send(CMD_RDDIR_FILE_INFO_READ, QStringLiteral("RdDir ") + pathToFile);
+}
+
+void FileTransfer::readFileFromDevice()
+{
+    dev.setWriteMode(true);
+    qDebug().noquote() << QStringLiteral("Read file with params:");
+    qDebug().noquote() << QStringLiteral("File path: ") + devFilePath;
+    qDebug().noquote() << QStringLiteral("File size: %1").arg(fileSize);
+    emit dev.setProgress(int(fileSize));
+
+    quint16 mode = CMD_RDFILE_TO_MEMORY_READ;
+    if (readTarget) {
+        qDebug().noquote() << QStringLiteral("Read normal file to array");
     } else {
-        dev.pcFile.write(block.data);
-        dev.pcFile.flush();
-    }
-    dev.transferredBytes += block.count;
-    qDebug().noquote() << QStringLiteral("Size counter: %1").arg(dev.transferredBytes);
-    if (dev.transferredBytes == size) {
-        qDebug().noquote() << QStringLiteral("End read file");
-        dev.endReadFile();
-        return;
-    }
-    sendReadBlock(dev);
-    emit dev.setProgressValue(int(dev.transferredBytes));
-}
-
-void FileTransfer::readToPcAnswer(DeviceInterface &dev, const FsParse::ReadBlock &block)
-{
-    if (block.status == FsParse::Error) {
-        dev.writeMode = false;
-        dev.pcFile.close();
-        emit dev.changeDeviceStatus(DEV_FILE_READ_ERROR);
-        return;
-    }
-    if (block.status != FsParse::Ok)
-        return;
-    if (!block.intact) {
-        failRead(dev, QStringLiteral("the block does not hold the byte count the tracker states"));
-        return;
-    }
-    const qint64 written = dev.pcFile.write(block.data);
-    const bool flushed = dev.pcFile.flush();
-    qDebug().noquote() << QStringLiteral("PC file bytes writen: %1 flush is: %2").arg(written).arg(flushed);
-    if (block.count < dev.maxPackSize) { // a short block is the last one
-        dev.endReadFile();
-        return;
-    }
-    dev.transferredBytes += block.count;
-    dev.sendRequest(CMD_RDFILE_TO_PC_READ, FsParse::readRequest(dev.devFilePath, dev.transferredBytes, dev.maxPackSize));
-}
-
-void FileTransfer::firmwareHeaderAnswer(DeviceInterface &dev, const FsParse::ReadBlock &block)
-{
-    switch (block.status) {
-    case FsParse::Ok:
-        if (const auto version = FsParse::firmwareVersion(block.data)) {
-            emit dev.getFwHeaderAnswer(*version);
+        mode = fileSize > 0 ? CMD_RDFILE_READ : CMD_RDFILE_TO_PC_READ;
+        if (pcFile.isOpen())
+            pcFile.close();
+        pcFile.setFileName(pcPath + transferFileName);
+        // An existing file is not cut: the window removes it first when it is to be replaced.
+        const bool opened = pcFile.open(fileOffset > 0 ? QIODevice::Append : QIODevice::ReadWrite);
+        if (mode == CMD_RDFILE_TO_PC_READ) {
+            qDebug().noquote() << QStringLiteral("Read block file");
+            qDebug().noquote() << QStringLiteral("Open PC file %1 is: %2").arg(pcFile.fileName()).arg(opened);
         } else {
-            qDebug().noquote() << QStringLiteral("E::Bad update.bin file. Delete update.bin and restart writing...");
-            emit dev.checkUpdateFileAnswer(false, -1);
+            qDebug().noquote() << QStringLiteral("Read normal file");
         }
+        if (!opened) {
+            failRead(QStringLiteral("cannot open ") + pcFile.fileName());
+            return;
+        }
+    }
+    if (mode != CMD_RDFILE_TO_PC_READ && transferredBytes >= fileSize) {
+        endReadFile(); // nothing left to read from the offset
+        return;
+    }
+    const qint64 length = mode == CMD_RDFILE_TO_PC_READ
+                              ? dev.packetSize()
+                              : FsParse::blockLength(fileSize, transferredBytes, dev.packetSize());
+    send(mode, FsParse::readRequest(devFilePath, transferredBytes, length));
+    emit dev.changeDeviceStatus(DEV_FILE_READ);
+}
+
+void FileTransfer::endReadFile()
+{
+    dev.setWriteMode(false);
+    if (pcFile.isOpen())
+        pcFile.close();
+    readTarget = nullptr;
+    emit dev.setProgress(1);
+    emit dev.setProgressValue(0);
+    emit dev.changeDeviceStatus(DEV_FILE_READ_END);
+}
+
+void FileTransfer::writeFileToDevice(const QString &deviceFilePath, const QString &pcFilePath, int offset)
+{
+    dev.setWriteMode(true);
+    currentDirectory = deviceFilePath;
+    qDebug().noquote() << QStringLiteral("pcFileName: ") + QFileInfo(pcFilePath).fileName();
+
+    QFile source(pcFilePath);
+    if (!source.open(QIODevice::ReadOnly)) {
+        failUpload(QStringLiteral("E::Cannot open the file to write: ") + pcFilePath, false);
+        return;
+    }
+    upload = source.readAll();
+    devFilePath = uploadKind() == UploadKind::Firmware ? QStringLiteral("/flash/") : deviceFilePath;
+    transferFileName = uploadName(pcFilePath);
+    fileSize = upload.size();
+    fileOffset = offset;
+    transferredBytes = offset;
+    writeErrorCount = 0;
+    if (refusedPath(devFilePath + transferFileName) || offset < 0 || offset > fileSize) {
+        failUpload(QStringLiteral("E::The upload cannot start at offset %1.").arg(offset), false);
+        return;
+    }
+
+    emit dev.changeDeviceStatus(DEV_FILE_WRITE);
+    if (fileSize >= dev.packetSize())
+        emit dev.setProgress(int(fileSize));
+    if (offset == fileSize && fileSize > 0) { // the tracker holds the whole file already
+        qDebug().noquote() << QStringLiteral("End write file");
+        endWriteFile();
+        return;
+    }
+    sendWriteBlock();
+}
+
+void FileTransfer::delFileBeforeWrite(const QString &pathToFile, const QString &pcFilePath)
+{
+    const QString target = uploadTarget(pathToFile, pcFilePath);
+    if (refusedPath(target))
+        return;
+    dev.setWriteMode(true);
+    currentDirectory = pathToFile;
+    uploadFileName = pcFilePath;
+    devFilePath = pathToFile;
+    send(CMD_RMFILE_UPLOAD_WRITE, QStringLiteral("RmFile ") + target);
+}
+
+void FileTransfer::makeFileBeforeWrite(const QString &pathFile, const QString &pcFilePath)
+{
+    const QString target = uploadTarget(pathFile, pcFilePath);
+    if (refusedPath(target))
+        return;
+    dev.setWriteMode(true);
+    currentDirectory = pathFile;
+    uploadFileName = pcFilePath;
+    // The firmware image is created without attributes.
+    const bool firmware = uploadKind() == UploadKind::Firmware;
+    send(CMD_MKFILE_UPLOAD_WRITE,
+         QStringLiteral("MkFile ") + target + (firmware ? QString() : QStringLiteral(",-rw-rw-rw-,0")));
+}
+
+void FileTransfer::appendDevFile(const QString &devFolder, const QString &pcFilePath)
+{
+    const QString target = devFolder + QFileInfo(pcFilePath).fileName();
+    if (refusedPath(target))
+        return;
+    devFilePath = devFolder;
+    pcPath = pcFilePath;
+    send(CMD_RDDIR_APPEND_READ, QStringLiteral("RdDir ") + target);
+}
+
+void FileTransfer::continueFirmware(const QString &pcFilePath)
+{
+    devFilePath = QStringLiteral("/flash/");
+    pcPath = pcFilePath;
+    send(CMD_RDDIR_APPEND_READ, QStringLiteral("RdDir /flash/update.bin"));
+}
+
+void FileTransfer::endWriteFile()
+{
+    dev.setWriteMode(false);
+    upload.clear();
+    emit dev.setProgressValue(0);
+
+    switch (uploadKind()) {
+    case UploadKind::Firmware:
+        dev.waitBeforeReadMs = 30000; // the tracker installs the image before it is read again
+        emit dev.changeDeviceStatus(DEV_FILE_WRITE_END);
         break;
-    case FsParse::Error:
-    case FsParse::WriteError:
-        qDebug().noquote() << QStringLiteral("E::Read file ERROR!");
-        emit dev.checkUpdateFileAnswer(false, -1);
+    case UploadKind::Script:
+        emit dev.changeDeviceStatus(DEV_SCRIPT_WRITE_END);
         break;
-    case FsParse::LoginNeeded:
-        emit dev.fsAuthorizationRequest();
+    case UploadKind::FuelSensorFirmware:
+        emit dev.changeDeviceStatus(DEV_FLS_FW_WRITE_END);
+        break;
+    case UploadKind::Geofence:
+        emit dev.changeDeviceStatus(DEV_GEOFENCE_WRITE_END);
+        break;
+    case UploadKind::CanBase:
+        send(CMD_EXBASELOAD_EXEC, QStringLiteral("EXBASELOAD"));
+        break;
+    case UploadKind::Ordinary:
+        emit dev.changeDeviceStatus(DEV_FILE_WRITE_END);
+        readDirectory(currentDirectory);
+        break;
+    }
+    // Every kind flag goes after the end is signalled, so the next upload is
+    // never taken for this one (a firmware image above all).
+    clearUploadKinds();
+}
+
+void FileTransfer::abort()
+{
+    switch (dev.pendingCommand()) {
+    case CMD_RDFILE_READ:
+    case CMD_RDFILE_TO_PC_READ:
+        dev.setPendingCommand(CMD_NONE);
+        dev.setWriteMode(false);
+        if (pcFile.isOpen())
+            pcFile.close(); // the part read so far stays in the file
+        emit dev.setProgress(1);
+        emit dev.setProgressValue(0);
+        emit dev.changeDeviceStatus(DEV_FILE_READ_END);
+        break;
+    case CMD_WRFILE_WRITE:
+        dev.setPendingCommand(CMD_NONE);
+        endWriteFile();
+        break;
+    case CMD_RMFILE_UPLOAD_WRITE:
+    case CMD_MKFILE_UPLOAD_WRITE:
+    case CMD_RDDIR_APPEND_READ:
+        // An upload still being prepared: nothing more is sent for it.
+        dev.setPendingCommand(CMD_NONE);
+        dev.setWriteMode(false);
+        clearUploadKinds();
         break;
     default:
         break;
     }
 }
 
-void FileTransfer::writeAnswer(DeviceInterface &dev, const FsParse::WriteAck &ack)
+// Blocks.
+
+void FileTransfer::sendWriteBlock()
 {
-    const qint64 size = dev.fileSizeText.toLongLong();
-    if (ack.status == FsParse::Ok && ack.count > 0 && dev.transferredBytes + ack.count <= size) {
-        dev.writeErrorCount = 0;
-        dev.transferredBytes += ack.count;
-        if (dev.transferredBytes == size) {
-            qDebug().noquote() << QStringLiteral("End write file");
-            dev.endWriteFile();
-            return;
-        }
-        sendWriteBlock(dev);
-        emit dev.setProgressValue(int(dev.transferredBytes));
+    const qint64 length = FsParse::blockLength(fileSize, transferredBytes, dev.packetSize());
+    // Taken afresh at the transfer position, so a block sent again carries the same bytes.
+    send(CMD_WRFILE_WRITE, FsParse::writeRequest(devFilePath + transferFileName, transferredBytes,
+                                                 upload.mid(int(transferredBytes), int(length))));
+}
+
+void FileTransfer::sendReadBlock()
+{
+    const qint64 rest = fileSize - transferredBytes;
+    const int blockSize = dev.packetSize();
+    if (rest < blockSize)
+        qDebug().noquote() << QStringLiteral("Read end part %1 bytes").arg(rest);
+    else
+        qDebug().noquote() << QStringLiteral("Read next part %1 bytes").arg(blockSize);
+    send(dev.pendingCommand(), FsParse::readRequest(devFilePath, transferredBytes,
+                                                    FsParse::blockLength(fileSize, transferredBytes, blockSize)));
+}
+
+// Answer steps.
+
+void FileTransfer::readAnswer(const FsParse::ReadBlock &block)
+{
+    const bool toMemory = dev.pendingCommand() == CMD_RDFILE_TO_MEMORY_READ;
+    if (block.status == FsParse::Error) {
+        dev.setWriteMode(false);
+        pcFile.close();
+        emit dev.changeDeviceStatus(DEV_FILE_READ_ERROR);
         return;
     }
-    if (ack.status == FsParse::Ok && ack.count == 0 && size == 0 && dev.transferredBytes == 0) {
+    if (block.status != FsParse::Ok)
+        return;
+    if (!block.intact) {
+        failRead(QStringLiteral("the block does not hold the byte count the tracker states"));
+        return;
+    }
+    if (block.count == 0 || transferredBytes + block.count > fileSize) {
+        failRead(QStringLiteral("the tracker's file does not end at its stated size"));
+        return;
+    }
+    if (toMemory) {
+        if (readTarget)
+            readTarget->append(block.data);
+    } else {
+        pcFile.write(block.data);
+        pcFile.flush();
+    }
+    transferredBytes += block.count;
+    qDebug().noquote() << QStringLiteral("Size counter: %1").arg(transferredBytes);
+    if (transferredBytes == fileSize) {
+        qDebug().noquote() << QStringLiteral("End read file");
+        endReadFile();
+        return;
+    }
+    sendReadBlock();
+    emit dev.setProgressValue(int(transferredBytes));
+}
+
+void FileTransfer::readToPcAnswer(const FsParse::ReadBlock &block)
+{
+    if (block.status == FsParse::Error) {
+        dev.setWriteMode(false);
+        pcFile.close();
+        emit dev.changeDeviceStatus(DEV_FILE_READ_ERROR);
+        return;
+    }
+    if (block.status != FsParse::Ok)
+        return;
+    if (!block.intact) {
+        failRead(QStringLiteral("the block does not hold the byte count the tracker states"));
+        return;
+    }
+    const qint64 written = pcFile.write(block.data);
+    const bool flushed = pcFile.flush();
+    qDebug().noquote() << QStringLiteral("PC file bytes writen: %1 flush is: %2").arg(written).arg(flushed);
+    if (block.count < dev.packetSize()) { // a short block is the last one
+        endReadFile();
+        return;
+    }
+    transferredBytes += block.count;
+    send(CMD_RDFILE_TO_PC_READ, FsParse::readRequest(devFilePath, transferredBytes, dev.packetSize()));
+}
+
+void FileTransfer::writeAnswer(const FsParse::WriteAck &ack)
+{
+    if (ack.status == FsParse::Ok && ack.count > 0 && transferredBytes + ack.count <= fileSize) {
+        writeErrorCount = 0;
+        transferredBytes += ack.count;
+        if (transferredBytes == fileSize) {
+            qDebug().noquote() << QStringLiteral("End write file");
+            endWriteFile();
+            return;
+        }
+        sendWriteBlock();
+        emit dev.setProgressValue(int(transferredBytes));
+        return;
+    }
+    if (ack.status == FsParse::Ok && ack.count == 0 && fileSize == 0 && transferredBytes == 0) {
         qDebug().noquote() << QStringLiteral("End write file"); // an empty file
-        dev.endWriteFile();
+        endWriteFile();
         return;
     }
     // Rejected, or accepted with a count that cannot be right: the block goes again.
-    const bool rejected = ack.status == FsParse::Error || ack.status == FsParse::WriteError || ack.status == FsParse::Ok;
-    if (!rejected)
+    if (ack.status != FsParse::Ok && ack.status != FsParse::Error && ack.status != FsParse::WriteError)
         return;
-    if (++dev.writeErrorCount < 3) {
-        sendWriteBlock(dev);
+    if (++writeErrorCount < 3) {
+        sendWriteBlock();
         return;
     }
-    failUpload(dev, QStringLiteral("E::The number of errors in writing a file has been exceeded."), true);
+    failUpload(QStringLiteral("E::The number of errors in writing a file has been exceeded."), true);
 }
 
-void FileTransfer::fileInfoAnswer(DeviceInterface &dev, const FsParse::Directory &dir)
+void FileTransfer::fileInfoAnswer(const FsParse::Directory &dir)
 {
     switch (dir.status) {
     case FsParse::Ok:
         if (!dir.entries.isEmpty()) {
-            dev.fileAttributes = AnswerText::part(dir.entries.first(), 1);
-            dev.fileSizeText = FsParse::firstEntrySize(dir);
+            fileAttributes = AnswerText::part(dir.entries.first(), 1);
+            fileSize = FsParse::firstEntrySize(dir).toLongLong();
         }
-        dev.readFileFromDevice();
+        readFileFromDevice();
         break;
     case FsParse::Error:
         emit dev.changeDeviceStatus(DEV_READ_ERROR);
@@ -218,7 +468,7 @@ void FileTransfer::fileInfoAnswer(DeviceInterface &dev, const FsParse::Directory
     }
 }
 
-void FileTransfer::appendAnswer(DeviceInterface &dev, const FsParse::Directory &dir)
+void FileTransfer::appendAnswer(const FsParse::Directory &dir)
 {
     if (dir.status == FsParse::LoginNeeded) {
         emit dev.fsAuthorizationRequest();
@@ -228,52 +478,52 @@ void FileTransfer::appendAnswer(DeviceInterface &dev, const FsParse::Directory &
         return;
     const QString size = FsParse::firstEntrySize(dir);
     qDebug().noquote() << QStringLiteral("Continue write offset: ") + size + QStringLiteral("/C:12");
-    dev.writeFileToDevice(dev.devFilePath, dev.pcPath, size.toInt());
+    writeFileToDevice(devFilePath, pcPath, size.toInt());
 }
 
-void FileTransfer::uploadDeleted(DeviceInterface &dev, int status)
+void FileTransfer::uploadDeleted(int status)
 {
-    dev.writeMode = false;
+    dev.setWriteMode(false);
     if (status == FsParse::Ok)
-        dev.makeFileBeforeWrite(dev.currentDirectory, dev.uploadFileName);
+        makeFileBeforeWrite(currentDirectory, uploadFileName);
     else
-        failUpload(dev, QStringLiteral("E::The tracker refused to delete the file before writing it."), false);
+        failUpload(QStringLiteral("E::The tracker refused to delete the file before writing it."), false);
 }
 
-void FileTransfer::uploadCreated(DeviceInterface &dev, int status)
+void FileTransfer::uploadCreated(int status)
 {
     if (status != FsParse::Ok) {
-        failUpload(dev, QStringLiteral("E::The tracker refused to create the file before writing it."), false);
+        failUpload(QStringLiteral("E::The tracker refused to create the file before writing it."), false);
         return;
     }
     qDebug().noquote() << QStringLiteral("File has been successfully created.");
-    dev.writeMode = false;
-    dev.writeFileToDevice(dev.currentDirectory, dev.uploadFileName, 0);
+    dev.setWriteMode(false);
+    writeFileToDevice(currentDirectory, uploadFileName, 0);
 }
 
-void FileTransfer::listAgain(DeviceInterface &dev)
+void FileTransfer::listAgain()
 {
-    dev.readDirectory(dev.devFilePath);
+    readDirectory(devFilePath);
 }
 
-void FileTransfer::failRead(DeviceInterface &dev, const QString &reason)
+void FileTransfer::failRead(const QString &reason)
 {
     qWarning().noquote() << QStringLiteral("E::File read stopped: ") + reason;
-    dev.writeMode = false;
-    dev.pcFile.close();
+    dev.setWriteMode(false);
+    pcFile.close();
+    readTarget = nullptr;
     emit dev.changeDeviceStatus(DEV_FILE_READ_ERROR);
 }
 
-void FileTransfer::failUpload(DeviceInterface &dev, const QString &reason, bool deletePartialFile)
+void FileTransfer::failUpload(const QString &reason, bool deletePartialFile)
 {
     qWarning().noquote() << reason;
-    dev.writeErrorCount = 0;
-    dev.writeMode = false;
-    dev.uploadBuffer->close();
-    dev.uploadBuffer->setData(QByteArray());
+    writeErrorCount = 0;
+    dev.setWriteMode(false);
+    upload.clear();
     // The window words the error by the upload kind, so the flags go after the state.
     emit dev.changeDeviceStatus(DEV_FILE_WRITE_ERROR);
-    clearUploadKinds(dev);
+    clearUploadKinds();
     if (deletePartialFile)
-        dev.removeFile(dev.devFilePath, dev.transferFileName);
+        removeFile(devFilePath, transferFileName);
 }

@@ -323,8 +323,8 @@ public slots:
     void getHistoryRecord(int recordNum, int direction, int maxRecCount);
     void getDirectoryList(QString dirPath);
 
-    // Tracker file system and file transfer (commands/deviceinterface_files.cpp;
-    // the answer steps are in commands/filetransfer.cpp).
+    // Tracker file system and file transfer: they hand over to FileTransfer
+    // (commands/filetransfer.h), which keeps the state of the transfer.
     void loginFs(QString code);
     void logoutFs();
     void readDirectory(QString dirPath);
@@ -451,7 +451,7 @@ signals:
 
 private:
     friend class AnswerContext;
-    friend class FileTransfer; // the answer steps of a file transfer
+    friend class FileTransfer; // sets the settle time after a firmware upload
 
     // Command half helpers.
     void sendRequest(quint16 id, const QString &line, bool secret = false);
