@@ -27,8 +27,9 @@ void status(Ctx &ctx)
     }
     if (!keywordFound)
         return;
-    // A status answer of the wrong form is asked again, but not for ever.
-    if (!ctx.askAgainBounded()) {
+    // A status answer of the wrong form is asked again, but not for ever, and
+    // never alone in the middle of a batch.
+    if (ctx.inBatchHandOver() || !ctx.askAgainBounded()) {
         qWarning().noquote() << QStringLiteral("E::Status answer without ID, given up: ") + ctx.answer();
         ctx.setPending(CMD_NONE);
     }

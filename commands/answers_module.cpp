@@ -49,8 +49,8 @@ void historyHeader(Ctx &ctx)
         emit ctx.device().setHistoryColumnHeader(*header);
         return;
     }
-    // The header is asked again, but not for ever.
-    if (!ctx.askAgainBounded()) {
+    // The header is asked again, but not for ever, and never alone in the middle of a batch.
+    if (ctx.inBatchHandOver() || !ctx.askAgainBounded()) {
         qWarning().noquote() << QStringLiteral("E::History header answer without HISTORY, given up: ") + ctx.answer();
         ctx.setPending(CMD_NONE);
     }

@@ -17,6 +17,7 @@ private slots:
 
     void statusAnswer();
     void statusWithoutIdAskedABoundedNumberOfTimes();
+    void statusBatchPartsAreNotAskedAlone();
     void oneWire_data();
     void oneWire();
     void fuel();
@@ -70,6 +71,20 @@ void TestAnswersStatus::statusWithoutIdAskedABoundedNumberOfTimes()
     // The next poll is asked again.
     rig.answer(CMD_STATUS_READ, QStringLiteral("STATUS Soft=1"));
     QCOMPARE(rig.wire(), QStringList{"STATUS"});
+}
+
+void TestAnswersStatus::statusBatchPartsAreNotAskedAlone()
+{
+    AnswerRig rig;
+    rig.tracker.setAnswer(QStringLiteral("STATUS|TEMP"), QStringLiteral("STATUS Soft=1|TEMP=24"));
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+    QSignalSpy temp(&rig.link, &DeviceInterface::updateInternalTemp);
+
+    rig.link.readMultiStatus({CMD_STATUS_READ, CMD_TEMP_READ});
+    QTRY_VERIFY(!states.isEmpty() && qvariant_cast<DevStates>(states.last().at(0)) == DEV_READY);
+    QCOMPARE(temp.count(), 1);
+    QTest::qWait(20);
+    QCOMPARE(rig.wire(), QStringList{"STATUS|TEMP"});
 }
 
 void TestAnswersStatus::oneWire_data()
