@@ -115,6 +115,7 @@ private slots:
     void firmwareHeaderAnswers();
 
     void directoryAnswers();
+    void pathsThatChangeTheLineAreRefused();
     void statusAnswers_data();
     void statusAnswers();
 };
@@ -510,6 +511,29 @@ void TestFileTransfer::directoryAnswers()
 
     rig.answer(CMD_RDDIR_FILE_INFO_READ, QStringLiteral("RDDIR=1"));
     QCOMPARE(statesOf(states), QList<int>{DEV_READ_ERROR});
+}
+
+void TestFileTransfer::pathsThatChangeTheLineAreRefused()
+{
+    QTemporaryDir pc;
+    const QString pcFile = writePcFile(pc, QStringLiteral("a,b.bin"), QByteArray("x"));
+    TransferRig rig;
+    rig.usb->tracker = nullptr;
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+
+    rig.link.makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile);
+    rig.link.delFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile);
+    rig.link.readDirectory(QStringLiteral("/sdcard/|RESET"));
+    rig.link.removeFile(QStringLiteral("/sdcard/"), QStringLiteral("x;y"));
+    QCOMPARE(rig.wire(), QStringList());
+    rig.link.writeFileToDevice(QStringLiteral("/sdcard/"), pcFile, 0);
+    QCOMPARE(rig.wire(), QStringList());
+    QCOMPARE(statesOf(states), QList<int>{DEV_FILE_WRITE_ERROR});
+
+    // A tracker name that would leave the chosen PC folder is not read.
+    rig.link.getFileProperties(QStringLiteral("/sdcard/.."), pc.path(), 0);
+    QCOMPARE(rig.wire(), QStringList());
+    QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_WRITE_ERROR, DEV_FILE_READ_ERROR}));
 }
 
 void TestFileTransfer::statusAnswers_data()
