@@ -1,5 +1,6 @@
 #include "answerrig.h"
 
+#include "commands/answerdispatch.h"
 #include "commands/livevaluesparse.h"
 #include "commands/moduleparse.h"
 #include "shell/apppaths.h"
@@ -38,6 +39,7 @@ private slots:
     void networkInfo();
     void answersWithoutKeywordEmitNothing_data();
     void answersWithoutKeywordEmitNothing();
+    void everyIdHasOneHandling();
 };
 
 void TestAnswersStatus::statusAnswer()
@@ -404,6 +406,18 @@ void TestAnswersStatus::answersWithoutKeywordEmitNothing()
     rig.answer(quint16(id), QStringLiteral("Not supported!"));
     QCOMPARE(spy.count(), 0);
     QCOMPARE(rig.wire(), QStringList());
+}
+
+void TestAnswersStatus::everyIdHasOneHandling()
+{
+    const QMap<quint16, int> claims = answerHandlerClaims();
+    for (auto it = claims.cbegin(); it != claims.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(QStringLiteral("id %1 has %2 handlings").arg(it.key()).arg(it.value())));
+    // The file system, the CAN answers and the readings of these areas are all there.
+    for (quint16 id : {CMD_RDDIR_ROOT_READ, CMD_RDFILE_FW_HEADER_READ, CMD_WRFILE_WRITE, CMD_CANMODE_READ,
+                       CMD_EXBASEMASK_WRITE, CMD_CANSCAN_GET_READ, CMD_STATUS_READ, CMD_NETWORK_SIM_INFO_READ})
+        QVERIFY(claims.contains(id));
+    QVERIFY(!claims.contains(CMD_EXTRA_INFO_READ)); // its answer is dropped
 }
 
 QTEST_MAIN(TestAnswersStatus)
