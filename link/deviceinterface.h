@@ -349,6 +349,24 @@ public slots:
     void getHistoryRecord(int recordNum, int direction, int maxRecCount);
     void getDirectoryList(QString dirPath);
 
+    // Tracker file system and file transfer: they hand over to FileTransfer
+    // (commands/filetransfer.h), which keeps the state of the transfer.
+    void loginFs(QString code);
+    void logoutFs();
+    void readDirectory(QString dirPath);
+    void checkExistFile(QString filePath);
+    void removeFile(QString filePath, QString fileName);
+    void getFileProperties(QString pathToFile, QString pcPath, int offset, QByteArray *arr = nullptr);
+    void readFileFromDevice();
+    void endReadFile();
+    void writeFileToDevice(QString deviceFilePath, QString pcFilePath, int offset);
+    void delFileBeforeWrite(QString pathToFile, QString fileName);
+    void makeFileBeforeWrite(QString pathFile, QString pcFilePath);
+    void appendDevFile(QString devFilePath, QString pcFilePath);
+    void continueWrireFw(QString pcFilePath);
+    void endWriteFile();
+    void abortReadOrWrite();
+
 signals:
     // ---- USB discovery ----
     void selectDevice(QStringList ports);
@@ -466,6 +484,7 @@ signals:
 
 private:
     friend class AnswerContext;
+    friend class FileTransfer; // sets the settle time after a firmware upload
 
     // Command half helpers.
     void sendRequest(quint16 id, const QString &line, bool secret = false);
