@@ -1,5 +1,6 @@
 #include "deviceinterface.h"
 
+#include "commands/filetransfer.h"
 #include "link/linerules.h"
 #include "link/serialporttransport.h"
 #include "shell/prompt.h"
@@ -84,9 +85,6 @@ DeviceInterface::DeviceInterface(QObject *parent)
     answerTimer = new QTimer(this);
     answerTimer->setSingleShot(true);
     connect(answerTimer, &QTimer::timeout, this, &DeviceInterface::answerTimeout);
-
-    fileBuffer = new QBuffer(this);
-    uploadBuffer = new QBuffer(this);
 
     setTransport(new SerialPortTransport);
     readSettings();
@@ -511,8 +509,7 @@ void DeviceInterface::errorHandler(QSerialPort::SerialPortError error)
 
 void DeviceInterface::devIsDisconnected()
 {
-    if (pcFile.isOpen())
-        pcFile.close();
+    FileTransfer::of(*this).linkLost();
     devPassword = factoryPassword();
 }
 

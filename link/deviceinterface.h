@@ -578,22 +578,6 @@ private:
     QStringList sentBatchKeys; // the commands of the batch line in flight, in line order
     int batchStallCount = 0;   // answers in a row that settled none of the open commands
 
-    // File transfer
-    QBuffer *fileBuffer = nullptr;
-    QBuffer *uploadBuffer = nullptr;
-    QFile pcFile;
-    QString devFilePath;
-    QString transferFileName;
-    QString pcPath;
-    QString fileAttributes;
-    QString currentDirectory;
-    QString uploadFileName;
-    QString fileSizeText;
-    QByteArray *readTargetArray = nullptr;
-    int fileOffset = 0;
-    qint64 transferredBytes = 0;
-    quint8 writeErrorCount = 0;
-
     // Server link
     QString appVersion;
 
