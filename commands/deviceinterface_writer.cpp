@@ -58,7 +58,10 @@ void DeviceInterface::nextProcessParam()
     if (!writeMode)
         return; // the write has ended or was stopped: a late answer resumes nothing
 
-    if (!lastCommand.isEmpty() && !echoAccepted()) {
+    // Without an echo there is nothing to compare: the user has chosen to go
+    // on past a line the tracker left unanswered (writeAnswer is emptied
+    // whenever a line goes out, so an older echo is never taken for its own).
+    if (!lastCommand.isEmpty() && !writeAnswer.isEmpty() && !echoAccepted()) {
         stopConfigWrite(QStringLiteral("the echo differs from the line sent"));
         return;
     }
