@@ -57,6 +57,14 @@ void DeviceInterface::nextProcessParam()
     }
     if (!writeMode)
         return; // the write has ended or was stopped: a late answer resumes nothing
+    if (!writeObject) {
+        // Write mode without a configuration write (another exchange switched
+        // it on): there is nothing to write, and no reason to restart the tracker.
+        writeMode = false;
+        pendingCmd = CMD_NONE;
+        emit changeDeviceStatus(DEV_READY);
+        return;
+    }
 
     // Without an echo there is nothing to compare: the user has chosen to go
     // on past a line the tracker left unanswered (writeAnswer is emptied
@@ -69,7 +77,8 @@ void DeviceInterface::nextProcessParam()
     // Skipped groups are handled in this loop, so a long run of them does not
     // deepen the stack.
     for (;;) {
-        if (!writeObject || writeObject->isEmpty()) {
+        if (writeObject->isEmpty()) {
+            writeObject = nullptr; // nothing of this write may be taken up again
             echoMask = SecretMask();
             deviceWriteEnd();
             return;
@@ -161,11 +170,13 @@ bool DeviceInterface::echoAccepted()
 
 void DeviceInterface::stopConfigWrite(const QString &reason)
 {
-    // The groups not taken stay in the changed set. Write mode ends, so that no
-    // later answer hands a step to a write the user has stopped.
+    // The groups not taken stay in the changed set. Write mode ends and the
+    // changed set is let go, so that no later answer hands a step to a write
+    // that has been stopped.
     qWarning().noquote() << QStringLiteral("Write config stopped: ") + reason + QStringLiteral("/C:12");
     pendingCmd = CMD_NONE;
     writeMode = false;
+    writeObject = nullptr;
     echoMask = SecretMask();
     answerTimer->stop();
     emit changeDeviceStatus(DEV_WRITE_ERROR);

@@ -161,9 +161,15 @@ void TestConfigWriter::noStopsTheWriteAndKeepsTheRest()
     QCOMPARE(prompts.asked.size(), 1);
     QVERIFY(!rig.link.isWriteMode());
 
-    // A late answer of the stopped write resumes nothing.
+    // A late answer of the stopped write resumes nothing, not even while
+    // another exchange has switched write mode on.
+    rig.link.nextProcessParam();
+    rig.link.setWriteMode(true);
     rig.link.nextProcessParam();
     QCOMPARE(rig.wire().size(), 1);
+    QCOMPARE(changed.keys(), (QStringList{"period", "sim_mode"}));
+    QCOMPARE(rig.states.last(), DEV_READY);
+    QVERIFY(!rig.link.isWriteMode());
 }
 
 void TestConfigWriter::lastQuestionComesBeforeReload()
