@@ -12,6 +12,11 @@ namespace {
 using AreaTable = const AnswerHandlerTable &(*)();
 const AreaTable areaTables[] = {
     &identityAnswerHandlers,
+    &serialAnswerHandlers,
+    &rfidTachoAnswerHandlers,
+    &cameraAnswerHandlers,
+    &vehicleAnswerHandlers,
+    &bleAnswerHandlers,
 };
 
 struct Dispatch

@@ -79,3 +79,8 @@ AnswerHandler acknowledgement(const QRegularExpression &okPattern, DevStates okS
 
 // Area tables (one per commands/answers_<area>.cpp).
 const AnswerHandlerTable &identityAnswerHandlers();
+const AnswerHandlerTable &serialAnswerHandlers();
+const AnswerHandlerTable &rfidTachoAnswerHandlers();
+const AnswerHandlerTable &cameraAnswerHandlers();
+const AnswerHandlerTable &vehicleAnswerHandlers();
+const AnswerHandlerTable &bleAnswerHandlers();
