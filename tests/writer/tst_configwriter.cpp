@@ -22,6 +22,7 @@ private slots:
     void lastQuestionComesBeforeReload();
     void writeStops_data();
     void writeStops();
+    void lineThatCannotBeSentIsKept();
     void questionIgnoresLinesArrivingMeanwhile();
     void continueAfterSilenceComparesNothing();
     void secretsNeverShown_data();
@@ -242,6 +243,29 @@ void TestConfigWriter::writeStops()
     QVERIFY2(prompts.asked.first().text.contains(told), qPrintable(prompts.asked.first().text));
     QVERIFY(!rig.link.isWriteMode());
     QCOMPARE(int(rig.link.pendingCommand()), int(CMD_NONE));
+}
+
+void TestConfigWriter::lineThatCannotBeSentIsKept()
+{
+    WriterRig rig;
+    rig.supports({});
+    rig.tracker.setAnswer(QStringLiteral("NAME Truck"), QStringLiteral("NAME=Bus"));
+    // The link is lost while the user is asked about the first echo.
+    Prompt::setAnswerer([&](const Prompt::Request &) {
+        rig.usb->writesFail = true;
+        return QMessageBox::Yes;
+    });
+    QJsonObject changed = WriterRig::groups(R"({"device_name": {"name": "Truck"},
+                                                "period": {"min": "10", "max": "60"}})");
+
+    rig.link.writeConfiguration(&changed);
+    QTRY_VERIFY(rig.states.contains(DEV_WRITE_ERROR));
+    Prompt::setAnswerer({});
+
+    QCOMPARE(changed.keys(), QStringList{"period"});
+    QVERIFY(!rig.link.isWriteMode());
+    QCOMPARE(int(rig.link.pendingCommand()), int(CMD_NONE));
+    QVERIFY(!rig.tracker.received.contains(QStringLiteral("RELOAD")));
 }
 
 void TestConfigWriter::questionIgnoresLinesArrivingMeanwhile()
