@@ -40,7 +40,14 @@ GroupStep stepFor(const SetCommand &command, const QList<int> &supported)
             qDebug().noquote() << "Command not support in current fw/C:8";
             return GroupStep::Skip;
         }
-        return command.status == SetCommand::Status::Ready ? GroupStep::Send : GroupStep::StopRefused;
+        if (command.status == SetCommand::Status::Refused)
+            return GroupStep::StopRefused;
+        if (command.line.isEmpty()) {
+            // A network list without entries: an empty line would be no command at all.
+            qDebug().noquote() << "The item holds nothing to write. Item skipped.";
+            return GroupStep::Skip;
+        }
+        return GroupStep::Send;
     }
     return GroupStep::StopUnknown;
 }

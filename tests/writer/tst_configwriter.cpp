@@ -99,6 +99,9 @@ void TestConfigWriter::echoCheck_data()
                                       << false;
     QTest::newRow("fewer fields, Yes") << simMode << "SIMMODE 1,30" << "SIMMODE=2" << true
                                        << int(QMessageBox::Yes) << true;
+    QTest::newRow("network list without entries is not sent")
+        << R"({"net_list_0": {}, "sim_mode": {"mode": "1", "switch_time": "30"}})" << "SIMMODE 1,30"
+        << "SIMMODE=1,30" << false << 0 << true;
     QTest::newRow("trailing comma of the line") << R"({"lls_adreses": {"lls_adr0": "1"}})" << "LLS485 1,"
                                                 << "LLS485=1" << false << 0 << true;
 }
@@ -113,7 +116,7 @@ void TestConfigWriter::echoCheck()
     QFETCH(bool, reloaded);
 
     WriterRig rig;
-    rig.supports({});
+    rig.supports({CMD_NETLIST0_WRITE});
     rig.tracker.setAnswer(line, echo);
     PromptScript prompts({QMessageBox::StandardButton(answer)});
     QJsonObject changed = WriterRig::groups(groups.toUtf8().constData());
