@@ -108,23 +108,25 @@ void DeviceInterface::nextProcessParam()
             lastCommand.clear();
             writeAnswer.clear();
             continue;
+        // The write is stopped before the user is told: a line arriving while
+        // the message is open must find no write to go on with.
         case GroupStep::StopUnknown:
             writeObject->insert(key, group); // the change is kept for another write
+            stopConfigWrite(QStringLiteral("no set command for ") + key);
             Prompt::critical(nullptr, tr("Ошибка записи конфигурации"),
                              tr("<p>Для настройки <strong>%1</strong> нет команды записи.</p>"
                                 "<p>Запись конфигурации остановлена.</p>")
                                  .arg(key.toHtmlEscaped()));
-            stopConfigWrite(QStringLiteral("no set command for ") + key);
             return;
         case GroupStep::StopRefused:
             writeObject->insert(key, group);
+            stopConfigWrite(QStringLiteral("the value of %1 in %2 holds a separator")
+                                .arg(command.refusedField, key));
             Prompt::critical(nullptr, tr("Ошибка записи конфигурации"),
                              tr("<p>Значение <strong>%1</strong> настройки <strong>%2</strong> содержит "
                                 "недопустимый символ (\"|\", \",\" или перевод строки).</p>"
                                 "<p>Запись конфигурации остановлена.</p>")
                                  .arg(command.refusedField.toHtmlEscaped(), key.toHtmlEscaped()));
-            stopConfigWrite(QStringLiteral("the value of %1 in %2 holds a separator")
-                                .arg(command.refusedField, key));
             return;
         case GroupStep::Send:
             break;

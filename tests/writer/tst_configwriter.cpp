@@ -232,18 +232,24 @@ void TestConfigWriter::writeStops()
 
     WriterRig rig;
     rig.supports(supported);
-    PromptScript prompts;
+    QList<Prompt::Request> asked;
+    Prompt::setAnswerer([&](const Prompt::Request &request) {
+        asked << request;
+        rig.link.nextProcessParam(); // a line arriving while the message is open
+        return QMessageBox::Ok;
+    });
     QJsonObject changed = WriterRig::groups(groups.toUtf8().constData());
 
     rig.link.writeConfiguration(&changed);
     QTRY_VERIFY(rig.states.contains(DEV_WRITE_ERROR));
     QTest::qWait(100);
+    Prompt::setAnswerer({});
 
     QCOMPARE(rig.wire(), wire);
     QCOMPARE(changed.keys(), left);
-    QCOMPARE(prompts.asked.size(), 1);
-    QCOMPARE(prompts.asked.first().title, QStringLiteral("Ошибка записи конфигурации"));
-    QVERIFY2(prompts.asked.first().text.contains(told), qPrintable(prompts.asked.first().text));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().title, QStringLiteral("Ошибка записи конфигурации"));
+    QVERIFY2(asked.first().text.contains(told), qPrintable(asked.first().text));
     QVERIFY(!rig.link.isWriteMode());
     QCOMPARE(int(rig.link.pendingCommand()), int(CMD_NONE));
 }
