@@ -4,6 +4,7 @@
 #include "commands/records.h"
 #include "commands/secretmask.h"
 #include "link/devstates.h"
+#include "link/portlisting.h"
 #include "link/trackertransport.h"
 
 #include <QBuffer>
@@ -71,6 +72,16 @@ public:
     int packetSize() const { return maxPackSize; }
     bool logsHidden() const { return hidenLogs; }
 
+    // ---- USB discovery (link/usbdiscovery_deviceinterface.cpp) ----
+    // Replaces the system's port listing (tests, simulators).
+    void setPortLister(PortLister lister);
+    // Settle time of a modem port before it is read (longer after a firmware upload).
+    void setWaitBeforeRead(int ms) { waitBeforeReadMs = ms; }
+    int waitBeforeRead() const { return waitBeforeReadMs; }
+    const QStringList &offeredPorts() const { return trackerPorts; }
+    bool isSwitchingToUsb() const { return switchToUsb; }
+    // ---- end of USB discovery ----
+
     // Set by the main window when it identifies the firmware.
     bool newProtocol = false;
     bool noBleModule = false;
@@ -109,6 +120,15 @@ public slots:
     // setting App/HidenLogs says.
     bool writeSecretCommand(const QString &commandData);
     void readComPortData();
+
+    // ---- USB discovery (link/usbdiscovery_deviceinterface.cpp) ----
+    // One device search: finds the tracker ports, opens a single one or
+    // offers several for a choice.
+    void enumerateDevices();
+    // Opens entry index of the last offer (a USB port, or a Bluetooth device
+    // while a Bluetooth search runs).
+    void setCurrentDevice(int index);
+    // ---- end of USB discovery ----
 
     void readConfiguration();
     void disconnectDevice();
@@ -361,6 +381,13 @@ public slots:
     void getDirectoryList(QString dirPath);
 
 signals:
+    // ---- USB discovery ----
+    void selectDevice(QStringList ports);
+    void hideRefreshButton(bool hide);
+    void checkGetStatusState();
+    void openBtDev(QString key);
+    // ---- end of USB discovery ----
+
     void changeDeviceStatus(DevStates state);
     void deviceAnswerWaitCancel();
     void printToTerminal(const QString &html);
@@ -510,6 +537,16 @@ private:
     QStringList trackerPorts;
     QStringList portSerials;
     QStringList portNames;
+
+    // USB discovery
+    PortLister portLister = PortListing::systemPorts;
+    QTimer *settleTimer = nullptr;
+    QStringList btDevices; // device keys of the running Bluetooth search, in offer order
+    void logLinkModes(int colourTag) const;
+    void resetPortWithoutTracker();
+    void openSingleTrackerPort(bool settle);
+    void offerSwitchToUsb();
+    void readAfterSettling();
 
     // Exchange
     QByteArray rxBuffer;
