@@ -70,3 +70,9 @@ std::optional<QStringList> parseConfigGroup(const ConfigGroup &spec, const QStri
 
 // Area tables (one per commands/answers_<area>.cpp).
 const AnswerHandlerTable &identityAnswerHandlers();
+const AnswerHandlerTable &scriptAnswerHandlers();
+const AnswerHandlerTable &commAnswerHandlers();
+const AnswerHandlerTable &timeWifiAnswerHandlers();
+const AnswerHandlerTable &trackingAnswerHandlers();
+const AnswerHandlerTable &ioAnswerHandlers();
+const AnswerHandlerTable &uploadAnswerHandlers();
