@@ -434,7 +434,8 @@ for n in range(4):
 
 class Model:
     def __init__(self, code, name, dev_id, req_ver, opt, inputs, outputs,
-                 features, ranges, status_mask=4294967295, overrides=None):
+                 features, ranges, status_mask=4294967295, overrides=None,
+                 input_overrides=None):
         self.code = code
         self.name = name
         self.dev_id = dev_id
@@ -443,19 +444,35 @@ class Model:
         self.inputs = inputs
         self.outputs = outputs
         self.features = set(features)
+        # (firmware range, group) or (firmware range, group, model variant
+        # whose elements that group lists)
         self.ranges = ranges
         self.status_mask = status_mask
         self.overrides = overrides or {}
+        self.input_overrides = input_overrides or {}
 
 
 FULL = {"can", "can1", "ble", "wifi", "rs232", "camera", "tacho", "voice",
         "sim2", "extbase", "sd"}
 
+ORVIK702_OVERRIDES = {"multiCommands": OFF, "newStyleComands": OFF, "allFls": HIDE,
+                      "longNetList": OFF}
+
+# Firmware 2.x of the Orvik702 ran on the first board: two inputs and one
+# output, plus a third contact (in2) that is either a digital input or an
+# analogue input sharing the pin of output 2.
+ORVIK702_V2 = Model(
+    "702", "Orvik702", 702, "3.1.0", "RS485 1-Wire KEY", 2, 1, {"voice", "sim2"}, [],
+    0x0057F6FF, ORVIK702_OVERRIDES,
+    {2: [("plain", INPUT_NAMES[2], []),
+         ("combo", MODE_DIGITAL[0], [str(part) for part in MODE_DIGITAL[1:]]),
+         ("combo", MODE_ANALOG[0], [str(part) for part in MODE_ANALOG[1:6]] + ["2", "0"])]})
+
 MODELS = [
     Model("702", "Orvik702", 702, "3.1.0", "RS485 1-Wire KEY", 4, 2,
-          {"voice", "sim2"}, [("3.0.0-3.9.99", "group_702")], 0x0057F6FF,
-          {"multiCommands": OFF, "newStyleComands": OFF, "allFls": HIDE,
-           "longNetList": OFF}),
+          {"voice", "sim2"},
+          [("2.0.0-2.99.99", "group_702_v2", ORVIK702_V2), ("3.0.0-3.9.99", "group_702")],
+          0x0057F6FF, ORVIK702_OVERRIDES),
     Model("703", "Orvik703", 703, "3.1.0", "RS485 1-Wire BLE", 4, 2,
           {"ble"}, [("3.0.0-3.9.99", "group_703")], 0x0057F6FF,
           {"twoSim": OFF, "roamingSim1Check": OFF, "allFls": HIDE}),
@@ -568,6 +585,7 @@ def group_rows(model):
     elements = model_elements(model)
     for k in range(6):
         elements["in%d" % k] = input_element(k, model.inputs, model.outputs)
+    elements.update({"in%d" % k: v for k, v in model.input_overrides.items()})
     # An element with no entries is simply not listed.
     cells = [(name, vals) for name, vals in sorted(elements.items()) if vals]
     rows = []
@@ -796,9 +814,9 @@ def main():
     groups = {"group_test": TEST_MODEL}
     for model in MODELS:
         out.append("CREATE TABLE orvik%s(fwRange TEXT, fwGroup TEXT);" % model.code)
-        insert(out, "orvik" + model.code, model.ranges)
-        for _, group in model.ranges:
-            groups[group] = model
+        insert(out, "orvik" + model.code, [r[:2] for r in model.ranges])
+        for r in model.ranges:
+            groups[r[1]] = r[2] if len(r) > 2 else model
     for group, model in groups.items():
         out.append("CREATE TABLE %s(cmd INTEGER, page TEXT, elements TEXT,"
                    " statusCmd INTEGER, elements_en TEXT, elements_es TEXT);" % group)
@@ -861,6 +879,10 @@ README_TAIL = """
 - `statusCmd`: the status commands of the status poll that the model has.
 - `group_710_v2` (firmware 2.x of the Orvik710) is `group_710` with
   `multiCommands` false: one command per line.
+- `group_702_v2` (firmware 2.x of the Orvik702, the first board) has
+  `ioCount` 2,1 and a third input `in2` named "Вход 3" with two modes:
+  digital, and analogue taking the pin of output 2 (so output 1's widgets
+  are disabled).
 
 ## Item data the tracker receives
 
@@ -876,7 +898,7 @@ def write_readme():
     lines.append("| Model | Code | Id | Firmware -> group | Option words | In/Out |")
     lines.append("|---|---|---|---|---|---|")
     for m in MODELS:
-        ranges = ", ".join("%s -> %s" % r for r in m.ranges)
+        ranges = ", ".join("%s -> %s" % r[:2] for r in m.ranges)
         lines.append("| %s | %s | %d | %s | %s | %d/%d |" % (
             m.name, m.code, m.dev_id, ranges, m.opt, m.inputs, m.outputs))
     lines.append("")

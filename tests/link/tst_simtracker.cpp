@@ -30,7 +30,7 @@ void TestSimTracker::fixture()
     QVERIFY2(tracker.loadFixture(QStringLiteral(TEST_FIXTURES_DIR "/link/tracker.fixture"), &error),
              qPrintable(error));
     QCOMPARE(tracker.respond(QStringLiteral("WHO")),
-             QStringLiteral("WHO: Orvik710.B FW: 2.6.3 SN: AVL0054321 OPT: CAN,WIFI IMEI: 869999000011122"));
+             QStringLiteral("WHO: Orvik710.B FW: 2.6.3 SN: AVL0054321 OPT: CAN WIFI IMEI: 869999000011122"));
     QCOMPARE(tracker.respond(QStringLiteral("NAME")), QStringLiteral("NAME=Truck 12"));
     QCOMPARE(tracker.respond(QStringLiteral("PHONES 4321")), QStringLiteral("PHONES (0)=+70000000001 (1)="));
     QCOMPARE(tracker.respond(QStringLiteral("NETMON")), QStringLiteral("NETMON=1\r\nMcc=250,Mnc=1"));

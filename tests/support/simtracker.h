@@ -32,7 +32,7 @@ public:
         QString model = QStringLiteral("Orvik710");
         QString firmware = QStringLiteral("2.5.14");
         QString serial = QStringLiteral("AVL0012345");
-        QString options = QStringLiteral("CAN,BLE,WIFI");
+        QString options = QStringLiteral("CAN BLE WIFI");
         QString imei = QStringLiteral("861234567890123");
     };
 
