@@ -86,7 +86,7 @@ void AnswerContext::notRecognised(WhenUnrecognised inWriteMode)
     dev.parseFlag = true;
     if (!dev.writeMode) {
         // Ask the same read again; a read without a request of its own is passed over.
-        if (!dev.requestRead(dev.pendingCmd)) {
+        if (!dev.requestRead(dev.pendingCmd) && !dev.repeatRequest(dev.pendingCmd)) {
             dev.parseFlag = false;
             nextStep();
         }

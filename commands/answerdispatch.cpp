@@ -107,3 +107,34 @@ AnswerHandler configGroup(const ConfigGroupByPattern &spec)
         ctx.storeGroup(spec.group, toPairs(rest, spec.fields, spec.stripFieldNames));
     };
 }
+
+namespace {
+
+AnswerHandler acknowledged(std::function<bool(const QString &)> ok, DevStates okState,
+                           std::optional<DevStates> errorState, bool endsWriteMode)
+{
+    return [=](AnswerContext &ctx) {
+        if (endsWriteMode)
+            ctx.setWriteMode(false);
+        if (ok(ctx.answer()))
+            ctx.report(okState);
+        else if (errorState)
+            ctx.report(*errorState);
+    };
+}
+
+} // namespace
+
+AnswerHandler acknowledgement(const QString &okText, DevStates okState, std::optional<DevStates> errorState,
+                              bool endsWriteMode)
+{
+    return acknowledged([okText](const QString &answer) { return AnswerText::contains(answer, okText); }, okState,
+                        errorState, endsWriteMode);
+}
+
+AnswerHandler acknowledgement(const QRegularExpression &okPattern, DevStates okState,
+                              std::optional<DevStates> errorState, bool endsWriteMode)
+{
+    return acknowledged([okPattern](const QString &answer) { return AnswerText::matches(answer, okPattern); },
+                        okState, errorState, endsWriteMode);
+}

@@ -68,6 +68,15 @@ AnswerHandler configGroup(const ConfigGroupByPattern &spec);
 // addElement(), or nothing when the answer is not recognised.
 std::optional<QStringList> parseConfigGroup(const ConfigGroup &spec, const QString &answer);
 
+// An action acknowledgement reported as one of two states: okState when the
+// answer contains okText (any case) or matches okPattern, errorState
+// otherwise (nothing when std::nullopt). endsWriteMode for the actions that
+// set write mode before sending. No next step follows.
+AnswerHandler acknowledgement(const QString &okText, DevStates okState, std::optional<DevStates> errorState,
+                              bool endsWriteMode = false);
+AnswerHandler acknowledgement(const QRegularExpression &okPattern, DevStates okState,
+                              std::optional<DevStates> errorState, bool endsWriteMode = false);
+
 // Area tables (one per commands/answers_<area>.cpp).
 const AnswerHandlerTable &identityAnswerHandlers();
 const AnswerHandlerTable &scriptAnswerHandlers();

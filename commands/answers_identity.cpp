@@ -146,23 +146,6 @@ AnswerHandler pinStatus(const QString &group)
     };
 }
 
-// An acknowledgement reported as one of two states.
-AnswerHandler outcome(std::function<bool(const QString &)> ok, DevStates okState, DevStates errorState,
-                      bool endsWriteMode)
-{
-    return [=](Ctx &ctx) {
-        if (endsWriteMode)
-            ctx.setWriteMode(false);
-        ctx.report(ok(ctx.answer()) ? okState : errorState);
-    };
-}
-
-std::function<bool(const QString &)> containsText(const char *text)
-{
-    const QString wanted = QString::fromLatin1(text);
-    return [wanted](const QString &answer) { return AnswerText::contains(answer, wanted); };
-}
-
 std::function<bool(const QString &)> matchesPattern(const char *pattern)
 {
     const QRegularExpression expression = withCase(pattern);
@@ -292,25 +275,21 @@ const AnswerHandlerTable &identityAnswerHandlers()
         {{CMD_PIN0_READ}, pinStatus(QStringLiteral("pin0"))},
         {{CMD_PIN1_READ}, pinStatus(QStringLiteral("pin1"))},
         {{CMD_PASS_WRITE}, passwordChange},
-        {{CMD_PIN_WRITE}, outcome(matchesPattern("PIN\\d[\\s|=]OK"), DEV_PIN_SET_OK, DEV_PIN_SET_ERROR, true)},
+        {{CMD_PIN_WRITE}, acknowledgement(withCase("PIN\\d[\\s|=]OK"), DEV_PIN_SET_OK, DEV_PIN_SET_ERROR, true)},
         {{CMD_PIN_DISABLE_WRITE},
-         outcome(matchesPattern("PIN\\d[\\s|=]OK"), DEV_PIN_DISABLE_OK, DEV_PIN_DISABLE_ERROR, true)},
+         acknowledgement(withCase("PIN\\d[\\s|=]OK"), DEV_PIN_DISABLE_OK, DEV_PIN_DISABLE_ERROR, true)},
         {{CMD_SIMPERM0_READ, CMD_SIMPERM0_WRITE}, configGroup(simPermissions("SIMPERM0", "sim0_perm"))},
         {{CMD_SIMPERM1_READ, CMD_SIMPERM1_WRITE}, configGroup(simPermissions("SIMPERM1", "sim1_perm"))},
         {{CMD_REMCFGCONFIG_READ}, remoteConfig},
         {{CMD_REMCFG_ENABLE_EXEC},
-         outcome(containsText("REMCFG=OK"), DEV_REMCFG_ENABLE_OK, DEV_REMCFG_ENABLE_ERROR, true)},
+         acknowledgement(QStringLiteral("REMCFG=OK"), DEV_REMCFG_ENABLE_OK, DEV_REMCFG_ENABLE_ERROR, true)},
         {{CMD_REMCFG_DISABLE_EXEC},
-         outcome(containsText("REMCFG=OK"), DEV_REMCFG_DISABLE_OK, DEV_REMCFG_DISABLE_ERROR, true)},
+         acknowledgement(QStringLiteral("REMCFG=OK"), DEV_REMCFG_DISABLE_OK, DEV_REMCFG_DISABLE_ERROR, true)},
         {{CMD_UPDATE_STATUS_READ, CMD_UPDATE_STATUS_WRITE}, roamingUpdateStatus},
         {{CMD_UPDATE_BOOT_READ}, bootVersion},
-        {{CMD_UPDATE_VER_EXEC},
-         [](Ctx &ctx) {
-             if (AnswerText::contains(ctx.answer(), QStringLiteral("Updating...")))
-                 ctx.report(DEV_REMOTE_UPDATE_SENT);
-         }},
+        {{CMD_UPDATE_VER_EXEC}, acknowledgement(QStringLiteral("Updating..."), DEV_REMOTE_UPDATE_SENT, std::nullopt)},
         {{CMD_TAMPER_CLEAR_EXEC},
-         outcome(containsText("TAMPER=OK"), DEV_TAMPER_RESET_OK, DEV_TAMPER_RESET_ERROR, false)},
+         acknowledgement(QStringLiteral("TAMPER=OK"), DEV_TAMPER_RESET_OK, DEV_TAMPER_RESET_ERROR)},
         {{CMD_SYSLOG_EXEC}, syslog},
         {{CMD_SYSLOG_CANLOG_EXEC}, canLogSyslog},
         {{CMD_RELOAD_EXEC, CMD_RESET_EXEC}, restart},

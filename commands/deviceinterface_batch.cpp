@@ -103,6 +103,7 @@ void DeviceInterface::dispatchBatchAnswers()
     batchAnswers.clear();
     statusCmdList.clear();
     sentBatchKeys.clear();
+    secretBatchLines.clear();
     batchStallCount = 0;
     if (status) {
         statusBatch = false;
@@ -133,6 +134,7 @@ void DeviceInterface::parseMultiCmd()
     batchAnswers.clear();
     statusCmdList.clear();
     sentBatchKeys.clear();
+    secretBatchLines.clear();
     if (status) {
         statusBatch = false;
         emit changeDeviceStatus(DEV_READY);

@@ -12,14 +12,24 @@
 
 void DeviceInterface::mainParser()
 {
-    const AnswerHandler *handle = findAnswerHandler(pendingCmd);
-    if (!handle)
-        return; // no handling: the answer is dropped
-    const int reasksBefore = reaskCount;
-    AnswerContext context(*this);
-    (*handle)(context);
-    if (reaskCount == reasksBefore)
-        reaskCount = 0; // an answer that did not have to be asked again ends the count
+    // Whether the answer belongs to the read being walked one command at a time.
+    const bool walking = !writeMode && !configBatchDispatch && !statusBatchDispatch && readIndex >= 0
+                         && readIndex < readCmdList.size() && readCmdList.at(readIndex) == pendingCmd;
+    const int indexBefore = readIndex;
+    const quint16 idBefore = pendingCmd;
+
+    if (const AnswerHandler *handle = findAnswerHandler(pendingCmd)) {
+        const int reasksBefore = reaskCount;
+        AnswerContext context(*this);
+        (*handle)(context);
+        if (reaskCount == reasksBefore)
+            reaskCount = 0; // an answer that did not have to be asked again ends the count
+    }
+    // An answer without a handling is dropped, and a reading takes no next step
+    // of its own; inside a read walk that would leave the read waiting for
+    // ever, so the walk goes on.
+    if (walking && readIndex == indexBefore && pendingCmd == idBefore && !answerTimer->isActive())
+        nextReadCommand();
 }
 
 namespace {
@@ -71,7 +81,8 @@ void DeviceInterface::answerTimeout()
                               .arg(pendingCmd);
     if (writeMode) {
         answerTimer->start(writeTimeoutMs);
-        writeCommand(lastCommand);
+        const QString line = lastCommand; // writeCommand() clears lastCommand while it sends
+        writeCommand(line);
         return;
     }
 

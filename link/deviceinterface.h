@@ -508,8 +508,6 @@ private:
     QMap<QString, int> batchCommands;
     QMap<int, QString> batchAnswers;
     QSet<QString> secretBatchLines; // queued lines marked secret: the batch line hides them
-    int notSupportedCount = 0;
-    bool dropUnsupported = false;
     QList<int> statusCmdList;
     int batchTotal = 0;
     QStringList sentBatchKeys; // the commands of the batch line in flight, in line order

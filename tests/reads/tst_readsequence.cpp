@@ -1,6 +1,11 @@
 #include "readrig.h"
 #include "promptscript.h"
 
+#include "catalogue/db_worker.h"
+#include "commands/requests.h"
+
+#include "commands/answercontext.h"
+
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -46,6 +51,11 @@ private slots:
     void loginWithoutVerdictTimesOut();
     void unrecognisedAnswerAskedOnceThenPassedOver();
     void answerAfterTheEndDoesNotEndTheReadAgain();
+    void readingInTheListDoesNotStallTheWalk();
+    void catalogueReadListIsWalked_data();
+    void catalogueReadListIsWalked();
+    void unrecognisedWhoAskedOnceThenReadWithoutLogin();
+    void headerAskedAgainABoundedNumberOfTimes();
 
     void unansweredReadResentThenAsked_data();
     void unansweredReadResentThenAsked();
@@ -53,6 +63,9 @@ private slots:
     void whoAnswerSplit();
     void identityAnswers_data();
     void identityAnswers();
+    void acknowledgements_data();
+    void acknowledgements();
+    void syslogSwitchAnsweredAsIdle();
     void restartAnswerClosesTheLink();
     void writeWithEmptyChangedSet();
 };
@@ -198,6 +211,97 @@ void TestReadSequence::answerAfterTheEndDoesNotEndTheReadAgain()
     QCOMPARE(done.count(), 1);
 }
 
+void TestReadSequence::readingInTheListDoesNotStallTheWalk()
+{
+    ReadRig rig;
+    QVERIFY(rig.tracker.loadFixture(fixture("tracker_abc.fixture")));
+    rig.tracker.setAnswer(QStringLiteral("ACC"), QStringLiteral("ACC X=1,Y=2,Z=3"));
+    rig.readList = {CMD_NAME_READ, CMD_ACC_READ};
+    QSignalSpy done(&rig.link, &DeviceInterface::parceAnswerComplite);
+    rig.link.readConfiguration();
+    QTRY_COMPARE(done.count(), 1);
+    QCOMPARE(rig.wire(), (QStringList{"WHO", "USB 0", "ACC", "NAME"}));
+}
+
+void TestReadSequence::catalogueReadListIsWalked_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("batches");
+    QTest::newRow("Orvik714, one by one") << "Orvik714" << false;
+    QTest::newRow("Orvik714, batch") << "Orvik714" << true;
+    QTest::newRow("Orvik710.B, one by one") << "Orvik710.B" << false;
+}
+
+void TestReadSequence::catalogueReadListIsWalked()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, batches);
+
+    DB_Worker catalogue;
+    QVERIFY(catalogue.checkDb());
+    ReadRig rig;
+    rig.tracker.identity.model = model;
+    rig.tracker.identity.firmware = QStringLiteral("3.1.12");
+    rig.batches = batches;
+    // The catalogue step inside the identification, as the window runs it.
+    QObject::connect(&rig.link, &DeviceInterface::setCurrentFwVer, &rig.link, [&](DEVICE_PARAMS params) {
+        catalogue.setCurrentFwGroup(catalogue.getFwGroup(params.fwVer, params.devIdByName));
+        rig.readList = catalogue.getCommandList();
+    });
+    QSignalSpy done(&rig.link, &DeviceInterface::parceAnswerComplite);
+
+    rig.link.readConfiguration();
+    QTRY_COMPARE(done.count(), 1);
+    QVERIFY(rig.readList.size() > 20);
+
+    // Every id of the list that the walk knows was asked (write ids are skipped).
+    QSet<QString> sent;
+    for (const QString &line : rig.wire())
+        for (const QString &command : line.split(QLatin1Char('|')))
+            sent.insert(command);
+    int asked = 0;
+    for (int id : qAsConst(rig.readList)) {
+        const Requests::ReadRow *row = Requests::readRow(quint16(id));
+        if (!row || row->call != Requests::ReadCall::Fixed)
+            continue;
+        QVERIFY2(sent.contains(QString::fromLatin1(Requests::fixedRequest(row->id)->line)),
+                 qPrintable(CommandIds::name(row->id)));
+        ++asked;
+    }
+    QVERIFY(asked > 10);
+}
+
+void TestReadSequence::unrecognisedWhoAskedOnceThenReadWithoutLogin()
+{
+    ReadRig rig;
+    QVERIFY(rig.tracker.loadFixture(fixture("tracker_abc.fixture")));
+    rig.tracker.setAnswer(QStringLiteral("WHO"), QStringLiteral("garbage"));
+    rig.readList = listABC;
+    QSignalSpy done(&rig.link, &DeviceInterface::parceAnswerComplite);
+    QSignalSpy identity(&rig.link, &DeviceInterface::setCurrentFwVer);
+    rig.link.readConfiguration();
+    QTRY_COMPARE(done.count(), 1);
+    QCOMPARE(rig.wire(), (QStringList{"WHO", "WHO", "SIMPERM0", "PIN0", "NAME"}));
+    QCOMPARE(identity.count(), 0);
+    QVERIFY(!rig.readCopy.contains(QStringLiteral("dev_info")));
+}
+
+void TestReadSequence::headerAskedAgainABoundedNumberOfTimes()
+{
+    ReadRig rig;
+    rig.link.setDeviceConnected(true);
+    rig.tracker.setAnswer(QStringLiteral("HISTORY"), QString());
+    rig.link.setPendingCommand(CMD_HISTORY_HEADER_READ);
+    AnswerContext context(rig.link);
+    QVERIFY(context.askAgainBounded(2));
+    QVERIFY(context.askAgainBounded(2));
+    QVERIFY(!context.askAgainBounded(2)); // given up: nothing more is sent
+    QCOMPARE(rig.wire(), (QStringList{"HISTORY", "HISTORY"}));
+    // The count starts afresh for the next request.
+    QVERIFY(context.askAgainBounded(2));
+    QCOMPARE(rig.wire().size(), 3);
+}
+
 void TestReadSequence::unansweredReadResentThenAsked_data()
 {
     QTest::addColumn<int>("choice");
@@ -301,6 +405,78 @@ void TestReadSequence::identityAnswers()
     rig.link.setPendingCommand(quint16(id));
     rig.usb->inject(answer.toUtf8() + "\r\n");
     QCOMPARE(rig.readCopy.value(group).toObject(), QJsonDocument::fromJson(json.toUtf8()).object());
+}
+
+void TestReadSequence::acknowledgements_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("writeMode");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("state"); // -1: none
+    QTest::addColumn<bool>("writeModeAfter");
+
+    QTest::newRow("password changed") << int(CMD_PASS_WRITE) << false << "PASS=OK" << int(DEV_PASS_CHANGE_OK) << false;
+    QTest::newRow("password kept") << int(CMD_PASS_WRITE) << false << "pass=ok" << int(DEV_PASS_CHANGE_ERROR)
+                                   << false;
+    QTest::newRow("pin set") << int(CMD_PIN_WRITE) << true << "PIN0=OK" << int(DEV_PIN_SET_OK) << false;
+    QTest::newRow("pin refused") << int(CMD_PIN_WRITE) << true << "PIN0=ERROR" << int(DEV_PIN_SET_ERROR) << false;
+    QTest::newRow("pin off") << int(CMD_PIN_DISABLE_WRITE) << true << "PIN1 OK" << int(DEV_PIN_DISABLE_OK) << false;
+    QTest::newRow("remote on") << int(CMD_REMCFG_ENABLE_EXEC) << true << "remcfg=ok" << int(DEV_REMCFG_ENABLE_OK)
+                               << false;
+    QTest::newRow("remote off refused") << int(CMD_REMCFG_DISABLE_EXEC) << true << "REMCFG=ERR"
+                                        << int(DEV_REMCFG_DISABLE_ERROR) << false;
+    QTest::newRow("tamper") << int(CMD_TAMPER_CLEAR_EXEC) << false << "TAMPER=OK" << int(DEV_TAMPER_RESET_OK)
+                            << false;
+    QTest::newRow("update sent") << int(CMD_UPDATE_VER_EXEC) << false << "UPDATING..."
+                                 << int(DEV_REMOTE_UPDATE_SENT) << false;
+    QTest::newRow("update, other answer") << int(CMD_UPDATE_VER_EXEC) << false << "UPDATE=ERR" << -1 << false;
+    QTest::newRow("can log on") << int(CMD_SYSLOG_CANLOG_EXEC) << false << "SYSLOG=0|SYSLOG=0|SYSLOG=0"
+                                << int(DEV_CAN_LOG_STARTED) << false;
+    QTest::newRow("can log refused") << int(CMD_SYSLOG_CANLOG_EXEC) << false << "SYSLOG=0" << int(DEV_CAN_LOG_ERROR)
+                                     << false;
+    QTest::newRow("erase") << int(CMD_ERASE_EXEC) << true << "ERASE=OK" << int(DEV_RELOAD) << false;
+}
+
+void TestReadSequence::acknowledgements()
+{
+    QFETCH(int, id);
+    QFETCH(bool, writeMode);
+    QFETCH(QString, answer);
+    QFETCH(int, state);
+    QFETCH(bool, writeModeAfter);
+
+    ReadRig rig;
+    rig.link.setDeviceConnected(true);
+    rig.link.devPassword = QStringLiteral("0");
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+    if (id == CMD_PASS_WRITE) {
+        rig.tracker.setAnswer(QStringLiteral("PASS 0,5555"), QString()); // the answer comes from the table
+        rig.link.changePass(QStringLiteral("5555"));
+    }
+    rig.link.setPendingCommand(quint16(id));
+    rig.link.setWriteMode(writeMode);
+    rig.usb->inject(answer.toUtf8() + "\r\n");
+    if (state < 0) {
+        QCOMPARE(states.count(), 0);
+    } else {
+        QCOMPARE(states.count(), 1);
+        QCOMPARE(int(states.at(0).at(0).value<DevStates>()), state);
+    }
+    QCOMPARE(rig.link.isWriteMode(), writeModeAfter);
+    if (id == CMD_PASS_WRITE)
+        QCOMPARE(rig.link.devPassword, state == DEV_PASS_CHANGE_OK ? QStringLiteral("5555") : QStringLiteral("0"));
+}
+
+void TestReadSequence::syslogSwitchAnsweredAsIdle()
+{
+    ReadRig rig;
+    rig.link.setDeviceConnected(true);
+    QSignalSpy switchedOff(&rig.link, &DeviceInterface::syslogCmdRecv);
+    rig.link.setPendingCommand(CMD_SYSLOG_EXEC);
+    rig.usb->inject("SYSLOG=0\r\n");
+    QCOMPARE(rig.wire(), QStringList{"SYSLOG TARGET=USB"});
+    QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
+    QTRY_COMPARE(switchedOff.count(), 1); // the tracker's answer to it, handled as idle
 }
 
 void TestReadSequence::restartAnswerClosesTheLink()
