@@ -55,12 +55,6 @@ void run(AnswerContext &ctx)
     ctx.report(code == 0 ? DEV_SCRIPT_RUNNING : DEV_SCRIPT_RUN_ERROR);
 }
 
-void scriptStopped(AnswerContext &ctx)
-{
-    if (has(ctx.answer(), "ABORT"))
-        ctx.report(DEV_SCRIPT_STOPPED);
-}
-
 void autorun(AnswerContext &ctx)
 {
     if (!has(ctx.answer(), "AUTORUN")) {
@@ -118,7 +112,7 @@ const AnswerHandlerTable &scriptAnswerHandlers()
         {{CMD_RUN_CHECK_READ}, &runStateRead},
         {{CMD_RUN_STATE_READ}, &runStateLive},
         {{CMD_RUN_EXEC}, &run},
-        {{CMD_ABORT_EXEC}, &scriptStopped},
+        {{CMD_ABORT_EXEC}, acknowledgement(QStringLiteral("ABORT"), DEV_SCRIPT_STOPPED, std::nullopt)},
         {{CMD_AUTORUN_READ, CMD_AUTORUN_WRITE}, &autorun},
         {{CMD_SETAMX_READ, CMD_SETAMX_WRITE},
          settingGroup({"SETAMX", "script_params", {"mode", "param"}, Take::Parts, Unrecognised::GoesOnAtOnce})},
