@@ -18,6 +18,11 @@ const AreaTable areaTables[] = {
     &trackingAnswerHandlers,
     &ioAnswerHandlers,
     &uploadAnswerHandlers,
+    &serialAnswerHandlers,
+    &rfidTachoAnswerHandlers,
+    &cameraAnswerHandlers,
+    &vehicleAnswerHandlers,
+    &bleAnswerHandlers,
 };
 
 struct Dispatch

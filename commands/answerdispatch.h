@@ -85,3 +85,8 @@ const AnswerHandlerTable &timeWifiAnswerHandlers();
 const AnswerHandlerTable &trackingAnswerHandlers();
 const AnswerHandlerTable &ioAnswerHandlers();
 const AnswerHandlerTable &uploadAnswerHandlers();
+const AnswerHandlerTable &serialAnswerHandlers();
+const AnswerHandlerTable &rfidTachoAnswerHandlers();
+const AnswerHandlerTable &cameraAnswerHandlers();
+const AnswerHandlerTable &vehicleAnswerHandlers();
+const AnswerHandlerTable &bleAnswerHandlers();

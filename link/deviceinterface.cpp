@@ -99,8 +99,10 @@ DeviceInterface::~DeviceInterface()
         usbTransport->close();
         qDebug().noquote() << "Port closed, handle deleted.";
     }
-    if (serverTransport && serverTransport->isOpen())
+    if (serverTransport && serverTransport->isOpen()) {
+        serverTransport->disconnect(this); // no state reports from a link object being destroyed
         closeRemoteSocket();
+    }
     if (binLogFile.isOpen())
         binLogFile.close();
 }
@@ -330,7 +332,7 @@ void DeviceInterface::readComPortData()
     if (configBatchDispatch || statusBatchDispatch)
         return;
 
-    TrackerTransport *source = activeTransport();
+    TrackerTransport *source = receivingTransport();
     if (!source)
         return;
     const QByteArray received = source->readAll();
@@ -512,12 +514,6 @@ void DeviceInterface::devIsDisconnected()
     if (pcFile.isOpen())
         pcFile.close();
     devPassword = factoryPassword();
-}
-
-void DeviceInterface::closeRemoteSocket()
-{
-    if (serverTransport)
-        serverTransport->close();
 }
 
 void DeviceInterface::sendTerminalCmd(const QString &cmd)

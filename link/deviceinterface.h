@@ -104,8 +104,14 @@ public slots:
     void closePort();
     void errorHandler(QSerialPort::SerialPortError error);
     void devIsDisconnected();
-    // Ends the configuration-server connection.
+    // Configuration server link (serverlink_deviceinterface.cpp).
+    void connectToServer(const QString &imei, const QString &password);
+    QString calcMKey(const QString &imei) const;
+    // Ends the configuration-server connection: "socClose", then close.
     void closeRemoteSocket();
+    void disconnectedRemoteCfg();
+    // Switches the tracker's own remote configuration on or off.
+    void setupRemoteConfig(bool state);
 
     void sendTerminalCmd(const QString &cmd);
     void activateDebugMode(const QString &cmd);
@@ -455,6 +461,9 @@ private:
     void presentAnswer(const QString &answer);
     void handleBatchAnswer();
     void startReadOn(const QString &exchangeLog);
+    TrackerTransport *receivingTransport() const;
+    void serverLinkEstablished(const QString &imei, const QString &password);
+    void serverLinkFailed(DevStates state);
 
     // Link
     bool deviceConnected = false;

@@ -59,6 +59,14 @@ const QVector<SettingDefinition> &definitionTable()
         {"TankCalibration", "TankCalibrationDisable", Type::Bool, false, Missing::Written},
 
         {"RemConf", "lastImei", Type::Text, "", Missing::Kept},
+        // Shared with the configuration server: the ChaCha20 key (Base64 of
+        // 32 bytes), the nonces of the two directions as seen from the program
+        // (hex of 12 bytes) and the 8-character proof key. Never logged, and
+        // not written to the file unless the user sets them.
+        {"RemConf", "CipherKey", Type::Text, "Vq8LmT2wXe5RbN0cKz7HdJ4sPf1YgU6aQo9MiE3tWr8=", Missing::Kept},
+        {"RemConf", "TxNonce", Type::Text, "3a9d5e71c2b8046f1d7e92a5", Missing::Kept},
+        {"RemConf", "RxNonce", Type::Text, "c47b1e09a3f6528d6e0b3f71", Missing::Kept},
+        {"RemConf", "ProofKey", Type::Text, "w4Rt9sKz", Missing::Kept},
 
         // Tests and CI never talk to a public address; a deployment sets
         // its own server here.

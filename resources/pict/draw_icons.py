@@ -186,6 +186,11 @@ for name, colour in [("gray", "#9da5b2"), ("green", GREEN), ("yellow", "#f2b705"
                     '<rect x="0.5" y="0.5" width="23" height="7" rx="3.5" fill="%s" stroke="#1b2228" '
                     'stroke-opacity="0.25"/></svg>\n' % colour)
 
+# Round markers: wizard steps (current black, others grey) and ok/error results.
+for name, colour in [("black", "#1b2228"), ("grey", "#9da5b2"), ("green", GREEN), ("red", "#e03c31")]:
+    OTHERS[name + "_booble"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">'
+                                '<circle cx="8" cy="8" r="6" fill="%s"/></svg>\n' % colour)
+
 # Lettering "ORVIK" drawn as strokes, so it needs no font; "7XX" beside it.
 LETTERS = ('<ellipse cx="24" cy="20" rx="7" ry="8"/>'
            '<path d="M37 28 V12 H43 A4.2 4.2 0 0 1 43 20.4 H37 M42.5 20.4 L47.5 28"/>'

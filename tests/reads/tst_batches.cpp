@@ -40,6 +40,7 @@ private slots:
     void unansweredBatchResentThenAsked_data();
     void unansweredBatchResentThenAsked();
     void statusBatch();
+    void unansweredStatusBatchRebuilt();
 };
 
 void TestBatches::matching_data()
@@ -257,6 +258,22 @@ void TestBatches::statusBatch()
     QCOMPARE(imei.count(), 1);
     QCOMPARE(imei.at(0).at(0).toString(), QStringLiteral("869999000011122"));
     QCOMPARE(done.count(), 0);
+}
+
+void TestBatches::unansweredStatusBatchRebuilt()
+{
+    ReadRig::useShortTimeouts(50);
+    ReadRig rig;
+    rig.link.setDeviceConnected(true);
+    rig.tracker.setAnswer(QStringLiteral("IMEI|SN"), QString());
+    PromptScript prompts({QMessageBox::Yes});
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+
+    rig.link.readMultiStatus({CMD_IMEI_STATUS_READ, CMD_SN_READ});
+    QTRY_COMPARE(prompts.asked.size(), 1);
+    QCOMPARE(rig.wire(), (QStringList{"IMEI|SN", "IMEI|SN", "IMEI|SN"}));
+    // Going on ends the poll: the link is ready for the next one.
+    QCOMPARE(states.last().at(0).value<DevStates>(), DEV_READY);
 }
 
 QTEST_MAIN(TestBatches)

@@ -68,6 +68,7 @@ private slots:
     void syslogSwitchAnsweredAsIdle();
     void restartAnswerClosesTheLink();
     void writeWithEmptyChangedSet();
+    void writeEndRestartsTheTracker();
 };
 
 void TestReadSequence::init()
@@ -512,6 +513,22 @@ void TestReadSequence::writeWithEmptyChangedSet()
     QCOMPARE(states.count(), 1);
     QCOMPARE(states.at(0).at(0).value<DevStates>(), DEV_READY);
     QVERIFY(rig.wire().isEmpty());
+}
+
+void TestReadSequence::writeEndRestartsTheTracker()
+{
+    ReadRig rig;
+    rig.link.setDeviceConnected(true);
+    rig.link.setWriteMode(true);
+    PromptScript prompts;
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+    rig.link.deviceWriteEnd();
+    QVERIFY(!rig.link.isWriteMode());
+    QCOMPARE(rig.wire().last(), QStringLiteral("RELOAD"));
+    QTRY_COMPARE(states.count(), 1);
+    QCOMPARE(states.at(0).at(0).value<DevStates>(), DEV_RELOAD);
+    QCOMPARE(rig.tracker.reloadCount, 1);
+    QVERIFY(prompts.asked.isEmpty());
 }
 
 QTEST_MAIN(TestReadSequence)

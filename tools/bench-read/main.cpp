@@ -227,5 +227,7 @@ int main(int argc, char *argv[])
                    .arg(percentile(own, 0.95) / 1e3, 11, 'f', 1)
                    .arg(last.lowerBoundMs, 15, 'f', 1);
     }
+    out << "lower bound: the tracker's latencies plus the bytes on the wire at 115200 baud "
+           "(the in-process link does not pace bytes, so a fast run can beat it)\n";
     return 0;
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QString>
+
+namespace Ui {
+class RemoteConnectForm;
+}
+
+// Asks for the IMEI of a far tracker and its password, and hands them on to
+// open the configuration server link. Frameless, dragged by its title bar;
+// deletes itself when it is done.
+class RemoteConnectForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit RemoteConnectForm(QWidget *parent = nullptr);
+    ~RemoteConnectForm() override;
+
+signals:
+    void connectToServer(const QString &imei, const QString &password);
+
+private slots:
+    void on_connectButton_clicked();
+    void on_cancelButton_clicked();
+    void on_closeRemoteCfgFormButton_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Ui::RemoteConnectForm *ui;
+    QString openedImei; // the IMEI remembered when the dialog opened
+    QPoint dragOffset;
+};

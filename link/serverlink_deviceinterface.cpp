@@ -1,0 +1,122 @@
+// DeviceInterface: the configuration server link. The connection is made
+// from the event loop (attempts, greeting), so the window keeps working while
+// it is under way; the order of the steps and their limits are those of a
+// blocking connect.
+
+#include "link/deviceinterface.h"
+#include "link/serverlink.h"
+#include "shell/settings.h"
+
+#include <QDebug>
+
+TrackerTransport *DeviceInterface::receivingTransport() const
+{
+    // The server's notices arrive before a read has marked the link connected.
+    if (remoteMode && serverTransport)
+        return serverTransport;
+    return activeTransport();
+}
+
+QString DeviceInterface::calcMKey(const QString &imei) const
+{
+    return ServerLink::proofValue(imei, ServerLink::Secrets::fromSettings().proofKey);
+}
+
+void DeviceInterface::connectToServer(const QString &imei, const QString &password)
+{
+    disconnectDevice();
+    if (serverTransport) {
+        // An earlier connection ends here, once: a link that is up says
+        // "socClose" and reports its end; one still being made is given up.
+        serverTransport->disconnect(this);
+        const bool wasUp = remoteMode;
+        closeRemoteSocket();
+        if (wasUp)
+            disconnectedRemoteCfg();
+    }
+
+    const QString host = settingValue(QStringLiteral("UpdateServer"), QStringLiteral("IP")).toString();
+    const auto port = static_cast<quint16>(
+        settingValue(QStringLiteral("UpdateServer"), QStringLiteral("Port")).toUInt());
+
+    const ServerLink::Secrets secrets = ServerLink::Secrets::fromSettings();
+    if (!secrets.isComplete()) {
+        // The values themselves stay out of the log.
+        qWarning().noquote() << "The configuration server key settings (RemConf) are not valid/C:12";
+        emit changeDeviceStatus(DEV_REMOTE_EXCHANGE_ERROR);
+        return;
+    }
+
+    auto *link = new ServerTransport(secrets);
+    setTransport(link);
+    connect(link, &ServerTransport::established, this,
+            [this, imei, password] { serverLinkEstablished(imei, password); });
+    connect(link, &ServerTransport::failed, this, &DeviceInterface::serverLinkFailed);
+    link->startConnecting(host, port);
+}
+
+void DeviceInterface::serverLinkEstablished(const QString &imei, const QString &password)
+{
+    auto *link = qobject_cast<ServerTransport *>(serverTransport.data());
+    if (!link)
+        return;
+    remoteMode = true;
+    listenTo(link);
+    if (!link->sendGreeting(ServerLink::greeting(imei, calcMKey(imei), appVersion)))
+        return;
+
+    devPassword = password;
+    maxPackSize = remMaxPackSize;
+    disconnect(usbTransport, &TrackerTransport::readyRead, this, &DeviceInterface::readComPortData);
+    listenTo(link);
+    connect(link, &ServerTransport::linkClosed, this, &DeviceInterface::disconnectedRemoteCfg,
+            Qt::UniqueConnection);
+}
+
+void DeviceInterface::serverLinkFailed(DevStates state)
+{
+    if (remoteMode) {
+        remoteMode = false;
+        maxPackSize = usbMaxPackSize;
+    }
+    emit changeDeviceStatus(state);
+}
+
+void DeviceInterface::closeRemoteSocket()
+{
+    if (!serverTransport)
+        return;
+    if (remoteMode && serverTransport->isOpen())
+        serverTransport->write(QByteArrayLiteral("socClose"));
+    serverTransport->close();
+}
+
+void DeviceInterface::disconnectedRemoteCfg()
+{
+    qDebug().noquote() << "Remote server disconnected!/C:16";
+    maxPackSize = usbMaxPackSize;
+    // Nothing of the ended connection may be taken for an answer later, and
+    // no time-out may ask about a link that is gone.
+    answerTimer->stop();
+    pendingCmd = CMD_NONE;
+    rxBuffer.clear();
+    emit changeDeviceStatus(DEV_DISCONNECTED);
+    remoteMode = false;
+    if (switchToUsb) {
+        // The user chose the tracker on USB: the USB device search takes over
+        // from here (enumerateDevices, with the USB discovery).
+        switchToUsb = false;
+    }
+}
+
+void DeviceInterface::setupRemoteConfig(bool state)
+{
+    writeMode = true;
+    if (state) {
+        pendingCmd = CMD_REMCFG_ENABLE_EXEC;
+        writeCommand(QStringLiteral("REMCFG ENABLE"));
+    } else {
+        pendingCmd = CMD_REMCFG_DISABLE_EXEC;
+        writeCommand(QStringLiteral("REMCFG DISABLE"));
+    }
+}

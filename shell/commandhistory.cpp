@@ -1,0 +1,70 @@
+#include "shell/commandhistory.h"
+
+#include "shell/apppaths.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+namespace CommandHistory {
+
+namespace {
+
+QStringList limited(const QStringList &entries)
+{
+    QStringList kept;
+    for (const QString &entry : entries) {
+        if (entry.isEmpty())
+            continue;
+        kept.append(entry);
+        if (kept.size() == MaxEntries)
+            break;
+    }
+    return kept;
+}
+
+} // namespace
+
+QString filePath()
+{
+    return AppPaths::writablePath(QStringLiteral("cmd_history.txt"));
+}
+
+QStringList parse(const QByteArray &contents)
+{
+    return limited(QString::fromUtf8(contents).split(QLatin1Char('\n')));
+}
+
+QByteArray serialize(const QStringList &entries)
+{
+    QByteArray bytes;
+    for (const QString &entry : limited(entries)) {
+        bytes.append('\n');
+        bytes.append(entry.toUtf8());
+    }
+    return bytes;
+}
+
+QStringList load(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parse(file.readAll());
+}
+
+bool save(const QString &path, const QStringList &entries)
+{
+    const QByteArray bytes = serialize(entries);
+    if (bytes.isEmpty())
+        return !QFile::exists(path) || QFile::remove(path);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning().noquote() << "Command history not saved:" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace CommandHistory

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+// A small frameless dialog asking for one line of text. It reports through
+// okPresed(text) or cancelPresed() and then deletes itself.
+class InputFormDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit InputFormDialog(QWidget *parent = nullptr);
+
+    // title: shown in the title strip; inputTitle: above the line;
+    // inputValidator: a regular expression the whole text must match.
+    void setFormParams(const QString &title, const QString &inputTitle,
+                       const QString &defaultText, const QString &inputValidator);
+
+    QLineEdit *inputLine() const { return line; }
+
+signals:
+    void okPresed(QString text);
+    void cancelPresed();
+
+private:
+    void finish(bool ok);
+
+    QLabel *titleLabel = nullptr;
+    QLabel *promptLabel = nullptr;
+    QLineEdit *line = nullptr;
+};

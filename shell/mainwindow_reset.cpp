@@ -1,0 +1,407 @@
+#include "shell/mainwindow.h"
+
+#include "catalogue/db_worker.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "shell/inputvalidators.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+namespace {
+
+// What the reset does to a widget.
+enum ResetOp {
+    Clear = 0x001,        // text emptied (labels, line edits)
+    FieldReset = 0x002,   // line edit emptied, check box unchecked, combo box emptied; normal style
+    Empty = 0x004,        // combo box emptied (style kept)
+    NormalStyle = 0x008,  // the normal style of its kind
+    Disable = 0x010,
+    Enable = 0x020,
+    Hide = 0x040,
+    Digits = 0x080,       // digits-only validator
+    Phone = 0x100,        // telephone-number validator
+};
+
+// One widget, or a numbered family ("%1" stands for the number first..last).
+struct ResetEntry
+{
+    const char *name;
+    int ops;
+    int first = -1;
+    int last = -1;
+};
+
+const ResetEntry kResetTable[] = {
+    // Status page values.
+    {"date_lbl", Clear}, {"time_lbl", Clear}, {"imei_lbl", Clear}, {"snLabel", Clear}, {"softVer_lbl", Clear},
+    {"status_lbl", Clear}, {"lat_lbl", Clear}, {"lon_lbl", Clear}, {"nav_lbl", Clear}, {"sat_lbl", Clear},
+    {"gps_lbl", Clear}, {"speed_lbl", Clear}, {"course_lbl", Clear}, {"hdop_lbl", Clear}, {"height_lbl", Clear},
+    {"accXYZ", Clear}, {"modemStatusLabel", Clear}, {"powerVoltageLabel", Clear}, {"akbVoltageLabel", Clear},
+    {"accVibValueLabel", Clear}, {"countActiveSatLbl", Clear}, {"countVisibleSatLbl", Clear},
+    {"countNotTrackedSatLbl", Clear}, {"curGeoNumLabel", Clear}, {"curGeoNameLabel", Clear},
+    {"logoPosLabel", Clear}, {"textPosLabel", Clear}, {"wifiStatusLabel", Clear | Hide},
+    {"canBaseDbVerLabel", Clear},
+    // Eco-driving and fuel sensor values.
+    {"ecoConfModeLabel", Clear}, {"ecoConfWLabel", Clear}, {"ecoConfXLabel", Clear}, {"ecoConfYLabel", Clear},
+    {"ecoConfZLabel", Clear}, {"ecoConfGLabel", Clear}, {"ecoMaxAccLabel", Clear}, {"ecoMaxBrkLabel", Clear},
+    {"ecoMaxCrnLabel", Clear}, {"ecoMaxVrtLabel", Clear},
+    {"flsCurLevelLabel", Clear}, {"flsMinLevelLabel", Clear}, {"flsMaxLevelLabel", Clear},
+    {"fls%1CurLevelLabel", Clear, 1, 2}, {"fls%1MinLevelLabel", Clear, 1, 2}, {"fls%1MaxLevelLabel", Clear, 1, 2},
+    // 1-Wire, CAN, refrigerator, RFID and tachograph values.
+    {"tSensor%1_lbl", Clear | Hide, 0, 3}, {"iButton_lbl", Clear | Hide},
+    {"can%1_lbl", Clear, 0, 20},
+    {"iqfr_flags_lbl", Clear}, {"iqfr_mt_lbl", Clear}, {"iqfr_t2_lbl", Clear}, {"iqfr_t3_lbl", Clear},
+    {"iqfr_sp_lbl", Clear}, {"iqfr_sp2_lbl", Clear}, {"iqfr_sp3_lbl", Clear}, {"iqfr_ambt_lbl", Clear},
+    {"iqfr_afzt_lbl", Clear}, {"iqfr_rpm_lbl", Clear}, {"iqfr_conf_lbl", Clear}, {"iqfr_state_lbl", Clear},
+    {"iqfr_state2_lbl", Clear}, {"iqfr_state3_lbl", Clear}, {"iqfr_batv_lbl", Clear}, {"iqfr_bata_lbl", Clear},
+    {"iqfr_adc%1_lbl", Clear, 1, 6}, {"iqfr_hm_lbl", Clear}, {"iqfr_hme_lbl", Clear}, {"iqfr_hmt_lbl", Clear},
+    {"iqfr_uptime_lbl", Clear}, {"iqfr_time_lbl", Clear}, {"iqfr_regtime_lbl", Clear}, {"iqfr_alcount_lbl", Clear},
+    {"rfidN%1_lbl", Clear, 0, 3}, {"rfid%1Key_lbl", Clear, 0, 3}, {"rfid%1Label_lbl", Clear, 0, 3},
+    {"tachoCard1_lbl", Clear}, {"tachoCard2_lbl", Clear}, {"tachoCnum1_lbl", Clear}, {"tachoCnum2_lbl", Clear},
+    {"tachoCtime1_lbl", Clear}, {"tachoCtime2_lbl", Clear}, {"tachoDist_lbl", Clear}, {"tachoFlags_lbl", Clear},
+    {"tachoMode_lbl", Clear}, {"tachoSpeed_lbl", Clear}, {"tachoTime_lbl", Clear}, {"tachoTrip_lbl", Clear},
+
+    // Line edits.
+    {"nameLine", FieldReset},
+    {"gprs%1_apn_line", FieldReset, 0, 1}, {"gprs%1_login_line", FieldReset, 0, 1},
+    {"gprs%1_pass_line", FieldReset, 0, 1},
+    {"host0_ip_line", FieldReset}, {"port0_line", FieldReset}, {"url_line", FieldReset},
+    {"url_port_line", FieldReset}, {"url_line_3", FieldReset}, {"url_port_line_3", FieldReset},
+    {"periodMinLine", FieldReset}, {"periodMaxLine", FieldReset}, {"lls_adr%1", FieldReset, 0, 6},
+    {"accSens_line", FieldReset | Disable}, {"accDelay_line", FieldReset | Disable},
+    {"accOperationCountLineEdit", FieldReset | Disable},
+    {"recordCountLine", FieldReset}, {"keepAliveLine", FieldReset}, {"maxPackSizeLine", FieldReset | Disable},
+    {"maxHdopLine", FieldReset}, {"hdopCoordLine", FieldReset}, {"hdopSatLine", FieldReset},
+    {"rfid_adr%1", FieldReset, 0, 3}, {"ow_adr%1", FieldReset, 0, 3}, {"capasityLineEdit", FieldReset},
+    {"cam0RatioLineEdit", FieldReset}, {"cam1RatioLineEdit", FieldReset}, {"powerCamOnDelayLineEdit", FieldReset},
+    {"powerCamOffDelayLineEdit", FieldReset}, {"camAddrLineEdit", FieldReset}, {"camCompressionLineEdit", FieldReset},
+    {"speedMin_line", FieldReset}, {"angel_line", FieldReset}, {"distance_line", FieldReset},
+    {"speedChange_line", FieldReset}, {"minBetweenPointsLine", FieldReset},
+    {"thresholdSpeedLine", FieldReset | Disable}, {"filterCoeffLine", FieldReset | Disable},
+    {"maxValidSpeedLineEdit", FieldReset | Disable}, {"minValidHeightLineEdit", FieldReset | Disable},
+    {"maxValidHeightLineEdit", FieldReset | Disable}, {"countDefectPoitsLineEdit", FieldReset | Disable},
+    {"maxAccelerateSecLineEdit", FieldReset | Disable}, {"maxMove2SecLineEdit", FieldReset | Disable},
+    {"posServicePeriodLineEdit", FieldReset}, {"posServiceTokenLineEdit", FieldReset},
+    {"standbyVoltageLineEdit", FieldReset | Disable}, {"idleVoltageLineEdit", FieldReset | Disable},
+    {"scriptArgLineEdit", FieldReset}, {"tachoAuthKeyLineEdit", FieldReset}, {"tachoUserIdLineEdit", FieldReset},
+    {"userDrcIdLineEdit", FieldReset}, {"netRegPauseLineEdit", FieldReset | Disable},
+    {"ntpServ%1LineEdit", FieldReset, 0, 3},
+    {"bleIdBeaconUuidLineEdit", FieldReset}, {"bleIdBeaconMajorLineEdit", FieldReset},
+    {"bleIdBeaconMinorLineEdit", FieldReset}, {"bleIdBeaconRssiLineEdit", FieldReset},
+    {"maxWiFiSendPointLineEdit", FieldReset},
+    // Time edits only lose their edited style.
+    {"backUpTimeEdit", NormalStyle}, {"idleBackupTimeEdit", NormalStyle | Disable},
+    {"standbyTimeEdit", NormalStyle | Disable}, {"idleTimeEdit", NormalStyle | Disable},
+    {"activWinStartTimeEdit", NormalStyle | Disable}, {"activWinDurationTimeEdit", NormalStyle | Disable},
+    {"switchTimeEdit", NormalStyle}, {"standbyDaysEdit", NormalStyle | Disable},
+
+    // Check boxes.
+    {"scriptAutoRunCheckBox", FieldReset}, {"pstatic_checkBox", FieldReset | Disable}, {"owTempCheckBox", FieldReset},
+    {"owBtnCheckBox", FieldReset}, {"alwaysTransmitCheckBox", FieldReset}, {"intTempCheckBox", FieldReset},
+    {"intAccCheckBox", FieldReset}, {"rssiSigCheckBox", FieldReset}, {"canActivCheckBox", FieldReset},
+    {"can1ActivCheckBox", FieldReset}, {"pollCanLogcheckBox", FieldReset}, {"enableWhiteList", FieldReset},
+    {"enableDialList", FieldReset}, {"lbsCheckBox", FieldReset}, {"accVibCheckBox", FieldReset},
+    {"enableSendCanParamsCheckBox", FieldReset}, {"enableScriptParamsCheckBox", FieldReset},
+    {"bleIdBeaconModeCheckBox", FieldReset}, {"enableSendModbusParamsCheckBox", FieldReset},
+    {"enableSendTachoCheckBox", FieldReset}, {"pollFmsCheckBox", FieldReset}, {"fastChargeCheckBox", FieldReset},
+    {"pollIqfreezeCheckBox", FieldReset}, {"enableSendCanBaseParamsCheckBox", FieldReset},
+    {"enableSendExtCanBaseParamsCheckBox", FieldReset}, {"enableEcoDriveParamsCheckBox", FieldReset},
+    {"mainSim%1HomePermCheckBox", FieldReset, 0, 1}, {"mainSim%1RoamingPermCheckBox", FieldReset, 0, 1},
+    {"altSim%1HomePermCheckBox", FieldReset, 0, 1}, {"altSim%1RoamingPermCheckBox", FieldReset, 0, 1},
+    {"thirdSim%1HomePermCheckBox", FieldReset, 0, 1}, {"thirdSim%1RoamingPermCheckBox", FieldReset, 0, 1},
+    {"sendLastSnapshotTimeCheckBox", FieldReset}, {"cam%1TimeOverlayCheckBox", FieldReset, 0, 1},
+    {"cam%1CoordOverlayCheckBox", FieldReset, 0, 1}, {"alwaysPowerCamCheckBox", FieldReset},
+    {"enableGeoSendCheckBox", FieldReset}, {"extraPoinGeoCheckBox", FieldReset}, {"priorityGeoCheckBox", FieldReset},
+    {"nameGeoCheckBox", FieldReset}, {"writeWifiEventPointCheckBox", FieldReset},
+    {"sendWifiLocalMacCheckBox", FieldReset}, {"sendWifiBroadcastMacCheckBox", FieldReset},
+    {"pointsForMinSpeedCheckBox", FieldReset}, {"nitzSyncCheckBox", FieldReset}, {"ntpSyncCheckBox", FieldReset},
+    {"useGnssHomeCheckBox", FieldReset | Disable}, {"useGnssRoamingCheckBox", FieldReset | Disable},
+    {"odometrCheckBox", FieldReset | Disable}, {"extVoltageCb", FieldReset | Disable},
+    {"akbVoltageCb", FieldReset | Disable}, {"roamingSim%1Check", FieldReset | Disable, 0, 1},
+    {"lightCheckBox", FieldReset | Disable}, {"gsmBypassModeCheckBox", FieldReset | Disable},
+    {"useAgnssCheckBox", FieldReset | Disable}, {"enWifiOpenCheckBox", FieldReset | Disable},
+    {"updNotRoamingCheckBox", FieldReset | Disable},
+
+    // Combo boxes.
+    {"bleModeComboBox", FieldReset}, {"mainServProtoComboBox", FieldReset | Disable},
+    {"altServProtoComboBox", FieldReset | Disable}, {"thirdServProtoComboBox", FieldReset | Disable},
+    {"uploadPriorityBox", FieldReset | Disable}, {"rs485ComboBox", FieldReset}, {"rs485SpeedComboBox", FieldReset},
+    {"rs232ComboBox", FieldReset}, {"rs232SpeedComboBox", FieldReset}, {"storgeComboBox", FieldReset | Disable},
+    {"simModeBox", FieldReset}, {"autoAnswerComboBox", FieldReset}, {"melodyComboBox", FieldReset},
+    {"inSosNumComboBox", FieldReset}, {"posServiceComboBox", FieldReset},
+    {"inVoltageSaveComboBox", FieldReset | Disable}, {"canModeComboBox", FieldReset},
+    {"canSpeedComboBox", FieldReset}, {"can1ModeComboBox", FieldReset}, {"can1SpeedComboBox", FieldReset},
+    {"rfid%1ModeComboBox", FieldReset | Hide, 0, 3}, {"tachoTypeComboBox", FieldReset},
+    {"camResolutionComboBox", FieldReset}, {"canBaseIdComboBox", FieldReset}, {"extCanBaseIdComboBox", FieldReset},
+    {"gnssModeComboBox", FieldReset}, {"altGnssStrategyComboBox", FieldReset | Hide},
+    {"wifiRoleComboBox", FieldReset},
+    {"rsSourseComboBox", Empty}, {"rsSpeedComboBox", Empty}, {"inStaticInputComboBox", Empty | NormalStyle},
+    {"camChanelComboBox", Empty}, {"kmlStorgeComboBox", Empty}, {"inStaticModeComboBox", NormalStyle},
+    {"flsAveragingLineEdit", Disable},
+
+    // Groups and controls that the model set-up enables again.
+    {"trackQualityGroupBox", Disable}, {"simModeGroupBox", Disable}, {"tangentaGroupBox", Disable},
+    {"callsGroupBox", Disable}, {"whiteTelsGroupBox", Disable}, {"dialTelsGroupBox", Disable},
+    {"onLineGroupBox", Disable}, {"hdopGroupBox", Disable}, {"backUpStaticPowerGroup", Disable},
+    {"backUpVoltagePowerGroup", Disable}, {"serverBox_2", Disable}, {"canLogGroupBox", Disable},
+    {"iQFreezeGroupBox", Disable}, {"extParamsGroupBox", Disable}, {"rfidAdrGroupBox", Disable},
+    {"rs485GroupBox", Disable}, {"rs232GroupBox", Disable}, {"rsToUsbGroupBox", Disable},
+    {"rsToUsbButton", Disable}, {"remoteCfgGroupBox", Disable}, {"owAdrGroupBox", Disable},
+    {"canGroupBox", Disable}, {"can1GroupBox", Disable}, {"wifiStationGroupBox", Disable},
+    {"reciveFileFromDevice", Disable}, {"sendFileToDevice", Disable}, {"passLine", Disable},
+    {"sendCommand", Disable}, {"debugModeButton", Disable},
+    {"sendSnapToServerPushButton", Enable}, {"getSnapShotPushButton", Enable},
+
+    // Model-dependent parts, hidden until the model set-up shows them.
+    {"calibrationInclPushButton", Hide}, {"inputsGroupBox", Hide}, {"rfidGroupBox", Hide},
+    {"oneWireStatGroupBox", Hide}, {"bleBeaconGroupBox", Hide}, {"gnssModeGroupBox", Hide},
+    {"altGnssStrategyNameLabel", Hide}, {"wifiStatusNameLabel", Hide}, {"ringTestBtn", Hide},
+    {"out1NameLabel", Hide}, {"output1State", Hide}, {"rfidTempLabel", Hide}, {"rfid_temp%1", Hide, 0, 3},
+    {"rfidModeLabel", Hide}, {"tSensor%1Name_lbl", Hide, 0, 3}, {"iButtonName_lbl", Hide},
+
+    // Numbered families.
+    {"in%1comboBox", Empty | NormalStyle | Disable, 0, 5},
+    {"in%1Log0Line", FieldReset | Digits | Hide, 0, 5}, {"in%1Log1Line", FieldReset | Digits | Hide, 0, 5},
+    {"in%1BounceLineEdit", FieldReset | Digits | Hide, 0, 5}, {"ioFuel%1minLine", FieldReset | Digits | Hide, 0, 5},
+    {"ioFuel%1maxLine", FieldReset | Digits | Hide, 0, 5},
+    {"in%1NameLabel", Clear | Hide, 0, 5}, {"input%1", Clear | Hide, 0, 5},
+    {"out%1NameLabel", Hide, 0, 3}, {"output%1NameLabel", Hide, 0, 3}, {"output%1State", Clear | Hide, 0, 3},
+    {"output%1CheckBox", FieldReset | Disable | Hide, 0, 3},
+    {"out%1ScenarioComboBox", FieldReset | Disable | Hide, 0, 3},
+    {"out%1ScenarioParamLineEdit", FieldReset | Disable | Hide, 0, 3},
+    {"ffMode%1ComboBox", FieldReset | Disable, 0, 23},
+    {"ffLevel%1LineEdit", FieldReset | Disable, 0, 23}, {"ffStep%1LineEdit", FieldReset | Disable, 0, 23},
+    {"refuel%1LineEdit", FieldReset | Disable, 0, 23}, {"drain%1LineEdit", FieldReset | Disable, 0, 23},
+    {"fms%1_lbl", Clear, 0, 27}, {"amx%1ValLabel", Clear, 0, 31}, {"ibSensNum%1_lbl", Hide, 0, 3},
+    {"bleBeaconDist%1_lbl", Clear | Hide, 0, 3}, {"bleBeaconId%1_lbl", Clear | Hide, 0, 3},
+    {"can%1_checkBox", FieldReset, 0, 31}, {"iqfr%1_checkBox", FieldReset, 0, 31},
+    {"scriptParam%1_checkBox", FieldReset, 0, 31}, {"fms%1_checkBox", FieldReset, 0, 27},
+    {"transmit%1", FieldReset, 0, 31}, {"modbusSend_%1", FieldReset, 0, 31},
+    {"tachoSend%1_checkBox", FieldReset, 0, 11},
+    {"bleIdBeaconDefEn%1", FieldReset, 0, 3}, {"bleIdBeaconEventEn%1", FieldReset, 0, 3},
+    {"canBase%1_checkBox", FieldReset, 0, 8}, {"canBase%1_lbl", Clear, 0, 8},
+    {"wifiBssid%1NumLabel", Clear | Hide, 0, 3}, {"wifiBssid%1Label", Clear | Hide, 0, 3},
+    {"wifiBssid%1RssiLabel", Clear | Hide, 0, 3},
+    {"wifiStaSsid%1LineEdit", FieldReset, 0, 3}, {"wifiStaPass%1LineEdit", FieldReset, 0, 3},
+    {"whiteTelList%1LineEdit", FieldReset | Phone, 0, 4}, {"dialTelList%1LineEdit", FieldReset | Phone, 0, 4},
+    {"managementTelList%1LineEdit", FieldReset | Phone, 0, 4}, {"eventTelList%1LineEdit", FieldReset | Phone, 0, 4},
+};
+
+const char *const kParityTexts[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Без чётности"),
+    QT_TRANSLATE_NOOP("MainWindow", "Чётность"),
+    QT_TRANSLATE_NOOP("MainWindow", "Не чётность"),
+};
+
+} // namespace
+
+void MainWindow::resetWidget(QWidget *target, int ops)
+{
+    auto *line = qobject_cast<QLineEdit *>(target);
+    auto *check = qobject_cast<QCheckBox *>(target);
+    auto *combo = qobject_cast<QComboBox *>(target);
+
+    if (ops & Clear) {
+        if (auto *label = qobject_cast<QLabel *>(target))
+            label->clear();
+        else if (line)
+            line->clear();
+    }
+    if (ops & FieldReset) {
+        if (line)
+            line->clear();
+        else if (check)
+            check->setChecked(false);
+        else if (combo)
+            combo->clear();
+    }
+    if ((ops & Empty) && combo)
+        combo->clear();
+    if (ops & (FieldReset | NormalStyle)) {
+        if (check)
+            target->setStyleSheet(checkBoxNormalStyle);
+        else if (combo)
+            target->setStyleSheet(comboBoxNormalStyle);
+        else
+            target->setStyleSheet(lineEditNormalStyle); // line edits and time edits
+    }
+    if ((ops & Digits) && line)
+        line->setValidator(InputValidators::digits());
+    if ((ops & Phone) && line)
+        line->setValidator(InputValidators::phone());
+    if (ops & Disable)
+        target->setEnabled(false);
+    if (ops & Enable)
+        target->setEnabled(true);
+    if (ops & Hide)
+        target->hide();
+}
+
+void MainWindow::clearLabels()
+{
+    // Window state: nothing of the previous tracker remains.
+    configFromDevice = QJsonObject();
+    workingConfig = QJsonObject();
+    changedConfig = QJsonObject();
+    canScanRunning = false;
+    canScanTableUpdating = false;
+    hostingSupport = false;
+    fiveMinWaiting = false;
+    keySupport = false;
+    bleScanRunning = false;
+    scriptListRequested = false;
+    fmtVer = 0;
+    consoleLineCount = 0;
+    scriptListMode = 0;
+    llsFlsCount = 0;
+    rfidCount = 0;
+    flsBleCount = 0;
+    oneWireCount = 0;
+    bleBeaconCount = 0;
+    flsManufacturer = 0;
+    statusCmdCount = 0;
+    netListMaxCount = 64;
+    currentScriptName.clear();
+    terminalStatusCode.clear();
+    modemStatusCode.clear();
+    devType.clear();
+    statusCmdList.clear();
+    statusCmdQueue.clear();
+    // A new tracker must not inherit the previous one's firmware verdict or
+    // command list: the model set-up decides both again.
+    fwSupported = false;
+    multiCommands = false;
+    if (dbWorker)
+        dbWorker->closeDb();
+    callFeature("resetFlsInfo");
+    callFeature("clearStatusIconBar");
+    callFeature("setGsmLevel", Q_ARG(int, -113));
+    callFeature("dutLabelsClear");
+
+    // Window texts.
+    setWindowTitle(tr("Конфигуратор"));
+    ui->updateFwButton->setToolTip(tr("Нет доступных обновлений"));
+    ui->time_NameLbl->setText(tr("Время UTC:"));
+    ui->date_NameLbl->setText(tr("Дата UTC:"));
+    setWidgetText("internalTemp", QStringLiteral("-"));
+    setWidgetText("odomValue", QStringLiteral("-"));
+    setWidgetText("getCanMsgPushButton", tr("Запустить опрос"));
+    if (QWidget *scriptName = widget<QWidget>(QStringLiteral("scriptNameLabel")))
+        scriptName->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
+    QObject *console = findChild<QObject *>(QStringLiteral("terminalEdit"));
+    if (auto *rich = qobject_cast<QTextEdit *>(console))
+        rich->setLineWrapMode(QTextEdit::NoWrap);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(console))
+        plain->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    for (const ResetEntry &entry : kResetTable) {
+        const QString pattern = QLatin1String(entry.name);
+        if (entry.first < 0) {
+            if (QWidget *target = widget<QWidget>(pattern))
+                resetWidget(target, entry.ops);
+            continue;
+        }
+        for (int n = entry.first; n <= entry.last; ++n) {
+            if (QWidget *target = widget<QWidget>(pattern.arg(n)))
+                resetWidget(target, entry.ops);
+        }
+    }
+
+    // Line edits of the track quality group for home and roaming networks.
+    if (QWidget *quality = widget<QWidget>(QStringLiteral("trackQualityGroupBox"))) {
+        const auto lines = quality->findChildren<QLineEdit *>();
+        for (QLineEdit *line : lines) {
+            const QString name = line->objectName();
+            if (name.contains(QLatin1String("Home")) || name.contains(QLatin1String("Roaming")))
+                resetWidget(line, FieldReset | Disable);
+        }
+    }
+
+    // Special cases.
+    if (auto *sources = widget<QComboBox>(QStringLiteral("flsComboBox"))) {
+        sources->clear();
+        sources->addItem(QString(), -1);
+    }
+    for (const char *name : {"rs232ParityComboBox", "rs485ParityComboBox"}) {
+        if (auto *parity = widget<QComboBox>(QLatin1String(name))) {
+            parity->clear();
+            for (const char *text : kParityTexts)
+                parity->addItem(tr(text));
+            resetWidget(parity, NormalStyle | Disable);
+        }
+    }
+    if (auto *zones = widget<QComboBox>(QStringLiteral("timeZoneComboBox"))) {
+        zones->setCurrentIndex(zones->findData(QStringLiteral("0")));
+        zones->setStyleSheet(comboBoxNormalStyle);
+    }
+    for (const char *name : {"flsManufacturerComboBox", "fls1Manufacturer"}) {
+        if (auto *manufacturer = widget<QComboBox>(QLatin1String(name))) {
+            const bool wasBlocked = manufacturer->blockSignals(true);
+            manufacturer->setCurrentIndex(0);
+            manufacturer->blockSignals(wasBlocked);
+        }
+    }
+    clearScriptStatus();
+    clearEditedHighlights();
+
+    // The model-dependent rows go; Status, History and Console, the Files
+    // row and the external CAN base row keep what they were.
+    for (int row = 0; row < ui->terminalMenu->count(); ++row) {
+        const bool kept = row == STATUS_PAGE || row == HISTORY_PAGE || row == TERMINAL_PAGE
+                          || row == EXT_CAN_BASE_PAGE || row == FS_PAGE;
+        if (!kept)
+            setRowsHidden(row, row, true);
+    }
+    calibrationGroupOpen = false;
+
+    emit updateSflags(QStringLiteral("00000000"));
+    emit updatePflags(QStringLiteral("00000000"));
+    emit updateWAflags(QStringLiteral("0000000000000000"));
+    qDebug().noquote() << "Reset GUI OK!/C:15";
+}
+
+// Whatever field the form mapping marked as edited, the reset shows it
+// unedited: a highlight never outlives the values it marked.
+void MainWindow::clearEditedHighlights()
+{
+    const auto widgets = ui->stackedWidget->findChildren<QWidget *>();
+    for (QWidget *field : widgets) {
+        const QString style = field->styleSheet();
+        if (style.isEmpty())
+            continue;
+        const bool edited = style.contains(QLatin1String("rgba(255, 84, 0, 128)"))
+                            || style.contains(QLatin1String("_edit.svg"));
+        if (!edited)
+            continue;
+        if (qobject_cast<QCheckBox *>(field))
+            field->setStyleSheet(checkBoxNormalStyle);
+        else if (qobject_cast<QComboBox *>(field))
+            field->setStyleSheet(style.contains(QLatin1String("border: none")) ? comboBoxCellNormalStyle
+                                                                                : comboBoxNormalStyle);
+        else if (style.contains(QLatin1String("border: none")))
+            field->setStyleSheet(cellNormalStyle);
+        else
+            field->setStyleSheet(lineEditNormalStyle);
+    }
+}
+
+void MainWindow::clearScriptStatus()
+{
+    currentScriptName.clear();
+    scriptListMode = 0;
+    scriptListRequested = false;
+    setWidgetText("scriptNameLabel", QString());
+    setWidgetText("scriptStateLabel", QString());
+    if (QWidget *autoRun = widget<QWidget>(QStringLiteral("scriptAutoRunCheckBox")))
+        resetWidget(autoRun, FieldReset);
+}
