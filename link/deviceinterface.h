@@ -2,7 +2,9 @@
 
 #include "commands/commandid.h"
 #include "commands/records.h"
+#include "commands/secretmask.h"
 #include "link/devstates.h"
+#include "link/portlisting.h"
 #include "link/trackertransport.h"
 
 #include <QBuffer>
@@ -70,6 +72,16 @@ public:
     int packetSize() const { return maxPackSize; }
     bool logsHidden() const { return hidenLogs; }
 
+    // ---- USB discovery (link/usbdiscovery_deviceinterface.cpp) ----
+    // Replaces the system's port listing (tests, simulators).
+    void setPortLister(PortLister lister);
+    // Settle time of a modem port before it is read (longer after a firmware upload).
+    void setWaitBeforeRead(int ms) { waitBeforeReadMs = ms; }
+    int waitBeforeRead() const { return waitBeforeReadMs; }
+    const QStringList &offeredPorts() const { return trackerPorts; }
+    bool isSwitchingToUsb() const { return switchToUsb; }
+    // ---- end of USB discovery ----
+
     // Set by the main window when it identifies the firmware.
     bool newProtocol = false;
     bool noBleModule = false;
@@ -87,6 +99,17 @@ public:
     // The tracker's factory default password (a setting, Device/DefaultPassword).
     static QString factoryPassword();
 
+    // Entries of a network list, 64 or 100; set by the model set-up, bounds the
+    // NETLIST and BLACKLIST lines of a configuration write.
+    int netListMaxCount = 64;
+    // The block size of file transfers on USB; unchanged while the server or
+    // the Bluetooth link is active, which keep their own (commands/deviceinterface_actions.cpp).
+    void setMaxPackSize(int size);
+
+    // Sends a set command whose shown and logged form is `shownAs` (its
+    // secret values masked); the line itself goes out unchanged.
+    bool writeMaskedCommand(const QString &commandData, const QString &shownAs);
+
 public slots:
     // Sends one command line on the active link (or queues it into the batch
     // being collected); false when the USB port cannot be used or the write fails.
@@ -97,6 +120,15 @@ public slots:
     // setting App/HidenLogs says.
     bool writeSecretCommand(const QString &commandData);
     void readComPortData();
+
+    // ---- USB discovery (link/usbdiscovery_deviceinterface.cpp) ----
+    // One device search: finds the tracker ports, opens a single one or
+    // offers several for a choice.
+    void enumerateDevices();
+    // Opens entry index of the last offer (a USB port, or a Bluetooth device
+    // while a Bluetooth search runs).
+    void setCurrentDevice(int index);
+    // ---- end of USB discovery ----
 
     void readConfiguration();
     void disconnectDevice();
@@ -134,6 +166,25 @@ public slots:
     // One step of the configuration writer: compares the last echo, sends the
     // next group of the changed set or ends the write with "RELOAD".
     void nextProcessParam();
+
+    // Device actions and scans (commands/deviceinterface_actions.cpp): each
+    // stores its id in pendingCmd and sends one line.
+    void reloadDevice();
+    void resetDevice();
+    void runScript(QString scriptPath, QString scriptArgs);
+    void stopScript();
+    void setPin(QString pin, uchar simNum);
+    void viewAuthPhones();
+    void startBleScan();
+    void stopBleScan();
+    void startCanScan();
+    void stopCanScan();
+    void startAutodetectCan();
+    void stopAutodetectCan();
+    void startCalibrationPosition();
+    void startCalibrationIncl();
+    void startExtCanBaseLoad();
+    void startRemoteUpdate(QString fwVer);
 
     // Command batches (commands/deviceinterface_batch.cpp).
     void readMultiStatus(QList<int> _statCmdList);
@@ -329,7 +380,32 @@ public slots:
     void getHistoryRecord(int recordNum, int direction, int maxRecCount);
     void getDirectoryList(QString dirPath);
 
+    // Tracker file system and file transfer: they hand over to FileTransfer
+    // (commands/filetransfer.h), which keeps the state of the transfer.
+    void loginFs(QString code);
+    void logoutFs();
+    void readDirectory(QString dirPath);
+    void checkExistFile(QString filePath);
+    void removeFile(QString filePath, QString fileName);
+    void getFileProperties(QString pathToFile, QString pcPath, int offset, QByteArray *arr = nullptr);
+    void readFileFromDevice();
+    void endReadFile();
+    void writeFileToDevice(QString deviceFilePath, QString pcFilePath, int offset);
+    void delFileBeforeWrite(QString pathToFile, QString fileName);
+    void makeFileBeforeWrite(QString pathFile, QString pcFilePath);
+    void appendDevFile(QString devFilePath, QString pcFilePath);
+    void continueWrireFw(QString pcFilePath);
+    void endWriteFile();
+    void abortReadOrWrite();
+
 signals:
+    // ---- USB discovery ----
+    void selectDevice(QStringList ports);
+    void hideRefreshButton(bool hide);
+    void checkGetStatusState();
+    void openBtDev(QString key);
+    // ---- end of USB discovery ----
+
     void changeDeviceStatus(DevStates state);
     void deviceAnswerWaitCancel();
     void printToTerminal(const QString &html);
@@ -439,6 +515,7 @@ signals:
 
 private:
     friend class AnswerContext;
+    friend class FileTransfer; // sets the settle time after a firmware upload
 
     // Command half helpers.
     void sendRequest(quint16 id, const QString &line, bool secret = false);
@@ -450,7 +527,7 @@ private:
     void loginAccepted();
     void endConfigBatch();
     void dispatchBatchAnswers();
-    bool sendCommandLine(const QString &commandData, bool markedSecret);
+    bool sendCommandLine(const QString &commandData, bool markedSecret, QString shownAs = QString());
     bool carriesQueuedSecret(const QString &line) const;
     TrackerTransport *activeTransport() const;
     TrackerTransport::Kind activeKind() const;
@@ -480,6 +557,16 @@ private:
     QStringList portSerials;
     QStringList portNames;
 
+    // USB discovery
+    PortLister portLister = PortListing::systemPorts;
+    QTimer *settleTimer = nullptr;
+    QStringList btDevices; // device keys of the running Bluetooth search, in offer order
+    void logLinkModes(int colourTag) const;
+    void resetPortWithoutTracker();
+    void openSingleTrackerPort(bool settle);
+    void offerSwitchToUsb();
+    void readAfterSettling();
+
     // Exchange
     QByteArray rxBuffer;
     QTimer *answerTimer = nullptr;
@@ -504,6 +591,13 @@ private:
     QJsonObject *configObject = nullptr;
     QJsonObject *writeObject = nullptr;
     int writtenCount = 0;
+    // Configuration writer (commands/deviceinterface_writer.cpp).
+    bool writerAsking = false;    // the mismatch question is open
+    SecretMask echoMask;          // secret values of the line in flight, masked in its echo
+    QString maskedLine;           // the last line sent with a masked form, and that form
+    QString maskedLineShownAs;
+    bool echoAccepted();
+    void stopConfigWrite(const QString &reason);
     QString newPassword;
     QStringList unsupportedCommands;
     int waitBeforeReadMs = 7000;
@@ -521,22 +615,6 @@ private:
     int batchTotal = 0;
     QStringList sentBatchKeys; // the commands of the batch line in flight, in line order
     int batchStallCount = 0;   // answers in a row that settled none of the open commands
-
-    // File transfer
-    QBuffer *fileBuffer = nullptr;
-    QBuffer *uploadBuffer = nullptr;
-    QFile pcFile;
-    QString devFilePath;
-    QString transferFileName;
-    QString pcPath;
-    QString fileAttributes;
-    QString currentDirectory;
-    QString uploadFileName;
-    QString fileSizeText;
-    QByteArray *readTargetArray = nullptr;
-    int fileOffset = 0;
-    qint64 transferredBytes = 0;
-    quint8 writeErrorCount = 0;
 
     // Server link
     QString appVersion;
