@@ -131,6 +131,7 @@ public slots:
     void setCurrentFwVer(DEVICE_PARAMS params);
 
     // ---- Configuration document (config/) ----
+    void readXmlBuffer(QStringList noAnswerList);
 
     // ---- Live status and monitoring (monitor/) ----
 
