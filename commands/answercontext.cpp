@@ -52,6 +52,11 @@ int AnswerContext::readListPosition() const
     return dev.readIndex;
 }
 
+bool AnswerContext::inBatchHandOver() const
+{
+    return dev.configBatchDispatch || dev.statusBatchDispatch;
+}
+
 void AnswerContext::addElement(const QString &group, const QStringList &fieldValuePairs)
 {
     dev.addElement(group, fieldValuePairs);

@@ -33,6 +33,9 @@ public:
     void clearParseFlag();
     // Position of the read walk in its list (counts down; -1: no walk).
     int readListPosition() const;
+    // True while the parts of a batch answer are handed over one by one:
+    // nothing may be asked alone then.
+    bool inBatchHandOver() const;
 
     // Stores one group in the read copy (name, value, name, value ...).
     void addElement(const QString &group, const QStringList &fieldValuePairs);

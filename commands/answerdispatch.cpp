@@ -17,6 +17,10 @@ const AreaTable areaTables[] = {
     &cameraAnswerHandlers,
     &vehicleAnswerHandlers,
     &bleAnswerHandlers,
+    &canAnswerHandlers,
+    &liveValueAnswerHandlers,
+    &moduleAnswerHandlers,
+    &fileAnswerHandlers,
 };
 
 struct Dispatch

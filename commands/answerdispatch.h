@@ -84,3 +84,7 @@ const AnswerHandlerTable &rfidTachoAnswerHandlers();
 const AnswerHandlerTable &cameraAnswerHandlers();
 const AnswerHandlerTable &vehicleAnswerHandlers();
 const AnswerHandlerTable &bleAnswerHandlers();
+const AnswerHandlerTable &canAnswerHandlers();
+const AnswerHandlerTable &liveValueAnswerHandlers();
+const AnswerHandlerTable &moduleAnswerHandlers();
+const AnswerHandlerTable &fileAnswerHandlers();

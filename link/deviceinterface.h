@@ -3,6 +3,7 @@
 #include "commands/commandid.h"
 #include "commands/records.h"
 #include "link/devstates.h"
+#include "link/portlisting.h"
 #include "link/trackertransport.h"
 
 #include <QBuffer>
@@ -70,6 +71,16 @@ public:
     int packetSize() const { return maxPackSize; }
     bool logsHidden() const { return hidenLogs; }
 
+    // ---- USB discovery (link/usbdiscovery_deviceinterface.cpp) ----
+    // Replaces the system's port listing (tests, simulators).
+    void setPortLister(PortLister lister);
+    // Settle time of a modem port before it is read (longer after a firmware upload).
+    void setWaitBeforeRead(int ms) { waitBeforeReadMs = ms; }
+    int waitBeforeRead() const { return waitBeforeReadMs; }
+    const QStringList &offeredPorts() const { return trackerPorts; }
+    bool isSwitchingToUsb() const { return switchToUsb; }
+    // ---- end of USB discovery ----
+
     // Set by the main window when it identifies the firmware.
     bool newProtocol = false;
     bool noBleModule = false;
@@ -97,6 +108,15 @@ public slots:
     // setting App/HidenLogs says.
     bool writeSecretCommand(const QString &commandData);
     void readComPortData();
+
+    // ---- USB discovery (link/usbdiscovery_deviceinterface.cpp) ----
+    // One device search: finds the tracker ports, opens a single one or
+    // offers several for a choice.
+    void enumerateDevices();
+    // Opens entry index of the last offer (a USB port, or a Bluetooth device
+    // while a Bluetooth search runs).
+    void setCurrentDevice(int index);
+    // ---- end of USB discovery ----
 
     void readConfiguration();
     void disconnectDevice();
@@ -329,7 +349,32 @@ public slots:
     void getHistoryRecord(int recordNum, int direction, int maxRecCount);
     void getDirectoryList(QString dirPath);
 
+    // Tracker file system and file transfer: they hand over to FileTransfer
+    // (commands/filetransfer.h), which keeps the state of the transfer.
+    void loginFs(QString code);
+    void logoutFs();
+    void readDirectory(QString dirPath);
+    void checkExistFile(QString filePath);
+    void removeFile(QString filePath, QString fileName);
+    void getFileProperties(QString pathToFile, QString pcPath, int offset, QByteArray *arr = nullptr);
+    void readFileFromDevice();
+    void endReadFile();
+    void writeFileToDevice(QString deviceFilePath, QString pcFilePath, int offset);
+    void delFileBeforeWrite(QString pathToFile, QString fileName);
+    void makeFileBeforeWrite(QString pathFile, QString pcFilePath);
+    void appendDevFile(QString devFilePath, QString pcFilePath);
+    void continueWrireFw(QString pcFilePath);
+    void endWriteFile();
+    void abortReadOrWrite();
+
 signals:
+    // ---- USB discovery ----
+    void selectDevice(QStringList ports);
+    void hideRefreshButton(bool hide);
+    void checkGetStatusState();
+    void openBtDev(QString key);
+    // ---- end of USB discovery ----
+
     void changeDeviceStatus(DevStates state);
     void deviceAnswerWaitCancel();
     void printToTerminal(const QString &html);
@@ -439,6 +484,7 @@ signals:
 
 private:
     friend class AnswerContext;
+    friend class FileTransfer; // sets the settle time after a firmware upload
 
     // Command half helpers.
     void sendRequest(quint16 id, const QString &line, bool secret = false);
@@ -479,6 +525,16 @@ private:
     QStringList trackerPorts;
     QStringList portSerials;
     QStringList portNames;
+
+    // USB discovery
+    PortLister portLister = PortListing::systemPorts;
+    QTimer *settleTimer = nullptr;
+    QStringList btDevices; // device keys of the running Bluetooth search, in offer order
+    void logLinkModes(int colourTag) const;
+    void resetPortWithoutTracker();
+    void openSingleTrackerPort(bool settle);
+    void offerSwitchToUsb();
+    void readAfterSettling();
 
     // Exchange
     QByteArray rxBuffer;

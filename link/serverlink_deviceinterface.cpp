@@ -103,9 +103,9 @@ void DeviceInterface::disconnectedRemoteCfg()
     emit changeDeviceStatus(DEV_DISCONNECTED);
     remoteMode = false;
     if (switchToUsb) {
-        // The user chose the tracker on USB: the USB device search takes over
-        // from here (enumerateDevices, with the USB discovery).
+        // The user chose the tracker on USB: the USB device search takes over.
         switchToUsb = false;
+        enumerateDevices();
     }
 }
 

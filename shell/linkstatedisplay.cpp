@@ -200,8 +200,10 @@ const Row *rowFor(int state)
 
 QString bannerText(const Row &row)
 {
-    return QLatin1Char('\n') + QString(row.dashesBefore, QLatin1Char('-')) + QLatin1String(row.banner)
-           + QString(row.dashesAfter, QLatin1Char('-')) + QLatin1Char('\n');
+    // One line, so that every line of a log file carries its kind and time
+    // stamp (the device search shows "disconnected" at every start).
+    return QString(row.dashesBefore, QLatin1Char('-')) + QLatin1String(row.banner)
+           + QString(row.dashesAfter, QLatin1Char('-'));
 }
 
 QString lineTextFor(const Row &row, bool remote, bool bluetooth)

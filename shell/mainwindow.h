@@ -28,6 +28,9 @@ class QSceneLoader;
 }
 class ModelFormApplier;
 class DB_Worker;
+class HotplugMonitor;
+class SelectDeviceForm;
+class SleepWatcher;
 class DeviceInterface;
 class MainWindowForm;
 class QAction;
@@ -140,6 +143,23 @@ public slots:
     // ---- History and reports (history/) ----
 
     // ---- Updates and online services (online/) ----
+
+    // ---- USB discovery and device selection (link/) ----
+    // Subscribes to serial-port hot-plug and to suspend/resume notices.
+    void registerUsbNotification();
+    void usbDeviceArrived(const QString &deviceName, int vendorId, int productId);
+    void usbDeviceRemoved(const QString &deviceName, int vendorId, int productId);
+    // The device list changed: a delayed search when the link is idle.
+    void usbDevicesChanged();
+    void systemSuspending();
+    void systemResumed();
+    void showDeviceList(QStringList lines);
+    void appendDeviceToList(QString line);
+    void cancelSelectDevice();
+    void selectDevFormClosed();
+    // Bridge for the QML pages: picks entry index of the last offer.
+    void selectDevice(int index);
+    // ---- end of USB discovery ----
 
     // ---- Console, debug form, about box and help (shell/) ----
 
@@ -567,5 +587,10 @@ private:
     bool usable = true;
     bool closeInProgress = false;
     bool filesPageInitialised = false;
+
+    // USB discovery and device selection (link/)
+    QPointer<SelectDeviceForm> selectDeviceForm; // null when no dialog is open
+    HotplugMonitor *hotplugMonitor = nullptr;
+    SleepWatcher *sleepWatcher = nullptr;
     QList<WiredConnection> connections;
 };

@@ -281,8 +281,7 @@ private slots:
         const auto *ready = LinkStateDisplay::rowFor(DEV_READY);
         QVERIFY(ready);
         QCOMPARE(LinkStateDisplay::bannerText(*ready),
-                 QStringLiteral("\n") + QString(22, '-') + QStringLiteral("DEVICE STATUS: ready") + QString(23, '-')
-                     + QStringLiteral("\n"));
+                 QString(22, '-') + QStringLiteral("DEVICE STATUS: ready") + QString(23, '-'));
         QVERIFY(!LinkStateDisplay::rowFor(DEV_READ_STATUS));
         QVERIFY(!LinkStateDisplay::rowFor(23));
         QVERIFY(!LinkStateDisplay::rowFor(200));

@@ -173,5 +173,4 @@ for _n in range(7):
 for _n in range(8):
     _TEXTS[f"Парам.{_n}"] = (f"Param.{_n}", f"Parám.{_n}")
 
-EN = {ru: pair[0] for ru, pair in _TEXTS.items()}
-ES = {ru: pair[1] for ru, pair in _TEXTS.items()}
+TEXTS = _TEXTS

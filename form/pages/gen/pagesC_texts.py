@@ -1,7 +1,19 @@
 """English and Spanish texts of the CAN, identification and phone pages,
 keyed by the Russian source texts of the form."""
 
-from pagesC_uiwriter import rich
+
+
+def rich(*paragraphs):
+    """Rich text in Designer's form; a paragraph given as ("italic", text)
+    is set in italics."""
+    body = []
+    for p in paragraphs:
+        if isinstance(p, tuple):
+            body.append('<p><span style=" font-style:italic;">%s</span></p>' % p[1])
+        else:
+            body.append("<p>%s</p>" % p)
+    return "<html><head/><body>%s</body></html>" % "".join(body)
+
 
 # (Russian source, English, Spanish)
 _PLAIN = [
@@ -292,8 +304,5 @@ _RICH = [
      ["Restablecer los ajustes del emisor CAN a la configuración de trabajo"]),
 ]
 
-ENGLISH = {ru: en for ru, en, _ in _PLAIN}
-SPANISH = {ru: es for ru, _, es in _PLAIN}
-for _ru, _en, _es in _RICH:
-    ENGLISH[rich(*_ru)] = rich(*_en)
-    SPANISH[rich(*_ru)] = rich(*_es)
+TEXTS = {ru: (en, es) for ru, en, es in _PLAIN}
+TEXTS.update((rich(*ru), (rich(*en), rich(*es))) for ru, en, es in _RICH)

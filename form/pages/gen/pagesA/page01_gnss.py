@@ -1,5 +1,5 @@
 """Page 1, gnssMonitorPage: satellites, sky plot, legend and 3D position."""
-from uigen import *
+from shorthands import *
 
 TL = Notr("TextLabel")
 

@@ -1,5 +1,5 @@
 """Page 3, gpsPage: track quality, coordinate validity, static navigation, receiver."""
-from uigen import *
+from shorthands import *
 
 FIELD = fixed(56, 20)
 PERIOD = [max_size(56, 20)]        # the period fields only have an upper bound

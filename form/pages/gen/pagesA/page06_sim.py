@@ -1,5 +1,5 @@
 """Page 6, simPage: packet data of the two SIM cards, SIM switching, network registration."""
-from uigen import *
+from shorthands import *
 
 
 def sim_box(k):

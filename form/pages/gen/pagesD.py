@@ -1,26 +1,45 @@
-#!/usr/bin/env python3
-"""Writes main-window pages 34 to 50 (script, eco-driving, geofences, WiFi,
-services, system, console, service wizard, spill wizard and files pages):
-form/pages/NN_<page>.ui, tests/form/tables/NN_<page>.tsv and
-translations/{en,es}/NN_<page>.ts.
+"""Pages 34 to 50 of the main window: script, eco-driving, geofences, WiFi,
+services, system, console, service wizard, spill wizard and files pages.
 
-Run from the repository root: python3 form/pages/gen/pagesd.py
-The output is committed; run it again after changing a page below.
+Widgets take their Qt properties as keyword arguments, in the order they are
+written; keys starting with "attr_" become Designer attributes. A plain str
+value is translated only under a text key (TRANSLATED_KEYS).
 """
 
-import os
-import sys
+import uiwriter
+from uiwriter import Attribute, Enum, Font, Icon, Notr, Pixmap, Set, Size
+from pagesD_texts import TEXTS
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uibuild import W, L, N, Enum, Set, Size, Icon, Pixmap, Font, write_page  # noqa: E402
-from pagesd_texts import TRANSLATIONS  # noqa: E402
+STYLE = uiwriter.Style(uiwriter.table_parent_first_all_enums, inline_items=True)
+TRANSLATED_KEYS = {"text", "title", "toolTip", "inputMask", "placeholderText"}
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 
-TEXT_LABEL = N("TextLabel")
+def _value(key, value):
+    plain = uiwriter.is_text(value) and not isinstance(value, Notr)
+    return Notr(value) if plain and key not in TRANSLATED_KEYS else value
+
+
+def W(cls, name, rect=None, *children, items=None, columns=None, layout=None, check=None,
+      **props):
+    """A widget; columns: table headers, None for a header item without text;
+    check: table checks that replace the ones the properties give."""
+    entries = [(Attribute(k[5:]), v) if k.startswith("attr_") else (k, _value(k, v))
+               for k, v in props.items()]
+    if columns is not None:
+        columns = [Notr("") if c is None else c for c in columns]
+    return uiwriter.W(cls, name, rect, entries, children, layout, items, columns,
+                      checks=["%s=%s" % kv for kv in (check or {}).items()])
+
+
+def L(cls, name, items, rowminimumheight=None, **props):
+    attrs = [("rowminimumheight", ",".join(map(str, rowminimumheight)))] if rowminimumheight else []
+    return uiwriter.L(cls, name, list(props.items()), items, attrs)
+
+
+TEXT_LABEL = Notr("TextLabel")
 CENTER = Set("Qt::AlignCenter")
 SELECTABLE = Set("Qt::LinksAccessibleByMouse|Qt::TextSelectableByMouse")
-MAXSIZE = 16777215
+MAXSIZE = uiwriter.QWIDGETSIZE_MAX
 
 
 def label(name, text, rect=None, **kw):
@@ -39,7 +58,7 @@ def checkbox(name, rect=None, text="", **kw):
 def edit(name, rect=None, mask=False, **kw):
     """A line edit with an empty initial text (and an empty input mask if asked)."""
     props = {"inputMask": ""} if mask else {}
-    props["text"] = N("")
+    props["text"] = Notr("")
     props.update(kw)
     return W("QLineEdit", name, rect, **props)
 
@@ -53,7 +72,7 @@ def group(name, title, rect, *children, **kw):
 
 
 def time_edit(name, rect, **kw):
-    return W("QTimeEdit", name, rect, displayFormat=N("HH:mm:ss"), **kw)
+    return W("QTimeEdit", name, rect, displayFormat=Notr("HH:mm:ss"), **kw)
 
 
 def fixed(w, h):
@@ -93,7 +112,7 @@ def script_params_grid():
     for block, (num, value, send) in enumerate(SCRIPT_HEADER_LABELS):
         col = 3 * block
         items += [
-            (0, col, label("label_%d" % num, N("№:"), alignment=CENTER)),
+            (0, col, label("label_%d" % num, Notr("№:"), alignment=CENTER)),
             (0, col + 1, label("label_%d" % value, "Значение", alignment=CENTER)),
             (0, col + 2, label("label_%d" % send, "Передавать", alignment=CENTER,
                                wordWrap=True)),
@@ -101,7 +120,7 @@ def script_params_grid():
     for n in range(SCRIPT_PARAM_COUNT):
         row, col = n % 8 + 1, 3 * (n // 8)
         items += [
-            (row, col, label("label_%d" % SCRIPT_NUMBER_LABELS[n], N("%d:" % n),
+            (row, col, label("label_%d" % SCRIPT_NUMBER_LABELS[n], Notr("%d:" % n),
                              alignment=CENTER)),
             (row, col + 1, label("amx%dValLabel" % n, TEXT_LABEL, alignment=CENTER,
                                  textInteractionFlags=SELECTABLE)),
@@ -218,9 +237,9 @@ WIFI_STA_COUNT = 4
 
 def wifi_bssid_grid():
     items = [
-        (0, 0, label("label_59", N("№"), alignment=CENTER, **fixed(20, 20))),
-        (0, 1, label("label_73", N("BSSID"), alignment=CENTER, **fixed(110, 20))),
-        (0, 2, label("label_74", N("RSSI"), alignment=CENTER, **fixed(50, 20))),
+        (0, 0, label("label_59", Notr("№"), alignment=CENTER, **fixed(20, 20))),
+        (0, 1, label("label_73", Notr("BSSID"), alignment=CENTER, **fixed(110, 20))),
+        (0, 2, label("label_74", Notr("RSSI"), alignment=CENTER, **fixed(50, 20))),
     ]
     none = Set("Qt::NoTextInteraction")
     for n in range(WIFI_BSSID_LIST_COUNT):
@@ -238,7 +257,7 @@ def wifi_bssid_grid():
 
 def wifi_station_grid():
     items = [
-        (0, 0, label("label_400", N("SSID"), alignment=CENTER, **fixed(130, 20))),
+        (0, 0, label("label_400", Notr("SSID"), alignment=CENTER, **fixed(130, 20))),
         (0, 1, label("label_401", "Пароль", alignment=CENTER,
                      maximumSize=Size(MAXSIZE, 20))),
     ]
@@ -297,8 +316,8 @@ def services_page():
               edit("ntpServ0LineEdit", (85, 70, 156, 20), mask=True),
               edit("ntpServ1LineEdit", (85, 100, 156, 20), mask=True),
               edit("ntpServ2LineEdit", (85, 130, 156, 20), mask=True),
-              checkbox("nitzSyncCheckBox", (225, 20, 16, 16), text=N("")),
-              checkbox("ntpSyncCheckBox", (225, 45, 16, 16), text=N("")),
+              checkbox("nitzSyncCheckBox", (225, 20, 16, 16), text=Notr("")),
+              checkbox("ntpSyncCheckBox", (225, 45, 16, 16), text=Notr("")),
               label("label_507", "Сервер NTP 4:", (10, 160, 76, 20)),
               edit("ntpServ3LineEdit", (85, 160, 156, 20), mask=True)),
         group("autoUpdGroupBox", "Обновление прошивки ", (5, 185, 251, 51),
@@ -337,7 +356,7 @@ def system_page():
                            combo("storgeComboBox", (95, 20, 116, 20)))),
         (1, 0, small_group("remoteCfgGroupBox", "Удаленное конфигурирование",
                            label("label_153", "Постоянное соединение:", (10, 25, 126, 16)),
-                           checkbox("enableRemCfg", (195, 25, 16, 17), text=N("")))),
+                           checkbox("enableRemCfg", (195, 25, 16, 17), text=Notr("")))),
         (5, 0, small_group("timeZoneGroupBox", "Часовой пояс",
                            combo("timeZoneComboBox", (10, 20, 201, 20)))),
         (2, 0, small_group("groupBox_44", "Привязка терминала",
@@ -427,7 +446,7 @@ def terminal_page():
                 font=Font(family="Lucida Console", pointsize=10, weight=50, italic=False,
                           bold=False),
                 contextMenuPolicy=Enum("Qt::CustomContextMenu"),
-                styleSheet=N('QPlainTextEdit {font: 10pt "Lucida Console", '
+                styleSheet=Notr('QPlainTextEdit {font: 10pt "Lucida Console", '
                              '"DejaVu Sans Mono", monospace;}'),
                 readOnly=True),
               button("sendCommand", "Отправить", (505, 330, 81, 23)),
@@ -588,7 +607,7 @@ def check_calibration_fls_page():
               edit("calibrationTank1VolSpillLine", (160, 55, 81, 20)),
               label("label_426", "Кол-во проливов, шт:", (10, 85, 141, 20)),
               W("QLineEdit", "calibrationTank1StepsSpillLine", (160, 85, 81, 20),
-                text=N("2"), readOnly=True),
+                text=Notr("2"), readOnly=True),
               label("label_427", "Режим:", (10, 115, 66, 17)),
               W("QRadioButton", "spillDrainRadioButton", (85, 115, 71, 17), text="Сливаем",
                 checked=True),
@@ -742,10 +761,7 @@ PAGES = [
 ]
 
 
-def main():
-    for index, build, absent in PAGES:
-        write_page(ROOT, index, build(), TRANSLATIONS, absent)
 
-
-if __name__ == "__main__":
-    main()
+def pages():
+    """(Page, texts) for every page of the group."""
+    return [(uiwriter.Page(index, build(), absent), TEXTS) for index, build, absent in PAGES]

@@ -1,6 +1,6 @@
 """English and Spanish texts of pages 34 to 50, keyed by the Russian source text."""
 
-TRANSLATIONS = {
+TEXTS = {
     # script page
     " Управление": (" Control", " Control"),
     "Выбрать": ("Select", "Seleccionar"),

@@ -1,0 +1,529 @@
+#include "filetransfer.h"
+
+#include "commands/answertext.h"
+#include "link/deviceinterface.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+namespace {
+
+// A path from outside that would change what a file-system line asks is refused.
+bool refusedPath(const QString &path)
+{
+    if (FsParse::safePath(path))
+        return false;
+    qWarning().noquote() << QStringLiteral("E::File path refused: it holds \",\", \"|\", \";\" or a line break.");
+    return true;
+}
+
+} // namespace
+
+FileTransfer::FileTransfer(DeviceInterface &device)
+    : QObject(&device), dev(device)
+{
+}
+
+FileTransfer &FileTransfer::of(DeviceInterface &dev)
+{
+    if (FileTransfer *transfer = dev.findChild<FileTransfer *>(QString(), Qt::FindDirectChildrenOnly))
+        return *transfer;
+    return *new FileTransfer(dev);
+}
+
+FileTransfer::UploadKind FileTransfer::uploadKind() const
+{
+    if (dev.fwUploadActive)
+        return UploadKind::Firmware;
+    if (dev.scriptUploadActive)
+        return UploadKind::Script;
+    if (dev.flsFwUploadActive)
+        return UploadKind::FuelSensorFirmware;
+    if (dev.geofenceUploadActive)
+        return UploadKind::Geofence;
+    if (dev.canBaseUploadActive)
+        return UploadKind::CanBase;
+    return UploadKind::Ordinary;
+}
+
+void FileTransfer::clearUploadKinds()
+{
+    dev.fwUploadActive = false;
+    dev.scriptUploadActive = false;
+    dev.flsFwUploadActive = false;
+    dev.geofenceUploadActive = false;
+    dev.canBaseUploadActive = false;
+}
+
+QString FileTransfer::uploadName(const QString &pcFilePath) const
+{
+    switch (uploadKind()) {
+    case UploadKind::Firmware:
+        return QStringLiteral("update.bin");
+    case UploadKind::FuelSensorFirmware:
+        return QStringLiteral("fls_fw.cri");
+    case UploadKind::Geofence:
+        return QStringLiteral("geofence.kml");
+    case UploadKind::CanBase:
+        return QStringLiteral("cbprog.bin");
+    case UploadKind::Script:
+    case UploadKind::Ordinary:
+        break;
+    }
+    return QFileInfo(pcFilePath).fileName();
+}
+
+QString FileTransfer::uploadTarget(const QString &directory, const QString &pcFilePath) const
+{
+    if (uploadKind() == UploadKind::Firmware)
+        return QStringLiteral("/flash/update.bin"); // wherever the caller points
+    return directory + uploadName(pcFilePath);
+}
+
+void FileTransfer::send(quint16 id, const QString &line)
+{
+    dev.setPendingCommand(id);
+    dev.writeCommand(line);
+}
+
+// Requests.
+
+void FileTransfer::login(const QString &code)
+{
+    if (refusedPath(code))
+        return;
+    dev.setPendingCommand(CMD_FSLOGIN_EXEC);
+    dev.writeSecretCommand(QStringLiteral("FsLogin ") + code);
+}
+
+void FileTransfer::logout()
+{
+    send(CMD_FSLOGOUT_EXEC, QStringLiteral("FsLogout"));
+}
+
+void FileTransfer::readDirectory(const QString &dirPath)
+{
+    if (!refusedPath(dirPath))
+        send(CMD_RDDIR_READ, QStringLiteral("RdDir ") + dirPath);
+}
+
+void FileTransfer::checkExistFile(const QString &filePath)
+{
+    if (!refusedPath(filePath))
+        send(CMD_RDDIR_EXIST_READ, QStringLiteral("RdDir ") + filePath);
+}
+
+void FileTransfer::removeFile(const QString &filePath, const QString &fileName)
+{
+    if (refusedPath(filePath + fileName))
+        return;
+    dev.setWriteMode(true);
+    send(CMD_RMFILE_REMOVE_WRITE, QStringLiteral("RmFile ") + filePath + fileName);
+}
+
+void FileTransfer::getFileProperties(const QString &pathToFile, const QString &pcFolder, int offset,
+                                     QByteArray *target)
+{
+    // The tracker's name becomes a plain file name inside the chosen PC folder.
+    const QString name = QFileInfo(pathToFile.section(QLatin1Char('/'), -1)).fileName();
+    if (refusedPath(pathToFile) || name.isEmpty() || name == QLatin1String("..") || name == QLatin1String(".")) {
+        emit dev.changeDeviceStatus(DEV_FILE_READ_ERROR);
+        return;
+    }
+    devFilePath = pathToFile;
+    transferFileName = name;
+    pcPath = pcFolder.endsWith(QLatin1Char('/')) ? pcFolder : pcFolder + QLatin1Char('/');
+    fileAttributes.clear();
+    fileSize = 0;
+    fileOffset = qMax(0, offset);
+    transferredBytes = fileOffset;
+    readTarget = target;
+    send(CMD_RDDIR_FILE_INFO_READ, QStringLiteral("RdDir ") + pathToFile);
+}
+
+void FileTransfer::readFileFromDevice()
+{
+    dev.setWriteMode(true);
+    qDebug().noquote() << QStringLiteral("Read file with params:");
+    qDebug().noquote() << QStringLiteral("File path: ") + devFilePath;
+    qDebug().noquote() << QStringLiteral("File size: %1").arg(fileSize);
+    emit dev.setProgress(int(fileSize));
+
+    quint16 mode = CMD_RDFILE_TO_MEMORY_READ;
+    if (readTarget) {
+        qDebug().noquote() << QStringLiteral("Read normal file to array");
+    } else {
+        mode = fileSize > 0 ? CMD_RDFILE_READ : CMD_RDFILE_TO_PC_READ;
+        if (pcFile.isOpen())
+            pcFile.close();
+        pcFile.setFileName(pcPath + transferFileName);
+        // An existing file is not cut: the window removes it first when it is to be replaced.
+        const bool opened = pcFile.open(fileOffset > 0 ? QIODevice::Append : QIODevice::ReadWrite);
+        if (mode == CMD_RDFILE_TO_PC_READ) {
+            qDebug().noquote() << QStringLiteral("Read block file");
+            qDebug().noquote() << QStringLiteral("Open PC file %1 is: %2").arg(pcFile.fileName()).arg(opened);
+        } else {
+            qDebug().noquote() << QStringLiteral("Read normal file");
+        }
+        if (!opened) {
+            failRead(QStringLiteral("cannot open ") + pcFile.fileName());
+            return;
+        }
+    }
+    if (mode != CMD_RDFILE_TO_PC_READ && transferredBytes >= fileSize) {
+        endReadFile(); // nothing left to read from the offset
+        return;
+    }
+    const qint64 length = mode == CMD_RDFILE_TO_PC_READ
+                              ? dev.packetSize()
+                              : FsParse::blockLength(fileSize, transferredBytes, dev.packetSize());
+    send(mode, FsParse::readRequest(devFilePath, transferredBytes, length));
+    emit dev.changeDeviceStatus(DEV_FILE_READ);
+}
+
+void FileTransfer::endReadFile()
+{
+    dev.setWriteMode(false);
+    if (pcFile.isOpen())
+        pcFile.close();
+    readTarget = nullptr;
+    emit dev.setProgress(1);
+    emit dev.setProgressValue(0);
+    emit dev.changeDeviceStatus(DEV_FILE_READ_END);
+}
+
+void FileTransfer::writeFileToDevice(const QString &deviceFilePath, const QString &pcFilePath, int offset)
+{
+    dev.setWriteMode(true);
+    currentDirectory = deviceFilePath;
+    qDebug().noquote() << QStringLiteral("pcFileName: ") + QFileInfo(pcFilePath).fileName();
+
+    QFile source(pcFilePath);
+    if (!source.open(QIODevice::ReadOnly)) {
+        failUpload(QStringLiteral("E::Cannot open the file to write: ") + pcFilePath, false);
+        return;
+    }
+    upload = source.readAll();
+    devFilePath = uploadKind() == UploadKind::Firmware ? QStringLiteral("/flash/") : deviceFilePath;
+    transferFileName = uploadName(pcFilePath);
+    fileSize = upload.size();
+    fileOffset = offset;
+    transferredBytes = offset;
+    writeErrorCount = 0;
+    if (refusedPath(devFilePath + transferFileName) || offset < 0 || offset > fileSize) {
+        failUpload(QStringLiteral("E::The upload cannot start at offset %1.").arg(offset), false);
+        return;
+    }
+
+    emit dev.changeDeviceStatus(DEV_FILE_WRITE);
+    if (fileSize >= dev.packetSize())
+        emit dev.setProgress(int(fileSize));
+    if (offset == fileSize && fileSize > 0) { // the tracker holds the whole file already
+        qDebug().noquote() << QStringLiteral("End write file");
+        endWriteFile();
+        return;
+    }
+    sendWriteBlock();
+}
+
+void FileTransfer::delFileBeforeWrite(const QString &pathToFile, const QString &pcFilePath)
+{
+    const QString target = uploadTarget(pathToFile, pcFilePath);
+    if (refusedPath(target))
+        return;
+    dev.setWriteMode(true);
+    currentDirectory = pathToFile;
+    uploadFileName = pcFilePath;
+    devFilePath = pathToFile;
+    send(CMD_RMFILE_UPLOAD_WRITE, QStringLiteral("RmFile ") + target);
+}
+
+void FileTransfer::makeFileBeforeWrite(const QString &pathFile, const QString &pcFilePath)
+{
+    const QString target = uploadTarget(pathFile, pcFilePath);
+    if (refusedPath(target))
+        return;
+    dev.setWriteMode(true);
+    currentDirectory = pathFile;
+    uploadFileName = pcFilePath;
+    // The firmware image is created without attributes.
+    const bool firmware = uploadKind() == UploadKind::Firmware;
+    send(CMD_MKFILE_UPLOAD_WRITE,
+         QStringLiteral("MkFile ") + target + (firmware ? QString() : QStringLiteral(",-rw-rw-rw-,0")));
+}
+
+void FileTransfer::appendDevFile(const QString &devFolder, const QString &pcFilePath)
+{
+    const QString target = devFolder + QFileInfo(pcFilePath).fileName();
+    if (refusedPath(target))
+        return;
+    devFilePath = devFolder;
+    pcPath = pcFilePath;
+    send(CMD_RDDIR_APPEND_READ, QStringLiteral("RdDir ") + target);
+}
+
+void FileTransfer::continueFirmware(const QString &pcFilePath)
+{
+    devFilePath = QStringLiteral("/flash/");
+    pcPath = pcFilePath;
+    send(CMD_RDDIR_APPEND_READ, QStringLiteral("RdDir /flash/update.bin"));
+}
+
+void FileTransfer::endWriteFile()
+{
+    dev.setWriteMode(false);
+    upload.clear();
+    emit dev.setProgressValue(0);
+
+    switch (uploadKind()) {
+    case UploadKind::Firmware:
+        dev.waitBeforeReadMs = 30000; // the tracker installs the image before it is read again
+        emit dev.changeDeviceStatus(DEV_FILE_WRITE_END);
+        break;
+    case UploadKind::Script:
+        emit dev.changeDeviceStatus(DEV_SCRIPT_WRITE_END);
+        break;
+    case UploadKind::FuelSensorFirmware:
+        emit dev.changeDeviceStatus(DEV_FLS_FW_WRITE_END);
+        break;
+    case UploadKind::Geofence:
+        emit dev.changeDeviceStatus(DEV_GEOFENCE_WRITE_END);
+        break;
+    case UploadKind::CanBase:
+        send(CMD_EXBASELOAD_EXEC, QStringLiteral("EXBASELOAD"));
+        break;
+    case UploadKind::Ordinary:
+        emit dev.changeDeviceStatus(DEV_FILE_WRITE_END);
+        readDirectory(currentDirectory);
+        break;
+    }
+    // Every kind flag goes after the end is signalled, so the next upload is
+    // never taken for this one (a firmware image above all).
+    clearUploadKinds();
+}
+
+void FileTransfer::abort()
+{
+    switch (dev.pendingCommand()) {
+    case CMD_RDFILE_READ:
+    case CMD_RDFILE_TO_PC_READ:
+        dev.setPendingCommand(CMD_NONE);
+        dev.setWriteMode(false);
+        if (pcFile.isOpen())
+            pcFile.close(); // the part read so far stays in the file
+        emit dev.setProgress(1);
+        emit dev.setProgressValue(0);
+        emit dev.changeDeviceStatus(DEV_FILE_READ_END);
+        break;
+    case CMD_WRFILE_WRITE:
+        dev.setPendingCommand(CMD_NONE);
+        endWriteFile();
+        break;
+    case CMD_RMFILE_UPLOAD_WRITE:
+    case CMD_MKFILE_UPLOAD_WRITE:
+    case CMD_RDDIR_APPEND_READ:
+        // An upload still being prepared: nothing more is sent for it.
+        dev.setPendingCommand(CMD_NONE);
+        dev.setWriteMode(false);
+        clearUploadKinds();
+        break;
+    default:
+        break;
+    }
+}
+
+// Blocks.
+
+void FileTransfer::sendWriteBlock()
+{
+    const qint64 length = FsParse::blockLength(fileSize, transferredBytes, dev.packetSize());
+    // Taken afresh at the transfer position, so a block sent again carries the same bytes.
+    send(CMD_WRFILE_WRITE, FsParse::writeRequest(devFilePath + transferFileName, transferredBytes,
+                                                 upload.mid(int(transferredBytes), int(length))));
+}
+
+void FileTransfer::sendReadBlock()
+{
+    const qint64 rest = fileSize - transferredBytes;
+    const int blockSize = dev.packetSize();
+    if (rest < blockSize)
+        qDebug().noquote() << QStringLiteral("Read end part %1 bytes").arg(rest);
+    else
+        qDebug().noquote() << QStringLiteral("Read next part %1 bytes").arg(blockSize);
+    send(dev.pendingCommand(), FsParse::readRequest(devFilePath, transferredBytes,
+                                                    FsParse::blockLength(fileSize, transferredBytes, blockSize)));
+}
+
+// Answer steps.
+
+void FileTransfer::readAnswer(const FsParse::ReadBlock &block)
+{
+    const bool toMemory = dev.pendingCommand() == CMD_RDFILE_TO_MEMORY_READ;
+    if (block.status == FsParse::Error) {
+        dev.setWriteMode(false);
+        pcFile.close();
+        emit dev.changeDeviceStatus(DEV_FILE_READ_ERROR);
+        return;
+    }
+    if (block.status != FsParse::Ok)
+        return;
+    if (!block.intact) {
+        failRead(QStringLiteral("the block does not hold the byte count the tracker states"));
+        return;
+    }
+    if (block.count == 0 || transferredBytes + block.count > fileSize) {
+        failRead(QStringLiteral("the tracker's file does not end at its stated size"));
+        return;
+    }
+    if (toMemory) {
+        if (readTarget)
+            readTarget->append(block.data);
+    } else {
+        pcFile.write(block.data);
+        pcFile.flush();
+    }
+    transferredBytes += block.count;
+    qDebug().noquote() << QStringLiteral("Size counter: %1").arg(transferredBytes);
+    if (transferredBytes == fileSize) {
+        qDebug().noquote() << QStringLiteral("End read file");
+        endReadFile();
+        return;
+    }
+    sendReadBlock();
+    emit dev.setProgressValue(int(transferredBytes));
+}
+
+void FileTransfer::readToPcAnswer(const FsParse::ReadBlock &block)
+{
+    if (block.status == FsParse::Error) {
+        dev.setWriteMode(false);
+        pcFile.close();
+        emit dev.changeDeviceStatus(DEV_FILE_READ_ERROR);
+        return;
+    }
+    if (block.status != FsParse::Ok)
+        return;
+    if (!block.intact) {
+        failRead(QStringLiteral("the block does not hold the byte count the tracker states"));
+        return;
+    }
+    const qint64 written = pcFile.write(block.data);
+    const bool flushed = pcFile.flush();
+    qDebug().noquote() << QStringLiteral("PC file bytes writen: %1 flush is: %2").arg(written).arg(flushed);
+    if (block.count < dev.packetSize()) { // a short block is the last one
+        endReadFile();
+        return;
+    }
+    transferredBytes += block.count;
+    send(CMD_RDFILE_TO_PC_READ, FsParse::readRequest(devFilePath, transferredBytes, dev.packetSize()));
+}
+
+void FileTransfer::writeAnswer(const FsParse::WriteAck &ack)
+{
+    if (ack.status == FsParse::Ok && ack.count > 0 && transferredBytes + ack.count <= fileSize) {
+        writeErrorCount = 0;
+        transferredBytes += ack.count;
+        if (transferredBytes == fileSize) {
+            qDebug().noquote() << QStringLiteral("End write file");
+            endWriteFile();
+            return;
+        }
+        sendWriteBlock();
+        emit dev.setProgressValue(int(transferredBytes));
+        return;
+    }
+    if (ack.status == FsParse::Ok && ack.count == 0 && fileSize == 0 && transferredBytes == 0) {
+        qDebug().noquote() << QStringLiteral("End write file"); // an empty file
+        endWriteFile();
+        return;
+    }
+    // Rejected, or accepted with a count that cannot be right: the block goes again.
+    if (ack.status != FsParse::Ok && ack.status != FsParse::Error && ack.status != FsParse::WriteError)
+        return;
+    if (++writeErrorCount < 3) {
+        sendWriteBlock();
+        return;
+    }
+    failUpload(QStringLiteral("E::The number of errors in writing a file has been exceeded."), true);
+}
+
+void FileTransfer::fileInfoAnswer(const FsParse::Directory &dir)
+{
+    switch (dir.status) {
+    case FsParse::Ok:
+        if (!dir.entries.isEmpty()) {
+            fileAttributes = AnswerText::part(dir.entries.first(), 1);
+            fileSize = FsParse::firstEntrySize(dir).toLongLong();
+        }
+        readFileFromDevice();
+        break;
+    case FsParse::Error:
+        emit dev.changeDeviceStatus(DEV_READ_ERROR);
+        break;
+    case FsParse::LoginNeeded:
+        emit dev.fsAuthorizationRequest();
+        break;
+    default:
+        break;
+    }
+}
+
+void FileTransfer::appendAnswer(const FsParse::Directory &dir)
+{
+    if (dir.status == FsParse::LoginNeeded) {
+        emit dev.fsAuthorizationRequest();
+        return;
+    }
+    if (dir.status != FsParse::Ok)
+        return;
+    const QString size = FsParse::firstEntrySize(dir);
+    qDebug().noquote() << QStringLiteral("Continue write offset: ") + size + QStringLiteral("/C:12");
+    writeFileToDevice(devFilePath, pcPath, size.toInt());
+}
+
+void FileTransfer::uploadDeleted(int status)
+{
+    dev.setWriteMode(false);
+    if (status == FsParse::Ok)
+        makeFileBeforeWrite(currentDirectory, uploadFileName);
+    else
+        failUpload(QStringLiteral("E::The tracker refused to delete the file before writing it."), false);
+}
+
+void FileTransfer::uploadCreated(int status)
+{
+    if (status != FsParse::Ok) {
+        failUpload(QStringLiteral("E::The tracker refused to create the file before writing it."), false);
+        return;
+    }
+    qDebug().noquote() << QStringLiteral("File has been successfully created.");
+    dev.setWriteMode(false);
+    writeFileToDevice(currentDirectory, uploadFileName, 0);
+}
+
+void FileTransfer::listAgain()
+{
+    readDirectory(devFilePath);
+}
+
+void FileTransfer::failRead(const QString &reason)
+{
+    qWarning().noquote() << QStringLiteral("E::File read stopped: ") + reason;
+    dev.setWriteMode(false);
+    pcFile.close();
+    readTarget = nullptr;
+    emit dev.changeDeviceStatus(DEV_FILE_READ_ERROR);
+}
+
+void FileTransfer::failUpload(const QString &reason, bool deletePartialFile)
+{
+    qWarning().noquote() << reason;
+    writeErrorCount = 0;
+    dev.setWriteMode(false);
+    upload.clear();
+    // The window words the error by the upload kind, so the flags go after the state.
+    emit dev.changeDeviceStatus(DEV_FILE_WRITE_ERROR);
+    clearUploadKinds();
+    if (deletePartialFile)
+        removeFile(devFilePath, transferFileName);
+}

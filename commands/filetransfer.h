@@ -1,0 +1,88 @@
+#pragma once
+
+#include "commands/fsparse.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QObject>
+#include <QString>
+
+class DeviceInterface;
+
+// The tracker file system seen from the link: listings, create, delete, and
+// one file transfer at a time with its state. The file-system slots of
+// DeviceInterface (deviceinterface_files.cpp) hand over to it, and so do the
+// answer handlings (answers_files.cpp).
+//
+// Read: "RdDir" of the file gives its size, then "RdFile" blocks of at most
+// the link's block size, each asked when the previous one has arrived, until
+// the size is reached. Write: the whole PC file is held in memory and sent in
+// "WrFile" blocks from the start offset; a rejected block is sent again, and
+// the third rejection in a row ends the upload and deletes the partial file.
+class FileTransfer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The one transfer of a link, created with its first use.
+    static FileTransfer &of(DeviceInterface &dev);
+
+    enum class UploadKind { Firmware, Script, FuelSensorFirmware, Geofence, CanBase, Ordinary };
+    // By the flags the caller set on the link (the first set flag wins).
+    UploadKind uploadKind() const;
+
+    // Requests.
+    void login(const QString &code);
+    void logout();
+    void readDirectory(const QString &dirPath);
+    void checkExistFile(const QString &filePath);
+    void removeFile(const QString &filePath, const QString &fileName);
+    void getFileProperties(const QString &pathToFile, const QString &pcPath, int offset, QByteArray *target);
+    void readFileFromDevice();
+    void endReadFile();
+    void writeFileToDevice(const QString &deviceFilePath, const QString &pcFilePath, int offset);
+    void delFileBeforeWrite(const QString &pathToFile, const QString &pcFilePath);
+    void makeFileBeforeWrite(const QString &pathFile, const QString &pcFilePath);
+    void appendDevFile(const QString &devFilePath, const QString &pcFilePath);
+    void continueFirmware(const QString &pcFilePath);
+    void endWriteFile();
+    void abort();
+
+    // Answer steps.
+    void readAnswer(const FsParse::ReadBlock &block);
+    void readToPcAnswer(const FsParse::ReadBlock &block);
+    void writeAnswer(const FsParse::WriteAck &ack);
+    void fileInfoAnswer(const FsParse::Directory &dir);
+    void appendAnswer(const FsParse::Directory &dir);
+    void uploadDeleted(int status);
+    void uploadCreated(int status);
+    // The folder of the running file operation is listed again.
+    void listAgain();
+
+private:
+    explicit FileTransfer(DeviceInterface &dev);
+
+    void send(quint16 id, const QString &line);
+    void sendWriteBlock();
+    void sendReadBlock();
+    void clearUploadKinds();
+    QString uploadName(const QString &pcFilePath) const;
+    QString uploadTarget(const QString &directory, const QString &pcFilePath) const;
+    void failRead(const QString &reason);
+    void failUpload(const QString &reason, bool deletePartialFile);
+
+    DeviceInterface &dev;
+    QString devFilePath;      // read: the tracker file; write: the tracker folder
+    QString transferFileName; // the file's name on the tracker
+    QString pcPath;           // read: the PC folder; append: the PC file
+    QString currentDirectory; // the tracker folder of an upload
+    QString uploadFileName;   // the PC file of an upload that deletes or creates first
+    QString fileAttributes;
+    QFile pcFile;
+    QByteArray *readTarget = nullptr;
+    QByteArray upload;        // the whole PC file being uploaded
+    qint64 fileSize = 0;
+    qint64 fileOffset = 0;
+    qint64 transferredBytes = 0; // also the offset of the next block
+    int writeErrorCount = 0;     // rejections of the current block in a row
+};

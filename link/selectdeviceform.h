@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QModelIndex>
+#include <QStringList>
+
+namespace Ui {
+class SelectDeviceForm;
+}
+
+// The small frameless dialog in which the user picks one of several trackers
+// (USB ports found by a search, or Bluetooth devices as a search finds them).
+// It reports only the row; what the row means is the link's business.
+// Every way out deletes the dialog (later, through the event loop).
+class SelectDeviceForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    SelectDeviceForm(QWidget *parent, const QStringList &lines);
+    ~SelectDeviceForm() override;
+
+    void appendDevice(const QString &line);
+
+signals:
+    void selectDeviceIndex(int index);
+    void selectionCanceled();
+
+public slots:
+    void setCurrentIndex(const QModelIndex &index);
+    void sendCurrentIndex(const QModelIndex &index);
+
+private slots:
+    void on_selectButton_clicked();
+    void on_cancelButton_clicked();
+    void on_closeSelectDeviceFormButton_clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    Ui::SelectDeviceForm *ui;
+    int selectedIndex = -1;
+    int pressX = 0;
+    int pressY = 0;
+};

@@ -1,0 +1,218 @@
+// DeviceInterface: the device search over the serial ports and the choice of
+// one offered device.
+#include "link/deviceinterface.h"
+
+#include "link/usbdiscovery.h"
+#include "shell/prompt.h"
+#include "shell/settings.h"
+
+#include <QDebug>
+
+namespace {
+
+// How each kind of accepted port is logged.
+struct FoundPortLog
+{
+    UsbDiscovery::PortKind kind;
+    const char *foundText;
+    bool logsIds;
+};
+
+const FoundPortLog foundPortLogs[] = {
+    {UsbDiscovery::PortKind::Tracker, "Found available device on: ", true},
+    {UsbDiscovery::PortKind::Sim868, "Found available SIM868 on: ", false},
+    {UsbDiscovery::PortKind::A7672, "Found available A7672 on: ", false},
+};
+
+void logFoundPort(const UsbDiscovery::AcceptedPort &port)
+{
+    for (const FoundPortLog &row : foundPortLogs) {
+        if (row.kind != port.kind)
+            continue;
+        qDebug().noquote() << QLatin1String(row.foundText) + port.portName;
+        qDebug().noquote() << QStringLiteral("SN: ") + port.serial;
+        if (row.logsIds) {
+            qDebug().noquote() << QStringLiteral("Vendor ID: 0x") + QString::number(port.vendorId, 16);
+            qDebug().noquote() << QStringLiteral("Product ID: 0x") + QString::number(port.productId, 16);
+        }
+    }
+}
+
+// QSerialPort reports "pts/3" for a port set as "/dev/pts/3", and "ttyACM0"
+// for "/dev/ttyACM0": compare where the names point.
+QString portLocation(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
+        return name;
+    return QStringLiteral("/dev/") + name;
+}
+
+} // namespace
+
+void DeviceInterface::setPortLister(PortLister lister)
+{
+    portLister = lister ? std::move(lister) : PortLister(PortListing::systemPorts);
+}
+
+void DeviceInterface::logLinkModes(int colourTag) const
+{
+    qDebug().noquote() << QStringLiteral("Remcfg is: %1, btcfg is: %2/C:%3")
+                              .arg(remoteMode ? QStringLiteral("true") : QStringLiteral("false"),
+                                   btMode ? QStringLiteral("true") : QStringLiteral("false"))
+                              .arg(colourTag);
+}
+
+void DeviceInterface::resetPortWithoutTracker()
+{
+    usbTransport->close();
+    usbTransport->clearError();
+    usbTransport->setPortName(QString());
+}
+
+void DeviceInterface::enumerateDevices()
+{
+    if (btMode)
+        return;
+    if (enumerating) {
+        // A search waits for a modem port to settle; it carries on by itself.
+        qDebug().noquote() << "Device enumeration is already running.";
+        return;
+    }
+    enumerating = true;
+    // One line, so that every line of a log file carries its kind and time.
+    qDebug().noquote() << "-----------------Start device enumeration-----------------";
+    trackerPorts.clear();
+    portSerials.clear();
+    portNames.clear();
+    const UsbDiscovery::TrackerIdentity identity = UsbDiscovery::trackerIdentity(
+        settingValue(QStringLiteral("Device"), QStringLiteral("VID")),
+        settingValue(QStringLiteral("Device"), QStringLiteral("PID")));
+
+    const QList<SerialPortEntry> ports = portLister();
+    if (ports.isEmpty()) {
+        resetPortWithoutTracker();
+        qDebug().noquote() << "No avabable COM ports!/C:12";
+        logLinkModes(15);
+        enumerating = false;
+        if (!remoteMode)
+            emit changeDeviceStatus(DEV_DISCONNECTED);
+        return;
+    }
+
+    bool settle = false;
+    const QList<UsbDiscovery::AcceptedPort> accepted = UsbDiscovery::acceptedPorts(ports, identity);
+    for (const UsbDiscovery::AcceptedPort &port : accepted) {
+        logFoundPort(port);
+        trackerPorts.append(port.portName);
+        portSerials.append(port.serial);
+        settle = settle || UsbDiscovery::needsSettleWait(port.kind);
+    }
+
+    if (remoteMode && !accepted.isEmpty()) {
+        offerSwitchToUsb();
+        return;
+    }
+
+    if (accepted.size() == 1) {
+        openSingleTrackerPort(settle);
+        return;
+    }
+
+    if (accepted.size() > 1) {
+        emit hideRefreshButton(false);
+        for (const UsbDiscovery::AcceptedPort &port : accepted)
+            portNames.append(UsbDiscovery::offerLine(port));
+        enumerating = false;
+        emit selectDevice(portNames);
+        return;
+    }
+
+    resetPortWithoutTracker();
+    qDebug().noquote() << "No available devices./C:16";
+    logLinkModes(15);
+    enumerating = false;
+    if (!remoteMode)
+        emit changeDeviceStatus(DEV_DISCONNECTED);
+}
+
+void DeviceInterface::offerSwitchToUsb()
+{
+    const auto answer = Prompt::question(
+        nullptr, tr("Чтение конфигурации"),
+        tr("Конфигуратор подключен к серверу конфигурирования,\nпереключиться в режим локального конфигурирования?"),
+        QMessageBox::Yes | QMessageBox::No);
+    // The search ends here; the question kept it running, so that no device
+    // change started a second one meanwhile.
+    enumerating = false;
+    if (answer != QMessageBox::Yes)
+        return;
+    // The server link's disconnection searches again and finds the USB tracker.
+    switchToUsb = true;
+    closeRemoteSocket();
+}
+
+void DeviceInterface::openSingleTrackerPort(bool settle)
+{
+    emit hideRefreshButton(true);
+    const QString port = trackerPorts.constFirst();
+    if (portLocation(usbTransport->portName()) == portLocation(port)) {
+        // The tracker in use is still there: only the status polling resumes.
+        enumerating = false;
+        emit checkGetStatusState();
+        return;
+    }
+
+    usbTransport->close();
+    usbTransport->setPortName(port); // the transport opens it at 115200 8N1
+    if (!settle) {
+        readConfiguration();
+        enumerating = false;
+        return;
+    }
+
+    // A modem port needs time before it answers; the search stays running
+    // meanwhile, so device changes start no second one.
+    if (!settleTimer) {
+        settleTimer = new QTimer(this);
+        settleTimer->setSingleShot(true);
+        connect(settleTimer, &QTimer::timeout, this, &DeviceInterface::readAfterSettling);
+    }
+    qDebug().noquote() << QStringLiteral("Waiting %1 ms for the port to settle.../C:14").arg(waitBeforeReadMs);
+    settleTimer->start(waitBeforeReadMs);
+}
+
+void DeviceInterface::readAfterSettling()
+{
+    if (btMode) {
+        // The Bluetooth link came up meanwhile; it owns the exchange now.
+        enumerating = false;
+        return;
+    }
+    if (!UsbDiscovery::settlingPortPresent(portLister())) {
+        // Its departure is a device change of its own: the next search follows.
+        qDebug().noquote() << "The modem port has gone while settling./C:16";
+        enumerating = false;
+        return;
+    }
+    readConfiguration();
+    enumerating = false;
+}
+
+void DeviceInterface::setCurrentDevice(int index)
+{
+    emit changeDeviceStatus(DEV_DISCONNECTED);
+    if (btSearchActive) {
+        const QString key = btDevices.value(index);
+        qDebug().noquote() << QStringLiteral("Selected BT device: ") + key;
+        disconnectDevice();
+        emit openBtDev(key);
+        emit changeDeviceStatus(DEV_BT_CONNECTING);
+    } else {
+        usbTransport->close();
+        usbTransport->setPortName(trackerPorts.value(index));
+        qDebug().noquote() << QStringLiteral("Selected device port: ") + usbTransport->portName();
+        devPassword = factoryPassword();
+        readConfiguration();
+    }
+    btSearchActive = false;
+}

@@ -1,0 +1,308 @@
+// The window's part of the USB discovery, with simulated trackers: tools/trksim
+// serves each on a pseudo-terminal, reached through a symbolic link named in
+// ORVIK7XX_EXTRA_PORTS as a tracker port 0483:5740 with an "AVL" serial.
+// Removing a simulator is unplugging its tracker.
+#include "link/deviceinterface.h"
+#include "link/selectdeviceform.h"
+#include "link/sleepwatcher.h"
+#include "shell/mainwindow.h"
+
+#include "promptscript.h"
+
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+// Reaches the window's shared state, as the feature code does.
+class WindowTestAccess
+{
+public:
+    static DevStates state(const MainWindow &w) { return w.globalState; }
+    static DeviceInterface *link(const MainWindow &w) { return w.deviceInterface; }
+    static SelectDeviceForm *dialog(const MainWindow &w) { return w.selectDeviceForm; }
+    static QTimer *searchTimer(const MainWindow &w) { return w.enumerateTimer; }
+    static bool &busy(MainWindow &w) { return w.deviceBusy; }
+    static void setState(MainWindow &w, DevStates state) { w.globalState = state; }
+    static bool &ready(MainWindow &w) { return w.deviceReady; }
+    static SleepWatcher *sleepWatcher(const MainWindow &w) { return w.sleepWatcher; }
+};
+using Access = WindowTestAccess;
+
+namespace {
+
+// One simulated tracker on a pseudo-terminal, reached through a fixed link.
+class SimulatedTracker
+{
+public:
+    SimulatedTracker(const QString &linkPath, const QString &serial)
+        : linkPath(linkPath), serial(serial)
+    {
+        process.setProgram(QStringLiteral(TEST_BINARY_DIR "/trksim"));
+        process.setArguments({QStringLiteral("--pty"), QStringLiteral("--serial"), serial});
+    }
+    ~SimulatedTracker() { unplug(); }
+
+    bool plug()
+    {
+        process.start();
+        if (!process.waitForStarted(5000))
+            return false;
+        for (int i = 0; i < 50 && !process.canReadLine(); ++i)
+            process.waitForReadyRead(100);
+        const QString line = QString::fromUtf8(process.readLine()).trimmed();
+        if (!line.startsWith(QLatin1String("PTY ")))
+            return false;
+        QFile::remove(linkPath);
+        return QFile::link(line.mid(4), linkPath);
+    }
+
+    void unplug()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        process.waitForFinished(3000);
+    }
+
+    QString portEntry() const
+    {
+        return linkPath + QStringLiteral(":0483:5740:") + serial + QStringLiteral(":Simulated tracker");
+    }
+
+    const QString linkPath;
+    const QString serial;
+
+private:
+    QProcess process;
+};
+
+void clickRow(QListWidget *view, int row, bool twice)
+{
+    const QPoint at = view->visualItemRect(view->item(row)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+bool whoAnsweredBy(const QSignalSpy &answers, const QString &serial)
+{
+    for (const QList<QVariant> &answer : answers) {
+        if (answer.at(0).toInt() == CMD_WHO_READ && answer.at(1).toString().contains(QStringLiteral("SN: ") + serial))
+            return true;
+    }
+    return false;
+}
+
+int whoCount(const QSignalSpy &answers)
+{
+    int count = 0;
+    for (const QList<QVariant> &answer : answers)
+        count += answer.at(0).toInt() == CMD_WHO_READ;
+    return count;
+}
+
+} // namespace
+
+class TestUsbWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void noticesStartTheDelayedSearch();
+    void cancelFollowsTheState_data();
+    void cancelFollowsTheState();
+    void bluetoothRowsAppendLive();
+    void severalTrackersOpenTheDialog();
+    void unplugAndPlugAgain();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<PromptScript> prompts;
+};
+
+void TestUsbWindow::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    prompts = std::make_unique<PromptScript>();
+}
+
+void TestUsbWindow::cleanup()
+{
+    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+    prompts.reset();
+    dir.reset();
+}
+
+void TestUsbWindow::noticesStartTheDelayedSearch()
+{
+    MainWindow window;
+    QTimer *timer = Access::searchTimer(window);
+    timer->stop();
+
+    // Arrival and removal alone are only logged.
+    window.usbDeviceArrived(QStringLiteral("/dev/ttyACM0"), 0x0483, 0x5740);
+    window.usbDeviceRemoved(QStringLiteral("/dev/ttyACM0"), 0x0483, 0x5740);
+    QVERIFY(!timer->isActive());
+
+    // A change of the device list searches, later while no tracker is shown.
+    window.usbDevicesChanged();
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1500);
+    timer->stop();
+
+    Access::setState(window, DEV_READY);
+    window.usbDevicesChanged();
+    QCOMPARE(timer->interval(), 300);
+    timer->stop();
+
+    // Not while a read or write runs.
+    Access::busy(window) = true;
+    window.usbDevicesChanged();
+    QVERIFY(!timer->isActive());
+}
+
+void TestUsbWindow::cancelFollowsTheState_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("stopsBluetoothSearch");
+    QTest::newRow("disconnected: nothing") << int(DEV_DISCONNECTED) << int(DEV_DISCONNECTED) << false;
+    QTest::newRow("Bluetooth search: stopped") << int(DEV_BT_SEARCH) << int(DEV_BT_SEARCH) << true;
+    QTest::newRow("any other: ready") << int(DEV_BT_SEARCH_END) << int(DEV_READY) << false;
+}
+
+void TestUsbWindow::cancelFollowsTheState()
+{
+    QFETCH(int, shown);
+    QFETCH(int, after);
+    QFETCH(bool, stopsBluetoothSearch);
+    MainWindow window;
+    Access::searchTimer(window)->stop();
+    Access::setState(window, DevStates(shown));
+    QSignalSpy stopSearch(&window, &MainWindow::stopSearchBtDevs);
+
+    emit Access::link(window)->selectDevice({QStringLiteral("a"), QStringLiteral("b")});
+    QVERIFY(Access::dialog(window));
+    QTest::mouseClick(Access::dialog(window)->findChild<QPushButton *>(QStringLiteral("cancelButton")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!Access::dialog(window));
+    QCOMPARE(int(Access::state(window)), after);
+    QCOMPARE(stopSearch.count(), stopsBluetoothSearch ? 1 : 0);
+}
+
+void TestUsbWindow::bluetoothRowsAppendLive()
+{
+    MainWindow window;
+    Access::searchTimer(window)->stop();
+    Access::ready(window) = true;
+
+    // No dialog yet: the row has nowhere to go.
+    window.appendDeviceToList(QStringLiteral("lost"));
+    QVERIFY(!Access::ready(window));
+
+    window.showDeviceList({});
+    window.appendDeviceToList(QStringLiteral("Orvik710 (00:11:22:33:44:55)"));
+    window.appendDeviceToList(QStringLiteral("Orvik715 (00:11:22:33:44:66)"));
+    auto *rows = Access::dialog(window)->findChild<QListWidget *>(QStringLiteral("deviceList"));
+    QCOMPARE(rows->count(), 2);
+    QCOMPARE(rows->item(1)->text(), QStringLiteral("Orvik715 (00:11:22:33:44:66)"));
+}
+
+void TestUsbWindow::severalTrackersOpenTheDialog()
+{
+    SimulatedTracker first(dir->filePath(QStringLiteral("tracker0")), QStringLiteral("AVL100"));
+    SimulatedTracker second(dir->filePath(QStringLiteral("tracker1")), QStringLiteral("AVL200"));
+    QVERIFY(first.plug());
+    QVERIFY(second.plug());
+    qputenv("ORVIK7XX_EXTRA_PORTS", (first.portEntry() + QLatin1Char(';') + second.portEntry()).toUtf8());
+
+    MainWindow window;
+    window.show();
+    DeviceInterface *link = Access::link(window);
+    QSignalSpy answers(link, &DeviceInterface::answerComplete);
+
+    // The first search offers both.
+    QTRY_VERIFY_WITH_TIMEOUT(Access::dialog(window), 5000);
+    SelectDeviceForm *dialog = Access::dialog(window);
+    auto *rows = dialog->findChild<QListWidget *>(QStringLiteral("deviceList"));
+    QCOMPARE(rows->count(), 2);
+    QCOMPARE(rows->item(0)->text(), first.linkPath + QStringLiteral(", S\\N: 100"));
+    QCOMPARE(rows->item(1)->text(), second.linkPath + QStringLiteral(", S\\N: 200"));
+
+    // A second offer while it is open changes nothing.
+    emit link->selectDevice({QStringLiteral("other")});
+    QCOMPARE(Access::dialog(window), dialog);
+    QCOMPARE(rows->count(), 2);
+
+    // Cancelled while no tracker is shown: nothing changes.
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    QTRY_VERIFY(!Access::dialog(window));
+    QCOMPARE(Access::state(window), DEV_DISCONNECTED);
+    QVERIFY(!link->transport(TrackerTransport::Kind::Usb)->isOpen());
+    QVERIFY(answers.isEmpty());
+
+    // The refresh command searches again; a double click picks the second.
+    emit window.enumerateDevices();
+    QTRY_VERIFY_WITH_TIMEOUT(Access::dialog(window), 5000);
+    rows = Access::dialog(window)->findChild<QListWidget *>(QStringLiteral("deviceList"));
+    clickRow(rows, 1, true);
+    QTRY_VERIFY(!Access::dialog(window));
+    QCOMPARE(link->currentPortName(), second.linkPath);
+    QTRY_VERIFY_WITH_TIMEOUT(whoAnsweredBy(answers, second.serial), 5000);
+    QVERIFY(!whoAnsweredBy(answers, first.serial));
+}
+
+void TestUsbWindow::unplugAndPlugAgain()
+{
+    SimulatedTracker tracker(dir->filePath(QStringLiteral("tracker0")), QStringLiteral("AVL300"));
+    QVERIFY(tracker.plug());
+    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+
+    MainWindow window;
+    DeviceInterface *link = Access::link(window);
+    QSignalSpy answers(link, &DeviceInterface::answerComplete);
+
+    // One tracker: opened and read without a question.
+    QTRY_VERIFY_WITH_TIMEOUT(whoAnsweredBy(answers, tracker.serial), 5000);
+    QVERIFY(!Access::dialog(window));
+    QTRY_VERIFY_WITH_TIMEOUT(link->pendingCommand() == CMD_NONE && !link->getDeviceWaitAnswerState(), 20000);
+
+    // The end of a read, as the pages' fill reports it (not in every build yet).
+    if (Access::state(window) != DEV_READY)
+        window.setGlobalState(DEV_READY);
+
+    // Suspend releases the port and keeps its name; resume looks at the ports
+    // again, finds the same tracker and only resumes the status polling.
+    QSignalSpy resumePolling(link, &DeviceInterface::checkGetStatusState);
+    Access::sleepWatcher(window)->prepareForSleep(true);
+    QVERIFY(!link->transport(TrackerTransport::Kind::Usb)->isOpen());
+    QCOMPARE(link->currentPortName(), tracker.linkPath);
+    Access::sleepWatcher(window)->prepareForSleep(false);
+    QTRY_COMPARE_WITH_TIMEOUT(resumePolling.count(), 1, 3000);
+    QCOMPARE(whoCount(answers), 1);
+    // The next request opens the released port again.
+    link->readConfiguration();
+    QTRY_COMPARE_WITH_TIMEOUT(whoCount(answers), 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(link->pendingCommand() == CMD_NONE && !link->getDeviceWaitAnswerState(), 20000);
+
+    // Unplugged: the link ends disconnected and the window lives on.
+    tracker.unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(Access::state(window), DEV_DISCONNECTED, 5000);
+    QVERIFY(!link->transport(TrackerTransport::Kind::Usb)->isOpen());
+
+    // Plugged in again: the next search finds and reads it.
+    QVERIFY(tracker.plug());
+    QTRY_COMPARE_WITH_TIMEOUT(whoCount(answers), 3, 8000);
+    QTRY_VERIFY(Access::state(window) != DEV_DISCONNECTED);
+}
+
+QTEST_MAIN(TestUsbWindow)
+#include "tst_usbwindow.moc"
