@@ -4,6 +4,30 @@
 <context>
     <name>DeviceInterface</name>
     <message>
+        <source>Перезагрузка</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Ошибка перезапуска терминала</source>
+        <translation>Failed to restart the tracker</translation>
+    </message>
+    <message>
+        <source>Ошибка обмена</source>
+        <translation>Communication error</translation>
+    </message>
+    <message>
+        <source>Терминал не отвечает на команду.
+Продолжить запись конфигурации?</source>
+        <translation>The tracker does not answer the command.
+Continue writing the configuration?</translation>
+    </message>
+    <message>
+        <source>Терминал не отвечает на команду.
+Продолжить чтение конфигурации?</source>
+        <translation>The tracker does not answer the command.
+Continue reading the configuration?</translation>
+    </message>
+    <message>
         <source>Ошибка записи конфигурации</source>
         <translation>Configuration write error</translation>
     </message>
@@ -28,28 +52,14 @@ Close the program that is using the tracker and connect again.</translation>
 the tracker is disconnected from the PC</translation>
     </message>
     <message>
-        <source>Перезагрузка</source>
-        <translation>Restart</translation>
+        <source>Чтение конфигурации</source>
+        <translation>Reading the configuration</translation>
     </message>
     <message>
-        <source>Ошибка перезапуска терминала</source>
-        <translation>Failed to restart the tracker</translation>
-    </message>
-    <message>
-        <source>Ошибка обмена</source>
-        <translation>Communication error</translation>
-    </message>
-    <message>
-        <source>Терминал не отвечает на команду.
-Продолжить запись конфигурации?</source>
-        <translation>The tracker does not answer the command.
-Continue writing the configuration?</translation>
-    </message>
-    <message>
-        <source>Терминал не отвечает на команду.
-Продолжить чтение конфигурации?</source>
-        <translation>The tracker does not answer the command.
-Continue reading the configuration?</translation>
+        <source>Конфигуратор подключен к серверу конфигурирования,
+переключиться в режим локального конфигурирования?</source>
+        <translation>The configurator is connected to the configuration server.
+Switch to local configuration?</translation>
     </message>
 </context>
 <context>
@@ -61,6 +71,66 @@ Continue reading the configuration?</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Невозможно запустить конфигуратор, нарушена целосность файлов программы. Выполните переустановку конфигуратора.</source>
+        <translation>The configurator cannot start: the program files are damaged. Reinstall the configurator.</translation>
+    </message>
+    <message>
+        <source>Конфигуратор</source>
+        <translation>Configurator</translation>
+    </message>
+    <message>
+        <source>Орвик</source>
+        <translation>Orvik</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Версия прошивки терминала не поддерживается конфигуратором</source>
+        <translation>The configurator does not support the tracker's firmware version</translation>
+    </message>
+    <message>
+        <source>Доступно обновление прошивки терминала версии</source>
+        <translation>Tracker firmware update available: version</translation>
+    </message>
+    <message>
+        <source>Обновить прошивку терминала до версии </source>
+        <translation>Update the tracker firmware to version </translation>
+    </message>
+    <message>
+        <source>ДУТ по LLS</source>
+        <translation>LLS fuel sensor</translation>
+    </message>
+    <message>
+        <source>Отключен</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>FLASH память</source>
+        <translation>FLASH memory</translation>
+    </message>
+    <message>
+        <source>EEPROM память</source>
+        <translation>EEPROM memory</translation>
+    </message>
+    <message>
+        <source>SD карта</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>Терминал</source>
+        <translation>Tracker</translation>
+    </message>
+    <message>
+        <source>Отключён</source>
+        <translation>Off</translation>
+    </message>
     <message>
         <source>Удаленное конфигурирование</source>
         <translation>Remote configuration</translation>
@@ -220,10 +290,6 @@ are made by &quot;ZERIZA&quot; and the settings are correct.</translation>
         <translation>Failed to stop the script</translation>
     </message>
     <message>
-        <source>Ошибка</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Ошибка чтения DDD файла</source>
         <translation>Failed to read the DDD file</translation>
     </message>
@@ -302,10 +368,6 @@ are made by &quot;ZERIZA&quot; and the settings are correct.</translation>
     <message>
         <source>Авто</source>
         <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Предупреждение</source>
-        <translation>Warning</translation>
     </message>
     <message>
         <source>Имеются не записанные в терминал изменения.
@@ -432,10 +494,6 @@ Stop scanning?</translation>
         <translation>Odd parity</translation>
     </message>
     <message>
-        <source>Конфигуратор</source>
-        <translation>Configurator</translation>
-    </message>
-    <message>
         <source>Нет доступных обновлений</source>
         <translation>No updates available</translation>
     </message>
@@ -555,54 +613,6 @@ Stop scanning?</translation>
         <source>Ошибка программы базы CAN</source>
         <translation>CAN base program error</translation>
     </message>
-    <message>
-        <source>Невозможно запустить конфигуратор, нарушена целосность файлов программы. Выполните переустановку конфигуратора.</source>
-        <translation>The configurator cannot start: the program files are damaged. Reinstall the configurator.</translation>
-    </message>
-    <message>
-        <source>Орвик</source>
-        <translation>Orvik</translation>
-    </message>
-    <message>
-        <source>Версия прошивки терминала не поддерживается конфигуратором</source>
-        <translation>The configurator does not support the tracker's firmware version</translation>
-    </message>
-    <message>
-        <source>Доступно обновление прошивки терминала версии</source>
-        <translation>Tracker firmware update available: version</translation>
-    </message>
-    <message>
-        <source>Обновить прошивку терминала до версии </source>
-        <translation>Update the tracker firmware to version </translation>
-    </message>
-    <message>
-        <source>ДУТ по LLS</source>
-        <translation>LLS fuel sensor</translation>
-    </message>
-    <message>
-        <source>Отключен</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>FLASH память</source>
-        <translation>FLASH memory</translation>
-    </message>
-    <message>
-        <source>EEPROM память</source>
-        <translation>EEPROM memory</translation>
-    </message>
-    <message>
-        <source>SD карта</source>
-        <translation>SD card</translation>
-    </message>
-    <message>
-        <source>Терминал</source>
-        <translation>Tracker</translation>
-    </message>
-    <message>
-        <source>Отключён</source>
-        <translation>Off</translation>
-    </message>
 </context>
 <context>
     <name>RemoteConnectForm</name>
@@ -644,6 +654,25 @@ Stop scanning?</translation>
     <message>
         <source>CAN Сканер</source>
         <translation>CAN scanner</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceForm</name>
+    <message>
+        <source>Выбор терминала</source>
+        <translation>Select tracker</translation>
+    </message>
+    <message>
+        <source>Выбрать</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>    Выбор терминала</source>
+        <translation>    Select tracker</translation>
     </message>
 </context>
 <context>

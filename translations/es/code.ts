@@ -4,6 +4,30 @@
 <context>
     <name>DeviceInterface</name>
     <message>
+        <source>Перезагрузка</source>
+        <translation>Reinicio</translation>
+    </message>
+    <message>
+        <source>Ошибка перезапуска терминала</source>
+        <translation>Error al reiniciar el terminal</translation>
+    </message>
+    <message>
+        <source>Ошибка обмена</source>
+        <translation>Error de comunicación</translation>
+    </message>
+    <message>
+        <source>Терминал не отвечает на команду.
+Продолжить запись конфигурации?</source>
+        <translation>El terminal no responde al comando.
+¿Continuar escribiendo la configuración?</translation>
+    </message>
+    <message>
+        <source>Терминал не отвечает на команду.
+Продолжить чтение конфигурации?</source>
+        <translation>El terminal no responde al comando.
+¿Continuar leyendo la configuración?</translation>
+    </message>
+    <message>
         <source>Ошибка записи конфигурации</source>
         <translation>Error al escribir la configuración</translation>
     </message>
@@ -28,28 +52,14 @@ Cierre el programa que usa el terminal y vuelva a conectar.</translation>
 el terminal está desconectado del PC</translation>
     </message>
     <message>
-        <source>Перезагрузка</source>
-        <translation>Reinicio</translation>
+        <source>Чтение конфигурации</source>
+        <translation>Lectura de la configuración</translation>
     </message>
     <message>
-        <source>Ошибка перезапуска терминала</source>
-        <translation>Error al reiniciar el terminal</translation>
-    </message>
-    <message>
-        <source>Ошибка обмена</source>
-        <translation>Error de comunicación</translation>
-    </message>
-    <message>
-        <source>Терминал не отвечает на команду.
-Продолжить запись конфигурации?</source>
-        <translation>El terminal no responde al comando.
-¿Continuar escribiendo la configuración?</translation>
-    </message>
-    <message>
-        <source>Терминал не отвечает на команду.
-Продолжить чтение конфигурации?</source>
-        <translation>El terminal no responde al comando.
-¿Continuar leyendo la configuración?</translation>
+        <source>Конфигуратор подключен к серверу конфигурирования,
+переключиться в режим локального конфигурирования?</source>
+        <translation>El configurador está conectado al servidor de configuración.
+¿Cambiar a la configuración local?</translation>
     </message>
 </context>
 <context>
@@ -61,6 +71,66 @@ el terminal está desconectado del PC</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Невозможно запустить конфигуратор, нарушена целосность файлов программы. Выполните переустановку конфигуратора.</source>
+        <translation>No se puede iniciar el configurador: los archivos del programa están dañados. Vuelva a instalar el configurador.</translation>
+    </message>
+    <message>
+        <source>Конфигуратор</source>
+        <translation>Configurador</translation>
+    </message>
+    <message>
+        <source>Орвик</source>
+        <translation>Orvik</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Версия прошивки терминала не поддерживается конфигуратором</source>
+        <translation>El configurador no admite la versión de firmware del terminal</translation>
+    </message>
+    <message>
+        <source>Доступно обновление прошивки терминала версии</source>
+        <translation>Actualización de firmware del terminal disponible: versión</translation>
+    </message>
+    <message>
+        <source>Обновить прошивку терминала до версии </source>
+        <translation>Actualizar el firmware del terminal a la versión </translation>
+    </message>
+    <message>
+        <source>ДУТ по LLS</source>
+        <translation>Sensor LLS</translation>
+    </message>
+    <message>
+        <source>Отключен</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>FLASH память</source>
+        <translation>Memoria FLASH</translation>
+    </message>
+    <message>
+        <source>EEPROM память</source>
+        <translation>Memoria EEPROM</translation>
+    </message>
+    <message>
+        <source>SD карта</source>
+        <translation>Tarjeta SD</translation>
+    </message>
+    <message>
+        <source>Терминал</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Отключён</source>
+        <translation>Desactivado</translation>
+    </message>
     <message>
         <source>Удаленное конфигурирование</source>
         <translation>Configuración remota</translation>
@@ -220,10 +290,6 @@ son del fabricante &quot;ZERIZA&quot; y los ajustes son correctos.</translation>
         <translation>Error al detener el script</translation>
     </message>
     <message>
-        <source>Ошибка</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Ошибка чтения DDD файла</source>
         <translation>Error al leer el archivo DDD</translation>
     </message>
@@ -302,10 +368,6 @@ son del fabricante &quot;ZERIZA&quot; y los ajustes son correctos.</translation>
     <message>
         <source>Авто</source>
         <translation>Automático</translation>
-    </message>
-    <message>
-        <source>Предупреждение</source>
-        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Имеются не записанные в терминал изменения.
@@ -432,10 +494,6 @@ En este modo las funciones del configurador no están disponibles.
         <translation>Paridad impar</translation>
     </message>
     <message>
-        <source>Конфигуратор</source>
-        <translation>Configurador</translation>
-    </message>
-    <message>
         <source>Нет доступных обновлений</source>
         <translation>No hay actualizaciones disponibles</translation>
     </message>
@@ -555,54 +613,6 @@ En este modo las funciones del configurador no están disponibles.
         <source>Ошибка программы базы CAN</source>
         <translation>Error del programa de la base CAN</translation>
     </message>
-    <message>
-        <source>Невозможно запустить конфигуратор, нарушена целосность файлов программы. Выполните переустановку конфигуратора.</source>
-        <translation>No se puede iniciar el configurador: los archivos del programa están dañados. Vuelva a instalar el configurador.</translation>
-    </message>
-    <message>
-        <source>Орвик</source>
-        <translation>Orvik</translation>
-    </message>
-    <message>
-        <source>Версия прошивки терминала не поддерживается конфигуратором</source>
-        <translation>El configurador no admite la versión de firmware del terminal</translation>
-    </message>
-    <message>
-        <source>Доступно обновление прошивки терминала версии</source>
-        <translation>Actualización de firmware del terminal disponible: versión</translation>
-    </message>
-    <message>
-        <source>Обновить прошивку терминала до версии </source>
-        <translation>Actualizar el firmware del terminal a la versión </translation>
-    </message>
-    <message>
-        <source>ДУТ по LLS</source>
-        <translation>Sensor LLS</translation>
-    </message>
-    <message>
-        <source>Отключен</source>
-        <translation>Desactivado</translation>
-    </message>
-    <message>
-        <source>FLASH память</source>
-        <translation>Memoria FLASH</translation>
-    </message>
-    <message>
-        <source>EEPROM память</source>
-        <translation>Memoria EEPROM</translation>
-    </message>
-    <message>
-        <source>SD карта</source>
-        <translation>Tarjeta SD</translation>
-    </message>
-    <message>
-        <source>Терминал</source>
-        <translation>Terminal</translation>
-    </message>
-    <message>
-        <source>Отключён</source>
-        <translation>Desactivado</translation>
-    </message>
 </context>
 <context>
     <name>RemoteConnectForm</name>
@@ -644,6 +654,25 @@ En este modo las funciones del configurador no están disponibles.
     <message>
         <source>CAN Сканер</source>
         <translation>Escáner CAN</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceForm</name>
+    <message>
+        <source>Выбор терминала</source>
+        <translation>Selección de terminal</translation>
+    </message>
+    <message>
+        <source>Выбрать</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>    Выбор терминала</source>
+        <translation>    Selección de terminal</translation>
     </message>
 </context>
 <context>
