@@ -43,6 +43,9 @@ void MainWindow::setCurrentFwVer(DEVICE_PARAMS params)
     if (deviceInterface) {
         deviceInterface->newProtocol = plan.newProtocol;
         deviceInterface->noBleModule = plan.skipBleCommands;
+        deviceInterface->netListMaxCount = plan.netListMaxCount;
+        if (plan.usbPackSize)
+            deviceInterface->setMaxPackSize(*plan.usbPackSize);
     }
 
     // The status icon bar, the navigation-server presets, the network list

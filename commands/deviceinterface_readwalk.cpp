@@ -115,8 +115,9 @@ void DeviceInterface::deviceWriteEnd()
     hostId = 0;
     qDebug().noquote() << "Write config done!/C:14";
     rxBuffer.clear();
-    writeMode = false;
-    sendRequest(CMD_RELOAD_EXEC, QStringLiteral("RELOAD"));
+    writeMode = false; // "RELOAD" goes out with the read time-out and is not kept for a resend
+    echoMask = SecretMask();
+    reloadDevice();
 }
 
 void DeviceInterface::loadReadList()

@@ -302,6 +302,13 @@ void FileTransfer::endWriteFile()
     clearUploadKinds();
 }
 
+void FileTransfer::linkLost()
+{
+    if (pcFile.isOpen())
+        pcFile.close();
+    clearUploadKinds();
+}
+
 void FileTransfer::abort()
 {
     switch (dev.pendingCommand()) {

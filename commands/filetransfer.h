@@ -47,6 +47,8 @@ public:
     void continueFirmware(const QString &pcFilePath);
     void endWriteFile();
     void abort();
+    // The link is gone: the PC file is closed and no upload kind is left set.
+    void linkLost();
 
     // Answer steps.
     void readAnswer(const FsParse::ReadBlock &block);

@@ -176,6 +176,19 @@ const QVector<FixedRequest> fixedTable = {
     {"getFwHeader", CMD_RDFILE_FW_HEADER_READ, "RdFile /flash/update.bin,0,15"},
     {"getExtraInfo", CMD_EXTRA_INFO_READ, "NAVMODULE|GSMMODULE|ICCID|IMSI|NETMON|LLSREPORT"},
     {"getNetworkAndSimInfo", CMD_NETWORK_SIM_INFO_READ, "GSMMODULE|NAVMODULE|ICCID|IMSI|NETWORK|NETMON|UPTIME"},
+    // Device actions and scans (commands/deviceinterface_actions.cpp).
+    {"reloadDevice", CMD_RELOAD_EXEC, "RELOAD"},
+    {"resetDevice", CMD_RESET_EXEC, "RESET"},
+    {"stopScript", CMD_ABORT_EXEC, "ABORT"},
+    {"startBleScan", CMD_BLESCAN_START_EXEC, "BLESCAN START"},
+    {"stopBleScan", CMD_BLESCAN_STOP_EXEC, "BLESCAN STOP"},
+    {"startCanScan", CMD_CANSCAN_START_EXEC, "CANSCAN START"},
+    {"stopCanScan", CMD_CANSCAN_STOP_EXEC, "CANSCAN STOP"},
+    {"startAutodetectCan", CMD_BASEFIND_START_EXEC, "BASEFIND START"},
+    {"stopAutodetectCan", CMD_BASEFIND_STOP_EXEC, "BASEFIND STOP"},
+    {"startCalibrationPosition", CMD_ECOZERO_EXEC, "ECOZERO"},
+    {"startCalibrationIncl", CMD_INCLINEZERO_EXEC, "INCLINEZERO"},
+    {"startExtCanBaseLoad", CMD_EXBASELOAD_EXEC, "EXBASELOAD"},
 };
 
 template<typename Row>
@@ -451,15 +464,13 @@ QVector<int> historyRecordNumbers(int first, int direction, int maxCount)
 
 using namespace Requests;
 
-namespace {
-
-// A value that would change what a command line does: a second command ("|"),
-// a line end, or (where the value is one field) a field separator.
-bool unsafeValue(const QString &value, bool oneField)
+bool Requests::unsafeValue(const QString &value, bool oneField)
 {
     return value.contains(QLatin1Char('|')) || value.contains(QLatin1Char('\r'))
            || value.contains(QLatin1Char('\n')) || (oneField && value.contains(QLatin1Char(',')));
 }
+
+namespace {
 
 QString keywordOf(quint16 id)
 {
@@ -829,11 +840,7 @@ bool DeviceInterface::requestRead(quint16 id)
         getRemConfig();
         return true;
     case ReadCall::Phones:
-        // Older firmware wants the password with the list; the line is then secret.
-        if (newProtocol)
-            sendRequest(CMD_PHONES_READ, QStringLiteral("PHONES"));
-        else
-            sendRequest(CMD_PHONES_READ, QStringLiteral("PHONES ") + devPassword, true);
+        viewAuthPhones();
         return true;
     case ReadCall::Tamper:
         clearTamperState();

@@ -34,6 +34,10 @@ extern const QVector<CommandId> wifiStaIds;          // getWiFiSta
 // (direction 1), negative numbers left out; empty for any other direction.
 QVector<int> historyRecordNumbers(int first, int direction, int maxCount);
 
+// A value that would change what a command line does: a second command ("|"),
+// a line end, or (where the value is one field) a field separator.
+bool unsafeValue(const QString &value, bool oneField);
+
 // How the read walk asks for one id of the firmware's read list.
 enum class ReadCall : quint8 {
     Fixed,       // the fixed request of the id

@@ -1,5 +1,6 @@
 #include "deviceinterface.h"
 
+#include "commands/filetransfer.h"
 #include "link/linerules.h"
 #include "link/serialporttransport.h"
 #include "shell/prompt.h"
@@ -84,9 +85,6 @@ DeviceInterface::DeviceInterface(QObject *parent)
     answerTimer = new QTimer(this);
     answerTimer->setSingleShot(true);
     connect(answerTimer, &QTimer::timeout, this, &DeviceInterface::answerTimeout);
-
-    fileBuffer = new QBuffer(this);
-    uploadBuffer = new QBuffer(this);
 
     setTransport(new SerialPortTransport);
     readSettings();
@@ -239,7 +237,14 @@ bool DeviceInterface::writeSecretCommand(const QString &commandData)
     return sendCommandLine(commandData, true);
 }
 
-bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSecret)
+// Configuration writer: a set command with secret fields is shown and logged
+// in its masked form; a resend of the same line keeps that form.
+bool DeviceInterface::writeMaskedCommand(const QString &commandData, const QString &shownAs)
+{
+    return sendCommandLine(commandData, false, shownAs);
+}
+
+bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSecret, QString shownAs)
 {
     if (commandData.contains(QLatin1Char('\r')) || commandData.contains(QLatin1Char('\n'))) {
         // A line end inside would put a second, unchecked command on the wire.
@@ -259,7 +264,15 @@ bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSec
     }
 
     const bool hidden = secret || (hidenLogs && LineRules::hiddenWhileLogsHidden(commandData));
-    echoAndLog(commandData, hidden);
+    if (!shownAs.isEmpty()) {
+        maskedLine = commandData;
+        maskedLineShownAs = shownAs;
+    } else if (!maskedLine.isEmpty() && commandData == maskedLine) {
+        shownAs = maskedLineShownAs;
+    } else {
+        shownAs = commandData;
+    }
+    echoAndLog(shownAs, hidden);
 
     const TrackerTransport::Kind kind = activeKind();
     TrackerTransport *link = transport(kind);
@@ -288,7 +301,7 @@ bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSec
         break;
     }
 
-    appendToBinLog(secret ? LineRules::hiddenCommandText.toUtf8() + "\r\n" : utf8 + "\r\n");
+    appendToBinLog(secret ? LineRules::hiddenCommandText.toUtf8() + "\r\n" : shownAs.toUtf8() + "\r\n");
 
     if (!LineRules::startsNoAnswerTimer(commandData, kind)) {
         if (writeMode) {
@@ -346,7 +359,7 @@ void DeviceInterface::readComPortData()
     if (!rxBuffer.endsWith('\r') && !rxBuffer.endsWith("\r\n"))
         return; // the rest of the answer is still on its way
 
-    appendToBinLog(rxBuffer);
+    appendToBinLog(echoMask.isEmpty() ? rxBuffer : echoMask.text(answerText).toUtf8());
     rxBuffer.clear();
 
     const bool binary = hidenLogs && LineRules::binaryAnswer(answerText);
@@ -361,7 +374,7 @@ void DeviceInterface::readComPortData()
         emit printToTerminal(QStringLiteral("<font color=green>&lt; </font>Binary answer."));
         qDebug().noquote() << "Answer: Hiden or binary answer.";
     } else {
-        presentAnswer(answerText);
+        presentAnswer(echoMask.text(answerText));
     }
 
     if (logLine) {
@@ -511,8 +524,7 @@ void DeviceInterface::errorHandler(QSerialPort::SerialPortError error)
 
 void DeviceInterface::devIsDisconnected()
 {
-    if (pcFile.isOpen())
-        pcFile.close();
+    FileTransfer::of(*this).linkLost();
     devPassword = factoryPassword();
 }
 

@@ -2,6 +2,7 @@
 
 #include "commands/commandid.h"
 #include "commands/records.h"
+#include "commands/secretmask.h"
 #include "link/devstates.h"
 #include "link/portlisting.h"
 #include "link/trackertransport.h"
@@ -98,6 +99,17 @@ public:
     // The tracker's factory default password (a setting, Device/DefaultPassword).
     static QString factoryPassword();
 
+    // Entries of a network list, 64 or 100; set by the model set-up, bounds the
+    // NETLIST and BLACKLIST lines of a configuration write.
+    int netListMaxCount = 64;
+    // The block size of file transfers on USB; unchanged while the server or
+    // the Bluetooth link is active, which keep their own (commands/deviceinterface_actions.cpp).
+    void setMaxPackSize(int size);
+
+    // Sends a set command whose shown and logged form is `shownAs` (its
+    // secret values masked); the line itself goes out unchanged.
+    bool writeMaskedCommand(const QString &commandData, const QString &shownAs);
+
 public slots:
     // Sends one command line on the active link (or queues it into the batch
     // being collected); false when the USB port cannot be used or the write fails.
@@ -154,6 +166,25 @@ public slots:
     // One step of the configuration writer: compares the last echo, sends the
     // next group of the changed set or ends the write with "RELOAD".
     void nextProcessParam();
+
+    // Device actions and scans (commands/deviceinterface_actions.cpp): each
+    // stores its id in pendingCmd and sends one line.
+    void reloadDevice();
+    void resetDevice();
+    void runScript(QString scriptPath, QString scriptArgs);
+    void stopScript();
+    void setPin(QString pin, uchar simNum);
+    void viewAuthPhones();
+    void startBleScan();
+    void stopBleScan();
+    void startCanScan();
+    void stopCanScan();
+    void startAutodetectCan();
+    void stopAutodetectCan();
+    void startCalibrationPosition();
+    void startCalibrationIncl();
+    void startExtCanBaseLoad();
+    void startRemoteUpdate(QString fwVer);
 
     // Command batches (commands/deviceinterface_batch.cpp).
     void readMultiStatus(QList<int> _statCmdList);
@@ -496,7 +527,7 @@ private:
     void loginAccepted();
     void endConfigBatch();
     void dispatchBatchAnswers();
-    bool sendCommandLine(const QString &commandData, bool markedSecret);
+    bool sendCommandLine(const QString &commandData, bool markedSecret, QString shownAs = QString());
     bool carriesQueuedSecret(const QString &line) const;
     TrackerTransport *activeTransport() const;
     TrackerTransport::Kind activeKind() const;
@@ -560,6 +591,13 @@ private:
     QJsonObject *configObject = nullptr;
     QJsonObject *writeObject = nullptr;
     int writtenCount = 0;
+    // Configuration writer (commands/deviceinterface_writer.cpp).
+    bool writerAsking = false;    // the mismatch question is open
+    SecretMask echoMask;          // secret values of the line in flight, masked in its echo
+    QString maskedLine;           // the last line sent with a masked form, and that form
+    QString maskedLineShownAs;
+    bool echoAccepted();
+    void stopConfigWrite(const QString &reason);
     QString newPassword;
     QStringList unsupportedCommands;
     int waitBeforeReadMs = 7000;
@@ -577,22 +615,6 @@ private:
     int batchTotal = 0;
     QStringList sentBatchKeys; // the commands of the batch line in flight, in line order
     int batchStallCount = 0;   // answers in a row that settled none of the open commands
-
-    // File transfer
-    QBuffer *fileBuffer = nullptr;
-    QBuffer *uploadBuffer = nullptr;
-    QFile pcFile;
-    QString devFilePath;
-    QString transferFileName;
-    QString pcPath;
-    QString fileAttributes;
-    QString currentDirectory;
-    QString uploadFileName;
-    QString fileSizeText;
-    QByteArray *readTargetArray = nullptr;
-    int fileOffset = 0;
-    qint64 transferredBytes = 0;
-    quint8 writeErrorCount = 0;
 
     // Server link
     QString appVersion;

@@ -713,6 +713,11 @@ private slots:
         QFETCH(bool, closed);
         QFETCH(bool, writes);
         auto window = makeWindow();
+        // A link that takes the first line and stays silent: the write is still running below.
+        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb);
+        WindowTestAccess::link(*window)->setTransport(usb);
+        usb->setPortName(QStringLiteral("ttyACM-test"));
+        usb->open();
         window->show();
         window->setGlobalState(DEV_READY);
         WindowTestAccess::changed(*window).insert(QStringLiteral("device_name"),

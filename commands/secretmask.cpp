@@ -1,0 +1,88 @@
+#include "commands/secretmask.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kMasked = QStringLiteral("***");
+
+QStringList parametersOf(const QString &line)
+{
+    const int space = line.indexOf(QLatin1Char(' '));
+    return space < 0 ? QStringList() : line.mid(space + 1).split(QLatin1Char(','));
+}
+
+} // namespace
+
+SecretMask::SecretMask(QVector<int> secretPositions, QStringList secretValues)
+    : positions(std::move(secretPositions))
+{
+    for (const QString &value : secretValues) {
+        if (!value.isEmpty() && !values.contains(value))
+            values.append(value);
+    }
+}
+
+SecretMask SecretMask::between(const QString &line, const QString &maskedLine)
+{
+    const QStringList plain = parametersOf(line);
+    const QStringList masked = parametersOf(maskedLine);
+    QVector<int> differing;
+    QStringList secrets;
+    for (int i = 0; i < plain.size() && i < masked.size(); ++i) {
+        if (plain.at(i) == masked.at(i))
+            continue;
+        if (i == masked.size() - 1 && plain.size() > masked.size()) {
+            // The last value may hold commas of its own: all that follows is secret.
+            for (int rest = i; rest < plain.size(); ++rest)
+                differing.append(rest);
+            secrets.append(plain.mid(i).join(QLatin1Char(',')));
+            break;
+        }
+        differing.append(i);
+        secrets.append(plain.at(i));
+    }
+    return SecretMask(differing, secrets);
+}
+
+QString SecretMask::withoutValues(const QString &text) const
+{
+    // A value counts where it stands as a whole: after the start, "=", a blank
+    // or ",", and before the end, a blank or ",".
+    QString result = text;
+    for (const QString &value : values) {
+        const QRegularExpression standing(QStringLiteral("(^|[=\\s,])") + QRegularExpression::escape(value)
+                                          + QStringLiteral("(?=$|[\\s,])"));
+        result.replace(standing, QStringLiteral("\\1") + kMasked);
+    }
+    return result;
+}
+
+QString SecretMask::field(const QString &text, int position) const
+{
+    if (text.contains(kMasked))
+        return text;
+    const QString masked = withoutValues(text);
+    if (masked != text)
+        return masked; // keeps a field name such as "pass=" in front
+    return positions.contains(position) && !text.isEmpty() ? kMasked : text;
+}
+
+QString SecretMask::text(const QString &answer) const
+{
+    if (isEmpty())
+        return answer;
+    QStringList lines = answer.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        const bool carriageReturn = line.endsWith(QLatin1Char('\r'));
+        if (carriageReturn)
+            line.chop(1);
+        QStringList fields = withoutValues(line).split(QLatin1Char(','));
+        for (int i = 0; i < fields.size(); ++i)
+            fields[i] = field(fields.at(i), i);
+        line = fields.join(QLatin1Char(','));
+        if (carriageReturn)
+            line += QLatin1Char('\r');
+    }
+    return lines.join(QLatin1Char('\n'));
+}
