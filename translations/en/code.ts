@@ -32,6 +32,26 @@ Continue reading the configuration?</translation>
         <translation>Configuration write error</translation>
     </message>
     <message>
+        <source>&lt;p&gt;Для настройки &lt;strong&gt;%1&lt;/strong&gt; нет команды записи.&lt;/p&gt;&lt;p&gt;Запись конфигурации остановлена.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The setting &lt;strong&gt;%1&lt;/strong&gt; has no write command.&lt;/p&gt;&lt;p&gt;Writing the configuration has stopped.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Значение &lt;strong&gt;%1&lt;/strong&gt; настройки &lt;strong&gt;%2&lt;/strong&gt; содержит недопустимый символ (&quot;|&quot;, &quot;,&quot; или перевод строки).&lt;/p&gt;&lt;p&gt;Запись конфигурации остановлена.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The value &lt;strong&gt;%1&lt;/strong&gt; of the setting &lt;strong&gt;%2&lt;/strong&gt; contains a character that is not allowed (&quot;|&quot;, &quot;,&quot; or a line break).&lt;/p&gt;&lt;p&gt;Writing the configuration has stopped.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Настройка: &lt;strong&gt;</source>
+        <translation>&lt;p&gt;Setting: &lt;strong&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tbody&gt;&lt;tr&gt;&lt;td style=&quot;text-align: center;&quot;&gt;Ожидаемый параметр	&lt;/td&gt;&lt;td style=&quot;text-align: center;&quot;&gt;Параметр в терминале&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;table&gt;&lt;tbody&gt;&lt;tr&gt;&lt;td style=&quot;text-align: center;&quot;&gt;Expected value	&lt;/td&gt;&lt;td style=&quot;text-align: center;&quot;&gt;Value in the tracker&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>Продолжить запись конфигурации?</source>
+        <translation>Continue writing the configuration?</translation>
+    </message>
+    <message>
         <source>Запись конфигурации прервана из-за потери связи с устройством!</source>
         <translation>Writing the configuration was interrupted: the connection to the device was lost!</translation>
     </message>

@@ -32,6 +32,26 @@
         <translation>Error al escribir la configuración</translation>
     </message>
     <message>
+        <source>&lt;p&gt;Для настройки &lt;strong&gt;%1&lt;/strong&gt; нет команды записи.&lt;/p&gt;&lt;p&gt;Запись конфигурации остановлена.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El ajuste &lt;strong&gt;%1&lt;/strong&gt; no tiene comando de escritura.&lt;/p&gt;&lt;p&gt;La escritura de la configuración se ha detenido.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Значение &lt;strong&gt;%1&lt;/strong&gt; настройки &lt;strong&gt;%2&lt;/strong&gt; содержит недопустимый символ (&quot;|&quot;, &quot;,&quot; или перевод строки).&lt;/p&gt;&lt;p&gt;Запись конфигурации остановлена.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El valor &lt;strong&gt;%1&lt;/strong&gt; del ajuste &lt;strong&gt;%2&lt;/strong&gt; contiene un carácter no permitido (&quot;|&quot;, &quot;,&quot; o un salto de línea).&lt;/p&gt;&lt;p&gt;La escritura de la configuración se ha detenido.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Настройка: &lt;strong&gt;</source>
+        <translation>&lt;p&gt;Ajuste: &lt;strong&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tbody&gt;&lt;tr&gt;&lt;td style=&quot;text-align: center;&quot;&gt;Ожидаемый параметр	&lt;/td&gt;&lt;td style=&quot;text-align: center;&quot;&gt;Параметр в терминале&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;table&gt;&lt;tbody&gt;&lt;tr&gt;&lt;td style=&quot;text-align: center;&quot;&gt;Valor esperado	&lt;/td&gt;&lt;td style=&quot;text-align: center;&quot;&gt;Valor en el terminal&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>Продолжить запись конфигурации?</source>
+        <translation>¿Continuar escribiendo la configuración?</translation>
+    </message>
+    <message>
         <source>Запись конфигурации прервана из-за потери связи с устройством!</source>
         <translation>¡La escritura de la configuración se interrumpió por la pérdida de conexión con el dispositivo!</translation>
     </message>
