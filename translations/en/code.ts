@@ -225,7 +225,7 @@ Switch to local configuration?</translation>
     </message>
     <message>
         <source>Загрузка обновления</source>
-        <translation>Loading the update</translation>
+        <translation>Downloading the update</translation>
     </message>
     <message>
         <source>Терминал не подключен к серверу. Проверьте включена ли сессия удаленного конфигурирования или опция &quot;Постоянное соединение&quot; в настройках терминала.</source>
@@ -607,7 +607,7 @@ Stop scanning?</translation>
     </message>
     <message>
         <source>Ошибка загрузки прошивки ДУТ</source>
-        <translation>Failed to load the fuel level sensor firmware</translation>
+        <translation>Failed to upload the fuel level sensor firmware</translation>
     </message>
     <message>
         <source>Поиск BLE устройств</source>

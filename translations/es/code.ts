@@ -225,7 +225,7 @@ el terminal está desconectado del PC</translation>
     </message>
     <message>
         <source>Загрузка обновления</source>
-        <translation>Cargando la actualización</translation>
+        <translation>Descargando la actualización</translation>
     </message>
     <message>
         <source>Терминал не подключен к серверу. Проверьте включена ли сессия удаленного конфигурирования или опция &quot;Постоянное соединение&quot; в настройках терминала.</source>
