@@ -12,6 +12,12 @@ namespace {
 using AreaTable = const AnswerHandlerTable &(*)();
 const AreaTable areaTables[] = {
     &identityAnswerHandlers,
+    &scriptAnswerHandlers,
+    &commAnswerHandlers,
+    &timeWifiAnswerHandlers,
+    &trackingAnswerHandlers,
+    &ioAnswerHandlers,
+    &uploadAnswerHandlers,
     &serialAnswerHandlers,
     &rfidTachoAnswerHandlers,
     &cameraAnswerHandlers,

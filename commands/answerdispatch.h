@@ -79,6 +79,12 @@ AnswerHandler acknowledgement(const QRegularExpression &okPattern, DevStates okS
 
 // Area tables (one per commands/answers_<area>.cpp).
 const AnswerHandlerTable &identityAnswerHandlers();
+const AnswerHandlerTable &scriptAnswerHandlers();
+const AnswerHandlerTable &commAnswerHandlers();
+const AnswerHandlerTable &timeWifiAnswerHandlers();
+const AnswerHandlerTable &trackingAnswerHandlers();
+const AnswerHandlerTable &ioAnswerHandlers();
+const AnswerHandlerTable &uploadAnswerHandlers();
 const AnswerHandlerTable &serialAnswerHandlers();
 const AnswerHandlerTable &rfidTachoAnswerHandlers();
 const AnswerHandlerTable &cameraAnswerHandlers();

@@ -86,3 +86,43 @@ QString SecretMask::text(const QString &answer) const
     }
     return lines.join(QLatin1Char('\n'));
 }
+
+QString SecretMask::readAnswer(const QString &answer)
+{
+    struct Rule
+    {
+        QRegularExpression keyword;
+        int position; // among the fields split at ","; the secret is the last
+                      // value, so commas inside it make the fields after it secret too
+    };
+    static const Rule rules[] = {
+        {QRegularExpression(QStringLiteral("^\\s*SETGPRS[01]\\b"), QRegularExpression::CaseInsensitiveOption), 2},
+        {QRegularExpression(QStringLiteral("^\\s*WIFISSID\\d"), QRegularExpression::CaseInsensitiveOption), 1},
+        {QRegularExpression(QStringLiteral("^\\s*TACHOCONFIG\\b"), QRegularExpression::CaseInsensitiveOption), 2},
+        {QRegularExpression(QStringLiteral("^\\s*SETPOSITION\\b"), QRegularExpression::CaseInsensitiveOption), 2},
+    };
+    static const QRegularExpression partEnds(QStringLiteral("(\\||\\n)"));
+
+    QString result;
+    int start = 0;
+    while (start <= answer.size()) {
+        const QRegularExpressionMatch end = partEnds.match(answer, start);
+        const int stop = end.hasMatch() ? end.capturedStart() : answer.size();
+        QString part = answer.mid(start, stop - start);
+        for (const Rule &rule : rules) {
+            if (rule.keyword.match(part).hasMatch()) {
+                QVector<int> secretFields;
+                for (int field = rule.position; field <= part.count(QLatin1Char(',')); ++field)
+                    secretFields.append(field);
+                part = SecretMask(secretFields, {}).text(part);
+                break;
+            }
+        }
+        result += part;
+        if (!end.hasMatch())
+            break;
+        result += end.captured(1);
+        start = end.capturedEnd();
+    }
+    return result;
+}

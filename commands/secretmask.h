@@ -28,6 +28,12 @@ public:
     // A whole answer, line by line, each line field by field.
     QString text(const QString &answer) const;
 
+    // An answer to a read, for the console and the logs: the secret field of
+    // the groups that carry one (APN password, Wi-Fi password, tachograph
+    // key, positioning token) masked wherever it stands in the answer,
+    // batch parts joined by "|" included.
+    static QString readAnswer(const QString &answer);
+
 private:
     QString withoutValues(const QString &text) const;
 

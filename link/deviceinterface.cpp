@@ -359,7 +359,10 @@ void DeviceInterface::readComPortData()
     if (!rxBuffer.endsWith('\r') && !rxBuffer.endsWith("\r\n"))
         return; // the rest of the answer is still on its way
 
-    appendToBinLog(echoMask.isEmpty() ? rxBuffer : echoMask.text(answerText).toUtf8());
+    // What is shown and logged: secrets of the echo in flight and of read
+    // answers masked. The answer itself reaches the parser unchanged.
+    const QString shownAnswer = SecretMask::readAnswer(echoMask.text(answerText));
+    appendToBinLog(shownAnswer == answerText ? rxBuffer : shownAnswer.toUtf8());
     rxBuffer.clear();
 
     const bool binary = hidenLogs && LineRules::binaryAnswer(answerText);
@@ -374,7 +377,7 @@ void DeviceInterface::readComPortData()
         emit printToTerminal(QStringLiteral("<font color=green>&lt; </font>Binary answer."));
         qDebug().noquote() << "Answer: Hiden or binary answer.";
     } else {
-        presentAnswer(echoMask.text(answerText));
+        presentAnswer(shownAnswer);
     }
 
     if (logLine) {

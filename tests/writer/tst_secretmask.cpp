@@ -12,6 +12,8 @@ private slots:
     void foundBetweenLineAndMaskedLine();
     void echoMasked_data();
     void echoMasked();
+    void readAnswerMasked_data();
+    void readAnswerMasked();
 };
 
 void TestSecretMask::foundBetweenLineAndMaskedLine_data()
@@ -65,6 +67,33 @@ void TestSecretMask::echoMasked()
     QFETCH(QString, echo);
     QFETCH(QString, shown);
     QCOMPARE(SecretMask({}, {value}).text(echo), shown);
+}
+
+void TestSecretMask::readAnswerMasked_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("APN password, field name and all") << "SETGPRS0=APN=internet,user=gdata,pass=s3cret"
+                                                      << "SETGPRS0=APN=internet,user=gdata,***";
+    QTest::newRow("second SIM, lower case") << "setgprs1 internet,u,p" << "setgprs1 internet,u,***";
+    QTest::newRow("Wi-Fi password holding commas") << "WIFISSID2=Home,pa,ss" << "WIFISSID2=Home,***,***";
+    QTest::newRow("tachograph key before the last comma") << "TACHOCONFIG=1,77,a2V5=,"
+                                                           << "TACHOCONFIG=1,77,***,";
+    QTest::newRow("positioning token") << "SETPOSITION=1,60,tok3n" << "SETPOSITION=1,60,***";
+    QTest::newRow("batch parts and lines")
+        << "NAME=Truck|SETGPRS0=internet,u,pw\r\nWIFISSID0=net,key\r\n"
+        << "NAME=Truck|SETGPRS0=internet,u,***\r\nWIFISSID0=net,***\r\n";
+    QTest::newRow("empty secret stays empty") << "SETGPRS0=internet,," << "SETGPRS0=internet,,";
+    QTest::newRow("other answers untouched") << "PERIOD=min=10,max=20" << "PERIOD=min=10,max=20";
+    QTest::newRow("keyword inside a value") << "NAME=SETGPRS0,a,b" << "NAME=SETGPRS0,a,b";
+}
+
+void TestSecretMask::readAnswerMasked()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, shown);
+    QCOMPARE(SecretMask::readAnswer(answer), shown);
 }
 
 QTEST_MAIN(TestSecretMask)
