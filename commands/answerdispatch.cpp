@@ -81,39 +81,39 @@ QMap<quint16, int> answerHandlerClaims()
     return dispatch().claims;
 }
 
-std::optional<QStringList> parseConfigGroup(const ConfigGroup &spec, const QString &answer)
+std::optional<QStringList> parseConfigGroup(const ConfigGroup &row, const QString &answer)
 {
-    if (!AnswerText::contains(answer, spec.keyword))
+    if (!AnswerText::contains(answer, row.keyword))
         return std::nullopt;
-    QString rest = spec.prefix.isEmpty()
-                       ? AnswerText::removeFirstMatch(answer, keywordPrefix(spec.keyword))
-                       : AnswerText::removeText(answer, spec.prefix);
-    if (spec.removeBlanks)
+    QString rest = row.prefix.isEmpty()
+                       ? AnswerText::removeFirstMatch(answer, keywordPrefix(row.keyword))
+                       : AnswerText::removeText(answer, row.prefix);
+    if (row.removeBlanks)
         rest = AnswerText::removeBlanks(rest);
-    if (spec.removeQuotes)
+    if (row.removeQuotes)
         rest = AnswerText::removeQuotes(rest);
-    return toPairs(rest, spec.fields, spec.stripFieldNames);
+    return toPairs(rest, row.fields, row.stripFieldNames);
 }
 
-AnswerHandler configGroup(const ConfigGroup &spec)
+AnswerHandler configGroup(const ConfigGroup &row)
 {
-    return [spec](AnswerContext &ctx) {
-        if (const auto pairs = parseConfigGroup(spec, ctx.answer()))
-            ctx.storeGroup(spec.group, *pairs);
+    return [row](AnswerContext &ctx) {
+        if (const auto pairs = parseConfigGroup(row, ctx.answer()))
+            ctx.storeGroup(row.group, *pairs);
         else
-            ctx.notRecognised(spec.inWriteMode);
+            ctx.notRecognised(row.inWriteMode);
     };
 }
 
-AnswerHandler configGroup(const ConfigGroupByPattern &spec)
+AnswerHandler configGroup(const ConfigGroupByPattern &row)
 {
-    return [spec](AnswerContext &ctx) {
-        if (!AnswerText::matches(ctx.answer(), spec.pattern)) {
-            ctx.notRecognised(spec.inWriteMode);
+    return [row](AnswerContext &ctx) {
+        if (!AnswerText::matches(ctx.answer(), row.pattern)) {
+            ctx.notRecognised(row.inWriteMode);
             return;
         }
-        const QString rest = AnswerText::removeFirstMatch(ctx.answer(), spec.pattern);
-        ctx.storeGroup(spec.group, toPairs(rest, spec.fields, spec.stripFieldNames));
+        const QString rest = AnswerText::removeFirstMatch(ctx.answer(), row.pattern);
+        ctx.storeGroup(row.group, toPairs(rest, row.fields, row.stripFieldNames));
     };
 }
 

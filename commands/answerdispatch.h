@@ -50,7 +50,7 @@ struct ConfigGroup
     bool removeBlanks = false;
     bool removeQuotes = false;
 };
-AnswerHandler configGroup(const ConfigGroup &spec);
+AnswerHandler configGroup(const ConfigGroup &row);
 
 // The same with a pattern instead of a keyword (with case unless the pattern
 // says otherwise); the first match is removed before splitting.
@@ -62,11 +62,11 @@ struct ConfigGroupByPattern
     AnswerContext::WhenUnrecognised inWriteMode = AnswerContext::WhenUnrecognised::Waits;
     bool stripFieldNames = true;
 };
-AnswerHandler configGroup(const ConfigGroupByPattern &spec);
+AnswerHandler configGroup(const ConfigGroupByPattern &row);
 
 // The pure part of a configuration answer: the field-value list for
 // addElement(), or nothing when the answer is not recognised.
-std::optional<QStringList> parseConfigGroup(const ConfigGroup &spec, const QString &answer);
+std::optional<QStringList> parseConfigGroup(const ConfigGroup &row, const QString &answer);
 
 // An action acknowledgement reported as one of two states: okState when the
 // answer contains okText (any case) or matches okPattern, errorState

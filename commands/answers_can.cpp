@@ -21,9 +21,9 @@ void storeGroups(Ctx &ctx, const QList<CanParse::Group> &groups)
 ConfigGroup plainGroup(const char *keyword, const char *group, const QStringList &fields, Unrecognised inWriteMode)
 {
     const QString word = QString::fromLatin1(keyword);
-    ConfigGroup spec{word, word + QLatin1Char('='), QString::fromLatin1(group), fields, inWriteMode};
-    spec.stripFieldNames = false; // the values come bare
-    return spec;
+    ConfigGroup row{word, word + QLatin1Char('='), QString::fromLatin1(group), fields, inWriteMode};
+    row.stripFieldNames = false; // the values come bare
+    return row;
 }
 
 // A list answer ("CANFILTERS=", "CANPUSH="): one group per item, then the next step.

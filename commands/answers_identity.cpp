@@ -251,13 +251,13 @@ void erase(Ctx &ctx)
 
 ConfigGroup simPermissions(const char *keyword, const char *group)
 {
-    ConfigGroup spec;
-    spec.keyword = QString::fromLatin1(keyword);
-    spec.prefix = spec.keyword + QLatin1Char('=');
-    spec.group = QString::fromLatin1(group);
-    spec.fields = QStringList{QStringLiteral("home_net"), QStringLiteral("roaming_net")};
-    spec.stripFieldNames = false;
-    return spec;
+    ConfigGroup row;
+    row.keyword = QString::fromLatin1(keyword);
+    row.prefix = row.keyword + QLatin1Char('=');
+    row.group = QString::fromLatin1(group);
+    row.fields = QStringList{QStringLiteral("home_net"), QStringLiteral("roaming_net")};
+    row.stripFieldNames = false;
+    return row;
 }
 
 } // namespace

@@ -28,46 +28,46 @@ QString removeWithCase(QString text, const QString &label)
 
 } // namespace
 
-std::optional<QStringList> parseSettingGroup(const SettingGroup &spec, const QString &answer)
+std::optional<QStringList> parseSettingGroup(const SettingGroup &row, const QString &answer)
 {
-    if (!contains(answer, spec.keyword))
+    if (!contains(answer, row.keyword))
         return std::nullopt;
-    const QString prefix = spec.keyword + QLatin1Char('=');
-    QString rest = spec.prefixWithCase ? removeWithCase(answer, prefix) : removeText(answer, prefix);
-    if (spec.removeBlanks)
+    const QString prefix = row.keyword + QLatin1Char('=');
+    QString rest = row.prefixWithCase ? removeWithCase(answer, prefix) : removeText(answer, prefix);
+    if (row.removeBlanks)
         rest = removeBlanks(rest);
-    return takeFields(spec.take, spec.fields, rest);
+    return takeFields(row.take, row.fields, rest);
 }
 
-AnswerHandler settingGroup(const SettingGroup &spec)
+AnswerHandler settingGroup(const SettingGroup &row)
 {
-    return [spec](AnswerContext &ctx) {
-        if (const auto fields = parseSettingGroup(spec, ctx.answer()))
-            ctx.storeGroup(spec.group, *fields);
+    return [row](AnswerContext &ctx) {
+        if (const auto fields = parseSettingGroup(row, ctx.answer()))
+            ctx.storeGroup(row.group, *fields);
         else
-            ctx.notRecognised(spec.inWriteMode);
+            ctx.notRecognised(row.inWriteMode);
     };
 }
 
-std::optional<NumberedAnswer> parseNumberedGroup(const NumberedGroup &spec, const QString &answer)
+std::optional<NumberedAnswer> parseNumberedGroup(const NumberedGroup &row, const QString &answer)
 {
-    if (!contains(answer, spec.keyword))
+    if (!contains(answer, row.keyword))
         return std::nullopt;
     NumberedAnswer parsed;
-    const QList<QRegularExpressionMatch> found = matchAll(answer, spec.numberPattern);
+    const QList<QRegularExpressionMatch> found = matchAll(answer, row.numberPattern);
     const QString number = found.isEmpty() ? QString() : found.last().captured(1);
     parsed.numbered = !number.isEmpty();
-    parsed.group = spec.groupPrefix + number;
-    parsed.fields = takeFields(spec.take, spec.fields, removeMatches(answer, spec.prefixPattern));
+    parsed.group = row.groupPrefix + number;
+    parsed.fields = takeFields(row.take, row.fields, removeMatches(answer, row.prefixPattern));
     return parsed;
 }
 
-AnswerHandler numberedGroup(const NumberedGroup &spec)
+AnswerHandler numberedGroup(const NumberedGroup &row)
 {
-    return [spec](AnswerContext &ctx) {
-        const auto parsed = parseNumberedGroup(spec, ctx.answer());
+    return [row](AnswerContext &ctx) {
+        const auto parsed = parseNumberedGroup(row, ctx.answer());
         if (!parsed) {
-            ctx.notRecognised(spec.inWriteMode);
+            ctx.notRecognised(row.inWriteMode);
             return;
         }
         if (!parsed->numbered)

@@ -39,8 +39,8 @@ struct SettingGroup
     bool prefixWithCase = false;
     bool removeBlanks = false; // every blank removed after the prefix
 };
-std::optional<QStringList> parseSettingGroup(const SettingGroup &spec, const QString &answer);
-AnswerHandler settingGroup(const SettingGroup &spec);
+std::optional<QStringList> parseSettingGroup(const SettingGroup &row, const QString &answer);
+AnswerHandler settingGroup(const SettingGroup &row);
 
 // A family of numbered groups (SETLIM1, OUTSCENARIO2, WIFISSID3 ...): the
 // number is capture 1 of the last match of numberPattern, every match of
@@ -61,8 +61,8 @@ struct NumberedAnswer
     QStringList fields;
     bool numbered = false; // false: the answer named no number (group = the bare prefix)
 };
-std::optional<NumberedAnswer> parseNumberedGroup(const NumberedGroup &spec, const QString &answer);
-AnswerHandler numberedGroup(const NumberedGroup &spec);
+std::optional<NumberedAnswer> parseNumberedGroup(const NumberedGroup &row, const QString &answer);
+AnswerHandler numberedGroup(const NumberedGroup &row);
 
 // A group whose fields a walk below takes from the whole answer; recognised
 // when the answer contains the keyword (any case).

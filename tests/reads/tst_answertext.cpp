@@ -79,11 +79,11 @@ void TestAnswerText::configGroup()
     QFETCH(QString, answer);
     QFETCH(bool, recognised);
     QFETCH(QStringList, pairs);
-    ConfigGroup spec;
-    spec.keyword = QStringLiteral("PERIOD");
-    spec.group = QStringLiteral("period");
-    spec.fields = QStringList{QStringLiteral("min"), QStringLiteral("max")};
-    const auto parsed = parseConfigGroup(spec, answer);
+    ConfigGroup row;
+    row.keyword = QStringLiteral("PERIOD");
+    row.group = QStringLiteral("period");
+    row.fields = QStringList{QStringLiteral("min"), QStringLiteral("max")};
+    const auto parsed = parseConfigGroup(row, answer);
     QCOMPARE(parsed.has_value(), recognised);
     if (parsed)
         QCOMPARE(*parsed, pairs);
