@@ -70,7 +70,7 @@ enum DevStates {
     DEV_FLS_FW_UPDATE_ERROR = 58, // fuel sensor firmware update failed
     DEV_BLE_SCAN_STARTED = 59, // the tracker's BLE scan started
     DEV_BLE_SCAN_START_ERROR = 60, // the BLE scan did not start
-    DEV_BLE_RECORD_READ = 61, // BLE scan records are being fetched one by one; written straight into globalState by the BLE scan operations (Part 0.7), never passed to setGlobalState
+    DEV_BLE_RECORD_READ = 61, // BLE scan records are being fetched one by one; written straight into globalState by the BLE scan operations, never passed to setGlobalState
     DEV_BLE_SCAN_STOPPING = 62, // a stop of the BLE scan was requested; written straight into globalState by the BLE scan operations, never passed to setGlobalState
     DEV_BLE_SCAN_STOPPED = 63, // the BLE scan stopped
     DEV_BLE_SCAN_STOP_ERROR = 64, // stopping the BLE scan failed
