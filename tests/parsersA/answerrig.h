@@ -1,9 +1,6 @@
 #pragma once
 
-#include "faketransport.h"
-#include "simtracker.h"
-
-#include "link/deviceinterface.h"
+#include "linkrig.h"
 
 #include <QJsonDocument>
 #include <QMetaEnum>
@@ -13,23 +10,17 @@
 #include <QStringList>
 #include <QtTest>
 
-// A DeviceInterface on an in-process tracker over USB, for answer handlings.
+// The shared link rig, for answer handlings.
 //
 // Read mode runs a real configuration read whose list holds the id under test
 // and, after it, NAME: the tracker gives `answer` to the id's request (every
 // time it is asked), so what goes on the wire after it shows the next step:
 // NAME when the answer was taken, the same request once more when it was not.
 // Write mode hands the answer over as the echo of a set command.
-struct AnswerRig
+struct AnswerRig : LinkRig
 {
     AnswerRig()
     {
-        link.setTransport(usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker));
-        usb->setPortName(QStringLiteral("ttyACM-test"));
-        usb->open();
-        link.setConfigurationObject(&readCopy);
-        QObject::connect(usb, &TrackerTransport::readyRead, &link, &DeviceInterface::readComPortData,
-                         Qt::UniqueConnection);
         QObject::connect(&link, &DeviceInterface::getSupportedCommands, &link, [this] { return readList; });
         QObject::connect(&link, &DeviceInterface::getMultiCmdSupport, &link, [] { return false; });
         // What the state display does: a link that reports itself connected may send.
@@ -38,14 +29,6 @@ struct AnswerRig
                 link.setDeviceConnected(true);
         });
         link.setDeviceConnected(true);
-    }
-
-    QStringList wire() const
-    {
-        QStringList lines;
-        for (const QByteArray &bytes : usb->writes)
-            lines.append(QString::fromUtf8(bytes).remove(QStringLiteral("\r\n")));
-        return lines;
     }
 
     // The read walk over {id, then NAME}; the lines sent after the login.
@@ -70,10 +53,6 @@ struct AnswerRig
         usb->inject(text.toUtf8() + "\r\n");
     }
 
-    SimTracker tracker;
-    DeviceInterface link;
-    FakeTransport *usb = nullptr;
-    QJsonObject readCopy;
     QList<int> readList;
 };
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "faketransport.h"
+#include "linkrig.h"
 
 #include "commands/answercontext.h"
-#include "link/deviceinterface.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,19 +12,14 @@
 
 #include <algorithm>
 
-// A DeviceInterface on an in-process link that answers nothing by itself: a
+// The shared link rig with a tracker that answers nothing by itself: a
 // test sets the outstanding request, injects one answer line and looks at
 // the read copy, the signals and what was sent next.
-struct AnswerRig
+struct AnswerRig : LinkRig
 {
     AnswerRig()
+        : LinkRig(Tracker::Silent)
     {
-        link.setTransport(usb = new FakeTransport(TrackerTransport::Kind::Usb));
-        usb->setPortName(QStringLiteral("ttyACM-test"));
-        usb->open();
-        link.setConfigurationObject(&readCopy);
-        QObject::connect(usb, &TrackerTransport::readyRead, &link, &DeviceInterface::readComPortData,
-                         Qt::UniqueConnection);
         link.setDeviceConnected(true);
         // The catalogue's read list: one more read after the one answered.
         QObject::connect(&link, &DeviceInterface::getSupportedCommands, &link,
@@ -44,14 +38,6 @@ struct AnswerRig
         if (!write)
             AnswerContext(link).loadReadList();
         usb->inject(line.toUtf8() + "\r\n");
-    }
-
-    QStringList wire() const
-    {
-        QStringList lines;
-        for (const QByteArray &bytes : usb->writes)
-            lines.append(QString::fromUtf8(bytes).remove(QStringLiteral("\r\n")));
-        return lines;
     }
 
     // What followed the answer:
@@ -84,10 +70,6 @@ struct AnswerRig
     {
         return QJsonDocument::fromJson(text.toUtf8()).object();
     }
-
-    DeviceInterface link;
-    FakeTransport *usb = nullptr;
-    QJsonObject readCopy;
 };
 
 // The common shape of a configuration answer table: pending id, write mode,
