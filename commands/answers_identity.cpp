@@ -20,11 +20,6 @@ QRegularExpression withCase(const char *pattern)
     return QRegularExpression(QString::fromLatin1(pattern));
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DeviceInterface", text);
-}
-
 // The parts of a "WHO" answer: 1 model word, 2 firmware, 3 serial number,
 // 4 option words, 5 IMEI; what stands before the first label is not used.
 QStringList whoParts(const QString &answer)
@@ -234,7 +229,8 @@ void restart(Ctx &ctx)
         ctx.forgetSerialPort();
         ctx.report(DEV_RELOAD);
     } else {
-        Prompt::critical(nullptr, tr("Перезагрузка"), tr("Ошибка перезапуска терминала"));
+        Prompt::critical(nullptr, QCoreApplication::translate("DeviceInterface", "Перезагрузка"),
+                         QCoreApplication::translate("DeviceInterface", "Ошибка перезапуска терминала"));
     }
 }
 
