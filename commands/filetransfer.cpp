@@ -363,21 +363,30 @@ void FileTransfer::sendReadBlock()
 
 // Answer steps.
 
-void FileTransfer::readAnswer(const FsParse::ReadBlock &block)
+// The checks every read block passes before its bytes are used; false ends
+// the step (an error is reported, an unrelated answer is ignored).
+bool FileTransfer::acceptReadBlock(const FsParse::ReadBlock &block)
 {
-    const bool toMemory = dev.pendingCommand() == CMD_RDFILE_TO_MEMORY_READ;
     if (block.status == FsParse::Error) {
         dev.setWriteMode(false);
         pcFile.close();
         emit dev.changeDeviceStatus(DEV_FILE_READ_ERROR);
-        return;
+        return false;
     }
     if (block.status != FsParse::Ok)
-        return;
+        return false;
     if (!block.intact) {
         failRead(QStringLiteral("the block does not hold the byte count the tracker states"));
-        return;
+        return false;
     }
+    return true;
+}
+
+void FileTransfer::readAnswer(const FsParse::ReadBlock &block)
+{
+    const bool toMemory = dev.pendingCommand() == CMD_RDFILE_TO_MEMORY_READ;
+    if (!acceptReadBlock(block))
+        return;
     if (block.count == 0 || transferredBytes + block.count > fileSize) {
         failRead(QStringLiteral("the tracker's file does not end at its stated size"));
         return;
@@ -402,18 +411,8 @@ void FileTransfer::readAnswer(const FsParse::ReadBlock &block)
 
 void FileTransfer::readToPcAnswer(const FsParse::ReadBlock &block)
 {
-    if (block.status == FsParse::Error) {
-        dev.setWriteMode(false);
-        pcFile.close();
-        emit dev.changeDeviceStatus(DEV_FILE_READ_ERROR);
+    if (!acceptReadBlock(block))
         return;
-    }
-    if (block.status != FsParse::Ok)
-        return;
-    if (!block.intact) {
-        failRead(QStringLiteral("the block does not hold the byte count the tracker states"));
-        return;
-    }
     const qint64 written = pcFile.write(block.data);
     const bool flushed = pcFile.flush();
     qDebug().noquote() << QStringLiteral("PC file bytes writen: %1 flush is: %2").arg(written).arg(flushed);

@@ -70,6 +70,7 @@ private:
     void clearUploadKinds();
     QString uploadName(const QString &pcFilePath) const;
     QString uploadTarget(const QString &directory, const QString &pcFilePath) const;
+    bool acceptReadBlock(const FsParse::ReadBlock &block);
     void failRead(const QString &reason);
     void failUpload(const QString &reason, bool deletePartialFile);
 
