@@ -1,7 +1,7 @@
 #include "catalogue/catalogue_check.h"
 
 #include "catalogue/db_worker.h"
-#include "shell/prompt.h"
+#include "core/prompt.h"
 
 bool checkCatalogueAtStart(DB_Worker *worker, QWidget *parent)
 {

@@ -1,7 +1,7 @@
 #include "catalogue/db_worker.h"
 
-#include "online/naturalcompare.h"
-#include "shell/apppaths.h"
+#include "core/naturalcompare.h"
+#include "core/apppaths.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,9 +1,9 @@
 #include "catalogue/modelsetup.h"
 
 #include "catalogue/db_worker.h"
-#include "online/naturalcompare.h"
+#include "core/naturalcompare.h"
 #include "shell/pageenums.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 #include <QDebug>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "catalogue/modelsetup_applier.h"
 
 #include "catalogue/modelsetup.h"
-#include "shell/prompt.h"
+#include "core/prompt.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "commands/answerdispatch.h"
 
 #include "link/deviceinterface.h"
-#include "shell/prompt.h"
+#include "core/prompt.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "link/deviceinterface.h"
 
 #include "commands/answerdispatch.h"
-#include "shell/prompt.h"
+#include "core/prompt.h"
 
 #include <QDebug>
 

@@ -2,7 +2,7 @@
 
 #include "commands/echocompare.h"
 #include "commands/setcommandbuilder.h"
-#include "shell/prompt.h"
+#include "core/prompt.h"
 
 #include <QDebug>
 #include <QJsonObject>

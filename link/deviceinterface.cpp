@@ -3,8 +3,8 @@
 #include "commands/filetransfer.h"
 #include "link/linerules.h"
 #include "link/serialporttransport.h"
-#include "shell/prompt.h"
-#include "shell/settings.h"
+#include "core/prompt.h"
+#include "core/settings.h"
 
 #include <QDebug>
 

@@ -1,8 +1,8 @@
 #include "link/remoteconnectform.h"
 #include "ui_remoteconnectform.h"
 
-#include "shell/prompt.h"
-#include "shell/settings.h"
+#include "core/prompt.h"
+#include "core/settings.h"
 
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>

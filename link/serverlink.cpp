@@ -1,6 +1,6 @@
 #include "link/serverlink.h"
 
-#include "shell/settings.h"
+#include "core/settings.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

@@ -5,7 +5,7 @@
 
 #include "link/deviceinterface.h"
 #include "link/serverlink.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 #include <QDebug>
 

@@ -3,8 +3,8 @@
 #include "link/deviceinterface.h"
 
 #include "link/usbdiscovery.h"
-#include "shell/prompt.h"
-#include "shell/settings.h"
+#include "core/prompt.h"
+#include "core/settings.h"
 
 #include <QDebug>
 

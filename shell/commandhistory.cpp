@@ -1,6 +1,6 @@
 #include "shell/commandhistory.h"
 
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 #include "shell/debugconsole.h"
-#include "shell/logging.h"
+#include "core/logging.h"
 #include "catalogue/catalogue_check.h"
 #include "shell/mainwindow.h"
-#include "shell/prompt.h"
+#include "core/prompt.h"
 #include "shell/startup.h"
 #include "shell/terminationwatcher.h"
 

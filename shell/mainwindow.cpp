@@ -4,12 +4,12 @@
 #include "catalogue/db_worker.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 #include "shell/commandhistory.h"
 #include "shell/eventfilters.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "shell/timezones.h"
-#include "shell/version.h"
+#include "core/version.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
-#include "shell/prompt.h"
+#include "core/prompt.h"
 
 #include <QApplication>
 #include <QCloseEvent>

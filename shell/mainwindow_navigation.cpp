@@ -3,7 +3,7 @@
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/navigation.h"
-#include "shell/prompt.h"
+#include "core/prompt.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/linkstatedisplay.h"
-#include "shell/prompt.h"
+#include "core/prompt.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "shell/settings.h"
+#include "core/settings.h"
 
 #include <QCoreApplication>
 

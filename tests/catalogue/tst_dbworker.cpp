@@ -1,6 +1,6 @@
 #include "catalogue/catalogue_check.h"
 #include "catalogue/db_worker.h"
-#include "shell/prompt.h"
+#include "core/prompt.h"
 #include "catalogue_testutil.h"
 
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 #include "commands/answerdispatch.h"
 #include "commands/commandid.h"
 #include "link/deviceinterface.h"
-#include "shell/prompt.h"
+#include "core/prompt.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "answerfuzz.h"
 
 #include "commands/commandid.h"
-#include "shell/prompt.h"
+#include "core/prompt.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>

@@ -3,8 +3,8 @@
 #include "simtracker.h"
 
 #include "link/deviceinterface.h"
-#include "shell/apppaths.h"
-#include "shell/settings.h"
+#include "core/apppaths.h"
+#include "core/settings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup.h"
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 #include "shell/pageenums.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 #include <QFile>
 #include <QtTest>

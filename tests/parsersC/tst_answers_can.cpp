@@ -1,7 +1,7 @@
 #include "answerrig.h"
 
 #include "commands/canparse.h"
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 
 #include <QJsonDocument>
 #include <QtTest>

@@ -3,7 +3,7 @@
 #include "commands/answerdispatch.h"
 #include "commands/livevaluesparse.h"
 #include "commands/moduleparse.h"
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "answerrig.h"
 
 #include "commands/fsparse.h"
-#include "shell/apppaths.h"
-#include "shell/settings.h"
+#include "core/apppaths.h"
+#include "core/settings.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

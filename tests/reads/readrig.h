@@ -2,8 +2,8 @@
 
 #include "linkrig.h"
 
-#include "shell/apppaths.h"
-#include "shell/settings.h"
+#include "core/apppaths.h"
+#include "core/settings.h"
 
 #include <QFile>
 #include <QList>

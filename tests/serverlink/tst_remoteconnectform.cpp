@@ -3,8 +3,8 @@
 #include "promptscript.h"
 
 #include "link/remoteconnectform.h"
-#include "shell/apppaths.h"
-#include "shell/settings.h"
+#include "core/apppaths.h"
+#include "core/settings.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -5,8 +5,8 @@
 #include "commands/commandid.h"
 #include "link/deviceinterface.h"
 #include "link/serverlink.h"
-#include "shell/apppaths.h"
-#include "shell/settings.h"
+#include "core/apppaths.h"
+#include "core/settings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

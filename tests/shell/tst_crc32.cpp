@@ -1,4 +1,4 @@
-#include "shell/crc32.h"
+#include "core/crc32.h"
 
 #include <QBuffer>
 #include <QFile>

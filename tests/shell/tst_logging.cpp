@@ -1,6 +1,6 @@
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 #include "shell/debugconsole.h"
-#include "shell/logging.h"
+#include "core/logging.h"
 
 #include <QFile>
 #include <QProcess>

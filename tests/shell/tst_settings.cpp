@@ -1,5 +1,5 @@
-#include "shell/apppaths.h"
-#include "shell/settings.h"
+#include "core/apppaths.h"
+#include "core/settings.h"
 
 #include <QFile>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/prompt.h"
+#include "core/prompt.h"
 
 #include <QList>
 #include <QMessageBox>

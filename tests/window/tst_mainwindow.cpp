@@ -4,7 +4,7 @@
 #include "link/deviceinterface.h"
 #include "shell/commandhistory.h"
 #include "shell/mainwindow.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 #include "faketransport.h"
 #include "promptscript.h"

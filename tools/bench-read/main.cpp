@@ -14,7 +14,7 @@
 
 #include "commands/requests.h"
 #include "link/deviceinterface.h"
-#include "shell/prompt.h"
+#include "core/prompt.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "shell/settings.h"
+#include "core/settings.h"
 
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 
 #include <QDebug>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "shell/prompt.h"
+#include "core/prompt.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "online/naturalcompare.h"
+#include "core/naturalcompare.h"
 
 #include <algorithm>
 #include <limits>

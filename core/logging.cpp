@@ -1,6 +1,6 @@
-#include "shell/logging.h"
+#include "core/logging.h"
 
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 
 #include <QDateTime>
 #include <QDir>
