@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -23,7 +24,8 @@
 // - read commands from the fixture answers, set commands ("KEY args") with
 //   the echo "KEY=args" (which later reads of KEY then return);
 // - batches joined by "|" with one part per command, "Not supported!" for an
-//   unknown one, and a part ending in "*" where the answer is cut short.
+//   unknown one, and a part ending in "*" where the answer is cut short;
+// - a black box ("HISTORY", "BBOX", "HISTORY <n>") once blackBox.count is set.
 class SimTracker
 {
 public:
@@ -49,6 +51,25 @@ public:
     // Answer this many WrFile blocks with status 2 before accepting again.
     int failNextWrites = 0;
 
+    // The black box: records numbered so that the newest is top - 1 and the
+    // oldest top - count, counted modulo 255 x count as the tracker does, with
+    // dates rising by number. "HISTORY" answers the column names, "BBOX" the
+    // counters, "HISTORY <n>" one generated record or "HISTORY=?" for a
+    // number it does not hold. Off while count is 0.
+    struct BlackBox
+    {
+        int top = 0;
+        int count = 0;
+        QStringList columns = {"Num", "Date", "Time", "Lat", "Lon", "Speed", "Course", "Height",
+                               "Hdop", "Sats", "Status", "Uext", "Ain0", "Din0"};
+        QDateTime oldest = QDateTime(QDate(2026, 1, 5), QTime(0, 0), Qt::UTC);
+        int stepSeconds = 864; // 100 records a day
+        QSet<int> cut;         // records answered cut short, ending in "*"
+    };
+    BlackBox blackBox;
+    // The answer to "HISTORY <number>".
+    QString historyRecord(int number) const;
+
     // Loads "request => answer" lines and directives; false with a message on error.
     bool loadFixture(const QString &path, QString *error = nullptr);
     void setAnswer(const QString &request, const QString &answer);
@@ -71,6 +92,7 @@ public:
 private:
     QString respondSingle(const QString &line);
     QString respondFileSystem(const QString &keyword, const QString &args);
+    QString respondBlackBox(const QString &line);
     QString batchAnswer(const QStringList &parts);
     QString listDirectory(const QString &path) const;
     static QString keywordOf(const QString &line);

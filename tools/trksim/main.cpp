@@ -2,7 +2,7 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--drop N]
+//          [--latency MS] [--drop N] [--black-box TOP,COUNT]
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
 // serves; runs until it is terminated. Closing it is what unplugging the
@@ -35,8 +35,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption blackBoxOption(QStringLiteral("black-box"), QStringLiteral("A black box of COUNT records below record number TOP."), QStringLiteral("top,count"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
-                       serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption});
+                       serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
+                       blackBoxOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -61,6 +63,10 @@ int main(int argc, char *argv[])
     for (const auto &row : overrides) {
         if (parser.isSet(row.option))
             row.target = parser.value(row.option);
+    }
+    if (parser.isSet(blackBoxOption)) {
+        tracker.blackBox.top = parser.value(blackBoxOption).section(QLatin1Char(','), 0, 0).toInt();
+        tracker.blackBox.count = parser.value(blackBoxOption).section(QLatin1Char(','), 1, 1).toInt();
     }
     const int latency = parser.value(latencyOption).toInt();
     const int drop = parser.value(dropOption).toInt();
