@@ -4,8 +4,11 @@
 #include "history/historymodel.h"
 #include "history/wlncolumns.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QHash>
+
+#include <optional>
 
 namespace HistoryWln {
 
@@ -86,17 +89,63 @@ private:
     int sats, gp, gl, ga, bd;
 };
 
-} // namespace
-
-QDateTime recordTime(const QString &date, const QString &time)
+// "dd.MM.yyyy hh:mm:ss" from the record's cells, the year completed to four digits.
+QString timeText(const QString &date, const QString &time)
 {
     const QStringList pieces = date.split(QLatin1Char('.'), Qt::KeepEmptyParts);
     QString year = pieces.value(2);
     if (year.size() <= 2)
         year.prepend(QLatin1String("20"));
-    const QString text = pieces.value(0) + QLatin1Char('.') + pieces.value(1) + QLatin1Char('.') + year
-                         + QLatin1Char(' ') + time;
-    return QDateTime::fromString(text, QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    return pieces.value(0) + QLatin1Char('.') + pieces.value(1) + QLatin1Char('.') + year + QLatin1Char(' ') + time;
+}
+
+const QString timeFormat = QStringLiteral("dd.MM.yyyy hh:mm:ss");
+
+} // namespace
+
+std::optional<qint64> LocalSeconds::of(const QString &text)
+{
+    int field[6];
+    if (!split(text, field))
+        return general(text);
+    const QDate date(field[2], field[1], field[0]);
+    const QTime time(field[3], field[4], field[5]);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    const qint64 key = date.toJulianDay() * 24 + field[3];
+    auto hour = hourStarts.constFind(key);
+    if (hour == hourStarts.constEnd()) {
+        const QDateTime start(date, QTime(field[3], 0));
+        if (!start.isValid() || start.time().hour() != field[3])
+            return general(text); // an hour the clocks skip
+        hour = hourStarts.insert(key, start.toSecsSinceEpoch());
+    }
+    return *hour + field[4] * 60 + field[5];
+}
+
+std::optional<qint64> LocalSeconds::general(const QString &text)
+{
+    const QDateTime moment = QDateTime::fromString(text, timeFormat);
+    return moment.isValid() ? std::optional<qint64>(moment.toSecsSinceEpoch()) : std::nullopt;
+}
+
+bool LocalSeconds::split(const QString &text, int *field)
+{
+    static const int starts[6] = {0, 3, 6, 11, 14, 17};
+    static const int lengths[6] = {2, 2, 4, 2, 2, 2};
+    if (text.size() != 19 || text.at(2) != QLatin1Char('.') || text.at(5) != QLatin1Char('.')
+        || text.at(10) != QLatin1Char(' ') || text.at(13) != QLatin1Char(':') || text.at(16) != QLatin1Char(':'))
+        return false;
+    for (int i = 0; i < 6; ++i) {
+        field[i] = 0;
+        for (int c = starts[i]; c < starts[i] + lengths[i]; ++c) {
+            const ushort digit = text.at(c).unicode() - '0';
+            if (digit > 9)
+                return false;
+            field[i] = field[i] * 10 + digit;
+        }
+    }
+    return true;
 }
 
 Result bytes(const HistoryModel &model)
@@ -111,14 +160,15 @@ Result bytes(const HistoryModel &model)
     const QVector<WlnColumns::Parameter> parameters = WlnColumns::resolve(map);
 
     Result result;
+    LocalSeconds clock;
     QString line;
     for (int row = 0; row < model.rowCount(); ++row) {
-        const QDateTime moment = recordTime(model.text(row, columns.date), model.text(row, columns.time));
-        if (!moment.isValid()) {
+        const std::optional<qint64> moment = clock.of(timeText(model.text(row, columns.date), model.text(row, columns.time)));
+        if (!moment) {
             ++result.skipped;
             continue;
         }
-        const QString seconds = QString::number(moment.toSecsSinceEpoch());
+        const QString seconds = QString::number(*moment);
         line = QStringLiteral("REG;") + seconds + QLatin1Char(';') + model.text(row, columns.lon) + QLatin1Char(';')
                + model.text(row, columns.lat) + QLatin1Char(';') + integerText(model.text(row, columns.speed))
                + QLatin1Char(';') + integerText(model.text(row, columns.course)) + QStringLiteral(";ALT:")

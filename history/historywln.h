@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
+#include <QHash>
 #include <QString>
+
+#include <optional>
 
 class HistoryModel;
 
@@ -21,8 +23,23 @@ struct Result
 Result bytes(const HistoryModel &model);
 bool write(const HistoryModel &model, const QString &path, QString *error);
 
-// The moment of a record's "Date" (dd.MM.yy or dd.MM.yyyy) and "Time"
-// (hh:mm:ss) cells in local time; invalid when they name none.
-QDateTime recordTime(const QString &date, const QString &time);
+// Local date-times "dd.MM.yyyy hh:mm:ss" to seconds since the epoch, for
+// many records; nothing for a text that names no moment. Every local
+// conversion asks the C library for the time zone, which looks at the zone
+// file each time; the zone's offset changes only at whole hours, so the start
+// of each hour is converted once and the minutes and seconds are added. Texts
+// laid out otherwise, and the hours the clocks skip, take the general path.
+class LocalSeconds
+{
+public:
+    std::optional<qint64> of(const QString &text);
+
+private:
+    static std::optional<qint64> general(const QString &text);
+    // Day, month, year, hour, minute, second of an exactly laid-out text.
+    static bool split(const QString &text, int *field);
+
+    QHash<qint64, qint64> hourStarts;
+};
 
 } // namespace HistoryWln

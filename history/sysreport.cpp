@@ -51,7 +51,7 @@ QString head(const QDate &today)
     return QStringLiteral("<div style=\"max-width:1200px; margin:0\"><meta charset=\"utf-8\"><p align=\"center\">"
                           "<strong>")
            + Texts::tr("Информация о системе") + QStringLiteral("</strong></p><p align=\"right\"><strong>")
-           + today.toString(QStringLiteral("dd.MM.yyyy")) + Texts::tr("г.")
+           + Texts::tr("%1г.").arg(today.toString(QStringLiteral("dd.MM.yyyy")))
            + QStringLiteral("</strong></p><p>&nbsp;</p>");
 }
 
@@ -80,8 +80,9 @@ QString row(const SYS_REP_PARAMS &row)
 
 QString tail(const QString &version, const QString &buildDate)
 {
-    return QStringLiteral("</tbody></table><p>&nbsp;</p><p>&nbsp;</p><p>") + Texts::tr("Сформировано конфигуратором версии ")
-           + version + Texts::tr(" от (") + buildDate + QStringLiteral(")</p></div>");
+    return QStringLiteral("</tbody></table><p>&nbsp;</p><p>&nbsp;</p><p>")
+           + Texts::tr("Сформировано конфигуратором версии %1 от (%2)").arg(version, buildDate)
+           + QStringLiteral("</p></div>");
 }
 
 QString html(const QVector<SysReportLine> &lines, const QDate &today, const QString &version,

@@ -90,6 +90,7 @@ private slots:
     void wlnLines();
     void wlnEveryNamedColumn();
     void wlnRowsWithoutTimeAreLeftOut();
+    void wlnSecondsAcrossClockChanges();
     void wlnEmptyTableGivesAnEmptyFile();
     void wlnThousandRowsParse();
 
@@ -387,6 +388,36 @@ void TestHistoryExport::wlnRowsWithoutTimeAreLeftOut()
     QCOMPARE(result.bytes.count("\r\n"), 2);
     QVERIFY(result.bytes.contains("REG;1709622930;"));
     QVERIFY(result.bytes.contains("REG;1709622933;"));
+}
+
+void TestHistoryExport::wlnSecondsAcrossClockChanges()
+{
+    // Summer time starts and ends in this zone; every reading must match Qt's
+    // own reading of the same text, in the skipped and the repeated hour too.
+    qputenv("TZ", "Europe/Berlin");
+    HistoryWln::LocalSeconds seconds;
+    const QString format = "dd.MM.yyyy hh:mm:ss";
+    int compared = 0;
+    for (const QDateTime &from : {QDateTime(QDate(2024, 3, 30), QTime(20, 0), Qt::UTC),
+                                  QDateTime(QDate(2024, 10, 26), QTime(20, 0), Qt::UTC)}) {
+        for (int minutes = 0; minutes < 12 * 60; minutes += 7) {
+            // Wall-clock texts, including ones that do not exist locally.
+            const QString text = from.addSecs(minutes * 60).toString(format);
+            const QDateTime reference = QDateTime::fromString(text, format);
+            const std::optional<qint64> fast = seconds.of(text);
+            QCOMPARE(fast.has_value(), reference.isValid());
+            if (fast) {
+                QCOMPARE(*fast, reference.toSecsSinceEpoch());
+                ++compared;
+            }
+        }
+    }
+    for (const QString &odd : QStringList{"5.03.2024 10:15:30", "05.03.2024 10:15", "", "31.02.2024 10:00:00"}) {
+        const QDateTime reference = QDateTime::fromString(odd, format);
+        QCOMPARE(seconds.of(odd).has_value(), reference.isValid());
+    }
+    qputenv("TZ", "Europe/Moscow");
+    QVERIFY(compared > 150);
 }
 
 void TestHistoryExport::wlnEmptyTableGivesAnEmptyFile()
