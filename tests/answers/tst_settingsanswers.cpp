@@ -1,4 +1,4 @@
-#include "answerrig.h"
+#include "answertables.h"
 
 #include <QtTest>
 
@@ -24,18 +24,18 @@ class TestSettingsAnswers : public QObject
 
 private slots:
     void communication_data();
-    void communication() { checkConfigAnswer(); }
+    void communication() { checkWalkedAnswer(); }
     void timeAndWifi_data();
-    void timeAndWifi() { checkConfigAnswer(); }
+    void timeAndWifi() { checkWalkedAnswer(); }
     void tracking_data();
-    void tracking() { checkConfigAnswer(); }
+    void tracking() { checkWalkedAnswer(); }
     void uploadAndPower_data();
-    void uploadAndPower() { checkConfigAnswer(); }
+    void uploadAndPower() { checkWalkedAnswer(); }
 };
 
 void TestSettingsAnswers::communication_data()
 {
-    addConfigColumns();
+    addWalkedAnswerColumns();
     row("phones", CMD_PHONES_READ, "PHONES 0", "PHONES=111,,333", "phones",
         R"({"number_0":"111","number_1":"","number_2":"333"})", "next");
     row("phones older form", CMD_PHONES_READ, "PHONES 0", "PHONES (1=111 2=222)", "phones",
@@ -112,7 +112,7 @@ void TestSettingsAnswers::communication_data()
 
 void TestSettingsAnswers::timeAndWifi_data()
 {
-    addConfigColumns();
+    addWalkedAnswerColumns();
     row("time zone", CMD_TIMEZONE_READ, "TIMEZONE", "TIMEZONE=-3", "time_zone", R"({"value":"-3"})", "next");
     row("time zone unrelated", CMD_TIMEZONE_READ, "TIMEZONE", "ERROR", "time_zone", "", "again");
     row("nitz", CMD_NITZMODE_READ, "NITZMODE", "NITZMODE=1", "nitz_mode", R"({"enable":"1"})", "next");
@@ -139,7 +139,7 @@ void TestSettingsAnswers::timeAndWifi_data()
 
 void TestSettingsAnswers::tracking_data()
 {
-    addConfigColumns();
+    addWalkedAnswerColumns();
     row("period", CMD_PERIOD_READ, "PERIOD", "PERIOD min=10, max=120", "period", R"({"min":"10","max":"120"})",
         "next");
     row("period one value", CMD_PERIOD_READ, "PERIOD", "PERIOD min=10", "period", R"({"min":"10"})", "next");
@@ -189,7 +189,7 @@ void TestSettingsAnswers::tracking_data()
 
 void TestSettingsAnswers::uploadAndPower_data()
 {
-    addConfigColumns();
+    addWalkedAnswerColumns();
     row("serial", CMD_SERIAL_READ, "SERIAL", "SERIAL=1", "upload_mode", R"({"param":"1"})", "next");
     row("serial echo missing", CMD_SERIAL_WRITE, "", "ERROR", "upload_mode", "", "writer");
     row("ow temp", CMD_OWTEMP_READ, "OWTEMP", "OWTEMP=1", "owtemp_upload", R"({"param":"1"})", "next");

@@ -1,4 +1,4 @@
-#include "answerrig.h"
+#include "answertables.h"
 
 #include <QtTest>
 
@@ -23,7 +23,7 @@ class TestIoAnswers : public QObject
 
 private slots:
     void configuration_data();
-    void configuration() { checkConfigAnswer(); }
+    void configuration() { checkWalkedAnswer(); }
     void liveAndActions_data();
     void liveAndActions();
     void outputReadStoresAndReports();
@@ -33,7 +33,7 @@ private slots:
 
 void TestIoAnswers::configuration_data()
 {
-    addConfigColumns();
+    addWalkedAnswerColumns();
     row("input modes", CMD_SETINPUTS_READ, "SETINPUTS", "SETINPUTS=1,0,2", "inputs_mode",
         R"({"input0_mode":"1","input1_mode":"0","input2_mode":"2"})", "next");
     row("input modes echo missing", CMD_SETINPUTS_WRITE, "", "ERROR", "inputs_mode", "", "waits");
@@ -88,7 +88,7 @@ void TestIoAnswers::liveAndActions()
     QFETCH(QString, answer);
     QFETCH(QStringList, emitted);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Walk);
     EmittedLog log(rig.link);
     rig.answer(quint16(id), false, answer);
     QCOMPARE(log.lines, emitted);
@@ -98,7 +98,7 @@ void TestIoAnswers::liveAndActions()
 
 void TestIoAnswers::outputReadStoresAndReports()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Walk);
     EmittedLog log(rig.link);
     QCOMPARE(rig.readThroughWalk(CMD_OUTPUT1_READ, "OUTPUT1", "OUTPUT1=1"), (QStringList{"OUTPUT1", "NAME"}));
     QVERIFY(log.lines.contains("setOutputState 1|1"));
@@ -107,7 +107,7 @@ void TestIoAnswers::outputReadStoresAndReports()
 
 void TestIoAnswers::outputsReadStoresOneGroupPerOutput()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Walk);
     QCOMPARE(rig.readThroughWalk(CMD_OUTPUTS_READ, "OUTPUTS", "OUTPUTS=1,0,"), (QStringList{"OUTPUTS", "NAME"}));
     QCOMPARE(rig.readCopy.value("digital_output0").toObject(), (QJsonObject{{"param", "1"}}));
     QCOMPARE(rig.readCopy.value("digital_output1").toObject(), (QJsonObject{{"param", "0"}}));
@@ -117,7 +117,7 @@ void TestIoAnswers::outputsReadStoresOneGroupPerOutput()
 
 void TestIoAnswers::outputEchoInWriteModeGoesToTheWriter()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Walk);
     rig.answer(CMD_OUTPUT_WRITE, true, QStringLiteral("OUTPUT0=1"));
     QVERIFY(rig.link.pendingCommand() != CMD_OUTPUT_WRITE);
     QVERIFY(rig.readCopy.isEmpty());

@@ -1,4 +1,4 @@
-#include "answerrig.h"
+#include "answertables.h"
 
 #include <QtTest>
 
@@ -11,7 +11,7 @@ class TestScriptAnswers : public QObject
 
 private slots:
     void configuration_data();
-    void configuration() { checkConfigAnswer(); }
+    void configuration() { checkWalkedAnswer(); }
     void records_data();
     void records();
     void runStateInTheReadGoesOn_data();
@@ -21,7 +21,7 @@ private slots:
 
 void TestScriptAnswers::configuration_data()
 {
-    addConfigColumns();
+    addWalkedAnswerColumns();
     auto row = [](const char *name, CommandId id, const char *request, const char *answer, const char *group,
                   const char *json, const char *next) {
         QTest::newRow(name) << int(id) << QString(request) << QString(answer) << QString(group) << QString(json)
@@ -88,7 +88,7 @@ void TestScriptAnswers::records()
     QFETCH(QString, answer);
     QFETCH(QStringList, emitted);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Walk);
     EmittedLog log(rig.link);
     rig.answer(quint16(id), false, answer);
     QCOMPARE(log.lines, emitted);
@@ -112,7 +112,7 @@ void TestScriptAnswers::runStateInTheReadGoesOn()
     QFETCH(QStringList, sent);
     QFETCH(QStringList, emitted);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Walk);
     EmittedLog log(rig.link);
     QCOMPARE(rig.readThroughWalk(CMD_RUN_CHECK_READ, "RUN", answer), sent);
     log.lines.removeAll(QStringLiteral("state DEV_CONNECTED"));
@@ -122,7 +122,7 @@ void TestScriptAnswers::runStateInTheReadGoesOn()
 
 void TestScriptAnswers::sensorUpdateEndsWriteModeOnlyWhenAnswered()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Walk);
     rig.answer(CMD_ESCORTUPDATE_EXEC, true, QStringLiteral("BUSY"));
     QVERIFY(rig.link.isWriteMode());
     rig.answer(CMD_ESCORTUPDATE_EXEC, true, QStringLiteral("ESCORTUPDATE=0"));
