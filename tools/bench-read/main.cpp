@@ -92,13 +92,15 @@ private:
         const QByteArray answer = text.toUtf8() + "\r\n";
         bytesIn += answer.size();
         ++roundTrips;
-        // Timers count whole milliseconds: the part of a millisecond not
-        // waited this time is carried to the next answer, so the pacing adds
-        // up to the wire's time over a read.
+        // Timers count whole milliseconds and fire a little late: what was
+        // waited too little or too long is carried to the next answer, so
+        // that the pacing adds up to the wire's time over a read.
         owedMs += wireMs(line.size() + answer.size()) + latencyMs;
-        const int delayMs = int(std::floor(owedMs));
-        owedMs -= delayMs;
-        QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, answer] {
+        const int delayMs = qMax(0, int(std::floor(owedMs)));
+        QElapsedTimer waited;
+        waited.start();
+        QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, answer, waited] {
+            owedMs -= double(waited.nsecsElapsed()) / 1e6;
             sinceAnswer.start();
             answerPending = true;
             inject(answer);
