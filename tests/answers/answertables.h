@@ -62,6 +62,14 @@ inline void addWalkedAnswerColumns()
     QTest::addColumn<QString>("next");
 }
 
+// One row of that table.
+inline void walkedRow(const char *name, CommandId id, const char *request, const char *answer, const char *group,
+                      const char *json, const char *next)
+{
+    QTest::newRow(name) << int(id) << QString::fromUtf8(request) << QString::fromUtf8(answer)
+                        << QString::fromUtf8(group) << QString::fromUtf8(json) << QString::fromUtf8(next);
+}
+
 inline void checkWalkedAnswer()
 {
     QFETCH(int, id);
@@ -93,6 +101,30 @@ inline void checkWalkedAnswer()
         QVERIFY2(!rig.readCopy.contains(group), qPrintable(QJsonDocument(rig.readCopy).toJson()));
     else
         QCOMPARE(rig.readCopy.value(group).toObject(), QJsonDocument::fromJson(json.toUtf8()).object());
+}
+
+// A reading, record or acknowledgement handed over in read mode
+// (AnswerRig::Mode::Walk): the lines of EmittedLog it leaves, nothing stored,
+// nothing asked next.
+inline void addEmittedColumns()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("emitted");
+}
+
+inline void checkEmittedOnly()
+{
+    QFETCH(int, id);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, emitted);
+
+    AnswerRig rig(AnswerRig::Mode::Walk);
+    EmittedLog log(rig.link);
+    rig.answer(quint16(id), false, answer);
+    QCOMPARE(log.lines, emitted);
+    QVERIFY(rig.usb->writes.isEmpty());
+    QVERIFY(rig.readCopy.isEmpty());
 }
 
 // A configuration answer injected under its id (AnswerRig::Mode::Injected):
