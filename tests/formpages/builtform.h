@@ -59,3 +59,22 @@ inline QString textOf(QWidget *window, const QString &name, const QString &kind)
         return label->text();
     return qobject_cast<QAbstractButton *>(object)->text();
 }
+
+// A table of texts after a change to English: the object's name, the kind of
+// text (see textOf()) and the English text.
+inline void addEnglishTextColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("english");
+}
+
+inline void checkEnglishText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, english);
+    BuiltForm built;
+    built.retranslate(QStringLiteral("en"));
+    QCOMPARE(textOf(&built.window, name, kind), english);
+}

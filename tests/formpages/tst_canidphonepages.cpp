@@ -119,9 +119,7 @@ void TestCanIdPhonePages::headerSettings()
 
 void TestCanIdPhonePages::languageChange_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("english");
+    addEnglishTextColumns();
 
     // Translated texts follow the language.
     QTest::newRow("CAN-LOG caption") << "label_58" << "text" << "Total fuel used, l";
@@ -141,13 +139,7 @@ void TestCanIdPhonePages::languageChange_data()
 
 void TestCanIdPhonePages::languageChange()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, kind);
-    QFETCH(QString, english);
-    BuiltForm built;
-    built.retranslate(QStringLiteral("en"));
-    QVERIFY(built.window.findChild<QObject *>(name));
-    QCOMPARE(textOf(&built.window, name, kind), english);
+    checkEnglishText();
 }
 
 // A language change sets texts only: what the user or the configuration put

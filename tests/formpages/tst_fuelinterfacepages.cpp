@@ -33,9 +33,7 @@ private slots:
 
 void TestFuelInterfacePages::languageChange_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("english");
+    addEnglishTextColumns();
 
     // Translated texts follow the language.
     QTest::newRow("1-Wire caption") << "label_233" << "text" << "Send 0:";
@@ -68,12 +66,7 @@ void TestFuelInterfacePages::languageChange_data()
 
 void TestFuelInterfacePages::languageChange()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, kind);
-    QFETCH(QString, english);
-    BuiltForm built;
-    built.retranslate(QStringLiteral("en"));
-    QCOMPARE(textOf(&built.window, name, kind), english);
+    checkEnglishText();
 }
 
 // The warning signs are pictures in labels with an empty text; setting that
