@@ -1,4 +1,7 @@
 #include "history/syscheck.h"
+#include "history/sysinfotable.h"
+
+#include <QTableWidget>
 
 #include <QtTest>
 
@@ -94,6 +97,7 @@ private slots:
     void sensorRows_data();
     void sensorRows();
     void sensorRowsNumberedByPosition();
+    void tableKeepsMissingCells();
 };
 
 void TestSysCheck::aGoodTrackerPassesEveryCheck()
@@ -354,6 +358,38 @@ void TestSysCheck::sensorRowsNumberedByPosition()
     QCOMPARE(rows.at(0).parameter, QStringLiteral("ДУТ LLS 0"));
     QCOMPARE(rows.at(1).parameter, QStringLiteral("ДУТ LLS 1"));
     QVERIFY(llsReportRows({}).isEmpty());
+}
+
+void TestSysCheck::tableKeepsMissingCells()
+{
+    QTableWidget table(3, 6);
+    table.setColumnWidth(1, 80);
+    SysInfoTable::clear(&table);
+    QCOMPARE(table.rowCount(), 0);
+    QVERIFY(table.isColumnHidden(1));
+
+    SysCheckInput input = goodTracker();
+    input.date = "01.01.19"; // an empty recommendation item
+    input.serial = "18110042";
+    const QVector<SysCheckRow> rows = buildSysCheckList(input).rows + llsReportRows({LLS_REPORT()});
+    SysInfoTable::appendRows(&table, rows);
+    SysInfoTable::fitSensorRows(&table);
+    QCOMPARE(table.columnWidth(4), 150);
+
+    const QVector<SysReportLine> lines = SysInfoTable::lines(&table);
+    QCOMPARE(lines.size(), rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(lines.at(i).icon, sysCheckIcon(rows.at(i).state));
+        QCOMPARE(lines.at(i).parameter, std::optional<QString>(rows.at(i).parameter));
+        QCOMPARE(lines.at(i).result, std::optional<QString>(rows.at(i).result));
+        QCOMPARE(lines.at(i).note, rows.at(i).note);
+        QCOMPARE(lines.at(i).recommendation, rows.at(i).recommendation);
+        QVERIFY(!table.item(i, 0)->icon().isNull());
+        QVERIFY(table.item(i, 0)->text().isEmpty());
+    }
+    QCOMPARE(lines.at(1).note, std::optional<QString>("Партия 1811"));
+    QCOMPARE(lines.at(3).recommendation, std::optional<QString>(QString()));
+    QCOMPARE(lines.last().icon, QStringLiteral(":/pict/warning.png"));
 }
 
 QTEST_MAIN(TestSysCheck)
