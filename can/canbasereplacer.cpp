@@ -14,15 +14,6 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CanBaseReplacer", text);
-}
-
-} // namespace
-
 QString CanBaseReplacer::checkedVersion(const QString &path, QString *error)
 {
     const QString connection = QStringLiteral("canBaseCheck-") + QUuid::createUuid().toString(QUuid::Id128);

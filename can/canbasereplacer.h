@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // Puts a downloaded CAN base in place of the local one. The bytes are
@@ -10,6 +11,8 @@
 // base that fails anywhere leaves the old file as it was.
 class CanBaseReplacer
 {
+    Q_DECLARE_TR_FUNCTIONS(CanBaseReplacer)
+
 public:
     struct Result
     {

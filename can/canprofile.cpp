@@ -13,11 +13,6 @@ namespace {
 
 constexpr int elementCount = CanFilterRules::rowCount;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CanProfile", text);
-}
-
 QString text(const QJsonObject &object, const char *key)
 {
     return object.value(QLatin1String(key)).toString(); // another type reads as empty text

@@ -2,6 +2,7 @@
 
 #include "commands/records.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 #include <QVector>
@@ -15,6 +16,9 @@
 // "pusherLenght" is spelled as the files in use spell it.
 struct CanProfile
 {
+    Q_DECLARE_TR_FUNCTIONS(CanProfile)
+
+public:
     struct Row
     {
         bool transmit = false;
