@@ -1,5 +1,7 @@
 #include "can/canbasecodes.h"
 
+#include "commands/fsparse.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -117,6 +119,33 @@ quint64 readValue(const QString &text)
 bool bitSet(quint64 value, int pbIndx)
 {
     return pbIndx >= 0 && pbIndx < 64 && (value & (quint64(1) << pbIndx));
+}
+
+std::optional<QString> programmeFolder(const QString &setting)
+{
+    if (!setting.startsWith(QLatin1Char('/')) || !setting.endsWith(QLatin1Char('/')) || !FsParse::safePath(setting)
+        || setting.contains(QLatin1String("/../")) || setting.contains(QLatin1Char(' ')))
+        return std::nullopt;
+    return setting;
+}
+
+QString programmeFile(const QString &folder)
+{
+    return folder + QStringLiteral("cbprog.bin");
+}
+
+bool uploadBeforeWrite(int chosenProgramme, const QString &trackerConfigId, const QByteArray &programme)
+{
+    return !programme.isEmpty() && QString::number(chosenProgramme) != trackerConfigId;
+}
+
+QUrl supportPage(const QString &setting)
+{
+    const QUrl url(setting.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    return url;
 }
 
 quint32 flagWord(const QString &text)

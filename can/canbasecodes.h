@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QUrl>
 #include <QVector>
 
 #include <array>
@@ -72,6 +74,22 @@ QString valueKey(const QString &rowText);
 quint64 readValue(const QString &text);
 // Bit pbIndx of a value; bits from 64 up are clear.
 bool bitSet(quint64 value, int pbIndx);
+
+// ---- Programme upload and links of the pages ----
+
+// The tracker folder of the uploaded programme file, from its setting: an
+// absolute folder path ending in "/" that no file line could misread;
+// nothing otherwise.
+std::optional<QString> programmeFolder(const QString &setting);
+// The file the tracker loads the programme from.
+QString programmeFile(const QString &folder);
+// Whether a configuration write must first upload the chosen programme:
+// one is held and it is not the one the tracker reports (config_id).
+bool uploadBeforeWrite(int chosenProgramme, const QString &trackerConfigId, const QByteArray &programme);
+
+// The supported-vehicles page from its setting: an http or https address
+// with a host; an invalid URL for anything else (the button stays off).
+QUrl supportPage(const QString &setting);
 
 // ---- Vehicle flag word ----
 

@@ -144,6 +144,40 @@ private slots:
         QVERIFY(!bitSet(readValue(QStringLiteral("12.9")), 0));
     }
 
+    void programmeUpload()
+    {
+        QCOMPARE(programmeFolder(QStringLiteral("/eeprom/")), std::optional<QString>(QStringLiteral("/eeprom/")));
+        QCOMPARE(programmeFolder(QStringLiteral("/flash/can/")), std::optional<QString>(QStringLiteral("/flash/can/")));
+        for (const char *bad : {"eeprom/", "/eeprom", "/eeprom/,x/", "/eeprom|RELOAD/", "/a/../b/", "/e e/", ""})
+            QVERIFY2(!programmeFolder(QLatin1String(bad)), bad);
+        QCOMPARE(programmeFile(QStringLiteral("/eeprom/")), QStringLiteral("/eeprom/cbprog.bin"));
+
+        const QByteArray programme("ORVK");
+        QVERIFY(uploadBeforeWrite(20, QStringLiteral("10"), programme));
+        QVERIFY(!uploadBeforeWrite(20, QStringLiteral("20"), programme)); // the tracker's own
+        QVERIFY(!uploadBeforeWrite(20, QStringLiteral("10"), QByteArray())); // none held
+    }
+
+    void supportPages_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("https") << "https://vehicles.example.com/list" << true;
+        QTest::newRow("http") << "HTTP://vehicles.example.com" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("no host") << "https://" << false;
+        QTest::newRow("other scheme") << "ftp://vehicles.example.com" << false;
+    }
+
+    void supportPages()
+    {
+        QFETCH(QString, setting);
+        QFETCH(bool, usable);
+        QCOMPARE(supportPage(setting).isValid(), usable);
+    }
+
     void flagWords_data()
     {
         QTest::addColumn<QString>("text");

@@ -140,6 +140,25 @@
     </message>
 </context>
 <context>
+    <name>CanBaseUpdatedBox</name>
+    <message>
+        <source>Обновление базы CAN</source>
+        <translation>CAN base update</translation>
+    </message>
+    <message>
+        <source>База CAN успешно обновлена</source>
+        <translation>The CAN base has been updated</translation>
+    </message>
+    <message>
+        <source>Bерсия </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Список изменений</source>
+        <translation>Change list</translation>
+    </message>
+</context>
+<context>
     <name>CanProfile</name>
     <message>
         <source>Файл не является профилем ТС (JSON объект)</source>
@@ -148,6 +167,21 @@
     <message>
         <source>Недопустимое значение в строке %1</source>
         <translation>Invalid value in row %1</translation>
+    </message>
+</context>
+<context>
+    <name>WaitCanBusLogsForm</name>
+    <message>
+        <source>Чтение данных с CAN шины...</source>
+        <translation>Reading the CAN bus...</translation>
+    </message>
+    <message>
+        <source>Сообщений получено:</source>
+        <translation>Messages received:</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
     </message>
 </context>
 </TS>

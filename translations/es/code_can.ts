@@ -140,6 +140,25 @@
     </message>
 </context>
 <context>
+    <name>CanBaseUpdatedBox</name>
+    <message>
+        <source>Обновление базы CAN</source>
+        <translation>Actualización de la base CAN</translation>
+    </message>
+    <message>
+        <source>База CAN успешно обновлена</source>
+        <translation>La base CAN se ha actualizado</translation>
+    </message>
+    <message>
+        <source>Bерсия </source>
+        <translation>Versión </translation>
+    </message>
+    <message>
+        <source>Список изменений</source>
+        <translation>Lista de cambios</translation>
+    </message>
+</context>
+<context>
     <name>CanProfile</name>
     <message>
         <source>Файл не является профилем ТС (JSON объект)</source>
@@ -148,6 +167,21 @@
     <message>
         <source>Недопустимое значение в строке %1</source>
         <translation>Valor no válido en la fila %1</translation>
+    </message>
+</context>
+<context>
+    <name>WaitCanBusLogsForm</name>
+    <message>
+        <source>Чтение данных с CAN шины...</source>
+        <translation>Leyendo el bus CAN...</translation>
+    </message>
+    <message>
+        <source>Сообщений получено:</source>
+        <translation>Mensajes recibidos:</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Detener</translation>
     </message>
 </context>
 </TS>
