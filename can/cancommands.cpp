@@ -30,6 +30,17 @@ QStringList pusherValues(const can_push_t &p)
     return values;
 }
 
+template <typename Map, typename Values>
+QString firstUnsafeRecord(const Map &records, Values values)
+{
+    for (const auto &record : records) {
+        const QString value = firstUnsafe(values(record));
+        if (!value.isNull())
+            return value;
+    }
+    return QString();
+}
+
 // Every value followed by "," as the tracker's items end.
 QString fields(const QStringList &values)
 {
@@ -102,22 +113,12 @@ QString unsafeField(const can_params_t &params)
 
 QString unsafeField(const CanFilterMap &filters)
 {
-    for (const can_flt_t &filter : filters) {
-        const QString value = firstUnsafe(filterValues(filter));
-        if (!value.isNull())
-            return value;
-    }
-    return QString();
+    return firstUnsafeRecord(filters, filterValues);
 }
 
 QString unsafeField(const CanPusherMap &pushers)
 {
-    for (const can_push_t &pusher : pushers) {
-        const QString value = firstUnsafe(pusherValues(pusher));
-        if (!value.isNull())
-            return value;
-    }
-    return QString();
+    return firstUnsafeRecord(pushers, pusherValues);
 }
 
 } // namespace CanCommands

@@ -50,52 +50,38 @@ struct ControlRow
     CanControls controls;
 };
 
-CanControls make(Sw accept, Sw discard, Sw editors, Pic picture, Prog progress, bool clearMismatch = false,
-                 bool busy = false)
-{
-    CanControls c;
-    c.accept = accept;
-    c.discard = discard;
-    c.editors = editors;
-    c.picture = picture;
-    c.progress = progress;
-    c.clearMismatch = clearMismatch;
-    c.busy = busy;
-    return c;
-}
-
 // The CAN base has no accept button (choosing a programme applies it) and
 // shows the error picture while a request is outstanding.
 const ControlRow baseTable[] = {
-    {S::INIT_W, make(Sw::Keep, Sw::Off, Sw::Keep, Pic::Ok, Prog::Keep, true)},
-    {S::SETCURRENT_W, make(Sw::Keep, Sw::Off, Sw::Off, Pic::Error, Prog::Busy, false, true)},
-    {S::DISCART_W, make(Sw::Keep, Sw::Off, Sw::Off, Pic::Error, Prog::Busy, false, true)},
-    {S::SETCURRENT, make(Sw::Keep, Sw::On, Sw::On, Pic::Ok, Prog::Idle)},
-    {S::DISCART, make(Sw::Keep, Sw::Off, Sw::On, Pic::Ok, Prog::Idle)},
-    {S::SETCURRENT_E, make(Sw::Keep, Sw::On, Sw::On, Pic::Error, Prog::Idle)},
-    {S::DISCART_E, make(Sw::Keep, Sw::On, Sw::On, Pic::Error, Prog::Idle)},
+    {S::INIT_W, {Sw::Keep, Sw::Off, Sw::Keep, Pic::Ok, Prog::Keep, true}},
+    {S::SETCURRENT_W, {Sw::Keep, Sw::Off, Sw::Off, Pic::Error, Prog::Busy, false, true}},
+    {S::DISCART_W, {Sw::Keep, Sw::Off, Sw::Off, Pic::Error, Prog::Busy, false, true}},
+    {S::SETCURRENT, {Sw::Keep, Sw::On, Sw::On, Pic::Ok, Prog::Idle}},
+    {S::DISCART, {Sw::Keep, Sw::Off, Sw::On, Pic::Ok, Prog::Idle}},
+    {S::SETCURRENT_E, {Sw::Keep, Sw::On, Sw::On, Pic::Error, Prog::Idle}},
+    {S::DISCART_E, {Sw::Keep, Sw::On, Sw::On, Pic::Error, Prog::Idle}},
 };
 
 // An interface's failure states touch neither its editors nor the progress.
 const ControlRow interfaceTable[] = {
-    {S::INIT_W, make(Sw::Off, Sw::Off, Sw::Keep, Pic::Ok, Prog::Keep, true)},
-    {S::SETCURRENT_W, make(Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true)},
-    {S::DISCART_W, make(Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true)},
-    {S::SETCURRENT, make(Sw::Off, Sw::On, Sw::On, Pic::Ok, Prog::Idle)},
-    {S::DISCART, make(Sw::Off, Sw::Off, Sw::On, Pic::Ok, Prog::Idle)},
-    {S::SETCURRENT_E, make(Sw::On, Sw::On, Sw::Keep, Pic::Error, Prog::Keep)},
-    {S::DISCART_E, make(Sw::On, Sw::On, Sw::Keep, Pic::Error, Prog::Keep)},
+    {S::INIT_W, {Sw::Off, Sw::Off, Sw::Keep, Pic::Ok, Prog::Keep, true}},
+    {S::SETCURRENT_W, {Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true}},
+    {S::DISCART_W, {Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true}},
+    {S::SETCURRENT, {Sw::Off, Sw::On, Sw::On, Pic::Ok, Prog::Idle}},
+    {S::DISCART, {Sw::Off, Sw::Off, Sw::On, Pic::Ok, Prog::Idle}},
+    {S::SETCURRENT_E, {Sw::On, Sw::On, Sw::Keep, Pic::Error, Prog::Keep}},
+    {S::DISCART_E, {Sw::On, Sw::On, Sw::Keep, Pic::Error, Prog::Keep}},
 };
 
 // The filter and pusher tables are disabled until a read has filled them.
 const ControlRow tableTable[] = {
-    {S::INIT_W, make(Sw::Off, Sw::Off, Sw::Off, Pic::Ok, Prog::Keep, true)},
-    {S::SETCURRENT_W, make(Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true)},
-    {S::DISCART_W, make(Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true)},
-    {S::SETCURRENT, make(Sw::Off, Sw::On, Sw::On, Pic::Ok, Prog::Idle)},
-    {S::DISCART, make(Sw::Off, Sw::Off, Sw::On, Pic::Ok, Prog::Idle)},
-    {S::SETCURRENT_E, make(Sw::On, Sw::On, Sw::On, Pic::Error, Prog::Idle)},
-    {S::DISCART_E, make(Sw::On, Sw::On, Sw::On, Pic::Error, Prog::Idle)},
+    {S::INIT_W, {Sw::Off, Sw::Off, Sw::Off, Pic::Ok, Prog::Keep, true}},
+    {S::SETCURRENT_W, {Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true}},
+    {S::DISCART_W, {Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true}},
+    {S::SETCURRENT, {Sw::Off, Sw::On, Sw::On, Pic::Ok, Prog::Idle}},
+    {S::DISCART, {Sw::Off, Sw::Off, Sw::On, Pic::Ok, Prog::Idle}},
+    {S::SETCURRENT_E, {Sw::On, Sw::On, Sw::On, Pic::Error, Prog::Idle}},
+    {S::DISCART_E, {Sw::On, Sw::On, Sw::On, Pic::Error, Prog::Idle}},
 };
 
 template <std::size_t N>

@@ -69,41 +69,30 @@ private slots:
         QTest::addColumn<S>("state");
         QTest::addColumn<CanControls>("expected");
 
-        auto c = [](Sw accept, Sw discard, Sw editors, Pic picture, Prog progress, bool clear = false,
-                    bool busy = false) {
-            CanControls controls;
-            controls.accept = accept;
-            controls.discard = discard;
-            controls.editors = editors;
-            controls.picture = picture;
-            controls.progress = progress;
-            controls.clearMismatch = clear;
-            controls.busy = busy;
-            return controls;
-        };
+        using c = CanControls;
         // The base has no accept button and shows the error picture while it waits.
-        QTest::newRow("base, read") << F::Base << S::INIT_W << c(Sw::Keep, Sw::Off, Sw::Keep, Pic::Ok, Prog::Keep, true);
+        QTest::newRow("base, read") << F::Base << S::INIT_W << c{Sw::Keep, Sw::Off, Sw::Keep, Pic::Ok, Prog::Keep, true};
         QTest::newRow("base, waiting")
-            << F::Base << S::SETCURRENT_W << c(Sw::Keep, Sw::Off, Sw::Off, Pic::Error, Prog::Busy, false, true);
-        QTest::newRow("base, confirmed") << F::Base << S::SETCURRENT << c(Sw::Keep, Sw::On, Sw::On, Pic::Ok, Prog::Idle);
-        QTest::newRow("base, stored") << F::Base << S::DISCART << c(Sw::Keep, Sw::Off, Sw::On, Pic::Ok, Prog::Idle);
-        QTest::newRow("base, failed") << F::Base << S::DISCART_E << c(Sw::Keep, Sw::On, Sw::On, Pic::Error, Prog::Idle);
+            << F::Base << S::SETCURRENT_W << c{Sw::Keep, Sw::Off, Sw::Off, Pic::Error, Prog::Busy, false, true};
+        QTest::newRow("base, confirmed") << F::Base << S::SETCURRENT << c{Sw::Keep, Sw::On, Sw::On, Pic::Ok, Prog::Idle};
+        QTest::newRow("base, stored") << F::Base << S::DISCART << c{Sw::Keep, Sw::Off, Sw::On, Pic::Ok, Prog::Idle};
+        QTest::newRow("base, failed") << F::Base << S::DISCART_E << c{Sw::Keep, Sw::On, Sw::On, Pic::Error, Prog::Idle};
         // An interface's failure leaves its editors and the progress alone.
         QTest::newRow("interface, read")
-            << F::Interface << S::INIT_W << c(Sw::Off, Sw::Off, Sw::Keep, Pic::Ok, Prog::Keep, true);
+            << F::Interface << S::INIT_W << c{Sw::Off, Sw::Off, Sw::Keep, Pic::Ok, Prog::Keep, true};
         QTest::newRow("interface, waiting")
-            << F::Interface << S::DISCART_W << c(Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true);
+            << F::Interface << S::DISCART_W << c{Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true};
         QTest::newRow("interface, failed")
-            << F::Interface << S::SETCURRENT_E << c(Sw::On, Sw::On, Sw::Keep, Pic::Error, Prog::Keep);
+            << F::Interface << S::SETCURRENT_E << c{Sw::On, Sw::On, Sw::Keep, Pic::Error, Prog::Keep};
         QTest::newRow("interface, confirmed")
-            << F::Interface << S::SETCURRENT << c(Sw::Off, Sw::On, Sw::On, Pic::Ok, Prog::Idle);
+            << F::Interface << S::SETCURRENT << c{Sw::Off, Sw::On, Sw::On, Pic::Ok, Prog::Idle};
         // The tables are disabled until a read has filled them.
-        QTest::newRow("filter, read") << F::Filter << S::INIT_W << c(Sw::Off, Sw::Off, Sw::Off, Pic::Ok, Prog::Keep, true);
+        QTest::newRow("filter, read") << F::Filter << S::INIT_W << c{Sw::Off, Sw::Off, Sw::Off, Pic::Ok, Prog::Keep, true};
         QTest::newRow("filter, edited")
-            << F::Filter << S::DISCART_E << c(Sw::On, Sw::On, Sw::On, Pic::Error, Prog::Idle);
-        QTest::newRow("pusher, stored") << F::Pusher << S::DISCART << c(Sw::Off, Sw::Off, Sw::On, Pic::Ok, Prog::Idle);
+            << F::Filter << S::DISCART_E << c{Sw::On, Sw::On, Sw::On, Pic::Error, Prog::Idle};
+        QTest::newRow("pusher, stored") << F::Pusher << S::DISCART << c{Sw::Off, Sw::Off, Sw::On, Pic::Ok, Prog::Idle};
         QTest::newRow("pusher, waiting")
-            << F::Pusher << S::SETCURRENT_W << c(Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true);
+            << F::Pusher << S::SETCURRENT_W << c{Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true};
         QTest::newRow("value beyond the states") << F::Pusher << S(7) << CanControls();
     }
 
