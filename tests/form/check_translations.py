@@ -53,7 +53,8 @@ def main(ui_path, translations_dir, lupdate):
                 if context != CONTEXT:
                     # The code's other contexts live in code.ts and code_<folder>.ts
                     # (tests/i18n checks them).
-                    if not os.path.basename(path).startswith("code"):
+                    name = os.path.basename(path)
+                    if name != "code.ts" and not name.startswith("code_"):
                         problems.append("%s: context %r" % (path, context))
                 elif kind in ("unfinished", "missing") or not (translation.text or "").strip():
                     if source.strip():
