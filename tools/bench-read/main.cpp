@@ -14,7 +14,6 @@
 
 #include "commands/requests.h"
 #include "link/deviceinterface.h"
-#include "core/prompt.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -136,6 +135,12 @@ Result readOnce(bool batch, int latencyMs)
         if (state == DEV_CONNECTED || state == DEV_READY)
             link.setDeviceConnected(true);
     });
+    // A silence is answered "no", as a user gives up: the read then does not complete.
+    QObject::connect(&link, &DeviceInterface::questionRaised, &link, [&link](const LinkQuestion &question) {
+        if (question.awaitsChoice())
+            QMetaObject::invokeMethod(&link, [&link, question] { link.answerQuestion(question.id, Prompt::No); },
+                                      Qt::QueuedConnection);
+    });
     // Connected before the link's own receiver, so the clock starts first.
     QObject::connect(usb, &TrackerTransport::readyRead, usb, [usb] { usb->answerArrived(); });
 
@@ -198,7 +203,6 @@ int main(int argc, char *argv[])
     const QString forms = parser.value(form);
 
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {}); // the link logs every line
-    Prompt::setAnswerer([](const Prompt::Request &) { return QMessageBox::No; });
 
     QTextStream out(stdout);
     out << "latency per answer: " << latencyMs << " ms, runs per form: " << runCount << "\n";
