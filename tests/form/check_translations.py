@@ -14,6 +14,7 @@ take part in that agreement; its other contexts are left to tests/i18n.
 
 import glob
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -51,8 +52,9 @@ def main(ui_path, translations_dir, lupdate):
             for context, source, translation in messages(path):
                 kind = translation.get("type") if translation is not None else "missing"
                 if context != CONTEXT:
-                    # The code's other contexts live in code.ts (tests/i18n checks them).
-                    if os.path.basename(path) != "code.ts":
+                    # The code's other contexts live in code.ts and code_<folder>.ts
+                    # (tests/i18n checks them).
+                    if not re.fullmatch(r"code(_\w+)?\.ts", os.path.basename(path)):
                         problems.append("%s: context %r" % (path, context))
                 elif kind in ("unfinished", "missing") or not (translation.text or "").strip():
                     if source.strip():
