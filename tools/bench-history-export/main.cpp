@@ -79,15 +79,16 @@ double plainWrite(const QByteArray &bytes, const QString &path)
     return best;
 }
 
-// Peak resident memory of the process in KiB; resetPeak() starts a new peak.
-qint64 peakKib()
+// A memory figure of the process in KiB: "VmRSS" (resident now) or "VmHWM"
+// (the peak since resetPeak()).
+qint64 memoryKib(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
 }
@@ -137,20 +138,21 @@ int main(int argc, char *argv[])
         double target; // ratio the export should stay within; 0: reported only
         std::function<bool(const QString &, QString *)> write;
     };
+    // XLSX first, so that its memory peak is not hidden by what the others freed.
     const Format formats[] = {
+        {"XLSX", 0, [&](const QString &path, QString *error) { return HistoryXlsx::write(model, path, error); }},
         {"CSV", 100, [&](const QString &path, QString *error) { return HistoryCsv::write(model, path, error); }},
         {"WLN", 300, [&](const QString &path, QString *error) { return HistoryWln::write(model, path, error); }},
-        {"XLSX", 0, [&](const QString &path, QString *error) { return HistoryXlsx::write(model, path, error); }},
     };
     bool failed = false;
     for (const Format &format : formats) {
         const QString path = dir.filePath(QStringLiteral("history.") + QString::fromLatin1(format.name).toLower());
-        const qint64 peakBefore = peakKib();
+        const qint64 residentBefore = memoryKib("VmRSS");
         resetPeak();
         QString error;
         bool written = false;
         const double seconds = secondsOf([&] { written = format.write(path, &error); });
-        const qint64 peak = peakKib();
+        const qint64 peak = memoryKib("VmHWM");
         if (!written) {
             out << format.name << ": export failed: " << error << Qt::endl;
             failed = true;
@@ -168,7 +170,9 @@ int main(int argc, char *argv[])
         if (format.target > 0)
             out << QStringLiteral(" (target <= %1x)").arg(format.target);
         else
-            out << QStringLiteral(", peak memory %1 MiB (process before: %2 MiB)").arg(peak / 1024).arg(peakBefore / 1024);
+            out << QStringLiteral(", peak memory %1 MiB, %2 MiB above the table's")
+                       .arg(peak / 1024)
+                       .arg((peak - residentBefore) / 1024);
         out << Qt::endl;
     }
     return failed ? 1 : 0;
