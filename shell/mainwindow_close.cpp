@@ -1,13 +1,16 @@
 #include "shell/mainwindow.h"
 
-#include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "config/configcontroller.h"
 #include "core/prompt.h"
+#include "files/filesystemcontroller.h"
+#include "fuel/tankcalibrationcontroller.h"
+#include "monitor/statuspollcontroller.h"
+#include "scripts/scriptcontroller.h"
+#include "shell/consolecontroller.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
-#include <QTimer>
 
 void MainWindow::on_closeMainWindow_clicked()
 {
@@ -16,18 +19,11 @@ void MainWindow::on_closeMainWindow_clicked()
 
 MainWindow::CloseDecision MainWindow::decideClose()
 {
-    if (reportInProgress)
-        waitForSignal(this, SIGNAL(generateReportFinished()), 30000);
+    tankCalibration->waitForReport();
+    if (!scripts->editorAllowsClose())
+        return CloseDecision::Stay;
 
-    if (pawnEditorForm && pawnEditorForm->metaObject()->indexOfMethod("closeAllTabs()") >= 0) {
-        bool allClosed = true;
-        QMetaObject::invokeMethod(pawnEditorForm, "closeAllTabs", Qt::DirectConnection,
-                                  Q_RETURN_ARG(bool, allClosed));
-        if (!allClosed)
-            return CloseDecision::Stay;
-    }
-
-    if (changedConfig.isEmpty() || globalState != DEV_READY)
+    if (!config->hasChanges() || globalState != DEV_READY)
         return CloseDecision::Close;
     const auto answer =
         Prompt::question(this, tr("Предупреждение"),
@@ -38,10 +34,9 @@ MainWindow::CloseDecision MainWindow::decideClose()
     if (answer != QMessageBox::Yes)
         return CloseDecision::Stay;
     // Written first; the restart that ends the write ends the program.
-    statusTimer->stop();
+    statusPoll->stop();
     closing = true;
-    callFeature("uploadExtCanBaseBeforeWriteCfg");
-    emit startWriteConfiguration(&changedConfig);
+    config->writeChanges();
     return CloseDecision::WriteFirst;
 }
 
@@ -72,11 +67,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
     qDebug().noquote() << "Close event received/C:16";
     emit closeDebugLog();
-    if (terminalDebugMode) {
-        emit sendTerminalCommand(QStringLiteral("SYSLOG LEVEL=ALL,F"));
-        waitForSignal(deviceInterface, SIGNAL(syslogCmdRecv()), 5000);
-    }
-    emit fsLogout();
+    console->switchDebugOutputOff(5000);
+    fileSystem->logOut();
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *other : windows) {
         if (other != this && other->isVisible())

@@ -1,12 +1,13 @@
 #include "shell/mainwindow.h"
 
 #include "link/deviceinterface.h"
+#include "monitor/statuspollcontroller.h"
 #include "shell/filedialogs.h"
+#include "shell/signalwait.h"
 
 #include <QDebug>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QTimer>
 
 namespace {
 
@@ -60,21 +61,10 @@ QString MainWindow::getSaveFileDlg(QWidget *parent, QString caption, QString dir
     return FileDialogs::withFilterSuffix(path, chosenFilter);
 }
 
-void MainWindow::waitForSignal(QObject *sender, const char *signal, int timeoutMs)
-{
-    if (!sender)
-        return;
-    QEventLoop loop;
-    QTimer bound;
-    bound.setSingleShot(true);
-    bound.setTimerType(Qt::PreciseTimer);
-    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(sender, signal, &loop, SLOT(quit()));
-    bound.start(timeoutMs);
-    loop.exec();
-}
+namespace {
 
-bool MainWindow::statusReadCannotRun(DevStates state)
+// States in which no status read can be running.
+bool statusReadCannotRun(DevStates state)
 {
     switch (state) {
     case DEV_DISCONNECTED: case DEV_CONNECTED: case DEV_READ_CONFIG:
@@ -91,19 +81,19 @@ bool MainWindow::statusReadCannotRun(DevStates state)
     }
 }
 
+} // namespace
+
 void MainWindow::waitEndReadStatus()
 {
     qDebug().noquote() << "Current state" << int(globalState);
     if (statusReadCannotRun(globalState))
         return;
-    stopReadStatus = true;
-    statusTimer->stop();
-    statusReadDone = true;
+    statusPoll->hold();
     if (globalState != DEV_READY) {
         qDebug().noquote() << "Wait end read status.../C:14";
-        waitForSignal(this, SIGNAL(readyStatus()), deviceInterface->isRemoteMode() ? 25000 : 5000);
+        waitForSignal(this, &MainWindow::readyStatus, deviceInterface->isRemoteMode() ? 25000 : 5000);
     }
-    stopReadStatus = false;
+    statusPoll->release();
 }
 
 bool MainWindow::waitDevNoWaitAnswerState()
@@ -114,7 +104,7 @@ bool MainWindow::waitDevNoWaitAnswerState()
         // The link's answer time-out (with its resends) normally ends the
         // wait; the bound only guards against a link that never reports.
         const int bound = deviceInterface->writeTimeout() * (deviceInterface->requestCount() + 1) + 1000;
-        waitForSignal(deviceInterface, SIGNAL(deviceAnswerWaitCancel()), bound);
+        waitForSignal(deviceInterface, &DeviceInterface::deviceAnswerWaitCancel, bound);
     }
     return waiting;
 }

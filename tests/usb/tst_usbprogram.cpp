@@ -152,13 +152,6 @@ private:
     QStringList lines;
 };
 
-// The read ends with the configuration filled into the pages; without that
-// feature in this build the read ends one step earlier.
-bool readEndsReady()
-{
-    return MainWindow::staticMetaObject.indexOfSlot("readXmlBuffer(QStringList)") >= 0;
-}
-
 } // namespace
 
 class TestUsbProgram : public QObject
@@ -186,13 +179,8 @@ void TestUsbProgram::findsReadsLosesAndFindsAgain()
     QVERIFY2(at >= 0, qPrintable(program.tail()));
     at = program.waitFor(QStringLiteral("Answer: PASS OK"), 10000, at);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
-    if (readEndsReady()) {
-        at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 30000, at);
-        QVERIFY2(at >= 0, qPrintable(program.tail()));
-    } else {
-        qInfo("This build does not fill the pages yet: the read ends without \"DEVICE STATUS: ready\".");
-        program.waitQuiet(1500, 30000);
-    }
+    at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 30000, at);
+    QVERIFY2(at >= 0, qPrintable(program.tail()));
 
     // Unplugged: disconnected, and the program lives on.
     const int beforeUnplug = program.lineCount();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/featurecontroller.h"
+
+#include "link/devstates.h"
+
+class FileSystemController;
+
+// The tracker firmware update: the upload of the firmware file, the
+// tracker's check of it and the restart that installs it.
+class FirmwareUpdateController : public FeatureController
+{
+    Q_OBJECT
+
+public:
+    FirmwareUpdateController(const WindowContext &context, FileSystemController &fileSystem);
+
+    void wire() override;
+
+    bool isUpdateRunning() const { return updateRunning; }
+    void setUpdateRunning(bool running) { updateRunning = running; }
+
+signals:
+    // Requests to the link.
+    void checkUpdateFile();
+    void rebootDev();
+
+private:
+    bool checkAfterLogin();
+    bool restartAfterUpload(DevStates state);
+    void onDisconnected(DevStates state);
+
+    bool updateRunning = false;
+    FileSystemController &fileSystem;
+};
