@@ -500,6 +500,66 @@ private slots:
         QCOMPARE(window->state(), DEV_READY);
     }
 
+    // Features waiting on one file-system event are served in that event's
+    // order; the first that takes the event ends it.
+    void fileSystemWaitersTakeTurns_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("takers");
+        QTest::addColumn<QStringList>("passers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<int>("finalState");
+        QTest::newRow("login: firmware before the configuration save")
+            << int(DEV_FS_LOGIN_OK) << QStringList{"ConfigSave", "FirmwareUpdate"} << QStringList()
+            << QStringList{"FirmwareUpdate"} << int(DEV_FS_LOGIN_OK);
+        QTest::newRow("login: scripts before DDD files")
+            << int(DEV_FS_LOGIN_OK) << QStringList{"DddFiles", "ScriptList"} << QStringList()
+            << QStringList{"ScriptList"} << int(DEV_FS_LOGIN_OK);
+        QTest::newRow("login: nobody waits") << int(DEV_FS_LOGIN_OK) << QStringList() << QStringList()
+                                             << QStringList() << int(DEV_READY);
+        QTest::newRow("removed: DDD files before scripts")
+            << int(DEV_FILE_REMOVED) << QStringList{"ScriptList", "DddFiles"} << QStringList()
+            << QStringList{"DddFiles"} << int(DEV_FILE_REMOVED);
+        QTest::newRow("read: geofence and save let the read end")
+            << int(DEV_FILE_READ_END) << QStringList() << QStringList{"ConfigSave", "Geofence"}
+            << QStringList{"Geofence", "ConfigSave"} << int(DEV_READY);
+        QTest::newRow("read: snapshots take it first")
+            << int(DEV_FILE_READ_END) << QStringList{"Snapshots"} << QStringList{"Geofence"}
+            << QStringList{"Snapshots"} << int(DEV_FILE_READ_END);
+    }
+
+    void fileSystemWaitersTakeTurns()
+    {
+        QFETCH(int, state);
+        QFETCH(QStringList, takers);
+        QFETCH(QStringList, passers);
+        QFETCH(QStringList, asked);
+        QFETCH(int, finalState);
+        using Waiter = FileSystemController::Waiter;
+        using Event = FileSystemController::Event;
+        const QHash<QString, Waiter> waiters = {
+            {"FirmwareUpdate", Waiter::FirmwareUpdate}, {"ScriptList", Waiter::ScriptList},
+            {"DddFiles", Waiter::DddFiles},             {"Snapshots", Waiter::Snapshots},
+            {"Geofence", Waiter::Geofence},             {"ConfigSave", Waiter::ConfigSave},
+        };
+        const QHash<int, Event> events = {{DEV_FS_LOGIN_OK, Event::LoggedIn},
+                                          {DEV_FILE_READ_END, Event::FileRead},
+                                          {DEV_FILE_REMOVED, Event::FileRemoved}};
+        auto window = makeWindow();
+        auto *fileSystem = window->controller<FileSystemController>();
+        QStringList calls;
+        for (const QString &name : takers + passers) {
+            const bool takes = takers.contains(name);
+            fileSystem->addStep(events.value(state), waiters.value(name), this, [&calls, name, takes] {
+                calls << name;
+                return takes;
+            });
+        }
+        window->setGlobalState(DevStates(state));
+        QCOMPARE(calls, asked);
+        QCOMPARE(int(window->state()), finalState);
+    }
+
     void groupBoxesLayTheirTablesOut()
     {
         auto window = makeWindow();
