@@ -44,25 +44,6 @@ QString runFileDialog(QWidget *parent, const QString &caption, const QString &di
     return dialog.selectedFiles().constFirst();
 }
 
-} // namespace
-
-QString MainWindow::getOpenFileDlg(QWidget *parent, QString caption, QString dirPath, QString fileName,
-                                   QString filter)
-{
-    return runFileDialog(parent, caption, dirPath, fileName, filter, QFileDialog::AcceptOpen, nullptr);
-}
-
-QString MainWindow::getSaveFileDlg(QWidget *parent, QString caption, QString dirPath, QString fileName,
-                                   QString filter)
-{
-    QString chosenFilter;
-    const QString path =
-        runFileDialog(parent, caption, dirPath, fileName, filter, QFileDialog::AcceptSave, &chosenFilter);
-    return FileDialogs::withFilterSuffix(path, chosenFilter);
-}
-
-namespace {
-
 // States in which no status read can be running.
 bool statusReadCannotRun(DevStates state)
 {
@@ -82,6 +63,21 @@ bool statusReadCannotRun(DevStates state)
 }
 
 } // namespace
+
+QString MainWindow::getOpenFileDlg(QWidget *parent, QString caption, QString dirPath, QString fileName,
+                                   QString filter)
+{
+    return runFileDialog(parent, caption, dirPath, fileName, filter, QFileDialog::AcceptOpen, nullptr);
+}
+
+QString MainWindow::getSaveFileDlg(QWidget *parent, QString caption, QString dirPath, QString fileName,
+                                   QString filter)
+{
+    QString chosenFilter;
+    const QString path =
+        runFileDialog(parent, caption, dirPath, fileName, filter, QFileDialog::AcceptSave, &chosenFilter);
+    return FileDialogs::withFilterSuffix(path, chosenFilter);
+}
 
 void MainWindow::waitEndReadStatus()
 {
