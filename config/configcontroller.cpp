@@ -53,9 +53,11 @@ void ConfigController::wire()
     reactions->addReaction({DEV_REMCFG_ENABLE_OK, DEV_REMCFG_ENABLE_ERROR, DEV_REMCFG_DISABLE_OK,
                             DEV_REMCFG_DISABLE_ERROR},
                            this, &ConfigController::onRemoteConfigSwitched);
+    reactions->addGate({DEV_DISCONNECTED, DEV_READ_CONFIG}, this, &ConfigController::pauseTracking);
     reactions->addReaction({DEV_DISCONNECTED, DEV_READ_ERROR, DEV_NOT_RESPOND, DEV_AUTH_ERROR}, this,
                            &ConfigController::onLinkLost);
     reactions->addReaction({DEV_READ_CONFIG}, this, &ConfigController::onReadStarted);
+    window->addCloseGuard(this, [this] { return writeBeforeClosing(); });
 
     using Event = FileSystemController::Event;
     using Waiter = FileSystemController::Waiter;
@@ -149,17 +151,41 @@ void ConfigController::onRemoteConfigSwitched(DevStates state)
     ui->enableRemCfg->setChecked(state == DEV_REMCFG_ENABLE_OK || state == DEV_REMCFG_DISABLE_ERROR);
 }
 
-void ConfigController::onLinkLost(DevStates state)
+// Before the form is reset, so that the reset marks nothing as edited.
+bool ConfigController::pauseTracking(DevStates)
+{
+    setTracking(false);
+    return false;
+}
+
+void ConfigController::onLinkLost(DevStates)
 {
     wrongPassword = false;
-    if (state == DEV_DISCONNECTED)
-        setTracking(false);
 }
 
 void ConfigController::onReadStarted(DevStates)
 {
-    setTracking(false);
     emit readStarted();
+}
+
+// Changes not yet on the tracker: written first when the user wants them; the
+// restart that ends the write then ends the program.
+bool ConfigController::writeBeforeClosing()
+{
+    if (!hasChanges() || window->state() != DEV_READY)
+        return true;
+    const auto answer =
+        Prompt::question(window, tr("Предупреждение"),
+                         tr("Имеются не записанные в терминал изменения.\nЗаписать изменения в терминал?"),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::No)
+        return true;
+    if (answer == QMessageBox::Yes) {
+        window->waitEndReadStatus();
+        window->closeAfterRestart();
+        writeChanges();
+    }
+    return false;
 }
 
 bool ConfigController::readScriptToSave()

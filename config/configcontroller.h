@@ -71,8 +71,10 @@ private:
     void onPinResult(DevStates state);
     void onPasswordChanged(DevStates state);
     void onRemoteConfigSwitched(DevStates state);
+    bool pauseTracking(DevStates state);
     void onLinkLost(DevStates state);
     void onReadStarted(DevStates state);
+    bool writeBeforeClosing();
     bool readScriptToSave();
     bool scriptToSaveRead();
 

@@ -1,5 +1,6 @@
 #include "files/filesystemcontroller.h"
 
+#include "core/prompt.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/linkstatereactions.h"
@@ -89,6 +90,7 @@ void FileSystemController::wire()
     connect(this, &FileSystemController::fsLogout, link, &DeviceInterface::logoutFs);
     connect(this, &FileSystemController::getRootDirectories, link, &DeviceInterface::getRootDirectories);
     connect(window, &MainWindow::pageShown, this, &FileSystemController::showFilesPage);
+    connect(window, &MainWindow::aboutToClose, this, &FileSystemController::logOut);
 
     reactions->addGate({DEV_FS_LOGIN_OK}, this, &FileSystemController::onLoggedIn);
     reactions->addGate({DEV_FILE_READ_END}, this, &FileSystemController::onFileRead);
@@ -96,6 +98,7 @@ void FileSystemController::wire()
     reactions->addReaction({DEV_DISCONNECTED}, this, &FileSystemController::onDisconnected);
     reactions->addReaction({DEV_READY, DEV_FILE_READ, DEV_FILE_WRITE}, this,
                            &FileSystemController::onTransferStateChanged);
+    reactions->addReaction({DEV_FILE_WRITE_ERROR}, this, &FileSystemController::onWriteFailed);
 }
 
 void FileSystemController::addStep(Event event, Waiter waiter, QObject *owner, Step step)
@@ -184,6 +187,12 @@ void FileSystemController::onTransferStateChanged(DevStates state)
         ui->reciveFileFromDevice->setEnabled(false);
     else if (state == DEV_FILE_WRITE)
         ui->sendFileToDevice->setEnabled(false);
+}
+
+void FileSystemController::onWriteFailed(DevStates)
+{
+    window->setCurProgressValue(0);
+    Prompt::critical(window, tr("Запись файла"), tr("Ошибка файловой системы"));
 }
 
 void FileSystemController::showFilesPage(int page)

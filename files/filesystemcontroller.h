@@ -64,6 +64,7 @@ private:
     bool onFileRemoved(DevStates state);
     void onDisconnected(DevStates state);
     void onTransferStateChanged(DevStates state);
+    void onWriteFailed(DevStates state);
     void showFilesPage(int page);
     void createContextActions();
 

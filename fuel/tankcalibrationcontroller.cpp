@@ -36,19 +36,32 @@ void TankCalibrationController::readSettings()
     ui->autoContinuationTimeLine->setText(QString::number(continuation >= 31 ? 30 : continuation));
 }
 
+void TankCalibrationController::wire()
+{
+    connect(window, &MainWindow::calibrationGroupOpened, this, &TankCalibrationController::enterWizard);
+    window->addCloseGuard(this, [this] { return waitForReport(); });
+}
+
 void TankCalibrationController::reset()
 {
     fiveMinWaiting = false;
 }
 
-bool TankCalibrationController::enterWizard()
+void TankCalibrationController::setRunning(bool on)
+{
+    running = on;
+    window->setNavigationLocked(on);
+}
+
+// An unfinished calibration may go on, start anew, or the user leaves the wizard.
+void TankCalibrationController::enterWizard()
 {
     ui->averageType->setEnabled(false);
     ui->amountType->setEnabled(false);
     setSecondTankFields();
 
     if (!emit storedCalibrationCheckNeeded())
-        return true;
+        return;
     Prompt::Request request;
     request.kind = Prompt::Kind::Information;
     request.title = tr("Тарирование");
@@ -58,12 +71,13 @@ bool TankCalibrationController::enterWizard()
     switch (Prompt::ask(window, request)) {
     case QMessageBox::Yes:
         emit resumeNeeded();
-        return true;
+        break;
     case QMessageBox::Reset:
         emit restartNeeded();
-        return true;
+        break;
     default:
-        return false;
+        window->changePage(STATUS_PAGE);
+        break;
     }
 }
 
@@ -85,8 +99,10 @@ void TankCalibrationController::setSecondTankFields()
     ui->calibrationTank2StepsLine->setEnabled(tank2Lines);
 }
 
-void TankCalibrationController::waitForReport()
+// Closing waits for report files being written (at most 30 s).
+bool TankCalibrationController::waitForReport()
 {
     if (reportInProgress)
         waitForSignal(this, &TankCalibrationController::generateReportFinished, ReportWaitMs);
+    return true;
 }

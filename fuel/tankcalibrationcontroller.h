@@ -12,15 +12,12 @@ class TankCalibrationController : public FeatureController
 public:
     explicit TankCalibrationController(const WindowContext &context);
 
+    void wire() override;
     void reset() override;
 
     // A calibration runs: the navigation list stays locked.
     bool isRunning() const { return running; }
-    void setRunning(bool on) { running = on; }
-    // The wizard's group has been opened; false when the user leaves it at once.
-    bool enterWizard();
-    // Waits (at most 30 s) for report files being written.
-    void waitForReport();
+    void setRunning(bool on);
 
 signals:
     void generateReportFinished();
@@ -33,7 +30,9 @@ signals:
 
 private:
     void readSettings();
+    void enterWizard();
     void setSecondTankFields();
+    bool waitForReport();
 
     bool running = false;
     bool fiveMinWaiting = false;

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "link/deviceinterface.h"
+#include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/navigation.h"
 
@@ -20,6 +21,11 @@ StatusPollController::StatusPollController(const WindowContext &context)
 void StatusPollController::wire()
 {
     connect(link, &DeviceInterface::checkGetStatusState, this, &StatusPollController::getStatusInfo);
+    connect(window, &MainWindow::pageShown, this, &StatusPollController::pageShown);
+    connect(window, &MainWindow::pollingHeld, this, &StatusPollController::holdForCommand);
+    reactions->addReaction({DEV_READY}, this, &StatusPollController::onReady);
+    // No polling without a tracker, during a read or a program update.
+    reactions->addReaction({DEV_DISCONNECTED, DEV_READ_CONFIG, DEV_APP_UPDATE}, this, &StatusPollController::stop);
 }
 
 void StatusPollController::reset()
@@ -28,9 +34,11 @@ void StatusPollController::reset()
     statusCmdQueue.clear();
 }
 
+// The console and files pages are not polled: the files page waits for the
+// running status read before it lists the tracker's folders.
 void StatusPollController::pageShown(int page)
 {
-    if (page == TERMINAL_PAGE) {
+    if (page == TERMINAL_PAGE || page == FS_PAGE) {
         statusTimer->stop();
         statusReadDone = true;
     } else if (statusSurvey) {
@@ -50,27 +58,25 @@ void StatusPollController::getStatusInfo()
         statusTimer->start(statusPollInterval);
 }
 
-void StatusPollController::resumeAfterReady()
+// After an exchange the polling goes on, unless a user command holds it.
+void StatusPollController::onReady(DevStates)
 {
     if (!statusTimer->isActive() && !stopReadStatus)
         getStatusInfo();
 }
 
-void StatusPollController::stop()
+void StatusPollController::stop(DevStates)
 {
     statusTimer->stop();
 }
 
-void StatusPollController::hold()
+void StatusPollController::holdForCommand(bool held)
 {
-    stopReadStatus = true;
-    statusTimer->stop();
-    statusReadDone = true;
-}
-
-void StatusPollController::release()
-{
-    stopReadStatus = false;
+    stopReadStatus = held;
+    if (held) {
+        statusTimer->stop();
+        statusReadDone = true;
+    }
 }
 
 void StatusPollController::setStatusCommands(const QList<int> &commands)

@@ -2,6 +2,8 @@
 
 #include "shell/featurecontroller.h"
 
+#include "link/devstates.h"
+
 #include <QList>
 
 class QTimer;
@@ -23,16 +25,6 @@ public:
     // Periodic polling enabled (the setting Survey/Status).
     void setSurvey(bool on) { statusSurvey = on; }
 
-    // A page has been shown: the console stops the polling, every other page
-    // (re)starts it; the GNSS monitor page polls faster.
-    void pageShown(int page);
-    // Restarts the polling after an exchange when nothing holds it.
-    void resumeAfterReady();
-    void stop();
-    // A user command is about to be sent: no new status request until release().
-    void hold();
-    void release();
-
     // The status commands of the connected firmware.
     void setStatusCommands(const QList<int> &commands);
 
@@ -42,6 +34,11 @@ public slots:
     void getStatusInfo();
 
 private:
+    void pageShown(int page);
+    void holdForCommand(bool held);
+    void onReady(DevStates state);
+    void stop(DevStates state);
+
     QTimer *statusTimer = nullptr;
     int statusPollInterval = 900;
     int savedStatusPollInterval = 900;

@@ -4,6 +4,7 @@
 
 #include "link/devstates.h"
 
+class ConfigController;
 class FileSystemController;
 
 // The tracker firmware update: the upload of the firmware file, the
@@ -13,7 +14,8 @@ class FirmwareUpdateController : public FeatureController
     Q_OBJECT
 
 public:
-    FirmwareUpdateController(const WindowContext &context, FileSystemController &fileSystem);
+    FirmwareUpdateController(const WindowContext &context, FileSystemController &fileSystem,
+                             ConfigController &config);
 
     void wire() override;
 
@@ -27,9 +29,13 @@ signals:
 
 private:
     bool checkAfterLogin();
+    void onUploadStarted(DevStates state);
     bool restartAfterUpload(DevStates state);
+    bool onUploadFailed(DevStates state);
     void onDisconnected(DevStates state);
+    QString restartNotice() const;
 
     bool updateRunning = false;
     FileSystemController &fileSystem;
+    ConfigController &config;
 };

@@ -6,6 +6,7 @@
 #include "link/deviceinterface.h"
 #include "shell/formstyles.h"
 #include "shell/linkstatereactions.h"
+#include "shell/mainwindow.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -32,17 +33,14 @@ void ScriptController::wire()
     using Waiter = FileSystemController::Waiter;
     fileSystem.addStep(Event::LoggedIn, Waiter::ScriptList, this, [this] { return continueAfterLogin(); });
     fileSystem.addStep(Event::FileRemoved, Waiter::ScriptList, this, [this] { return scriptRemoved(); });
+    // An open script editor keeps the window open when the user cancels saving its tabs.
+    window->addCloseGuard(this, [this] { return !emit editorCloseRefused(); });
 }
 
 void ScriptController::reset()
 {
     clearStatus();
     ui->scriptNameLabel->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
-}
-
-bool ScriptController::editorAllowsClose()
-{
-    return !emit editorCloseRefused();
 }
 
 void ScriptController::clearStatus()

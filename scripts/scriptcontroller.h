@@ -22,9 +22,6 @@ public:
     void reset() override;
 
     bool isRunning() const { return running; }
-    // False when an open script editor keeps the window open (the user
-    // cancelled saving its tabs).
-    bool editorAllowsClose();
 
 signals:
     // Requests to the link.

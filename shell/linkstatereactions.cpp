@@ -12,19 +12,23 @@ void LinkStateReactions::addReaction(std::initializer_list<DevStates> states, QO
         reactions[state].append({owner, reaction});
 }
 
-bool LinkStateReactions::run(DevStates state) const
+// Copies of the lists: a gate or reaction may show a box, and a state shown
+// meanwhile may add to them.
+bool LinkStateReactions::runGates(DevStates state) const
 {
-    // Copies: a gate or reaction may show a box, and a state shown meanwhile
-    // may add to the lists.
     const auto stateGates = gates.value(state);
     for (const auto &gate : stateGates) {
         if (gate.owner && gate.function(state))
             return true;
     }
+    return false;
+}
+
+void LinkStateReactions::runReactions(DevStates state) const
+{
     const auto stateReactions = reactions.value(state);
     for (const auto &reaction : stateReactions) {
         if (reaction.owner)
             reaction.function(state);
     }
-    return false;
 }

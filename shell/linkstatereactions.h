@@ -10,14 +10,15 @@
 #include <functional>
 #include <initializer_list>
 
-// What the features do when the link reaches a state, beyond the state's row
-// of LinkStateDisplay and the window's own part. The window runs, for each
+// What the features do when the link reaches a state, beyond the window's own
+// part and the state's row of LinkStateDisplay. The window runs, for each
 // state it shows:
 //   1. the gates of the state, in the order they were added: a gate that
-//      takes the state ends it there (nothing else of the state runs);
-//   2. the reactions of the state, in the order they were added;
-//   3. the window's own part and the state's row (line, controls, box, the
-//      follow-up state).
+//      takes the state ends it there (nothing else of the state runs); one
+//      that does not take it may still act before the window does;
+//   2. the window's own part (link state, frame, its timers);
+//   3. the reactions of the state, in the order they were added;
+//   4. the state's row: line, controls, box, the follow-up state.
 // A gate or reaction whose owner has been destroyed is skipped.
 class LinkStateReactions
 {
@@ -41,8 +42,10 @@ public:
                     [owner, reaction](DevStates state) { (owner->*reaction)(state); });
     }
 
-    // Steps 1 and 2 above; true when a gate took the state.
-    bool run(DevStates state) const;
+    // Step 1 above; true when a gate took the state.
+    bool runGates(DevStates state) const;
+    // Step 3 above.
+    void runReactions(DevStates state) const;
 
 private:
     template<class Function>

@@ -1,35 +1,14 @@
 #include "shell/mainwindow.h"
 
-#include "can/canbasecontroller.h"
-#include "can/canfiltercontroller.h"
-#include "can/canlogcapturecontroller.h"
-#include "can/canpushercontroller.h"
-#include "can/canscancontroller.h"
-#include "can/extcanbasecontroller.h"
 #include "catalogue/catalogue_check.h"
 #include "catalogue/db_worker.h"
-#include "config/configcontroller.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
 #include "core/version.h"
-#include "files/dddfilescontroller.h"
-#include "files/filesystemcontroller.h"
-#include "files/snapshotcontroller.h"
 #include "form/mainwindowform.h"
-#include "fuel/fuelsensorcontroller.h"
-#include "fuel/tankcalibrationcontroller.h"
-#include "history/historycontroller.h"
 #include "link/deviceinterface.h"
-#include "monitor/blescancontroller.h"
-#include "monitor/geofencecontroller.h"
-#include "monitor/livestatuscontroller.h"
-#include "monitor/statuspollcontroller.h"
-#include "online/firmwareupdatecontroller.h"
-#include "online/hostingcontroller.h"
-#include "scripts/scriptcontroller.h"
-#include "shell/consolecontroller.h"
-#include "shell/deviceactionscontroller.h"
 #include "shell/eventfilters.h"
+#include "shell/featurecontroller.h"
 #include "shell/timezones.h"
 
 #include <QComboBox>
@@ -212,40 +191,6 @@ void MainWindow::createLink()
     deviceInterface = new DeviceInterface;
     deviceInterface->setObjectName(QStringLiteral("deviceInterface"));
     deviceInterface->setAppVersion(QLatin1String(AppVersion::version));
-}
-
-// The order counts: it is the order of wire(), so of the link-state gates
-// and reactions of one state.
-void MainWindow::createControllers()
-{
-    const WindowContext context{this, ui, deviceInterface, dbWorker, &stateReactions};
-    auto add = [this](auto *controller) {
-        controllers.append(controller);
-        return controller;
-    };
-    console = add(new ConsoleController(context));
-    deviceActions = add(new DeviceActionsController(context));
-    fileSystem = add(new FileSystemController(context));
-    config = add(new ConfigController(context, *fileSystem));
-    statusPoll = add(new StatusPollController(context));
-    add(new LiveStatusController(context));
-    add(new CanBaseController(context));
-    add(new BleScanController(context));
-    add(new GeofenceController(context, *fileSystem));
-    add(new FuelSensorController(context, *fileSystem));
-    tankCalibration = add(new TankCalibrationController(context));
-    add(new CanScanController(context));
-    add(new ExtCanBaseController(context, *fileSystem, *config));
-    add(new CanLogCaptureController(context));
-    add(new CanFilterController(context));
-    add(new CanPusherController(context));
-    add(new DddFilesController(context, *fileSystem));
-    add(new SnapshotController(context, *fileSystem));
-    scripts = add(new ScriptController(context, *fileSystem));
-    add(new HistoryController(context));
-    firmwareUpdate = add(new FirmwareUpdateController(context, *fileSystem));
-    add(new HostingController(context));
-    statusTimer = statusPoll->timer();
 }
 
 void MainWindow::wireWindow()

@@ -22,24 +22,18 @@ class QTransform;
 namespace Qt3DRender {
 class QSceneLoader;
 }
-class ConfigController;
 class ConsoleController;
 class DB_Worker;
 class DeviceActionsController;
 class DeviceInterface;
 class FeatureController;
-class FileSystemController;
-class FirmwareUpdateController;
 class HotplugMonitor;
 class MainWindowForm;
 class QPushButton;
 class QShortcut;
 class QTimer;
-class ScriptController;
 class SelectDeviceForm;
 class SleepWatcher;
-class StatusPollController;
-class TankCalibrationController;
 
 // The one top-level window of the configurator: frameless, fixed 960 x 600.
 // It owns the form, the tracker link (DeviceInterface), the device catalogue
@@ -71,6 +65,8 @@ public:
     void setDeviceReady(bool ready) { deviceReady = ready; }
     // The window is closing and waits for the write it started to end.
     bool isClosing() const { return closing; }
+    // The window closes when the restart that ends the write to come arrives.
+    void closeAfterRestart() { closing = true; }
     const LinkStateReactions &linkStateReactions() const { return stateReactions; }
 
     // ---- Navigation ----
@@ -79,6 +75,14 @@ public:
     void addLeaveGuard(QObject *owner, std::function<bool()> guard);
     void setRowsHidden(int first, int last, bool hidden);
     int currentPage() const;
+    // While locked, no state enables the navigation list.
+    void setNavigationLocked(bool locked) { navigationLocked = locked; }
+    bool isNavigationLocked() const { return navigationLocked; }
+
+    // ---- Closing ----
+    // Runs when the user closes the window; false keeps it open. Guards are
+    // asked in the order they were added.
+    void addCloseGuard(QObject *owner, std::function<bool()> guard);
 
     // ---- Frame ----
     enum class Shortcut { Accept, Reset, Save, Open, FilesRow, TestFill, ServiceRow, FactoryExport };
@@ -184,6 +188,15 @@ signals:
     // ---- Window events the features follow ----
     // A page has been shown (its number in the page stack).
     void pageShown(int page);
+    // The tank calibration group of the navigation list has been opened.
+    void calibrationGroupOpened();
+    // A user command waits for the running status read: no status request
+    // is sent while held.
+    void pollingHeld(bool held);
+    // The text of the box that says the tracker restarts; empty: the usual one.
+    QString restartNotice();
+    // The window closes: what is open on the tracker is ended.
+    void aboutToClose();
     // A link state has ended a status read: waits for one end here.
     void readyStatus();
     // The history table must be emptied (disconnect, new read).
@@ -202,7 +215,7 @@ protected:
 private:
     // Construction steps (shell/mainwindow.cpp)
     void installTranslation();
-    void createControllers();
+    void createControllers(); // shell/windowcontrollers.cpp
     void centreGridCheckBoxes();
     void styleNavigationScrollBar();
     void fillTimeZones();
@@ -215,7 +228,9 @@ private:
     void createToolButtons();
 
     // Navigation (shell/mainwindow_navigation.cpp)
-    bool mayLeavePage();
+    using Guard = QPair<QPointer<QObject>, std::function<bool()>>;
+    // True when every guard whose owner still exists allows it.
+    static bool guardsAllow(const QList<Guard> &guards);
     void setEnlargedLayout(bool enlarged);
     void openCalibrationGroup();
     void enterPage(int row);
@@ -234,7 +249,6 @@ private:
     bool onReload();
     bool onFileRead();
     bool onFileWrite();
-    bool onFileWriteError();
     bool onAppUpdate();
     bool onRemoteConnected();
     bool onHistoryRead();
@@ -243,15 +257,12 @@ private:
     bool onBtDisconnected();
     bool onBtConnectError();
     bool onBtNotFound();
-    void showRebootBox(bool firmwareUpdate);
+    void showRebootBox(const QString &text);
     void showRefreshButton();
     void setLinkButtonConnected(QPushButton *button, bool connected, const QString &icon);
     void closeBluetoothLink();
     QString currentPageName() const;
 
-    // Closing (shell/mainwindow_close.cpp)
-    enum class CloseDecision { Close, Stay, WriteFirst };
-    CloseDecision decideClose();
 
     // Reset (shell/mainwindow_reset.cpp)
     void resetWidget(QWidget *target, int ops);
@@ -264,19 +275,14 @@ private:
     DeviceInterface *deviceInterface = nullptr;
     LinkStateReactions stateReactions;
 
-    // The controllers, in creation order; the typed ones are those the
-    // window's own steps call.
+    // The controllers, in creation order; the typed ones are the shell's own
+    // that the window's steps call.
     QList<FeatureController *> controllers;
     ConsoleController *console = nullptr;
     DeviceActionsController *deviceActions = nullptr;
-    ConfigController *config = nullptr;
-    StatusPollController *statusPoll = nullptr;
-    FileSystemController *fileSystem = nullptr;
-    TankCalibrationController *tankCalibration = nullptr;
-    ScriptController *scripts = nullptr;
-    FirmwareUpdateController *firmwareUpdate = nullptr;
 
-    QList<QPair<QPointer<QObject>, std::function<bool()>>> leaveGuards;
+    QList<Guard> leaveGuards;
+    QList<Guard> closeGuards;
 
     // Link and exchange state
     DevStates globalState = DEV_DISCONNECTED;
@@ -293,6 +299,7 @@ private:
 
     // Navigation
     bool calibrationGroupOpen = false;
+    bool navigationLocked = false;
 
     // Frame
     int dragPosX = 0;

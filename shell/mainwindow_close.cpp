@@ -1,11 +1,5 @@
 #include "shell/mainwindow.h"
 
-#include "config/configcontroller.h"
-#include "core/prompt.h"
-#include "files/filesystemcontroller.h"
-#include "fuel/tankcalibrationcontroller.h"
-#include "monitor/statuspollcontroller.h"
-#include "scripts/scriptcontroller.h"
 #include "shell/consolecontroller.h"
 
 #include <QApplication>
@@ -17,32 +11,14 @@ void MainWindow::on_closeMainWindow_clicked()
     close();
 }
 
-MainWindow::CloseDecision MainWindow::decideClose()
+void MainWindow::addCloseGuard(QObject *owner, std::function<bool()> guard)
 {
-    tankCalibration->waitForReport();
-    if (!scripts->editorAllowsClose())
-        return CloseDecision::Stay;
-
-    if (!config->hasChanges() || globalState != DEV_READY)
-        return CloseDecision::Close;
-    const auto answer =
-        Prompt::question(this, tr("Предупреждение"),
-                         tr("Имеются не записанные в терминал изменения.\nЗаписать изменения в терминал?"),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::No)
-        return CloseDecision::Close;
-    if (answer != QMessageBox::Yes)
-        return CloseDecision::Stay;
-    // Written first; the restart that ends the write ends the program.
-    statusPoll->stop();
-    closing = true;
-    config->writeChanges();
-    return CloseDecision::WriteFirst;
+    closeGuards.append({owner, std::move(guard)});
 }
 
 void MainWindow::closeAppFromQml()
 {
-    if (decideClose() != CloseDecision::Close)
+    if (!guardsAllow(closeGuards))
         return;
     waitEndReadStatus();
     QCoreApplication::quit();
@@ -57,8 +33,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     closeInProgress = true;
-    const CloseDecision decision = decideClose();
-    if (decision != CloseDecision::Close) {
+    if (!guardsAllow(closeGuards)) {
         closeInProgress = false;
         event->ignore();
         return;
@@ -68,7 +43,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     qDebug().noquote() << "Close event received/C:16";
     emit closeDebugLog();
     console->switchDebugOutputOff(5000);
-    fileSystem->logOut();
+    emit aboutToClose();
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *other : windows) {
         if (other != this && other->isVisible())

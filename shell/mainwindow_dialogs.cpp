@@ -1,7 +1,6 @@
 #include "shell/mainwindow.h"
 
 #include "link/deviceinterface.h"
-#include "monitor/statuspollcontroller.h"
 #include "shell/filedialogs.h"
 #include "shell/signalwait.h"
 
@@ -84,12 +83,12 @@ void MainWindow::waitEndReadStatus()
     qDebug().noquote() << "Current state" << int(globalState);
     if (statusReadCannotRun(globalState))
         return;
-    statusPoll->hold();
+    emit pollingHeld(true);
     if (globalState != DEV_READY) {
         qDebug().noquote() << "Wait end read status.../C:14";
         waitForSignal(this, &MainWindow::readyStatus, deviceInterface->isRemoteMode() ? 25000 : 5000);
     }
-    statusPoll->release();
+    emit pollingHeld(false);
 }
 
 bool MainWindow::waitDevNoWaitAnswerState()

@@ -1,8 +1,6 @@
 #include "shell/mainwindow.h"
 
 #include "form/mainwindowform.h"
-#include "fuel/tankcalibrationcontroller.h"
-#include "monitor/statuspollcontroller.h"
 #include "shell/navigation.h"
 
 #include <QDebug>
@@ -41,10 +39,11 @@ void MainWindow::addLeaveGuard(QObject *owner, std::function<bool()> guard)
     leaveGuards.append({owner, std::move(guard)});
 }
 
-bool MainWindow::mayLeavePage()
+bool MainWindow::guardsAllow(const QList<Guard> &guards)
 {
-    const auto guards = leaveGuards;
-    for (const auto &guard : guards) {
+    // A copy: a guard may show a box, during which guards may be added.
+    const QList<Guard> asked = guards;
+    for (const Guard &guard : asked) {
         if (guard.first && !guard.second())
             return false;
     }
@@ -59,7 +58,7 @@ void MainWindow::itemSelected(const QModelIndex &index)
     // A field being edited finishes its editing (and its check) first.
     setFocus();
 
-    if (!mayLeavePage())
+    if (!guardsAllow(leaveGuards))
         return;
     if (row == CalibrationHeader && calibrationGroupOpen)
         return;
@@ -71,17 +70,15 @@ void MainWindow::itemSelected(const QModelIndex &index)
     ui->stackedWidget->setCurrentIndex(page);
     QWidget *shown = ui->stackedWidget->currentWidget();
     qDebug().noquote() << "Selected" << (shown ? shown->objectName() : QString()) << "Index: " << row;
-    statusPoll->pageShown(page);
 
     if (!ui->deviceStatus->isHidden() && usesEnlargedLayout(page))
         setEnlargedLayout(true);
-
-    if (row == CalibrationHeader) {
-        openCalibrationGroup();
-        return;
-    }
-    enterPage(row);
     emit pageShown(page);
+
+    if (row == CalibrationHeader)
+        openCalibrationGroup();
+    else
+        enterPage(row);
 }
 
 void MainWindow::setEnlargedLayout(bool enlarged)
@@ -110,10 +107,7 @@ void MainWindow::openCalibrationGroup()
     setRowsHidden(CalibrationFirst, CalibrationLast, false);
     ui->stackedWidget->setCurrentIndex(GENERAL_INFO_SUB_PAGE);
     setSelectedSubItem(GENERAL_INFO_SUB_PAGE);
-    if (tankCalibration->enterWizard())
-        return;
-    changePage(STATUS_PAGE);
-    calibrationGroupOpen = false;
+    emit calibrationGroupOpened();
 }
 
 void MainWindow::enterPage(int row)

@@ -1,13 +1,9 @@
 #include "shell/mainwindow.h"
 
 #include "catalogue/db_worker.h"
-#include "config/configcontroller.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
-#include "fuel/tankcalibrationcontroller.h"
 #include "link/deviceinterface.h"
-#include "monitor/statuspollcontroller.h"
-#include "online/firmwareupdatecontroller.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/linkstatedisplay.h"
 
@@ -37,9 +33,9 @@ void showBox(QWidget *parent, BoxKind kind, const QString &title, const QString 
 
 } // namespace
 
-// The window's own part of a state, beyond its row of the table: the link
-// state, the frame's buttons, the timers. A part answers false when it has
-// finished the state itself (nothing of the row runs after it).
+// The window's own part of a state, between the features' gates and their
+// reactions: the link state, the frame's buttons, the timers. A part answers
+// false when it has finished the state itself (nothing runs after it).
 using StateReaction = bool (MainWindow::*)();
 
 void MainWindow::setGlobalState(DevStates state)
@@ -51,8 +47,9 @@ void MainWindow::setGlobalState(DevStates state)
     if (row->banner)
         qDebug().noquote() << bannerText(*row);
 
-    if (stateReactions.run(state) || !runStateReaction(state))
+    if (stateReactions.runGates(state) || !runStateReaction(state))
         return;
+    stateReactions.runReactions(state);
 
     if (row->lineText)
         displayDeviceStatus(uchar(row->light),
@@ -141,7 +138,6 @@ bool MainWindow::runStateReaction(DevStates state)
         {DEV_RELOAD, &MainWindow::onReload},
         {DEV_FILE_READ, &MainWindow::onFileRead},
         {DEV_FILE_WRITE, &MainWindow::onFileWrite},
-        {DEV_FILE_WRITE_ERROR, &MainWindow::onFileWriteError},
         {DEV_APP_UPDATE, &MainWindow::onAppUpdate},
         {DEV_REMOTE_CONNECTED, &MainWindow::onRemoteConnected},
         {DEV_HISTORY_READ, &MainWindow::onHistoryRead},
@@ -166,8 +162,6 @@ bool MainWindow::onDisconnected()
         emit historyClearNeeded();
         changePage(STATUS_PAGE);
     }
-    // No polling without a tracker (the page switch above may have started it).
-    statusPoll->stop();
     dbWorker->closeDb();
     if (!deviceActions->isWaitingForRestart())
         deviceBusy = false;
@@ -193,10 +187,9 @@ bool MainWindow::onReady()
     emit readyStatus();
     deviceActions->stopWaitingForRestart();
     deviceInterface->setDeviceConnected(true);
-    ui->terminalMenu->setEnabled(!tankCalibration->isRunning());
+    ui->terminalMenu->setEnabled(!navigationLocked);
     deviceBusy = false;
     deviceReady = true;
-    statusPoll->resumeAfterReady();
     ui->refreshButton->setHidden(refreshButtonHidden);
     return true;
 }
@@ -207,7 +200,6 @@ bool MainWindow::onReadConfig()
         changePage(STATUS_PAGE);
     clearLabels();
     emit historyClearNeeded();
-    statusPoll->stop();
     deviceBusy = true;
     deviceReady = false;
     return true;
@@ -243,14 +235,14 @@ bool MainWindow::onReload()
 {
     if (closing)
         QCoreApplication::quit(); // takes effect when this reaction is over
-    // The disconnect below forgets the update; the box still tells of it.
-    const bool firmwareWritten = firmwareUpdate->isUpdateRunning();
+    // Asked first: the disconnect below forgets why the tracker restarts.
+    const QString notice = emit restartNotice();
     setGlobalState(DEV_DISCONNECTED);
     ui->refreshButton->setEnabled(false);
     ui->updateFwButton->setEnabled(false);
     deviceActions->waitForRestart();
     qDebug().noquote() << "Device busy state: " << deviceBusy;
-    showRebootBox(firmwareWritten);
+    showRebootBox(notice.isEmpty() ? tr("Терминал перезагружается...") : notice);
     if (deviceInterface->isBtMode())
         closeBluetoothLink();
     else if (deviceInterface->isRemoteMode())
@@ -258,10 +250,8 @@ bool MainWindow::onReload()
     return false;
 }
 
-void MainWindow::showRebootBox(bool firmwareUpdate)
+void MainWindow::showRebootBox(const QString &text)
 {
-    const QString text = firmwareUpdate ? tr("Обновление прошивки...") : tr("Терминал перезагружается...");
-    this->firmwareUpdate->setUpdateRunning(false);
     // The box goes by itself after 7 s if the user leaves it open.
     QTimer dismiss;
     dismiss.setSingleShot(true);
@@ -281,35 +271,14 @@ bool MainWindow::onFileRead()
 
 bool MainWindow::onFileWrite()
 {
-    if (firmwareUpdate->isUpdateRunning()) {
-        deviceReady = false;
-        config->setTracking(false);
-        clearLabels();
-        displayDeviceStatus(uchar(Light::Yellow), tr("Обновление прошивки"));
-    } else {
-        displayDeviceStatus(uchar(Light::Yellow), tr("Запись файла"));
-    }
+    displayDeviceStatus(uchar(Light::Yellow), tr("Запись файла"));
     deviceBusy = true;
-    return true;
-}
-
-bool MainWindow::onFileWriteError()
-{
-    ui->progressBar->setValue(0);
-    if (firmwareUpdate->isUpdateRunning()) {
-        Prompt::critical(this, tr("Обновление прошивки"),
-                         tr("Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление."));
-        firmwareUpdate->setUpdateRunning(false);
-    } else {
-        Prompt::critical(this, tr("Запись файла"), tr("Ошибка файловой системы"));
-    }
     return true;
 }
 
 bool MainWindow::onAppUpdate()
 {
     changePage(STATUS_PAGE);
-    statusPoll->stop();
     deviceBusy = true;
     return true;
 }

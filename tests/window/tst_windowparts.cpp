@@ -290,8 +290,8 @@ private slots:
         QVERIFY(!LinkStateDisplay::rowFor(200));
     }
 
-    // Gates run before reactions, each kind in the order added; the first
-    // gate that takes the state ends it; a part whose owner is gone is skipped.
+    // Gates and reactions each run in the order added; the first gate that
+    // takes the state says so; a part whose owner is gone is skipped.
     void stateReactionsRunInTheirOrder_data()
     {
         QTest::addColumn<QString>("takingGate");
@@ -323,7 +323,7 @@ private slots:
             };
         };
         auto reaction = [&](const QString &name) { return [&calls, name](DevStates) { calls << name; }; };
-        // Added out of kind order: the gates still come first.
+        // Added out of kind order: the kinds still run apart.
         reactions.addReaction({DEV_READY}, &ownerA, reaction(QStringLiteral("reaction a")));
         reactions.addGate({DEV_READY, DEV_CONNECTED}, &ownerA, gate(QStringLiteral("gate a")));
         reactions.addGate({DEV_READY}, ownerB.get(), gate(QStringLiteral("gate b")));
@@ -331,10 +331,15 @@ private slots:
         if (ownerGone)
             ownerB.reset();
 
-        QCOMPARE(reactions.run(DEV_READY), taken);
+        // As the window does: the reactions only when no gate took the state.
+        const bool took = reactions.runGates(DEV_READY);
+        if (!took)
+            reactions.runReactions(DEV_READY);
+        QCOMPARE(took, taken);
         QCOMPARE(calls, ran);
         calls.clear();
-        QVERIFY(!reactions.run(DEV_DISCONNECTED));
+        QVERIFY(!reactions.runGates(DEV_DISCONNECTED));
+        reactions.runReactions(DEV_DISCONNECTED);
         QVERIFY(calls.isEmpty());
     }
 };

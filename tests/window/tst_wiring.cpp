@@ -363,12 +363,17 @@ const Row kRows[] = {
     {"canFilterAddAction", "triggered()", "canFilter"},
 
     // The window's events and the features' notices.
+    {"window", "pageShown(int)", "statusPoll"},
     {"window", "pageShown(int)", "fileSystem"},
     {"window", "pageShown(int)", "console"},
     {"window", "pageShown(int)", "history"},
     {"window", "pageShown(int)", "extCanBase"},
     {"window", "pageShown(int)", "geofence"},
     {"window", "pageShown(int)", "hosting"},
+    {"window", "calibrationGroupOpened()", "tankCalibration"},
+    {"window", "pollingHeld(bool)", "statusPoll"},
+    {"window", "restartNotice()", "firmwareUpdate"},
+    {"window", "aboutToClose()", "fileSystem"},
     {"window", "historyClearNeeded()", "history"},
     {"window", "bluetoothCloseNeeded()", "link", "closeBtConnection()"},
     {"liveStatus", "updateModemStatusCode(QString)", "statusCalculator"},

@@ -366,12 +366,6 @@ are made by &quot;ZERIZA&quot; and the settings are correct.</translation>
         <translation>The remote update command has been sent</translation>
     </message>
     <message>
-        <source>Имеются не записанные в терминал изменения.
-Записать изменения в терминал?</source>
-        <translation>There are changes not yet written to the tracker.
-Write the changes to the tracker?</translation>
-    </message>
-    <message>
         <source>Без чётности</source>
         <translation>No parity</translation>
     </message>
@@ -396,10 +390,6 @@ Write the changes to the tracker?</translation>
         <translation>UTC date:</translation>
     </message>
     <message>
-        <source>Обновление прошивки...</source>
-        <translation>Updating firmware...</translation>
-    </message>
-    <message>
         <source>Терминал перезагружается...</source>
         <translation>The tracker is restarting...</translation>
     </message>
@@ -410,10 +400,6 @@ Write the changes to the tracker?</translation>
     <message>
         <source>Запись файла</source>
         <translation>Writing file</translation>
-    </message>
-    <message>
-        <source>Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление.</source>
-        <translation>Firmware update failed. Restart the tracker and update again.</translation>
     </message>
     <message>
         <source>Конфигурирование по Bluetooth</source>

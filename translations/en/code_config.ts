@@ -31,5 +31,15 @@
         <source>Ошибка отключения PIN на SIM</source>
         <translation>Failed to turn off the PIN on SIM</translation>
     </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Имеются не записанные в терминал изменения.
+Записать изменения в терминал?</source>
+        <translation>There are changes not yet written to the tracker.
+Write the changes to the tracker?</translation>
+    </message>
 </context>
 </TS>

@@ -50,6 +50,14 @@
         <source>Просмотр</source>
         <translation>View</translation>
     </message>
+    <message>
+        <source>Запись файла</source>
+        <translation>Writing file</translation>
+    </message>
+    <message>
+        <source>Ошибка файловой системы</source>
+        <translation>File system error</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotController</name>

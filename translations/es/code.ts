@@ -366,12 +366,6 @@ son del fabricante &quot;ZERIZA&quot; y los ajustes son correctos.</translation>
         <translation>El comando de actualización remota se ha enviado correctamente</translation>
     </message>
     <message>
-        <source>Имеются не записанные в терминал изменения.
-Записать изменения в терминал?</source>
-        <translation>Hay cambios que no se han escrito en el terminal.
-¿Escribir los cambios en el terminal?</translation>
-    </message>
-    <message>
         <source>Без чётности</source>
         <translation>Sin paridad</translation>
     </message>
@@ -396,10 +390,6 @@ son del fabricante &quot;ZERIZA&quot; y los ajustes son correctos.</translation>
         <translation>Fecha UTC:</translation>
     </message>
     <message>
-        <source>Обновление прошивки...</source>
-        <translation>Actualizando el firmware...</translation>
-    </message>
-    <message>
         <source>Терминал перезагружается...</source>
         <translation>El terminal se está reiniciando...</translation>
     </message>
@@ -410,10 +400,6 @@ son del fabricante &quot;ZERIZA&quot; y los ajustes son correctos.</translation>
     <message>
         <source>Запись файла</source>
         <translation>Escritura del archivo</translation>
-    </message>
-    <message>
-        <source>Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление.</source>
-        <translation>Error al actualizar el firmware. Reinicie el terminal y repita la actualización.</translation>
     </message>
     <message>
         <source>Конфигурирование по Bluetooth</source>

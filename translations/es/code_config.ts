@@ -31,5 +31,15 @@
         <source>Ошибка отключения PIN на SIM</source>
         <translation>Error al desactivar el PIN en la SIM</translation>
     </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Имеются не записанные в терминал изменения.
+Записать изменения в терминал?</source>
+        <translation>Hay cambios que no se han escrito en el terminal.
+¿Escribir los cambios en el terminal?</translation>
+    </message>
 </context>
 </TS>

@@ -50,6 +50,14 @@
         <source>Просмотр</source>
         <translation>Ver</translation>
     </message>
+    <message>
+        <source>Запись файла</source>
+        <translation>Escritura del archivo</translation>
+    </message>
+    <message>
+        <source>Ошибка файловой системы</source>
+        <translation>Error del sistema de archivos</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotController</name>
