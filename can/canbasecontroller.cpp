@@ -43,7 +43,7 @@ bool CanBaseController::stopAutodetectionBeforeLeaving()
         return true;
     const auto answer =
         Prompt::question(window, tr("Автоопределение ТС"), tr("Запущено автоопределение ТС, остановить?"));
-    if (answer != QMessageBox::Yes)
+    if (answer != Prompt::Yes)
         return false;
     autodetectCanTimer->stop();
     autodetectRunning = false;

@@ -177,10 +177,10 @@ bool ConfigController::writeBeforeClosing()
     const auto answer =
         Prompt::question(window, tr("Предупреждение"),
                          tr("Имеются не записанные в терминал изменения.\nЗаписать изменения в терминал?"),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::No)
+                         Prompt::Yes | Prompt::No | Prompt::Cancel);
+    if (answer == Prompt::No)
         return true;
-    if (answer == QMessageBox::Yes) {
+    if (answer == Prompt::Yes) {
         window->waitEndReadStatus();
         window->closeAfterRestart();
         writeChanges();

@@ -67,12 +67,12 @@ void TankCalibrationController::enterWizard()
     request.title = tr("Тарирование");
     request.text = tr("Имеется не завершенная тарировка. Для продолжения тарировки нажмите \"Да\", для начала "
                       "новой тарировки \"Сбросить\", покинуть мастер - \"Отмена\"");
-    request.buttons = QMessageBox::Yes | QMessageBox::Reset | QMessageBox::Cancel;
+    request.buttons = Prompt::Yes | Prompt::Reset | Prompt::Cancel;
     switch (Prompt::ask(window, request)) {
-    case QMessageBox::Yes:
+    case Prompt::Yes:
         emit resumeNeeded();
         break;
-    case QMessageBox::Reset:
+    case Prompt::Reset:
         emit restartNeeded();
         break;
     default:

@@ -70,7 +70,7 @@ bool BleScanController::stopBeforeLeaving()
         return true;
     const auto answer = Prompt::question(window, tr("Сканирование BLE устройств"),
                                          tr("Включен режим сканирования BLE устройств.\nОстановить сканирование?"));
-    if (answer != QMessageBox::Yes) {
+    if (answer != Prompt::Yes) {
         ui->terminalMenu->setCurrentRow(BLE_SCAN_PAGE);
         return false;
     }

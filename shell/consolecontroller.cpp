@@ -120,7 +120,7 @@ bool ConsoleController::leaveDebugMode()
         window, tr("Режим отладки"),
         tr("Включен режим вывода отладочной информации.\nВ этом режиме функции конфигуратора не доступны.\n"
            "Выключить режим отладки?"));
-    if (answer != QMessageBox::Yes) {
+    if (answer != Prompt::Yes) {
         ui->terminalMenu->setCurrentRow(TERMINAL_PAGE);
         return false;
     }

@@ -9,6 +9,7 @@
 #include "link/deviceinterface.h"
 #include "shell/eventfilters.h"
 #include "shell/featurecontroller.h"
+#include "shell/linkquestions.h"
 #include "shell/timezones.h"
 
 #include <QComboBox>
@@ -191,6 +192,7 @@ void MainWindow::createLink()
     deviceInterface = new DeviceInterface;
     deviceInterface->setObjectName(QStringLiteral("deviceInterface"));
     deviceInterface->setAppVersion(QLatin1String(AppVersion::version));
+    new LinkQuestions(deviceInterface, this); // the link asks, the window answers
 }
 
 void MainWindow::wireWindow()
