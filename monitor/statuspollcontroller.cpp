@@ -4,12 +4,17 @@
 #include "link/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
+#include "shell/modelsetupcontroller.h"
 #include "shell/navigation.h"
+#include "shell/usbdiscoverycontroller.h"
 
 #include <QTimer>
 
-StatusPollController::StatusPollController(const WindowContext &context)
+StatusPollController::StatusPollController(const WindowContext &context, UsbDiscoveryController &usbDiscovery,
+                                           ModelSetupController &modelSetup)
     : FeatureController(context, QStringLiteral("statusPoll")),
+      usbDiscovery(usbDiscovery),
+      modelSetup(modelSetup),
       statusTimer(new QTimer(this))
 {
     statusTimer->setObjectName(QStringLiteral("statusTimer"));
@@ -23,6 +28,8 @@ void StatusPollController::wire()
     connect(link, &DeviceInterface::checkGetStatusState, this, &StatusPollController::getStatusInfo);
     connect(window, &MainWindow::pageShown, this, &StatusPollController::pageShown);
     connect(window, &MainWindow::pollingHeld, this, &StatusPollController::holdForCommand);
+    connect(&usbDiscovery, &UsbDiscoveryController::pollingStopNeeded, this, [this] { statusTimer->stop(); });
+    connect(&modelSetup, &ModelSetupController::modelSetUp, this, &StatusPollController::takeStatusCommands);
     reactions->addReaction({DEV_READY}, this, &StatusPollController::onReady);
     // No polling without a tracker, during a read or a program update.
     reactions->addReaction({DEV_DISCONNECTED, DEV_READ_CONFIG, DEV_APP_UPDATE}, this, &StatusPollController::stop);
@@ -79,8 +86,8 @@ void StatusPollController::holdForCommand(bool held)
     }
 }
 
-void StatusPollController::setStatusCommands(const QList<int> &commands)
+void StatusPollController::takeStatusCommands(const ModelPlan &model)
 {
-    statusCmdList = commands;
+    statusCmdList = model.statusCmdList;
     statusCmdQueue.clear();
 }

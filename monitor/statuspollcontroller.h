@@ -4,9 +4,13 @@
 
 #include "link/devstates.h"
 
+struct ModelPlan;
+
 #include <QList>
 
+class ModelSetupController;
 class QTimer;
+class UsbDiscoveryController;
 
 // The periodic status polling: its timer, interval and on/off setting, and
 // the hold a user command puts on it while it runs.
@@ -15,7 +19,8 @@ class StatusPollController : public FeatureController
     Q_OBJECT
 
 public:
-    explicit StatusPollController(const WindowContext &context);
+    StatusPollController(const WindowContext &context, UsbDiscoveryController &usbDiscovery,
+                         ModelSetupController &modelSetup);
 
     void wire() override;
     void reset() override;
@@ -25,8 +30,6 @@ public:
     // Periodic polling enabled (the setting Survey/Status).
     void setSurvey(bool on) { statusSurvey = on; }
 
-    // The status commands of the connected firmware.
-    void setStatusCommands(const QList<int> &commands);
 
 public slots:
     // Restarts the polling: not on the console or files page; only while the
@@ -35,10 +38,13 @@ public slots:
 
 private:
     void pageShown(int page);
+    void takeStatusCommands(const ModelPlan &model);
     void holdForCommand(bool held);
     void onReady(DevStates state);
     void stop(DevStates state);
 
+    UsbDiscoveryController &usbDiscovery;
+    ModelSetupController &modelSetup;
     QTimer *statusTimer = nullptr;
     int statusPollInterval = 900;
     int savedStatusPollInterval = 900;
@@ -47,6 +53,7 @@ private:
     bool stopReadStatus = false;
     // The status read in progress is to end.
     bool statusReadDone = false;
+    // The status commands of the connected firmware.
     QList<int> statusCmdList;
     QList<int> statusCmdQueue;
 };

@@ -11,6 +11,7 @@
 #include "shell/featurecontroller.h"
 #include "shell/linkquestions.h"
 #include "shell/timezones.h"
+#include "shell/usbdiscoverycontroller.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -71,17 +72,12 @@ const char kNavigationScrollBarStyle[] =
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    // 1. - 2. The form.
+    // The form.
     ui = new MainWindowForm;
     ui->buildForm(this);
     ui->scanWifiApPushButton->hide();
     ui->connectDrcParamsGroupBox->hide();
 
-    // 3. Serial-port arrival and removal notices.
-    registerUsbNotification();
-
-    // 4. - 5.
-    appDirPath = QCoreApplication::applicationDirPath();
     dragEnabled = true;
     // The banners stay on one line each, so that every line of a log file
     // carries its kind and time stamp.
@@ -90,60 +86,52 @@ MainWindow::MainWindow(QWidget *parent)
                               .arg(QLatin1String(AppVersion::version),
                                    QLatin1String(AppVersion::revision), buildDate());
 
-    // 6. - 7. The device catalogue and the CAN base.
-    fwSupported = false;
+    // Without a usable device catalogue the program cannot start.
     dbWorker = new DB_Worker(this);
     if (!checkCatalogueAtStart(dbWorker, this)) {
         usable = false;
         return;
     }
-    canBaseVersion = dbWorker->initExtCanBase();
 
-    // 8. - 13. The features read their settings and prepare their widgets
-    // in the installed language.
+    // The features read their settings and prepare their widgets in the
+    // installed language; the log shows how far start-up came.
     installCopyFilters();
     installTranslation();
     createLink();
     createControllers();
     qDebug() << "Configurator settings read OK!";
 
-    // 14. - 16.
-    lastFwVer = QStringLiteral("255.255.255");
-    const QStringList arguments = QCoreApplication::arguments();
-    no3d = arguments.contains(QStringLiteral("-no3d"));
     qDebug() << "Variables init OK!";
     clearLabels();
     qDebug() << "Clear labels OK!";
 
-    // 17.
+    // The Files and external CAN base rows wait for their reasons to show.
     setRowsHidden(FS_PAGE, FS_PAGE, true);
     setRowsHidden(EXT_CAN_BASE_PAGE, EXT_CAN_BASE_PAGE, true);
     ui->stackedWidget->setFrameShape(QFrame::NoFrame);
     qDebug() << "Pre init OK!";
 
-    // 18. - 21.
-    noReadCfg = arguments.contains(QStringLiteral("-noreadcfg"));
+    // The frame's state line, check boxes and navigation list.
     ui->globalStatusPict->setPixmap(QIcon(QStringLiteral(":pict/svg/gray.svg")).pixmap(24, 8));
     ui->globalStatusText->setMinimumWidth(300);
     ui->globalStatusText->setText(tr("Ожидание подключения терминала"));
     centreGridCheckBoxes();
     styleNavigationScrollBar();
 
-    // 25. - 26.
     installHoverWatcher();
     fillTimeZones();
     ui->logo_text->setPixmap(QIcon(QStringLiteral(":/pict/svg/logo_text.svg")).pixmap(200, 40));
 
-    // 27. - 35. Every connection: the window's own, then each controller's.
+    // Every connection: the window's own, then each controller's.
     wireWindow();
     for (FeatureController *controller : qAsConst(controllers))
         controller->wire();
     ui->stackedWidget->setCurrentIndex(STATUS_PAGE);
     createToolButtons();
 
-    // 37.
+    // The first device search runs once the event loop runs.
     qDebug() << "App constructor end, start enumerate devices...";
-    enumerateTimer->start(100);
+    usbDiscovery->searchAfter(100);
 }
 
 MainWindow::~MainWindow()
@@ -201,20 +189,12 @@ void MainWindow::wireWindow()
     connect(deviceInterface, &DeviceInterface::setProgressValue, this, &MainWindow::setCurProgressValue);
     connect(deviceInterface, &DeviceInterface::setProgress, this, &MainWindow::setMaxProgressValue);
     connect(deviceInterface, &DeviceInterface::hideRefreshButton, this, &MainWindow::hideRefreshButton);
-    connect(deviceInterface, &DeviceInterface::setCurrentFwVer, this, &MainWindow::setCurrentFwVer);
-    connect(deviceInterface, &DeviceInterface::selectDevice, this, &MainWindow::showDeviceList);
     connect(deviceInterface, &DeviceInterface::getSupportedCommands, dbWorker, &DB_Worker::getCommandList);
 
-    connect(this, &MainWindow::enumerateDevices, deviceInterface, &DeviceInterface::enumerateDevices);
     connect(this, &MainWindow::devIsDisconnected, deviceInterface, &DeviceInterface::devIsDisconnected);
 
     connect(ui->terminalMenu, &QAbstractItemView::activated, this, &MainWindow::itemSelected);
     connect(ui->terminalMenu, &QAbstractItemView::pressed, this, &MainWindow::itemSelected);
-
-    enumerateTimer = new QTimer(this);
-    enumerateTimer->setObjectName(QStringLiteral("enumerateTimer"));
-    enumerateTimer->setSingleShot(true);
-    connect(enumerateTimer, &QTimer::timeout, deviceInterface, &DeviceInterface::enumerateDevices);
 }
 
 void MainWindow::installCopyFilters()

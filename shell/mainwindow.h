@@ -1,7 +1,5 @@
 #pragma once
 
-#include "catalogue/catalogue_records.h"
-#include "commands/records.h"
 #include "link/devstates.h"
 #include "shell/linkstatereactions.h"
 #include "shell/pageenums.h"
@@ -16,24 +14,15 @@
 
 #include <functional>
 
-namespace Qt3DCore {
-class QTransform;
-}
-namespace Qt3DRender {
-class QSceneLoader;
-}
 class ConsoleController;
 class DB_Worker;
 class DeviceActionsController;
 class DeviceInterface;
 class FeatureController;
-class HotplugMonitor;
 class MainWindowForm;
 class QPushButton;
 class QShortcut;
-class QTimer;
-class SelectDeviceForm;
-class SleepWatcher;
+class UsbDiscoveryController;
 
 // The one top-level window of the configurator: frameless, fixed 960 x 600.
 // It owns the form, the tracker link (DeviceInterface), the device catalogue
@@ -44,7 +33,6 @@ class SleepWatcher;
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
-    friend class WindowTestAccess;
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
@@ -67,7 +55,6 @@ public:
     bool isClosing() const { return closing; }
     // The window closes when the restart that ends the write to come arrives.
     void closeAfterRestart() { closing = true; }
-    const LinkStateReactions &linkStateReactions() const { return stateReactions; }
 
     // ---- Navigation ----
     // Runs before the page changes; false keeps the page shown. Guards are
@@ -75,6 +62,9 @@ public:
     void addLeaveGuard(QObject *owner, std::function<bool()> guard);
     void setRowsHidden(int first, int last, bool hidden);
     int currentPage() const;
+    // The CAN base format version of the connected model: from 1 on, the
+    // CAN base row shows the external CAN base page.
+    void setCanBaseFormat(int version) { canBaseFormat = version; }
     // While locked, no state enables the navigation list.
     void setNavigationLocked(bool locked) { navigationLocked = locked; }
     bool isNavigationLocked() const { return navigationLocked; }
@@ -96,28 +86,6 @@ public:
     // ---- Controllers (tests and the controllers that work together) ----
     template<class Controller>
     Controller *controller() const { return findChild<Controller *>(QString(), Qt::FindDirectChildrenOnly); }
-
-    // ---- The connected model, set by the model identification (setCurrentFwVer) ----
-    bool fwSupported = false;
-    QString canBaseVersion;
-    int fmtVer = 0;
-    QString lastFwVer;
-    QString fwVer;
-    QString devType;
-    bool keySupport = false;
-    bool hostingSupport = false;
-    bool multiCommands = false;
-    int netListMaxCount = 64;
-    quint32 statusBitMask = 0;
-    int inputsCount = 0;
-    int outputsCount = 0;
-    bool allFls = false;
-    bool wifiSupport = false;
-    int statusCmdCount = 0;
-    QList<int> statusCmdList;
-    Qt3DRender::QSceneLoader *terminalSceneLoader = nullptr;
-    Qt3DCore::QTransform *terminalTransform = nullptr;
-
 
 public slots:
     // ---- Shell: construction and teardown ----
@@ -155,35 +123,9 @@ public slots:
     void waitEndReadStatus();
     bool waitDevNoWaitAnswerState();
 
-    // ---- Catalogue: model identification (catalogue/mainwindow_catalogue.cpp) ----
-    // Sets the window up for the identified model and firmware: title and
-    // labels, option words, firmware group, pages and model-dependent
-    // widgets, 3D model, firmware-update offer.
-    void setCurrentFwVer(DEVICE_PARAMS params);
-
-    // ---- USB discovery and device selection (link/) ----
-    // Subscribes to serial-port hot-plug and to suspend/resume notices.
-    void registerUsbNotification();
-    void usbDeviceArrived(const QString &deviceName, int vendorId, int productId);
-    void usbDeviceRemoved(const QString &deviceName, int vendorId, int productId);
-    // The device list changed: a delayed search when the link is idle.
-    void usbDevicesChanged();
-    void systemSuspending();
-    void systemResumed();
-    void showDeviceList(QStringList lines);
-    void appendDeviceToList(QString line);
-    void cancelSelectDevice();
-    void selectDevFormClosed();
-    // Bridge for the QML pages: picks entry index of the last offer.
-    void selectDevice(int index);
-    // ---- end of USB discovery ----
-
 signals:
     // ---- Requests to the link ----
-    void enumerateDevices();
     void devIsDisconnected();
-    void stopSearchBtDevs();
-    void checkBtradio();
 
     // ---- Window events the features follow ----
     // A page has been shown (its number in the page stack).
@@ -236,8 +178,8 @@ private:
     void enterPage(int row);
 
     // State display (shell/mainwindow_state.cpp): the window's own part of a
-    // state, after the features' gates and reactions; false means it finished
-    // the state itself (nothing of the row runs after it).
+    // state, between the features' gates and their reactions; false means it
+    // finished the state itself (nothing runs after it).
     bool runStateReaction(DevStates state);
     bool onDisconnected();
     bool onConnected();
@@ -263,7 +205,6 @@ private:
     void closeBluetoothLink();
     QString currentPageName() const;
 
-
     // Reset (shell/mainwindow_reset.cpp)
     void resetWidget(QWidget *target, int ops);
     void clearEditedHighlights();
@@ -280,6 +221,7 @@ private:
     QList<FeatureController *> controllers;
     ConsoleController *console = nullptr;
     DeviceActionsController *deviceActions = nullptr;
+    UsbDiscoveryController *usbDiscovery = nullptr;
 
     QList<Guard> leaveGuards;
     QList<Guard> closeGuards;
@@ -291,15 +233,13 @@ private:
     bool refreshButtonHidden = false;
     bool closing = false;
 
-    QString appDirPath;
     QString language;
     QTranslator translator;
-    bool noReadCfg = false;
-    bool no3d = false;
 
     // Navigation
     bool calibrationGroupOpen = false;
     bool navigationLocked = false;
+    int canBaseFormat = 0;
 
     // Frame
     int dragPosX = 0;
@@ -309,11 +249,4 @@ private:
 
     bool usable = true;
     bool closeInProgress = false;
-
-    // USB discovery and device selection (link/)
-    QTimer *enumerateTimer = nullptr;
-    QTimer *statusTimer = nullptr; // the status poll's timer, stopped by a device change
-    QPointer<SelectDeviceForm> selectDeviceForm; // null when no dialog is open
-    HotplugMonitor *hotplugMonitor = nullptr;
-    SleepWatcher *sleepWatcher = nullptr;
 };

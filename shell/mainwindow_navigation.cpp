@@ -66,7 +66,7 @@ void MainWindow::itemSelected(const QModelIndex &index)
     if (ui->deviceStatus->isHidden())
         setEnlargedLayout(false);
 
-    const int page = pageForRow(row, fmtVer);
+    const int page = pageForRow(row, canBaseFormat);
     ui->stackedWidget->setCurrentIndex(page);
     QWidget *shown = ui->stackedWidget->currentWidget();
     qDebug().noquote() << "Selected" << (shown ? shown->objectName() : QString()) << "Index: " << row;

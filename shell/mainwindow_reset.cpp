@@ -246,17 +246,6 @@ void MainWindow::resetWidget(QWidget *target, int ops)
 
 void MainWindow::clearLabels()
 {
-    // Nothing of the previous tracker's model remains: the model set-up
-    // decides the firmware verdict and the command list again.
-    hostingSupport = false;
-    keySupport = false;
-    fmtVer = 0;
-    statusCmdCount = 0;
-    netListMaxCount = 64;
-    devType.clear();
-    statusCmdList.clear();
-    fwSupported = false;
-    multiCommands = false;
     dbWorker->closeDb();
 
     // Window texts.
@@ -297,6 +286,7 @@ void MainWindow::clearLabels()
     }
     ui->timeZoneComboBox->setCurrentIndex(ui->timeZoneComboBox->findData(QStringLiteral("0")));
     ui->timeZoneComboBox->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
+    // Nothing of the previous tracker remains in the features either.
     for (FeatureController *controller : qAsConst(controllers))
         controller->reset();
     clearEditedHighlights();

@@ -5,6 +5,7 @@
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/deviceactionscontroller.h"
+#include "shell/usbdiscoverycontroller.h"
 #include "shell/linkstatedisplay.h"
 
 #include <QApplication>
@@ -20,6 +21,9 @@
 using namespace LinkStateDisplay;
 
 namespace {
+
+// A new device search after a Bluetooth link went away.
+constexpr int SearchAfterBluetoothMs = 300;
 
 void showBox(QWidget *parent, BoxKind kind, const QString &title, const QString &text)
 {
@@ -320,7 +324,7 @@ bool MainWindow::onBtDisconnected()
     setGlobalState(DEV_DISCONNECTED);
     ui->btCfgButton->setIcon(QIcon(QStringLiteral(":/pict/svg/bluetooth.svg")));
     ui->remCfgButton->setEnabled(true);
-    enumerateTimer->start(300);
+    usbDiscovery->searchAfter(SearchAfterBluetoothMs);
     return false;
 }
 

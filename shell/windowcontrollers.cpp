@@ -26,6 +26,9 @@
 #include "scripts/scriptcontroller.h"
 #include "shell/consolecontroller.h"
 #include "shell/deviceactionscontroller.h"
+#include "shell/deviceselectioncontroller.h"
+#include "shell/modelsetupcontroller.h"
+#include "shell/usbdiscoverycontroller.h"
 
 void MainWindow::createControllers()
 {
@@ -37,7 +40,10 @@ void MainWindow::createControllers()
     // Leave guards: the debug output, then the auto-detection, then the BLE scan.
     console = add(new ConsoleController(context));
     deviceActions = add(new DeviceActionsController(context));
-    auto *statusPoll = add(new StatusPollController(context));
+    usbDiscovery = add(new UsbDiscoveryController(context));
+    add(new DeviceSelectionController(context));
+    auto *modelSetup = add(new ModelSetupController(context));
+    add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new LiveStatusController(context));
     auto *fileSystem = add(new FileSystemController(context));
     add(new CanBaseController(context));
@@ -60,5 +66,4 @@ void MainWindow::createControllers()
     add(new HistoryController(context));
     add(new FirmwareUpdateController(context, *fileSystem, *config));
     add(new HostingController(context));
-    statusTimer = statusPoll->timer();
 }

@@ -15,6 +15,8 @@
 #include "shell/deviceactionscontroller.h"
 #include "shell/formstyles.h"
 #include "shell/mainwindow.h"
+#include "shell/modelsetupcontroller.h"
+#include "shell/usbdiscoverycontroller.h"
 
 #include "faketransport.h"
 #include "promptscript.h"
@@ -39,19 +41,14 @@
 
 Q_DECLARE_METATYPE(QJsonObject *)
 
-// Stops what the window starts by itself, so that a test drives it alone.
-class WindowTestAccess
-{
-public:
-    static void quiet(MainWindow &w)
-    {
-        // No device search and no polling while a test drives the window.
-        w.enumerateTimer->stop();
-        w.controller<StatusPollController>()->setSurvey(false);
-    }
-};
-
 namespace {
+
+// No device search and no polling while a test drives the window.
+void quiet(MainWindow &window)
+{
+    window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+    window.controller<StatusPollController>()->setSurvey(false);
+}
 
 QStringList &capturedLog()
 {
@@ -67,7 +64,7 @@ void captureMessage(QtMsgType, const QMessageLogContext &, const QString &messag
 std::unique_ptr<MainWindow> makeWindow()
 {
     auto window = std::make_unique<MainWindow>();
-    WindowTestAccess::quiet(*window);
+    quiet(*window);
     return window;
 }
 
@@ -617,7 +614,7 @@ private slots:
             navigationWindow = makeWindow();
         MainWindow *window = navigationWindow.get();
         PromptScript prompts;
-        window->fmtVer = fmtVer;
+        window->setCanBaseFormat(fmtVer);
         window->changePage(row);
         QCOMPARE(window->form()->stackedWidget->currentIndex(), page);
         QCOMPARE(window->form()->terminalMenu->currentRow(), row);
@@ -719,7 +716,10 @@ private slots:
         }
         QVERIFY(marked > 0);
         window->controller<ConfigController>()->setChanges({{QStringLiteral("device_name"), QJsonObject()}});
-        window->fwSupported = true;
+        auto *setup = window->controller<ModelSetupController>();
+        const QString supported[6] = {"3.2.9", "CAN", "715", "Orvik715", "", ""};
+        setup->setCurrentFwVer(DEVICE_PARAMS(supported));
+        QVERIFY(setup->model().fwSupported);
         window->form()->terminalMenu->item(GPS_PAGE)->setHidden(false);
 
         window->clearLabels();
@@ -731,7 +731,7 @@ private slots:
         }
         QVERIFY2(stillEdited.isEmpty(), qPrintable(stillEdited.join(QLatin1Char(' '))));
         QVERIFY(!window->controller<ConfigController>()->hasChanges());
-        QVERIFY(!window->fwSupported);
+        QVERIFY(!setup->model().fwSupported);
         QCOMPARE(visibleRows(window->form()->terminalMenu), (QStringList{"0", "2", "40"}));
 
         window->setFilesPageVisible(true);

@@ -10,6 +10,7 @@
 #include "link/deviceinterface.h"
 #include "shell/featurecontroller.h"
 #include "shell/mainwindow.h"
+#include "shell/usbdiscoverycontroller.h"
 
 #include "promptscript.h"
 
@@ -58,7 +59,7 @@ const Row kRows[] = {
     FROM_LINK("updateLbsParams(LBS_PARAMS)", "liveStatus"),
     FROM_LINK("setOutputState(QString,int)", "deviceActions"),
     FROM_LINK("printToTerminal(QString)", "console"),
-    {"link", "setCurrentFwVer(DEVICE_PARAMS)", "window", "setCurrentFwVer(DEVICE_PARAMS)"},
+    FROM_LINK("setCurrentFwVer(DEVICE_PARAMS)", "modelSetup"),
     FROM_LINK("updateFlsSmooth(QString)", "fuelSensors"),
     FROM_LINK("answerSetSmoothing(QString)", "fuelSensors"),
     FROM_LINK("updateFlsInfo(QString)", "fuelSensors"),
@@ -114,8 +115,8 @@ const Row kRows[] = {
     FROM_LINK("analogInput(QString)", "liveStatus"),
     FROM_LINK("answerNetInfo(NET_INFO)", "systemReport"),
     FROM_LINK("updateOutputsStates(QStringList)", "liveStatus"),
-    {"link", "selectDevice(QStringList)", "window", "showDeviceList(QStringList)"},
-    {"link", "appendDeviceToBtList(QString)", "window", "appendDeviceToList(QString)"},
+    FROM_LINK("selectDevice(QStringList)", "deviceSelection"),
+    FROM_LINK("appendDeviceToBtList(QString)", "deviceSelection"),
     FROM_LINK("checkGetStatusState()", "statusPoll"),
     FROM_LINK("answerGetBleScanStatus(int)", "bleScan"),
     FROM_LINK("answerGetBleScanRecord(BLE_DEV_PARAMS)", "bleScan"),
@@ -136,7 +137,7 @@ const Row kRows[] = {
     FROM_LINK("currentCanBaseProgDiscart(bool)", "canBase"),
 
     // Requests to the link.
-    TO_LINK("window", "enumerateDevices()"),
+    TO_LINK("usbDiscovery", "enumerateDevices()"),
     TO_LINK("statusPoll", "getImeiStatus()"),
     TO_LINK("statusPoll", "getAnalogInput()"),
     TO_LINK("statusPoll", "getFuel()"),
@@ -175,7 +176,7 @@ const Row kRows[] = {
     TO_LINK("config", "setupRemoteConfig(bool)"),
     TO_LINK("window", "devIsDisconnected()"),
     TO_LINK("window", "searchBtDevs()"),
-    TO_LINK("window", "stopSearchBtDevs()"),
+    TO_LINK("deviceSelection", "stopSearchBtDevs()"),
     TO_LINK("bleScan", "startBleScan()"),
     TO_LINK("bleScan", "stopBleScan()"),
     TO_LINK("bleScan", "getBleScanStatus()"),
@@ -230,7 +231,7 @@ const Row kRows[] = {
     {"console", "sendTerminalCommand(QString)", "link", "sendTerminalCmd(QString)"},
     {"statusPoll", "getBleSensorns()", "link", "getBleSensors()"},
     {"config", "disablePin(quint8)", "link", "desablePin(quint8)"},
-    {"window", "checkBtradio()", "link", "checkBt()"},
+    {"usbDiscovery", "checkBtradio()", "link", "checkBt()"},
     {"config", "getFileFromDevice(QString,QString,int,QByteArray*)", "link",
      "getFileProperties(QString,QString,int,QByteArray*)"},
     {"fileSystem", "overwriteDevFile(QString,QString)", "link", "delFileBeforeWrite(QString,QString)"},
@@ -372,6 +373,8 @@ const Row kRows[] = {
     {"window", "pageShown(int)", "hosting"},
     {"window", "calibrationGroupOpened()", "tankCalibration"},
     {"window", "pollingHeld(bool)", "statusPoll"},
+    {"usbDiscovery", "pollingStopNeeded()", "statusPoll"},
+    {"modelSetup", "modelSetUp(ModelPlan)", "statusPoll"},
     {"window", "restartNotice()", "firmwareUpdate"},
     {"window", "aboutToClose()", "fileSystem"},
     {"window", "historyClearNeeded()", "history"},
@@ -414,6 +417,10 @@ const Row kRows[] = {
     {"scripts", "listNeeded()", "scripts"},
     {"scripts", "runNeeded(QString)", "scripts"},
     {"scripts", "editorCloseRefused()", "scripts"},
+    {"modelSetup", "gpsServiceListNeeded(QString)", "config"},
+    {"modelSetup", "statusIconsNeeded()", "liveStatus"},
+    {"modelSetup", "netListFormNeeded(int)", "config"},
+    {"modelSetup", "newestLocalFirmwareNeeded(QString)", "firmwareUpdate"},
 };
 
 #undef FROM_LINK
@@ -483,7 +490,7 @@ const QStringList kPinned = {
     "link.analogInput -> liveStatus",
     "link.answerNetInfo -> systemReport",
     "link.updateOutputsStates -> liveStatus",
-    "link.appendDeviceToBtList -> window",
+    "link.appendDeviceToBtList -> deviceSelection",
     "link.answerGetBleScanStatus -> bleScan",
     "link.answerGetBleScanRecord -> bleScan",
     "link.setSnapshotFilePath -> snapshots",
@@ -539,7 +546,7 @@ const QStringList kPinned = {
     "statusPoll.getOutputsStates -> link",
     "config.setupRemoteConfig -> link",
     "window.searchBtDevs -> link",
-    "window.stopSearchBtDevs -> link",
+    "deviceSelection.stopSearchBtDevs -> link",
     "bleScan.startBleScan -> link",
     "bleScan.getBleScanStatus -> link",
     "bleScan.getBleScanRecord -> link",
@@ -583,7 +590,7 @@ const QStringList kPinned = {
     "statusPoll.getOdometr -> link",
     "statusPoll.getBleSensorns -> link",
     "config.disablePin -> link",
-    "window.checkBtradio -> link",
+    "usbDiscovery.checkBtradio -> link",
     "fileSystem.overwriteDevFile -> link",
     "fileSystem.overwriteBlockFile -> link",
     "fileSystem.writeNewDevFile -> link",
@@ -738,6 +745,10 @@ const QStringList kPinned = {
     "scripts.listNeeded -> scripts",
     "scripts.runNeeded -> scripts",
     "scripts.editorCloseRefused -> scripts",
+    "modelSetup.gpsServiceListNeeded -> config",
+    "modelSetup.statusIconsNeeded -> liveStatus",
+    "modelSetup.netListFormNeeded -> config",
+    "modelSetup.newestLocalFirmwareNeeded -> firmwareUpdate",
 };
 
 QString keyOf(const Row &row)
@@ -792,7 +803,7 @@ std::unique_ptr<MainWindow> makeWindow()
 {
     auto window = std::make_unique<MainWindow>();
     // No device search while the test looks at the connections.
-    window->findChild<QTimer *>(QStringLiteral("enumerateTimer"))->stop();
+    window->controller<UsbDiscoveryController>()->searchTimer()->stop();
     return window;
 }
 
