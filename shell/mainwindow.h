@@ -157,7 +157,7 @@ protected:
 private:
     // Construction steps (shell/mainwindow.cpp)
     void installTranslation();
-    void createControllers(); // shell/windowcontrollers.cpp
+    void createControllers(); // app/windowcontrollers.cpp
     void centreGridCheckBoxes();
     void styleNavigationScrollBar();
     void fillTimeZones();

@@ -1,6 +1,6 @@
 // The one place that knows every feature: the window's controllers, created
-// in an order that counts. Hooks of one kind run in creation order: the
-// leave guards, the gates and reactions of a state, the close guards, the
+// in an order that counts. Hooks of one kind run in creation order: the leave
+// guards, the gates and reactions of a state, the close guards, the
 // receivers of one window signal.
 #include "shell/mainwindow.h"
 
