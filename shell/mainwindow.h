@@ -83,7 +83,7 @@ public:
     MainWindowForm *form() const { return ui; }
     DeviceInterface *link() const { return deviceInterface; }
 
-    // ---- Controllers (tests and the controllers that work together) ----
+    // ---- A controller by its type (tests; controllers get each other as constructor arguments) ----
     template<class Controller>
     Controller *controller() const { return findChild<Controller *>(QString(), Qt::FindDirectChildrenOnly); }
 

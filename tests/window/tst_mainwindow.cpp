@@ -490,6 +490,17 @@ private slots:
         window->setGlobalState(DEV_READY);
         QVERIFY(!restartWait->isActive());
 
+        // A firmware upload shows itself as one; its failure says so, once, and ends ready.
+        firmware->setUpdateRunning(true);
+        window->setGlobalState(DEV_FILE_WRITE);
+        QCOMPARE(ui->globalStatusText->text(), QStringLiteral("Обновление прошивки"));
+        prompts.asked.clear();
+        window->setGlobalState(DEV_FILE_WRITE_ERROR);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().title, QStringLiteral("Обновление прошивки"));
+        QVERIFY(!firmware->isUpdateRunning());
+        QCOMPARE(window->state(), DEV_READY);
+
         // The sensor firmware check error does nothing without an update.
         prompts.asked.clear();
         window->setGlobalState(DEV_FLS_FW_CHECK_ERROR);
