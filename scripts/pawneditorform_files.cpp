@@ -106,7 +106,7 @@ QString chooseSavePath(QWidget *parent, const QString &current)
         const auto answer = Prompt::question(
             parent, PawnEditorForm::tr("Сохранение"),
             PawnEditorForm::tr("Файл %1 уже существует. Заменить его?").arg(QFileInfo(path).fileName()));
-        if (answer != QMessageBox::Yes)
+        if (answer != Prompt::Yes)
             return QString();
     }
     return path;

@@ -107,11 +107,11 @@ bool PawnEditorForm::askAndCloseTab(int index)
         const QString name = QFileInfo(editor->objectName()).fileName();
         const auto answer = Prompt::question(this, tr("Сохранение"),
                                              tr("Сохранить изменения в скрипте \"") + name + QStringLiteral("\" ?"),
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::Yes) {
+                                             Prompt::Yes | Prompt::No | Prompt::Cancel);
+        if (answer == Prompt::Yes) {
             if (!saveScript())
                 return false;
-        } else if (answer != QMessageBox::No) {
+        } else if (answer != Prompt::No) {
             return false; // Cancel, or the box closed without an answer
         }
     }

@@ -150,7 +150,7 @@ void TestPawnEditor::closeAllTabsStopsAtCancel()
     for (int i = 0; i < 3; ++i)
         window->createNewScript();
     editor(window, 1)->setText("changed");
-    PromptScript prompt({QMessageBox::Cancel});
+    PromptScript prompt({Prompt::Cancel});
 
     QVERIFY(!window->closeAllTabs());
     QCOMPARE(prompt.asked.size(), 1);
@@ -170,7 +170,7 @@ void TestPawnEditor::closingOneTabSavesIt()
     QsciScintilla *middle = editor(window, 1);
     middle->setObjectName(path);
     middle->setText("saved text");
-    PromptScript prompt({QMessageBox::Yes});
+    PromptScript prompt({Prompt::Yes});
 
     QVERIFY(window->tabClosed(1));
     QCOMPARE(readAll(path), QByteArray("saved text"));
@@ -180,7 +180,7 @@ void TestPawnEditor::closingOneTabSavesIt()
     // No drops the changes: the file keeps its text.
     window->readScriptFile(path);
     editor(window)->setText("dropped");
-    prompt.answers = {QMessageBox::No};
+    prompt.answers = {Prompt::No};
     QVERIFY(window->tabClosed(tabs(window)->currentIndex()));
     QCOMPARE(readAll(path), QByteArray("saved text"));
 }
@@ -189,13 +189,13 @@ void TestPawnEditor::windowManagerCloseAsksFirst()
 {
     makeWindow();
     editor(window)->setText("unsaved");
-    PromptScript prompt({QMessageBox::Cancel});
+    PromptScript prompt({Prompt::Cancel});
     QVERIFY(!window->close());
     QCOMPARE(prompt.asked.size(), 1);
     QVERIFY(window->isVisible());
     QCOMPARE(tabs(window)->count(), 1);
 
-    prompt.answers = {QMessageBox::No};
+    prompt.answers = {Prompt::No};
     QVERIFY(window->close());
     QTRY_VERIFY(window.isNull());
 }
@@ -292,13 +292,13 @@ void TestPawnEditor::completedNameAsksBeforeReplacing()
         dialog->findChild<QLineEdit *>("fileNameEdit")->setText(dir.filePath("keep"));
         static_cast<QDialog *>(dialog)->accept();
     };
-    PromptScript prompt({QMessageBox::No});
+    PromptScript prompt({Prompt::No});
     whenShown<QFileDialog>(typeName);
     QVERIFY(!window->saveScriptAs());
     QCOMPARE(readAll(existing), QByteArray("old"));
     QCOMPARE(prompt.asked.size(), 1);
 
-    prompt.answers = {QMessageBox::Yes};
+    prompt.answers = {Prompt::Yes};
     whenShown<QFileDialog>(typeName);
     QVERIFY(window->saveScriptAs());
     QCOMPARE(readAll(existing), QByteArray("new"));
@@ -309,7 +309,7 @@ void TestPawnEditor::failedSaveKeepsTheTab()
     makeWindow();
     editor(window)->setObjectName(dir.filePath("no such folder/a.p"));
     editor(window)->setText("text");
-    PromptScript prompt({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok});
+    PromptScript prompt({Prompt::Ok, Prompt::Yes, Prompt::Ok});
     QVERIFY(!window->saveScript());
     QCOMPARE(prompt.asked.value(0).text, QString("Ошибка сохраниения скрипта"));
     QVERIFY(editor(window)->isModified());
