@@ -393,6 +393,25 @@
     </message>
 </context>
 <context>
+    <name>ScriptPageRules</name>
+    <message>
+        <source>Выполняется</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Остановлен</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Запустить</source>
+        <translation>Run</translation>
+    </message>
+</context>
+<context>
     <name>SelectScriptForm</name>
     <message>
         <source>    Выбор скрипта</source>

@@ -393,6 +393,25 @@
     </message>
 </context>
 <context>
+    <name>ScriptPageRules</name>
+    <message>
+        <source>Выполняется</source>
+        <translation>En ejecución</translation>
+    </message>
+    <message>
+        <source>Остановлен</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Запустить</source>
+        <translation>Ejecutar</translation>
+    </message>
+</context>
+<context>
     <name>SelectScriptForm</name>
     <message>
         <source>    Выбор скрипта</source>
