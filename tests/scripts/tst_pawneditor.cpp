@@ -8,11 +8,14 @@
 #include "core/settings.h"
 #include "scripts/findtextform.h"
 #include "scripts/pawnoptionsform.h"
+#include "shell/opener.h"
 
 #include <Qsci/qscilexercpp.h>
 
 #include <QCheckBox>
+#include <QAction>
 #include <QColorDialog>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -77,6 +80,10 @@ private slots:
     void replaceAllReplacesEachMatchOnce();
     void findDialogTakesTheSelection();
     void frameFollowsTheWidth();
+    void dragStripMovesAndMaximises();
+    void helpOpensTheManualOrTheFolder();
+    void droppedFilesOpen();
+    void f3ContinuesTheSearch();
 
 private:
     PawnEditorForm *makeWindow();
@@ -495,6 +502,83 @@ void TestPawnEditor::frameFollowsTheWidth()
     QMenu *menu = window->createBuildLogMenu();
     QCOMPARE(menu->actions().first()->text(), QString("Очистить"));
     delete menu;
+}
+
+void TestPawnEditor::dragStripMovesAndMaximises()
+{
+    makeWindow();
+    window->move(100, 100);
+    QWidget *strip = window->findChild<QWidget *>("dragArea");
+    QTest::mousePress(strip, Qt::RightButton, {}, QPoint(10, 10));
+    QMouseEvent rightMove(QEvent::MouseMove, QPointF(60, 40), Qt::NoButton, Qt::RightButton, {});
+    QApplication::sendEvent(strip, &rightMove);
+    QCOMPARE(window->pos(), QPoint(100, 100));
+    QTest::mouseRelease(strip, Qt::RightButton, {}, QPoint(60, 40));
+
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent leftMove(QEvent::MouseMove, QPointF(60, 40), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(strip, &leftMove);
+    QCOMPARE(window->pos(), QPoint(150, 130));
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(60, 40));
+
+    QTest::mouseDClick(strip, Qt::LeftButton, {}, QPoint(10, 10));
+    QTRY_VERIFY(window->isMaximized());
+    QTest::mouseDClick(strip, Qt::LeftButton, {}, QPoint(10, 10));
+    QTRY_VERIFY(!window->isMaximized());
+}
+
+void TestPawnEditor::helpOpensTheManualOrTheFolder()
+{
+    // The shipped files of this test live in its own folder.
+    qputenv("ORVIK7XX_DATA_DIR", dir.path().toUtf8());
+    QDir().mkpath(dir.filePath("pawn/doc"));
+    QList<QUrl> opened;
+    Opener::setHandler([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    makeWindow();
+    auto *manual = window->findChild<QAction *>("userManualAction");
+    manual->trigger();
+    writeAll(dir.filePath("pawn/doc/Quillet_manual_v2.pdf"), "%PDF");
+    writeAll(dir.filePath("pawn/doc/other.pdf"), "%PDF");
+    manual->trigger();
+    window->findChild<QAction *>("openDirDocAction")->trigger();
+    Opener::setHandler({});
+    qputenv("ORVIK7XX_DATA_DIR", TEST_BINARY_DIR);
+
+    const QString doc = QDir(dir.filePath("pawn/doc")).absolutePath() + "/";
+    QCOMPARE(opened, QList<QUrl>({QUrl::fromLocalFile(doc), QUrl::fromLocalFile(doc + "Quillet_manual_v2.pdf"),
+                                  QUrl::fromLocalFile(doc)}));
+}
+
+void TestPawnEditor::droppedFilesOpen()
+{
+    makeWindow();
+    const QString path = dir.filePath("dropped.p");
+    writeAll(path, "main() {}");
+    emit editor(window)->SCN_URIDROPPED(QUrl::fromLocalFile(path));
+    QCOMPARE(tabs(window)->tabText(0), QString("dropped.p"));
+    PromptScript prompt;
+    emit editor(window)->SCN_URIDROPPED(QUrl("https://example.invalid/a.p"));
+    QCOMPARE(tabs(window)->count(), 1);
+    QVERIFY(prompt.asked.isEmpty());
+}
+
+void TestPawnEditor::f3ContinuesTheSearch()
+{
+    makeWindow();
+    editor(window)->setText("x y x y x");
+    window->findText(FIND_PARAMS{"x", false, false, false, false, true});
+    int line = 0, from = 0, lineTo = 0, to = 0;
+    editor(window)->getSelection(&line, &from, &lineTo, &to);
+    QCOMPARE(from, 0);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->findChild<QTextEdit *>("buildLog")->setFocus();
+    QTest::keyClick(window->windowHandle(), Qt::Key_F3);
+    editor(window)->getSelection(&line, &from, &lineTo, &to);
+    QCOMPARE(from, 4);
 }
 
 QTEST_MAIN(TestPawnEditor)
