@@ -393,6 +393,41 @@
     </message>
 </context>
 <context>
+    <name>ScriptFlow</name>
+    <message>
+        <source>Скрипты терминала</source>
+        <translation>Tracker scripts</translation>
+    </message>
+    <message>
+        <source>Терминал не принял вход в файловую систему</source>
+        <translation>The tracker refused the file-system login</translation>
+    </message>
+    <message>
+        <source>Загрузка скрипта</source>
+        <translation>Script upload</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить скрипт в терминал</source>
+        <translation>The script could not be uploaded to the tracker</translation>
+    </message>
+    <message>
+        <source>Удаление скрипта</source>
+        <translation>Deleting a script</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить скрипт %1</source>
+        <translation>The script %1 could not be deleted</translation>
+    </message>
+    <message>
+        <source>Запуск скрипта</source>
+        <translation>Starting the script</translation>
+    </message>
+    <message>
+        <source>Ошибка запуска скрипта</source>
+        <translation>The script could not be started</translation>
+    </message>
+</context>
+<context>
     <name>ScriptPageRules</name>
     <message>
         <source>Выполняется</source>

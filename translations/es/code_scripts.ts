@@ -393,6 +393,41 @@
     </message>
 </context>
 <context>
+    <name>ScriptFlow</name>
+    <message>
+        <source>Скрипты терминала</source>
+        <translation>Scripts del terminal</translation>
+    </message>
+    <message>
+        <source>Терминал не принял вход в файловую систему</source>
+        <translation>El terminal rechazó el acceso al sistema de archivos</translation>
+    </message>
+    <message>
+        <source>Загрузка скрипта</source>
+        <translation>Carga del script</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить скрипт в терминал</source>
+        <translation>No se pudo cargar el script en el terminal</translation>
+    </message>
+    <message>
+        <source>Удаление скрипта</source>
+        <translation>Eliminar script</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить скрипт %1</source>
+        <translation>No se pudo eliminar el script %1</translation>
+    </message>
+    <message>
+        <source>Запуск скрипта</source>
+        <translation>Inicio del script</translation>
+    </message>
+    <message>
+        <source>Ошибка запуска скрипта</source>
+        <translation>No se pudo iniciar el script</translation>
+    </message>
+</context>
+<context>
     <name>ScriptPageRules</name>
     <message>
         <source>Выполняется</source>
