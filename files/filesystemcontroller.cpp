@@ -104,9 +104,12 @@ void FileSystemController::wire()
 void FileSystemController::addStep(Event event, Waiter waiter, QObject *owner, Step step)
 {
     const int turn = servingOrder(event).indexOf(waiter);
-    Q_ASSERT_X(turn >= 0, "FileSystemController::addStep", "this waiter is not served for this event");
-    if (turn >= 0)
-        steps[event].insert(turn, {owner, std::move(step)});
+    if (turn < 0) {
+        qWarning().noquote() << QStringLiteral("A file-system step of %1 for an event it is not served on")
+                                    .arg(owner->objectName());
+        return;
+    }
+    steps[event].insert(turn, {owner, std::move(step)});
 }
 
 bool FileSystemController::runSteps(Event event)
