@@ -149,7 +149,7 @@ void HistoryPager::takeRecords(const QStringList &items)
 
 void HistoryPager::fetch(Direction towards)
 {
-    if (!historyModel || reading)
+    if (!historyModel || reading || searching)
         return;
     direction = towards;
     recordsLeft = pageSize;
@@ -190,6 +190,9 @@ void HistoryPager::toggleReadAll()
         endRead();
         return;
     }
+    // Reading from here on: the view's scroll bar moves when the rows go,
+    // and must not start a read of its own.
+    reading = true;
     if (savedFirst > 0 && first < savedFirst) {
         // A range read replaced the table: start again at the newest record.
         historyModel->clearData();
@@ -199,7 +202,6 @@ void HistoryPager::toggleReadAll()
     }
     readingAll = true;
     emit readAllRunning(true);
-    reading = true;
     direction = Older;
     recordsLeft = recordCount;
     nextPage();
@@ -215,6 +217,7 @@ void HistoryPager::toggleReadRange(const QString &from, const QString &to)
     }
     savedFirst = first;
     readingRange = true;
+    reading = true; // before the rows go (see toggleReadAll)
     historyModel->clearData();
     emit readRangeRunning(true);
     direction = Older;

@@ -34,7 +34,7 @@ public:
     bool isReadingRange() const { return readingRange; }
     bool isSearching() const { return searching; }
     // The day last searched for; today before the first search.
-    QDate searchDay() const { return lastSearchDay; }
+    QDate lastSearchedDay() const { return lastSearchDay; }
     // The next number to ask towards newer / older records.
     int firstIndex() const { return first; }
     int lastIndex() const { return last; }

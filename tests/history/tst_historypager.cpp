@@ -263,7 +263,7 @@ void TestHistoryPager::searchFindsADay()
     const int found = rig.pager.model()->text(0, 0).toInt();
     QCOMPARE(rig.pager.model()->text(0, 1), day.toString("dd.MM.yyyy"));
     QCOMPARE(rig.rowNumbers(), numbersFrom(found, found + 20));
-    QCOMPARE(rig.pager.searchDay(), day);
+    QCOMPARE(rig.pager.lastSearchedDay(), day);
 
     // Scrolling up then fetches the records before the found one.
     QVERIFY(rig.run([&] { rig.pager.fetchOlder(); }));
