@@ -17,6 +17,7 @@
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/tankcalibrationcontroller.h"
 #include "history/historycontroller.h"
+#include "history/systemreportcontroller.h"
 #include "monitor/blescancontroller.h"
 #include "monitor/geofencecontroller.h"
 #include "monitor/livestatuscontroller.h"
@@ -64,6 +65,7 @@ void MainWindow::createControllers()
     add(new CanFilterController(context));
     add(new CanPusherController(context));
     add(new HistoryController(context));
+    add(new SystemReportController(context, *modelSetup, *config));
     add(new FirmwareUpdateController(context, *fileSystem, *config));
     add(new HostingController(context));
 }

@@ -462,3 +462,14 @@ QVector<SysCheckRow> llsReportRows(const QList<LLS_REPORT> &sensors)
     }
     return rows;
 }
+
+int configuredFuelSensors(const QJsonObject &configuration)
+{
+    const QJsonObject addresses = configuration.value(QStringLiteral("lls_adreses")).toObject();
+    if (addresses.value(QStringLiteral("lls_adr0")).toString() == QLatin1String("-"))
+        return 0;
+    int count = 0;
+    for (int n = 0; n <= 6; ++n)
+        count += !addresses.value(QStringLiteral("lls_adr%1").arg(n)).toString().isEmpty();
+    return count;
+}

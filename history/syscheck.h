@@ -2,6 +2,7 @@
 
 #include "commands/records.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -94,6 +95,10 @@ SysCheckList buildSysCheckList(const SysCheckInput &input);
 // One row per sensor of the fuel sensor report, "ДУТ LLS <n>" in list order.
 // Sensor findings are warnings only; they never block the report.
 QVector<SysCheckRow> llsReportRows(const QList<LLS_REPORT> &sensors);
+
+// The fuel level sensors configured on RS-485: the addresses of the
+// configuration group "lls_adreses" that are set ("-" in the first: none).
+int configuredFuelSensors(const QJsonObject &configuration);
 
 // The lowest sensor firmware accepted without a warning.
 extern const char minimumLlsFirmware[];

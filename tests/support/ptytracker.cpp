@@ -40,3 +40,20 @@ QString PtyTracker::portEntry() const
 {
     return linkPath + QStringLiteral(":0483:5740:") + serial + QStringLiteral(":Simulated tracker");
 }
+
+void PtyTracker::addArguments(const QStringList &arguments)
+{
+    process.setArguments(process.arguments() + arguments);
+}
+
+QStringList PtyTracker::requests()
+{
+    while (process.canReadLine() || process.waitForReadyRead(0)) {
+        while (process.canReadLine()) {
+            const QString line = QString::fromUtf8(process.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("REQ ")))
+                received.append(line.mid(4));
+        }
+    }
+    return received;
+}

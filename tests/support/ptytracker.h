@@ -19,9 +19,16 @@ public:
     // The entry of ORVIK7XX_EXTRA_PORTS for this tracker (0483:5740).
     QString portEntry() const;
 
+    // More trksim options (a fixture, a black box ...), set before plug().
+    void addArguments(const QStringList &arguments);
+    // With "--log-requests" among the arguments: the lines trksim has
+    // received so far.
+    QStringList requests();
+
     const QString linkPath;
     const QString serial;
 
 private:
     QProcess process;
+    QStringList received;
 };

@@ -114,6 +114,7 @@ const Row kRows[] = {
     {"link", "setProgress(int)", "window", "setMaxProgressValue(int)"},
     FROM_LINK("analogInput(QString)", "liveStatus"),
     FROM_LINK("answerNetInfo(NET_INFO)", "systemReport"),
+    FROM_LINK("updateLlsReport(QList<LLS_REPORT>*)", "systemReport"),
     FROM_LINK("updateOutputsStates(QStringList)", "liveStatus"),
     FROM_LINK("selectDevice(QStringList)", "deviceSelection"),
     FROM_LINK("appendDeviceToBtList(QString)", "deviceSelection"),
@@ -218,6 +219,8 @@ const Row kRows[] = {
     TO_LINK("history", "getHistoryColumnHeader()"),
     TO_LINK("history", "getBboxParams()"),
     TO_LINK("history", "getHistoryRecord(int,int,int)"),
+    TO_LINK("systemReport", "getNetworkAndSimInfo()"),
+    TO_LINK("systemReport", "getLlsReport()"),
     TO_LINK("fuelSensors", "checkFile(QString)"),
     TO_LINK("fuelSensors", "checkExistFile(QString)"),
     TO_LINK("geofence", "checkExistFile(QString)"),
@@ -294,6 +297,10 @@ const Row kRows[] = {
     {"searchHistoryByDatePushButton", "clicked()", "history"},
     {"openHistoryTablePushButton", "clicked()", "history"},
     {"exportHistoryPushButton", "clicked()", "history"},
+    {"systemInfoPushButton", "clicked()", "systemReport"},
+    {"createSysReportPushButton", "clicked()", "systemReport"},
+    {"exportSysInfoPushButton", "clicked()", "systemReport"},
+    {"backToServicePushButton", "clicked()", "systemReport"},
     {"aboutButton", "pressed()", "about"},
     {"helpButton", "pressed()", "about"},
     {"statusCalcButton", "pressed()", "liveStatus"},
@@ -428,6 +435,7 @@ const Row kRows[] = {
     {"modelSetup", "netListFormNeeded(int)", "config"},
     {"modelSetup", "newestLocalFirmwareNeeded(QString)", "firmwareUpdate"},
     {"history", "statusCalculatorNeeded(QString,int)", "statusCalculator"},
+    {"systemReport", "goodPositionNeeded()", "liveStatus"},
 };
 
 #undef FROM_LINK
@@ -493,7 +501,6 @@ const QStringList kPinned = {
     "link.oneWireStatus -> liveStatus",
     "link.updateCanLogData -> liveStatus",
     "link.analogInput -> liveStatus",
-    "link.answerNetInfo -> systemReport",
     "link.updateOutputsStates -> liveStatus",
     "link.appendDeviceToBtList -> deviceSelection",
     "link.answerGetBleScanStatus -> bleScan",
@@ -745,6 +752,7 @@ const QStringList kPinned = {
     "modelSetup.netListFormNeeded -> config",
     "modelSetup.newestLocalFirmwareNeeded -> firmwareUpdate",
     "history.statusCalculatorNeeded -> statusCalculator",
+    "systemReport.goodPositionNeeded -> liveStatus",
 };
 
 QString keyOf(const Row &row)

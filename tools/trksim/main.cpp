@@ -2,10 +2,11 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--drop N] [--black-box TOP,COUNT]
+//          [--latency MS] [--drop N] [--black-box TOP,COUNT] [--log-requests]
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
-// serves; runs until it is terminated. Closing it is what unplugging the
+// serves, and with --log-requests "REQ <line>" for every line the pseudo-
+// terminal receives; runs until it is terminated. Closing it is what unplugging the
 // tracker looks like to the program.
 
 #include "simtracker.h"
@@ -35,10 +36,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption logOption(QStringLiteral("log-requests"), QStringLiteral("Print every request line received on the pseudo-terminal."));
     const QCommandLineOption blackBoxOption(QStringLiteral("black-box"), QStringLiteral("A black box of COUNT records below record number TOP."), QStringLiteral("top,count"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
-                       blackBoxOption});
+                       blackBoxOption, logOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -84,6 +86,9 @@ int main(int argc, char *argv[])
         }
         pty->session()->latencyMs = latency;
         pty->session()->dropAnswers = drop;
+        if (parser.isSet(logOption)) {
+            pty->session()->requestSeen = [&out](const QString &line) { out << "REQ " << line << Qt::endl; };
+        }
         out << "PTY " << pty->slavePath() << Qt::endl;
     }
     if (parser.isSet(tcpOption)) {

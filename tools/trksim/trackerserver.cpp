@@ -50,6 +50,8 @@ void LineSession::feed(const QByteArray &bytes)
         buffer.remove(0, skip);
         if (line.isEmpty())
             continue;
+        if (requestSeen)
+            requestSeen(QString::fromUtf8(line));
         const QString answer = tracker->respond(QString::fromUtf8(line));
         if (answer.isNull())
             continue;

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
     <context>
+        <name>HistoryController</name>
+        <message>
+            <source>Прервать</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>Считать всю историю</source>
+            <translation>Read all history</translation>
+        </message>
+        <message>
+            <source>Считать диапазон</source>
+            <translation>Read range</translation>
+        </message>
+        <message>
+            <source>История</source>
+            <translation>History</translation>
+        </message>
+        <message>
+            <source>Экспорт истории</source>
+            <translation>History export</translation>
+        </message>
+        <message>
+            <source>Ошибка</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ошибка сохранения файла</source>
+            <translation>Failed to save the file</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryRecDateForm</name>
         <message>
             <source>Dialog</source>
@@ -488,6 +519,45 @@
         <message>
             <source>Рекомендации</source>
             <translation>Recommendations</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemReportController</name>
+        <message>
+            <source>Предупреждение</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Имеются не сохраненные изменения. Необходимо сохранить все изменения перед сбором информации</source>
+            <translation>There are unsaved changes. Save all changes before collecting the information</translation>
+        </message>
+        <message>
+            <source>Координаты не определены. С момента запуска терминала прошло мение 5 минут, ожидайте определение координат. Если по истечению 5 минут координаты не будут определены, мастер позволит сформировать отчет с соответствующими предупреждениями.</source>
+            <translation>The coordinates are not known yet. The tracker started less than 5 minutes ago; wait for the position fix. If there are still no coordinates after 5 minutes, the wizard will let you create the report with the matching warnings.</translation>
+        </message>
+        <message>
+            <source>Запрос информации о ДУТах</source>
+            <translation>Requesting the fuel sensor information</translation>
+        </message>
+        <message>
+            <source>Ошибка</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Для формирования отчета необходимо устранить все имеющиеся ошибки</source>
+            <translation>Fix every error before creating the report</translation>
+        </message>
+        <message>
+            <source>Ошибка сохранения файла</source>
+            <translation>Failed to save the file</translation>
+        </message>
+        <message>
+            <source>Для формирования файла необходимо устранить все имеющиеся ошибки</source>
+            <translation>Fix every error before creating the file</translation>
+        </message>
+        <message>
+            <source>Сохранить CSV</source>
+            <translation>Save CSV</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="ru_RU">
     <context>
+        <name>HistoryController</name>
+        <message>
+            <source>Прервать</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Считать всю историю</source>
+            <translation>Leer todo el historial</translation>
+        </message>
+        <message>
+            <source>Считать диапазон</source>
+            <translation>Leer rango</translation>
+        </message>
+        <message>
+            <source>История</source>
+            <translation>Historial</translation>
+        </message>
+        <message>
+            <source>Экспорт истории</source>
+            <translation>Exportar historial</translation>
+        </message>
+        <message>
+            <source>Ошибка</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ошибка сохранения файла</source>
+            <translation>Error al guardar el archivo</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryRecDateForm</name>
         <message>
             <source>Dialog</source>
@@ -488,6 +519,45 @@
         <message>
             <source>Рекомендации</source>
             <translation>Recomendaciones</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemReportController</name>
+        <message>
+            <source>Предупреждение</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Имеются не сохраненные изменения. Необходимо сохранить все изменения перед сбором информации</source>
+            <translation>Hay cambios sin guardar. Guarde todos los cambios antes de recopilar la información</translation>
+        </message>
+        <message>
+            <source>Координаты не определены. С момента запуска терминала прошло мение 5 минут, ожидайте определение координат. Если по истечению 5 минут координаты не будут определены, мастер позволит сформировать отчет с соответствующими предупреждениями.</source>
+            <translation>Las coordenadas aún no se han determinado. El terminal se inició hace menos de 5 minutos; espere a que se determinen. Si pasados 5 minutos no hay coordenadas, el asistente permitirá generar el informe con las advertencias correspondientes.</translation>
+        </message>
+        <message>
+            <source>Запрос информации о ДУТах</source>
+            <translation>Solicitando la información de los SNC</translation>
+        </message>
+        <message>
+            <source>Ошибка</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Для формирования отчета необходимо устранить все имеющиеся ошибки</source>
+            <translation>Corrija todos los errores antes de generar el informe</translation>
+        </message>
+        <message>
+            <source>Ошибка сохранения файла</source>
+            <translation>Error al guardar el archivo</translation>
+        </message>
+        <message>
+            <source>Для формирования файла необходимо устранить все имеющиеся ошибки</source>
+            <translation>Corrija todos los errores antes de generar el archivo</translation>
+        </message>
+        <message>
+            <source>Сохранить CSV</source>
+            <translation>Guardar CSV</translation>
         </message>
     </context>
 </TS>
