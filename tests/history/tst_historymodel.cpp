@@ -1,3 +1,4 @@
+#include "history/historycontroller.h"
 #include "history/historymodel.h"
 
 #include <QAbstractItemModelTester>
@@ -19,6 +20,7 @@ private slots:
     void clearDataKeepsTheHeaderClearDropsIt();
     void setDataOnlyForEditRoleAndExistingRows();
     void headerData();
+    void statusColumnsOpenTheCalculator();
 };
 
 void TestHistoryModel::passesTheModelTester()
@@ -149,6 +151,16 @@ void TestHistoryModel::headerData()
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Num"));
     QVERIFY(!model.headerData(2, Qt::Horizontal).isValid());
     QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+}
+
+void TestHistoryModel::statusColumnsOpenTheCalculator()
+{
+    HistoryModel model;
+    model.setHeader({"Num", "GsmStatus", "Status", "WifiStatus", "Status", "status"});
+    const QList<int> modes = {-1, HistoryController::ModemStatusMode, HistoryController::TerminalStatusMode,
+                              HistoryController::WifiStatusMode, -1, -1};
+    for (int column = 0; column < modes.size(); ++column)
+        QCOMPARE(HistoryController::statusModeOf(model, column), modes.at(column));
 }
 
 QTEST_MAIN(TestHistoryModel)

@@ -34,6 +34,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -104,6 +105,7 @@ private slots:
     void historyPageReadsPagesAndExports();
     void searchByDayAndTheTableWindow();
     void systemInformationAndItsReport();
+    void unpluggedOnTheHistoryPageKeepsTheRecords();
 
 private:
     MainWindowForm *ui() const { return window->form(); }
@@ -179,6 +181,56 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() == 42 && readEnded(), 10000);
     QCOMPARE(model()->text(0, 0).toInt(), blackBoxTop - 42);
 
+    // Up at the top and a wheel step away from the user fetch older records too.
+    QTest::keyClick(ui()->historyTable, Qt::Key_Up);
+    QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() == 63 && readEnded(), 10000);
+    QTest::keyClick(ui()->historyTable, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(ui()->historyTable->verticalScrollBar()->value(), 0);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ui()->historyTable, &wheel);
+    QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() == 84 && readEnded(), 10000);
+    QCOMPARE(model()->text(0, 0).toInt(), blackBoxTop - 84);
+
+    // A double click on a status cell asks for the calculator with the cell's text.
+    QSignalSpy calculator(history(), &HistoryController::statusCalculatorNeeded);
+    const QModelIndex status = model()->index(3, model()->columnIndex(QStringLiteral("Status")));
+    ui()->historyTable->setCurrentIndex(status);
+    emit ui()->historyTable->doubleClicked(status);
+    emit ui()->historyTable->doubleClicked(model()->index(3, 0));
+    QCOMPARE(calculator.count(), 1);
+    QCOMPARE(calculator.at(0).at(0).toString(), model()->text(3, status.column()));
+    QCOMPARE(calculator.at(0).at(1).toInt(), int(HistoryController::TerminalStatusMode));
+
+    // The whole box: the button stops it too.
+    ui()->getAllHistoryPushButton->click();
+    QCOMPARE(ui()->getAllHistoryPushButton->text(), QStringLiteral("Прервать"));
+    QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() > 84 + 42, 10000);
+    ui()->getAllHistoryPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(readEnded(), 10000);
+    QCOMPARE(ui()->getAllHistoryPushButton->text(), QStringLiteral("Считать всю историю"));
+    // The page on its way is still taken; nothing more is asked.
+    const int read = model()->rowCount();
+    QTest::qWait(300);
+    QVERIFY(model()->rowCount() <= read + 21);
+    const int settled = model()->rowCount();
+    QTest::qWait(300);
+    QCOMPARE(model()->rowCount(), settled);
+
+    // A range replaces the table.
+    ui()->upHistoryRecLineEdit->setText(QStringLiteral("120"));
+    ui()->downHistoryRecLineEdit->setText(QStringLiteral("100"));
+    ui()->getRangeHistoryPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(readEnded() && model()->rowCount() == 21, 10000);
+    QCOMPARE(model()->text(0, 0), QStringLiteral("100"));
+    QCOMPARE(ui()->getRangeHistoryPushButton->text(), QStringLiteral("Считать диапазон"));
+    // The whole box then starts again at the newest record: read two pages of it.
+    ui()->getAllHistoryPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() >= 42, 10000);
+    ui()->getAllHistoryPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(readEnded(), 10000);
+    QCOMPARE(model()->text(model()->rowCount() - 1, 0).toInt(), blackBoxTop - 1);
+
     // The three exports land where the user said.
     const QString folder = dir->filePath(QStringLiteral("exports"));
     QDir().mkpath(folder);
@@ -187,7 +239,8 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     ui()->exportHistoryPushButton->click();
     const QByteArray csv = readFile(folder + QStringLiteral("/track.csv"));
     QVERIFY(csv.startsWith("sep=;\r\nNum;Date;Time;Lat;Lon;"));
-    QCOMPARE(csv.count("\r\n"), 2 + 42);
+    const int rows = model()->rowCount();
+    QCOMPARE(csv.count("\r\n"), 2 + rows);
 
     answerSaveDialog(window.get(), QStringLiteral("track"), QStringLiteral("XLSX Files (*.xlsx)"));
     ui()->exportHistoryPushButton->click();
@@ -197,13 +250,13 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
                                       "ws=openpyxl.load_workbook(sys.argv[1])['Sheet1']\n"
                                       "print(ws.max_row, ws['A1'].value, ws['A2'].value)\n",
                                       folder + QStringLiteral("/track.xlsx")});
-    QCOMPARE(sheet.trimmed(), QByteArray("43 Num ") + QByteArray::number(blackBoxTop - 42));
+    QCOMPARE(sheet.trimmed(), QByteArray::number(rows + 1) + " Num " + model()->text(0, 0).toUtf8());
 
     answerSaveDialog(window.get(), QStringLiteral("track"), QStringLiteral("Wialon Files(*.wln)"));
     ui()->exportHistoryPushButton->click();
     const QByteArray track = runTool(QStringLiteral("/usr/bin/python3"),
                                      {QStringLiteral(TEST_SOURCE_DIR "/wln_lines.py"), folder + "/track.wln"});
-    QCOMPARE(track.trimmed(), QByteArray("42 lines"));
+    QCOMPARE(track.trimmed(), QByteArray::number(rows) + " lines");
     QCOMPARE(settingValue(QStringLiteral("App"), QStringLiteral("HistoryDirPath")).toString(), folder);
 
     // The factory CSV from the shortcut, on this page only.
@@ -346,6 +399,25 @@ void TestHistoryWindow::systemInformationAndItsReport()
     later.removeAll(QStringLiteral("STATUS"));
     QVERIFY2(later.isEmpty(), qPrintable(later.join(' ')));
     window->controller<ConfigController>()->setChanges({});
+}
+
+void TestHistoryWindow::unpluggedOnTheHistoryPageKeepsTheRecords()
+{
+    QSignalSpy ended(history()->historyPager(), &HistoryPager::readEnded);
+    window->changePage(HISTORY_PAGE);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1 && readEnded(), 10000);
+    const int rows = model()->rowCount();
+    QVERIFY(rows > 0);
+    tracker->unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(window->state(), DEV_DISCONNECTED, 10000);
+    QVERIFY(model());
+    QCOMPARE(model()->rowCount(), rows);
+    QVERIFY(!ui()->terminalMenu->item(HISTORY_PAGE)->isHidden());
+    // Gone when the window leaves the page with the tracker away... and a new
+    // read clears it: the window asks for that.
+    emit window->historyClearNeeded();
+    QVERIFY(!model());
+    QCOMPARE(ui()->historyTable->model(), nullptr);
 }
 
 QTEST_MAIN(TestHistoryWindow)
