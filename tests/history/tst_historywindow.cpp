@@ -264,6 +264,15 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     window->shortcut(MainWindow::Shortcut::FactoryExport)->activated();
     QVERIFY(readFile(folder + QStringLiteral("/factory.csv")).startsWith("sep=;\r\nNum;"));
     QVERIFY(prompts->asked.isEmpty());
+
+    // A file that cannot be written is said so (nothing can be made in /proc).
+    writeSetting(QStringLiteral("App"), QStringLiteral("HistoryDirPath"), QStringLiteral("/proc"));
+    answerSaveDialog(window.get(), QStringLiteral("track"), QStringLiteral("CSV Files (*.csv)"));
+    ui()->exportHistoryPushButton->click();
+    QCOMPARE(prompts->asked.size(), 1);
+    QCOMPARE(prompts->asked.first().title, QStringLiteral("Ошибка"));
+    QCOMPARE(prompts->asked.first().text, QStringLiteral("Ошибка сохранения файла"));
+    prompts->asked.clear();
 }
 
 void TestHistoryWindow::searchByDayAndTheTableWindow()
@@ -383,6 +392,24 @@ void TestHistoryWindow::systemInformationAndItsReport()
                                       "print(first==b'%d;' % zlib.crc32(rest), rest.count(b'\\r\\n'))\n",
                                       folder + QStringLiteral("/system.csv")});
     QCOMPARE(check.trimmed(), QByteArray("True ") + QByteArray::number(table->rowCount()));
+
+    // A report that cannot be written is said so, and nothing is opened.
+    const QString reports = AppPaths::writablePath(QStringLiteral("system_reports"));
+    QVERIFY(QDir(reports).removeRecursively());
+    QFile blocker(reports);
+    QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    ui()->createSysReportPushButton->click();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(prompts->asked.size(), 1);
+    QCOMPARE(prompts->asked.first().text, QStringLiteral("Ошибка сохранения файла"));
+    QFile::remove(reports);
+    writeSetting(QStringLiteral("App"), QStringLiteral("RepDirPath"), QStringLiteral("/proc"));
+    answerSaveDialog(window.get(), QStringLiteral("system"));
+    ui()->exportSysInfoPushButton->click();
+    QCOMPARE(prompts->asked.size(), 2);
+    QCOMPARE(prompts->asked.last().text, QStringLiteral("Ошибка сохранения файла"));
+    prompts->asked.clear();
 
     // Unsaved edits: the page and its list stay, nothing is asked.
     const int rows = table->rowCount();
