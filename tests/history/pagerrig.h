@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linkrig.h"
+#include "outsidetools.h"
 
 #include "history/historymodel.h"
 #include "history/historypager.h"
@@ -62,19 +63,6 @@ struct PagerRig : LinkRig
     QSignalSpy ended{&pager, &HistoryPager::readEnded};
     QSignalSpy failed{&pager, &HistoryPager::searchFailed};
 };
-
-// "HISTORY a|HISTORY a-1|...|HISTORY b" (or upwards when b > a).
-inline QString recordLine(int from, int to)
-{
-    QStringList parts;
-    const int step = to >= from ? 1 : -1;
-    for (int n = from;; n += step) {
-        parts.append(QStringLiteral("HISTORY %1").arg(n));
-        if (n == to)
-            break;
-    }
-    return parts.join(QLatin1Char('|'));
-}
 
 inline QList<int> numbersFrom(int from, int to)
 {

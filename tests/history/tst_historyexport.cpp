@@ -4,8 +4,9 @@
 
 #include "shell/filedialogs.h"
 
+#include "outsidetools.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,33 +22,6 @@ std::unique_ptr<HistoryModel> makeModel(const QStringList &header, const QList<Q
     for (const QStringList &row : rows)
         model->appendRecord(row);
     return model;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Runs an outside program; its standard output, or a null array when it failed.
-QByteArray run(const QString &program, const QStringList &arguments, const QStringList &environment = {})
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString &entry : environment)
-        env.insert(entry.section('=', 0, 0), entry.section('=', 1));
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        qWarning() << program << arguments << process.readAllStandardError() << process.readAllStandardOutput();
-        return QByteArray();
-    }
-    return process.readAllStandardOutput();
-}
-
-QByteArray python(const QString &script, const QStringList &arguments = {})
-{
-    return run(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + arguments);
 }
 
 // The WLN header and record of the worked example.
@@ -167,9 +141,9 @@ void TestHistoryExport::csvReadsBackInPython()
     const QString path = dir.filePath("sample.csv");
     QVERIFY(HistoryCsv::write(*model, path, nullptr));
     // od shows the exact bytes, line ends included.
-    const QByteArray dump = run("od", {"-An", "-c", path}).simplified();
+    const QByteArray dump = runTool("od", {"-An", "-c", path}).simplified();
     QCOMPARE(dump, QByteArray("s e p = ; \\r \\n N u m ; D a t e ; \\r \\n 1 ; 0 1 . 0 2 . 2 0 2 3 ; \\r \\n"));
-    const QByteArray rows = python(
+    const QByteArray rows = runPython(
         "import csv,sys\n"
         "f=open(sys.argv[1],newline='',encoding='utf-8')\n"
         "assert f.readline()=='sep=;\\r\\n'\n"
@@ -203,7 +177,7 @@ void TestHistoryExport::xlsxReadsBackInOpenpyxl()
     QString error;
     QVERIFY2(HistoryXlsx::write(*model, path, &error), qPrintable(error));
 
-    const QByteArray out = python(
+    const QByteArray out = runPython(
         "import openpyxl,sys\n"
         "wb=openpyxl.load_workbook(sys.argv[1])\n"
         "print(wb.sheetnames)\n"
@@ -260,7 +234,7 @@ void TestHistoryExport::wlnExampleLine()
     const QString path = dir.filePath("example.wln");
     QVERIFY(HistoryWln::write(*model, path, nullptr));
     // GNU date gives the seconds of that local time.
-    const QByteArray seconds = run("date", {"-d", "2024-03-05 10:15:30", "+%s"}, {"TZ=Europe/Moscow"}).trimmed();
+    const QByteArray seconds = runTool("date", {"-d", "2024-03-05 10:15:30", "+%s"}, {"TZ=Europe/Moscow"}).trimmed();
     QCOMPARE(seconds, QByteArray("1709622930"));
     QCOMPARE(readFile(path), QByteArray("REG;") + seconds
                                  + ";37.61;55.75;45;-3;ALT:150,hdop:0.9,param2:8,param3:6,SATS:14,param1:31,"
@@ -449,7 +423,7 @@ void TestHistoryExport::wlnThousandRowsParse()
     const auto model = makeModel(exampleHeader + QStringList{"Fuel0", "Can5", "Ble3"}, rows);
     const QString path = dir.filePath("thousand.wln");
     QVERIFY(HistoryWln::write(*model, path, nullptr));
-    const QByteArray out = run("/usr/bin/python3", {QStringLiteral(TEST_SOURCE_DIR "/wln_lines.py"), path});
+    const QByteArray out = runTool("/usr/bin/python3", {QStringLiteral(TEST_SOURCE_DIR "/wln_lines.py"), path});
     QCOMPARE(out.trimmed(), QByteArray("1000 lines"));
 }
 

@@ -18,6 +18,7 @@
 #include "shell/opener.h"
 #include "shell/resizabletableform.h"
 
+#include "outsidetools.h"
 #include "promptscript.h"
 #include "ptytracker.h"
 
@@ -27,7 +28,6 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -42,35 +42,6 @@
 namespace {
 
 const int blackBoxTop = 50000;
-
-QString recordLine(int from, int to)
-{
-    QStringList parts;
-    const int step = to >= from ? 1 : -1;
-    for (int n = from;; n += step) {
-        parts.append(QStringLiteral("HISTORY %1").arg(n));
-        if (n == to)
-            break;
-    }
-    return parts.join(QLatin1Char('|'));
-}
-
-QByteArray runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        qWarning() << program << arguments << process.readAllStandardError();
-        return QByteArray();
-    }
-    return process.readAllStandardOutput();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Answers the next save dialog as the user does: a name typed, a filter chosen.
 void answerSaveDialog(QObject *context, const QString &name, const QString &filter = QString())
@@ -384,14 +355,8 @@ void TestHistoryWindow::systemInformationAndItsReport()
     writeSetting(QStringLiteral("App"), QStringLiteral("RepDirPath"), folder);
     answerSaveDialog(window.get(), QStringLiteral("system"));
     ui()->exportSysInfoPushButton->click();
-    const QByteArray check = runTool(QStringLiteral("/usr/bin/python3"),
-                                     {"-c",
-                                      "import sys,zlib\n"
-                                      "data=open(sys.argv[1],'rb').read()\n"
-                                      "first,rest=data.split(b'\\r\\n',1)\n"
-                                      "print(first==b'%d;' % zlib.crc32(rest), rest.count(b'\\r\\n'))\n",
-                                      folder + QStringLiteral("/system.csv")});
-    QCOMPARE(check.trimmed(), QByteArray("True ") + QByteArray::number(table->rowCount()));
+    const QByteArray check = checkReportCrc(folder + QStringLiteral("/system.csv"));
+    QCOMPARE(check, QByteArray("True ") + QByteArray::number(table->rowCount()));
 
     // A report that cannot be written is said so, and nothing is opened.
     const QString reports = AppPaths::writablePath(QStringLiteral("system_reports"));

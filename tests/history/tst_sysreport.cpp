@@ -1,23 +1,13 @@
 #include "history/sysreport.h"
 
+#include "outsidetools.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-QByteArray runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        qWarning() << program << arguments << process.readAllStandardError();
-        return QByteArray();
-    }
-    return process.readAllStandardOutput();
-}
 
 SysReportLine line(const QString &icon, std::optional<QString> parameter, std::optional<QString> result,
                    std::optional<QString> note = std::nullopt, std::optional<QString> recommendation = std::nullopt)
@@ -122,14 +112,8 @@ void TestSysReport::csvCrcMatchesZlib()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(csv);
     file.close();
-    const QByteArray out = runTool("/usr/bin/python3",
-                                   {"-c",
-                                    "import sys,zlib\n"
-                                    "data=open(sys.argv[1],'rb').read()\n"
-                                    "first,rest=data.split(b'\\r\\n',1)\n"
-                                    "print(first==b'%d;' % zlib.crc32(rest), rest.count(b'\\r\\n'))\n",
-                                    path});
-    QCOMPARE(out.trimmed(), QByteArray("True 2"));
+    const QByteArray out = checkReportCrc(path);
+    QCOMPARE(out, QByteArray("True 2"));
 }
 
 void TestSysReport::pdfShowsTheReport()
