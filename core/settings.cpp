@@ -72,6 +72,26 @@ const QVector<SettingDefinition> &definitionTable()
         // its own server here.
         {"UpdateServer", "IP", Type::Text, "127.0.0.1", Missing::WrittenAsGroup},
         {"UpdateServer", "Port", Type::Port, 12358, Missing::WrittenAsGroup},
+        // The update server's FTP service and its two shared accounts (each
+        // one text used as user name and password). Never logged.
+        {"UpdateServer", "FtpPort", Type::Port, 21, Missing::Kept},
+        {"UpdateServer", "FirmwareAccount", Type::Text, "orvikfw", Missing::Kept},
+        {"UpdateServer", "UpdateAccount", Type::Text, "orvikupd", Missing::Kept},
+        // Further "host:port" pairs of the internet test, comma separated;
+        // empty: only the update host is tried.
+        {"UpdateServer", "ProbeHosts", Type::Text, "", Missing::Kept},
+        // Base64 Ed25519 public key that program updates must be signed with.
+        {"UpdateServer", "UpdateKey", Type::Text, "s7RXkvzOoxVwAdLwOsP+FlQ8A2YLv515O6gZQ3wPlJo=", Missing::Kept},
+        // The page that shows a tracker's change list by its identity.
+        {"App", "QrServiceUrl", Type::Text, "https://127.0.0.1/qr", Missing::Kept},
+
+        // The hosting (monitoring) service. The password is kept sealed
+        // (SecretStore); CaFile adds one trusted CA, for tests.
+        {"Hosting", "Host", Type::Text, "127.0.0.1", Missing::Kept},
+        {"Hosting", "Port", Type::Int, 0, Missing::Kept},
+        {"Hosting", "User", Type::Text, "", Missing::Kept},
+        {"Hosting", "Password", Type::Text, "", Missing::Kept},
+        {"Hosting", "CaFile", Type::Text, "", Missing::Kept},
 
         {"Proxy", "UseProxy", Type::Bool, false, Missing::Written},
         {"Proxy", "HostName", Type::Text, "", Missing::Written},
