@@ -11,7 +11,11 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <QtEndian>
+
 #include <private/qzipreader_p.h>
+
+#include <optional>
 
 #include <sodium.h>
 
@@ -31,8 +35,55 @@ bool isSafeEntryPath(const QString &path)
     return !steps.isEmpty();
 }
 
-QString checkEntries(const QVector<QZipReader::FileInfo> &entries)
+// The entry names exactly as the archive's central directory stores them:
+// the zip reader tidies names ("../x" becomes "x"), and an archive that
+// needs tidying is refused rather than unpacked somewhere else.
+std::optional<QStringList> rawEntryNames(const QString &archivePath)
 {
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 tailSize = qMin<qint64>(file.size(), 22 + 0xFFFF);
+    file.seek(file.size() - tailSize);
+    const QByteArray tail = file.read(tailSize);
+    const int end = tail.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
+    if (end < 0 || end + 22 > tail.size())
+        return std::nullopt;
+    const auto *eocd = reinterpret_cast<const uchar *>(tail.constData() + end);
+    const int count = qFromLittleEndian<quint16>(eocd + 10);
+    const quint32 size = qFromLittleEndian<quint32>(eocd + 12);
+    const quint32 offset = qFromLittleEndian<quint32>(eocd + 16);
+    if (!file.seek(offset))
+        return std::nullopt;
+    const QByteArray directory = file.read(size);
+    QStringList names;
+    int at = 0;
+    for (int i = 0; i < count; ++i) {
+        if (at + 46 > directory.size() || !directory.mid(at).startsWith(QByteArrayLiteral("PK\x01\x02")))
+            return std::nullopt;
+        const auto *header = reinterpret_cast<const uchar *>(directory.constData() + at);
+        const int nameLength = qFromLittleEndian<quint16>(header + 28);
+        const int extraLength = qFromLittleEndian<quint16>(header + 30);
+        const int commentLength = qFromLittleEndian<quint16>(header + 32);
+        if (at + 46 + nameLength > directory.size())
+            return std::nullopt;
+        names.append(QString::fromUtf8(directory.mid(at + 46, nameLength)));
+        at += 46 + nameLength + extraLength + commentLength;
+    }
+    return names;
+}
+
+QString checkEntries(const QStringList &rawNames, const QVector<QZipReader::FileInfo> &entries)
+{
+    for (const QString &name : rawNames) {
+        QString path = name;
+        if (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        if (!isSafeEntryPath(path))
+            return QStringLiteral("the archive holds an unsafe path: ") + name;
+    }
+    if (rawNames.size() != entries.size())
+        return QStringLiteral("the archive's directory cannot be read");
     bool hasScript = false;
     for (const QZipReader::FileInfo &entry : entries) {
         if (entry.isSymLink)
@@ -92,6 +143,9 @@ QString UpdateUnpacker::install(const QString &archivePath, const QString &updat
         qDebug() << "UNPACKER: No update files. Unpacker closed";
         return QStringLiteral("no update archive");
     }
+    const std::optional<QStringList> rawNames = rawEntryNames(archivePath);
+    if (!rawNames)
+        return QStringLiteral("the archive cannot be read");
     QVector<QZipReader::FileInfo> entries;
     {
         QZipReader reader(archivePath);
@@ -108,7 +162,7 @@ QString UpdateUnpacker::install(const QString &archivePath, const QString &updat
         else
             qDebug() << "UNPACKER: SymLink:" << entry.filePath;
     }
-    const QString refused = checkEntries(entries);
+    const QString refused = checkEntries(*rawNames, entries);
     if (!refused.isEmpty()) {
         qDebug().noquote() << "UNPACKER: " + refused << "/C:12";
         return refused;
