@@ -12,8 +12,8 @@ namespace {
 
 QString encoded(const QString &value)
 {
-    // Dots too, so that an id of ".." stays one segment.
-    return QString::fromLatin1(QUrl::toPercentEncoding(value, QByteArray(), "."));
+    // "/" is encoded too, so a value never adds a path step.
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
 QString text(const QJsonObject &object, const char *member)
