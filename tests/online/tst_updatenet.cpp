@@ -305,22 +305,24 @@ private slots:
     {
         QTest::addColumn<QStringList>("archiveOptions");
         QTest::addColumn<bool>("sizeRight");
-        QTest::addColumn<int>("cutAfter");
+        QTest::addColumn<QStringList>("serverOptions");
         QTest::addColumn<bool>("accepted");
 
         const QStringList script{"--script", "touch marker\n"};
-        QTest::newRow("signed") << script << true << 0 << true;
-        QTest::newRow("tampered") << (script + QStringList{"--tamper"}) << true << 0 << false;
-        QTest::newRow("no signature") << (script + QStringList{"--no-sig"}) << true << 0 << false;
-        QTest::newRow("wrong size") << script << false << 0 << false;
-        QTest::newRow("cut halfway") << script << true << 100 << false;
+        QTest::newRow("signed") << script << true << QStringList() << true;
+        QTest::newRow("first piece shorter than the skipped bytes")
+            << script << true << QStringList{"--first-chunk", "5"} << true;
+        QTest::newRow("tampered") << (script + QStringList{"--tamper"}) << true << QStringList() << false;
+        QTest::newRow("no signature") << (script + QStringList{"--no-sig"}) << true << QStringList() << false;
+        QTest::newRow("wrong size") << script << false << QStringList() << false;
+        QTest::newRow("cut halfway") << script << true << QStringList{"--cut-after", "100"} << false;
     }
 
     void programDownload()
     {
         QFETCH(QStringList, archiveOptions);
         QFETCH(bool, sizeRight);
-        QFETCH(int, cutAfter);
+        QFETCH(QStringList, serverOptions);
         QFETCH(bool, accepted);
 
         writeSetting("UpdateServer", "UpdateKey", QString::fromLatin1(runPython({fixtureTool, "pubkey", seed}).trimmed()));
@@ -333,7 +335,7 @@ private slots:
         old.close();
 
         const QByteArray served = readFile(ftpPath("upd/conf.bin"));
-        startServer({}, cutAfter ? QStringList{"--cut-after", QString::number(cutAfter)} : QStringList());
+        startServer({}, serverOptions);
         Net net;
         QSignalSpy done(&net, &Net::swDownloaded);
         QSignalSpy failed(&net, &Net::swDownloadFailed);

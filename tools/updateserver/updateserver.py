@@ -2,7 +2,7 @@
 """A stand-in for the update server on 127.0.0.1: its JSON endpoint and its FTP
 service, written from the protocol description.
 
-    updateserver.py --root DIR [--answers FILE] [--cut-after N] [--no-ftp]
+    updateserver.py --root DIR [--answers FILE] [--cut-after N] [--first-chunk N] [--no-ftp]
                     [--firmware-account NAME] [--update-account NAME]
 
 The JSON endpoint takes one request per connection, checks that it is the
@@ -14,7 +14,9 @@ firmware list request is "fw", the software request "sw".
 
 The FTP service (pyftpdlib) serves DIR read-only to both accounts, each
 logging in with one text as user name and password. With --cut-after N
-every transfer stops after N bytes while SIZE still tells the whole size.
+every transfer stops after N bytes while SIZE still tells the whole size;
+with --first-chunk N the first piece of every transfer holds N bytes and
+the rest follows 200 ms later.
 
 Events go to standard output, one per line: "JSON <port>", "FTP <port>",
 "REQUEST fw|sw", "BADREQUEST <reason>", "ANSWER fw|sw <kind>", "LOGIN
@@ -104,17 +106,25 @@ class JsonHandler(socketserver.BaseRequestHandler):
 
 
 class CutFile:
-    """A file whose reads end after a given number of bytes."""
+    """A file whose reads end after a given number of bytes, and whose first
+    read may be short and followed by a pause."""
 
-    def __init__(self, fd, limit):
+    def __init__(self, fd, limit, first_chunk):
         self._fd = fd
-        self._left = limit
+        self._left = limit if limit is not None else float("inf")
+        self._first_chunk = first_chunk
+        self._reads = 0
 
     def read(self, size=-1):
+        self._reads += 1
+        if self._reads == 2 and self._first_chunk:
+            time.sleep(0.2)  # let the short piece arrive on its own
         if self._left <= 0:
             return b""
+        if self._reads == 1 and self._first_chunk:
+            size = self._first_chunk
         if size < 0 or size > self._left:
-            size = self._left
+            size = int(min(self._left, 1 << 30))
         data = self._fd.read(size)
         self._left -= len(data)
         return data
@@ -123,16 +133,18 @@ class CutFile:
         return getattr(self._fd, name)
 
 
-def make_handler(accounts, cut_after):
+def make_handler(accounts, cut_after, first_chunk):
+    shaped = cut_after is not None or first_chunk is not None
+
     class Filesystem(AbstractedFS):
         def open(self, filename, mode):
             fd = super().open(filename, mode)
-            return CutFile(fd, cut_after) if cut_after is not None else fd
+            return CutFile(fd, cut_after, first_chunk) if shaped else fd
 
     class Handler(FTPHandler):
         abstracted_fs = Filesystem
-        # sendfile() would bypass the cut.
-        use_sendfile = cut_after is None
+        # sendfile() would bypass the shaping.
+        use_sendfile = not shaped
 
         def on_login(self, username):
             event("LOGIN " + accounts.get(username, "?"))
@@ -153,6 +165,7 @@ def main():
     parser.add_argument("--root", required=True)
     parser.add_argument("--answers")
     parser.add_argument("--cut-after", type=int)
+    parser.add_argument("--first-chunk", type=int)
     parser.add_argument("--no-ftp", action="store_true")
     parser.add_argument("--firmware-account", default="orvikfw")
     parser.add_argument("--update-account", default="orvikupd")
@@ -183,7 +196,7 @@ def main():
     for role, name in (("firmware", args.firmware_account), ("update", args.update_account)):
         authorizer.add_user(name, name, root, perm="elr")
         accounts[name] = role
-    handler = make_handler(accounts, args.cut_after)
+    handler = make_handler(accounts, args.cut_after, args.first_chunk)
     handler.authorizer = authorizer
     handler.banner = "update server ready"
     server = FTPServer(("127.0.0.1", 0), handler)
