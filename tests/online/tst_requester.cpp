@@ -160,7 +160,7 @@ private slots:
 
         QTest::newRow("404 lookup") << "lookup" << HostingApi::deviceLookupPath("1")
             << QByteArray(R"({"status": 404, "body": {"ExceptionMessage": "Not found"}})") << false
-            << QJsonObject{{"device_id", "{ExceptionMessage: Not found}"}} << "ContentNotFoundError";
+            << QJsonObject{{"device_id", "{ExceptionMessage:Not found}"}} << "ContentNotFoundError";
         QTest::newRow("404 other") << "installers" << HostingApi::installersPath()
             << QByteArray(R"({"status": 404, "body": {"ExceptionMessage": "Нет"}})") << false
             << QJsonObject{{"ExceptionMessage", "Нет"}} << "ContentNotFoundError";

@@ -142,7 +142,7 @@ class Handler(BaseHTTPRequestHandler):
             self.end_headers()
             return
         data = body[5:].encode() if isinstance(body, str) and body.startswith("$raw:") \
-            else json.dumps(body, ensure_ascii=False).encode()
+            else json.dumps(body, ensure_ascii=False, separators=(",", ":")).encode()
         self.send_response(status)
         self.send_header("Content-Type", "application/json; charset=utf-8")
         self.send_header("Content-Length", str(len(data)))
