@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>UpdateReports</name>
+    <message>
+        <source>Вы используете актуальную версию конфигуратора</source>
+        <translation>You are using the latest version of the configurator</translation>
+    </message>
+    <message>
+        <source>Сервер обновлений недоступен</source>
+        <translation>The update server is unavailable</translation>
+    </message>
+    <message>
+        <source>Ошибка обмена данными с сервером</source>
+        <translation>Error exchanging data with the server</translation>
+    </message>
+    <message>
+        <source>Доступно обновление конфигуратора v</source>
+        <translation>A configurator update is available: v</translation>
+    </message>
+    <message>
+        <source>Список изменений</source>
+        <translation>Change list</translation>
+    </message>
+    <message>
+        <source>Загрузить обновление? (</source>
+        <translation>Download the update? (</translation>
+    </message>
+    <message>
+        <source>Проверка обновлений</source>
+        <translation>Update check</translation>
+    </message>
+    <message>
+        <source>Обновление конфигуратора</source>
+        <translation>Configurator update</translation>
+    </message>
+</context>
+<context>
     <name>ViewChangelogForm</name>
     <message>
         <source>Закрыть</source>

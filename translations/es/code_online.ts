@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>UpdateReports</name>
+    <message>
+        <source>Вы используете актуальную версию конфигуратора</source>
+        <translation>Está usando la versión más reciente del configurador</translation>
+    </message>
+    <message>
+        <source>Сервер обновлений недоступен</source>
+        <translation>El servidor de actualizaciones no está disponible</translation>
+    </message>
+    <message>
+        <source>Ошибка обмена данными с сервером</source>
+        <translation>Error en el intercambio de datos con el servidor</translation>
+    </message>
+    <message>
+        <source>Доступно обновление конфигуратора v</source>
+        <translation>Hay una actualización del configurador disponible: v</translation>
+    </message>
+    <message>
+        <source>Список изменений</source>
+        <translation>Lista de cambios</translation>
+    </message>
+    <message>
+        <source>Загрузить обновление? (</source>
+        <translation>¿Descargar la actualización? (</translation>
+    </message>
+    <message>
+        <source>Проверка обновлений</source>
+        <translation>Comprobación de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Обновление конфигуратора</source>
+        <translation>Actualización del configurador</translation>
+    </message>
+</context>
+<context>
     <name>ViewChangelogForm</name>
     <message>
         <source>Закрыть</source>
