@@ -21,6 +21,7 @@
 #include "monitor/geofencecontroller.h"
 #include "monitor/livestatuscontroller.h"
 #include "monitor/statuspollcontroller.h"
+#include "online/appupdatecontroller.h"
 #include "online/firmwareupdatecontroller.h"
 #include "online/hostingcontroller.h"
 #include "scripts/scriptcontroller.h"
@@ -64,6 +65,7 @@ void MainWindow::createControllers()
     add(new CanFilterController(context));
     add(new CanPusherController(context));
     add(new HistoryController(context));
-    add(new FirmwareUpdateController(context, *fileSystem, *config));
+    auto *appUpdate = add(new AppUpdateController(context));
+    add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
     add(new HostingController(context));
 }

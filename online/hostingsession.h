@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/hostingapi.h"
+#include "online/requester.h"
 
 #include <QDate>
 #include <QJsonArray>

@@ -29,7 +29,7 @@ Net::Net(QObject *parent)
     , m_manager(new QNetworkAccessManager(this))
     , m_stageTimer(new QTimer(this))
 {
-    qDebug() << "\n----------------Updater Started----------------" << "/C:14";
+    qDebug() << "----------------Updater Started----------------" << "/C:14";
     m_stageTimer->setSingleShot(true);
     readSettings();
 }

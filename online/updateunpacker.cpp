@@ -138,7 +138,7 @@ bool UpdateUnpacker::verifySignature(const QString &archivePath, const QByteArra
 
 QString UpdateUnpacker::install(const QString &archivePath, const QString &updatesDir)
 {
-    qDebug() << "\n----------------Unpacker Started----------------" << "/C:14";
+    qDebug() << "----------------Unpacker Started----------------" << "/C:14";
     if (!QFileInfo::exists(archivePath)) {
         qDebug() << "UNPACKER: No update files. Unpacker closed";
         return QStringLiteral("no update archive");
@@ -208,6 +208,6 @@ bool UpdateUnpacker::startInstaller(const QString &updatesDir, const QString &pr
     process.setStandardOutputFile(log, QIODevice::Append);
     process.setStandardErrorFile(log, QIODevice::Append);
     const bool started = process.startDetached();
-    qDebug() << "\n----------------Unpacker Finished----------------" << "/C:14";
+    qDebug() << "----------------Unpacker Finished----------------" << "/C:14";
     return started;
 }

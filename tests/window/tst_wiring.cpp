@@ -421,6 +421,11 @@ const Row kRows[] = {
     {"modelSetup", "statusIconsNeeded()", "liveStatus"},
     {"modelSetup", "netListFormNeeded(int)", "config"},
     {"modelSetup", "newestLocalFirmwareNeeded(QString)", "firmwareUpdate"},
+    {"firmwareUpdate", "overwriteDevFile(QString,QString)", "link", "delFileBeforeWrite(QString,QString)"},
+    {"firmwareUpdate", "writeNewDevFile(QString,QString)", "link", "makeFileBeforeWrite(QString,QString)"},
+    {"appUpdate", "firmwareStoreRefreshed()", "firmwareUpdate"},
+    {"appUpdate", "canBaseDownloaded(QByteArray)", "canBase"},
+    {"hosting", "registeredSensorsReceived(QJsonArray)", "controlSpill"},
 };
 
 #undef FROM_LINK
@@ -429,6 +434,8 @@ const Row kRows[] = {
 // The rows that wait for their feature, as "sender.signal -> receiver".
 // This list only shrinks; it is empty when every feature is built.
 const QStringList kPinned = {
+    "appUpdate.canBaseDownloaded -> canBase",
+    "hosting.registeredSensorsReceived -> controlSpill",
     "link.getMultiCmdSupport -> config",
     "link.checkSupportedCommand -> catalogue",
     "link.updateImei -> liveStatus",
@@ -476,13 +483,10 @@ const QStringList kPinned = {
     "link.updateExtCanBaseValues -> extCanBase",
     "link.fsAuthorizationRequest -> fileSystem",
     "link.setRootDirectories -> fileSystem",
-    "link.checkUpdateFileAnswer -> firmwareUpdate",
-    "link.getFwHeaderAnswer -> firmwareUpdate",
     "link.answerDirectoryList -> fileSystem",
     "link.setHistoryColumnHeader -> history",
     "link.answerBboxParams -> history",
     "link.answerCheckExistFile -> fileSystem",
-    "link.updateBootVer -> firmwareUpdate",
     "link.authenticationFail -> config",
     "link.fuelParams -> liveStatus",
     "link.oneWireStatus -> liveStatus",
@@ -569,8 +573,6 @@ const QStringList kPinned = {
     "statusPoll.getWifiBssidList -> link",
     "extCanBase.getExtCanBaseValues -> link",
     "fileSystem.abortReadOrWrite -> link",
-    "firmwareUpdate.getFwHeader -> link",
-    "firmwareUpdate.continueWrireFw -> link",
     "canLog.startLogCanBus -> link",
     "fileSystem.makeFile -> link",
     "fileSystem.delFile -> link",
@@ -583,7 +585,6 @@ const QStringList kPinned = {
     "history.getBboxParams -> link",
     "history.getHistoryRecord -> link",
     "fuelSensors.checkFile -> link",
-    "firmwareUpdate.startRemoteUpdate -> link",
     "config.startReadConfiguration -> link",
     "config.changePassword -> link",
     "statusPoll.getOWStatus -> link",
@@ -639,7 +640,6 @@ const QStringList kPinned = {
     "status_lbl.linkActivated -> liveStatus",
     "modemStatusLabel.linkActivated -> liveStatus",
     "wifiStatusLabel.linkActivated -> liveStatus",
-    "checkUpdatesButton.pressed -> appUpdate",
     "pawnEditorButton.pressed -> scripts",
     "canSchematicButton.pressed -> canSchematics",
     "canBase8_lbl.linkActivated -> canBase",
@@ -662,7 +662,6 @@ const QStringList kPinned = {
     "fls1SpillManufacturer.currentIndexChanged -> controlSpill",
     "fls1SpillSource.activated -> controlSpill",
     "fls2SpillSource.activated -> controlSpill",
-    "vehicleInfoTimer.timeout -> hosting",
     "useFls2Spill.toggled -> controlSpill",
     "setFlsLevelsBeforeSpillCheckBox.toggled -> controlSpill",
     "extCanBaseIdComboBox.currentIndexChanged -> extCanBase",
@@ -674,7 +673,6 @@ const QStringList kPinned = {
     "refreshButton.pressed -> config",
     "restartButton.pressed -> deviceActions",
     "eraseMemButton.pressed -> deviceActions",
-    "updateFwButton.pressed -> firmwareUpdate",
     "remCfgButton.pressed -> remoteLink",
     "btCfgButton.pressed -> bluetooth",
     "extraSendButton.pressed -> deviceActions",
@@ -705,7 +703,6 @@ const QStringList kPinned = {
     "canFilterAddAction.triggered -> canFilter",
 
     "window.pageShown -> geofence",
-    "window.pageShown -> hosting",
     "window.historyClearNeeded -> history",
     "window.bluetoothCloseNeeded -> link",
     "liveStatus.updateModemStatusCode -> statusCalculator",
@@ -748,7 +745,6 @@ const QStringList kPinned = {
     "modelSetup.gpsServiceListNeeded -> config",
     "modelSetup.statusIconsNeeded -> liveStatus",
     "modelSetup.netListFormNeeded -> config",
-    "modelSetup.newestLocalFirmwareNeeded -> firmwareUpdate",
 };
 
 QString keyOf(const Row &row)
