@@ -682,7 +682,6 @@ const QStringList kPinned = {
     "openShortcut.activated -> canFilter",
     "filesRowShortcut.activated -> fileSystem",
     "testFillShortcut.activated -> tankCalibration",
-    "serviceRowShortcut.activated -> hosting",
     "factoryExportShortcut.activated -> history",
     "consoleSaveAction.triggered -> console",
     "consoleLogAction.triggered -> console",

@@ -1,0 +1,235 @@
+// The online features on the real window (offscreen): the service page
+// against tools/hostingpeer, and a program update check asked for by the
+// user against tools/updateserver.
+
+#include "core/clock.h"
+#include "core/settings.h"
+#include "form/mainwindowform.h"
+#include "online/appupdatecontroller.h"
+#include "online/hostingcontroller.h"
+#include "online/hostingsession.h"
+#include "online/net.h"
+#include "peerprocess.h"
+#include "promptscript.h"
+#include "shell/mainwindow.h"
+#include "shell/pageenums.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QShortcut>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString hostingTool = QStringLiteral(TEST_SOURCE_DIR "/../../tools/hostingpeer/hostingpeer.py");
+const QString updateTool = QStringLiteral(TEST_SOURCE_DIR "/../../tools/updateserver/updateserver.py");
+const QString user = QStringLiteral("installer@example.test");
+const QString password = QStringLiteral("Пароль&1");
+
+QStringList tableColumn(QTableWidget *table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts.append(table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
+
+} // namespace
+
+class TestOnlineWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<PeerProcess> m_hosting;
+
+    void scenario(const QString &route, const QByteArray &json)
+    {
+        const int before = m_hosting->eventsStartingWith("SCENARIO").size();
+        m_hosting->write("SCENARIO " + route.toUtf8() + ' ' + json);
+        QTRY_VERIFY(m_hosting->eventsStartingWith("SCENARIO").size() > before);
+    }
+
+    void connectService(MainWindow &window)
+    {
+        MainWindowForm *ui = window.form();
+        window.changePage(SERVICE_PAGE);
+        QTest::mouseClick(ui->connectToHostingPushButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->connectToHostingLabel->text(), QString("Установлено"), 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("ORVIK7XX_DATA_DIR", TEST_BINARY_DIR);
+        writeSetting("Language", "lang", "ru"); // the texts as written
+        m_hosting = std::make_unique<PeerProcess>(
+            hostingTool, QStringList{"--dir", m_dir.path(), "--user", user, "--password", password,
+                                     "--fixtures", QStringLiteral(TEST_FIXTURES_DIR "/online/hosting")});
+        const QString ca = m_hosting->waitFor("CA ");
+        const int port = m_hosting->waitFor("PORT ").toInt();
+        QVERIFY2(port > 0, qPrintable(m_hosting->errors()));
+        writeSetting("Hosting", "Host", "127.0.0.1");
+        writeSetting("Hosting", "Port", port);
+        writeSetting("Hosting", "CaFile", ca);
+        writeSetting("Hosting", "User", user);
+        writeSetting("Hosting", "Password", password); // typed in: sealed at the first login
+    }
+
+    void cleanup() { Clock::setScale(1); }
+
+    void servicePageSession()
+    {
+        PromptScript prompts;
+        MainWindow window;
+        MainWindowForm *ui = window.form();
+        HostingSession *session = window.controller<HostingController>()->hostingSession();
+        QCOMPARE(ui->connectToHostingLabel->text(), QString("Отсутствует"));
+        QVERIFY(!ui->newInstallPushButton->isEnabled());
+
+        window.changePage(SERVICE_PAGE);
+        Requester *client = session->client();
+        QVERIFY(client);
+        window.changePage(STATUS_PAGE);
+        window.changePage(SERVICE_PAGE);
+        QCOMPARE(session->client(), client);
+
+        connectService(window);
+        QCOMPARE(ui->connectToHostingLabel->styleSheet(), QString("color: rgb(0, 0, 0);"));
+        for (QPushButton *button : {ui->newInstallPushButton, ui->checkObjectPushButton,
+                                    ui->checkTankCalibrationPushButton})
+            QVERIFY(button->isEnabled());
+        QVERIFY(readSetting("Hosting", "Password").toString().startsWith("sb1:"));
+        QVERIFY(!m_hosting->eventsStartingWith("REQUEST POST /api/auth/login xauth=0").isEmpty());
+
+        // The vehicle check fills the table with the service's rows.
+        ui->imei_lbl->setText("866000000000001");
+        QTest::mouseClick(ui->checkObjectPushButton, Qt::LeftButton);
+        QCOMPARE(window.currentPage(), int(CHECK_OBJECT_PAGE));
+        QTRY_VERIFY_WITH_TIMEOUT(ui->checkObjectTableWidget->rowCount() > 0, 10000);
+        QCOMPARE(tableColumn(ui->checkObjectTableWidget, 2).first(), QString("Время получения данных"));
+        QVERIFY(tableColumn(ui->checkObjectTableWidget, 2).contains("Спутники"));
+        QVERIFY(m_hosting->events().contains("IMEI 866000000000001 timezone=3"));
+        QCOMPARE(window.state(), DEV_READY);
+
+        // 30 minutes without a request end the session without a box.
+        Clock::setScale(0.0001);
+        ui->imei_lbl->setText("1");
+        QTest::mouseClick(ui->refreshObjectTablePushButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->connectToHostingLabel->text(), QString("Отсутствует"), 5000);
+        QVERIFY(!ui->checkObjectPushButton->isEnabled());
+        QCOMPARE(ui->connectToHostingLabel->styleSheet(), QString("color: rgb(255, 0, 0);"));
+        QCOMPARE(prompts.asked.size(), 0);
+        // Afterwards the buttons of the open page send nothing and do not fail.
+        const int sent = m_hosting->eventsStartingWith("REQUEST").size();
+        QTest::mouseClick(ui->refreshObjectTablePushButton, Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(m_hosting->eventsStartingWith("REQUEST").size(), sent);
+    }
+
+    void newInstallation()
+    {
+        PromptScript prompts;
+        MainWindow window;
+        MainWindowForm *ui = window.form();
+        connectService(window);
+        QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
+        QCOMPARE(window.currentPage(), int(NEW_INSTALL_PAGE));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->installer1ComboBox->count(), 2, 10000);
+        QCOMPARE(ui->installer2ComboBox->count(), 3);
+        QCOMPARE(ui->installer2ComboBox->currentText(), QString());
+        QCOMPARE(ui->installer1SpillComboBox->count(), 2);
+
+        // A short description is refused before anything is sent.
+        ui->imei_lbl->setText("866000000000001");
+        ui->gosNumLineEdit->setText("A123BC");
+        ui->modelNameLineEdit->setText("KAMAZ");
+        ui->installNotePlainTextEdit->setPlainText("ДУТ");
+        ui->clientNameLineEdit->setText("ООО");
+        QTest::mouseClick(ui->addObjectPushButton, Qt::LeftButton);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().text, QString("Слишком короткое описание, что установлено"));
+
+        ui->installNotePlainTextEdit->setPlainText("ДУТ и трекер");
+        QTest::mouseClick(ui->addObjectPushButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.asked.size(), 2, 10000);
+        QCOMPARE(prompts.asked.last().text, QString("Объект успешно добавлен"));
+        QCOMPARE(ui->cancelAddObjectPushButton->text(), QString("Назад"));
+        QVERIFY(!ui->gosNumLineEdit->isEnabled());
+        QVERIFY(!ui->activeStatPlainTextEdit->isEnabled());
+        const QString status = m_hosting->eventsStartingWith("REQUEST POST /api/configurator/orvik7xx/status").last();
+        QVERIFY(status.contains(R"("Installer1": "17")"));
+        QVERIFY(status.contains(R"("Installer2": "")"));
+
+        QTest::mouseClick(ui->cancelAddObjectPushButton, Qt::LeftButton);
+        QCOMPARE(window.currentPage(), int(SERVICE_PAGE));
+    }
+
+    void failedInstallerRequestLeavesTheBoxes()
+    {
+        PromptScript prompts;
+        MainWindow window;
+        MainWindowForm *ui = window.form();
+        connectService(window);
+        QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->installer1ComboBox->count(), 2, 10000);
+        scenario("installers", R"({"status": 500, "body": {"Error": "boom"}})");
+        QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.asked.size(), 1, 10000);
+        QCOMPARE(prompts.asked.first().title, QString("Ошибка"));
+        QCOMPARE(prompts.asked.first().text, QString("boom"));
+        QTest::mouseClick(ui->connectToHostingPushButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_hosting->eventsStartingWith("LOGIN ok").size() >= 4, 10000);
+        QTest::qWait(100);
+        QCOMPARE(ui->installer1ComboBox->count(), 2);
+        QCOMPARE(ui->installer1ComboBox->itemText(0), QString("Иванов И."));
+    }
+
+    void serviceRowShortcut()
+    {
+        MainWindow window;
+        MainWindowForm *ui = window.form();
+        const bool hidden = ui->terminalMenu->isRowHidden(SERVICE_PAGE);
+        QShortcut *shortcut = window.shortcut(MainWindow::Shortcut::ServiceRow);
+        QCOMPARE(shortcut->key(), QKeySequence("Ctrl+Alt+S"));
+        emit shortcut->activated();
+        QCOMPARE(ui->terminalMenu->isRowHidden(SERVICE_PAGE), !hidden);
+        emit shortcut->activated();
+        QCOMPARE(ui->terminalMenu->isRowHidden(SERVICE_PAGE), hidden);
+    }
+
+    void manualUpdateCheckReportsOnce()
+    {
+        QTemporaryDir root;
+        QFile answers(root.filePath("answers.json"));
+        QVERIFY(answers.open(QIODevice::WriteOnly));
+        answers.write(QJsonDocument(QJsonObject{{"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
+                                                {"sw", QJsonObject{{"sw", "up to date"}}}})
+                          .toJson());
+        answers.close();
+        PeerProcess server(updateTool, {"--root", root.path(), "--answers", answers.fileName()});
+        const QString json = server.waitFor("JSON ");
+        const QString ftp = server.waitFor("FTP ");
+        QVERIFY(!json.isEmpty() && !ftp.isEmpty());
+        writeSetting("UpdateServer", "IP", "127.0.0.1");
+        writeSetting("UpdateServer", "Port", json.toInt());
+        writeSetting("UpdateServer", "FtpPort", ftp.toInt());
+
+        PromptScript prompts;
+        MainWindow window;
+        MainWindowForm *ui = window.form();
+        QTest::mousePress(ui->checkUpdatesButton, Qt::LeftButton);
+        QVERIFY(!ui->checkUpdatesButton->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(ui->checkUpdatesButton->isEnabled(), 10000);
+        QTest::qWait(100);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().text, QString("Вы используете актуальную версию конфигуратора"));
+        QCOMPARE(prompts.asked.first().title, QString("Проверка обновлений"));
+    }
+};
+
+QTEST_MAIN(TestOnlineWindow)
+#include "tst_onlinewindow.moc"
