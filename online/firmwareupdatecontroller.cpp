@@ -182,7 +182,7 @@ void FirmwareUpdateController::onDirectoryAnswer(bool exists, int size)
     const QString path = localPath();
     const qint64 localSize = QFileInfo(path).size();
     const FirmwareUpdatePlan::UploadStep step = FirmwareUpdatePlan::afterDirectoryAnswer(exists, size, localSize);
-    qDebug() << step.log << QStringLiteral("/C:%1").arg(step.colourTag);
+    qDebug().noquote() << QString::fromLatin1(step.log) + QStringLiteral("/C:%1").arg(step.colourTag);
     switch (step.step) {
     case FirmwareUpdatePlan::Step::ReadHeader:
         emit getFwHeader();

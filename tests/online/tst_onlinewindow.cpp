@@ -2,7 +2,15 @@
 // against tools/hostingpeer, and a program update check asked for by the
 // user against tools/updateserver.
 
+#include "core/apppaths.h"
 #include "core/clock.h"
+#include "faketransport.h"
+#include "files/filesystemcontroller.h"
+#include "link/deviceinterface.h"
+#include "online/firmwareupdatecontroller.h"
+#include "shell/modelsetupcontroller.h"
+#include "shell/usbdiscoverycontroller.h"
+#include "simtracker.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "online/appupdatecontroller.h"
@@ -14,6 +22,7 @@
 #include "shell/mainwindow.h"
 #include "shell/pageenums.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +33,7 @@
 namespace {
 
 const QString hostingTool = QStringLiteral(TEST_SOURCE_DIR "/../../tools/hostingpeer/hostingpeer.py");
+const QString fixtureTool = QStringLiteral(TEST_SOURCE_DIR "/make_update_fixtures.py");
 const QString updateTool = QStringLiteral(TEST_SOURCE_DIR "/../../tools/updateserver/updateserver.py");
 const QString user = QStringLiteral("installer@example.test");
 const QString password = QStringLiteral("Пароль&1");
@@ -199,6 +209,110 @@ private slots:
         QCOMPARE(ui->terminalMenu->isRowHidden(SERVICE_PAGE), !hidden);
         emit shortcut->activated();
         QCOMPARE(ui->terminalMenu->isRowHidden(SERVICE_PAGE), hidden);
+    }
+
+    // The firmware file goes to "/flash/update.bin" of the simulated tracker,
+    // created, overwritten or resumed, and the tracker restarts.
+    void firmwareUpload_data()
+    {
+        QTest::addColumn<int>("trackerBytes"); // -1: no file on the tracker
+        QTest::addColumn<bool>("sameVersion");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("absent");
+
+        QTest::newRow("absent: created") << -1 << true << QStringList{"MkFile /flash/update.bin"}
+                                         << QStringList{"RmFile /flash/update.bin", "RdFile /flash/update.bin,0,15"};
+        QTest::newRow("smaller, same version: resumed") << 40 << true << QStringList{"RdFile /flash/update.bin,0,15"}
+                                                        << QStringList{"RmFile /flash/update.bin", "MkFile /flash/update.bin"};
+        QTest::newRow("smaller, other version: written anew") << 40 << false
+            << QStringList{"RdFile /flash/update.bin,0,15", "RmFile /flash/update.bin", "MkFile /flash/update.bin"}
+            << QStringList();
+        QTest::newRow("as large: written anew") << 100000 << true
+            << QStringList{"RmFile /flash/update.bin", "MkFile /flash/update.bin"}
+            << QStringList{"RdFile /flash/update.bin,0,15"};
+    }
+
+    void firmwareUpload()
+    {
+        QFETCH(int, trackerBytes);
+        QFETCH(bool, sameVersion);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, absent);
+
+        QDir(AppPaths::writablePath("firmware")).removeRecursively();
+        QDir().mkpath(AppPaths::writablePath("firmware"));
+        const QString local = AppPaths::writablePath("firmware/any name.bin");
+        runPython({fixtureTool, "firmware", local, "710", "3.3.0", "3000"});
+        QFile file(local);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray image = file.readAll();
+
+        SimTracker tracker;
+        tracker.fsLoginCode = "4321";
+        if (trackerBytes >= 0) {
+            QByteArray onTracker = image.left(trackerBytes).leftJustified(trackerBytes, 'x');
+            if (!sameVersion)
+                onTracker[14] = char(onTracker[14] + 1);
+            tracker.putFile("/flash/update.bin", onTracker);
+        }
+
+        PromptScript prompts({Prompt::Yes});
+        MainWindow window;
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop(); // no port search
+        DeviceInterface *link = window.link();
+        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
+        link->setTransport(usb);
+        usb->setPortName("ttyACM-test");
+        usb->open();
+        connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
+        connect(window.controller<FileSystemController>(), &FileSystemController::loginCodeNeeded,
+                [](const QString &) { return QStringLiteral("4321"); });
+
+        const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
+        window.setGlobalState(DEV_READY);
+        window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
+        window.setGlobalState(DEV_READY);
+        auto *firmware = window.controller<FirmwareUpdateController>();
+        QCOMPARE(firmware->newestLocalFirmware("Orvik710"), QString("3.3.0"));
+        QVERIFY(firmware->startUpdateFirmware());
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY(prompts.asked.first().text.startsWith("Обновить прошивку терминала до версии 3.3.0 ?"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(tracker.reloadCount, 1, 20000);
+        QCOMPARE(tracker.file("/flash/update.bin"), image);
+        QVERIFY(tracker.received.contains("RdDir /flash/update.bin"));
+        for (const QString &line : expected)
+            QVERIFY2(tracker.received.contains(line), qPrintable(line));
+        for (const QString &line : absent)
+            QVERIFY2(!tracker.received.contains(line), qPrintable(line));
+    }
+
+    void remoteFirmwareUpdateSendsOnlyTheCommand()
+    {
+        QDir(AppPaths::writablePath("firmware")).removeRecursively();
+        QDir().mkpath(AppPaths::writablePath("firmware"));
+        runPython({fixtureTool, "firmware", AppPaths::writablePath("firmware/f.bin"), "710", "3.3.0"});
+        SimTracker tracker;
+        PromptScript prompts({Prompt::Yes});
+        MainWindow window;
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop(); // no port search
+        DeviceInterface *link = window.link();
+        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
+        link->setTransport(usb);
+        usb->open();
+        connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
+        const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
+        window.setGlobalState(DEV_READY);
+        window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
+        window.setGlobalState(DEV_READY);
+        link->setRemoteMode(true);
+        QVERIFY(window.controller<FirmwareUpdateController>()->startUpdateFirmware());
+        QTRY_VERIFY_WITH_TIMEOUT(tracker.received.contains("UPDATE VER=3.3.0"), 5000);
+        QTest::qWait(100);
+        for (const QString &line : tracker.received)
+            QVERIFY2(!line.startsWith("FsLogin") && !line.startsWith("RdDir") && !line.startsWith("MkFile"),
+                     qPrintable(line));
+        link->setRemoteMode(false);
     }
 
     void manualUpdateCheckReportsOnce()
