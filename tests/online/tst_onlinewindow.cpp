@@ -24,7 +24,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QJsonObject>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -313,6 +317,54 @@ private slots:
             QVERIFY2(!line.startsWith("FsLogin") && !line.startsWith("RdDir") && !line.startsWith("MkFile"),
                      qPrintable(line));
         link->setRemoteMode(false);
+    }
+
+    // An accepted offer downloads, verifies and unpacks the update, closes the
+    // window through its close path and then starts the install script.
+    void acceptedProgramUpdateInstallsOnClose()
+    {
+        QTemporaryDir root;
+        const QString seed(64, QChar('5'));
+        const QString marker = root.filePath("marker");
+        QDir().mkpath(root.filePath("upd"));
+        runPython({fixtureTool, "archive", root.filePath("upd/conf.bin"), seed, "--script",
+                   QString("echo \"$1\" > '%1'\npwd >> '%1'\n").arg(marker)});
+        writeSetting("UpdateServer", "UpdateKey",
+                     QString::fromLatin1(runPython({fixtureTool, "pubkey", seed}).trimmed()));
+        const qint64 size = QFileInfo(root.filePath("upd/conf.bin")).size();
+        QFile answers(root.filePath("answers.json"));
+        QVERIFY(answers.open(QIODevice::WriteOnly));
+        answers.write(QJsonDocument(QJsonObject{
+                          {"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
+                          {"sw", QJsonObject{{"type", "update"},
+                                             {"params", QJsonObject{{"sw", "3.10.0"}, {"size", size},
+                                                                    {"fileName", "upd/conf.bin"}}}}}})
+                          .toJson());
+        answers.close();
+        PeerProcess server(updateTool, {"--root", root.path(), "--answers", answers.fileName()});
+        const QString json = server.waitFor("JSON ");
+        const QString ftp = server.waitFor("FTP ");
+        QVERIFY(!json.isEmpty() && !ftp.isEmpty());
+        writeSetting("UpdateServer", "Port", json.toInt());
+        writeSetting("UpdateServer", "FtpPort", ftp.toInt());
+
+        PromptScript prompts;
+        MainWindow window;
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+        window.show();
+        QSignalSpy closing(&window, &MainWindow::aboutToClose);
+        QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
+        QMessageBox *offer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((offer = window.findChild<QMessageBox *>("updateOfferBox")), 10000);
+        QVERIFY(offer->text().contains("3.10.0"));
+        offer->button(QMessageBox::Yes)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(closing.size(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(marker).size() > 0, 10000);
+        QFile written(marker);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QString program = AppPaths::programDir();
+        QCOMPARE(QString::fromUtf8(written.readAll()), program + '\n' + program + '\n');
+        QVERIFY(QFile::exists(AppPaths::writablePath("updates/startupd.sh")));
     }
 
     void manualUpdateCheckReportsOnce()
