@@ -36,6 +36,14 @@ const NoticeRow noticeTable[] = {
 
 } // namespace
 
+int maxAnswerBytes()
+{
+    constexpr int largestBlock = 1024;                     // Device/UsbMaxPackSize at most
+    constexpr int blockBase64 = (largestBlock + 2) / 3 * 4; // 1368
+    constexpr int room = 16;
+    return room * blockBase64;
+}
+
 bool carriesSecret(const QString &line)
 {
     static const QRegularExpression secretStart(

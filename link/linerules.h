@@ -14,6 +14,13 @@ namespace LineRules {
 // The text that replaces a hidden command in the terminal and in every log.
 inline const QString hiddenCommandText = QStringLiteral("Hiden or binary command");
 
+// The longest line taken from the tracker or the server; a longer one is
+// dropped. The longest answer is a file block of the largest size
+// ("RDFILE=0,<offset>,<length>;" and the Base64 of 1024 bytes); the room
+// beyond it takes the answer of a command batch, which the tracker cuts
+// short well below this.
+int maxAnswerBytes();
+
 // Whether a line carries a secret by its text: the tracker login ("USB ",
 // "BT ", "REMOTE " and the password), the password change ("PASS "), the
 // phone list that carries the password ("PHONES "), the SIM PIN ("PIN<n> "),
