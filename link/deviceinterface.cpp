@@ -319,12 +319,12 @@ void DeviceInterface::presentAnswer(const QString &line)
 
 QString DeviceInterface::shownForm(const QString &line) const
 {
-    // A tracker that echoes what it is sent repeats a secret line: it is
-    // hidden like the line itself. Secrets of the echo in flight and of read
-    // answers are masked.
+    // A tracker that echoes what it is sent repeats a secret line: the echo
+    // is hidden like the line itself. Secrets of the echo in flight and of
+    // read answers are masked.
     const bool echoesSecret = std::any_of(
-        recentSecretLines.cbegin(), recentSecretLines.cend(),
-        [&line](const QString &secret) { return line.contains(secret, Qt::CaseInsensitive); });
+        secretEchoes.cbegin(), secretEchoes.cend(),
+        [&line](const QString &echo) { return line.contains(echo, Qt::CaseInsensitive); });
     if (echoesSecret)
         return LineRules::hiddenCommandText;
     return SecretMask::readAnswer(echoMask.text(line));
@@ -332,10 +332,12 @@ QString DeviceInterface::shownForm(const QString &line) const
 
 void DeviceInterface::rememberSecretLine(const QString &line)
 {
-    recentSecretLines.removeAll(line);
-    recentSecretLines.append(line);
-    while (recentSecretLines.size() > maxRememberedSecretLines)
-        recentSecretLines.removeFirst();
+    for (const QString &echo : LineRules::echoForms(line)) {
+        secretEchoes.removeAll(echo);
+        secretEchoes.append(echo);
+    }
+    while (secretEchoes.size() > maxSecretEchoes)
+        secretEchoes.removeFirst();
 }
 
 void DeviceInterface::forgetReceived()

@@ -629,8 +629,8 @@ private:
     // Exchange
     LineSplitter receivedLines{LineRules::maxAnswerBytes()};
     quint64 receiveEpoch = 0;  // counts forgetReceived()
-    QStringList recentSecretLines; // secret lines sent last: an echo of one is hidden like the line
-    static constexpr int maxRememberedSecretLines = 8;
+    QStringList secretEchoes; // how the tracker may echo the secret lines sent last
+    static constexpr int maxSecretEchoes = 16;
     bool logOffAsked = false;  // the tracker's log output was switched off for the request in flight
     QTimer *answerTimer = nullptr;
     QTimer *serverNoticeTimer = nullptr; // from the greeting to the server's first notice

@@ -55,6 +55,23 @@ bool carriesSecret(const QString &line)
                        [](const QString &command) { return secretStart.match(command).hasMatch(); });
 }
 
+QStringList echoForms(const QString &secretLine)
+{
+    QStringList forms{secretLine};
+    const QStringList commands = secretLine.split(QLatin1Char('|'));
+    for (const QString &command : commands) {
+        // A batch line's other commands are no secret: their echo stays.
+        if (commands.size() > 1 && !carriesSecret(command))
+            continue;
+        const int blank = command.indexOf(QLatin1Char(' '));
+        forms.append(command);
+        if (blank > 0)
+            forms.append(command.left(blank) + QLatin1Char('=') + command.mid(blank + 1));
+    }
+    forms.removeDuplicates();
+    return forms;
+}
+
 bool hiddenWhileLogsHidden(const QString &line)
 {
     for (const char *word : {"WrFile", "FSLOGIN", "FSLOGOUT", "USB"}) {

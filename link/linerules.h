@@ -29,6 +29,11 @@ int maxAnswerBytes();
 // secret themselves; this check covers lines typed by the user.
 bool carriesSecret(const QString &line);
 
+// How a tracker may echo a line that carries a secret: the line as sent, and
+// each secret command of it as sent and in the answer form of a set command
+// ("PHONES 1234" as "PHONES=1234").
+QStringList echoForms(const QString &secretLine);
+
 // Whether a line is hidden while the setting App/HidenLogs is on: file-system
 // traffic and anything containing "USB" (pass-through commands included).
 bool hiddenWhileLogsHidden(const QString &line);
