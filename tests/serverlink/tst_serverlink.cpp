@@ -6,6 +6,7 @@
 #include "link/deviceinterface.h"
 #include "link/serverlink.h"
 #include "core/apppaths.h"
+#include "core/clock.h"
 #include "core/settings.h"
 
 #include <QJsonDocument>
@@ -214,6 +215,8 @@ private slots:
     void notices_data();
     void notices();
     void serverClosesConnection();
+    void silentServerEndsInAVisibleState();
+    void endlessStreamFromTheServerIsDroppedOnce();
     void closedPortTriedFourTimes();
     void silentServerWaitsWithoutBlocking();
     void invalidSecretSettings_data();
@@ -243,6 +246,7 @@ void TestServerLink::init()
 void TestServerLink::cleanup()
 {
     QFile::remove(AppPaths::settingsFile());
+    Clock::setScale(1);
 }
 
 bool TestServerLink::startServer(EventProcess &server, const QStringList &options)
@@ -440,6 +444,48 @@ void TestServerLink::serverClosesConnection()
     QVERIFY(!rig.link.getDeviceWaitAnswerState());
     QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
     QVERIFY(capturedLog.contains("Remote server disconnected!/C:16"));
+}
+
+void TestServerLink::silentServerEndsInAVisibleState()
+{
+    EventProcess server;
+    QVERIFY(startServer(server, {"--silent"}));
+    // The server link's answer time-out, run short.
+    writeSetting("Device", "RemoteReadTimeout", 2000);
+    Clock::setScale(0.1);
+    Rig rig;
+    QVERIFY(connectAndGreet(rig, server, "356938035643809", "1111"));
+    QVERIFY(server.sees("SILENT"));
+    QVERIFY(rig.link.isRemoteMode());
+
+    // The error the user is shown, then the link is closed from the program's side.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.states.mid(1), (QList<DevStates>{DEV_REMOTE_EXCHANGE_ERROR, DEV_DISCONNECTED}),
+                              5000);
+    QVERIFY(server.sees("SOCCLOSE"));
+    QVERIFY(!rig.link.isRemoteMode());
+    QVERIFY(capturedLog.contains("The configuration server did not answer the greeting in time/C:12"));
+}
+
+void TestServerLink::endlessStreamFromTheServerIsDroppedOnce()
+{
+    EventProcess server;
+    QVERIFY(startServer(server, {"--fixture", TEST_FIXTURES_DIR "/serverlink/tracker.txt", "--stream",
+                                 QString::number(8 * 1024 * 1024)}));
+    Rig rig;
+    // "PING", then 8 MB without a line end; the answer to "WHO" ends that
+    // line and is dropped with it.
+    QVERIFY(connectAndGreet(rig, server, "356938035643809", "1111"));
+    QVERIFY(server.sees("STREAMED 8388608"));
+    QCOMPARE(decodeJsonString(server.waitFor(QStringLiteral("RECV "))), QStringLiteral("WHO"));
+    QTRY_COMPARE(capturedLog.filter("longer than").size(), 1);
+    QVERIFY(rig.whoAnswers().isEmpty());
+    QVERIFY(rig.link.isRemoteMode());
+
+    // The link reads on: the next notice and answer count again.
+    server.send("NOTICE PING");
+    QTRY_COMPARE(rig.whoAnswers().size(), 1);
+    QCOMPARE(capturedLog.filter("longer than").size(), 1);
+    QCOMPARE(rig.states.count(DEV_REMOTE_CONNECTED), 2);
 }
 
 void TestServerLink::closedPortTriedFourTimes()
