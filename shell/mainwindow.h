@@ -162,6 +162,11 @@ public slots:
     void selectDevice(int index);
     // ---- end of USB discovery ----
 
+    // ---- Configuration server link (shell/mainwindow_remote.cpp) ----
+    // The remote-configuration button: asks for the far tracker and opens
+    // the server link, or closes the link that runs.
+    void startRemoteConfig();
+
     // ---- Console, debug form, about box and help (shell/) ----
 
 signals:

@@ -2,6 +2,8 @@
 // (tools/confserver/confserver.py, Python with python3-cryptography) on
 // 127.0.0.1, which relays to the simulated tracker served by trksim.
 
+#include "eventprocess.h"
+
 #include "commands/commandid.h"
 #include "link/deviceinterface.h"
 #include "link/serverlink.h"
@@ -56,63 +58,6 @@ struct SharedSecrets
 const SharedSecrets customSecrets{QStringLiteral("AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8="),
                                   QStringLiteral("0f1e2d3c4b5a69788796a5b4"),
                                   QStringLiteral("a1b2c3d4e5f60718293a4b5c"), QString::fromUtf8("Ключ2024")};
-
-// A process that prints one event per line.
-class EventProcess
-{
-public:
-    ~EventProcess()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(3000);
-        }
-    }
-
-    bool start(const QString &program, const QStringList &arguments)
-    {
-        process.start(program, arguments);
-        return process.waitForStarted(5000);
-    }
-
-    // Waits (keeping the event loop running) for the next event that starts
-    // with prefix; returns its text after the prefix, or a null string.
-    QString waitFor(const QString &prefix, int timeoutMs = 10000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < timeoutMs) {
-            while (process.canReadLine())
-                events.append(QString::fromUtf8(process.readLine()).trimmed());
-            for (int i = consumed; i < events.size(); ++i) {
-                if (events.at(i).startsWith(prefix)) {
-                    consumed = i + 1;
-                    const QString rest = events.at(i).mid(prefix.size()).trimmed();
-                    return rest.isEmpty() ? QStringLiteral("") : rest; // seen: never null
-                }
-            }
-            QTest::qWait(10);
-        }
-        return QString();
-    }
-
-    // Every event read so far.
-    QStringList allEvents()
-    {
-        while (process.canReadLine())
-            events.append(QString::fromUtf8(process.readLine()).trimmed());
-        return events;
-    }
-
-    bool sees(const QString &prefix) { return !waitFor(prefix).isNull(); }
-
-    void send(const QByteArray &line) { process.write(line + "\n"); }
-
-private:
-    QProcess process;
-    QStringList events;
-    int consumed = 0;
-};
 
 // The link with what the state display does with the states it is shown.
 struct Rig
