@@ -7,6 +7,8 @@
 #include "core/apppaths.h"
 #include "core/settings.h"
 #include "link/deviceinterface.h"
+#include "monitor/statuspollcontroller.h"
+#include "shell/usbdiscoverycontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/remoteconnectform.h"
 
@@ -14,17 +16,16 @@
 #include <QPushButton>
 #include <QtTest>
 
-class WindowTestAccess
+namespace {
+
+// No device search and no polling while the test drives the window.
+void quiet(MainWindow &window)
 {
-public:
-    static DeviceInterface *link(const MainWindow &w) { return w.deviceInterface; }
-    static void quiet(MainWindow &w)
-    {
-        // No device search and no polling while the test drives the window.
-        w.enumerateTimer->stop();
-        w.statusSurvey = false;
-    }
-};
+    window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+    window.controller<StatusPollController>()->setSurvey(false);
+}
+
+} // namespace
 
 class TestRemoteButton : public QObject
 {
@@ -46,8 +47,8 @@ void TestRemoteButton::buttonOpensTheDialogAndTheLink()
     writeSetting("UpdateServer", "Port", address.section(':', 1).toInt());
 
     MainWindow window;
-    WindowTestAccess::quiet(window);
-    DeviceInterface *link = WindowTestAccess::link(window);
+    quiet(window);
+    DeviceInterface *link = window.link();
     auto *button = window.findChild<QPushButton *>(QStringLiteral("remCfgButton"));
     QVERIFY(button);
 
