@@ -29,6 +29,7 @@
 #include "shell/deviceactionscontroller.h"
 #include "shell/deviceselectioncontroller.h"
 #include "shell/modelsetupcontroller.h"
+#include "shell/remotelinkcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
 void MainWindow::createControllers()
@@ -43,6 +44,7 @@ void MainWindow::createControllers()
     deviceActions = add(new DeviceActionsController(context));
     usbDiscovery = add(new UsbDiscoveryController(context));
     add(new DeviceSelectionController(context));
+    add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
     add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new LiveStatusController(context));

@@ -673,7 +673,6 @@ const QStringList kPinned = {
     "refreshButton.pressed -> config",
     "restartButton.pressed -> deviceActions",
     "eraseMemButton.pressed -> deviceActions",
-    "remCfgButton.pressed -> remoteLink",
     "btCfgButton.pressed -> bluetooth",
     "extraSendButton.pressed -> deviceActions",
     "acceptShortcut.activated -> canFilter",
