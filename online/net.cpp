@@ -532,8 +532,11 @@ QNetworkReply *Net::get(const QString &path, Account account)
 
 QString Net::replyProblem(QNetworkReply *reply, qint64 received)
 {
-    if (reply->error() != QNetworkReply::NoError)
-        return reply->errorString();
+    if (reply->error() != QNetworkReply::NoError) {
+        // Qt's text names the URL with its account: the account stays out.
+        static const QRegularExpression userInfo(QStringLiteral("(\\w+://)[^/@\\s]*@"));
+        return reply->errorString().replace(userInfo, QStringLiteral("\\1"));
+    }
     // A transfer cut short must not count as the whole file.
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() != received)

@@ -144,6 +144,28 @@ private slots:
         QCOMPARE(m_hosting->eventsStartingWith("REQUEST").size(), sent);
     }
 
+    void spillPollingLeavesTheTable()
+    {
+        PromptScript prompts;
+        MainWindow window;
+        MainWindowForm *ui = window.form();
+        auto *hosting = window.controller<HostingController>();
+        connectService(window);
+        ui->imei_lbl->setText("866000000000001");
+        QSignalSpy sensors(hosting, &HostingController::registeredSensorsReceived);
+        Clock::setScale(0.05); // 2 s in 100 ms
+        const int before = m_hosting->eventsStartingWith("REQUEST GET /api/v2.0").size();
+        hosting->setSpillPolling(true);
+        QTRY_VERIFY_WITH_TIMEOUT(sensors.size() >= 2, 10000);
+        hosting->setSpillPolling(false);
+        QCOMPARE(sensors.first().first().toJsonArray().size(), 3);
+        QCOMPARE(ui->checkObjectTableWidget->rowCount(), 0);
+        QVERIFY(hosting->vehicleInfoRequestTime().isValid());
+        // One request per answer: never more requests than answers plus one.
+        const int requests = m_hosting->eventsStartingWith("REQUEST GET /api/v2.0").size() - before;
+        QVERIFY(requests <= sensors.size() + 1);
+    }
+
     void newInstallation()
     {
         PromptScript prompts;

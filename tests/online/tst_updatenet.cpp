@@ -64,6 +64,21 @@ QJsonObject dev(const QString &name, const QString &ver, const QString &file)
 
 const QJsonObject upToDate{{"sw", "up to date"}, {"canBaseDbVer", "1.9"}};
 
+QStringList &logLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void captureMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    logLines().append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 } // namespace
 
 class TestUpdateNet : public QObject
@@ -119,6 +134,19 @@ private:
     }
 
 private slots:
+    void initTestCase() { previousHandler = qInstallMessageHandler(captureMessages); }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(previousHandler);
+        // Neither FTP account nor a URL with user info reached the log.
+        QVERIFY(!logLines().isEmpty());
+        for (const QString &line : logLines()) {
+            QVERIFY2(!line.contains("orvikfw") && !line.contains("orvikupd"), qPrintable(line));
+            QVERIFY2(!line.contains(QRegularExpression("ftp://[^/]*@")), qPrintable(line));
+        }
+    }
+
     void init()
     {
         QVERIFY(m_root.isValid());
