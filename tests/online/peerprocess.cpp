@@ -68,3 +68,59 @@ QByteArray runPython(const QStringList &arguments)
     }
     return python.readAllStandardOutput();
 }
+
+bool PeerProcess::command(const QByteArray &line, const QString &ack)
+{
+    const int before = eventsStartingWith(ack).size();
+    write(line);
+    QElapsedTimer timer;
+    timer.start();
+    while (eventsStartingWith(ack).size() <= before) {
+        if (timer.elapsed() > 5000)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+namespace {
+
+QStringList capturedLines;
+QtMessageHandler previousHandler = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    capturedLines.append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+LogCapture::LogCapture()
+{
+    previousHandler = qInstallMessageHandler(captureMessage);
+}
+
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(previousHandler);
+}
+
+const QStringList &LogCapture::lines()
+{
+    return capturedLines;
+}
+
+HostingApi::Installation sampleInstallation()
+{
+    HostingApi::Installation input;
+    input.installer1Text = QStringLiteral("Иванов И.");
+    input.installer1Id = QStringLiteral("17");
+    input.number = QStringLiteral("A123BC");
+    input.imei = QStringLiteral("866000000000001");
+    input.modelName = QStringLiteral("KAMAZ");
+    input.description = QStringLiteral("ДУТ и трекер");
+    input.client = QStringLiteral("ООО");
+    return input;
+}

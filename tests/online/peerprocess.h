@@ -18,6 +18,9 @@ public:
     QStringList events() const { return m_events; }
     QStringList eventsStartingWith(const QString &prefix) const;
     void write(const QByteArray &line);
+    // Writes a command line and waits until the peer has printed one more
+    // event starting with ack.
+    bool command(const QByteArray &line, const QString &ack);
     QString errors() const { return m_errors; }
 
 private:
@@ -30,3 +33,18 @@ private:
 // Runs /usr/bin/python3 with the arguments; returns its standard output,
 // or fails the current test.
 QByteArray runPython(const QStringList &arguments);
+
+// Every log message of the test program, kept from construction on (the
+// messages still reach the previous handler).
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    static const QStringList &lines();
+};
+
+#include "online/hostingapi.h"
+
+// A new installation that passes every check.
+HostingApi::Installation sampleInstallation();

@@ -1,6 +1,7 @@
 // The hosting service's requests and answers without the network.
 
 #include "online/hostingapi.h"
+#include "peerprocess.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -26,19 +27,6 @@ QJsonObject sensorsWithGrades(const QJsonArray &values)
         grades.append(QJsonObject{{"value", value}});
     return {{"array", QJsonArray{QJsonObject{{"sensorTypeId", 1},
                                              {"gradesTables", QJsonArray{QJsonObject{{"grades", grades}}}}}}}};
-}
-
-Installation validInstallation()
-{
-    Installation input;
-    input.installer1Text = "Иванов И.";
-    input.installer1Id = "17";
-    input.number = "A123BC";
-    input.imei = "866000000000001";
-    input.modelName = "KAMAZ";
-    input.description = "ДУТ и трекер";
-    input.client = "ООО";
-    return input;
 }
 
 } // namespace
@@ -212,7 +200,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, creation);
         QFETCH(QString, status);
-        Installation input = validInstallation();
+        Installation input = sampleInstallation();
         QMap<QString, QString *> fields{{"installer1Id", &input.installer1Id}, {"number", &input.number},
                                         {"imei", &input.imei}, {"modelName", &input.modelName},
                                         {"description", &input.description}, {"client", &input.client}};
@@ -224,7 +212,7 @@ private slots:
 
     void bodies()
     {
-        Installation input = validInstallation();
+        Installation input = sampleInstallation();
         input.testedComment = "ok\n";
         const QJsonObject creation = QJsonDocument::fromJson(creationBody(input)).object();
         QCOMPARE(creation, (QJsonObject{{"Number", "A123BC"}, {"Imei", "866000000000001"}, {"ModelName", "KAMAZ"}}));

@@ -19,34 +19,6 @@ const QString peerTool = QStringLiteral(TEST_SOURCE_DIR "/../../tools/hostingpee
 const QString user = QStringLiteral("installer@example.test");
 const QString password = QStringLiteral("Пароль&1");
 
-QStringList &logLines()
-{
-    static QStringList lines;
-    return lines;
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-void captureMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    logLines().append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-HostingApi::Installation installation()
-{
-    HostingApi::Installation input;
-    input.installer1Text = "Иванов И.";
-    input.installer1Id = "17";
-    input.number = "A123BC";
-    input.imei = "866000000000001";
-    input.modelName = "KAMAZ";
-    input.description = "ДУТ и трекер";
-    input.client = "ООО";
-    return input;
-}
-
 } // namespace
 
 class TestHostingSession : public QObject
@@ -54,14 +26,13 @@ class TestHostingSession : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<LogCapture> m_log;
     QTemporaryDir m_dir;
     std::unique_ptr<PeerProcess> m_peer;
 
     void scenario(const QString &route, const QByteArray &json)
     {
-        const int before = m_peer->eventsStartingWith("SCENARIO").size();
-        m_peer->write("SCENARIO " + route.toUtf8() + ' ' + json);
-        QTRY_VERIFY(m_peer->eventsStartingWith("SCENARIO").size() > before);
+        QVERIFY(m_peer->command("SCENARIO " + route.toUtf8() + ' ' + json, "SCENARIO"));
     }
 
     int requests(const QString &what) const { return m_peer->eventsStartingWith("REQUEST " + what).size(); }
@@ -77,7 +48,7 @@ private:
 private slots:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(captureMessages);
+        m_log = std::make_unique<LogCapture>();
         m_peer = std::make_unique<PeerProcess>(
             peerTool, QStringList{"--dir", m_dir.path(), "--user", user, "--password", password,
                                   "--fixtures", QStringLiteral(TEST_FIXTURES_DIR "/online/hosting")});
@@ -93,13 +64,12 @@ private slots:
     void cleanupTestCase()
     {
         m_peer.reset();
-        qInstallMessageHandler(previousHandler);
         QFile settings(AppPaths::settingsFile());
         QVERIFY(settings.open(QIODevice::ReadOnly));
         const QByteArray text = settings.readAll();
         QVERIFY(!text.contains(password.toUtf8()));
         QVERIFY(!text.contains(password.toUtf8().toBase64()));
-        for (const QString &line : logLines()) {
+        for (const QString &line : LogCapture::lines()) {
             QVERIFY2(!line.contains(password), qPrintable(line));
             QVERIFY2(!line.contains(QString::fromLatin1(password.toUtf8().toBase64())), qPrintable(line));
             QVERIFY2(!line.contains("tok-"), qPrintable(line));
@@ -221,7 +191,7 @@ private slots:
         HostingSession session;
         loggedIn(session);
         QSignalSpy accepted(&session, &HostingSession::installationAccepted);
-        session.createVehicle(installation());
+        session.createVehicle(sampleInstallation());
         QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 10000);
         const QStringList status = m_peer->eventsStartingWith("REQUEST POST /api/configurator/orvik7xx/status/tesmora");
         QCOMPARE(status.size(), 1);
@@ -230,7 +200,7 @@ private slots:
 
         scenario("create", R"({"status": 200, "body": {"Status": "exists", "ExceptionMessage": "Дубликат"}})");
         QSignalSpy failed(&session, &HostingSession::failed);
-        session.createVehicle(installation());
+        session.createVehicle(sampleInstallation());
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
         QCOMPARE(failed.at(0).at(0).toString(), QString("Дубликат"));
         QTest::qWait(100);
@@ -250,7 +220,7 @@ private slots:
         const int before = m_peer->eventsStartingWith("REQUEST").size();
         QVERIFY(!session.requestInstallers());
         QVERIFY(!session.requestVehicleState("1"));
-        QVERIFY(!session.createVehicle(installation()));
+        QVERIFY(!session.createVehicle(sampleInstallation()));
         QVERIFY(!session.lookupDevice("1"));
         QTest::qWait(100);
         QCOMPARE(m_peer->eventsStartingWith("REQUEST").size(), before);

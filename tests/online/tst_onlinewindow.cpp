@@ -62,9 +62,7 @@ private:
 
     void scenario(const QString &route, const QByteArray &json)
     {
-        const int before = m_hosting->eventsStartingWith("SCENARIO").size();
-        m_hosting->write("SCENARIO " + route.toUtf8() + ' ' + json);
-        QTRY_VERIFY(m_hosting->eventsStartingWith("SCENARIO").size() > before);
+        QVERIFY(m_hosting->command("SCENARIO " + route.toUtf8() + ' ' + json, "SCENARIO"));
     }
 
     void connectService(MainWindow &window)

@@ -16,21 +16,6 @@ const QString peerTool = QStringLiteral(TEST_SOURCE_DIR "/../../tools/hostingpee
 const QString user = QStringLiteral("installer@example.test");
 const QString password = QStringLiteral("Пароль&1");
 
-QStringList &logLines()
-{
-    static QStringList lines;
-    return lines;
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-void captureMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    logLines().append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
 // One request's outcome through its own handlers.
 struct Outcome
 {
@@ -46,6 +31,7 @@ class TestRequester : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<LogCapture> m_log;
     QTemporaryDir m_dir;
     std::unique_ptr<PeerProcess> m_peer;
     int m_port = 0;
@@ -72,15 +58,13 @@ private:
 
     void scenario(const QString &route, const QByteArray &json)
     {
-        const int before = m_peer->eventsStartingWith("SCENARIO").size();
-        m_peer->write("SCENARIO " + route.toUtf8() + ' ' + json);
-        QTRY_VERIFY(m_peer->eventsStartingWith("SCENARIO").size() > before);
+        QVERIFY(m_peer->command("SCENARIO " + route.toUtf8() + ' ' + json, "SCENARIO"));
     }
 
 private slots:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(captureMessages);
+        m_log = std::make_unique<LogCapture>();
         m_peer = std::make_unique<PeerProcess>(
             peerTool, QStringList{"--dir", m_dir.path(), "--user", user, "--password", password,
                                   "--fixtures", QStringLiteral(TEST_FIXTURES_DIR "/online/hosting")});
@@ -92,9 +76,8 @@ private slots:
     void cleanupTestCase()
     {
         m_peer.reset();
-        qInstallMessageHandler(previousHandler);
         // Nothing of the account or the session reached any log line.
-        for (const QString &line : logLines()) {
+        for (const QString &line : LogCapture::lines()) {
             QVERIFY2(!line.contains(password), qPrintable(line));
             QVERIFY2(!line.contains(QString::fromLatin1(password.toUtf8().toBase64())), qPrintable(line));
             QVERIFY2(!line.contains("tok-"), qPrintable(line));

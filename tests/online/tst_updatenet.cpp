@@ -64,21 +64,6 @@ QJsonObject dev(const QString &name, const QString &ver, const QString &file)
 
 const QJsonObject upToDate{{"sw", "up to date"}, {"canBaseDbVer", "1.9"}};
 
-QStringList &logLines()
-{
-    static QStringList lines;
-    return lines;
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-void captureMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    logLines().append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
 } // namespace
 
 class TestUpdateNet : public QObject
@@ -86,6 +71,7 @@ class TestUpdateNet : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<LogCapture> m_log;
     QTemporaryDir m_root;  // the FTP service's folder
     std::unique_ptr<PeerProcess> m_server;
 
@@ -134,14 +120,13 @@ private:
     }
 
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(captureMessages); }
+    void initTestCase() { m_log = std::make_unique<LogCapture>(); }
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(previousHandler);
         // Neither FTP account nor a URL with user info reached the log.
-        QVERIFY(!logLines().isEmpty());
-        for (const QString &line : logLines()) {
+        QVERIFY(!LogCapture::lines().isEmpty());
+        for (const QString &line : LogCapture::lines()) {
             QVERIFY2(!line.contains("orvikfw") && !line.contains("orvikupd"), qPrintable(line));
             QVERIFY2(!line.contains(QRegularExpression("ftp://[^/]*@")), qPrintable(line));
         }
