@@ -311,6 +311,41 @@ private slots:
             QVERIFY2(!tracker.received.contains(line), qPrintable(line));
     }
 
+    // A login the tracker neither accepts nor asks again for ends the update
+    // with its error box instead of waiting for ever.
+    void refusedFileSystemLoginEndsTheUpdate()
+    {
+        QDir(AppPaths::writablePath("firmware")).removeRecursively();
+        QDir().mkpath(AppPaths::writablePath("firmware"));
+        runPython({fixtureTool, "firmware", AppPaths::writablePath("firmware/f.bin"), "710", "3.3.0"});
+        SimTracker tracker;
+        tracker.setAnswer("FsLogin 4321", "FSLOGIN=5");
+        PromptScript prompts({Prompt::Yes});
+        MainWindow window;
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+        DeviceInterface *link = window.link();
+        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
+        link->setTransport(usb);
+        usb->open();
+        connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
+        connect(window.controller<FileSystemController>(), &FileSystemController::loginCodeNeeded,
+                [](const QString &) { return QStringLiteral("4321"); });
+        const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
+        window.setGlobalState(DEV_READY);
+        window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
+        window.setGlobalState(DEV_READY);
+        Clock::setScale(0.01);
+        auto *firmware = window.controller<FirmwareUpdateController>();
+        QVERIFY(firmware->startUpdateFirmware());
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.asked.size(), 2, 5000);
+        QCOMPARE(prompts.asked.last().text,
+                 QString("Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление."));
+        QVERIFY(!firmware->isUpdateRunning());
+        QVERIFY(!link->fwUploadActive);
+        QVERIFY(tracker.received.contains("FsLogin 4321"));
+        QVERIFY(!tracker.received.contains("RdDir /flash/update.bin"));
+    }
+
     void remoteFirmwareUpdateSendsOnlyTheCommand()
     {
         QDir(AppPaths::writablePath("firmware")).removeRecursively();
