@@ -5,7 +5,9 @@
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "core/apppaths.h"
+#include "shell/bluetoothcontroller.h"
 #include "shell/commandhistory.h"
+#include "shell/deviceactionscontroller.h"
 #include "shell/eventfilters.h"
 #include "shell/linkquestions.h"
 #include "core/settings.h"
@@ -225,6 +227,8 @@ MainWindow::MainWindow(QWidget *parent)
     vehicleInfoTimer->setObjectName(QStringLiteral("vehicleInfoTimer"));
     wire(Wiring::Stage::Spill);
     wire(Wiring::Stage::CanCurrent);
+    new DeviceActionsController(*this);
+    new BluetoothController(*this);
 
     // 36. - 37.
     okPixmap = QPixmap(QStringLiteral(":/pict/svg/green_booble.svg"));
@@ -266,8 +270,8 @@ void MainWindow::cleanupApp()
 
 void MainWindow::postShowInit()
 {
-    // The Bluetooth worker and the update client start here once they exist
-    // (tracker link and online features).
+    // The Bluetooth worker starts here (the update client too, once it exists).
+    emit checkBtradio();
 }
 
 void MainWindow::installTranslation()
