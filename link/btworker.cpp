@@ -16,9 +16,14 @@ bool isLeOnly(const QBluetoothDeviceInfo &device)
     return device.coreConfigurations() == QBluetoothDeviceInfo::LowEnergyCoreConfiguration;
 }
 
+// The telephony bit is bit 22 of the class of device (0x40 of the major
+// service classes). Qt keeps those classes as bits 13 to 23 shifted down,
+// which its own TelephonyService flag does not match, so the bit is read
+// from the class itself.
 bool hasTelephony(const QBluetoothDeviceInfo &device)
 {
-    return device.serviceClasses() & QBluetoothDeviceInfo::TelephonyService;
+    const quint32 classOfDevice = quint32(device.serviceClasses()) << 13;
+    return classOfDevice & 0x400000;
 }
 
 } // namespace
