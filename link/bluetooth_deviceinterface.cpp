@@ -116,6 +116,7 @@ void DeviceInterface::updateAvailableBtDevList()
 
 void DeviceInterface::updateBtButton(bool found)
 {
+    qDebug().noquote() << (found ? "Bluetooth radio found" : "No Bluetooth radio found");
     emit btRadioFound(found);
 }
 
