@@ -5,6 +5,8 @@
 #include "commands/records.h"
 #include "commands/secretmask.h"
 #include "link/devstates.h"
+#include "link/linerules.h"
+#include "link/linesplitter.h"
 #include "link/linkquestion.h"
 #include "link/portlisting.h"
 #include "link/questionwait.h"
@@ -618,13 +620,20 @@ private:
     void listenTo(TrackerTransport *source);
     void echoAndLog(const QString &line, bool hidden);
     void appendToBinLog(const QByteArray &bytes);
-    void presentAnswer(const QString &answer);
+    void presentAnswer(const QString &line);
+    void handleReceivedLine(const QByteArray &line);
+    QString shownForm(const QString &line) const;
+    void rememberSecretLine(const QString &line);
+    // Drops the half line received so far and stops the handling of the
+    // lines of the read in progress: the link or its exchange has ended.
+    void forgetReceived();
     void deliverAnswer();
     void handleBatchAnswer();
     void startReadOn(const QString &exchangeLog);
     TrackerTransport *receivingTransport() const;
     void serverLinkEstablished(const QString &imei, const QString &password);
     void serverLinkFailed(DevStates state);
+    void serverSilent();
 
     // Link
     bool deviceConnected = false;
@@ -660,8 +669,13 @@ private:
     void readAfterSettling();
 
     // Exchange
-    QByteArray rxBuffer;
+    LineSplitter receivedLines{LineRules::maxAnswerBytes()};
+    quint64 receiveEpoch = 0;  // counts forgetReceived()
+    QStringList secretEchoes; // how the tracker may echo the secret lines sent last
+    static constexpr int maxSecretEchoes = 16;
+    bool logOffAsked = false;  // the tracker's log output was switched off for the request in flight
     QTimer *answerTimer = nullptr;
+    QTimer *serverNoticeTimer = nullptr; // from the greeting to the server's first notice
     quint16 pendingCmd = CMD_NONE;
     quint8 retryCount = 0;
     quint8 hostId = 0;
@@ -680,9 +694,12 @@ private:
     // Questions (link/questions_deviceinterface.cpp)
     QuestionWait questionWait;
     int timerPeriodAfterChoice = 0; // the answer timer to restart when the exchange goes on
+    int answerPeriodMs = 0;         // the period the answer timer was last started with (unscaled)
     void raiseQuestion(LinkQuestion::Topic topic, const Prompt::Request &request);
     void notify(Prompt::Kind kind, const QString &title, const QString &text);
     void dropOpenQuestion();
+    // Starts the answer timer; periods pass through Clock, so that tests
+    // can run the time-outs short.
     void startAnswerTimer(int periodMs);
 
     // Read and write sequence

@@ -157,7 +157,7 @@ void DeviceInterface::resumeAfterSwitchQuestion(bool switchChosen, std::optional
             answerText = *heldAnswer;
             deliverAnswer();
         } else if (timerPeriodAfterChoice > 0) {
-            answerTimer->start(timerPeriodAfterChoice);
+            startAnswerTimer(timerPeriodAfterChoice);
         }
         return;
     }

@@ -2,48 +2,51 @@
 
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "shell/deviceselectioncontroller.h"
 #include "shell/mainwindow.h"
 
 #include <QDebug>
 #include <QPushButton>
 
-BluetoothController::BluetoothController(MainWindow &mainWindow)
-    : QObject(&mainWindow),
-      window(mainWindow)
+BluetoothController::BluetoothController(const WindowContext &context, DeviceSelectionController &deviceSelection)
+    : FeatureController(context, QStringLiteral("bluetooth")),
+      deviceSelection(deviceSelection)
 {
-    setObjectName(QStringLiteral("bluetooth"));
-    connect(window.ui->btCfgButton, &QPushButton::pressed, this, &BluetoothController::startSearchBtDevices);
-    connect(window.deviceInterface, &DeviceInterface::appendDeviceToBtList, this,
-            [this](const QString &line) { btDevicesList.append(line); });
+}
+
+void BluetoothController::wire()
+{
+    connect(ui->btCfgButton, &QPushButton::pressed, this, &BluetoothController::startSearchBtDevices);
+    connect(link, &DeviceInterface::btRadioFound, ui->btCfgButton, &QPushButton::setEnabled);
+    connect(this, &BluetoothController::searchBtDevs, link, &DeviceInterface::searchBtDevs);
+    connect(window, &MainWindow::bluetoothCloseNeeded, link, &DeviceInterface::closeBtConnection);
 }
 
 void BluetoothController::startSearchBtDevices()
 {
-    btDevicesList.clear();
-    DeviceInterface *link = window.deviceInterface;
     if (link->isBtMode()) {
         qDebug().noquote() << "Disconnecting from BT device...";
-        window.waitEndReadStatus();
+        window->waitEndReadStatus();
         link->closeBtConnection();
-        window.ui->btCfgButton->setEnabled(true);
+        ui->btCfgButton->setEnabled(true);
         if (link->isRemoteMode()) {
             qDebug().noquote() << "Disconnecting from remote config server...";
-            window.waitEndReadStatus();
+            window->waitEndReadStatus();
             link->closeRemoteSocket();
         }
         return;
     }
     qDebug().noquote() << "Start search BT devices.../C:9";
-    window.ui->btCfgButton->setEnabled(false);
-    window.showDeviceList({});
-    link->searchBtDevs();
+    ui->btCfgButton->setEnabled(false);
+    deviceSelection.showDeviceList({});
+    emit searchBtDevs();
 }
 
 void BluetoothController::disconnectBtOrRemDevice()
 {
-    if (!window.deviceInterface->isBtMode())
+    if (!link->isBtMode())
         return;
     qDebug().noquote() << "Disconnecting from BT device...";
-    window.waitEndReadStatus();
-    window.deviceInterface->closeBtConnection();
+    window->waitEndReadStatus();
+    link->closeBtConnection();
 }

@@ -1,28 +1,30 @@
 #pragma once
 
-#include <QObject>
-#include <QStringList>
+#include "shell/featurecontroller.h"
 
-class MainWindow;
+class DeviceSelectionController;
 
 // The window's Bluetooth button: pressed while no Bluetooth link is up it
 // starts a search and opens the selection dialog, which the link fills as
-// trackers are found; pressed while the link is up it disconnects.
-class BluetoothController : public QObject
+// trackers are found; pressed while the link is up it disconnects. It is on
+// only while there is a Bluetooth radio.
+class BluetoothController : public FeatureController
 {
     Q_OBJECT
 
 public:
-    explicit BluetoothController(MainWindow &window);
+    BluetoothController(const WindowContext &context, DeviceSelectionController &deviceSelection);
+    void wire() override;
 
 public slots:
     void startSearchBtDevices();
-
     // For the QML pages.
     void disconnectBtOrRemDevice();
-    QStringList getBtDevsList() const { return btDevicesList; }
+
+signals:
+    // Requests to the link.
+    void searchBtDevs();
 
 private:
-    MainWindow &window;
-    QStringList btDevicesList; // lines offered by the running search
+    DeviceSelectionController &deviceSelection;
 };

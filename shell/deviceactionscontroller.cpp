@@ -1,50 +1,48 @@
 #include "shell/deviceactionscontroller.h"
 
+#include "config/configcontroller.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "monitor/statuspollcontroller.h"
 #include "shell/deviceactionrules.h"
-#include "shell/eraseform.h"
 #include "shell/mainwindow.h"
 #include "shell/pageenums.h"
-#include "shell/reloadform.h"
 
 #include <QCheckBox>
 #include <QCursor>
 #include <QDebug>
-#include <QSignalMapper>
 #include <QSlider>
 #include <QTimer>
 #include <QToolTip>
 
 namespace {
 
-// Pages on which no status is polled.
-bool pollsNothing(const QWidget *page)
-{
-    const QString name = page ? page->objectName() : QString();
-    return name == QLatin1String("terminalPage") || name == QLatin1String("fsPage");
-}
+constexpr int RestartWaitMs = 5000;
 
 } // namespace
 
-DeviceActionsController::DeviceActionsController(MainWindow &mainWindow)
-    : QObject(&mainWindow),
-      window(mainWindow)
+DeviceActionsController::DeviceActionsController(const WindowContext &context, StatusPollController &statusPoll,
+                                                 ConfigController &config)
+    : FeatureController(context, QStringLiteral("deviceActions")),
+      statusPoll(statusPoll),
+      config(config),
+      rebootTimer(new QTimer(this))
 {
-    setObjectName(QStringLiteral("deviceActions"));
-    wire();
+    rebootTimer->setObjectName(QStringLiteral("rebootTimer"));
+    rebootTimer->setSingleShot(true);
 }
 
 void DeviceActionsController::wire()
 {
-    MainWindowForm *ui = window.ui;
     connect(ui->restartButton, &QPushButton::pressed, this, &DeviceActionsController::reloadDevice);
     connect(ui->eraseMemButton, &QPushButton::pressed, this, &DeviceActionsController::eraseMemory);
     connect(ui->extraSendButton, &QPushButton::pressed, this, &DeviceActionsController::extraSendPack);
     connect(ui->rsToUsbButton, &QPushButton::clicked, this, &DeviceActionsController::switchToInterfaceConverter);
-    connect(window.rebootTimer, &QTimer::timeout, this, &DeviceActionsController::rebootComplite);
-    connect(window.deviceInterface, &DeviceInterface::setOutputState, this, &DeviceActionsController::setOutputState);
+    connect(rebootTimer, &QTimer::timeout, this, &DeviceActionsController::rebootComplite);
+    connect(link, &DeviceInterface::setOutputState, this, &DeviceActionsController::setOutputState);
+    connect(this, &DeviceActionsController::changeOutputState, link, &DeviceInterface::changeOutputState);
+    connect(this, &DeviceActionsController::rebootDev, link, &DeviceInterface::reloadDevice);
 
     for (QCheckBox *box : {ui->output0CheckBox, ui->output1CheckBox, ui->output2CheckBox, ui->output3CheckBox})
         connect(box, &QCheckBox::clicked, this, [this, box](bool checked) { outputStateChanged(box, checked); });
@@ -62,73 +60,86 @@ void DeviceActionsController::wire()
     for (const auto &row : sliders) {
         QSlider *slider = row.slider;
         const auto text = row.text;
-        connect(slider, &QSlider::sliderMoved, this, [this, slider, text](int position) {
-            showSliderValue(slider, text(position));
-        });
-        connect(slider, &QSlider::sliderPressed, this, [this, slider, text] {
-            showSliderValue(slider, text(slider->value()));
-        });
+        connect(slider, &QSlider::sliderMoved, this,
+                [this, slider, text](int position) { showSliderValue(slider, text(position)); });
+        connect(slider, &QSlider::sliderPressed, this,
+                [this, slider, text] { showSliderValue(slider, text(slider->value())); });
     }
 }
 
 // ---- Restart ----
 
+void DeviceActionsController::waitForRestart()
+{
+    rebootTimer->start(RestartWaitMs);
+}
+
+void DeviceActionsController::stopWaitingForRestart()
+{
+    rebootTimer->stop();
+}
+
+bool DeviceActionsController::isWaitingForRestart() const
+{
+    return rebootTimer->isActive();
+}
+
 void DeviceActionsController::reloadDevice()
 {
-    window.statusTimer->stop();
-    reloadForm = new ReloadForm(&window);
-    connect(reloadForm, &ReloadForm::fastReload, window.deviceInterface, &DeviceInterface::resetDevice);
+    statusPoll.timer()->stop();
+    reloadForm = new ReloadForm(window);
+    connect(reloadForm, &ReloadForm::fastReload, link, &DeviceInterface::resetDevice);
     connect(reloadForm, &ReloadForm::fullReload, this, &DeviceActionsController::reloadConfirm);
-    connect(reloadForm, &ReloadForm::rebootCancel, this, &DeviceActionsController::resumeStatusPolling);
+    connect(reloadForm, &ReloadForm::rebootCancel, &statusPoll, &StatusPollController::getStatusInfo);
     reloadForm->show();
 }
 
 void DeviceActionsController::reloadConfirm()
 {
-    window.waitEndReadStatus();
-    window.deviceBusy = true;
-    window.deviceInterface->reloadDevice();
+    window->waitEndReadStatus();
+    window->setDeviceBusy(true);
+    emit rebootDev();
 }
 
 void DeviceActionsController::rebootComplite()
 {
-    qDebug().noquote() << "Reload timeout. Device busy state: " << window.deviceBusy;
-    window.deviceBusy = false;
-    window.rebootTimer->stop();
-    window.ui->refreshButton->setEnabled(true);
+    qDebug().noquote() << "Reload timeout. Device busy state: " << window->isDeviceBusy();
+    window->setDeviceBusy(false);
+    rebootTimer->stop();
+    ui->refreshButton->setEnabled(true);
 }
 
 void DeviceActionsController::rebootDevice()
 {
-    window.waitEndReadStatus();
-    window.deviceInterface->reloadDevice();
+    window->waitEndReadStatus();
+    emit rebootDev();
 }
 
 // ---- Memory erase ----
 
 void DeviceActionsController::eraseMemory()
 {
-    window.statusTimer->stop();
-    eraseForm = new EraseForm(&window);
-    connect(eraseForm, &EraseForm::eraseMemory, window.deviceInterface, &DeviceInterface::eraseMemory);
-    connect(eraseForm, &EraseForm::eraseCancel, this, &DeviceActionsController::resumeStatusPolling);
+    statusPoll.timer()->stop();
+    eraseForm = new EraseForm(window);
+    connect(eraseForm, &EraseForm::eraseMemory, link, &DeviceInterface::eraseMemory);
+    connect(eraseForm, &EraseForm::eraseCancel, &statusPoll, &StatusPollController::getStatusInfo);
     eraseForm->show();
 }
 
 void DeviceActionsController::eraseMem(const QString &type)
 {
-    window.waitEndReadStatus();
-    window.deviceInterface->eraseMemory(type);
+    window->waitEndReadStatus();
+    link->eraseMemory(type);
 }
 
 // ---- Extra packet ----
 
 void DeviceActionsController::extraSendPack()
 {
-    window.ui->extraSendButton->setEnabled(false);
-    window.displayDeviceStatus(2, tr("Отправка пакета"));
-    window.waitEndReadStatus();
-    window.deviceInterface->extraSendPack();
+    ui->extraSendButton->setEnabled(false);
+    window->displayDeviceStatus(2, tr("Отправка пакета"));
+    window->waitEndReadStatus();
+    link->extraSendPack();
 }
 
 // ---- Outputs ----
@@ -136,26 +147,25 @@ void DeviceActionsController::extraSendPack()
 void DeviceActionsController::outputStateChanged(QCheckBox *box, bool checked)
 {
     const int number = DeviceActionRules::outputNumber(box->objectName());
-    window.waitEndReadStatus();
-    window.deviceInterface->changeOutputState(checked, number);
+    window->waitEndReadStatus();
+    emit changeOutputState(checked, number);
 }
 
 void DeviceActionsController::setOutputState(const QString &outputState, int outNum)
 {
-    auto *box = window.findChild<QCheckBox *>(QStringLiteral("output%1CheckBox").arg(outNum));
-    if (box)
-        box->setChecked(outputState == QLatin1String("1"));
+    QCheckBox *const boxes[] = {ui->output0CheckBox, ui->output1CheckBox, ui->output2CheckBox, ui->output3CheckBox};
+    if (outNum >= 0 && outNum < int(std::size(boxes)))
+        boxes[outNum]->setChecked(outputState == QLatin1String("1"));
 }
 
 // ---- Interface converter ----
 
 void DeviceActionsController::switchToInterfaceConverter()
 {
-    MainWindowForm *ui = window.ui;
     const QString source = ui->rsSourseComboBox->currentText();
     const QString title = tr("%1 в USB").arg(source);
-    if (window.deviceInterface->isRemoteMode()) {
-        Prompt::warning(&window, title,
+    if (link->isRemoteMode()) {
+        Prompt::warning(window, title,
                         tr("Режим преобразователя интерыейсов\nнедоступен в режиме удаленного конфигурированя."));
         return;
     }
@@ -167,46 +177,37 @@ void DeviceActionsController::switchToInterfaceConverter()
                        "недоступным до перезагрузки\nтерминала или переподключения USB кабеля.\nПереключить терминал "
                        "в режим преобразователя интерфейса %1 в USB?\nИспользуйте порт %2 для доступа из внешних "
                        "программ.")
-                        .arg(source, window.deviceInterface->currentPortName());
+                        .arg(source, link->currentPortName());
     question.buttons = Prompt::Yes | Prompt::Cancel;
-    if (Prompt::ask(&window, question) != Prompt::Yes) {
-        window.setGlobalState(DEV_READY);
+    if (Prompt::ask(window, question) != Prompt::Yes) {
+        window->setGlobalState(DEV_READY);
         return;
     }
 
-    window.waitEndReadStatus();
-    window.deviceInterface->sendTerminalCmd(
+    window->waitEndReadStatus();
+    link->sendTerminalCmd(
         DeviceActionRules::rs2usbLine(ui->rsSourseComboBox->currentIndex(), ui->rsSpeedComboBox->currentText()));
 
     const QString keepConsole = tr("Оставить открытым порт терминала для работы через консоль конфигуратора?");
-    if (Prompt::question(&window, title, keepConsole, Prompt::Yes | Prompt::No) == Prompt::Yes) {
+    if (Prompt::question(window, title, keepConsole, Prompt::Yes | Prompt::No) == Prompt::Yes) {
         keepConsoleForConverter();
         return;
     }
     // Outside programs can open the port now.
-    window.deviceInterface->closePort();
-    window.setGlobalState(DEV_DISCONNECTED);
+    link->closePort();
+    window->setGlobalState(DEV_DISCONNECTED);
 }
 
 void DeviceActionsController::keepConsoleForConverter()
 {
-    window.waitEndReadStatus();
-    QSignalMapper *mappers[] = {window.changeConfigMapper, window.editConfigMapper};
-    bool wasBlocked[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        if (mappers[i])
-            wasBlocked[i] = mappers[i]->blockSignals(true);
-    }
-    window.clearLabels();
-    for (int i = 0; i < 2; ++i) {
-        if (mappers[i])
-            mappers[i]->blockSignals(wasBlocked[i]);
-    }
-    window.ui->sendCommand->setEnabled(true);
-    window.displayDeviceStatus(1, tr("Прозрачный режим"));
-    const QModelIndex terminalRow = window.ui->terminalMenu->model()->index(TERMINAL_PAGE, 0);
-    window.ui->terminalMenu->setCurrentIndex(terminalRow);
-    window.itemSelected(terminalRow);
+    window->waitEndReadStatus();
+    // The tracker's values go; no edit is tracked until the next read.
+    config.setTracking(false);
+    window->clearLabels();
+    ui->sendCommand->setEnabled(true);
+    window->displayDeviceStatus(1, tr("Прозрачный режим"));
+    ui->terminalMenu->setCurrentRow(TERMINAL_PAGE);
+    window->itemSelected(ui->terminalMenu->currentIndex());
 }
 
 // ---- Sliders ----
@@ -214,15 +215,4 @@ void DeviceActionsController::keepConsoleForConverter()
 void DeviceActionsController::showSliderValue(QAbstractSlider *slider, const QString &text)
 {
     QToolTip::showText(QCursor::pos(), text, slider->parentWidget());
-}
-
-// ---- Status polling ----
-
-void DeviceActionsController::resumeStatusPolling()
-{
-    if (pollsNothing(window.ui->stackedWidget->currentWidget()))
-        return;
-    window.statusTimer->stop();
-    if (window.statusSurvey && window.globalState == DEV_READY)
-        window.statusTimer->start(window.statusPollInterval);
 }

@@ -1,26 +1,36 @@
 #pragma once
 
 #include "shell/eraseform.h"
+#include "shell/featurecontroller.h"
 #include "shell/reloadform.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QString>
 
-class MainWindow;
+class ConfigController;
 class QAbstractSlider;
 class QCheckBox;
+class QTimer;
+class StatusPollController;
 
-// The device control actions of the window: restart (with the wait for the
-// tracker to come back), memory erase, the extra packet, the outputs, the
-// interface converter and the value tooltips of the voice sliders. It wires
-// itself to the form and the link with typed connections when it is made.
-class DeviceActionsController : public QObject
+// The device control actions of the title strip and the pages: restart (with
+// the wait for the tracker to come back), memory erase, the extra packet,
+// the outputs, the interface converter and the value tooltips of the voice
+// sliders.
+class DeviceActionsController : public FeatureController
 {
     Q_OBJECT
 
 public:
-    explicit DeviceActionsController(MainWindow &window);
+    DeviceActionsController(const WindowContext &context, StatusPollController &statusPoll,
+                            ConfigController &config);
+    void wire() override;
+
+    // The tracker restarts: the wait for it to come back begins (5 s).
+    void waitForRestart();
+    void stopWaitingForRestart();
+    bool isWaitingForRestart() const;
+    QTimer *restartTimer() const { return rebootTimer; }
 
     ReloadForm *openReloadForm() const { return reloadForm; }
     EraseForm *openEraseForm() const { return eraseForm; }
@@ -38,15 +48,19 @@ public slots:
     void rebootDevice();
     void eraseMem(const QString &type);
 
+signals:
+    // Requests to the link.
+    void changeOutputState(bool state, int outNum);
+    void rebootDev();
+
 private:
-    void wire();
     void outputStateChanged(QCheckBox *box, bool checked);
     void showSliderValue(QAbstractSlider *slider, const QString &text);
-    // Polling goes on after a dialog was cancelled.
-    void resumeStatusPolling();
     void keepConsoleForConverter();
 
-    MainWindow &window;
+    StatusPollController &statusPoll;
+    ConfigController &config;
+    QTimer *rebootTimer = nullptr;
     QPointer<ReloadForm> reloadForm;
     QPointer<EraseForm> eraseForm;
 };

@@ -1,6 +1,8 @@
 // The real program under Xvfb on a machine without BlueZ: a system bus of its
 // own with nobody owning org.bluez. The Bluetooth worker starts, finds no
 // radio, and ends in order when the program is closed.
+#include "privatebus.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -61,12 +63,8 @@ private slots:
 
 void TestBtProgram::noRadioAndACleanEnd()
 {
-    QProcess bus;
-    bus.start(QStringLiteral("dbus-daemon"),
-              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    QVERIFY(bus.waitForStarted(5000));
-    QVERIFY(bus.waitForReadyRead(5000));
-    const QString busAddress = QString::fromUtf8(bus.readLine()).trimmed();
+    PrivateBus bus;
+    QVERIFY2(bus.start(), "dbus-daemon is one of the dependencies");
 
     QTemporaryDir home;
     QProcess program;
@@ -75,7 +73,7 @@ void TestBtProgram::noRadioAndACleanEnd()
     env.insert(QStringLiteral("ORVIK7XX_HOME"), home.path());
     env.insert(QStringLiteral("ORVIK7XX_AUTO_ANSWER"), QStringLiteral("1"));
     env.insert(QStringLiteral("ORVIK7XX_EXTRA_PORTS"), QString());
-    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), busAddress);
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus.address());
     program.setProcessEnvironment(env);
     program.setReadChannel(QProcess::StandardError);
     program.start(QStringLiteral(TEST_BINARY_DIR "/orvik7xx"), {QStringLiteral("-no3d")});
@@ -91,9 +89,6 @@ void TestBtProgram::noRadioAndACleanEnd()
     QCOMPARE(program.exitCode(), 0);
     QVERIFY2(log.contains(QStringLiteral("Bluetooth worker destroyed")), qPrintable(log.tail()));
     QVERIFY2(log.contains(QStringLiteral("BT thread deleted")), qPrintable(log.tail()));
-
-    bus.kill();
-    bus.waitForFinished(3000);
 }
 
 QTEST_GUILESS_MAIN(TestBtProgram)

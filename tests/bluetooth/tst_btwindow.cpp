@@ -3,17 +3,20 @@
 // disconnects when pressed again. The platform is scripted, except in the
 // last case: Qt Bluetooth itself on a system bus without BlueZ.
 #include "fakebtbackend.h"
+#include "privatebus.h"
 #include "promptscript.h"
 #include "simtracker.h"
 
 #include "form/mainwindowform.h"
 #include "core/clock.h"
 #include "link/deviceinterface.h"
+#include "monitor/statuspollcontroller.h"
+#include "shell/deviceselectioncontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/selectdeviceform.h"
+#include "shell/usbdiscoverycontroller.h"
 
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -31,19 +34,19 @@ struct WindowRig
         script->tracker = &tracker;
         script->classicDevices = {FakeBtScript::classicDevice(QStringLiteral("Orvik710_40217"), address)};
         window = std::make_unique<MainWindow>();
-        window->enumerateTimer->stop();
-        window->statusSurvey = false;
-        window->deviceInterface->setBtBackendFactory([shared = script] { return new FakeBtBackend(shared); });
+        window->controller<UsbDiscoveryController>()->searchTimer()->stop();
+        window->controller<StatusPollController>()->setSurvey(false);
+        window->link()->setBtBackendFactory([shared = script] { return new FakeBtBackend(shared); });
     }
 
-    QPushButton *button() const { return window->ui->btCfgButton; }
-    SelectDeviceForm *dialog() const { return window->findChild<SelectDeviceForm *>(); }
+    QPushButton *button() const { return window->form()->btCfgButton; }
+    SelectDeviceForm *dialog() const { return window->controller<DeviceSelectionController>()->dialog(); }
 
     // As the program does once the window is shown.
     bool checkRadio()
     {
-        QSignalSpy found(window->deviceInterface, &DeviceInterface::btRadioFound);
-        emit window->checkBtradio();
+        QSignalSpy found(window->link(), &DeviceInterface::btRadioFound);
+        window->postShowInit();
         return found.wait(3000);
     }
 
@@ -61,7 +64,6 @@ class TestBtWindow : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void buttonFollowsTheRadio_data();
     void buttonFollowsTheRadio();
@@ -69,24 +71,16 @@ private slots:
     void noBluezOnTheBus();
 
 private:
-    QProcess systemBus;
+    PrivateBus systemBus;
 };
 
 void TestBtWindow::initTestCase()
 {
     Clock::setScale(0.01);
     // A system bus of our own, without BlueZ: nothing reaches the machine's.
-    systemBus.start(QStringLiteral("dbus-daemon"),
-                    {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    QVERIFY(systemBus.waitForStarted(5000));
-    QVERIFY(QTest::qWaitFor([this] { return systemBus.canReadLine(); }, 5000));
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", systemBus.readLine().trimmed());
-}
-
-void TestBtWindow::cleanupTestCase()
-{
-    systemBus.kill();
-    systemBus.waitForFinished(3000);
+    QVERIFY2(systemBus.start(), "dbus-daemon is one of the dependencies");
+    // Read by the bus library when the program first opens the system bus.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", systemBus.address().toUtf8());
 }
 
 void TestBtWindow::buttonFollowsTheRadio_data()
@@ -110,7 +104,7 @@ void TestBtWindow::searchOpenReadAndDisconnect()
 {
     WindowRig rig;
     QVERIFY(rig.checkRadio());
-    DeviceInterface *link = rig.window->deviceInterface;
+    DeviceInterface *link = rig.window->link();
     QSignalSpy answers(link, &DeviceInterface::answerComplete);
 
     // Pressed: the search runs with the dialog open and fills it.
@@ -121,7 +115,7 @@ void TestBtWindow::searchOpenReadAndDisconnect()
     auto *rows = rig.dialog()->findChild<QListWidget *>(QStringLiteral("deviceList"));
     QTRY_COMPARE(rows->count(), 1);
     QCOMPARE(rows->item(0)->text(), QStringLiteral("Orvik710, SN: 40217"));
-    QTRY_COMPARE(rig.window->globalState, DEV_BT_SEARCH_END);
+    QTRY_COMPARE(rig.window->state(), DEV_BT_SEARCH_END);
 
     // Picked: opened over RFCOMM and read like a USB tracker.
     const QPoint at = rows->visualItemRect(rows->item(0)).center();
@@ -130,7 +124,7 @@ void TestBtWindow::searchOpenReadAndDisconnect()
     QTRY_VERIFY_WITH_TIMEOUT(link->isBtMode(), 3000);
     QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty() && answers.first().at(0).toInt() == CMD_WHO_READ, 3000);
     QVERIFY(answers.first().at(1).toString().startsWith(QStringLiteral("WHO: Orvik710")));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.window->globalState, DEV_READY, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.window->state(), DEV_READY, 10000);
     QVERIFY(rig.button()->isEnabled());
     QCOMPARE(rig.button()->property("isConnected").toBool(), true);
     QVERIFY(rig.script->writes().contains("BT 0\r\n"));
@@ -149,13 +143,13 @@ void TestBtWindow::noBluezOnTheBus()
     // Qt Bluetooth itself: with no BlueZ there is no radio.
     PromptScript prompts;
     MainWindow window;
-    window.enumerateTimer->stop();
-    window.ui->btCfgButton->setEnabled(true);
-    QSignalSpy found(window.deviceInterface, &DeviceInterface::btRadioFound);
-    emit window.checkBtradio();
+    window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+    window.form()->btCfgButton->setEnabled(true);
+    QSignalSpy found(window.link(), &DeviceInterface::btRadioFound);
+    window.postShowInit();
     QVERIFY(found.wait(10000));
     QCOMPARE(found.last().at(0).toBool(), false);
-    QVERIFY(!window.ui->btCfgButton->isEnabled());
+    QVERIFY(!window.form()->btCfgButton->isEnabled());
 }
 
 QTEST_MAIN(TestBtWindow)

@@ -4,9 +4,11 @@
 #include "core/settings.h"
 #include "link/bluezpairingagent.h"
 
+#include "eventprocess.h"
+#include "privatebus.h"
+
 #include <QDBusConnection>
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -17,66 +19,6 @@ void captureMessages(QtMsgType, const QMessageLogContext &, const QString &messa
 {
     capturedLog.append(message);
 }
-
-// A process whose standard output is read line by line from the event loop,
-// so that the agent (in this thread) can answer meanwhile.
-class LineProcess
-{
-public:
-    ~LineProcess()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(3000);
-        }
-    }
-
-    bool start(const QString &program, const QStringList &arguments)
-    {
-        process.start(program, arguments);
-        return process.waitForStarted(5000);
-    }
-
-    // The next line starting with `prefix` (earlier lines are passed over).
-    QString next(const QString &prefix, int timeoutMs = 5000)
-    {
-        QString found;
-        const bool seen = QTest::qWaitFor([&] {
-            while (process.canReadLine()) {
-                const QString line = QString::fromUtf8(process.readLine()).trimmed();
-                if (line.startsWith(prefix)) {
-                    found = line;
-                    return true;
-                }
-            }
-            return false;
-        }, timeoutMs);
-        return seen ? found : QString();
-    }
-
-    // The agent's answer to the last command.
-    QString nextReply(int timeoutMs = 5000)
-    {
-        QString found;
-        const bool seen = QTest::qWaitFor([&] {
-            while (process.canReadLine()) {
-                const QString line = QString::fromUtf8(process.readLine()).trimmed();
-                for (const char *reply : {"PIN ", "PASSKEY ", "CONFIRMED ", "ERROR ", "NOAGENT"}) {
-                    if (line.startsWith(QLatin1String(reply))) {
-                        found = line;
-                        return true;
-                    }
-                }
-            }
-            return false;
-        }, timeoutMs);
-        return seen ? found : QString();
-    }
-
-    void send(const QString &command) { process.write(command.toUtf8() + '\n'); }
-
-    QProcess process;
-};
 
 const QBluetoothAddress opened(QStringLiteral("00:11:22:33:44:55"));
 const QString openedPath = QStringLiteral("/org/bluez/hci0/dev_00_11_22_33_44_55");
@@ -99,16 +41,12 @@ private slots:
     void answersOnlyTheDeviceBeingOpened();
 
 private:
-    LineProcess bus;
-    QString busAddress;
+    PrivateBus bus;
 };
 
 void TestPairingAgent::initTestCase()
 {
-    QVERIFY(bus.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")}));
-    busAddress = bus.next(QStringLiteral("unix:"));
-    QVERIFY(!busAddress.isEmpty());
+    QVERIFY2(bus.start(), "dbus-daemon is one of the dependencies");
 }
 
 void TestPairingAgent::cleanupTestCase()
@@ -147,21 +85,20 @@ void TestPairingAgent::answersOnlyTheDeviceBeingOpened()
     capturedLog.clear();
     qInstallMessageHandler(captureMessages);
 
-    QDBusConnection connection = QDBusConnection::connectToBus(busAddress, QStringLiteral("pairing"));
+    QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("pairing"));
     QVERIFY(connection.isConnected());
     BluezPairingAgent agent(connection);
     QVERIFY(agent.isExported());
 
-    LineProcess peer;
+    EventProcess peer;
     QVERIFY(peer.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral(BLUEZPEER), QStringLiteral("--address"), busAddress}));
-    QVERIFY(!peer.next(QStringLiteral("READY")).isEmpty());
+                       {QStringLiteral(BLUEZPEER), QStringLiteral("--address"), bus.address()}));
+    QVERIFY(peer.sees(QStringLiteral("READY")));
 
     // The open registers the agent as the default one.
     agent.beginOpen(opened);
-    QCOMPARE(peer.next(QStringLiteral("REGISTER")),
-             QStringLiteral("REGISTER ") + BluezPairingAgent::objectPath() + QStringLiteral(" KeyboardOnly"));
-    QCOMPARE(peer.next(QStringLiteral("DEFAULT")), QStringLiteral("DEFAULT ") + BluezPairingAgent::objectPath());
+    QCOMPARE(peer.waitFor(QStringLiteral("REGISTER")), BluezPairingAgent::objectPath() + QStringLiteral(" KeyboardOnly"));
+    QCOMPARE(peer.waitFor(QStringLiteral("DEFAULT")), BluezPairingAgent::objectPath());
 
     // The PIN goes to BlueZ for the device being opened, and to nothing else.
     const struct
@@ -182,17 +119,17 @@ void TestPairingAgent::answersOnlyTheDeviceBeingOpened()
             .replace(QStringLiteral("REJECTED"), rejected);
     };
     for (const auto &row : duringOpen) {
-        peer.send(expand(QLatin1String(row.command)));
-        QCOMPARE(peer.nextReply(), expand(row.reply));
+        peer.send(expand(QLatin1String(row.command)).toUtf8());
+        QCOMPARE(peer.waitFor(QStringLiteral("REPLY")), expand(row.reply));
     }
 
     // After the open nothing is answered.
     agent.endOpen();
-    QCOMPARE(peer.next(QStringLiteral("UNREGISTER")), QStringLiteral("UNREGISTER ") + BluezPairingAgent::objectPath());
-    peer.send(expand(QStringLiteral("pin OPENED")));
-    QCOMPARE(peer.nextReply(), expand(QStringLiteral("ERROR OPENED REJECTED")));
+    QCOMPARE(peer.waitFor(QStringLiteral("UNREGISTER")), BluezPairingAgent::objectPath());
+    peer.send(expand(QStringLiteral("pin OPENED")).toUtf8());
+    QCOMPARE(peer.waitFor(QStringLiteral("REPLY")), expand(QStringLiteral("ERROR OPENED REJECTED")));
 
-    peer.send(QStringLiteral("quit"));
+    peer.send("quit");
     qInstallMessageHandler(nullptr);
     QVERIFY(capturedLog.contains(QStringLiteral("PIN request for ") + openedPath + QStringLiteral(" answered")));
     for (const QString &line : qAsConst(capturedLog))

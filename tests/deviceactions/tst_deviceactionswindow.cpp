@@ -7,11 +7,14 @@
 #include "ptytracker.h"
 #include "simtracker.h"
 
+#include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/deviceactionrules.h"
 #include "shell/deviceactionscontroller.h"
+#include "monitor/statuspollcontroller.h"
 #include "shell/mainwindow.h"
+#include "shell/usbdiscoverycontroller.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,16 +35,18 @@ struct ActionsRig
     explicit ActionsRig(QList<Prompt::Button> answers = {})
         : prompts(answers)
     {
-        window.enumerateTimer->stop();
-        window.statusSurvey = false;
-        link = window.deviceInterface;
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+        statusPoll = window.controller<StatusPollController>();
+        statusPoll->setSurvey(false);
+        ui = window.form();
+        link = window.link();
         link->setTransport(usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker));
         usb->setPortName(QStringLiteral("ttyACM-test"));
         usb->open();
         link->setDeviceConnected(true);
         QObject::connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
         window.setGlobalState(DEV_READY); // the command buttons on
-        actions = window.findChild<DeviceActionsController *>();
+        actions = window.controller<DeviceActionsController>();
     }
 
     // The lines put on the wire, without their CR LF.
@@ -56,6 +61,8 @@ struct ActionsRig
     PromptScript prompts;
     SimTracker tracker;
     MainWindow window;
+    StatusPollController *statusPoll = nullptr;
+    MainWindowForm *ui = nullptr;
     DeviceInterface *link = nullptr;
     FakeTransport *usb = nullptr;
     DeviceActionsController *actions = nullptr;
@@ -74,6 +81,7 @@ class TestDeviceActionsWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void eraseAreas_data();
     void eraseAreas();
     void commandLines();
@@ -90,6 +98,12 @@ private slots:
 
     void restartOfASimulatedTracker();
 };
+
+void TestDeviceActionsWindow::initTestCase()
+{
+    // The texts compared below are the Russian source texts.
+    writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
+}
 
 void TestDeviceActionsWindow::eraseAreas_data()
 {
@@ -130,11 +144,11 @@ void TestDeviceActionsWindow::commandLines()
 void TestDeviceActionsWindow::eraseDialog()
 {
     ActionsRig rig;
-    rig.window.statusTimer->start(900);
-    QTest::mouseClick(rig.window.ui->eraseMemButton, Qt::LeftButton);
+    rig.statusPoll->timer()->start(900);
+    QTest::mouseClick(rig.ui->eraseMemButton, Qt::LeftButton);
     EraseForm *form = rig.actions->openEraseForm();
     QVERIFY(form);
-    QVERIFY(!rig.window.statusTimer->isActive());
+    QVERIFY(!rig.statusPoll->timer()->isActive());
     QCOMPARE(form->windowModality(), Qt::WindowModal);
 
     // "Стереть" waits for an area; the areas exclude one another; ALL is sent.
@@ -151,12 +165,12 @@ void TestDeviceActionsWindow::eraseDialog()
     QTRY_VERIFY(!rig.actions->openEraseForm());
 
     // Cancelled: the status polling goes on.
-    rig.window.statusSurvey = true;
+    rig.statusPoll->setSurvey(true);
     rig.window.setGlobalState(DEV_READY);
-    QTest::mouseClick(rig.window.ui->eraseMemButton, Qt::LeftButton);
+    QTest::mouseClick(rig.ui->eraseMemButton, Qt::LeftButton);
     QVERIFY(rig.actions->openEraseForm());
     QTest::mouseClick(child<QPushButton>(rig.actions->openEraseForm(), "cancelButton"), Qt::LeftButton);
-    QVERIFY(rig.window.statusTimer->isActive());
+    QVERIFY(rig.statusPoll->timer()->isActive());
     QTRY_VERIFY(!rig.actions->openEraseForm());
     QCOMPARE(rig.wire().size(), 1);
 }
@@ -164,7 +178,7 @@ void TestDeviceActionsWindow::eraseDialog()
 void TestDeviceActionsWindow::eraseDialogWithoutAChoice()
 {
     ActionsRig rig;
-    QTest::mouseClick(rig.window.ui->eraseMemButton, Qt::LeftButton);
+    QTest::mouseClick(rig.ui->eraseMemButton, Qt::LeftButton);
     EraseForm *form = rig.actions->openEraseForm();
     auto *ok = child<QPushButton>(form, "okButton");
     ok->setEnabled(true); // as if it were triggered anyway
@@ -177,37 +191,37 @@ void TestDeviceActionsWindow::restartDialog()
 {
     ActionsRig rig;
     // Cancelled: nothing is sent, polling resumes.
-    rig.window.statusSurvey = true;
-    QTest::mouseClick(rig.window.ui->restartButton, Qt::LeftButton);
+    rig.statusPoll->setSurvey(true);
+    QTest::mouseClick(rig.ui->restartButton, Qt::LeftButton);
     QVERIFY(rig.actions->openReloadForm());
-    QVERIFY(!rig.window.statusTimer->isActive());
+    QVERIFY(!rig.statusPoll->timer()->isActive());
     QTest::mouseClick(child<QPushButton>(rig.actions->openReloadForm(), "closeReloadFormButton"), Qt::LeftButton);
-    QVERIFY(rig.window.statusTimer->isActive());
+    QVERIFY(rig.statusPoll->timer()->isActive());
     QTRY_VERIFY(!rig.actions->openReloadForm());
     QVERIFY(rig.wire().isEmpty());
 
     // Confirmed: RELOAD; the tracker's notice starts the wait for it.
-    rig.window.statusSurvey = false;
-    QTest::mouseClick(rig.window.ui->restartButton, Qt::LeftButton);
+    rig.statusPoll->setSurvey(false);
+    QTest::mouseClick(rig.ui->restartButton, Qt::LeftButton);
     ReloadForm *form = rig.actions->openReloadForm();
     QTest::mouseClick(child<QPushButton>(form, "fullReload"), Qt::LeftButton);
     QCOMPARE(rig.wire(), QStringList{"RELOAD"});
-    QVERIFY(rig.window.deviceBusy);
-    QTRY_VERIFY(rig.window.rebootTimer->isActive());
-    QVERIFY(!rig.window.ui->refreshButton->isEnabled());
+    QVERIFY(rig.window.isDeviceBusy());
+    QTRY_VERIFY(rig.actions->restartTimer()->isActive());
+    QVERIFY(!rig.ui->refreshButton->isEnabled());
 
     // The wait ends: the window is free again.
-    rig.window.deviceBusy = true;
-    rig.window.rebootTimer->start(1);
-    QTRY_VERIFY(!rig.window.deviceBusy);
-    QVERIFY(rig.window.ui->refreshButton->isEnabled());
-    QVERIFY(!rig.window.rebootTimer->isActive());
+    rig.window.setDeviceBusy(true);
+    rig.actions->restartTimer()->start(1);
+    QTRY_VERIFY(!rig.window.isDeviceBusy());
+    QVERIFY(rig.ui->refreshButton->isEnabled());
+    QVERIFY(!rig.actions->restartTimer()->isActive());
 }
 
 void TestDeviceActionsWindow::outputs()
 {
     ActionsRig rig;
-    QCheckBox *output2 = rig.window.ui->output2CheckBox;
+    QCheckBox *output2 = rig.ui->output2CheckBox;
     output2->setEnabled(true);
     output2->setChecked(false);
     output2->click();
@@ -227,11 +241,11 @@ void TestDeviceActionsWindow::outputs()
 void TestDeviceActionsWindow::extraPacket()
 {
     ActionsRig rig;
-    rig.window.ui->extraSendButton->setEnabled(true);
-    QTest::mouseClick(rig.window.ui->extraSendButton, Qt::LeftButton);
+    rig.ui->extraSendButton->setEnabled(true);
+    QTest::mouseClick(rig.ui->extraSendButton, Qt::LeftButton);
     QCOMPARE(rig.wire(), QStringList{"BBOX PUSH=1,1"});
-    QVERIFY(!rig.window.ui->extraSendButton->isEnabled());
-    QCOMPARE(rig.window.ui->globalStatusText->text(), QStringLiteral("Отправка пакета"));
+    QVERIFY(!rig.ui->extraSendButton->isEnabled());
+    QCOMPARE(rig.ui->globalStatusText->text(), QStringLiteral("Отправка пакета"));
 }
 
 void TestDeviceActionsWindow::interfaceConverter_data()
@@ -259,7 +273,7 @@ void TestDeviceActionsWindow::interfaceConverter()
     ActionsRig rig(answers);
     rig.link->setRemoteMode(remote);
     rig.tracker.setAnswer(QStringLiteral("RS2USB 1,0"), QString()); // the tracker goes quiet
-    MainWindowForm *ui = rig.window.ui;
+    MainWindowForm *ui = rig.ui;
     ui->rsSourseComboBox->clear();
     ui->rsSourseComboBox->addItems({QStringLiteral("RS232"), QStringLiteral("RS485")});
     ui->rsSourseComboBox->setCurrentIndex(1);
@@ -285,7 +299,7 @@ void TestDeviceActionsWindow::interfaceConverter()
     }
     if (rig.prompts.asked.size() > 1)
         QCOMPARE(rig.prompts.asked.at(1).text, QStringLiteral("Оставить открытым порт терминала для работы через консоль конфигуратора?"));
-    QTEST(int(rig.window.globalState), "state");
+    QTEST(int(rig.window.state()), "state");
     QTEST(rig.usb->isOpen(), "portOpen");
     QTEST(ui->stackedWidget->currentWidget()->objectName(), "page");
     if (QTest::currentDataTag() == QLatin1String("port kept for the console")) {
@@ -329,7 +343,7 @@ void TestDeviceActionsWindow::restartOfASimulatedTracker()
     qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
     PromptScript prompts;
     MainWindow window;
-    QSignalSpy answers(window.deviceInterface, &DeviceInterface::answerComplete);
+    QSignalSpy answers(window.link(), &DeviceInterface::answerComplete);
     const auto answered = [&answers](quint16 id, int from = 0) {
         for (int i = from; i < answers.size(); ++i) {
             if (answers.at(i).at(0).toInt() == id)
@@ -338,21 +352,21 @@ void TestDeviceActionsWindow::restartOfASimulatedTracker()
         return -1;
     };
 
-    QTRY_COMPARE_WITH_TIMEOUT(window.globalState, DEV_READY, 30000);
-    QVERIFY(window.ui->restartButton->isEnabled());
-    QTest::mouseClick(window.ui->restartButton, Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(window.findChild<DeviceActionsController *>()->openReloadForm(), "fullReload"),
+    QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
+    QVERIFY(window.form()->restartButton->isEnabled());
+    QTest::mouseClick(window.form()->restartButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.controller<DeviceActionsController>()->openReloadForm(), "fullReload"),
                       Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(answered(CMD_RELOAD_EXEC) >= 0, 10000);
     QCOMPARE(answers.at(answered(CMD_RELOAD_EXEC)).at(1).toString(), QStringLiteral("Reloading..."));
-    QVERIFY(window.rebootTimer->isActive());
+    QVERIFY(window.controller<DeviceActionsController>()->isWaitingForRestart());
 
     // The tracker restarts: it leaves USB and comes back, and is read again.
     const int before = answers.size();
     tracker.unplug();
     QVERIFY(tracker.plug());
     QTRY_VERIFY_WITH_TIMEOUT(answered(CMD_WHO_READ, before) >= 0, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(window.globalState, DEV_READY, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
     qunsetenv("ORVIK7XX_EXTRA_PORTS");
 }
 

@@ -14,15 +14,15 @@ system bus), owns the name org.bluez and serves org.bluez.AgentManager1 at
 Commands on standard input, one per line, call the agent that registered
 last (it is remembered after it unregisters), as bluetoothd would:
 
-    pin <device path>             RequestPinCode -> PIN <device> <pin>
-    passkey <device path>         RequestPasskey -> PASSKEY <device> <number>
-    confirm <device path> <n>     RequestConfirmation -> CONFIRMED <device>
+    pin <device path>             RequestPinCode -> REPLY PIN <device> <pin>
+    passkey <device path>         RequestPasskey -> REPLY PASSKEY <device> <number>
+    confirm <device path> <n>     RequestConfirmation -> REPLY CONFIRMED <device>
     stranger pin <device path>    RequestPinCode from another connection that
                                   does not own org.bluez
     quit
 
-A refused call prints ERROR <device> <D-Bus error name>; a call before any
-agent registered prints NOAGENT. "READY <unique name>" is printed once the
+A refused call prints REPLY ERROR <device> <D-Bus error name>; a call before
+any agent registered prints REPLY NOAGENT. "READY <unique name>" is printed once the
 name is owned.
 """
 
@@ -79,14 +79,14 @@ class Peer:
 
     def call(self, connection, method, device, args, label):
         if self.manager.agent is None:
-            say("NOAGENT")
+            say("REPLY", "NOAGENT")
             return
 
         def done(*result):
-            say(label, device, *[str(value) for value in result])
+            say("REPLY", label, device, *[str(value) for value in result])
 
         def failed(error):
-            say("ERROR", device, error.get_dbus_name())
+            say("REPLY", "ERROR", device, error.get_dbus_name())
 
         getattr(self.agent(connection), method)(dbus.ObjectPath(device), *args,
                                                 reply_handler=done, error_handler=failed)

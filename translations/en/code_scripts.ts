@@ -469,4 +469,23 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>ScriptController</name>
+    <message>
+        <source>Выполняется</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Остановлен</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Запустить</source>
+        <translation>Run</translation>
+    </message>
+</context>
 </TS>

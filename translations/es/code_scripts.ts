@@ -469,4 +469,23 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>ScriptController</name>
+    <message>
+        <source>Выполняется</source>
+        <translation>En ejecución</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Остановлен</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Запустить</source>
+        <translation>Ejecutar</translation>
+    </message>
+</context>
 </TS>
