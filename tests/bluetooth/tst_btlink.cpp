@@ -102,6 +102,7 @@ private slots:
     void failedOpensAreReported();
     void bleReadWithByteNotifications();
     void searchWithoutTrackers();
+    void laterUsbOfferPicksAPort();
     void endsWithTheThread();
 };
 
@@ -235,6 +236,32 @@ void TestBtLink::searchWithoutTrackers()
     QCOMPARE(rig.states, (QList<DevStates>{DEV_BT_SEARCH, DEV_BT_NOT_FOUND}));
     QVERIFY(rig.offered.isEmpty());
     QCOMPARE(logCount(QStringLiteral("BT devices not found!")), 1);
+}
+
+void TestBtLink::laterUsbOfferPicksAPort()
+{
+    BtLinkRig rig;
+    rig.script->classicDevices = {FakeBtScript::classicDevice(QStringLiteral("Orvik710_40217"), address)};
+    QVERIFY(rig.search());
+    // The dialog of the search was closed without a choice; then two
+    // trackers are found on USB and the user picks the second.
+    const auto port = [](const QString &name, const QString &serial) {
+        SerialPortEntry entry;
+        entry.portName = name;
+        entry.hasVendorId = entry.hasProductId = true;
+        entry.vendorId = 0x0483;
+        entry.productId = 0x5740;
+        entry.serialNumber = serial;
+        return entry;
+    };
+    rig.link.setPortLister([&] { return QList<SerialPortEntry>{port("ttyACM8", "AVL1"), port("ttyACM9", "AVL2")}; });
+    QSignalSpy offered(&rig.link, &DeviceInterface::selectDevice);
+    rig.link.enumerateDevices();
+    QCOMPARE(offered.size(), 1);
+    rig.states.clear();
+    rig.link.setCurrentDevice(1);
+    QCOMPARE(logCount(QStringLiteral("Selected device port: ttyACM9")), 1);
+    QVERIFY(!rig.states.contains(DEV_BT_CONNECTING));
 }
 
 void TestBtLink::endsWithTheThread()
