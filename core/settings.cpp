@@ -55,6 +55,10 @@ const QVector<SettingDefinition> &definitionTable()
         {"Device", "VID", Type::Text, QVariant(), Missing::Kept},
         {"Device", "PID", Type::Text, QVariant(), Missing::Kept},
 
+        // The trackers' Bluetooth pairing PIN (four digits), answered only
+        // for the tracker being opened; never logged.
+        {"Bluetooth", "Pin", Type::Text, "1234", Missing::Kept},
+
         {"Language", "lang", Type::Language, QVariant(), Missing::Written},
 
         {"Survey", "Status", Type::Bool, true, Missing::Written},
