@@ -98,12 +98,12 @@ void TestHistoryWindow::initTestCase()
     // The texts compared are the Russian originals.
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     dir = std::make_unique<QTemporaryDir>();
-    tracker = std::make_unique<PtyTracker>(dir->filePath(QStringLiteral("tracker0")), QStringLiteral("AVL12345678"));
-    tracker->addArguments({"--black-box", QStringLiteral("%1,%1").arg(blackBoxTop), "--fixture",
-                           QStringLiteral(TEST_FIXTURES_DIR "/history/sysinfo.fixture"), "--firmware", "3.2.1",
-                           // the serial number the tracker itself reports (its USB serial carries "AVL")
-                           "--serial", "12345678",
-                           "--log-requests"});
+    tracker = std::make_unique<PtyTracker>(
+        dir->filePath(QStringLiteral("tracker0")), QStringLiteral("AVL12345678"),
+        QStringList{"--black-box", QStringLiteral("%1,%1").arg(blackBoxTop), "--fixture",
+                    QStringLiteral(TEST_FIXTURES_DIR "/history/sysinfo.fixture"), "--firmware", "3.2.1",
+                    // the serial number the tracker itself reports (its USB serial carries "AVL")
+                    "--serial", "12345678", "--log-requests"});
     QVERIFY(tracker->plug());
     qputenv("ORVIK7XX_EXTRA_PORTS", tracker->portEntry().toUtf8());
     prompts = std::make_unique<PromptScript>();

@@ -2,11 +2,11 @@
 
 #include <QFile>
 
-PtyTracker::PtyTracker(const QString &linkPath, const QString &serial)
+PtyTracker::PtyTracker(const QString &linkPath, const QString &serial, const QStringList &options)
     : linkPath(linkPath), serial(serial)
 {
     process.setProgram(QStringLiteral(TRKSIM_PROGRAM));
-    process.setArguments({QStringLiteral("--pty"), QStringLiteral("--serial"), serial});
+    process.setArguments(QStringList{QStringLiteral("--pty"), QStringLiteral("--serial"), serial} + options);
 }
 
 PtyTracker::~PtyTracker()
@@ -39,11 +39,6 @@ void PtyTracker::unplug()
 QString PtyTracker::portEntry() const
 {
     return linkPath + QStringLiteral(":0483:5740:") + serial + QStringLiteral(":Simulated tracker");
-}
-
-void PtyTracker::addArguments(const QStringList &arguments)
-{
-    process.setArguments(process.arguments() + arguments);
 }
 
 QStringList PtyTracker::requests()

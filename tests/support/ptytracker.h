@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 // tools/trksim serving the simulated tracker on a pseudo-terminal, reached
 // through a symbolic link at a fixed path, as the program sees a tracker
@@ -9,7 +10,8 @@
 class PtyTracker
 {
 public:
-    PtyTracker(const QString &linkPath, const QString &serial);
+    // Further trksim options (its misbehaviours, for one) follow the serial number.
+    PtyTracker(const QString &linkPath, const QString &serial, const QStringList &options = {});
     ~PtyTracker();
 
     // Starts trksim and points linkPath at its pseudo-terminal.
@@ -19,9 +21,7 @@ public:
     // The entry of ORVIK7XX_EXTRA_PORTS for this tracker (0483:5740).
     QString portEntry() const;
 
-    // More trksim options (a fixture, a black box ...), set before plug().
-    void addArguments(const QStringList &arguments);
-    // With "--log-requests" among the arguments: the lines trksim has
+    // With "--log-requests" among the options: the lines trksim has
     // received so far.
     QStringList requests();
 
