@@ -20,7 +20,7 @@ import xml.etree.ElementTree as ET
 
 LANGUAGES = ["en", "es"]
 FOLDERS = ["shell", "link", "commands", "catalogue", "config", "monitor", "fuel", "can",
-           "scripts", "history", "online"]
+           "files", "scripts", "history", "online"]
 
 
 def translated_text(translation):

@@ -20,6 +20,7 @@
 // - the file system: FsLogin, FsLogout, RdDir, RdFile, WrFile, MkFile, RmFile,
 //   MvFile, TSTFILE, on a small in-memory tree with the roots /flash/,
 //   /eeprom/ and /sdcard/;
+// - "TACHOGETDDD" and "CAMSNAPSHOT", which store a card file or a picture there;
 // - read commands from the fixture answers, set commands ("KEY args") with
 //   the echo "KEY=args" (which later reads of KEY then return);
 // - batches joined by "|" with one part per command, "Not supported!" for an
@@ -48,6 +49,15 @@ public:
     int batchAnswerLimit = 0;
     // Answer this many WrFile blocks with status 2 before accepting again.
     int failNextWrites = 0;
+    // Accept only the login code derived from the serial number (commands/fslogincode.h).
+    bool fsCodeFromSerial = false;
+    // "TACHOGETDDD <slot>" stores this card file as /flash/tacho/<hex seconds>.ddd
+    // (the seconds of dddTime, or of now when 0); empty: no card, "TACHOGETDDD=0".
+    QByteArray dddCardFile;
+    qint64 dddTime = 0;
+    // "CAMSNAPSHOT -1,<channel>" stores this picture as /flash/camera/p<n>.jpg and
+    // answers its path; empty: no camera, "CAMSNAPSHOT=0".
+    QByteArray snapshotPicture;
 
     // Loads "request => answer" lines and directives; false with a message on error.
     bool loadFixture(const QString &path, QString *error = nullptr);
@@ -56,6 +66,9 @@ public:
 
     // The answer to one request line; a null string when the tracker stays silent.
     QString respond(const QString &line);
+
+    // Mirrors the file system into dir now and after every change (empty: no mirror).
+    void setMirrorDir(const QString &dir);
 
     // File system access for tests.
     void putFile(const QString &path, const QByteArray &data);
@@ -71,6 +84,10 @@ public:
 private:
     QString respondSingle(const QString &line);
     QString respondFileSystem(const QString &keyword, const QString &args);
+    QString fileSystemChange(const QString &keyword, const QString &args);
+    QString respondCardOrCamera(const QString &keyword, const QString &args);
+    bool moveEntry(const QString &from, const QString &to);
+    void syncMirror() const;
     QString batchAnswer(const QStringList &parts);
     QString listDirectory(const QString &path) const;
     static QString keywordOf(const QString &line);
@@ -80,4 +97,6 @@ private:
     QSet<QString> unsupported;
     QMap<QString, QByteArray> files;
     QSet<QString> directories; // paths ending in "/"
+    int snapshotCount = 0;
+    QString mirrorDir;
 };

@@ -2,7 +2,8 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--drop N]
+//          [--latency MS] [--drop N] [--fs-dir DIR] [--fs-serial-code]
+//          [--ddd FILE] [--ddd-time SECONDS] [--snapshot FILE]
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
 // serves; runs until it is terminated. Closing it is what unplugging the
@@ -13,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -35,8 +37,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption fsDirOption(QStringLiteral("fs-dir"), QStringLiteral("Mirror the file system into this folder."), QStringLiteral("dir"));
+    const QCommandLineOption fsSerialCodeOption(QStringLiteral("fs-serial-code"), QStringLiteral("Accept only the login code derived from the serial number."));
+    const QCommandLineOption dddOption(QStringLiteral("ddd"), QStringLiteral("Card file that TACHOGETDDD stores."), QStringLiteral("file"));
+    const QCommandLineOption dddTimeOption(QStringLiteral("ddd-time"), QStringLiteral("Seconds since 1970 that name the card file (default: now)."), QStringLiteral("seconds"), QStringLiteral("0"));
+    const QCommandLineOption snapshotOption(QStringLiteral("snapshot"), QStringLiteral("Picture that CAMSNAPSHOT stores."), QStringLiteral("file"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
-                       serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption});
+                       serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
+                       fsDirOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -62,6 +70,24 @@ int main(int argc, char *argv[])
         if (parser.isSet(row.option))
             row.target = parser.value(row.option);
     }
+    const struct {
+        const QCommandLineOption &option;
+        QByteArray &target;
+    } contents[] = {{dddOption, tracker.dddCardFile}, {snapshotOption, tracker.snapshotPicture}};
+    for (const auto &row : contents) {
+        if (!parser.isSet(row.option))
+            continue;
+        QFile file(parser.value(row.option));
+        if (!file.open(QIODevice::ReadOnly)) {
+            err << "trksim: cannot read " << file.fileName() << Qt::endl;
+            return 2;
+        }
+        row.target = file.readAll();
+    }
+    tracker.dddTime = parser.value(dddTimeOption).toLongLong();
+    tracker.fsCodeFromSerial = parser.isSet(fsSerialCodeOption);
+    if (parser.isSet(fsDirOption))
+        tracker.setMirrorDir(parser.value(fsDirOption));
     const int latency = parser.value(latencyOption).toInt();
     const int drop = parser.value(dropOption).toInt();
 

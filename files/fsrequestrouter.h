@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class DeviceInterface;
+
+// The one door to the tracker's file system for every feature: the files
+// page, tachograph files, snapshots, scripts, geofences, the configuration
+// file save, tracker and fuel sensor firmware, the CAN base program.
+//
+// A feature logs in with authDevFs() (the code derived from the serial
+// number) and waits on the link's reports by adding steps:
+// - LoggedIn, FileRead, FileRemoved: the steps of the event are tried in the
+//   event's serving order (fsrequestrouter.cpp) and the first that takes it
+//   (returns true) ends it; route() is false when none did, and the files
+//   page acts on it;
+// - name lists: every names step hears the list, filtered to the names its
+//   feature takes (FsNames::filtered);
+// - existence answers: every exists step hears them.
+// A step checks itself whether its feature waits; a step whose owner is gone
+// is skipped.
+class FsRequestRouter : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Event { LoggedIn, FileRead, FileRemoved };
+    enum class Waiter {
+        FirmwareUpdate,
+        ScriptList,
+        SensorFirmware,
+        DddFiles,
+        Snapshots,
+        Geofence,
+        ConfigSave,
+        CanBaseProgram,
+    };
+    // True: this waiter took the event.
+    using Step = std::function<bool()>;
+    using NamesStep = std::function<void(const QStringList &names)>;
+    using ExistsStep = std::function<void(bool exists)>;
+
+    explicit FsRequestRouter(DeviceInterface *link, QObject *parent = nullptr);
+
+    void addStep(Event event, Waiter waiter, QObject *owner, Step step);
+    // Only ScriptList, DddFiles and Snapshots take name lists.
+    void addNamesStep(Waiter waiter, QObject *owner, NamesStep step);
+    void addExistsStep(Waiter waiter, QObject *owner, ExistsStep step);
+
+    // Where the login code comes from (the serial number the window shows),
+    // and what runs before a login is sent (a running status read ends first).
+    void setSerialSource(std::function<QString()> source) { serialSource = std::move(source); }
+    void setBeforeLogin(std::function<void()> hook) { beforeLogin = std::move(hook); }
+
+    // Logs in with the code derived from the serial number. Without a serial
+    // number nothing is sent: false, and codeUnknown() follows.
+    bool authDevFs();
+    // Logs in with a code the user typed, at once.
+    void loginWithCode(const QString &code);
+
+    // The link's reports. route() is true when a step took the event.
+    bool route(Event event);
+    void nameList(const QStringList &names);
+    void existence(bool exists);
+
+signals:
+    void codeUnknown();
+
+private:
+    template<class Function>
+    struct Entry
+    {
+        QPointer<QObject> owner;
+        Function function;
+    };
+
+    QPointer<DeviceInterface> link;
+    QMap<Event, QMap<int, Entry<Step>>> steps; // by turn in the serving order
+    QMap<Waiter, Entry<NamesStep>> namesSteps;
+    QMap<Waiter, Entry<ExistsStep>> existsSteps;
+    std::function<QString()> serialSource;
+    std::function<void()> beforeLogin;
+};
