@@ -1,5 +1,7 @@
 #include "files/fsnames.h"
 
+#include "commands/fsparse.h"
+
 namespace FsNames {
 
 namespace {
@@ -32,12 +34,8 @@ QStringList filtered(NameList list, const QStringList &names)
 
 bool typedNameAcceptable(const QString &name)
 {
-    static const QString separators = QStringLiteral("/,;|\r\n");
-    for (const QChar c : name) {
-        if (separators.contains(c))
-            return false;
-    }
-    return true;
+    // A name is one piece of a path: no "/" besides what no path may hold.
+    return FsParse::safePath(name) && !name.contains(QLatin1Char('/'));
 }
 
 QString safeFileName(const QString &name)
