@@ -4,6 +4,7 @@
 #include "files/fsnames.h"
 #include "files/fspathstack.h"
 #include "files/snapshotlayout.h"
+#include "files/uploadplan.h"
 
 #include <QFile>
 #include <QtTest>
@@ -74,6 +75,10 @@ private slots:
 
     void snapshotLayout_data();
     void snapshotLayout();
+
+    void uploadSteps_data();
+    void uploadSteps();
+    void overwriteAnswers();
 };
 
 void TestFilesPieces::sizeText_data()
@@ -334,6 +339,49 @@ void TestFilesPieces::snapshotLayout()
     QCOMPARE(layout.titleCloseButton.topLeft(), titleClose);
     QCOMPARE(layout.title, QRect(0, 0, dialog.width(), 24));
     QCOMPARE(layout.picture, QRect(QPoint(10, 30), picture));
+}
+
+void TestFilesPieces::uploadSteps_data()
+{
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("pcFile");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<int>("step");
+
+    using S = UploadPlan::Step;
+    QTest::newRow("new file") << "/flash/" << "Orvik702" << "/pc/a.bin" << qint64(10) << false << int(S::WriteNew);
+    QTest::newRow("listed name") << "/flash/" << "Orvik702" << "/pc/a.bin" << qint64(10) << true << int(S::AskOverwrite);
+    QTest::newRow("empty file, even when listed") << "/flash/" << "Orvik702" << "/pc/a.bin" << qint64(0) << true
+                                                  << int(S::MakeEmptyFile);
+    QTest::newRow("root refused") << "/" << "Orvik702" << "/pc/a.bin" << qint64(10) << false << int(S::RefuseRoot);
+    QTest::newRow("root refused without a file") << "/" << "Orvik702" << "" << qint64(0) << false
+                                                 << int(S::RefuseRoot);
+    QTest::newRow("root on the Orvik710") << "/" << "Orvik710" << "/pc/a.bin" << qint64(10) << false << int(S::WriteNew);
+    QTest::newRow("page just entered") << "" << "Orvik702" << "/pc/a.bin" << qint64(10) << false << int(S::Nothing);
+    QTest::newRow("no PC file") << "/flash/" << "Orvik702" << "" << qint64(0) << false << int(S::Nothing);
+}
+
+void TestFilesPieces::uploadSteps()
+{
+    QFETCH(QString, dir);
+    QFETCH(QString, model);
+    QFETCH(QString, pcFile);
+    QFETCH(qint64, size);
+    QFETCH(bool, listed);
+    QFETCH(int, step);
+    QCOMPARE(int(UploadPlan::step(dir, model, pcFile, size, listed)), step);
+}
+
+void TestFilesPieces::overwriteAnswers()
+{
+    using O = UploadPlan::Overwrite;
+    QCOMPARE(UploadPlan::overwrite(QMessageBox::Yes, false), O::Replace);
+    QCOMPARE(UploadPlan::overwrite(QMessageBox::Yes, true), O::WriteOverBlock);
+    QCOMPARE(UploadPlan::overwrite(QMessageBox::No, true), O::Append);
+    QCOMPARE(UploadPlan::overwrite(QMessageBox::Cancel, false), O::Nothing);
+    QCOMPARE(UploadPlan::overwrite(QMessageBox::Escape, false), O::Nothing); // the box closed
 }
 
 QTEST_GUILESS_MAIN(TestFilesPieces)
