@@ -30,7 +30,8 @@
 //   identifier padded to eight digits), "BASEFIND START/STOP/GET",
 //   "EXBASELOAD" ("=1" once a cbprog.bin was written, else "=0"), and the
 //   CAN bus log: after the capture's start line the transports send
-//   canLogLines one by one until the stop line "SYSLOG LEVEL=ALL,F".
+//   canLogLines one by one until the stop line "SYSLOG LEVEL=ALL,F";
+// - the on-board script: "RUN <path>[,<args>]", "RUN" (its state), "ABORT".
 class SimTracker
 {
 public:
@@ -90,6 +91,9 @@ public:
     bool hasFile(const QString &path) const;
     bool hasDirectory(const QString &path) const;
 
+    // The on-board script that runs (its path); empty when none.
+    QString runningScript;
+
     // What the tracker has seen.
     QStringList received;
     int reloadCount = 0;
@@ -103,6 +107,7 @@ private:
     bool moveEntry(const QString &from, const QString &to);
     void syncMirror() const;
     QString respondCan(const QString &keyword, const QString &args);
+    QString respondScript(const QString &keyword, const QString &args);
     QString batchAnswer(const QStringList &parts);
     QString listDirectory(const QString &path) const;
     static QString keywordOf(const QString &line);
