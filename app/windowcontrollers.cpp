@@ -12,7 +12,8 @@
 #include "can/extcanbasecontroller.h"
 #include "config/configcontroller.h"
 #include "files/dddfilescontroller.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsbrowsercontroller.h"
+#include "files/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/tankcalibrationcontroller.h"
@@ -45,7 +46,8 @@ void MainWindow::createControllers()
     auto *modelSetup = add(new ModelSetupController(context));
     add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new LiveStatusController(context));
-    auto *fileSystem = add(new FileSystemController(context));
+    auto *fileSystem = add(new FsRequestRouter(context));
+    add(new FsBrowserController(context, *fileSystem, *modelSetup));
     add(new CanBaseController(context));
     // Ready: a pending BLE scan record first, then the CAN scan table.
     add(new BleScanController(context));

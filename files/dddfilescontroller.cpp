@@ -1,7 +1,7 @@
 #include "files/dddfilescontroller.h"
 
 #include "core/prompt.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/linkstatedisplay.h"
@@ -16,7 +16,7 @@ constexpr char kDddFolder[] = "/flash/tacho/";
 
 } // namespace
 
-DddFilesController::DddFilesController(const WindowContext &context, FileSystemController &fileSystem)
+DddFilesController::DddFilesController(const WindowContext &context, FsRequestRouter &fileSystem)
     : FeatureController(context, QStringLiteral("dddFiles")),
       fileSystem(fileSystem)
 {
@@ -28,8 +28,8 @@ void DddFilesController::wire()
     reactions->addGate({DEV_DDD_OK}, this, &DddFilesController::logInForList);
     reactions->addReaction({DEV_DDD_OK, DEV_DDD_ERROR}, this, &DddFilesController::onDone);
 
-    using Event = FileSystemController::Event;
-    using Waiter = FileSystemController::Waiter;
+    using Event = FsRequestRouter::Event;
+    using Waiter = FsRequestRouter::Waiter;
     fileSystem.addStep(Event::LoggedIn, Waiter::DddFiles, this, [this] { return listAfterLogin(); });
     fileSystem.addStep(Event::FileRead, Waiter::DddFiles, this, [this] { return fileRead(); });
     fileSystem.addStep(Event::FileRemoved, Waiter::DddFiles, this, [this] { return fileRemoved(); });
@@ -42,7 +42,7 @@ bool DddFilesController::logInForList(DevStates)
         return false;
     window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), tr("Чтение списка DDD файлов..."));
     window->setProgress(0, 0);
-    fileSystem.logIn();
+    fileSystem.authDevFs();
     return true;
 }
 
@@ -80,7 +80,7 @@ bool DddFilesController::fileRemoved()
         emit getDddList(QLatin1String(kDddFolder));
     } else {
         listRequested = false;
-        fileSystem.logOut();
+        fileSystem.logout();
     }
     return true;
 }
@@ -88,7 +88,7 @@ bool DddFilesController::fileRemoved()
 void DddFilesController::chooserRejected()
 {
     listRequested = false;
-    fileSystem.logOut();
+    fileSystem.logout();
     window->setProgress(0, 1);
     enableButtons();
 }

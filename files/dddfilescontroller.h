@@ -6,7 +6,7 @@
 
 #include <QPointer>
 
-class FileSystemController;
+class FsRequestRouter;
 class QWidget;
 
 // The tachograph DDD files on the tracker: the list read for a choice, the
@@ -16,7 +16,7 @@ class DddFilesController : public FeatureController
     Q_OBJECT
 
 public:
-    DddFilesController(const WindowContext &context, FileSystemController &fileSystem);
+    DddFilesController(const WindowContext &context, FsRequestRouter &fileSystem);
 
     void wire() override;
 
@@ -39,7 +39,7 @@ private:
     bool fileRemoved();
     void enableButtons();
 
-    FileSystemController &fileSystem;
+    FsRequestRouter &fileSystem;
     bool listRequested = false;
     QPointer<QWidget> chooser;
 };

@@ -1,9 +1,14 @@
 #include "files/fsrequestrouter.h"
 
-#include "commands/filetransfer.h"
 #include "commands/fslogincode.h"
 #include "files/fsnames.h"
+#include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "shell/linkstatereactions.h"
+#include "shell/mainwindow.h"
+
+#include <QDebug>
+#include <QLabel>
 
 namespace {
 
@@ -40,24 +45,71 @@ const QMap<Waiter, FsNames::NameList> &nameLists()
 
 } // namespace
 
-FsRequestRouter::FsRequestRouter(DeviceInterface *link, QObject *parent)
-    : QObject(parent), link(link)
+FsRequestRouter::FsRequestRouter(const WindowContext &context)
+    : FeatureController(context, QStringLiteral("fileSystem"))
 {
+    if (link) {
+        connect(this, &FsRequestRouter::fsLogin, link, &DeviceInterface::loginFs);
+        connect(this, &FsRequestRouter::fsLogout, link, &DeviceInterface::logoutFs);
+    }
+}
+
+void FsRequestRouter::wire()
+{
+    setSerialSource([this] { return ui->snLabel->text(); });
+    setBeforeLogin([this] { window->waitEndReadStatus(); });
+    connect(link, &DeviceInterface::answerDirectoryList, this, &FsRequestRouter::nameList);
+    connect(link, &DeviceInterface::answerCheckExistFile, this, &FsRequestRouter::existence);
+    connect(window, &MainWindow::aboutToClose, this, &FsRequestRouter::logout);
+    reactions->addGate({DEV_FS_LOGIN_OK, DEV_FILE_READ_END, DEV_FILE_REMOVED}, this, &FsRequestRouter::onLinkState);
+}
+
+// The state stays where it is while a step's request runs: its answer
+// brings the next one.
+bool FsRequestRouter::onLinkState(DevStates state)
+{
+    switch (state) {
+    case DEV_FS_LOGIN_OK:
+        if (!route(Event::LoggedIn) && pageLoggedIn)
+            pageLoggedIn();
+        return true;
+    case DEV_FILE_READ_END:
+        if (!route(Event::FileRead) && pageFileRead)
+            pageFileRead();
+        return true;
+    case DEV_FILE_REMOVED:
+        route(Event::FileRemoved);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FsRequestRouter::setPageSteps(std::function<void()> loggedIn, std::function<void()> fileRead)
+{
+    pageLoggedIn = std::move(loggedIn);
+    pageFileRead = std::move(fileRead);
 }
 
 void FsRequestRouter::addStep(Event event, Waiter waiter, QObject *owner, Step step)
 {
     const int turn = servingOrder(event).indexOf(waiter);
-    Q_ASSERT_X(turn >= 0, "FsRequestRouter::addStep", "this waiter is not served for this event");
-    if (turn >= 0)
-        steps[event].insert(turn, {owner, std::move(step)});
+    if (turn < 0) {
+        qWarning().noquote() << QStringLiteral("A file-system step of %1 for an event it is not served on")
+                                    .arg(owner->objectName());
+        return;
+    }
+    steps[event].insert(turn, {owner, std::move(step)});
 }
 
 void FsRequestRouter::addNamesStep(Waiter waiter, QObject *owner, NamesStep step)
 {
-    Q_ASSERT_X(nameLists().contains(waiter), "FsRequestRouter::addNamesStep", "this waiter takes no name list");
-    if (nameLists().contains(waiter))
-        namesSteps.insert(waiter, {owner, std::move(step)});
+    if (!nameLists().contains(waiter)) {
+        qWarning().noquote() << QStringLiteral("A name-list step of %1, which takes no name list")
+                                    .arg(owner->objectName());
+        return;
+    }
+    namesSteps.insert(waiter, {owner, std::move(step)});
 }
 
 void FsRequestRouter::addExistsStep(Waiter waiter, QObject *owner, ExistsStep step)
@@ -80,8 +132,12 @@ bool FsRequestRouter::authDevFs()
 
 void FsRequestRouter::loginWithCode(const QString &code)
 {
-    if (link)
-        FileTransfer::of(*link).login(code);
+    emit fsLogin(code);
+}
+
+void FsRequestRouter::logout()
+{
+    emit fsLogout();
 }
 
 bool FsRequestRouter::route(Event event)

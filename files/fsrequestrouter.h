@@ -1,13 +1,14 @@
 #pragma once
 
+#include "shell/featurecontroller.h"
+
+#include "link/devstates.h"
+
 #include <QMap>
-#include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 #include <functional>
-
-class DeviceInterface;
 
 // The one door to the tracker's file system for every feature: the files
 // page, tachograph files, snapshots, scripts, geofences, the configuration
@@ -23,8 +24,9 @@ class DeviceInterface;
 //   feature takes (FsNames::filtered);
 // - existence answers: every exists step hears them.
 // A step checks itself whether its feature waits; a step whose owner is gone
-// is skipped.
-class FsRequestRouter : public QObject
+// is skipped. A login or a read that no step takes belongs to the files
+// page (setPageSteps()).
+class FsRequestRouter : public FeatureController
 {
     Q_OBJECT
 
@@ -45,7 +47,9 @@ public:
     using NamesStep = std::function<void(const QStringList &names)>;
     using ExistsStep = std::function<void(bool exists)>;
 
-    explicit FsRequestRouter(DeviceInterface *link, QObject *parent = nullptr);
+    explicit FsRequestRouter(const WindowContext &context);
+
+    void wire() override;
 
     void addStep(Event event, Waiter waiter, QObject *owner, Step step);
     // Only ScriptList, DddFiles and Snapshots take name lists.
@@ -62,6 +66,12 @@ public:
     bool authDevFs();
     // Logs in with a code the user typed, at once.
     void loginWithCode(const QString &code);
+    void logout();
+
+    // What the files page does with a login or a read that no step took.
+    void setPageSteps(std::function<void()> loggedIn, std::function<void()> fileRead);
+    // The files page starts again from the tracker's root and no PC file.
+    void resetBrowsePaths() { emit browsePathsReset(); }
 
     // The link's reports. route() is true when a step took the event.
     bool route(Event event);
@@ -69,9 +79,16 @@ public:
     void existence(bool exists);
 
 signals:
+    // Requests to the link (the code is sent as a secret).
+    void fsLogin(QString code);
+    void fsLogout();
+
     void codeUnknown();
+    void browsePathsReset();
 
 private:
+    bool onLinkState(DevStates state);
+
     template<class Function>
     struct Entry
     {
@@ -79,10 +96,11 @@ private:
         Function function;
     };
 
-    QPointer<DeviceInterface> link;
     QMap<Event, QMap<int, Entry<Step>>> steps; // by turn in the serving order
     QMap<Waiter, Entry<NamesStep>> namesSteps;
     QMap<Waiter, Entry<ExistsStep>> existsSteps;
     std::function<QString()> serialSource;
     std::function<void()> beforeLogin;
+    std::function<void()> pageLoggedIn;
+    std::function<void()> pageFileRead;
 };

@@ -2,7 +2,7 @@
 
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/linkstatereactions.h"
@@ -10,7 +10,7 @@
 
 #include <QPushButton>
 
-SnapshotController::SnapshotController(const WindowContext &context, FileSystemController &fileSystem)
+SnapshotController::SnapshotController(const WindowContext &context, FsRequestRouter &fileSystem)
     : FeatureController(context, QStringLiteral("snapshots")),
       fileSystem(fileSystem)
 {
@@ -23,8 +23,8 @@ void SnapshotController::wire()
     reactions->addGate({DEV_SNAPSHOT_OK}, this, &SnapshotController::listSnapshots);
     reactions->addReaction({DEV_SNAPSHOT_OK, DEV_SNAPSHOT_ERROR}, this, &SnapshotController::onDone);
 
-    using Event = FileSystemController::Event;
-    using Waiter = FileSystemController::Waiter;
+    using Event = FsRequestRouter::Event;
+    using Waiter = FsRequestRouter::Waiter;
     fileSystem.addStep(Event::LoggedIn, Waiter::Snapshots, this, [this] { return readAfterLogin(); });
     fileSystem.addStep(Event::FileRead, Waiter::Snapshots, this, [this] { return fileRead(); });
     fileSystem.addStep(Event::FileRemoved, Waiter::Snapshots, this, [this] { return fileRemoved(); });
@@ -77,7 +77,7 @@ bool SnapshotController::fileRemoved()
         emit getSnapShotsList(snapshotDirectory);
     } else {
         listRequested = false;
-        fileSystem.logOut();
+        fileSystem.logout();
     }
     return true;
 }
@@ -85,7 +85,7 @@ bool SnapshotController::fileRemoved()
 void SnapshotController::chooserRejected()
 {
     listRequested = false;
-    fileSystem.logOut();
+    fileSystem.logout();
     window->setProgress(0, 1);
     enableButtons();
 }

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QString>
 
-class FileSystemController;
+class FsRequestRouter;
 class QWidget;
 
 // The camera snapshots on the tracker: the list read for a choice, the
@@ -17,7 +17,7 @@ class SnapshotController : public FeatureController
     Q_OBJECT
 
 public:
-    SnapshotController(const WindowContext &context, FileSystemController &fileSystem);
+    SnapshotController(const WindowContext &context, FsRequestRouter &fileSystem);
 
     void wire() override;
 
@@ -46,7 +46,7 @@ private:
     bool fileRemoved();
     void enableButtons();
 
-    FileSystemController &fileSystem;
+    FsRequestRouter &fileSystem;
     bool listRequested = false;
     // The tracker path of the snapshot just taken; empty: list them all.
     QString snapshotPath;

@@ -13,12 +13,12 @@ Step step(const QString &trackerDir, const QString &model, const QString &pcFile
     return listed ? Step::AskOverwrite : Step::WriteNew;
 }
 
-Overwrite overwrite(QMessageBox::StandardButton answer, bool blockFileSelected)
+Overwrite overwrite(Prompt::Button answer, bool blockFileSelected)
 {
     switch (answer) {
-    case QMessageBox::Yes:
+    case Prompt::Yes:
         return blockFileSelected ? Overwrite::WriteOverBlock : Overwrite::Replace;
-    case QMessageBox::No:
+    case Prompt::No:
         return Overwrite::Append;
     default:
         return Overwrite::Nothing;

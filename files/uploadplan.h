@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMessageBox>
+#include "core/prompt.h"
+
 #include <QString>
 
 // What "Send >" of the files page does with the PC file chosen, and what the
@@ -22,6 +23,6 @@ enum class Overwrite {
     Append,         // go on after the tracker file's size
     Nothing,
 };
-Overwrite overwrite(QMessageBox::StandardButton answer, bool blockFileSelected);
+Overwrite overwrite(Prompt::Button answer, bool blockFileSelected);
 
 } // namespace UploadPlan

@@ -2,13 +2,13 @@
 
 #include "config/configcontroller.h"
 #include "core/prompt.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsrequestrouter.h"
 #include "link/deviceinterface.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 
-FirmwareUpdateController::FirmwareUpdateController(const WindowContext &context, FileSystemController &fileSystem,
+FirmwareUpdateController::FirmwareUpdateController(const WindowContext &context, FsRequestRouter &fileSystem,
                                                    ConfigController &config)
     : FeatureController(context, QStringLiteral("firmwareUpdate")),
       fileSystem(fileSystem),
@@ -25,7 +25,7 @@ void FirmwareUpdateController::wire()
     reactions->addGate({DEV_FILE_WRITE_END}, this, &FirmwareUpdateController::restartAfterUpload);
     reactions->addGate({DEV_FILE_WRITE_ERROR}, this, &FirmwareUpdateController::onUploadFailed);
     reactions->addReaction({DEV_DISCONNECTED}, this, &FirmwareUpdateController::onDisconnected);
-    fileSystem.addStep(FileSystemController::Event::LoggedIn, FileSystemController::Waiter::FirmwareUpdate, this,
+    fileSystem.addStep(FsRequestRouter::Event::LoggedIn, FsRequestRouter::Waiter::FirmwareUpdate, this,
                        [this] { return checkAfterLogin(); });
 }
 

@@ -5,7 +5,7 @@
 #include "link/devstates.h"
 
 class ConfigController;
-class FileSystemController;
+class FsRequestRouter;
 
 // The tracker firmware update: the upload of the firmware file, the
 // tracker's check of it and the restart that installs it.
@@ -14,7 +14,7 @@ class FirmwareUpdateController : public FeatureController
     Q_OBJECT
 
 public:
-    FirmwareUpdateController(const WindowContext &context, FileSystemController &fileSystem,
+    FirmwareUpdateController(const WindowContext &context, FsRequestRouter &fileSystem,
                              ConfigController &config);
 
     void wire() override;
@@ -36,6 +36,6 @@ private:
     QString restartNotice() const;
 
     bool updateRunning = false;
-    FileSystemController &fileSystem;
+    FsRequestRouter &fileSystem;
     ConfigController &config;
 };

@@ -1,11 +1,9 @@
 #!/usr/bin/python3
-"""Draws the pictures of the tracker files page and its dialogs and writes
-resources/files.qrc.
-
-- svg/del.svg: the delete button of the file selection dialog, in the style
-  of the frame's glyphs (draw_icons.py);
-- dir_up.png: the "[..]" row of the tracker pane, a 16 x 16 folder with an
-  arrow up, with four-by-four supersampling and a transparent background.
+"""Draws the pictures of the tracker files page and writes resources/files.qrc:
+dir_up.png, the "[..]" row of the tracker pane, a 16 x 16 folder with an
+arrow up, with four-by-four supersampling and a transparent background, in
+the colours of the frame's glyphs (draw_icons.py). The delete button of the
+file selection dialog uses svg/del.svg of draw_scripts.py.
 
 Run it after changing a picture; the pictures and the .qrc are committed.
 """
@@ -14,14 +12,11 @@ import os
 import struct
 import zlib
 
-from draw_icons import ACCENT, DARK, icon
+from draw_icons import ACCENT, DARK
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "files")
 QRC = os.path.join(HERE, "..", "files.qrc")
-
-DELETE = ('<path d="M4 6.5 H20"/><path d="M9.5 6.5 V4 H14.5 V6.5"/>'
-          '<path d="M6 6.5 L7 20 H17 L18 6.5"/><path d="M10 10 V16.5 M14 10 V16.5"/>')
 
 FOLDER = (0xd7, 0xe6, 0xf0)
 EDGE = tuple(int(ACCENT[i:i + 2], 16) for i in (1, 3, 5))
@@ -68,15 +63,12 @@ def rgba_png(width, height, sample):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, "del.svg"), "w", encoding="utf-8") as out:
-        out.write(icon(DELETE, DARK))
     with open(os.path.join(OUT, "dir_up.png"), "wb") as out:
         out.write(rgba_png(16, 16, dir_up))
     with open(QRC, "w", encoding="utf-8") as qrc:
         qrc.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n'
-                  '  <!-- Pictures of the tracker files page and its dialogs (pict/draw_files.py). -->\n'
+                  '  <!-- Pictures of the tracker files page (pict/draw_files.py). -->\n'
                   '  <qresource prefix="/">\n'
-                  '    <file alias="pict/svg/del.svg">pict/files/del.svg</file>\n'
                   '    <file alias="pict/dir_up.png">pict/files/dir_up.png</file>\n'
                   '  </qresource>\n</RCC>\n')
 

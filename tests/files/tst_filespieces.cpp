@@ -377,11 +377,11 @@ void TestFilesPieces::uploadSteps()
 void TestFilesPieces::overwriteAnswers()
 {
     using O = UploadPlan::Overwrite;
-    QCOMPARE(UploadPlan::overwrite(QMessageBox::Yes, false), O::Replace);
-    QCOMPARE(UploadPlan::overwrite(QMessageBox::Yes, true), O::WriteOverBlock);
-    QCOMPARE(UploadPlan::overwrite(QMessageBox::No, true), O::Append);
-    QCOMPARE(UploadPlan::overwrite(QMessageBox::Cancel, false), O::Nothing);
-    QCOMPARE(UploadPlan::overwrite(QMessageBox::Escape, false), O::Nothing); // the box closed
+    QCOMPARE(UploadPlan::overwrite(Prompt::Yes, false), O::Replace);
+    QCOMPARE(UploadPlan::overwrite(Prompt::Yes, true), O::WriteOverBlock);
+    QCOMPARE(UploadPlan::overwrite(Prompt::No, true), O::Append);
+    QCOMPARE(UploadPlan::overwrite(Prompt::Cancel, false), O::Nothing);
+    QCOMPARE(UploadPlan::overwrite(Prompt::NoButton, false), O::Nothing); // the box closed
 }
 
 QTEST_GUILESS_MAIN(TestFilesPieces)

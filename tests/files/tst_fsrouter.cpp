@@ -55,11 +55,19 @@ struct RouterRig
     }
 
     QObject owner;
-    FsRequestRouter router{nullptr};
+    FsRequestRouter router{WindowContext{}};
     QList<Waiter> waiting;
     QList<Waiter> passing; // wait, see the event and pass it on
     QList<Waiter> ran;
 };
+
+// A context with the link alone: the router without a window.
+WindowContext linkOnly(DeviceInterface &link)
+{
+    WindowContext context;
+    context.link = &link;
+    return context;
+}
 
 // The link to the simulated tracker, connected as after an identification.
 struct ConnectedRig : LinkRig
@@ -145,7 +153,7 @@ void TestFsRouter::servingOrder()
 
 void TestFsRouter::goneOwnersAreSkipped()
 {
-    FsRequestRouter router(nullptr);
+    FsRequestRouter router{WindowContext{}};
     QList<QString> ran;
     auto gone = std::make_unique<QObject>();
     QObject stays;
@@ -163,7 +171,7 @@ void TestFsRouter::goneOwnersAreSkipped()
 
 void TestFsRouter::nameListsFeedEveryUser()
 {
-    FsRequestRouter router(nullptr);
+    FsRequestRouter router{WindowContext{}};
     QObject owner;
     QMap<Waiter, QStringList> heard;
     for (Waiter waiter : {Waiter::Snapshots, Waiter::ScriptList, Waiter::DddFiles})
@@ -183,7 +191,7 @@ void TestFsRouter::nameListsFeedEveryUser()
 
 void TestFsRouter::existenceFeedsEveryUser()
 {
-    FsRequestRouter router(nullptr);
+    FsRequestRouter router{WindowContext{}};
     QObject owner;
     QList<QPair<Waiter, bool>> heard;
     for (Waiter waiter : {Waiter::CanBaseProgram, Waiter::SensorFirmware, Waiter::Geofence})
@@ -234,7 +242,7 @@ void TestFsRouter::authDevFsSendsTheDerivedCode()
 {
     ConnectedRig rig;
     rig.tracker.fsCodeFromSerial = true;
-    FsRequestRouter router(&rig.link);
+    FsRequestRouter router{linkOnly(rig.link)};
     QStringList calls;
     router.setSerialSource([&] { calls << "serial"; return rig.tracker.identity.serial; });
     router.setBeforeLogin([&] { calls << "before"; });
@@ -258,7 +266,7 @@ void TestFsRouter::authDevFsSendsTheDerivedCode()
 void TestFsRouter::authDevFsWithoutSerialSendsNothing()
 {
     ConnectedRig rig;
-    FsRequestRouter router(&rig.link);
+    FsRequestRouter router{linkOnly(rig.link)};
     router.setSerialSource([] { return QString(); });
     bool waited = false;
     router.setBeforeLogin([&] { waited = true; });

@@ -17,49 +17,6 @@
     </message>
 </context>
 <context>
-    <name>FileSystemController</name>
-    <message>
-        <source>Удалить</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Переименовать</source>
-        <translation>Rename</translation>
-    </message>
-    <message>
-        <source>Создать каталог</source>
-        <translation>Create folder</translation>
-    </message>
-    <message>
-        <source>Обновить</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Создать файл</source>
-        <translation>Create file</translation>
-    </message>
-    <message>
-        <source>Вырезать</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Вставить</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Просмотр</source>
-        <translation>View</translation>
-    </message>
-    <message>
-        <source>Запись файла</source>
-        <translation>Writing file</translation>
-    </message>
-    <message>
-        <source>Ошибка файловой системы</source>
-        <translation>File system error</translation>
-    </message>
-</context>
-<context>
     <name>SnapshotController</name>
     <message>
         <source>Информация</source>
@@ -120,6 +77,141 @@
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>FsBrowserController</name>
+    <message>
+        <source>Создать каталог</source>
+        <translation>Create folder</translation>
+    </message>
+    <message>
+        <source>Переименовать</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Создать файл</source>
+        <translation>Create file</translation>
+    </message>
+    <message>
+        <source>Вырезать</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Просмотр</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Файлы</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Идёт передача файла. Дождитесь её окончания или прервите её.</source>
+        <translation>A file transfer is running. Wait for it to end or abort it.</translation>
+    </message>
+    <message>
+        <source>Новый каталог</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Введите имя каталога</source>
+        <translation>Enter the folder name</translation>
+    </message>
+    <message>
+        <source>Новый файл</source>
+        <translation>New file</translation>
+    </message>
+    <message>
+        <source>Введите имя файла</source>
+        <translation>Enter the file name</translation>
+    </message>
+    <message>
+        <source>Переименовать "</source>
+        <translation>Rename "</translation>
+    </message>
+    <message>
+        <source>" в:</source>
+        <translation>" to:</translation>
+    </message>
+    <message>
+        <source>Имя файла</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Имя не может содержать символы "/", ",", ";", "|" и переводы строк.</source>
+        <translation>A name cannot contain "/", ",", ";", "|" or line breaks.</translation>
+    </message>
+    <message>
+        <source>Удаление файла</source>
+        <translation>Delete file</translation>
+    </message>
+    <message>
+        <source>Удалить файл </source>
+        <translation>Delete the file </translation>
+    </message>
+    <message>
+        <source>Перемещение файла</source>
+        <translation>Move file</translation>
+    </message>
+    <message>
+        <source>Переместить файл из</source>
+        <translation>Move the file from </translation>
+    </message>
+    <message>
+        <source> в </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Не удалось создать временный каталог </source>
+        <translation>Could not create the temporary folder </translation>
+    </message>
+    <message>
+        <source>Ошибка ФС</source>
+        <translation>File system error</translation>
+    </message>
+    <message>
+        <source>Нельзя записывать в рут!</source>
+        <translation>Files cannot be written to the root!</translation>
+    </message>
+    <message>
+        <source>Запись файла</source>
+        <translation>Writing file</translation>
+    </message>
+    <message>
+        <source>Файл существует, ДА - перезаписать, НЕТ - дописать?</source>
+        <translation>The file exists. YES: overwrite, NO: append?</translation>
+    </message>
+    <message>
+        <source>Не возможно скопировать в выбранный каталог</source>
+        <translation>Cannot copy into the chosen folder</translation>
+    </message>
+    <message>
+        <source>Чтение файла</source>
+        <translation>Reading file</translation>
+    </message>
+    <message>
+        <source>Введите код разработчика</source>
+        <translation>Enter the developer code</translation>
+    </message>
+    <message>
+        <source>Серийный номер терминала неизвестен: войти в его файловую систему нельзя.</source>
+        <translation>The tracker's serial number is unknown: its file system cannot be logged into.</translation>
+    </message>
+    <message>
+        <source>Ошибка файловой системы</source>
+        <translation>File system error</translation>
     </message>
 </context>
 </TS>

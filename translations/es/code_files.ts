@@ -17,49 +17,6 @@
     </message>
 </context>
 <context>
-    <name>FileSystemController</name>
-    <message>
-        <source>Удалить</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Переименовать</source>
-        <translation>Cambiar nombre</translation>
-    </message>
-    <message>
-        <source>Создать каталог</source>
-        <translation>Crear carpeta</translation>
-    </message>
-    <message>
-        <source>Обновить</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Создать файл</source>
-        <translation>Crear archivo</translation>
-    </message>
-    <message>
-        <source>Вырезать</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Вставить</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Просмотр</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Запись файла</source>
-        <translation>Escritura del archivo</translation>
-    </message>
-    <message>
-        <source>Ошибка файловой системы</source>
-        <translation>Error del sistema de archivos</translation>
-    </message>
-</context>
-<context>
     <name>SnapshotController</name>
     <message>
         <source>Информация</source>
@@ -120,6 +77,141 @@
     <message>
         <source>Закрыть</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>FsBrowserController</name>
+    <message>
+        <source>Создать каталог</source>
+        <translation>Crear carpeta</translation>
+    </message>
+    <message>
+        <source>Переименовать</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Создать файл</source>
+        <translation>Crear archivo</translation>
+    </message>
+    <message>
+        <source>Вырезать</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Просмотр</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Файлы</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Идёт передача файла. Дождитесь её окончания или прервите её.</source>
+        <translation>Hay una transferencia de archivo en curso. Espere a que termine o interrúmpala.</translation>
+    </message>
+    <message>
+        <source>Новый каталог</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Введите имя каталога</source>
+        <translation>Introduzca el nombre de la carpeta</translation>
+    </message>
+    <message>
+        <source>Новый файл</source>
+        <translation>Nuevo archivo</translation>
+    </message>
+    <message>
+        <source>Введите имя файла</source>
+        <translation>Introduzca el nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Переименовать "</source>
+        <translation>Cambiar el nombre de "</translation>
+    </message>
+    <message>
+        <source>" в:</source>
+        <translation>" a:</translation>
+    </message>
+    <message>
+        <source>Имя файла</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Имя не может содержать символы "/", ",", ";", "|" и переводы строк.</source>
+        <translation>Un nombre no puede contener "/", ",", ";", "|" ni saltos de línea.</translation>
+    </message>
+    <message>
+        <source>Удаление файла</source>
+        <translation>Eliminar archivo</translation>
+    </message>
+    <message>
+        <source>Удалить файл </source>
+        <translation>¿Eliminar el archivo </translation>
+    </message>
+    <message>
+        <source>Перемещение файла</source>
+        <translation>Mover archivo</translation>
+    </message>
+    <message>
+        <source>Переместить файл из</source>
+        <translation>Mover el archivo de </translation>
+    </message>
+    <message>
+        <source> в </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Не удалось создать временный каталог </source>
+        <translation>No se pudo crear la carpeta temporal </translation>
+    </message>
+    <message>
+        <source>Ошибка ФС</source>
+        <translation>Error del sistema de archivos</translation>
+    </message>
+    <message>
+        <source>Нельзя записывать в рут!</source>
+        <translation>¡No se puede escribir en la raíz!</translation>
+    </message>
+    <message>
+        <source>Запись файла</source>
+        <translation>Escritura de archivo</translation>
+    </message>
+    <message>
+        <source>Файл существует, ДА - перезаписать, НЕТ - дописать?</source>
+        <translation>El archivo existe. SÍ: sobrescribir, NO: añadir al final?</translation>
+    </message>
+    <message>
+        <source>Не возможно скопировать в выбранный каталог</source>
+        <translation>No se puede copiar en la carpeta elegida</translation>
+    </message>
+    <message>
+        <source>Чтение файла</source>
+        <translation>Lectura de archivo</translation>
+    </message>
+    <message>
+        <source>Введите код разработчика</source>
+        <translation>Introduzca el código de desarrollador</translation>
+    </message>
+    <message>
+        <source>Серийный номер терминала неизвестен: войти в его файловую систему нельзя.</source>
+        <translation>Se desconoce el número de serie del terminal: no se puede acceder a su sistema de archivos.</translation>
+    </message>
+    <message>
+        <source>Ошибка файловой системы</source>
+        <translation>Error del sistema de archivos</translation>
     </message>
 </context>
 </TS>
