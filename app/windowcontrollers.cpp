@@ -11,7 +11,7 @@
 #include "can/canscancontroller.h"
 #include "can/extcanbasecontroller.h"
 #include "config/configcontroller.h"
-#include "files/dddfilescontroller.h"
+#include "files/tachodddcontroller.h"
 #include "files/fsbrowsercontroller.h"
 #include "files/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
@@ -57,7 +57,7 @@ void MainWindow::createControllers()
     // changes not written.
     add(new TankCalibrationController(context));
     add(new CanScanController(context));
-    add(new DddFilesController(context, *fileSystem));
+    add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
     add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem));

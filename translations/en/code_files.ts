@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
-    <name>DddFilesController</name>
-    <message>
-        <source>Чтение списка DDD файлов...</source>
-        <translation>Reading the list of DDD files...</translation>
-    </message>
-    <message>
-        <source>Информация</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>DDD файл успешно отправлен</source>
-        <translation>The DDD file has been sent</translation>
-    </message>
-</context>
-<context>
     <name>SnapshotController</name>
     <message>
         <source>Информация</source>
@@ -212,6 +197,45 @@
     <message>
         <source>Ошибка файловой системы</source>
         <translation>File system error</translation>
+    </message>
+</context>
+<context>
+    <name>TachoDddController</name>
+    <message>
+        <source>Чтение DDD файла из тахографа...</source>
+        <translation>Reading the DDD file from the tachograph...</translation>
+    </message>
+    <message>
+        <source>Чтение списка DDD файлов...</source>
+        <translation>Reading the list of DDD files...</translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>DDD файл успешно отправлен</source>
+        <translation>The DDD file has been sent</translation>
+    </message>
+    <message>
+        <source>Чтение DDD файла из терминала...</source>
+        <translation>Reading the DDD file from the tracker...</translation>
+    </message>
+    <message>
+        <source>Сохранить DDD файл</source>
+        <translation>Save DDD file</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить DDD файл </source>
+        <translation>Could not save the DDD file </translation>
+    </message>
+    <message>
+        <source>. Файл оставлен в терминале.</source>
+        <translation>. The file stays on the tracker.</translation>
     </message>
 </context>
 </TS>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="ru_RU">
 <context>
-    <name>DddFilesController</name>
-    <message>
-        <source>Чтение списка DDD файлов...</source>
-        <translation>Leyendo la lista de archivos DDD...</translation>
-    </message>
-    <message>
-        <source>Информация</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <source>DDD файл успешно отправлен</source>
-        <translation>El archivo DDD se ha enviado correctamente</translation>
-    </message>
-</context>
-<context>
     <name>SnapshotController</name>
     <message>
         <source>Информация</source>
@@ -212,6 +197,45 @@
     <message>
         <source>Ошибка файловой системы</source>
         <translation>Error del sistema de archivos</translation>
+    </message>
+</context>
+<context>
+    <name>TachoDddController</name>
+    <message>
+        <source>Чтение DDD файла из тахографа...</source>
+        <translation>Leyendo el archivo DDD del tacógrafo...</translation>
+    </message>
+    <message>
+        <source>Чтение списка DDD файлов...</source>
+        <translation>Leyendo la lista de archivos DDD...</translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>DDD файл успешно отправлен</source>
+        <translation>El archivo DDD se ha enviado</translation>
+    </message>
+    <message>
+        <source>Чтение DDD файла из терминала...</source>
+        <translation>Leyendo el archivo DDD del terminal...</translation>
+    </message>
+    <message>
+        <source>Сохранить DDD файл</source>
+        <translation>Guardar archivo DDD</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить DDD файл </source>
+        <translation>No se pudo guardar el archivo DDD </translation>
+    </message>
+    <message>
+        <source>. Файл оставлен в терминале.</source>
+        <translation>. El archivo se queda en el terminal.</translation>
     </message>
 </context>
 </TS>
