@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
-    <name>SnapshotController</name>
-    <message>
-        <source>Информация</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Фотография успешно отправлена</source>
-        <translation>The photo has been sent</translation>
-    </message>
-</context>
-<context>
     <name>FileDialogForm</name>
     <message>
         <source>Отмена</source>
@@ -236,6 +225,65 @@
     <message>
         <source>. Файл оставлен в терминале.</source>
         <translation>. The file stays on the tracker.</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotController</name>
+    <message>
+        <source>Получить снимок</source>
+        <translation>Get snapshot</translation>
+    </message>
+    <message>
+        <source>Сохранение фотографии в терминале</source>
+        <translation>Saving the photo on the tracker</translation>
+    </message>
+    <message>
+        <source>Отправка фотографии на сервер</source>
+        <translation>Sending the photo to the server</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Получение фотографии с камеры</source>
+        <translation>Taking a photo with the camera</translation>
+    </message>
+    <message>
+        <source>Чтение списка фотографий...</source>
+        <translation>Reading the list of photos...</translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Фотография успешно отправлена</source>
+        <translation>The photo has been sent</translation>
+    </message>
+    <message>
+        <source>Чтение фотографии из терминала...</source>
+        <translation>Reading the photo from the tracker...</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Снимок </source>
+        <translation>The snapshot </translation>
+    </message>
+    <message>
+        <source> не читается как JPEG; он оставлен в терминале.</source>
+        <translation> cannot be read as a JPEG; it stays on the tracker.</translation>
+    </message>
+    <message>
+        <source>Сохранить JPEG файл</source>
+        <translation>Save JPEG file</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить снимок в </source>
+        <translation>Could not save the snapshot to </translation>
     </message>
 </context>
 </TS>

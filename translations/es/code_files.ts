@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="ru_RU">
 <context>
-    <name>SnapshotController</name>
-    <message>
-        <source>Информация</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <source>Фотография успешно отправлена</source>
-        <translation>La fotografía se ha enviado correctamente</translation>
-    </message>
-</context>
-<context>
     <name>FileDialogForm</name>
     <message>
         <source>Отмена</source>
@@ -236,6 +225,65 @@
     <message>
         <source>. Файл оставлен в терминале.</source>
         <translation>. El archivo se queda en el terminal.</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotController</name>
+    <message>
+        <source>Получить снимок</source>
+        <translation>Obtener instantánea</translation>
+    </message>
+    <message>
+        <source>Сохранение фотографии в терминале</source>
+        <translation>Guardando la foto en el terminal</translation>
+    </message>
+    <message>
+        <source>Отправка фотографии на сервер</source>
+        <translation>Enviando la foto al servidor</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Получение фотографии с камеры</source>
+        <translation>Tomando una foto con la cámara</translation>
+    </message>
+    <message>
+        <source>Чтение списка фотографий...</source>
+        <translation>Leyendo la lista de fotos...</translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Фотография успешно отправлена</source>
+        <translation>La foto se ha enviado</translation>
+    </message>
+    <message>
+        <source>Чтение фотографии из терминала...</source>
+        <translation>Leyendo la foto del terminal...</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Снимок </source>
+        <translation>La instantánea </translation>
+    </message>
+    <message>
+        <source> не читается как JPEG; он оставлен в терминале.</source>
+        <translation> no se puede leer como JPEG; se queda en el terminal.</translation>
+    </message>
+    <message>
+        <source>Сохранить JPEG файл</source>
+        <translation>Guardar archivo JPEG</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить снимок в </source>
+        <translation>No se pudo guardar la instantánea en </translation>
     </message>
 </context>
 </TS>
