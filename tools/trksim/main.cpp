@@ -3,7 +3,7 @@
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
 //          [--latency MS] [--drop N] [--fs-dir DIR] [--fs-serial-code]
-//          [--ddd FILE] [--ddd-time SECONDS] [--snapshot FILE]
+//          [--ddd FILE] [--ddd-time SECONDS] [--snapshot FILE] [--fail-writes N]
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
 // serves; runs until it is terminated. Closing it is what unplugging the
@@ -42,9 +42,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption dddOption(QStringLiteral("ddd"), QStringLiteral("Card file that TACHOGETDDD stores."), QStringLiteral("file"));
     const QCommandLineOption dddTimeOption(QStringLiteral("ddd-time"), QStringLiteral("Seconds since 1970 that name the card file (default: now)."), QStringLiteral("seconds"), QStringLiteral("0"));
     const QCommandLineOption snapshotOption(QStringLiteral("snapshot"), QStringLiteral("Picture that CAMSNAPSHOT stores."), QStringLiteral("file"));
+    const QCommandLineOption failWritesOption(QStringLiteral("fail-writes"), QStringLiteral("WrFile blocks to reject first."), QStringLiteral("count"), QStringLiteral("0"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
-                       fsDirOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption});
+                       fsDirOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption, failWritesOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -85,6 +86,7 @@ int main(int argc, char *argv[])
         row.target = file.readAll();
     }
     tracker.dddTime = parser.value(dddTimeOption).toLongLong();
+    tracker.failNextWrites = parser.value(failWritesOption).toInt();
     tracker.fsCodeFromSerial = parser.isSet(fsSerialCodeOption);
     if (parser.isSet(fsDirOption))
         tracker.setMirrorDir(parser.value(fsDirOption));
