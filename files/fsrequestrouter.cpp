@@ -117,14 +117,14 @@ void FsRequestRouter::addExistsStep(Waiter waiter, QObject *owner, ExistsStep st
     existsSteps.insert(waiter, {owner, std::move(step)});
 }
 
-bool FsRequestRouter::authDevFs()
+bool FsRequestRouter::authDevFs(bool waitForStatusRead)
 {
     const QString code = FsLoginCode::fromSerial(serialSource ? serialSource() : QString());
     if (code.isEmpty()) {
         emit codeUnknown();
         return false;
     }
-    if (beforeLogin)
+    if (waitForStatusRead && beforeLogin)
         beforeLogin();
     loginWithCode(code);
     return true;

@@ -61,9 +61,11 @@ public:
     void setSerialSource(std::function<QString()> source) { serialSource = std::move(source); }
     void setBeforeLogin(std::function<void()> hook) { beforeLogin = std::move(hook); }
 
-    // Logs in with the code derived from the serial number. Without a serial
-    // number nothing is sent: false, and codeUnknown() follows.
-    bool authDevFs();
+    // Logs in with the code derived from the serial number, after a running
+    // status read has ended (unless the exchange that calls it holds the link
+    // already). Without a serial number nothing is sent: false, and
+    // codeUnknown() follows.
+    bool authDevFs(bool waitForStatusRead = true);
     // Logs in with a code the user typed, at once.
     void loginWithCode(const QString &code);
     void logout();

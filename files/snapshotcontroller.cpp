@@ -118,7 +118,7 @@ bool SnapshotController::loginForRead(DevStates)
         return false;
     window->displayDeviceStatus(uchar(Light::Yellow), tr("Чтение списка фотографий..."));
     window->setProgress(0, 0);
-    if (!fileSystem.authDevFs())
+    if (!fileSystem.authDevFs(false)) // the card or camera answer holds the link
         abortFetch();
     return true;
 }

@@ -97,7 +97,7 @@ bool TachoDddController::loginForList(DevStates)
         return false;
     window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), tr("Чтение списка DDD файлов..."));
     window->setProgress(0, 0);
-    if (!fileSystem.authDevFs())
+    if (!fileSystem.authDevFs(false)) // the card or camera answer holds the link
         endOperation();
     return true;
 }

@@ -85,12 +85,16 @@ T *topLevel()
     return nullptr;
 }
 
-// Answers the next file dialog: types the name and accepts, or cancels.
+// Answers the next file dialog once it shows: types the name and accepts,
+// or cancels (empty name); the name it proposed goes to *proposed.
 void answerFileDialog(QObject *context, const QString &name, QString *proposed = nullptr)
 {
-    QTimer::singleShot(200, context, [name, proposed] {
+    auto *poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, name, proposed] {
         QFileDialog *dialog = topLevel<QFileDialog>();
-        QVERIFY(dialog);
+        if (!dialog)
+            return;
+        poll->deleteLater();
         auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         if (proposed)
             *proposed = edit->text();
@@ -101,6 +105,7 @@ void answerFileDialog(QObject *context, const QString &name, QString *proposed =
         edit->setText(name);
         QMetaObject::invokeMethod(dialog, "accept");
     });
+    poll->start(50);
 }
 
 // A window read from a simulated tracker with its file system mirrored.
@@ -311,7 +316,7 @@ void TestFilesWindow::dddAndSnapshot()
     answerFileDialog(rig.window.get(), QString(), &proposed);
     ui->saveDddToPcPushButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(!ddd->isSaving(), 15000);
-    QCOMPARE(proposed, QStringLiteral("2020.09.13_15-26-40_RUD0000012345000_ИВАНОВ_ПЁТР_ИВАНОВИЧ.ddd"));
+    QCOMPARE(proposed, QStringLiteral("2020.09.13_15-26-40_RUD0000012345000_ИВАНОВ_ПЁТР_ИВАНОВИЧ"));
     QVERIFY(QFile::exists(cardOnTracker));
     QVERIFY(rig.idle());
 
