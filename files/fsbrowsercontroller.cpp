@@ -113,7 +113,9 @@ void FsBrowserController::wire()
         paths.reset();
         pcFile.clear();
     });
-    fileSystem.setPageSteps([this] { loggedIn(); }, [this] { fileRead(); });
+    // The partial file of a failed upload is gone: back to ready.
+    fileSystem.setPageSteps([this] { loggedIn(); }, [this] { fileRead(); },
+                            [this] { window->setGlobalState(DEV_READY); });
 
     reactions->addReaction({DEV_DISCONNECTED}, this, &FsBrowserController::onDisconnected);
     reactions->addReaction({DEV_READY, DEV_FILE_READ, DEV_FILE_WRITE, DEV_FILE_READ_END, DEV_FILE_WRITE_END,

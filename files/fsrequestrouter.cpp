@@ -78,17 +78,20 @@ bool FsRequestRouter::onLinkState(DevStates state)
             pageFileRead();
         return true;
     case DEV_FILE_REMOVED:
-        route(Event::FileRemoved);
+        if (!route(Event::FileRemoved) && pageFileRemoved)
+            pageFileRemoved();
         return true;
     default:
         return false;
     }
 }
 
-void FsRequestRouter::setPageSteps(std::function<void()> loggedIn, std::function<void()> fileRead)
+void FsRequestRouter::setPageSteps(std::function<void()> loggedIn, std::function<void()> fileRead,
+                                   std::function<void()> fileRemoved)
 {
     pageLoggedIn = std::move(loggedIn);
     pageFileRead = std::move(fileRead);
+    pageFileRemoved = std::move(fileRemoved);
 }
 
 void FsRequestRouter::addStep(Event event, Waiter waiter, QObject *owner, Step step)

@@ -24,8 +24,8 @@
 //   feature takes (FsNames::filtered);
 // - existence answers: every exists step hears them.
 // A step checks itself whether its feature waits; a step whose owner is gone
-// is skipped. A login or a read that no step takes belongs to the files
-// page (setPageSteps()).
+// is skipped. A login, a read or a removal that no step takes belongs to
+// the files page (setPageSteps()).
 class FsRequestRouter : public FeatureController
 {
     Q_OBJECT
@@ -70,8 +70,9 @@ public:
     void loginWithCode(const QString &code);
     void logout();
 
-    // What the files page does with a login or a read that no step took.
-    void setPageSteps(std::function<void()> loggedIn, std::function<void()> fileRead);
+    // What the files page does with a login, a read or a removal that no step took.
+    void setPageSteps(std::function<void()> loggedIn, std::function<void()> fileRead,
+                      std::function<void()> fileRemoved);
     // The files page starts again from the tracker's root and no PC file.
     void resetBrowsePaths() { emit browsePathsReset(); }
 
@@ -105,4 +106,5 @@ private:
     std::function<void()> beforeLogin;
     std::function<void()> pageLoggedIn;
     std::function<void()> pageFileRead;
+    std::function<void()> pageFileRemoved;
 };
