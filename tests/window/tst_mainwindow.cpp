@@ -142,7 +142,8 @@ const Expectation kExpectations[] = {
     {DEV_BT_CONNECT_ERROR, 0, kWaiting, kGrey, "000111 00011"},
     {DEV_BT_NOT_FOUND, 47, "Bluetooth терминалы не найдены", kGrey, "111111 10111"},
     {DEV_SCRIPT_WRITE_END, 48, nullptr, nullptr, "111111 10111"},
-    {DEV_FILE_REMOVED, 49, nullptr, nullptr, "111111 10111"},
+    // A removal no feature waits for (the partial file of a failed upload) ends ready.
+    {DEV_FILE_REMOVED, 2, kReady, nullptr, "111111 10111"},
     {DEV_SCRIPT_RUNNING, 2, kReady, nullptr, "111111 10111"},
     {DEV_SCRIPT_RUN_ERROR, 2, kReady, nullptr, "111111 10111"},
     {DEV_SCRIPT_STOPPED, 2, kReady, nullptr, "111111 10111"},
