@@ -3,6 +3,7 @@
 // system is mirrored into a folder (--fs-dir) that outside tools compare.
 #include "commands/fslogincode.h"
 #include "core/settings.h"
+#include "files/filedialogform.h"
 #include "files/fsbrowsercontroller.h"
 #include "files/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
@@ -16,12 +17,15 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -169,22 +173,39 @@ struct FilesRig
         return true;
     }
 
+    // The code dialog on screen, if any.
+    InputFormDialog *codeDialog() const
+    {
+        const auto dialogs = window->findChildren<InputFormDialog *>();
+        for (InputFormDialog *dialog : dialogs) {
+            if (dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
+
     // Enters the page; the refused listing asks for the code, which is typed.
     bool enterFilesPage()
     {
         window->setFilesPageVisible(true);
         window->changePage(FS_PAGE);
-        if (!QTest::qWaitFor([] { return topLevel<InputFormDialog>() || qApp->activeModalWidget(); }, 5000)) {
-            InputFormDialog *dialog = window->findChild<InputFormDialog *>();
-            if (!dialog)
-                return false;
-        }
-        InputFormDialog *dialog = window->findChild<InputFormDialog *>();
-        if (!dialog)
+        if (!QTest::qWaitFor([this] { return codeDialog() != nullptr; }, 5000))
             return false;
+        InputFormDialog *dialog = codeDialog();
         dialog->inputLine()->setText(FsLoginCode::fromSerial(kSerial));
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
         return QTest::qWaitFor([this] { return rowOf(QStringLiteral("flash")) > 0; }, 5000);
+    }
+
+    // Runs a context action and types the name it asks for.
+    void nameAction(FsBrowserController::ActionIndex index, const QString &name)
+    {
+        browser()->action(index)->trigger();
+        auto *dialog = window->findChild<FileDialogForm *>();
+        QVERIFY(dialog);
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
     }
 
     bool idle() const
@@ -239,6 +260,52 @@ void TestFilesWindow::browseUploadAndDownload()
     QTRY_COMPARE(ui->deviceFs->item(0, 0)->text(), QStringLiteral("/"));
     rig.openRow(QStringLiteral("flash"));
     QTRY_COMPARE(ui->deviceFs->item(0, 0)->text(), QStringLiteral("[..]"));
+
+    // New directory, new file, rename, cut and paste, delete.
+    rig.nameAction(FsBrowserController::MakeDir, QStringLiteral("logs"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("logs")) > 0);
+    QVERIFY(QDir(rig.mirrored(QStringLiteral("/flash/logs"))).exists());
+    rig.nameAction(FsBrowserController::MakeFile, QStringLiteral("a.txt"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("a.txt")) > 0);
+    rig.pressRow(QStringLiteral("a.txt"));
+    rig.nameAction(FsBrowserController::Rename, QStringLiteral("b.txt"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("b.txt")) > 0);
+    QVERIFY(rig.rowOf(QStringLiteral("a.txt")) < 0);
+    // A name that would change the command is refused with a message.
+    rig.pressRow(QStringLiteral("b.txt"));
+    prompts.asked.clear();
+    rig.nameAction(FsBrowserController::Rename, QStringLiteral("c.txt,/flash/x"));
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.first().title, QStringLiteral("Имя файла"));
+    QVERIFY(rig.idle());
+    QVERIFY(QFile::exists(rig.mirrored(QStringLiteral("/flash/b.txt"))));
+    // Cut here, paste inside "logs".
+    rig.pressRow(QStringLiteral("b.txt"));
+    rig.browser()->action(FsBrowserController::Cut)->trigger();
+    rig.openRow(QStringLiteral("logs"));
+    QTRY_COMPARE(rig.browser()->trackerPath(), QStringLiteral("/flash/logs/"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("b.txt")) < 0); // the empty folder listed
+    prompts.asked.clear();
+    rig.browser()->action(FsBrowserController::Paste)->trigger(); // answered Yes
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("b.txt")) > 0);
+    QCOMPARE(prompts.asked.first().text,
+             QStringLiteral("Переместить файл из/flash/b.txt в /flash/logs/b.txt"));
+    QTRY_VERIFY(QFile::exists(rig.mirrored(QStringLiteral("/flash/logs/b.txt"))));
+    // No forgets the name: Delete again does nothing; Yes deletes.
+    rig.pressRow(QStringLiteral("b.txt"));
+    prompts.answers = {Prompt::No};
+    rig.browser()->action(FsBrowserController::Delete)->trigger();
+    prompts.asked.clear();
+    rig.browser()->action(FsBrowserController::Delete)->trigger();
+    QVERIFY(prompts.asked.isEmpty());
+    rig.pressRow(QStringLiteral("b.txt"));
+    rig.browser()->action(FsBrowserController::Delete)->trigger();
+    QCOMPARE(prompts.asked.first().text, QStringLiteral("Удалить файл b.txt ?"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("b.txt")) < 0);
+    QTRY_VERIFY(!QFile::exists(rig.mirrored(QStringLiteral("/flash/logs/b.txt"))));
+    rig.openRow(QStringLiteral("[..]"));
+    QTRY_COMPARE(rig.browser()->trackerPath(), QStringLiteral("/flash/"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("logs")) > 0);
 
     // Uploads of sizes around the block, downloads of the same into another folder.
     QDir pcDir(rig.pc.path());
@@ -369,13 +436,26 @@ void TestFilesWindow::refusalsAndRejections()
     QVERIFY(rig.start());
     MainWindowForm *ui = rig.ui();
 
-    // The code dialog only on the files page; cancelling it empties the pane.
-    rig.window->setFilesPageVisible(true);
+    // A refusal while another page is shown asks nothing.
+    emit rig.window->link()->fsAuthorizationRequest();
+    QVERIFY(!rig.codeDialog());
+
+    // Ctrl+Alt+T shows the files row; pressed on the page it hides it and
+    // goes to the first page.
+    QShortcut *filesRow = rig.window->shortcut(MainWindow::Shortcut::FilesRow);
+    QVERIFY(ui->terminalMenu->item(FS_PAGE)->isHidden());
+    emit filesRow->activated();
+    QVERIFY(!ui->terminalMenu->item(FS_PAGE)->isHidden());
     rig.window->changePage(FS_PAGE);
-    QTRY_VERIFY(rig.window->findChild<InputFormDialog *>());
-    QTest::mouseClick(rig.window->findChild<InputFormDialog *>()->findChild<QPushButton *>(QStringLiteral("cancelButton")),
-                      Qt::LeftButton);
-    QTRY_VERIFY(!rig.window->findChild<InputFormDialog *>());
+    QTRY_VERIFY(rig.codeDialog());
+    emit filesRow->activated();
+    QVERIFY(ui->terminalMenu->item(FS_PAGE)->isHidden());
+    QCOMPARE(rig.window->currentPage(), 0);
+    QVERIFY(rig.idle());
+
+    // Cancelling the code dialog empties and disables the pane.
+    QTest::mouseClick(rig.codeDialog()->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    QTRY_VERIFY(!rig.codeDialog());
     QCOMPARE(ui->deviceFs->rowCount(), 0);
     QVERIFY(!ui->deviceFs->isEnabled());
 
