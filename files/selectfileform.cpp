@@ -30,6 +30,24 @@ void SelectFileForm::updateFileList(const QStringList &names)
     ui->fileList->addItems(names);
 }
 
+void SelectFileForm::offer(QPointer<SelectFileForm> &chooser, const QStringList &names, QWidget *parent,
+                           QObject *context, const Handlers &handlers)
+{
+    if (chooser) {
+        chooser->updateFileList(names);
+        return;
+    }
+    if (names.size() == 1) {
+        handlers.read(names.first());
+        return;
+    }
+    chooser = new SelectFileForm(names, parent);
+    connect(chooser, &SelectFileForm::selectFileName, context, handlers.read);
+    connect(chooser, &SelectFileForm::selectionCanceled, context, handlers.cancelled);
+    connect(chooser, &SelectFileForm::removeFile, context, handlers.remove);
+    chooser->show();
+}
+
 bool SelectFileForm::selectionValid() const
 {
     // A row remembered before the list was refreshed may be gone.

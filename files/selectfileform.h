@@ -2,7 +2,10 @@
 
 #include <QDialog>
 #include <QModelIndex>
+#include <QPointer>
 #include <QStringList>
+
+#include <functional>
 
 namespace Ui {
 class SelectFileForm;
@@ -21,6 +24,19 @@ public:
     ~SelectFileForm() override;
 
     void updateFileList(const QStringList &names);
+
+    // The list step of the features that read one tracker file of a folder:
+    // an open chooser gets the new list; a single name is read at once; none
+    // or several open a chooser (kept in `chooser`) whose choice is read,
+    // whose delete button removes, and whose cancel ends the operation.
+    struct Handlers
+    {
+        std::function<void(const QString &)> read;
+        std::function<void(const QString &)> remove;
+        std::function<void()> cancelled;
+    };
+    static void offer(QPointer<SelectFileForm> &chooser, const QStringList &names, QWidget *parent,
+                      QObject *context, const Handlers &handlers);
 
 signals:
     void selectFileIndex(int index);

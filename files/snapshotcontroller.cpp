@@ -164,19 +164,9 @@ void SnapshotController::namesListed(const QStringList &names)
 {
     window->setProgress(0, 1);
     window->displayDeviceStatus(uchar(Light::Green), QString());
-    if (fileChooser) {
-        fileChooser->updateFileList(names);
-        return;
-    }
-    if (names.size() == 1) {
-        readFile(names.first());
-        return;
-    }
-    fileChooser = new SelectFileForm(names, window);
-    connect(fileChooser, &SelectFileForm::selectFileName, this, &SnapshotController::readFile);
-    connect(fileChooser, &SelectFileForm::selectionCanceled, this, &SnapshotController::abortFetch);
-    connect(fileChooser, &SelectFileForm::removeFile, this, &SnapshotController::removeFile);
-    fileChooser->show();
+    SelectFileForm::offer(fileChooser, names, window, this,
+                          {[this](const QString &name) { readFile(name); },
+                           [this](const QString &name) { removeFile(name); }, [this] { abortFetch(); }});
 }
 
 void SnapshotController::readFile(const QString &name)

@@ -138,19 +138,9 @@ void TachoDddController::namesListed(const QStringList &names)
 {
     window->setProgress(0, 1);
     window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Green), QString());
-    if (fileChooser) {
-        fileChooser->updateFileList(names);
-        return;
-    }
-    if (names.size() == 1) {
-        readFile(names.first());
-        return;
-    }
-    fileChooser = new SelectFileForm(names, window);
-    connect(fileChooser, &SelectFileForm::selectFileName, this, &TachoDddController::readFile);
-    connect(fileChooser, &SelectFileForm::selectionCanceled, this, &TachoDddController::endOperation);
-    connect(fileChooser, &SelectFileForm::removeFile, this, &TachoDddController::removeFile);
-    fileChooser->show();
+    SelectFileForm::offer(fileChooser, names, window, this,
+                          {[this](const QString &name) { readFile(name); },
+                           [this](const QString &name) { removeFile(name); }, [this] { endOperation(); }});
 }
 
 void TachoDddController::readFile(const QString &name)

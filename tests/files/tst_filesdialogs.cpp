@@ -46,6 +46,7 @@ private slots:
     void cancelAndCloseCancelOnce_data();
     void cancelAndCloseCancelOnce();
     void dragMovesTheDialog();
+    void offerReadsOneOrAsks();
 
     void nameDialogOk();
     void nameDialogReturnAcceptsOnce();
@@ -147,6 +148,47 @@ void TestFilesDialogs::dragMovesTheDialog()
     QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(130, 50));
     QCOMPARE(form.pos(), start + QPoint(30, 40));
     QCOMPARE(form.size(), QSize(270, 357));
+}
+
+void TestFilesDialogs::offerReadsOneOrAsks()
+{
+    QObject context;
+    QPointer<SelectFileForm> chooser;
+    QStringList calls;
+    const SelectFileForm::Handlers handlers{[&](const QString &name) { calls << "read " + name; },
+                                            [&](const QString &name) { calls << "remove " + name; },
+                                            [&] { calls << "cancelled"; }};
+
+    // One name: read at once, no chooser.
+    SelectFileForm::offer(chooser, {"p1.jpg"}, nullptr, &context, handlers);
+    QCOMPARE(calls, QStringList{"read p1.jpg"});
+    QVERIFY(!chooser);
+
+    // None: an empty chooser, which can only be cancelled.
+    calls.clear();
+    SelectFileForm::offer(chooser, {}, nullptr, &context, handlers);
+    QVERIFY(chooser && chooser->isVisible());
+    QTest::mouseClick(child<QPushButton>(chooser, "cancelButton"), Qt::LeftButton);
+    settle();
+    QVERIFY(!chooser);
+    QCOMPARE(calls, QStringList{"cancelled"});
+
+    // Several: a chooser; a removal refreshes it in place; a choice is read.
+    calls.clear();
+    SelectFileForm::offer(chooser, {"a.ddd", "b.ddd"}, nullptr, &context, handlers);
+    auto *list = child<QListWidget>(chooser, "fileList");
+    chooser->show();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 0));
+    QTest::mouseClick(child<QPushButton>(chooser, "delFileButton"), Qt::LeftButton);
+    SelectFileForm *same = chooser;
+    SelectFileForm::offer(chooser, {"b.ddd"}, nullptr, &context, handlers); // the list after the removal
+    QCOMPARE(chooser.data(), same);
+    QCOMPARE(list->count(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 0));
+    QTest::mouseClick(child<QPushButton>(chooser, "selectButton"), Qt::LeftButton);
+    settle();
+    QVERIFY(!chooser);
+    QCOMPARE(calls, (QStringList{"remove a.ddd", "read b.ddd"}));
 }
 
 void TestFilesDialogs::nameDialogOk()
