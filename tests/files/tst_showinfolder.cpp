@@ -1,9 +1,9 @@
 #include "files/showinfolder.h"
 #include "shell/opener.h"
 
+#include "privatebus.h"
+
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,7 +44,7 @@ private slots:
     void noBusOpensTheFolder();
 
 private:
-    QProcess bus;
+    PrivateBus bus;
     QString address;
     QTemporaryDir dir;
     QString file;
@@ -53,12 +53,9 @@ private:
 
 void TestShowInFolder::initTestCase()
 {
-    // A private session bus, gone with the test.
-    bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
-    QVERIFY(bus.waitForStarted());
-    QTRY_VERIFY(bus.canReadLine());
-    address = QString::fromUtf8(bus.readLine()).trimmed();
-    QVERIFY(!address.isEmpty());
+    // A session bus of the test's own, gone with it.
+    QVERIFY(bus.start());
+    address = bus.address();
     file = dir.filePath(QStringLiteral("report 1.pdf"));
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly));
@@ -76,8 +73,6 @@ void TestShowInFolder::init()
 void TestShowInFolder::cleanupTestCase()
 {
     Opener::setHandler({});
-    bus.terminate();
-    bus.waitForFinished();
 }
 
 void TestShowInFolder::fileManagerSelectsTheFile()
