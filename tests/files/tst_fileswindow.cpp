@@ -460,6 +460,18 @@ void TestFilesWindow::refusalsAndRejections()
     QVERIFY(!ui->deviceFs->isEnabled());
 
     QVERIFY(rig.enterFilesPage());
+
+    // While a transfer runs the page sends nothing else: it says why.
+    rig.window->setGlobalState(DEV_FILE_WRITE);
+    QVERIFY(ui->abortFSOperate->isEnabled());
+    prompts.asked.clear();
+    rig.openRow(QStringLiteral("flash"));
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.first().text, QStringLiteral("Идёт передача файла. Дождитесь её окончания или прервите её."));
+    QCOMPARE(rig.browser()->trackerPath(), QString());
+    rig.window->setGlobalState(DEV_READY);
+    QVERIFY(!ui->abortFSOperate->isEnabled());
+
     const QString file = QDir(rig.pc.path()).filePath(QStringLiteral("big.bin"));
     QVERIFY(writeFile(file, bytes(700)));
 
