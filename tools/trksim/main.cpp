@@ -2,8 +2,9 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--drop N] [--fs-dir DIR] [--fs-serial-code]
-//          [--ddd FILE] [--ddd-time SECONDS] [--snapshot FILE] [--fail-writes N]
+//          [--latency MS] [--drop N] [--black-box TOP,COUNT] [--log-requests]
+//          [--fs-dir DIR] [--fs-serial-code] [--ddd FILE] [--ddd-time SECONDS]
+//          [--snapshot FILE] [--fail-writes N]
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
 //          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND]
 //
@@ -12,7 +13,8 @@
 // log lines, bytes without a line end after MS without a request.
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
-// serves; runs until it is terminated. Closing it is what unplugging the
+// serves, and with --log-requests "REQ <line>" for every line the pseudo-
+// terminal receives; runs until it is terminated. Closing it is what unplugging the
 // tracker looks like to the program.
 
 #include "simtracker.h"
@@ -49,6 +51,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption dddTimeOption(QStringLiteral("ddd-time"), QStringLiteral("Seconds since 1970 that name the card file (default: now)."), QStringLiteral("seconds"), QStringLiteral("0"));
     const QCommandLineOption snapshotOption(QStringLiteral("snapshot"), QStringLiteral("Picture that CAMSNAPSHOT stores."), QStringLiteral("file"));
     const QCommandLineOption failWritesOption(QStringLiteral("fail-writes"), QStringLiteral("WrFile blocks to reject first."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption logOption(QStringLiteral("log-requests"), QStringLiteral("Print every request line received on the pseudo-terminal."));
+    const QCommandLineOption blackBoxOption(QStringLiteral("black-box"), QStringLiteral("A black box of COUNT records below record number TOP."), QStringLiteral("top,count"));
     const QCommandLineOption logBeforeOption(QStringLiteral("log-before"), QStringLiteral("Glue a log line in front of answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption logAfterOption(QStringLiteral("log-after"), QStringLiteral("Glue a log line behind answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("Echo every line before answering it."));
@@ -58,8 +62,8 @@ int main(int argc, char *argv[])
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
                        fsDirOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption, failWritesOption,
-                       logBeforeOption, logAfterOption, echoOption, floodOption, streamIdleOption,
-                       streamRateOption});
+                       blackBoxOption, logOption, logBeforeOption, logAfterOption, echoOption, floodOption,
+                       streamIdleOption, streamRateOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -104,6 +108,10 @@ int main(int argc, char *argv[])
     tracker.fsCodeFromSerial = parser.isSet(fsSerialCodeOption);
     if (parser.isSet(fsDirOption))
         tracker.setMirrorDir(parser.value(fsDirOption));
+    if (parser.isSet(blackBoxOption)) {
+        tracker.blackBox.top = parser.value(blackBoxOption).section(QLatin1Char(','), 0, 0).toInt();
+        tracker.blackBox.count = parser.value(blackBoxOption).section(QLatin1Char(','), 1, 1).toInt();
+    }
     for (const QString &n : parser.values(logBeforeOption))
         tracker.unruly.logBeforeAnswer.insert(n.toInt());
     for (const QString &n : parser.values(logAfterOption))
@@ -128,6 +136,9 @@ int main(int argc, char *argv[])
         }
         pty->session()->latencyMs = latency;
         pty->session()->dropAnswers = drop;
+        if (parser.isSet(logOption)) {
+            pty->session()->requestSeen = [&out](const QString &line) { out << "REQ " << line << Qt::endl; };
+        }
         out << "PTY " << pty->slavePath() << Qt::endl;
     }
     if (parser.isSet(tcpOption)) {
