@@ -146,14 +146,11 @@ public:
 private:
     QString respondSingle(const QString &line);
     QString respondFileSystem(const QString &keyword, const QString &args);
-<<<<<<< HEAD
     QString fileSystemChange(const QString &keyword, const QString &args);
     QString respondCardOrCamera(const QString &keyword, const QString &args);
     bool moveEntry(const QString &from, const QString &to);
     void syncMirror() const;
-=======
     QString respondBlackBox(const QString &line);
->>>>>>> main
     QString respondCan(const QString &keyword, const QString &args);
     QString respondScript(const QString &keyword, const QString &args);
     QString batchAnswer(const QStringList &parts);

@@ -493,15 +493,6 @@ const QStringList kPinned = {
     "link.detectCanBaseTs -> canBase",
     "link.updateWifiBssidList -> liveStatus",
     "link.updateExtCanBaseValues -> extCanBase",
-<<<<<<< HEAD
-    "link.setHistoryColumnHeader -> history",
-    "link.answerBboxParams -> history",
-=======
-    "link.fsAuthorizationRequest -> fileSystem",
-    "link.setRootDirectories -> fileSystem",
-    "link.answerDirectoryList -> fileSystem",
-    "link.answerCheckExistFile -> fileSystem",
->>>>>>> main
     "link.authenticationFail -> config",
     "link.fuelParams -> liveStatus",
     "link.oneWireStatus -> liveStatus",
