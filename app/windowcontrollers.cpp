@@ -11,8 +11,9 @@
 #include "can/canscancontroller.h"
 #include "can/extcanbasecontroller.h"
 #include "config/configcontroller.h"
-#include "files/dddfilescontroller.h"
-#include "files/filesystemcontroller.h"
+#include "files/tachodddcontroller.h"
+#include "files/fsbrowsercontroller.h"
+#include "files/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/tankcalibrationcontroller.h"
@@ -50,7 +51,8 @@ void MainWindow::createControllers()
     auto *modelSetup = add(new ModelSetupController(context));
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new LiveStatusController(context));
-    auto *fileSystem = add(new FileSystemController(context));
+    auto *fileSystem = add(new FsRequestRouter(context));
+    add(new FsBrowserController(context, *fileSystem, *modelSetup));
     add(new CanBaseController(context));
     // Ready: a pending BLE scan record first, then the CAN scan table.
     add(new BleScanController(context));
@@ -60,7 +62,7 @@ void MainWindow::createControllers()
     // changes not written.
     add(new TankCalibrationController(context));
     add(new CanScanController(context));
-    add(new DddFilesController(context, *fileSystem));
+    add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
     add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem));

@@ -52,6 +52,9 @@ const QVector<SettingDefinition> &definitionTable()
         {"Device", "ScriptDirectory", Type::Text, "/eeprom/", Missing::Written},
         {"Device", "SnapshotDirectory", Type::Text, "/flash/camera/", Missing::Written},
         {"Device", "ExtCanBaseProgPath", Type::Text, "/eeprom/", Missing::Written},
+        // The key the file-system login code is derived with from the serial
+        // number (commands/fslogincode.h); never logged, not written unless set.
+        {"Device", "FsLoginKey", Type::Text, "t8Wq3Hn6Zc1Ks5Vb9Rd2Jx4M", Missing::Kept},
         {"Device", "VID", Type::Text, QVariant(), Missing::Kept},
         {"Device", "PID", Type::Text, QVariant(), Missing::Kept},
 

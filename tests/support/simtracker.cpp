@@ -1,6 +1,12 @@
 #include "simtracker.h"
 
+#include "commands/fslogincode.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -147,6 +153,7 @@ void SimTracker::putFile(const QString &path, const QByteArray &data)
     files.insert(path, data);
     for (QString dir = parentOf(path); !dir.isEmpty() && dir != QLatin1String("/"); dir = parentOf(dir))
         directories.insert(dir);
+    syncMirror();
 }
 
 QByteArray SimTracker::file(const QString &path) const
@@ -268,6 +275,9 @@ QString SimTracker::respondSingle(const QString &line)
             .arg(identity.serial, identity.firmware);
     }
 
+    const QString cardOrCamera = respondCardOrCamera(keyword, args);
+    if (!cardOrCamera.isNull())
+        return cardOrCamera;
     const QString fsAnswer = respondFileSystem(keyword, args);
     if (!fsAnswer.isNull())
         return fsAnswer;
@@ -421,7 +431,8 @@ QString SimTracker::respondFileSystem(const QString &keyword, const QString &arg
         return QString();
 
     if (upper == QLatin1String("FSLOGIN")) {
-        fsLoggedIn = fsLoginCode.isEmpty() ? !args.isEmpty() : args == fsLoginCode;
+        const QString expected = fsCodeFromSerial ? FsLoginCode::fromSerial(identity.serial) : fsLoginCode;
+        fsLoggedIn = expected.isEmpty() ? !args.isEmpty() : args == expected;
         return fsLoggedIn ? QStringLiteral("FSLOGIN=0") : QStringLiteral("FSLOGIN=3");
     }
     if (upper == QLatin1String("FSLOGOUT")) {
@@ -456,6 +467,14 @@ QString SimTracker::respondFileSystem(const QString &keyword, const QString &arg
             .arg(block.size())
             .arg(QString::fromLatin1(block.toBase64()));
     }
+    const QString changed = fileSystemChange(upper, args);
+    syncMirror();
+    return changed;
+}
+
+// WrFile, MkFile, RmFile, MvFile and TSTFILE, once the login is settled.
+QString SimTracker::fileSystemChange(const QString &upper, const QString &args)
+{
     if (upper == QLatin1String("WRFILE")) {
         const QString header = args.section(QLatin1Char(';'), 0, 0);
         const QByteArray data = QByteArray::fromBase64(args.section(QLatin1Char(';'), 1).toLatin1());
@@ -493,14 +512,112 @@ QString SimTracker::respondFileSystem(const QString &keyword, const QString &arg
     if (upper == QLatin1String("MVFILE")) {
         const QString from = args.section(QLatin1Char(','), 0, 0);
         const QString to = args.section(QLatin1Char(','), 1);
-        if (!files.contains(from) || !hasDirectory(parentOf(to)))
-            return QStringLiteral("MVFILE=1");
-        files.insert(to, files.take(from));
-        return QStringLiteral("MVFILE=0");
+        return moveEntry(from, to) ? QStringLiteral("MVFILE=0") : QStringLiteral("MVFILE=1");
     }
     // TSTFILE: size and reflected CRC-32 of a file.
     if (!files.contains(args))
         return QStringLiteral("TSTFILE=1");
     const QByteArray content = files.value(args);
     return QStringLiteral("TSTFILE=0,%1,%2").arg(content.size()).arg(crc32(content), 8, 16, QLatin1Char('0')).toUpper();
+}
+
+void SimTracker::setMirrorDir(const QString &dir)
+{
+    mirrorDir = dir;
+    syncMirror();
+}
+
+bool SimTracker::moveEntry(const QString &from, const QString &to)
+{
+    if (!hasDirectory(parentOf(to)))
+        return false;
+    if (files.contains(from)) {
+        files.insert(to, files.take(from));
+        return true;
+    }
+    // A directory moves with everything below it.
+    const QString fromDir = from.endsWith(QLatin1Char('/')) ? from : from + QLatin1Char('/');
+    const QString toDir = to.endsWith(QLatin1Char('/')) ? to : to + QLatin1Char('/');
+    if (!directories.contains(fromDir) || fromDir == QLatin1String("/") || toDir.startsWith(fromDir))
+        return false;
+    const QSet<QString> dirs = directories;
+    for (const QString &dir : dirs) {
+        if (dir.startsWith(fromDir)) {
+            directories.remove(dir);
+            directories.insert(toDir + dir.mid(fromDir.size()));
+        }
+    }
+    const QStringList paths = files.keys();
+    for (const QString &path : paths) {
+        if (path.startsWith(fromDir))
+            files.insert(toDir + path.mid(fromDir.size()), files.take(path));
+    }
+    return true;
+}
+
+// "TACHOGETDDD <slot>[,<server>]" and "CAMSNAPSHOT <recipient>,<channel>".
+QString SimTracker::respondCardOrCamera(const QString &keyword, const QString &args)
+{
+    const QString upper = keyword.toUpper();
+    if (upper == QLatin1String("TACHOGETDDD")) {
+        if (dddCardFile.isEmpty())
+            return QStringLiteral("TACHOGETDDD=0");
+        if (!args.contains(QLatin1Char(','))) { // no server: the file stays on the tracker
+            const qint64 seconds = dddTime > 0 ? dddTime : QDateTime::currentSecsSinceEpoch();
+            putFile(QStringLiteral("/flash/tacho/%1.ddd").arg(QString::number(seconds, 16).toUpper()), dddCardFile);
+        }
+        return QStringLiteral("TACHOGETDDD=1");
+    }
+    if (upper == QLatin1String("CAMSNAPSHOT")) {
+        if (snapshotPicture.isEmpty())
+            return QStringLiteral("CAMSNAPSHOT=0");
+        if (args.section(QLatin1Char(','), 0, 0).toInt() >= 0)
+            return QStringLiteral("CAMSNAPSHOT=1"); // sent to a server
+        const QString path = QStringLiteral("/flash/camera/p%1.jpg").arg(++snapshotCount);
+        putFile(path, snapshotPicture);
+        return QStringLiteral("CAMSNAPSHOT=1,") + path;
+    }
+    return QString();
+}
+
+// Writes the file system into mirrorDir: every folder and file, and removes
+// what the tracker no longer holds. Nothing outside mirrorDir is touched.
+void SimTracker::syncMirror() const
+{
+    if (mirrorDir.isEmpty())
+        return;
+    const QString root = QDir::cleanPath(mirrorDir);
+    const auto inside = [&root](const QString &trackerPath) {
+        const QString local = QDir::cleanPath(root + trackerPath);
+        return local.startsWith(root + QLatin1Char('/')) ? local : QString();
+    };
+    for (const QString &dir : directories) {
+        const QString local = inside(dir);
+        if (!local.isEmpty())
+            QDir().mkpath(local);
+    }
+    QSet<QString> kept;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QString local = inside(it.key());
+        QFile out(local);
+        if (local.isEmpty() || !QDir().mkpath(QFileInfo(local).path()) || !out.open(QIODevice::WriteOnly))
+            continue;
+        out.write(it.value());
+        kept.insert(local);
+    }
+    QDirIterator entries(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    QStringList staleDirs;
+    while (entries.hasNext()) {
+        const QString local = entries.next();
+        const QString trackerPath = local.mid(root.size());
+        if (entries.fileInfo().isDir()) {
+            if (!directories.contains(trackerPath + QLatin1Char('/')))
+                staleDirs.prepend(local); // deepest last found, removed first
+        } else if (!kept.contains(local)) {
+            QFile::remove(local);
+        }
+    }
+    for (const QString &dir : staleDirs)
+        QDir().rmdir(dir);
 }

@@ -21,6 +21,7 @@
 // - the file system: FsLogin, FsLogout, RdDir, RdFile, WrFile, MkFile, RmFile,
 //   MvFile, TSTFILE, on a small in-memory tree with the roots /flash/,
 //   /eeprom/ and /sdcard/;
+// - "TACHOGETDDD" and "CAMSNAPSHOT", which store a card file or a picture there;
 // - read commands from the fixture answers, set commands ("KEY args") with
 //   the echo "KEY=args" (which later reads of KEY then return);
 // - batches joined by "|" with one part per command, "Not supported!" for an
@@ -57,6 +58,15 @@ public:
     int batchAnswerLimit = 0;
     // Answer this many WrFile blocks with status 2 before accepting again.
     int failNextWrites = 0;
+    // Accept only the login code derived from the serial number (commands/fslogincode.h).
+    bool fsCodeFromSerial = false;
+    // "TACHOGETDDD <slot>" stores this card file as /flash/tacho/<hex seconds>.ddd
+    // (the seconds of dddTime, or of now when 0); empty: no card, "TACHOGETDDD=0".
+    QByteArray dddCardFile;
+    qint64 dddTime = 0;
+    // "CAMSNAPSHOT -1,<channel>" stores this picture as /flash/camera/p<n>.jpg and
+    // answers its path; empty: no camera, "CAMSNAPSHOT=0".
+    QByteArray snapshotPicture;
 
     // The black box: records numbered so that the newest is top - 1 and the
     // oldest top - count, counted modulo 255 x count as the tracker does, with
@@ -116,6 +126,9 @@ public:
     // The answer to one request line; a null string when the tracker stays silent.
     QString respond(const QString &line);
 
+    // Mirrors the file system into dir now and after every change (empty: no mirror).
+    void setMirrorDir(const QString &dir);
+
     // File system access for tests.
     void putFile(const QString &path, const QByteArray &data);
     QByteArray file(const QString &path) const;
@@ -133,6 +146,10 @@ public:
 private:
     QString respondSingle(const QString &line);
     QString respondFileSystem(const QString &keyword, const QString &args);
+    QString fileSystemChange(const QString &keyword, const QString &args);
+    QString respondCardOrCamera(const QString &keyword, const QString &args);
+    bool moveEntry(const QString &from, const QString &to);
+    void syncMirror() const;
     QString respondBlackBox(const QString &line);
     QString respondCan(const QString &keyword, const QString &args);
     QString respondScript(const QString &keyword, const QString &args);
@@ -145,6 +162,8 @@ private:
     QSet<QString> unsupported;
     QMap<QString, QByteArray> files;
     QSet<QString> directories; // paths ending in "/"
+    int snapshotCount = 0;
+    QString mirrorDir;
     bool fixtureCanLog = false; // the fixture gave its own CAN log lines
     int canLogIndex = 0;
 };
