@@ -20,6 +20,7 @@
 #include "monitor/blescancontroller.h"
 #include "monitor/geofencecontroller.h"
 #include "monitor/livestatuscontroller.h"
+#include "monitor/statuscalculatorcontroller.h"
 #include "monitor/statuspollcontroller.h"
 #include "online/firmwareupdatecontroller.h"
 #include "online/hostingcontroller.h"
@@ -43,8 +44,7 @@ void MainWindow::createControllers()
     usbDiscovery = add(new UsbDiscoveryController(context));
     add(new DeviceSelectionController(context));
     auto *modelSetup = add(new ModelSetupController(context));
-    add(new StatusPollController(context, *usbDiscovery, *modelSetup));
-    add(new LiveStatusController(context));
+    auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     auto *fileSystem = add(new FileSystemController(context));
     add(new CanBaseController(context));
     // Ready: a pending BLE scan record first, then the CAN scan table.
@@ -59,6 +59,8 @@ void MainWindow::createControllers()
     add(new SnapshotController(context, *fileSystem));
     add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem));
+    auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
+    add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
     add(new ExtCanBaseController(context, *fileSystem, *config));
     add(new CanLogCaptureController(context));
     add(new CanFilterController(context));

@@ -208,6 +208,7 @@ void FileSystemController::showFilesPage(int page)
         ui->pcFs_view->setModel(pcModel);
     }
     rootDirectories = {QStringList{QStringLiteral("/")}};
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus())
+        return;
     emit getRootDirectories();
 }
