@@ -16,6 +16,7 @@ PtyTracker::~PtyTracker()
 
 bool PtyTracker::plug()
 {
+    process.setArguments(QStringList{QStringLiteral("--pty"), QStringLiteral("--serial"), serial} + extraArguments);
     process.start();
     if (!process.waitForStarted(5000))
         return false;

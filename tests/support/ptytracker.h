@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 // tools/trksim serving the simulated tracker on a pseudo-terminal, reached
 // through a symbolic link at a fixed path, as the program sees a tracker
@@ -14,6 +15,8 @@ public:
 
     // Starts trksim and points linkPath at its pseudo-terminal.
     bool plug();
+    // Further trksim options for the next plug() ("--firmware", "3.1.12", ...).
+    QStringList extraArguments;
     void unplug();
 
     // The entry of ORVIK7XX_EXTRA_PORTS for this tracker (0483:5740).

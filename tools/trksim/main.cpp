@@ -2,17 +2,19 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--drop N]
+//          [--latency MS] [--drop N] [--log FILE]
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
-// serves; runs until it is terminated. Closing it is what unplugging the
-// tracker looks like to the program.
+// serves; runs until it is terminated. With --log, every line received is
+// written to FILE as "<ms since start> <line>" (secrets by keyword only).
+// Closing it is what unplugging the tracker looks like to the program.
 
 #include "simtracker.h"
 #include "trackerserver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -35,8 +37,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write every received line to a file."), QStringLiteral("file"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
-                       serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption});
+                       serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption, logOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -65,6 +68,13 @@ int main(int argc, char *argv[])
     const int latency = parser.value(latencyOption).toInt();
     const int drop = parser.value(dropOption).toInt();
 
+    QFile log(parser.value(logOption));
+    if (parser.isSet(logOption) && !log.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        err << "trksim: cannot write " << log.fileName() << Qt::endl;
+        return 2;
+    }
+    QIODevice *lineLog = parser.isSet(logOption) ? &log : nullptr;
+
     if (!parser.isSet(ptyOption) && !parser.isSet(tcpOption)) {
         err << "trksim: choose --pty and/or --tcp PORT" << Qt::endl;
         return 2;
@@ -78,10 +88,12 @@ int main(int argc, char *argv[])
         }
         pty->session()->latencyMs = latency;
         pty->session()->dropAnswers = drop;
+        pty->session()->log = lineLog;
         out << "PTY " << pty->slavePath() << Qt::endl;
     }
     if (parser.isSet(tcpOption)) {
         auto *tcp = new TcpTrackerServer(&tracker, latency, drop, &app);
+        tcp->log = lineLog;
         QString error;
         if (!tcp->listen(quint16(parser.value(tcpOption).toUInt()), &error)) {
             err << "trksim: " << error << Qt::endl;

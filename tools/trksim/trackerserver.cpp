@@ -1,6 +1,9 @@
 #include "trackerserver.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QIODevice>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -30,6 +33,21 @@ void LineSession::sendCanLogLine()
     writer(line.toUtf8() + "\r\n");
 }
 
+void LineSession::logLine(const QString &line)
+{
+    if (!log)
+        return;
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    // The login, password, PIN and file-system codes stay out of the log.
+    static const QRegularExpression secret(QStringLiteral("^(USB|BT|REMOTE|PASS|PIN\\d|TAMPER|FSLOGIN) "),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = secret.match(line);
+    const QString shown = m.hasMatch() ? m.captured(1) + QStringLiteral(" ***") : line;
+    log->write(QByteArray::number(clock.elapsed()) + ' ' + shown.toUtf8() + '\n');
+}
+
 void LineSession::feed(const QByteArray &bytes)
 {
     buffer.append(bytes);
@@ -50,6 +68,7 @@ void LineSession::feed(const QByteArray &bytes)
         buffer.remove(0, skip);
         if (line.isEmpty())
             continue;
+        logLine(QString::fromUtf8(line));
         const QString answer = tracker->respond(QString::fromUtf8(line));
         if (answer.isNull())
             continue;
@@ -139,6 +158,7 @@ void TcpTrackerServer::acceptConnection()
     while (QTcpSocket *socket = server->nextPendingConnection()) {
         auto *session = new LineSession(tracker, [socket](const QByteArray &bytes) { socket->write(bytes); }, socket);
         session->latencyMs = latencyMs;
+        session->log = log;
         session->dropAnswers = dropAnswers;
         connect(socket, &QTcpSocket::readyRead, session, [socket, session] { session->feed(socket->readAll()); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

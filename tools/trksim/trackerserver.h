@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QIODevice;
 class QSocketNotifier;
 class QTimer;
 class QTcpServer;
@@ -28,8 +29,13 @@ public:
 
     int latencyMs = 0;
     int dropAnswers = 0;
+    // Where every received line goes, with the milliseconds since the start
+    // (null: nowhere); secrets are logged by their keyword only.
+    QIODevice *log = nullptr;
 
 private:
+    void logLine(const QString &line);
+
     void sendCanLogLine();
 
     SimTracker *tracker;
@@ -69,6 +75,7 @@ class TcpTrackerServer : public QObject
 
 public:
     TcpTrackerServer(SimTracker *tracker, int latencyMs, int dropAnswers, QObject *parent = nullptr);
+    QIODevice *log = nullptr; // handed to every session
 
     bool listen(quint16 port, QString *error);
     quint16 port() const;
