@@ -2,6 +2,7 @@
 
 #include "ui_statuscalc.h"
 
+#include <QButtonGroup>
 #include <QRegularExpressionValidator>
 
 StatusCalc::StatusCalc(QWidget *parent, QString statCode, StatusCalcDef::StatusCalcMode statusMode,
@@ -9,6 +10,14 @@ StatusCalc::StatusCalc(QWidget *parent, QString statCode, StatusCalcDef::StatusC
     : StatusDecoderDialog(parent, statusMask, priorityMask), ui(new Ui::StatusCalc)
 {
     ui->setupUi(this);
+    // Two separate choices: the kind of code and its base.
+    for (const auto &choice : {QList<QAbstractButton *>{ui->terminalStatusRadioButton, ui->modemStatusRadioButton,
+                                                         ui->wifiStatusRadioButton},
+                               QList<QAbstractButton *>{ui->hexRadioButton, ui->decRadioButton}}) {
+        auto *group = new QButtonGroup(this);
+        for (QAbstractButton *button : choice)
+            group->addButton(button);
+    }
     if (statusMode == StatusCalcDef::MODEM_STATUS_MODE)
         ui->modemStatusRadioButton->setChecked(true);
     else if (statusMode == StatusCalcDef::WIFI_STATUS_MODE)
