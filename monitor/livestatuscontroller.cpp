@@ -19,9 +19,15 @@
 
 namespace {
 
+// Every answer repaints the icons: each picture is drawn from its SVG once.
 QPixmap picture(const QString &path, int size)
 {
-    return QIcon(path).pixmap(size, size);
+    static QHash<QPair<QString, int>, QPixmap> drawn;
+    const QPair<QString, int> key(path, size);
+    auto it = drawn.constFind(key);
+    if (it == drawn.constEnd())
+        it = drawn.insert(key, QIcon(path).pixmap(size, size));
+    return *it;
 }
 
 } // namespace
@@ -99,9 +105,18 @@ void LiveStatusController::onDisconnected(DevStates)
     emit updateModemStatusCode(QStringLiteral("0x00000000"));
 }
 
+// Every answer fills labels by composed names: the form's labels are
+// indexed once instead of searching some thousands of widgets each time.
 QLabel *LiveStatusController::label(const QString &name) const
 {
-    return window->findChild<QLabel *>(name);
+    if (labelsByName.isEmpty()) {
+        const auto labels = window->findChildren<QLabel *>();
+        for (QLabel *found : labels) {
+            if (!found->objectName().isEmpty() && !labelsByName.contains(found->objectName()))
+                labelsByName.insert(found->objectName(), found);
+        }
+    }
+    return labelsByName.value(name);
 }
 
 void LiveStatusController::showPlain(const QString &name, const QString &text, bool alsoShow)

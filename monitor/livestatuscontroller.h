@@ -116,6 +116,7 @@ private:
     ConfigController &config;
     QMap<int, STATUS_STRUCT> statusTextMap;
     QHash<int, QLabel *> iconLabels;
+    mutable QHash<QString, QLabel *> labelsByName;
     QString terminalStatusCode;
     QString modemStatusCode;
     QString wifiStatusCode;
