@@ -12,6 +12,7 @@
 //   bench-poll [--latency MS] [--form single|batch|both] [--page NAME] [--cycles N]
 //              [--period MS] [--short]
 
+#include "../benchstats.h"
 #include "faketransport.h"
 #include "simtracker.h"
 
@@ -134,15 +135,6 @@ Result pollCycles(bool batch, int latencyMs, const QString &page, int cycles, in
     result.gapsNs = usb->gapsNs;
     result.ownNs = usb->ownNs;
     return result;
-}
-
-double percentile(QVector<qint64> values, double fraction)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const int index = qBound(0, int(fraction * (values.size() - 1) + 0.5), values.size() - 1);
-    return double(values.at(index));
 }
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
