@@ -63,9 +63,9 @@ private slots:
         QFETCH(bool, batch);
         QTemporaryDir dir;
         const QString logPath = dir.filePath(QStringLiteral("trksim.log"));
-        PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"));
-        tracker.extraArguments = QStringList{QStringLiteral("--firmware"), firmware, QStringLiteral("--fixture"),
-                                  QLatin1String(kFixture), QStringLiteral("--log"), logPath};
+        PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
+                           {QStringLiteral("--firmware"), firmware, QStringLiteral("--fixture"),
+                            QLatin1String(kFixture), QStringLiteral("--log"), logPath});
         QVERIFY(tracker.plug());
         const QString home = dir.filePath(QStringLiteral("home"));
         QVERIFY(QDir().mkpath(home));
@@ -109,8 +109,8 @@ private slots:
     void windowShowsTheTrackersStatusWord()
     {
         QTemporaryDir dir;
-        PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"));
-        tracker.extraArguments = QStringList{QStringLiteral("--fixture"), QLatin1String(kFixture)};
+        PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
+                           {QStringLiteral("--fixture"), QLatin1String(kFixture)});
         QVERIFY(tracker.plug());
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
         writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), 300);

@@ -2,11 +2,11 @@
 
 #include <QFile>
 
-PtyTracker::PtyTracker(const QString &linkPath, const QString &serial)
+PtyTracker::PtyTracker(const QString &linkPath, const QString &serial, const QStringList &options)
     : linkPath(linkPath), serial(serial)
 {
     process.setProgram(QStringLiteral(TRKSIM_PROGRAM));
-    process.setArguments({QStringLiteral("--pty"), QStringLiteral("--serial"), serial});
+    process.setArguments(QStringList{QStringLiteral("--pty"), QStringLiteral("--serial"), serial} + options);
 }
 
 PtyTracker::~PtyTracker()
@@ -16,7 +16,6 @@ PtyTracker::~PtyTracker()
 
 bool PtyTracker::plug()
 {
-    process.setArguments(QStringList{QStringLiteral("--pty"), QStringLiteral("--serial"), serial} + extraArguments);
     process.start();
     if (!process.waitForStarted(5000))
         return false;

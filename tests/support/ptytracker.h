@@ -10,13 +10,12 @@
 class PtyTracker
 {
 public:
-    PtyTracker(const QString &linkPath, const QString &serial);
+    // Further trksim options (its misbehaviours, for one) follow the serial number.
+    PtyTracker(const QString &linkPath, const QString &serial, const QStringList &options = {});
     ~PtyTracker();
 
     // Starts trksim and points linkPath at its pseudo-terminal.
     bool plug();
-    // Further trksim options for the next plug() ("--firmware", "3.1.12", ...).
-    QStringList extraArguments;
     void unplug();
 
     // The entry of ORVIK7XX_EXTRA_PORTS for this tracker (0483:5740).
