@@ -42,7 +42,7 @@ struct PollRig
 {
     explicit PollRig(bool batch, const QList<int> &list = kList, bool fwSupported = true, bool survey = true)
     {
-        writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), 20);
+        writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), 200); // the shortest the setting takes
         writeSetting(QStringLiteral("Survey"), QStringLiteral("Status"), survey);
         QVERIFY(tracker.loadFixture(QStringLiteral(TEST_FIXTURES_DIR "/monitor/status.txt")));
         window = std::make_unique<MainWindow>();
@@ -89,6 +89,8 @@ class TestStatusPoll : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru")); }
+
     void singleFormAsksOneAfterAnother_data()
     {
         QTest::addColumn<bool>("fwSupported");
@@ -206,7 +208,7 @@ private slots:
     {
         PollRig rig(false);
         QCOMPARE(rig.poll->timer()->timerType(), Qt::PreciseTimer);
-        QCOMPARE(rig.poll->pollInterval(), 20);
+        QCOMPARE(rig.poll->pollInterval(), 200);
     }
 };
 

@@ -178,7 +178,8 @@ int main(int argc, char *argv[])
     const bool quick = parser.isSet(shortMode);
     const int latencyMs = qMax(0, parser.value(latency).toInt());
     const int cycleCount = quick ? 3 : qMax(2, parser.value(cycles).toInt());
-    const int periodMs = quick ? 50 : qMax(1, parser.value(period).toInt());
+    // The setting takes 200 ms at the least.
+    const int periodMs = quick ? 200 : qMax(200, parser.value(period).toInt());
     writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), periodMs);
     writeSetting(QStringLiteral("Survey"), QStringLiteral("Status"), true);
     qInstallMessageHandler(quiet); // the link logs every line
