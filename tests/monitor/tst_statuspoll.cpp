@@ -12,6 +12,7 @@
 #include "shell/usbdiscoverycontroller.h"
 
 #include "faketransport.h"
+#include "linkrig.h"
 #include "simtracker.h"
 
 #include <QLabel>
@@ -202,6 +203,33 @@ private slots:
         QVERIFY(!rig.window->waitEndReadStatus());
         QCOMPARE(rig.window->form()->globalStatusText->text(),
                  QStringLiteral("Терминал занят: команда не отправлена"));
+    }
+
+    // The link hands over once an answer has been handled: after what shows
+    // it, also when nothing handles it, and not while it asks again.
+    void handOverFollowsTheHandling()
+    {
+        LinkRig rig;
+        rig.link.setDeviceConnected(true);
+        QStringList order;
+        QObject::connect(&rig.link, &DeviceInterface::statusReaded, &rig.link, [&](DEVICE_STATUS *) { order << "shown"; });
+        QObject::connect(&rig.link, &DeviceInterface::answerHandled, &rig.link,
+                         [&](quint16 id) { order << QStringLiteral("handled %1").arg(id); });
+
+        rig.tracker.setAnswer(QStringLiteral("STATUS"), QStringLiteral("garbled"));
+        rig.link.getStatus();
+        // Asked twice more, handed over once: when it is given up.
+        QTRY_COMPARE(rig.wire().count(QStringLiteral("STATUS")), 3);
+        QTRY_COMPARE(order, QStringList{QStringLiteral("handled %1").arg(CMD_STATUS_READ)});
+        order.clear();
+        rig.tracker.setAnswer(QStringLiteral("STATUS"), QStringLiteral("STATUS ID=1 Stat=00000004"));
+        rig.link.getStatus();
+        QTRY_COMPARE(order, (QStringList{"shown", QStringLiteral("handled %1").arg(CMD_STATUS_READ)}));
+
+        order.clear();
+        rig.tracker.setAnswer(QStringLiteral("AMX"), QStringLiteral("Not supported!"));
+        rig.link.getAmxValues();
+        QTRY_COMPARE(order, QStringList{QStringLiteral("handled %1").arg(CMD_AMX_READ)});
     }
 
     void preciseTimerWithTheSettingsPeriod()
