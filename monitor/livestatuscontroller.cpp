@@ -112,7 +112,9 @@ QLabel *LiveStatusController::label(const QString &name) const
     if (labelsByName.isEmpty()) {
         const auto labels = window->findChildren<QLabel *>();
         for (QLabel *found : labels) {
-            if (!found->objectName().isEmpty() && !labelsByName.contains(found->objectName()))
+            // The form's own labels only, not those of a dialog open meanwhile.
+            if (found->window() == window && !found->objectName().isEmpty()
+                && !labelsByName.contains(found->objectName()))
                 labelsByName.insert(found->objectName(), found);
         }
     }
