@@ -2,7 +2,7 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--drop N] [--log FILE]
+//          [--latency MS] [--drop N] [--black-box TOP,COUNT] [--log-requests] [--log FILE]
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
 //          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND]
 //
@@ -11,9 +11,10 @@
 // log lines, bytes without a line end after MS without a request.
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
-// serves; runs until it is terminated. With --log, every line received is
+// serves, and with --log-requests "REQ <line>" for every line the pseudo-
+// terminal receives; runs until it is terminated. Closing it is what unplugging the
+// tracker looks like to the program. With --log FILE, every line received is
 // written to FILE as "<ms since start> <line>" (secrets by keyword only).
-// Closing it is what unplugging the tracker looks like to the program.
 
 #include "simtracker.h"
 #include "trackerserver.h"
@@ -43,7 +44,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
-    const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write every received line to a file."), QStringLiteral("file"));
+    const QCommandLineOption logOption(QStringLiteral("log-requests"), QStringLiteral("Print every request line received on the pseudo-terminal."));
+    const QCommandLineOption blackBoxOption(QStringLiteral("black-box"), QStringLiteral("A black box of COUNT records below record number TOP."), QStringLiteral("top,count"));
+    const QCommandLineOption fileLogOption(QStringLiteral("log"), QStringLiteral("Write every received line to a file, with its time."), QStringLiteral("file"));
     const QCommandLineOption logBeforeOption(QStringLiteral("log-before"), QStringLiteral("Glue a log line in front of answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption logAfterOption(QStringLiteral("log-after"), QStringLiteral("Glue a log line behind answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("Echo every line before answering it."));
@@ -52,8 +55,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption streamRateOption(QStringLiteral("stream-rate"), QStringLiteral("Bytes a second of that stream."), QStringLiteral("bytes"), QStringLiteral("1048576"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
-                       logBeforeOption, logAfterOption, echoOption, floodOption, streamIdleOption,
-                       streamRateOption, logOption});
+                       blackBoxOption, logOption, logBeforeOption, logAfterOption, echoOption, floodOption,
+                       streamIdleOption, streamRateOption, fileLogOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -79,6 +82,10 @@ int main(int argc, char *argv[])
         if (parser.isSet(row.option))
             row.target = parser.value(row.option);
     }
+    if (parser.isSet(blackBoxOption)) {
+        tracker.blackBox.top = parser.value(blackBoxOption).section(QLatin1Char(','), 0, 0).toInt();
+        tracker.blackBox.count = parser.value(blackBoxOption).section(QLatin1Char(','), 1, 1).toInt();
+    }
     for (const QString &n : parser.values(logBeforeOption))
         tracker.unruly.logBeforeAnswer.insert(n.toInt());
     for (const QString &n : parser.values(logAfterOption))
@@ -90,12 +97,12 @@ int main(int argc, char *argv[])
     const int latency = parser.value(latencyOption).toInt();
     const int drop = parser.value(dropOption).toInt();
 
-    QFile log(parser.value(logOption));
-    if (parser.isSet(logOption) && !log.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    QFile log(parser.value(fileLogOption));
+    if (parser.isSet(fileLogOption) && !log.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         err << "trksim: cannot write " << log.fileName() << Qt::endl;
         return 2;
     }
-    QIODevice *lineLog = parser.isSet(logOption) ? &log : nullptr;
+    QIODevice *lineLog = parser.isSet(fileLogOption) ? &log : nullptr;
 
     if (!parser.isSet(ptyOption) && !parser.isSet(tcpOption)) {
         err << "trksim: choose --pty and/or --tcp PORT" << Qt::endl;
@@ -111,6 +118,9 @@ int main(int argc, char *argv[])
         pty->session()->latencyMs = latency;
         pty->session()->dropAnswers = drop;
         pty->session()->log = lineLog;
+        if (parser.isSet(logOption)) {
+            pty->session()->requestSeen = [&out](const QString &line) { out << "REQ " << line << Qt::endl; };
+        }
         out << "PTY " << pty->slavePath() << Qt::endl;
     }
     if (parser.isSet(tcpOption)) {

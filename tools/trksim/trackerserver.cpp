@@ -71,6 +71,8 @@ void LineSession::feed(const QByteArray &bytes)
         if (line.isEmpty())
             continue;
         logLine(QString::fromUtf8(line));
+        if (requestSeen)
+            requestSeen(QString::fromUtf8(line));
         chatter->requestArrived();
         const QByteArray bytesOut = tracker->wireAnswer(QString::fromUtf8(line));
         if (bytesOut.isEmpty())

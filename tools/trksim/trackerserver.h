@@ -35,6 +35,8 @@ public:
     // Where every received line goes, with the milliseconds since the start
     // (null: nowhere); secrets are logged by their keyword only.
     QIODevice *log = nullptr;
+    // Called with every request line received (trksim --log-requests).
+    std::function<void(const QString &)> requestSeen;
 
 private:
     void logLine(const QString &line);
