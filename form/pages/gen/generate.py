@@ -4,30 +4,33 @@ tests/form/tables/NN_<page>.tsv and translations/{en,es}/NN_<page>.ts.
 
 Run from anywhere: python3 form/pages/gen/generate.py
 """
+import glob
+import importlib
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.join(HERE, "pages")]
 
 import uiwriter  # noqa: E402
-import pagesA  # noqa: E402
-import pagesB  # noqa: E402
-import pagesC  # noqa: E402
-import pagesD  # noqa: E402
 
-GROUPS = [pagesA, pagesB, pagesC, pagesD]
+
+def page_modules():
+    """Every page module of pages/, in page order."""
+    paths = sorted(glob.glob(os.path.join(HERE, "pages", "page[0-9][0-9]_*.py")))
+    return [importlib.import_module(os.path.basename(p)[:-3]) for p in paths]
 
 
 def main():
     owner = {}
-    for group in GROUPS:
-        for page, texts in group.pages():
-            for node, _ in uiwriter.walk(page.widget):
-                if node.name in owner:
-                    sys.exit("object name %s is used twice (pages %d and %d)"
-                             % (node.name, owner[node.name], page.index))
-                owner[node.name] = page.index
-            uiwriter.write_page(page, group.STYLE, texts)
+    for m in page_modules():
+        page = uiwriter.Page(m.INDEX, m.PAGE, getattr(m, "ABSENT", ()), getattr(m, "TABSTOPS", ()))
+        for node, _ in uiwriter.walk(page.widget):
+            if node.name in owner:
+                sys.exit("object name %s is used twice (pages %d and %d)"
+                         % (node.name, owner[node.name], page.index))
+            owner[node.name] = page.index
+        uiwriter.write_page(page, m.STYLE, m.TRANSLATIONS)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 """Page 0, statusPage: live values of the connected tracker (labels only)."""
-from shorthands import *
+from kit_a import *  # noqa: F401,F403
 
 H16 = max_size(QWIDGETSIZE_MAX, 16)
 TL = Notr("TextLabel")

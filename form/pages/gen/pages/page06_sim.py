@@ -1,5 +1,5 @@
 """Page 6, simPage: packet data of the two SIM cards, SIM switching, network registration."""
-from shorthands import *
+from kit_a import *  # noqa: F401,F403
 
 
 def sim_box(k):

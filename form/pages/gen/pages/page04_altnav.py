@@ -1,5 +1,5 @@
 """Page 4, altNavigationPage: positioning by online services."""
-from shorthands import *
+from kit_a import *  # noqa: F401,F403
 
 PAGE = page("altNavigationPage", [group("posServiceGroupBox", "Позиционирование по сервисам", (5, 0, 481, 101), [
     label("label_247", "Сервис:", (10, 20, 46, 20)),

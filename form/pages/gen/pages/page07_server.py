@@ -1,5 +1,5 @@
 """Page 7, serverPage: the three telematics servers, optional values, on-line transfer."""
-from shorthands import *
+from kit_a import *  # noqa: F401,F403
 
 # "Cписок:" of the main server begins with the Latin C (U+0043); the others with the Cyrillic С.
 LIST_LATIN = "\u0043писок:"

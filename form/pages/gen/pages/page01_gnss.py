@@ -1,5 +1,5 @@
 """Page 1, gnssMonitorPage: satellites, sky plot, legend and 3D position."""
-from shorthands import *
+from kit_a import *  # noqa: F401,F403
 
 TL = Notr("TextLabel")
 

@@ -1,5 +1,5 @@
 """Page 2, historyPage: the tracker's black-box records and the buttons that read them."""
-from shorthands import *
+from kit_a import *  # noqa: F401,F403
 
 table = W("QTableView", "historyTable", (10, 20, 691, 361),
           [("verticalScrollBarPolicy", Enum("Qt::ScrollBarAlwaysOn"))],

@@ -1,5 +1,5 @@
 """Page 5, IOpage: the six inputs, the four outputs and the SOS input."""
-from shorthands import *
+from kit_a import *  # noqa: F401,F403
 
 # The letter between "вход" and "подтяжкой" is the Latin c (U+0063).
 TO_GROUND = Notr("Дискретный вход \u0063 подтяжкой к массе")

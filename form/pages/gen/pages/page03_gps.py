@@ -1,5 +1,5 @@
 """Page 3, gpsPage: track quality, coordinate validity, static navigation, receiver."""
-from shorthands import *
+from kit_a import *  # noqa: F401,F403
 
 FIELD = fixed(56, 20)
 PERIOD = [max_size(56, 20)]        # the period fields only have an upper bound
