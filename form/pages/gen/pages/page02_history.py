@@ -1,5 +1,6 @@
 """Page 2, historyPage: the tracker's black-box records and the buttons that read them."""
 from kit_a import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 table = W("QTableView", "historyTable", (10, 20, 691, 361),
           [("verticalScrollBarPolicy", Enum("Qt::ScrollBarAlwaysOn"))],
@@ -21,6 +22,8 @@ buttons = group("historyButtonGroupBox", "", (10, 390, 691, 30), [
 ])
 
 PAGE = page("historyPage", [group("historyGroupBox", "История", (5, 0, 701, 416), [table, buttons])])
+
+BINDINGS = [only_validator("upHistoryRecLineEdit", DIGITS), only_validator("downHistoryRecLineEdit", DIGITS)]
 
 TRANSLATIONS = {
     "История": ("History", "Historial"),

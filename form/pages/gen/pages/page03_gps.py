@@ -1,5 +1,6 @@
 """Page 3, gpsPage: track quality, coordinate validity, static navigation, receiver."""
 from kit_a import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 FIELD = fixed(56, 20)
 PERIOD = [max_size(56, 20)]        # the period fields only have an upper bound
@@ -137,6 +138,42 @@ TABSTOPS = [
     "countDefectPoitsLineEdit", "hdopCoordLine", "maxValidSpeedLineEdit", "hdopSatLine",
     "maxAccelerateSecLineEdit", "maxHdopLine",
     "gnssModeComboBox", "useAgnssCheckBox",
+]
+
+BINDINGS = [
+    bind("speedMin_line", 6, "quality_track", validator=DIGITS),
+    bind("angel_line", 6, "quality_track", validator=DIGITS),
+    bind("distance_line", 6, "quality_track", validator=DIGITS),
+    bind("speedChange_line", 6, "quality_track", validator=DIGITS),
+    bind("minBetweenPointsLine", 6, "quality_track", validator=DIGITS),
+    bind("thresholdSpeedLine", 6, "quality_track", validator=DIGITS),
+    bind("pointsForMinSpeedCheckBox", 6, "quality_track"),
+    checked("periodMinLine", 7, "period", "min", TEXT, validator=DIGITS),
+    checked("periodMaxLine", 7, "period", "max", TEXT, validator=DIGITS),
+    bind("pstatic_checkBox", 8, "pstatic"),
+    bind("inStaticInputComboBox", 14, "in_static"),
+    bind("inStaticModeComboBox", 14, "in_static"),
+    bind("accSens_line", 15, "max_acc", validator=DIGITS),
+    bind("accDelay_line", 15, "max_acc", validator=DIGITS),
+    bind("accOperationCountLineEdit", 15, "max_acc", validator=DIGITS),
+    bind("maxHdopLine", 34, "maxhdop", validator=DECIMAL),
+    bind("hdopCoordLine", 35, "sathdop", validator=DECIMAL),
+    bind("hdopSatLine", 35, "sathdop", validator=DIGITS),
+    bind("filterCoeffLine", 55, "track_smooth"),
+    bind("gnssModeComboBox", 137, "gnss_mode"),
+    checked("maxValidSpeedLineEdit", 140, "gnss_limits", validator=DIGITS),
+    checked("minValidHeightLineEdit", 140, "gnss_limits", validator=SIGNED),
+    checked("maxValidHeightLineEdit", 140, "gnss_limits", validator=DIGITS),
+    checked("countDefectPoitsLineEdit", 141, "gnss_broken", validator=DIGITS),
+    checked("maxAccelerateSecLineEdit", 141, "gnss_broken", validator=DIGITS),
+    checked("maxMove2SecLineEdit", 141, "gnss_broken", validator=DIGITS),
+    bind("useAgnssCheckBox", 150, "use_agnss"),
+    # Inside the track quality box the names decide: "Home" and "Roaming".
+    bind("useGnssHomeCheckBox", 151, "home_quality_track"),
+    *[checked(name, 151, "home_quality_track") for name in line_edits_below(find(PAGE, "trackQualityGroupBox"), "Home")],
+    bind("useGnssRoamingCheckBox", 152, "roaming_quality_track"),
+    *[checked(name, 152, "roaming_quality_track")
+      for name in line_edits_below(find(PAGE, "trackQualityGroupBox"), "Roaming")],
 ]
 
 TRANSLATIONS = {

@@ -1,5 +1,6 @@
 """Page 4, altNavigationPage: positioning by online services."""
 from kit_a import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 PAGE = page("altNavigationPage", [group("posServiceGroupBox", "Позиционирование по сервисам", (5, 0, 481, 101), [
     label("label_247", "Сервис:", (10, 20, 46, 20)),
@@ -11,6 +12,13 @@ PAGE = page("altNavigationPage", [group("posServiceGroupBox", "Позицион�
     label("altGnssStrategyNameLabel", "Стратегия:", (10, 80, 61, 20)),
     combo("altGnssStrategyComboBox", (75, 80, 291, 20)),
 ])])
+
+BINDINGS = [
+    checked("posServicePeriodLineEdit", 143, "pos_service", validator=DIGITS),
+    bind("posServiceComboBox", 143, "pos_service"),
+    checked("posServiceTokenLineEdit", 143, "pos_service", validator=UUID),
+    bind("altGnssStrategyComboBox", 145, "gnss_replace"),
+]
 
 TRANSLATIONS = {
     "Позиционирование по сервисам": ("Positioning by services", "Posicionamiento por servicios"),

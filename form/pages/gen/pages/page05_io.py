@@ -1,5 +1,6 @@
 """Page 5, IOpage: the six inputs, the four outputs and the SOS input."""
 from kit_a import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 # The letter between "вход" and "подтяжкой" is the Latin c (U+0063).
 TO_GROUND = Notr("Дискретный вход \u0063 подтяжкой к массе")
@@ -71,6 +72,23 @@ PAGE = page("IOpage", [inputs(), outputs(), sos()])
 ABSENT = ["input6NameLabel", "in6comboBox", "in6Log0Line", "in6Log1Line", "in6BounceLineEdit",
           "ioFuel6minLine", "ioFuel6maxLine",
           "output4NameLabel", "output4CheckBox", "out4ScenarioComboBox", "out4ScenarioParamLineEdit"]
+
+INPUTS = range(6)
+OUTPUTS = range(4)
+BINDINGS = [
+    *family("in{i}comboBox", INPUTS, 12, "inputs_mode"),
+    *[row for i in INPUTS for row in (
+        checked("in%dLog0Line" % i, 13, "input_limits_%d" % i, "log0", TEXT, validator=DIGITS),
+        checked("in%dLog1Line" % i, 13, "input_limits_%d" % i, "log1", TEXT, validator=DIGITS))],
+    *family("in{i}BounceLineEdit", INPUTS, 122, "bounce_in{i}", validator=DIGITS),
+    *[row for i in INPUTS for row in (
+        bind("ioFuel%dminLine" % i, 67, "iofuellim%d" % i, validator=DIGITS),
+        bind("ioFuel%dmaxLine" % i, 67, "iofuellim%d" % i, validator=DIGITS))],
+    bind("inSosNumComboBox", 142, "insos"),
+    *[row for i in OUTPUTS for row in (
+        bind("out%dScenarioComboBox" % i, 144, "out_scenario_%d" % i),
+        checked("out%dScenarioParamLineEdit" % i, 144, "out_scenario_%d" % i))],
+]
 
 TRANSLATIONS = {
     "Настройка входов": ("Input settings", "Ajustes de entradas"),

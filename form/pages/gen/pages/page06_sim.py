@@ -1,5 +1,6 @@
 """Page 6, simPage: packet data of the two SIM cards, SIM switching, network registration."""
 from kit_a import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 def sim_box(k):
@@ -50,6 +51,17 @@ PAGE = page("simPage", [sim_box(0), sim_box(1), sim_mode, net_reg])
 
 ABSENT = ["provider2Box", "gprs2_apn_line", "gprs2_login_line", "gprs2_pass_line",
           "usePin2CheckBox", "roamingSim2Check", "preferredNetworks2PushButton", "blackNetworks2PushButton"]
+
+BINDINGS = [
+    *[bind("gprs%d_%s_line" % (k, part), 3 + k, "gprs_settings_%d" % k)
+      for k in range(2) for part in ("apn", "login", "pass")],
+    bind("simModeBox", 11, "sim_mode"),
+    bind("switchTimeEdit", 11, "sim_mode"),
+    bind("roamingSim0Check", 17, "roaming_sim0"),
+    bind("roamingSim1Check", 17, "roaming_sim1"),
+    checked("netRegPauseLineEdit", 146, "net_reg_pause", validator=DIGITS),
+    bind("gsmBypassModeCheckBox", 147, "gsm_bypass_mode"),
+]
 
 TRANSLATIONS = {
     "SIM 0": ("SIM 0", "SIM 0"),

@@ -1,5 +1,6 @@
 """Page 7, serverPage: the three telematics servers, optional values, on-line transfer."""
 from kit_a import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 # "Cписок:" of the main server begins with the Latin C (U+0043); the others with the Cyrillic С.
 LIST_LATIN = "\u0043писок:"
@@ -96,6 +97,30 @@ ABSENT = ["mainSim2NameLabel", "mainSim2HomePermCheckBox", "mainSim2RoamingPermC
           "altSim2NameLabel", "altSim2HomePermCheckBox", "altSim2RoamingPermCheckBox",
           "thirdSim2NameLabel", "thirdSim2HomePermCheckBox", "thirdSim2RoamingPermCheckBox",
           "serverBox_3"]
+
+SERVERS = [("host0_ip_line", "ip"), ("port0_line", "port"), ("url_line", "dn"),
+           ("url_port_line", "dn_port"), ("url_line_3", "third_ip"), ("url_port_line_3", "third_port")]
+BINDINGS = [
+    *[checked(name, 5, "server_params", field, TEXT, validator=DIGITS if "port" in field else None)
+      for name, field in SERVERS],
+    bind("mainServProtoComboBox", 16, "protocol"),
+    bind("altServProtoComboBox", 16, "protocol"),
+    bind("thirdServProtoComboBox", 16, "protocol"),
+    bind("uploadPriorityBox", 18, "upload_mode"),
+    bind("intTempCheckBox", 21, "inttemp_upload"),
+    bind("intAccCheckBox", 22, "acc_upload"),
+    bind("rssiSigCheckBox", 28, "rssi_upload"),
+    checked("recordCountLine", 33, "traffic", "record_count", TEXT, validator=DIGITS),
+    checked("keepAliveLine", 33, "traffic", "keepalive", TEXT, validator=DIGITS),
+    checked("maxPackSizeLine", 33, "traffic", "max_pack_size", TEXT, validator=DIGITS),
+    bind("odometrCheckBox", 36, "odometr"),
+    bind("extVoltageCb", 38, "ext_voltage_upload"),
+    bind("akbVoltageCb", 39, "akb_voltage_upload"),
+    bind("lbsCheckBox", 47, "lbs_upload"),
+    bind("accVibCheckBox", 48, "accvib_upload"),
+    *[bind("%sSim%d%sPermCheckBox" % (server, sim, net), 124 + sim, "sim%d_perm" % sim)
+      for sim in range(2) for server in ("main", "alt", "third") for net in ("Home", "Roaming")],
+]
 
 TRANSLATIONS = {
     "Основной сервер": ("Main server", "Servidor principal"),

@@ -1,5 +1,6 @@
 """Page 8, oneWirePage: 1-Wire addresses and what is sent."""
 from kit_b import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 def one_wire_page():
@@ -24,6 +25,13 @@ def one_wire_page():
 INDEX = 8
 PAGE = one_wire_page()
 ABSENT = ['ow_adr4']
+
+BINDINGS = [
+    bind("owTempCheckBox", 19, "owtemp_upload"),
+    bind("owBtnCheckBox", 20, "owbtn_upload"),
+    bind("alwaysTransmitCheckBox", 20, "owbtn_upload"),
+    *family("ow_adr{i}", range(4), 45, "ow_adr_settings", validator=DIGITS),
+]
 
 TRANSLATIONS = {
     "Настройка адресов термодатчиков 1-Wire": (

@@ -1,5 +1,6 @@
 """Page 9, interfacesPage: RS-485, RS-232 and the two CAN interfaces."""
 from kit_b import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 def can_tooltips(x):
@@ -96,6 +97,13 @@ def interfaces_page():
 
 INDEX = 9
 PAGE = interfaces_page()
+
+BINDINGS = [
+    *[bind(name, 23, "rs485") for name in ("rs485ComboBox", "rs485SpeedComboBox", "rs485ParityComboBox")],
+    *[bind(name, 24, "rs232") for name in ("rs232ComboBox", "rs232SpeedComboBox", "rs232ParityComboBox")],
+    *[bind(name, 52, "can") for name in ("canModeComboBox", "canSpeedComboBox", "canActivCheckBox")],
+    *[bind(name, 53, "can1") for name in ("can1ModeComboBox", "can1SpeedComboBox", "can1ActivCheckBox")],
+]
 
 TRANSLATIONS = {
     "RS-485": ("RS-485", "RS-485"),

@@ -1,5 +1,6 @@
 """Page 10, rs485Page: fuel level sensors on RS-485: addresses, information, smoothing."""
 from kit_b import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 FLS_COLUMNS = [  # header object, header text, value label kind
@@ -88,6 +89,11 @@ def rs485_absent():
 INDEX = 10
 PAGE = rs485_page()
 ABSENT = rs485_absent()
+
+BINDINGS = [
+    *family("lls_adr{i}", range(7), 9, "lls_adreses", "lls_adr{i}", TEXT, validated=True, validator=DIGITS),
+    only_validator("flsAveragingLineEdit", DIGITS),
+]
 
 TRANSLATIONS = {
     "Настройка адресов ДУТ LLS": (

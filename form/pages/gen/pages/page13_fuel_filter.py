@@ -1,5 +1,6 @@
 """Page 13, fuelFilterPage: fuel sensor filters and event detectors."""
 from kit_b import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 FILTER_SOURCES = [  # n -> source label object name and build-time text
@@ -62,6 +63,16 @@ def fuel_filter_absent():
 INDEX = 13
 PAGE = fuel_filter_page()
 ABSENT = fuel_filter_absent()
+
+BINDINGS = [
+    *[row for i in range(24) for row in (
+        bind("ffMode%dComboBox" % i, 68 + i, "llsFilters_%d" % i),
+        bind("ffLevel%dLineEdit" % i, 68 + i, "llsFilters_%d" % i),
+        bind("ffStep%dLineEdit" % i, 68 + i, "llsFilters_%d" % i))],
+    *[row for i in range(24) for row in (
+        bind("refuel%dLineEdit" % i, 92 + i, "llsDetector_%d" % i),
+        bind("drain%dLineEdit" % i, 92 + i, "llsDetector_%d" % i))],
+]
 
 TRANSLATIONS = {
     "Фильтры ДУТ": ("Fuel sensor filters", "Filtros de sensores"),

@@ -1,5 +1,6 @@
 """Page 16, tankAndFlsPage: tank calibration: tanks and sensors."""
 from kit_b import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 def fls_box(k, name, title, rect, manufacturer_first):
@@ -68,6 +69,10 @@ def tank_and_fls_page():
 
 INDEX = 16
 PAGE = tank_and_fls_page()
+
+BINDINGS = [only_validator(name, DIGITS) for name in (
+    "volTank1Line", "volTank2Line", "calibrationTank1VolLine", "calibrationTank1StepsLine",
+    "calibrationTank2VolLine", "calibrationTank2StepsLine", "autoContinuationTimeLine")]
 
 TRANSLATIONS = {
     "Баки ТС": ("Vehicle tanks", "Depósitos del vehículo"),

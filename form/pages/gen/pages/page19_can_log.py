@@ -1,5 +1,6 @@
 """Page 19, canLogPage: CAN log values and what is sent."""
 from kit_c import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 # (half, caption object, caption text, value label number, check box number)
@@ -55,6 +56,11 @@ def can_log_page():
 
 INDEX = 19
 PAGE, ABSENT = can_log_page()
+
+BINDINGS = [
+    *family("can{i}_checkBox", range(21), 25, "can_log_settings"),
+    bind("pollCanLogcheckBox", 25, "can_log_settings"),
+]
 
 TRANSLATIONS = {
     "CAN-LOG": ("CAN-LOG", "CAN-LOG"),

@@ -1,5 +1,6 @@
 """Page 20, iQFreezePage: iQFreeze values and what is sent."""
 from kit_c import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 # Row k: caption object, caption text, value label.
@@ -70,6 +71,13 @@ def iqfreeze_page():
 
 INDEX = 20
 PAGE, ABSENT = iqfreeze_page()
+
+BINDINGS = [
+    bind("pollIqfreezeCheckBox", 26, "iqfreeze_settings"),
+    *family("iqfr{i}_checkBox", range(29), 26, "iqfreeze_settings"),
+    # The family runs to 31 in the mapping; the page holds 0 to 28.
+    *family("iqfr{i}_checkBox", range(29, 32), 26, "iqfreeze_settings", cls="QCheckBox", missing=True),
+]
 
 TRANSLATIONS = {
     "iQFreeze": ("iQFreeze", "iQFreeze"),

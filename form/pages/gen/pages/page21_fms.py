@@ -1,5 +1,6 @@
 """Page 21, canPage: FMS values and what is sent."""
 from kit_c import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 # In row order: parameter number n and its name; n is the parameter's bit.
@@ -74,6 +75,11 @@ def fms_page():
 
 INDEX = 21
 PAGE, ABSENT = fms_page()
+
+BINDINGS = [
+    bind("pollFmsCheckBox", 54, "fms_settings"),
+    *family("fms{i}_checkBox", range(28), 54, "fms_settings", signal=STATE_CHANGED),
+]
 
 TRANSLATIONS = {
     "J1939 (FMS)": ("J1939 (FMS)", "J1939 (FMS)"),

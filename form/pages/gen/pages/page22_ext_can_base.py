@@ -1,5 +1,6 @@
 """Page 22, extCanBasePage: the external CAN base program."""
 from kit_c import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 def ext_can_base_page():
@@ -28,6 +29,8 @@ def ext_can_base_page():
 
 INDEX = 22
 PAGE, ABSENT = ext_can_base_page()
+
+BINDINGS = [bind("enableSendExtCanBaseParamsCheckBox", 157, "ext_can_base_config")]
 
 TRANSLATIONS = {
     "База CAN (Расширенная)": ("CAN base (extended)", "Base CAN (ampliada)"),

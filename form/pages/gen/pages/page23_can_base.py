@@ -1,5 +1,6 @@
 """Page 23, canBasePage: the CAN base profile."""
 from kit_c import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 CAN_BASE_NAMES = [
@@ -48,6 +49,12 @@ def can_base_page():
 
 INDEX = 23
 PAGE, ABSENT = can_base_page()
+
+BINDINGS = [
+    bind("canBaseIdComboBox", 128, "can_base"),
+    bind("enableSendCanBaseParamsCheckBox", 129, "can_base_params"),
+    *family("canBase{i}_checkBox", range(9), 129, "can_base_params", signal=STATE_CHANGED),
+]
 
 TRANSLATIONS = {
     "База CAN": ("CAN base", "Base CAN"),

@@ -1,5 +1,6 @@
 """Page 24, canFilterPage: CAN filters."""
 from kit_c import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 def can_filter_page():
@@ -25,6 +26,8 @@ def can_filter_page():
 
 INDEX = 24
 PAGE, ABSENT = can_filter_page()
+
+BINDINGS = [bind("enableSendCanParamsCheckBox", 66, "canFilterMask")]
 
 TRANSLATIONS = {
     "Пользовательский CAN фильтр": ("User CAN filter", "Filtro CAN de usuario"),

@@ -1,5 +1,6 @@
 """Page 27, rfidPage: RFID readers."""
 from kit_c import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 RFID_READERS = 4
@@ -32,6 +33,12 @@ def rfid_page():
 
 INDEX = 27
 PAGE, ABSENT = rfid_page()
+
+BINDINGS = [
+    *family("rfid_adr{i}", range(4), 37, "rfid", "rfid_adr{i}", TEXT, validated=True, validator=DIGITS),
+    *family("rfid_temp{i}", range(4), 46, "rfid_temp"),
+    *family("rfid{i}ModeComboBox", range(4), 117, "rfid_mode"),
+]
 
 TRANSLATIONS = {
     "Настройка параметров считывателей RFID": ("RFID reader settings", "Ajustes de los lectores RFID"),

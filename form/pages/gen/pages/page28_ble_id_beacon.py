@@ -1,5 +1,6 @@
 """Page 28, bleIdBeaconPage: BLE identification beacon and receivers."""
 from kit_c import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 BLE_RECEIVER_RULES = 4
@@ -32,6 +33,14 @@ def ble_id_beacon_page():
 
 INDEX = 28
 PAGE, ABSENT = ble_id_beacon_page()
+
+BINDINGS = [
+    bind("bleIdBeaconModeCheckBox", 118, "ble_id_beacon"),
+    bind("bleIdBeaconUuidLineEdit", 118, "ble_id_beacon", validator=HEX_DASH),
+    bind("bleIdBeaconMajorLineEdit", 118, "ble_id_beacon", validator=DIGITS),
+    bind("bleIdBeaconMinorLineEdit", 118, "ble_id_beacon", validator=DIGITS),
+    bind("bleIdBeaconRssiLineEdit", 118, "ble_id_beacon", validator=SIGNED_RSSI),
+]
 
 TRANSLATIONS = {
     "Режим маяка": ("Beacon mode", "Modo baliza"),

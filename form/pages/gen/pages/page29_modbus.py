@@ -1,5 +1,6 @@
 """Page 29, modbusPage: Modbus parameters."""
 from kit_c import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 MODBUS_PARAMS = 32
@@ -20,6 +21,8 @@ def modbus_page():
 
 INDEX = 29
 PAGE, ABSENT = modbus_page()
+
+BINDINGS = [bind("enableSendModbusParamsCheckBox", 119, "mdb_send_params")]
 
 TRANSLATIONS = {
     "Modbus": ("Modbus", "Modbus"),

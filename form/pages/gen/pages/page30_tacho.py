@@ -1,5 +1,6 @@
 """Page 30, tachoPage: tachograph."""
 from kit_c import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 # Row k + 1: name label, its text, value label; the check box is tachoSend<k>_checkBox.
@@ -57,6 +58,14 @@ def tacho_page():
 
 INDEX = 30
 PAGE, ABSENT = tacho_page()
+
+BINDINGS = [
+    bind("enableSendTachoCheckBox", 120, "tacho_send_params"),
+    *family("tachoSend{i}_checkBox", range(12), 120, "tacho_send_params"),
+    bind("tachoTypeComboBox", 121, "tacho_config"),
+    bind("tachoAuthKeyLineEdit", 121, "tacho_config"),
+    bind("tachoUserIdLineEdit", 121, "tacho_config"),
+]
 
 TRANSLATIONS = {
     "Тахографы": ("Tachographs", "Tacógrafos"),

@@ -1,5 +1,6 @@
 """Page 31, fotocamPage: cameras."""
 from kit_c import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 def fotocam_page():
@@ -54,6 +55,22 @@ def fotocam_page():
 
 INDEX = 31
 PAGE, ABSENT = fotocam_page()
+
+BINDINGS = [
+    bind("camAddrLineEdit", 123, "cam_config", validator=DIGITS),
+    bind("camCompressionLineEdit", 123, "cam_config", validator=DIGITS),
+    bind("camResolutionComboBox", 123, "cam_config"),
+    bind("sendLastSnapshotTimeCheckBox", 126, "sanpshot_send_last_time"),
+    checked("cam0RatioLineEdit", 131, "analog_cam0_param", "ratio", TEXT, validator=DIGITS),
+    checked("cam1RatioLineEdit", 132, "analog_cam1_param", "ratio", TEXT, validator=DIGITS),
+    bind("cam0TimeOverlayCheckBox", 133, "cam0_overlay"),
+    bind("cam0CoordOverlayCheckBox", 133, "cam0_overlay"),
+    bind("cam1TimeOverlayCheckBox", 134, "cam1_overlay"),
+    bind("cam1CoordOverlayCheckBox", 134, "cam1_overlay"),
+    bind("alwaysPowerCamCheckBox", 135, "power_cam_config", "always_on", CHECK),
+    checked("powerCamOnDelayLineEdit", 135, "power_cam_config", "on_delay", TEXT, validator=DIGITS),
+    checked("powerCamOffDelayLineEdit", 135, "power_cam_config", "off_delay", TEXT, validator=DIGITS),
+]
 
 TRANSLATIONS = {
     "Настройки цифровых фотокамер": ("Digital camera settings", "Ajustes de cámaras digitales"),

@@ -1,5 +1,6 @@
 """Page 32, voicePage: voice: handset, calls, white and dial lists."""
 from kit_c import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 def slider(name, rect, minimum, maximum, tick_interval, page_step=None):
@@ -50,6 +51,18 @@ def voice_page():
 
 INDEX = 32
 PAGE, ABSENT = voice_page()
+
+BINDINGS = [
+    bind("speakerVolumeSlider", 29, "voice_param"),
+    bind("micGainSlider", 29, "voice_param"),
+    bind("autoAnswerComboBox", 30, "rings_param"),
+    bind("melodyComboBox", 30, "rings_param"),
+    bind("ringVolumeSlider", 30, "rings_param"),
+    bind("enableWhiteList", 31, "white_list"),
+    *family("whiteTelList{i}LineEdit", range(5), 31, "white_list", validated=True, validator=PHONE),
+    bind("enableDialList", 32, "dial_list"),
+    *family("dialTelList{i}LineEdit", range(5), 32, "dial_list", validated=True, validator=PHONE),
+]
 
 TRANSLATIONS = {
     "Параметры тангенты": ("Handset settings", "Ajustes del microteléfono"),

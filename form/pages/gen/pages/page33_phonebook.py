@@ -1,5 +1,6 @@
 """Page 33, phonebookPage: event phone numbers."""
 from kit_c import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 def phonebook_page():
@@ -12,6 +13,9 @@ def phonebook_page():
 
 INDEX = 33
 PAGE, ABSENT = phonebook_page()
+
+# The event numbers are not part of the change mapping; they carry the phone validator.
+BINDINGS = [only_validator("eventTelList%dLineEdit" % i, PHONE) for i in range(5)]
 
 TRANSLATIONS = {
     "Список телефонов для оповещения": ("Notification phone numbers", "Teléfonos para notificaciones"),

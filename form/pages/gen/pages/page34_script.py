@@ -1,5 +1,6 @@
 """Page 34, scriptPage: script parameters."""
 from kit_d import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 # Number labels of the script parameters, by parameter number.
@@ -70,6 +71,13 @@ SCRIPT_ABSENT = ["amx%dValLabel" % SCRIPT_PARAM_COUNT, "scriptParam%d_checkBox" 
 INDEX = 34
 PAGE = script_page()
 ABSENT = SCRIPT_ABSENT
+
+BINDINGS = [
+    bind("enableScriptParamsCheckBox", 56, "script_params"),
+    *family("scriptParam{i}_checkBox", range(32), 56, "script_params"),
+    bind("scriptAutoRunCheckBox", 116, "script_autorun"),
+    bind("scriptArgLineEdit", 116, "script_autorun", validator=NO_SPACE),
+]
 
 TRANSLATIONS = {
     " Управление": (" Control", " Control"),

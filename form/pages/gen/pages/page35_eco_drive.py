@@ -1,5 +1,6 @@
 """Page 35, ecoDrivePage: eco-driving."""
 from kit_d import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 def eco_drive_page():
@@ -39,6 +40,8 @@ def eco_drive_page():
 
 INDEX = 35
 PAGE = eco_drive_page()
+
+BINDINGS = [bind("enableEcoDriveParamsCheckBox", 130, "eco_send_param")]
 
 TRANSLATIONS = {
     "Экодрайвинг": ("Eco-driving", "Conducción eficiente"),

@@ -1,5 +1,6 @@
 """Page 36, geofencePage: geofences."""
 from kit_d import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 def geofence_page():
@@ -35,6 +36,9 @@ def geofence_page():
 
 INDEX = 36
 PAGE = geofence_page()
+
+BINDINGS = [bind(name, 136, "geo_config") for name in (
+    "enableGeoSendCheckBox", "extraPoinGeoCheckBox", "priorityGeoCheckBox", "nameGeoCheckBox")]
 
 TRANSLATIONS = {
     "Геозоны": ("Geofences", "Geocercas"),

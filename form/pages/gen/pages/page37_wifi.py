@@ -1,5 +1,6 @@
 """Page 37, wifiPage: WiFi."""
 from kit_d import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 WIFI_BSSID_LIST_COUNT = 4
@@ -77,6 +78,18 @@ WIFI_ABSENT = ["wifiBssid4NumLabel", "wifiBssid4Label", "wifiBssid4RssiLabel",
 INDEX = 37
 PAGE = wifi_page()
 ABSENT = WIFI_ABSENT
+
+BINDINGS = [
+    checked("maxWiFiSendPointLineEdit", 139, "wifi_positioning", validator=DIGITS),
+    bind("writeWifiEventPointCheckBox", 139, "wifi_positioning"),
+    bind("sendWifiLocalMacCheckBox", 139, "wifi_positioning"),
+    bind("sendWifiBroadcastMacCheckBox", 139, "wifi_positioning"),
+    bind("wifiRoleComboBox", 148, "wifi_role"),
+    *[row for i in range(4) for row in (
+        checked("wifiStaSsid%dLineEdit" % i, 149, "wifi_sta_%d" % i),
+        checked("wifiStaPass%dLineEdit" % i, 149, "wifi_sta_%d" % i))],
+    bind("enWifiOpenCheckBox", 153, "wifi_open"),
+]
 
 TRANSLATIONS = {
     "Позиционирование по WiFi": ("WiFi positioning", "Posicionamiento por WiFi"),

@@ -1,5 +1,6 @@
 """Page 38, servicesPage: time synchronisation and roaming update."""
 from kit_d import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 def services_page():
@@ -31,6 +32,13 @@ SERVICES_ABSENT = ["ntpServ4LineEdit"]
 INDEX = 38
 PAGE = services_page()
 ABSENT = SERVICES_ABSENT
+
+BINDINGS = [
+    bind("nitzSyncCheckBox", 154, "nitz_mode"),
+    bind("ntpSyncCheckBox", 155, "ntp_mode"),
+    *family("ntpServ{i}LineEdit", range(4), 155, "ntp_mode", validated=True),
+    bind("updNotRoamingCheckBox", 156, "roaming_upd_stat"),
+]
 
 TRANSLATIONS = {
     "Синхронизация времени": ("Time synchronisation", "Sincronización horaria"),

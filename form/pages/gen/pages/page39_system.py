@@ -1,5 +1,6 @@
 """Page 39, systemPage: system: name, password, power, storage, management phones."""
 from kit_d import *  # noqa: F401,F403
+from bindings import *  # noqa: F401,F403
 
 
 PHONE_LIST_COUNT = 5
@@ -107,6 +108,30 @@ SYSTEM_ABSENT = ["managementTelList5LineEdit"]
 INDEX = 39
 PAGE = system_page()
 ABSENT = SYSTEM_ABSENT
+
+BINDINGS = [
+    bind("nameLine", 1, "device_name", validator=NAME),
+    *family("managementTelList{i}LineEdit", range(5), 2, "phones", validated=True, validator=PHONE),
+    bind("fastChargeCheckBox", 40, "charge_settings"),
+    bind("capasityLineEdit", 40, "charge_settings", validator=DIGITS),
+    bind("backUpTimeEdit", 41, "discharge_settings"),
+    bind("idleBackupTimeEdit", 41, "discharge_settings"),
+    bind("standbyTimeEdit", 42, "powersave_settings"),
+    bind("standbyDaysEdit", 42, "powersave_settings"),
+    bind("idleTimeEdit", 42, "powersave_settings"),
+    bind("lightCheckBox", 43, "leds_settings"),
+    bind("storgeComboBox", 44, "storge_settings"),
+    bind("bleModeComboBox", 49, "ble_mode"),
+    bind("inVoltageSaveComboBox", 50, "voltsave"),
+    bind("standbyVoltageLineEdit", 50, "voltsave", validator=DIGITS),
+    bind("idleVoltageLineEdit", 50, "voltsave", validator=DIGITS),
+    bind("activWinStartTimeEdit", 51, "activewin"),
+    bind("activWinDurationTimeEdit", 51, "activewin"),
+    bind("userDrcIdLineEdit", 127, "drc_id", validator=DIGITS),
+    bind("timeZoneComboBox", 138, "time_zone"),
+    # The new tracker password is sent by its own button, never with the configuration.
+    only_validator("passLine", PASSWORD),
+]
 
 TRANSLATIONS = {
     "Общие параметры": ("General", "General"),
