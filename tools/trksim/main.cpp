@@ -2,17 +2,20 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--drop N]
+//          [--latency MS] [--drop N] [--log FILE]
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
 // serves; runs until it is terminated. Closing it is what unplugging the
-// tracker looks like to the program.
+// tracker looks like to the program. With --log every line received is
+// written to FILE as it arrives (one a line, flushed at once), so that a test
+// can see exactly what the program sent.
 
 #include "simtracker.h"
 #include "trackerserver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -35,8 +38,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write every line received to this file."), QStringLiteral("file"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
-                       serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption});
+                       serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
+                       logOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -69,6 +74,19 @@ int main(int argc, char *argv[])
         err << "trksim: choose --pty and/or --tcp PORT" << Qt::endl;
         return 2;
     }
+    QFile log;
+    std::function<void(const QByteArray &)> received;
+    if (parser.isSet(logOption)) {
+        log.setFileName(parser.value(logOption));
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            err << "trksim: cannot write " << log.fileName() << ": " << log.errorString() << Qt::endl;
+            return 2;
+        }
+        received = [&log](const QByteArray &line) {
+            log.write(line + '\n');
+            log.flush();
+        };
+    }
     if (parser.isSet(ptyOption)) {
         auto *pty = new PtyServer(&tracker, &app);
         QString error;
@@ -78,10 +96,12 @@ int main(int argc, char *argv[])
         }
         pty->session()->latencyMs = latency;
         pty->session()->dropAnswers = drop;
+        pty->session()->received = received;
         out << "PTY " << pty->slavePath() << Qt::endl;
     }
     if (parser.isSet(tcpOption)) {
         auto *tcp = new TcpTrackerServer(&tracker, latency, drop, &app);
+        tcp->received = received;
         QString error;
         if (!tcp->listen(quint16(parser.value(tcpOption).toUInt()), &error)) {
             err << "trksim: " << error << Qt::endl;

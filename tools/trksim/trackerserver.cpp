@@ -39,6 +39,8 @@ void LineSession::feed(const QByteArray &bytes)
         buffer.remove(0, skip);
         if (line.isEmpty())
             continue;
+        if (received)
+            received(line);
         const QString answer = tracker->respond(QString::fromUtf8(line));
         if (answer.isNull())
             continue;
@@ -127,6 +129,7 @@ void TcpTrackerServer::acceptConnection()
         auto *session = new LineSession(tracker, [socket](const QByteArray &bytes) { socket->write(bytes); }, socket);
         session->latencyMs = latencyMs;
         session->dropAnswers = dropAnswers;
+        session->received = received;
         connect(socket, &QTcpSocket::readyRead, session, [socket, session] { session->feed(socket->readAll()); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }

@@ -27,6 +27,8 @@ public:
 
     int latencyMs = 0;
     int dropAnswers = 0;
+    // Called with every line received, before it is answered.
+    std::function<void(const QByteArray &)> received;
 
 private:
     SimTracker *tracker;
@@ -68,6 +70,9 @@ public:
 
     bool listen(quint16 port, QString *error);
     quint16 port() const;
+
+    // Handed to every session: called with every line received.
+    std::function<void(const QByteArray &)> received;
 
 private:
     void acceptConnection();
