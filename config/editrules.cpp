@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <functional>
+
 namespace {
 
 using EditRules::Message;
@@ -12,7 +14,8 @@ using EditRules::valueOf;
 class Fields
 {
 public:
-    Fields(const QHash<QString, QString> &texts, Outcome &outcome) : m_texts(texts), m_outcome(outcome) {}
+    Fields(const QHash<QString, QString> &texts, const QHash<QString, QString> &previous, Outcome &outcome)
+        : m_texts(texts), m_previous(previous), m_outcome(outcome) {}
 
     bool has(const QString &name) const { return m_texts.contains(name); }
     QString text(const QString &name) const { return m_texts.value(name); }
@@ -25,16 +28,24 @@ public:
         m_outcome.corrections.append({name, text});
     }
 
-    // Clears a field whose value lies outside lower..upper, with a message.
-    void clearOutside(const QString &name, qint64 lower, qint64 upper, Message message)
+    // The text a refused field goes back to: the one it had before the
+    // edit when that one passes `passes`, else nothing.
+    void refuse(const QString &name, Message message, const std::function<bool(const QString &)> &passes)
     {
-        if (!has(name))
-            return;
-        const qint64 value = valueOf(text(name));
-        if (value >= lower && value <= upper)
-            return;
-        set(name, QString());
+        const QString before = m_previous.value(name);
+        set(name, !before.isEmpty() && passes(before) ? before : QString());
         m_outcome.messages.append(message);
+    }
+
+    // Refuses a field whose value lies outside lower..upper.
+    void refuseOutside(const QString &name, qint64 lower, qint64 upper, Message message)
+    {
+        const auto inRange = [lower, upper](const QString &text) {
+            const qint64 value = valueOf(text);
+            return value >= lower && value <= upper;
+        };
+        if (has(name) && !inRange(text(name)))
+            refuse(name, message, inRange);
     }
 
     // Moves a field's value into lower..upper, without a message.
@@ -51,6 +62,7 @@ public:
 
 private:
     QHash<QString, QString> m_texts;
+    const QHash<QString, QString> &m_previous;
     Outcome &m_outcome;
 };
 
@@ -65,7 +77,7 @@ void checkServers(Fields &f, Outcome &outcome)
     const QString ports[] = {QStringLiteral("port0_line"), QStringLiteral("url_port_line"),
                              QStringLiteral("url_port_line_3")};
     for (const QString &port : ports)
-        f.clearOutside(port, 0, 65535, Message::PortRange);
+        f.refuseOutside(port, 0, 65535, Message::PortRange);
 
     // Main with second, main with third, third with second.
     const QPair<int, int> pairs[] = {{0, 1}, {0, 2}, {2, 1}};
@@ -81,24 +93,30 @@ void checkServers(Fields &f, Outcome &outcome)
         outcome.messages.append(Message::MissingMainServer);
 }
 
-void checkSensorAddresses(Fields &f, Outcome &outcome)
+void checkSensorAddresses(Fields &f)
 {
     constexpr int kSensors = 7;
+    const auto name = [](int n) { return numbered("lls_adr%1", n); };
+    const auto inRange = [](const QString &text) { return valueOf(text) >= 0 && valueOf(text) <= 254; };
     for (int n = 0; n < kSensors; ++n)
-        f.clearOutside(numbered("lls_adr%1", n), 0, 254, Message::SensorAddressRange);
+        f.refuseOutside(name(n), 0, 254, Message::SensorAddressRange);
 
-    // The first pair holding one address twice loses its later field.
+    // The first pair holding one address twice loses the later field's value.
     for (int n = 0; n < kSensors; ++n) {
-        const QString first = f.text(numbered("lls_adr%1", n));
+        const QString first = f.text(name(n));
         if (first.isEmpty())
             continue;
         for (int m = 0; m < kSensors; ++m) {
-            const QString second = numbered("lls_adr%1", m);
-            if (m == n || !f.has(second) || f.text(second) != first)
+            if (m == n || !f.has(name(m)) || f.text(name(m)) != first)
                 continue;
             qDebug().noquote() << QStringLiteral("Compare %1 and %2").arg(n).arg(m);
-            f.set(second, QString());
-            outcome.messages.append(Message::SensorAddressRepeated);
+            f.refuse(name(m), Message::SensorAddressRepeated, [&](const QString &before) {
+                for (int k = 0; k < kSensors; ++k) {
+                    if (k != m && f.text(name(k)) == before)
+                        return false;
+                }
+                return inRange(before);
+            });
             return;
         }
     }
@@ -143,16 +161,17 @@ bool checks(int number)
     }
 }
 
-Outcome check(int number, const QHash<QString, QString> &texts, int inputsCount)
+Outcome check(int number, const QHash<QString, QString> &texts, int inputsCount,
+              const QHash<QString, QString> &previous)
 {
     Outcome outcome;
-    Fields f(texts, outcome);
+    Fields f(texts, previous, outcome);
     switch (number) {
     case 5:
         checkServers(f, outcome);
         break;
     case 9:
-        checkSensorAddresses(f, outcome);
+        checkSensorAddresses(f);
         break;
     case 13:
         checkThresholds(f, inputsCount);
@@ -162,7 +181,7 @@ Outcome check(int number, const QHash<QString, QString> &texts, int inputsCount)
         break;
     case 37:
         for (int n = 0; n < 4; ++n)
-            f.clearOutside(numbered("rfid_adr%1", n), 0, 254, Message::ReaderAddressRange);
+            f.refuseOutside(numbered("rfid_adr%1", n), 0, 254, Message::ReaderAddressRange);
         break;
     case 131:
         f.clamp(QStringLiteral("cam0RatioLineEdit"), 10, 100);

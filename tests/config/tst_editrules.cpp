@@ -142,6 +142,38 @@ private slots:
         QCOMPARE(outcome.messages, messages);
     }
 
+    // A refused value gives way to the one the field had before the edit,
+    // when that one passes.
+    void refusedFieldsTakeTheirPreviousValueBack_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("previous");
+        QTest::addColumn<QStringList>("corrections");
+
+        QTest::newRow("port") << 5 << servers("gps.x:20100", "alt.x:70000", ":") << QStringList{"url_port_line=20200"}
+                              << QStringList{"url_port_line=20200"};
+        QTest::newRow("port that never passed") << 5 << servers("gps.x:20100", "alt.x:70000", ":")
+                                                << QStringList{"url_port_line=80000"} << QStringList{"url_port_line="};
+        QTest::newRow("sensor address") << 9 << sensors({"1", "2", "3", "255"}) << QStringList{"lls_adr3=4"}
+                                        << QStringList{"lls_adr3=4"};
+        QTest::newRow("repeated address") << 9 << sensors({"1", "5", "", "", "5"}) << QStringList{"lls_adr4=6"}
+                                          << QStringList{"lls_adr4=6"};
+        QTest::newRow("repeated address, previous taken meanwhile")
+            << 9 << sensors({"6", "5", "", "", "5"}) << QStringList{"lls_adr4=6"} << QStringList{"lls_adr4="};
+        QTest::newRow("reader address") << 37 << QStringList{"rfid_adr2=999"} << QStringList{"rfid_adr2=12"}
+                                        << QStringList{"rfid_adr2=12"};
+    }
+
+    void refusedFieldsTakeTheirPreviousValueBack()
+    {
+        QFETCH(int, number);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, previous);
+        QFETCH(QStringList, corrections);
+        QCOMPARE(described(EditRules::check(number, texts(fields), 0, texts(previous))), corrections);
+    }
+
     // A run inside one of its own boxes sees the corrected texts and finds
     // nothing more to correct.
     void aSecondRunOnTheCorrectedTextsChangesNothing()

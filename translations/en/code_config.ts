@@ -24,4 +24,35 @@
         <translation>Enter the developer code</translation>
     </message>
 </context>
+<context>
+    <name>ConfigForm</name>
+    <message>
+        <source>Ошибка ввода</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>Укажите номер порта от 0 до 65535</source>
+        <translation>Enter a port number from 0 to 65535</translation>
+    </message>
+    <message>
+        <source>Задание одинаковых серверов ни к чему хорошему не приведет!</source>
+        <translation>Setting the same server twice will do no good!</translation>
+    </message>
+    <message>
+        <source>Необходимо задать настройки основного сервера, иначе настройки остальных записаны не будут!</source>
+        <translation>Set up the main server, or the settings of the others will not be written!</translation>
+    </message>
+    <message>
+        <source>Укажите адрес датчика от 0 до 254</source>
+        <translation>Enter a sensor address from 0 to 254</translation>
+    </message>
+    <message>
+        <source>Адреса ДУТ должны быть уникальны и не могут повторяться</source>
+        <translation>Fuel sensor addresses must be unique and cannot repeat</translation>
+    </message>
+    <message>
+        <source>Укажите адрес считывателя от 0 до 254</source>
+        <translation>Enter a reader address from 0 to 254</translation>
+    </message>
+</context>
 </TS>

@@ -24,4 +24,35 @@
         <translation>Introduzca el código de desarrollador</translation>
     </message>
 </context>
+<context>
+    <name>ConfigForm</name>
+    <message>
+        <source>Ошибка ввода</source>
+        <translation>Error de entrada</translation>
+    </message>
+    <message>
+        <source>Укажите номер порта от 0 до 65535</source>
+        <translation>Indique un número de puerto de 0 a 65535</translation>
+    </message>
+    <message>
+        <source>Задание одинаковых серверов ни к чему хорошему не приведет!</source>
+        <translation>¡Configurar servidores iguales no traerá nada bueno!</translation>
+    </message>
+    <message>
+        <source>Необходимо задать настройки основного сервера, иначе настройки остальных записаны не будут!</source>
+        <translation>¡Configure el servidor principal o los ajustes de los demás no se escribirán!</translation>
+    </message>
+    <message>
+        <source>Укажите адрес датчика от 0 до 254</source>
+        <translation>Indique una dirección de sensor de 0 a 254</translation>
+    </message>
+    <message>
+        <source>Адреса ДУТ должны быть уникальны и не могут повторяться</source>
+        <translation>Las direcciones de los sensores de combustible deben ser únicas y no pueden repetirse</translation>
+    </message>
+    <message>
+        <source>Укажите адрес считывателя от 0 до 254</source>
+        <translation>Indique una dirección de lector de 0 a 254</translation>
+    </message>
+</context>
 </TS>
