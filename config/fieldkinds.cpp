@@ -11,7 +11,7 @@ WidgetValue checkedBox(bool checked)
     return value;
 }
 
-WidgetValue selected(const QList<ComboEntry> &entries, int index)
+WidgetValue selected(const QList<ComboItem> &entries, int index)
 {
     WidgetValue value;
     if (index < 0 || index >= entries.size())
@@ -22,7 +22,7 @@ WidgetValue selected(const QList<ComboEntry> &entries, int index)
     return value;
 }
 
-int entryWithIntData(const QList<ComboEntry> &entries, const QString &field)
+int entryWithIntData(const QList<ComboItem> &entries, const QString &field)
 {
     bool ok = false;
     const int wanted = field.toInt(&ok);
@@ -37,7 +37,7 @@ int entryWithIntData(const QList<ComboEntry> &entries, const QString &field)
     return -1;
 }
 
-int entryWithTextData(const QList<ComboEntry> &entries, const QString &field)
+int entryWithTextData(const QList<ComboItem> &entries, const QString &field)
 {
     for (int i = 0; i < entries.size(); ++i) {
         if (entries.at(i).data.isValid() && entries.at(i).data.toString() == field)
@@ -46,7 +46,7 @@ int entryWithTextData(const QList<ComboEntry> &entries, const QString &field)
     return -1;
 }
 
-int entryWithText(const QList<ComboEntry> &entries, const QString &field)
+int entryWithText(const QList<ComboItem> &entries, const QString &field)
 {
     for (int i = 0; i < entries.size(); ++i) {
         if (entries.at(i).text == field)
@@ -119,7 +119,7 @@ QString maskText(quint32 value, int digits)
 }
 
 WidgetValue shown(const KindUse &use, const QString &field, const WidgetValue &current,
-                  const QList<ComboEntry> &entries)
+                  const QList<ComboItem> &entries)
 {
     WidgetValue value;
     switch (use.kind) {

@@ -39,7 +39,7 @@ struct WidgetValue
     int number = 0;
 };
 
-struct ComboEntry
+struct ComboItem
 {
     QString text;
     QVariant data;
@@ -59,7 +59,7 @@ namespace FieldKinds {
 // `current` is what it shows now (a rule may keep it); `entries` are the
 // entries of a combo box.
 WidgetValue shown(const KindUse &use, const QString &field, const WidgetValue &current,
-                  const QList<ComboEntry> &entries = {});
+                  const QList<ComboItem> &entries = {});
 
 // The field's text read back from the widgets that share it, in row order.
 QString read(const QList<QPair<KindUse, WidgetValue>> &parts);

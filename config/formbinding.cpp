@@ -66,9 +66,9 @@ void setValue(QWidget *widget, const WidgetValue &value)
         slider->setValue(value.number);
 }
 
-QList<ComboEntry> entriesOf(QWidget *widget)
+QList<ComboItem> entriesOf(QWidget *widget)
 {
-    QList<ComboEntry> entries;
+    QList<ComboItem> entries;
     if (auto *combo = qobject_cast<QComboBox *>(widget)) {
         for (int i = 0; i < combo->count(); ++i)
             entries.append({combo->itemText(i), combo->itemData(i)});
@@ -200,13 +200,13 @@ void FormBinding::show(const QVector<BoundWidget> &widgets, const QVector<Widget
     }
 }
 
-void FormBinding::mark(const QVector<BoundWidget> &widgets, const QVector<Mark> &marks)
+void FormBinding::mark(const QVector<BoundWidget> &widgets, const QVector<WidgetMark> &marks)
 {
     for (int i = 0; i < widgets.size() && i < marks.size(); ++i) {
-        if (marks.at(i) == Mark::Keep)
+        if (marks.at(i) == WidgetMark::Keep)
             continue;
         if (QWidget *widget = m_widgets.value(widgets.at(i).row->widget))
-            applyMark(widget, marks.at(i) == Mark::Edited);
+            applyMark(widget, marks.at(i) == WidgetMark::Edited);
     }
 }
 

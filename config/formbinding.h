@@ -34,7 +34,7 @@ public:
     // (as not present) the widgets that are hidden.
     QVector<BoundWidget> boundWidgets(const QString &group, bool shownOnly = false) const;
     void show(const QVector<BoundWidget> &widgets, const QVector<WidgetValue> &values);
-    void mark(const QVector<BoundWidget> &widgets, const QVector<Mark> &marks);
+    void mark(const QVector<BoundWidget> &widgets, const QVector<WidgetMark> &marks);
 
     // Every bound widget emptied (line edits), unchecked (check boxes) and
     // given its normal style; combo boxes keep their entries.

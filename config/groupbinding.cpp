@@ -51,7 +51,7 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
                      const ConfigDocument &document)
 {
     GroupRebuild result;
-    result.marks.fill(Mark::Keep, widgets.size());
+    result.marks.fill(WidgetMark::Keep, widgets.size());
 
     struct FieldValue
     {
@@ -83,7 +83,7 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
         for (const FieldValue &v : values) {
             if (v.field == dash) {
                 for (int i : v.widgets)
-                    result.marks[i] = result.changed ? Mark::Edited : Mark::Normal;
+                    result.marks[i] = result.changed ? WidgetMark::Edited : WidgetMark::Normal;
             }
         }
         return result;
@@ -97,7 +97,7 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
             const bool edited = FieldKinds::differs(widget.row->use(), widget.value, v.value, readValue);
             result.changed = result.changed || edited;
             if (FieldKinds::isMarked(widget.row->kind))
-                result.marks[i] = edited ? Mark::Edited : Mark::Normal;
+                result.marks[i] = edited ? WidgetMark::Edited : WidgetMark::Normal;
         }
     }
     return result;

@@ -15,17 +15,17 @@ struct BoundWidget
     const BindingRow *row = nullptr;
     bool present = true;         // found in the form (and shown, where its group asks it)
     WidgetValue value;           // what it shows now
-    QList<ComboEntry> entries;   // the entries of a combo box
+    QList<ComboItem> entries;   // the entries of a combo box
 };
 
 // What a widget's style becomes after its group was rebuilt.
-enum class Mark { Keep, Normal, Edited };
+enum class WidgetMark { Keep, Normal, Edited };
 
 struct GroupRebuild
 {
     QStringList keyValues;   // field, value, field, value ... in row order
     bool changed = false;    // a field differs from the read copy
-    QVector<Mark> marks;     // one per widget handed in
+    QVector<WidgetMark> marks;     // one per widget handed in
 };
 
 // The two directions between a group of the document and its widgets, by the

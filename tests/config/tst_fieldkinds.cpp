@@ -8,7 +8,7 @@ namespace {
 
 // A widget value written as text: "text:abc", "checked", "unchecked",
 // "index:2" (with the entry's text and data), "number:90", "none".
-WidgetValue parseValue(const QString &spec, const QList<ComboEntry> &entries)
+WidgetValue parseValue(const QString &spec, const QList<ComboItem> &entries)
 {
     WidgetValue value;
     const QString kind = spec.section(QLatin1Char(':'), 0, 0);
@@ -51,7 +51,7 @@ QString describe(const WidgetValue &value, FieldKind kind)
 
 // Entries of the combo boxes below: protocols with integer data, a text-data
 // placeholder, and the same text twice.
-const QList<ComboEntry> kEntries = {
+const QList<ComboItem> kEntries = {
     {QStringLiteral("Wialon"), 3}, {QStringLiteral("EGTS"), 7}, {QStringLiteral("Custom"), QStringLiteral("x9")},
     {QStringLiteral("EGTS"), 12},
 };

@@ -69,8 +69,8 @@ QVector<BoundWidget> widgets(const QString &group, const QStringList &values)
 QString marks(const GroupRebuild &rebuild)
 {
     QString out;
-    for (Mark m : rebuild.marks)
-        out += m == Mark::Edited ? QLatin1Char('E') : m == Mark::Normal ? QLatin1Char('n') : QLatin1Char('.');
+    for (WidgetMark m : rebuild.marks)
+        out += m == WidgetMark::Edited ? QLatin1Char('E') : m == WidgetMark::Normal ? QLatin1Char('n') : QLatin1Char('.');
     return out;
 }
 
