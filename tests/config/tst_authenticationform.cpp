@@ -1,4 +1,5 @@
 #include "config/authenticationform.h"
+#include "config/passwordprompt.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,37 @@ private slots:
         QTest::keyClick(opened.line(), Qt::Key_Return);
         QCOMPARE(opened.fsOk.value(0).value(0).toString(), QStringLiteral("77"));
         QCOMPARE(opened.answers(), QStringLiteral("0010"));
+    }
+
+    // The prompt: the dialog, a script, or the answer on standard output.
+    void promptReplies()
+    {
+        std::optional<QString> reply;
+        int replies = 0;
+        const auto keep = [&](const std::optional<QString> &text) {
+            reply = text;
+            ++replies;
+        };
+
+        QPointer<AuthenticationForm> form = PasswordPrompt::ask(nullptr, AuthenticationForm::TrackerPassword, keep);
+        QVERIFY(form && form->isVisible());
+        QTest::keyClicks(form->findChild<QLineEdit *>("passLine"), "1234");
+        QTest::keyClick(form->findChild<QLineEdit *>("passLine"), Qt::Key_Return);
+        QCOMPARE(replies, 1);
+        QCOMPARE(reply, std::optional<QString>(QStringLiteral("1234")));
+
+        PasswordPrompt::setAnswerer([](int mode, const PasswordPrompt::Reply &answer) {
+            answer(mode == AuthenticationForm::DeveloperCode ? std::optional<QString>("77") : std::nullopt);
+        });
+        QVERIFY(!PasswordPrompt::ask(nullptr, AuthenticationForm::DeveloperCode, keep));
+        QCOMPARE(reply, std::optional<QString>(QStringLiteral("77")));
+        PasswordPrompt::setAnswerer({});
+
+        qputenv("ORVIK7XX_AUTO_ANSWER", "1");
+        QVERIFY(!PasswordPrompt::ask(nullptr, AuthenticationForm::TrackerPassword, keep));
+        qunsetenv("ORVIK7XX_AUTO_ANSWER");
+        QTRY_COMPARE(replies, 3);
+        QCOMPARE(reply, std::nullopt);
     }
 };
 
