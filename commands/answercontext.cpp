@@ -1,5 +1,6 @@
 #include "answercontext.h"
 
+#include "core/clock.h"
 #include "link/deviceinterface.h"
 
 AnswerContext::AnswerContext(DeviceInterface &device)
@@ -162,6 +163,11 @@ void AnswerContext::report(DevStates state)
     emit dev.changeDeviceStatus(state);
 }
 
+void AnswerContext::notify(Prompt::Kind kind, const QString &title, const QString &text)
+{
+    dev.notify(kind, title, text);
+}
+
 void AnswerContext::loadReadList()
 {
     dev.loadReadList();
@@ -204,7 +210,7 @@ void AnswerContext::startCanLogGuard()
     dev.canLogTimer = new QTimer(&dev);
     dev.canLogTimer->setSingleShot(true);
     QObject::connect(dev.canLogTimer, &QTimer::timeout, &dev, &DeviceInterface::logsCanBusTimeout);
-    dev.canLogTimer->start(10000);
+    Clock::start(dev.canLogTimer, dev.canLogGuardMs);
     dev.pendingCmd = CMD_NONE;
     dev.debugMsgCount = 0;
 }

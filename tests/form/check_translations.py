@@ -51,8 +51,10 @@ def main(ui_path, translations_dir, lupdate):
             for context, source, translation in messages(path):
                 kind = translation.get("type") if translation is not None else "missing"
                 if context != CONTEXT:
-                    # The code's other contexts live in code.ts (tests/i18n checks them).
-                    if os.path.basename(path) != "code.ts":
+                    # The code's other contexts live in code.ts and code_<folder>.ts
+                    # (tests/i18n checks them).
+                    name = os.path.basename(path)
+                    if name != "code.ts" and not name.startswith("code_"):
                         problems.append("%s: context %r" % (path, context))
                 elif kind in ("unfinished", "missing") or not (translation.text or "").strip():
                     if source.strip():

@@ -1,6 +1,6 @@
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup.h"
-#include "catalogue/modelsetup_applier.h"
+#include "shell/modelsetup_applier.h"
 #include "form/mainwindowform.h"
 #include "promptscript.h"
 #include "shell/pageenums.h"
@@ -280,7 +280,7 @@ private slots:
 
         QVERIFY(!ui->canGroupBox->isHidden() && ui->canGroupBox->isEnabled());
         QCOMPARE(ui->canModeComboBox->count(), 6);
-        QCOMPARE(ui->canSpeedComboBox->itemText(0), QString("125"));
+        QCOMPARE(ui->canSpeedComboBox->itemText(0), QString("125000"));
         QCOMPARE(ui->can1GroupBox->isHidden(), !can1);
         QCOMPARE(itemTexts(ui->can1ModeComboBox).size(), can1 ? 6 : 1);
         QCOMPARE(itemTexts(ui->rs485ComboBox), rs485Items);

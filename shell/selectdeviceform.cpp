@@ -1,0 +1,76 @@
+#include "shell/selectdeviceform.h"
+
+#include "ui_selectdeviceform.h"
+
+#include <QMouseEvent>
+
+SelectDeviceForm::SelectDeviceForm(QWidget *parent, const QStringList &lines)
+    : QDialog(parent), ui(new Ui::SelectDeviceForm)
+{
+    ui->setupUi(this);
+    setWindowFlags((windowFlags() | Qt::FramelessWindowHint) & ~Qt::WindowContextHelpButtonHint);
+    setModal(true);
+    ui->deviceList->addItems(lines);
+    selectedIndex = -1;
+    ui->selectButton->setEnabled(false);
+    connect(ui->deviceList, &QAbstractItemView::doubleClicked, this, &SelectDeviceForm::sendCurrentIndex);
+    connect(ui->deviceList, &QAbstractItemView::clicked, this, &SelectDeviceForm::setCurrentIndex);
+}
+
+SelectDeviceForm::~SelectDeviceForm()
+{
+    delete ui;
+}
+
+void SelectDeviceForm::appendDevice(const QString &line)
+{
+    ui->deviceList->addItem(line);
+}
+
+void SelectDeviceForm::setCurrentIndex(const QModelIndex &index)
+{
+    selectedIndex = index.row();
+    ui->selectButton->setEnabled(true);
+}
+
+void SelectDeviceForm::sendCurrentIndex(const QModelIndex &index)
+{
+    selectedIndex = index.row();
+    emit selectDeviceIndex(selectedIndex);
+    deleteLater();
+}
+
+void SelectDeviceForm::on_selectButton_clicked()
+{
+    if (selectedIndex < 0)
+        return;
+    emit selectDeviceIndex(selectedIndex);
+    deleteLater();
+}
+
+void SelectDeviceForm::on_cancelButton_clicked()
+{
+    emit selectionCanceled();
+    deleteLater();
+}
+
+void SelectDeviceForm::on_closeSelectDeviceFormButton_clicked()
+{
+    emit selectionCanceled();
+    deleteLater();
+}
+
+void SelectDeviceForm::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        pressX = event->x();
+        pressY = event->y();
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void SelectDeviceForm::mouseMoveEvent(QMouseEvent *event)
+{
+    move(x() + event->x() - pressX, y() + event->y() - pressY);
+    QDialog::mouseMoveEvent(event);
+}

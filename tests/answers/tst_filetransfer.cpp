@@ -1,0 +1,580 @@
+#include "answerrig.h"
+
+#include "commands/fsparse.h"
+#include "core/apppaths.h"
+#include "core/settings.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray sha256(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray randomBytes(int size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray data(size, '\0');
+    for (char &byte : data)
+        byte = char(generator.bounded(256));
+    return data;
+}
+
+QString writePcFile(const QTemporaryDir &dir, const QString &name, const QByteArray &data)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return QString();
+    return path;
+}
+
+QList<int> statesOf(const QSignalSpy &spy)
+{
+    QList<int> states;
+    for (const QList<QVariant> &call : spy)
+        states.append(qvariant_cast<DevStates>(call.at(0)));
+    return states;
+}
+
+// The "WrFile" lines on the wire as "offset,length".
+QStringList writeBlocks(const QStringList &wire)
+{
+    QStringList blocks;
+    for (const QString &line : wire) {
+        if (line.startsWith(QLatin1String("WrFile ")))
+            blocks.append(line.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(','), -2));
+    }
+    return blocks;
+}
+
+QByteArray headerBytes(quint8 major, quint8 minor, quint8 build)
+{
+    QByteArray header = QByteArray::fromRawData("\x55\xAA" "VERSION\0", 10);
+    header.append(char(0x10)).append(char(0x20));
+    header.append(char(major)).append(char(minor)).append(char(build));
+    return header;
+}
+
+// The block size is a setting the link reads when it is created.
+struct BlockSizeSetting
+{
+    explicit BlockSizeSetting(int blockSize)
+    {
+        QFile::remove(AppPaths::settingsFile());
+        writeSetting(QStringLiteral("Device"), QStringLiteral("UsbMaxPackSize"), blockSize);
+    }
+};
+
+struct TransferRig : BlockSizeSetting, AnswerRig
+{
+    explicit TransferRig(int blockSize = 1024)
+        : BlockSizeSetting(blockSize), AnswerRig(AnswerRig::Mode::Live)
+    {
+        tracker.fsNeedsLogin = false;
+        usb->writes.clear();
+    }
+};
+
+} // namespace
+
+// The tracker file system: listings, status answers, reads and uploads in
+// Base64 blocks against the simulated tracker's file system.
+class TestFileTransfer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QFile::remove(AppPaths::settingsFile()); }
+    void cleanup() { QFile::remove(AppPaths::settingsFile()); }
+
+    void uploadArrivesIntact_data();
+    void uploadArrivesIntact();
+    void replaceDeletesFirst();
+    void resumeFromTrackerSize();
+    void threeRejectionsDeleteThePartialFile();
+    void rejectionFollowedBySuccessResetsTheCount();
+    void uploadKindClearedAtEveryEnd();
+    void refusedCreateOrDelete_data();
+    void refusedCreateOrDelete();
+
+    void readArrivesIntact_data();
+    void readArrivesIntact();
+    void readIntoMemory();
+    void badReadBlockEndsTheRead_data();
+    void badReadBlockEndsTheRead();
+
+    void firmwareHeader_data();
+    void firmwareHeader();
+    void firmwareHeaderAnswers_data();
+    void firmwareHeaderAnswers();
+
+    void directoryAnswers();
+    void pathsThatChangeTheLineAreRefused();
+    void statusAnswers_data();
+    void statusAnswers();
+};
+
+void TestFileTransfer::uploadArrivesIntact_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("blockSize");
+
+    for (int blockSize : {1024, 967, 320}) {
+        for (int size : {0, 1, 319, 320, 321, 1023, 1024, 1025, 2500})
+            QTest::addRow("%d bytes in blocks of %d", size, blockSize) << size << blockSize;
+    }
+}
+
+void TestFileTransfer::uploadArrivesIntact()
+{
+    QFETCH(int, size);
+    QFETCH(int, blockSize);
+
+    QTemporaryDir pc;
+    const QByteArray content = randomBytes(size, quint32(size * 31 + blockSize));
+    const QString pcFile = writePcFile(pc, QStringLiteral("data.bin"), content);
+    QVERIFY(!pcFile.isEmpty());
+
+    TransferRig rig(blockSize);
+    QCOMPARE(rig.link.packetSize(), blockSize);
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+    rig.link.makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile);
+    QTRY_VERIFY(statesOf(states).contains(DEV_FILE_WRITE_END));
+
+    QVERIFY(rig.tracker.hasFile(QStringLiteral("/sdcard/data.bin")));
+    QCOMPARE(sha256(rig.tracker.file(QStringLiteral("/sdcard/data.bin"))), sha256(content));
+    QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_WRITE, DEV_FILE_WRITE_END}));
+
+    // Blocks follow each other without gaps, none longer than the block size.
+    QStringList expected;
+    for (int offset = 0; offset < size || (size == 0 && offset == 0); offset += blockSize) {
+        expected.append(QStringLiteral("%1,%2").arg(offset).arg(qMin(blockSize, size - offset)));
+        if (size == 0)
+            break;
+    }
+    QCOMPARE(writeBlocks(rig.wire()), expected);
+    QCOMPARE(rig.wire().first(), QStringLiteral("MkFile /sdcard/data.bin,-rw-rw-rw-,0"));
+    QTRY_COMPARE(rig.wire().last(), QStringLiteral("RdDir /sdcard/")); // the folder is listed again
+    QVERIFY(!rig.link.isWriteMode());
+}
+
+void TestFileTransfer::replaceDeletesFirst()
+{
+    QTemporaryDir pc;
+    const QByteArray content = randomBytes(700, 7);
+    const QString pcFile = writePcFile(pc, QStringLiteral("script.amx"), content);
+    TransferRig rig;
+    rig.tracker.putFile(QStringLiteral("/flash/script.amx"), QByteArray(5000, 'x'));
+    rig.link.scriptUploadActive = true;
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+
+    rig.link.delFileBeforeWrite(QStringLiteral("/flash/"), pcFile);
+    QTRY_VERIFY(statesOf(states).contains(DEV_SCRIPT_WRITE_END));
+    QCOMPARE(rig.tracker.file(QStringLiteral("/flash/script.amx")), content);
+    QCOMPARE(rig.wire().mid(0, 2), (QStringList{"RmFile /flash/script.amx", "MkFile /flash/script.amx,-rw-rw-rw-,0"}));
+    QVERIFY(!rig.link.scriptUploadActive);
+}
+
+void TestFileTransfer::resumeFromTrackerSize()
+{
+    QTemporaryDir pc;
+    const QByteArray image = randomBytes(2500, 2500);
+    const QString pcFile = writePcFile(pc, QStringLiteral("fw_3_1_12.bin"), image);
+    TransferRig rig(1024);
+    rig.tracker.putFile(QStringLiteral("/flash/update.bin"), image.left(1000));
+    rig.link.fwUploadActive = true;
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+
+    rig.link.continueWrireFw(pcFile);
+    QTRY_VERIFY(statesOf(states).contains(DEV_FILE_WRITE_END));
+    QCOMPARE(rig.wire().first(), QStringLiteral("RdDir /flash/update.bin"));
+    QCOMPARE(writeBlocks(rig.wire()), (QStringList{"1000,1024", "2024,476"}));
+    QVERIFY(rig.wire().at(1).startsWith(QLatin1String("WrFile /flash/update.bin,1000,1024;")));
+    QCOMPARE(sha256(rig.tracker.file(QStringLiteral("/flash/update.bin"))), sha256(image));
+    QVERIFY(!rig.link.fwUploadActive);
+}
+
+void TestFileTransfer::threeRejectionsDeleteThePartialFile()
+{
+    QTemporaryDir pc;
+    const QString pcFile = writePcFile(pc, QStringLiteral("big.bin"), randomBytes(2500, 3));
+    TransferRig rig(1024);
+    rig.tracker.putFile(QStringLiteral("/sdcard/big.bin"), QByteArray());
+    rig.tracker.failNextWrites = 3;
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+
+    rig.link.writeFileToDevice(QStringLiteral("/sdcard/"), pcFile, 0);
+    QTRY_VERIFY(statesOf(states).contains(DEV_FILE_REMOVED));
+    QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_WRITE, DEV_FILE_WRITE_ERROR, DEV_FILE_REMOVED}));
+    const QStringList wire = rig.wire();
+    QCOMPARE(writeBlocks(wire), (QStringList{"0,1024", "0,1024", "0,1024"}));
+    QCOMPARE(wire.at(0), wire.at(1)); // the same block, the same bytes
+    QCOMPARE(wire.at(1), wire.at(2));
+    QCOMPARE(wire.last(), QStringLiteral("RmFile /sdcard/big.bin"));
+    QVERIFY(!rig.tracker.hasFile(QStringLiteral("/sdcard/big.bin")));
+    QVERIFY(!rig.link.isWriteMode());
+}
+
+void TestFileTransfer::rejectionFollowedBySuccessResetsTheCount()
+{
+    QTemporaryDir pc;
+    const QString pcFile = writePcFile(pc, QStringLiteral("big.bin"), randomBytes(2500, 4));
+    TransferRig rig(1024);
+    rig.usb->tracker = nullptr; // the answers come from the test
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+    rig.link.writeFileToDevice(QStringLiteral("/sdcard/"), pcFile, 0);
+
+    // Two rejections, a success, two rejections again: never three in a row.
+    const struct
+    {
+        const char *answer;
+        const char *nextBlock;
+    } steps[] = {
+        {"WRFILE=2,0,0", "0,1024"},    {"WRFILE=1,0,0", "0,1024"},    {"WRFILE=0,0,1024", "1024,1024"},
+        {"WRFILE=2,0,0", "1024,1024"}, {"WRFILE=2,0,0", "1024,1024"}, {"WRFILE=0,1024,1024", "2048,452"},
+    };
+    for (const auto &step : steps) {
+        rig.answer(CMD_WRFILE_WRITE, true, QString::fromLatin1(step.answer));
+        QCOMPARE(writeBlocks(rig.wire()), QStringList{QString::fromLatin1(step.nextBlock)});
+    }
+    rig.answer(CMD_WRFILE_WRITE, true, QStringLiteral("WRFILE=0,2048,452"));
+    QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_WRITE, DEV_FILE_WRITE_END}));
+}
+
+void TestFileTransfer::uploadKindClearedAtEveryEnd()
+{
+    QTemporaryDir pc;
+    const QString pcFile = writePcFile(pc, QStringLiteral("plain.txt"), QByteArray("hello"));
+
+    {   // an error ends a firmware upload
+        TransferRig rig;
+        rig.tracker.putFile(QStringLiteral("/flash/update.bin"), QByteArray());
+        rig.tracker.failNextWrites = 3;
+        rig.link.fwUploadActive = true;
+        QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+        rig.link.writeFileToDevice(QStringLiteral("/flash/"), pcFile, 0);
+        QTRY_VERIFY(statesOf(states).contains(DEV_FILE_WRITE_ERROR));
+        QVERIFY(!rig.link.fwUploadActive);
+
+        // The next ordinary upload keeps its own name and folder.
+        rig.usb->writes.clear();
+        rig.link.makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile);
+        QTRY_VERIFY(statesOf(states).contains(DEV_FILE_WRITE_END));
+        QCOMPARE(rig.tracker.file(QStringLiteral("/sdcard/plain.txt")), QByteArray("hello"));
+    }
+    {   // an abort while the target is being prepared
+        TransferRig rig;
+        rig.link.fwUploadActive = true;
+        rig.link.setPendingCommand(CMD_MKFILE_UPLOAD_WRITE);
+        rig.link.abortReadOrWrite();
+        QVERIFY(!rig.link.fwUploadActive);
+        QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
+    }
+    {   // an abort between blocks ends the upload through its end steps
+        TransferRig rig;
+        rig.link.geofenceUploadActive = true;
+        QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+        rig.link.setPendingCommand(CMD_WRFILE_WRITE);
+        rig.link.abortReadOrWrite();
+        QCOMPARE(statesOf(states), QList<int>{DEV_GEOFENCE_WRITE_END});
+        QVERIFY(!rig.link.geofenceUploadActive);
+    }
+}
+
+void TestFileTransfer::refusedCreateOrDelete_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QList<int>>("states");
+
+    using L = QList<int>;
+    QTest::newRow("create refused") << int(CMD_MKFILE_UPLOAD_WRITE) << "MKFILE=1" << L{DEV_FILE_WRITE_ERROR};
+    QTest::newRow("create status not a number") << int(CMD_MKFILE_UPLOAD_WRITE) << "MKFILE=OK" << L{DEV_FILE_WRITE_ERROR};
+    QTest::newRow("delete refused") << int(CMD_RMFILE_UPLOAD_WRITE) << "RMFILE=1" << L{DEV_FILE_WRITE_ERROR};
+    QTest::newRow("delete status empty") << int(CMD_RMFILE_UPLOAD_WRITE) << "RMFILE=" << L{DEV_FILE_WRITE_ERROR};
+    QTest::newRow("answer without keyword") << int(CMD_RMFILE_UPLOAD_WRITE) << "ERROR" << L{};
+}
+
+void TestFileTransfer::refusedCreateOrDelete()
+{
+    QFETCH(int, id);
+    QFETCH(QString, answer);
+    QFETCH(QList<int>, states);
+
+    TransferRig rig;
+    rig.link.flsFwUploadActive = true;
+    QSignalSpy spy(&rig.link, &DeviceInterface::changeDeviceStatus);
+    rig.answer(quint16(id), true, answer);
+    QCOMPARE(statesOf(spy), states);
+    QCOMPARE(rig.wire(), QStringList()); // nothing goes on after a refusal
+    if (!states.isEmpty())
+        QVERIFY(!rig.link.flsFwUploadActive && !rig.link.isWriteMode());
+}
+
+void TestFileTransfer::readArrivesIntact_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QStringList>("requests");
+
+    QTest::newRow("exactly one block") << 1024 << 0 << QStringList{"RdFile /sdcard/log.txt,0,1024"};
+    QTest::newRow("one byte more") << 1025 << 0
+                                   << QStringList{"RdFile /sdcard/log.txt,0,1024", "RdFile /sdcard/log.txt,1024,1"};
+    QTest::newRow("small") << 10 << 0 << QStringList{"RdFile /sdcard/log.txt,0,10"};
+    QTest::newRow("empty file, size unknown") << 0 << 0 << QStringList{"RdFile /sdcard/log.txt,0,1024"};
+    QTest::newRow("from an offset") << 2500 << 2000 << QStringList{"RdFile /sdcard/log.txt,2000,500"};
+}
+
+void TestFileTransfer::readArrivesIntact()
+{
+    QFETCH(int, size);
+    QFETCH(int, offset);
+    QFETCH(QStringList, requests);
+
+    QTemporaryDir pc;
+    const QByteArray content = randomBytes(size, quint32(size));
+    TransferRig rig;
+    rig.tracker.putFile(QStringLiteral("/sdcard/log.txt"), content);
+    if (offset > 0) // resuming: the PC file holds the part read before
+        writePcFile(pc, QStringLiteral("log.txt"), content.left(offset));
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+
+    rig.link.getFileProperties(QStringLiteral("/sdcard/log.txt"), pc.path(), offset);
+    QTRY_VERIFY(statesOf(states).contains(DEV_FILE_READ_END));
+    QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_READ, DEV_FILE_READ_END}));
+    QStringList reads = rig.wire();
+    QCOMPARE(reads.takeFirst(), QStringLiteral("RdDir /sdcard/log.txt"));
+    QCOMPARE(reads, requests);
+
+    QFile file(pc.filePath(QStringLiteral("log.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(sha256(file.readAll()), sha256(content));
+    QVERIFY(!rig.link.isWriteMode());
+}
+
+void TestFileTransfer::readIntoMemory()
+{
+    const QByteArray content = randomBytes(2100, 21);
+    TransferRig rig(967);
+    rig.tracker.putFile(QStringLiteral("/sdcard/photo.jpg"), content);
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+    QByteArray target;
+
+    rig.link.getFileProperties(QStringLiteral("/sdcard/photo.jpg"), QStringLiteral("/nonexistent"), 0, &target);
+    QTRY_VERIFY(statesOf(states).contains(DEV_FILE_READ_END));
+    QCOMPARE(target, content);
+    QCOMPARE(rig.wire().mid(1), (QStringList{"RdFile /sdcard/photo.jpg,0,967", "RdFile /sdcard/photo.jpg,967,967",
+                                             "RdFile /sdcard/photo.jpg,1934,166"}));
+}
+
+void TestFileTransfer::badReadBlockEndsTheRead_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QList<int>>("states");
+
+    const QString block = QString::fromLatin1(QByteArray(100, 'a').toBase64());
+    using L = QList<int>;
+    QTest::newRow("stated count differs") << "RDFILE=0,0,99;" + block << L{DEV_FILE_READ_ERROR};
+    QTest::newRow("not Base64") << "RDFILE=0,0,3;@@@@" << L{DEV_FILE_READ_ERROR};
+    QTest::newRow("past the file size") << "RDFILE=0,0,100;" + block << L{DEV_FILE_READ_ERROR};
+    QTest::newRow("empty block before the end") << "RDFILE=0,0,0;" << L{DEV_FILE_READ_ERROR};
+    QTest::newRow("status 1") << "RDFILE=1,0,0;" << L{DEV_FILE_READ_ERROR};
+    QTest::newRow("login needed: nothing") << "RDFILE=3,0,0;" << L{};
+    QTest::newRow("without keyword: nothing") << "ERROR" << L{};
+}
+
+void TestFileTransfer::badReadBlockEndsTheRead()
+{
+    QFETCH(QString, answer);
+    QFETCH(QList<int>, states);
+
+    QTemporaryDir pc;
+    TransferRig rig;
+    rig.usb->tracker = nullptr; // the answers come from the test
+    rig.link.getFileProperties(QStringLiteral("/sdcard/x.log"), pc.path(), 0);
+    rig.answer(CMD_RDDIR_FILE_INFO_READ, false, QStringLiteral("RDDIR=0;x.log,-rw-rw-rw-,50"));
+    QCOMPARE(rig.wire(), QStringList{"RdFile /sdcard/x.log,0,50"});
+
+    QSignalSpy spy(&rig.link, &DeviceInterface::changeDeviceStatus);
+    rig.answer(CMD_RDFILE_READ, true, answer);
+    QCOMPARE(statesOf(spy), states);
+    QCOMPARE(rig.wire(), QStringList()); // nothing more is asked
+    QCOMPARE(rig.link.isWriteMode(), states.isEmpty());
+}
+
+void TestFileTransfer::firmwareHeader_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QString>("version"); // empty: not a firmware header
+
+    QTest::newRow("3.1.12") << headerBytes(3, 1, 12) << "3.1.12";
+    QTest::newRow("255.0.7") << headerBytes(255, 0, 7) << "255.0.7";
+    QByteArray swapped = headerBytes(3, 1, 12);
+    swapped[0] = char(0xAA);
+    swapped[1] = char(0x55);
+    QTest::newRow("marker bytes swapped") << swapped << "";
+    QByteArray otherText = headerBytes(3, 1, 12);
+    otherText[8] = 'X';
+    QTest::newRow("not VERSION") << otherText << "";
+    QByteArray noZero = headerBytes(3, 1, 12);
+    noZero[9] = 'S';
+    QTest::newRow("no zero byte") << noZero << "";
+    QTest::newRow("short") << headerBytes(3, 1, 12).left(14) << "";
+}
+
+void TestFileTransfer::firmwareHeader()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QString, version);
+    QCOMPARE(FsParse::firmwareVersion(header).value_or(QString()), version);
+}
+
+void TestFileTransfer::firmwareHeaderAnswers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("checkFalse");
+    QTest::addColumn<int>("loginRequests");
+
+    const QByteArray good = headerBytes(3, 1, 12);
+    QByteArray bad = good;
+    bad[3] = 'v';
+    QTest::newRow("good") << "RDFILE=0,0,15;" + QString::fromLatin1(good.toBase64()) << "3.1.12" << 0 << 0;
+    QTest::newRow("bad header") << "RDFILE=0,0,15;" + QString::fromLatin1(bad.toBase64()) << "" << 1 << 0;
+    QTest::newRow("no file") << "RDFILE=1,0,0;" << "" << 1 << 0;
+    QTest::newRow("login needed") << "RDFILE=3,0,0;" << "" << 0 << 1;
+    QTest::newRow("other status") << "RDFILE=4,0,0;" << "" << 0 << 0;
+}
+
+void TestFileTransfer::firmwareHeaderAnswers()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, version);
+    QFETCH(int, checkFalse);
+    QFETCH(int, loginRequests);
+
+    TransferRig rig;
+    QSignalSpy versions(&rig.link, &DeviceInterface::getFwHeaderAnswer);
+    QSignalSpy checks(&rig.link, &DeviceInterface::checkUpdateFileAnswer);
+    QSignalSpy login(&rig.link, &DeviceInterface::fsAuthorizationRequest);
+    rig.answer(CMD_RDFILE_FW_HEADER_READ, false, answer);
+    QCOMPARE(versions.count(), version.isEmpty() ? 0 : 1);
+    if (!version.isEmpty())
+        QCOMPARE(versions.at(0).at(0).toString(), version);
+    QCOMPARE(checks.count(), checkFalse);
+    if (checkFalse) {
+        QCOMPARE(checks.at(0).at(0).toBool(), false);
+        QCOMPARE(checks.at(0).at(1).toInt(), -1);
+    }
+    QCOMPARE(login.count(), loginRequests);
+}
+
+void TestFileTransfer::directoryAnswers()
+{
+    TransferRig rig;
+    rig.usb->tracker = nullptr;
+    QSignalSpy roots(&rig.link, &DeviceInterface::setRootDirectories);
+    QSignalSpy names(&rig.link, &DeviceInterface::answerDirectoryList);
+    QSignalSpy update(&rig.link, &DeviceInterface::checkUpdateFileAnswer);
+    QSignalSpy exists(&rig.link, &DeviceInterface::answerCheckExistFile);
+    QSignalSpy login(&rig.link, &DeviceInterface::fsAuthorizationRequest);
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+
+    rig.answer(CMD_RDDIR_ROOT_READ, false, QStringLiteral("RDDIR=0;flash,drw-rw-rw-,0;,drw-rw-rw-,0;sdcard,drw-rw-rw-,0"));
+    QCOMPARE(roots.last().at(0).value<QList<QStringList>>(),
+             (QList<QStringList>{{"flash", "drw-rw-rw-", "0"}, {"sdcard", "drw-rw-rw-", "0"}}));
+    rig.answer(CMD_RDDIR_READ, false, QStringLiteral("RDDIR=0"));
+    QVERIFY(roots.last().at(0).value<QList<QStringList>>().isEmpty());
+    rig.answer(CMD_RDDIR_READ, false, QStringLiteral("RDDIR=3"));
+    QCOMPARE(login.count(), 1);
+
+    rig.answer(CMD_RDDIR_LIST_READ, false, QStringLiteral("rddir=0.0;a.amx,-rw-rw-rw-,10;,-rw-rw-rw-,0"));
+    QCOMPARE(names.last().at(0).toStringList(), (QStringList{"a.amx", ""}));
+
+    rig.answer(CMD_RDDIR_UPDATE_FILE_READ, false, QStringLiteral("RDDIR=0;update.bin,-rw-rw-rw-,4096"));
+    rig.answer(CMD_RDDIR_UPDATE_FILE_READ, false, QStringLiteral("RDDIR=1"));
+    QCOMPARE(update.count(), 2);
+    QCOMPARE(update.at(0), (QList<QVariant>{true, 4096}));
+    QCOMPARE(update.at(1), (QList<QVariant>{false, 0}));
+
+    rig.answer(CMD_RDDIR_EXIST_READ, false, QStringLiteral("RDDIR=0;x,-rw-rw-rw-,1"));
+    rig.answer(CMD_RDDIR_EXIST_READ, false, QStringLiteral("RDDIR=1"));
+    QCOMPARE(exists.count(), 2);
+    QCOMPARE(exists.at(0).at(0).toBool(), true);
+    QCOMPARE(exists.at(1).at(0).toBool(), false);
+
+    rig.answer(CMD_RDDIR_FILE_INFO_READ, false, QStringLiteral("RDDIR=1"));
+    QCOMPARE(statesOf(states), QList<int>{DEV_READ_ERROR});
+}
+
+void TestFileTransfer::pathsThatChangeTheLineAreRefused()
+{
+    QTemporaryDir pc;
+    const QString pcFile = writePcFile(pc, QStringLiteral("a,b.bin"), QByteArray("x"));
+    TransferRig rig;
+    rig.usb->tracker = nullptr;
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+
+    rig.link.makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile);
+    rig.link.delFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile);
+    rig.link.readDirectory(QStringLiteral("/sdcard/|RESET"));
+    rig.link.removeFile(QStringLiteral("/sdcard/"), QStringLiteral("x;y"));
+    QCOMPARE(rig.wire(), QStringList());
+    rig.link.writeFileToDevice(QStringLiteral("/sdcard/"), pcFile, 0);
+    QCOMPARE(rig.wire(), QStringList());
+    QCOMPARE(statesOf(states), QList<int>{DEV_FILE_WRITE_ERROR});
+
+    // A tracker name that would leave the chosen PC folder is not read.
+    rig.link.getFileProperties(QStringLiteral("/sdcard/.."), pc.path(), 0);
+    QCOMPARE(rig.wire(), QStringList());
+    QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_WRITE_ERROR, DEV_FILE_READ_ERROR}));
+}
+
+void TestFileTransfer::statusAnswers_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<QStringList>("sent");
+
+    using L = QList<int>;
+    using S = QStringList;
+    QTest::newRow("login") << int(CMD_FSLOGIN_EXEC) << "FSLOGIN=0" << L{DEV_FS_LOGIN_OK} << S{};
+    QTest::newRow("login refused") << int(CMD_FSLOGIN_EXEC) << "FSLOGIN=3" << L{} << S{};
+    QTest::newRow("logout") << int(CMD_FSLOGOUT_EXEC) << "fslogout=0" << L{DEV_FS_LOGOUT_OK} << S{};
+    QTest::newRow("removed") << int(CMD_RMFILE_REMOVE_WRITE) << "RMFILE=0" << L{DEV_FILE_REMOVED} << S{};
+    QTest::newRow("remove status not a number") << int(CMD_RMFILE_REMOVE_WRITE) << "RMFILE=x" << L{} << S{};
+    QTest::newRow("browser delete lists again") << int(CMD_RMFILE_WRITE) << "RMFILE=0" << L{} << S{"RdDir /flash/"};
+    QTest::newRow("browser move refused") << int(CMD_MVFILE_WRITE) << "MVFILE=1" << L{} << S{};
+    QTest::newRow("browser create lists again") << int(CMD_MKFILE_WRITE) << "MKFILE=0" << L{} << S{"RdDir /flash/"};
+    QTest::newRow("browser create, status not a number") << int(CMD_MKFILE_WRITE) << "MKFILE=?" << L{} << S{};
+    QTest::newRow("browser create, keyword in lower case") << int(CMD_MKFILE_WRITE) << "mkfile=0" << L{} << S{};
+}
+
+void TestFileTransfer::statusAnswers()
+{
+    QFETCH(int, id);
+    QFETCH(QString, answer);
+    QFETCH(QList<int>, states);
+    QFETCH(QStringList, sent);
+
+    TransferRig rig;
+    rig.usb->tracker = nullptr;
+    // The folder of the running file operation.
+    rig.link.appendDevFile(QStringLiteral("/flash/"), QStringLiteral("/tmp/a.bin"));
+    QSignalSpy spy(&rig.link, &DeviceInterface::changeDeviceStatus);
+    QSignalSpy login(&rig.link, &DeviceInterface::fsAuthorizationRequest);
+    rig.answer(quint16(id), true, answer);
+    QCOMPARE(statesOf(spy), states);
+    QCOMPARE(rig.wire(), sent);
+    QCOMPARE(login.count(), answer == QLatin1String("FSLOGIN=3") ? 1 : 0);
+}
+
+QTEST_MAIN(TestFileTransfer)
+#include "tst_filetransfer.moc"
