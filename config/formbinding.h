@@ -7,8 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVector>
-
-class QWidget;
+#include <QWidget>
 
 // The binding rows applied to the widgets of a window: each row's widget is
 // looked up once, its change (and leave) signal reported as its parameter
