@@ -12,6 +12,8 @@ validator.
 """
 import re
 
+import uiwriter
+
 # Kinds of values: how a widget shows a field and how the field is read back
 # (config/fieldkinds.h has the rules).
 TEXT = "Text"                      # line edit text as it stands
@@ -82,13 +84,12 @@ def family(pattern, indices, number, group=None, field=None, kind=None, **kw):
 
 def line_edits_below(node, part):
     """Names of the line edits inside node whose name contains part."""
-    import uiwriter
     return [n.name for n, _ in uiwriter.walk(node)
             if isinstance(n, uiwriter.W) and n.cls == "QLineEdit" and part in n.name]
 
 
 def find(node, name):
-    import uiwriter
+    """The widget or layout named name inside node, or None."""
     for n, _ in uiwriter.walk(node):
         if n.name == name:
             return n
@@ -99,7 +100,6 @@ def find(node, name):
 
 def checked_rows(modules):
     """(row, widget class) for every row, in page order, after checking them."""
-    import uiwriter
     everywhere = {}
     for m in modules:
         for n, _ in uiwriter.walk(m.PAGE):
