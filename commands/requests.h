@@ -48,15 +48,16 @@ enum class ReadCall : quint8 {
     Phones,      // the phone list (the password goes along with older firmware)
     Tamper,      // clearTamperState()
     CanBaseMask, // getCanBaseMaskParams()
-    NamedSlot,   // a request operation of another part of the program, by name
+    Unsent,      // no request operation sends it: the walk logs it and goes on
 };
 
 struct ReadRow
 {
     CommandId id;
     ReadCall call;
-    const char *text = nullptr;   // Line: the line; WithId / NamedSlot: the operation's name
+    const char *text = nullptr;   // Line: the line; Unsent: the operation that would send it
     bool repeatedAfterSilence = true; // sent again when the answer does not come
+    void (DeviceInterface::*numbered)(int) = nullptr; // WithId: the numbered read
 };
 
 // The read table: every id that a configuration read or a status batch can

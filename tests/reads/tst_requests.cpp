@@ -15,16 +15,6 @@ namespace {
 
 const QString hiddenEcho = QStringLiteral("<font color=blue>&lt; </font>Hiden or binary command");
 
-bool hasSlot(const char *name)
-{
-    const QMetaObject &meta = DeviceInterface::staticMetaObject;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
-        if (meta.method(i).name() == name)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 class TestRequests : public QObject
@@ -218,7 +208,7 @@ void TestRequests::readTableShape()
 
 void TestRequests::everyReadRowHasARequest()
 {
-    // Requests of the fuel sensor part of the program, called by name.
+    // Requests of the fuel sensor part of the program, which the walk skips.
     const QSet<QString> elsewhere = {QStringLiteral("getCalibrationFls1"), QStringLiteral("getCalibrationFls2")};
     for (const Requests::ReadRow &row : Requests::readTable()) {
         const QString name = CommandIds::name(row.id);
@@ -227,9 +217,9 @@ void TestRequests::everyReadRowHasARequest()
             QVERIFY2(Requests::fixedRequest(row.id), qPrintable(name));
             break;
         case Requests::ReadCall::WithId:
-            QVERIFY2(hasSlot(row.text), qPrintable(name));
+            QVERIFY2(row.numbered, qPrintable(name));
             break;
-        case Requests::ReadCall::NamedSlot:
+        case Requests::ReadCall::Unsent:
             QVERIFY2(elsewhere.contains(QString::fromLatin1(row.text)), qPrintable(name));
             break;
         default:
@@ -244,7 +234,7 @@ void TestRequests::everyReadRowHasARequest()
     rig.batches = true;
     QSet<QString> expected;
     for (const Requests::ReadRow &row : Requests::readTable()) {
-        if (row.call == Requests::ReadCall::NamedSlot)
+        if (row.call == Requests::ReadCall::Unsent)
             continue;
         rig.readList.append(row.id);
         switch (row.call) {
