@@ -1,6 +1,6 @@
 #include "config/formbinding.h"
 
-#include "config/markingstyles.h"
+#include "shell/formstyles.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -86,22 +86,26 @@ bool inTableCell(QWidget *widget)
     return false;
 }
 
+const char *markStyle(QWidget *widget, bool edited)
+{
+    using namespace FormStyles;
+    const bool cell = inTableCell(widget);
+    if (qobject_cast<QLineEdit *>(widget))
+        return cell ? (edited ? cellChanged : cellNormal) : (edited ? editError : lineEditNormal);
+    if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        if (box->isChecked())
+            return edited ? checkBoxChecked : checkBoxCheckedNormal;
+        return edited ? checkBoxUncheckedEdit : checkBoxNormal;
+    }
+    if (qobject_cast<QComboBox *>(widget))
+        return cell ? (edited ? comboBoxCellChanged : comboBoxCellNormal) : (edited ? comboBoxChanged : comboBoxNormal);
+    return nullptr; // time edits, spin boxes and sliders are not marked
+}
+
 void applyMark(QWidget *widget, bool edited)
 {
-    using namespace MarkingStyles;
-    const bool cell = inTableCell(widget);
-    if (qobject_cast<QLineEdit *>(widget)) {
-        widget->setStyleSheet(cell ? (edited ? cellChangedStyle : cellNormalStyle)
-                                   : (edited ? editErrorStyle : lineEditNormalStyle));
-    } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
-        if (box->isChecked())
-            box->setStyleSheet(edited ? checkBoxCheckedStyle : checkBoxCheckedNormalStyle);
-        else
-            box->setStyleSheet(edited ? checkBoxUncheckedChangedStyle : checkBoxUncheckedNormalStyle);
-    } else if (qobject_cast<QComboBox *>(widget)) {
-        widget->setStyleSheet(cell ? (edited ? comboBoxCellChangedStyle : comboBoxCellNormalStyle)
-                                   : (edited ? comboBoxChangedStyle : comboBoxNormalStyle));
-    }
+    if (const char *style = markStyle(widget, edited))
+        widget->setStyleSheet(QLatin1String(style));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "config/configform.h"
-#include "config/markingstyles.h"
 #include "form/mainwindowform.h"
 #include "promptscript.h"
+#include "shell/formstyles.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(line("host0_ip_line")->text(), QStringLiteral("gps.x"));
         QCOMPARE(line("lls_adr1")->text(), QStringLiteral("9"));
         QVERIFY(window.findChild<QCheckBox *>("alwaysPowerCamCheckBox")->isChecked());
-        QCOMPARE(line("periodMinLine")->styleSheet(), QString(MarkingStyles::lineEditNormalStyle));
+        QCOMPARE(line("periodMinLine")->styleSheet(), QString(FormStyles::lineEditNormal));
         QVERIFY(form->tracking());
         QVERIFY(!document.hasChanges());
     }
@@ -83,12 +83,12 @@ private slots:
         QSignalSpy saved(form.get(), &ConfigForm::saveEnabled);
         typeInto("periodMinLine", "20");
         QCOMPARE(document.changed(), json(R"({"period":{"min":"20","max":"60"}})"));
-        QCOMPARE(line("periodMinLine")->styleSheet(), QString(MarkingStyles::editErrorStyle));
-        QCOMPARE(line("periodMaxLine")->styleSheet(), QString(MarkingStyles::lineEditNormalStyle));
+        QCOMPARE(line("periodMinLine")->styleSheet(), QString(FormStyles::editError));
+        QCOMPARE(line("periodMaxLine")->styleSheet(), QString(FormStyles::lineEditNormal));
 
         typeInto("periodMinLine", "10");
         QVERIFY(!document.hasChanges());
-        QCOMPARE(line("periodMinLine")->styleSheet(), QString(MarkingStyles::lineEditNormalStyle));
+        QCOMPARE(line("periodMinLine")->styleSheet(), QString(FormStyles::lineEditNormal));
         QCOMPARE(document.workingValue("period", "min"), QStringLiteral("10"));
         QCOMPARE(saved.count(), 2);
     }
