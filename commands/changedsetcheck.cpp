@@ -1,5 +1,32 @@
 #include "commands/changedsetcheck.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+class ChangedSetCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(ChangedSetCheck)
+
+public:
+    static QString text(const QList<ChangedSetProblem> &problems)
+    {
+        QString items;
+        for (const ChangedSetProblem &problem : problems) {
+            const QString group = problem.group.toHtmlEscaped();
+            if (problem.reason == ChangedSetProblem::Reason::NoSetCommand)
+                items += tr("<li>настройка <strong>%1</strong>: нет команды записи</li>").arg(group);
+            else
+                items += tr("<li>настройка <strong>%1</strong>, поле <strong>%2</strong>: недопустимый символ "
+                            "(\"|\", \",\" или перевод строки)</li>").arg(group, problem.field.toHtmlEscaped());
+        }
+        return tr("<p>Эти изменения нельзя записать в терминал:</p><ul>%1</ul>"
+                  "<p>Ничего не записано, изменения сохранены.</p>").arg(items);
+    }
+};
+
+} // namespace
+
 QList<ChangedSetProblem> checkChangedSet(const QJsonObject &changed, const SetCommandContext &context,
                                          const std::optional<QList<int>> &supported)
 {
@@ -22,4 +49,9 @@ QList<ChangedSetProblem> checkChangedSet(const QJsonObject &changed, const SetCo
         }
     }
     return problems;
+}
+
+QString changedSetProblemsText(const QList<ChangedSetProblem> &problems)
+{
+    return ChangedSetCheck::text(problems);
 }

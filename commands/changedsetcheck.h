@@ -35,3 +35,7 @@ struct ChangedSetProblem
 // looked at, and so it is no problem here either.
 QList<ChangedSetProblem> checkChangedSet(const QJsonObject &changed, const SetCommandContext &context,
                                          const std::optional<QList<int>> &supported = std::nullopt);
+
+// The message naming every group (and field) of `problems` (HTML; the names
+// escaped), for the user told that nothing was written.
+QString changedSetProblemsText(const QList<ChangedSetProblem> &problems);

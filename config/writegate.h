@@ -2,7 +2,6 @@
 
 #include "commands/changedsetcheck.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -12,8 +11,6 @@
 // the writer can send as it stands.
 class WriteGate
 {
-    Q_DECLARE_TR_FUNCTIONS(WriteGate)
-
 public:
     enum class Verdict { Go, UnsupportedFirmware, NothingToWrite, CannotBeSent };
 
@@ -27,7 +24,4 @@ public:
     };
 
     static Verdict decide(const Input &input);
-
-    // The message naming every group (and field) that cannot be sent.
-    static QString problemsText(const QList<ChangedSetProblem> &problems);
 };

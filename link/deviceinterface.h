@@ -26,6 +26,8 @@
 
 #include <optional>
 
+struct SetCommandContext;
+
 // The tracker link and command engine: one object for the whole run, owned by
 // the main window. Its transport half (link/) opens the link, frames, sends and
 // receives lines and keeps the link state; its command half (commands/) builds
@@ -657,6 +659,10 @@ private:
     void askAboutMismatch(EchoComparison &comparison);
     void resumeAfterMismatch(bool goOn);
     void stopConfigWrite(const QString &reason);
+    // What the set commands of this tracker need to know of the link.
+    SetCommandContext setCommandContext() const;
+    // False (and the write stopped, the user told) when a group of the set cannot be sent.
+    bool wholeSetSendable();
     QString newPassword;
     QStringList unsupportedCommands;
     QStringList unansweredCommands; // batch commands of this read given up without an answer

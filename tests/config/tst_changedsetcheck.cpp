@@ -64,6 +64,15 @@ private slots:
         QVERIFY(checkChangedSet(set, SetCommandContext(), QList<int>{}).isEmpty());
         QCOMPARE(checkChangedSet(set, SetCommandContext(), QList<int>{int(CMD_MAXHDOP_WRITE)}).size(), 1);
     }
+
+    void messageNamesSettingAndField()
+    {
+        const QString text = changedSetProblemsText({{"server_params", "ip", ChangedSetProblem::Reason::Separator},
+                                                     {"<new>", "", ChangedSetProblem::Reason::NoSetCommand}});
+        QVERIFY(text.contains(QLatin1String("<strong>server_params</strong>")));
+        QVERIFY(text.contains(QLatin1String("<strong>ip</strong>")));
+        QVERIFY(text.contains(QLatin1String("&lt;new&gt;")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestChangedSetCheck)

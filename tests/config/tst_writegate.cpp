@@ -42,15 +42,6 @@ private slots:
             input.problems = {{"server_params", "ip", ChangedSetProblem::Reason::Separator}};
         QCOMPARE(WriteGate::decide(input), verdict);
     }
-
-    void messageNamesSettingAndField()
-    {
-        const QString text = WriteGate::problemsText({{"server_params", "ip", ChangedSetProblem::Reason::Separator},
-                                                      {"<new>", "", ChangedSetProblem::Reason::NoSetCommand}});
-        QVERIFY(text.contains(QLatin1String("<strong>server_params</strong>")));
-        QVERIFY(text.contains(QLatin1String("<strong>ip</strong>")));
-        QVERIFY(text.contains(QLatin1String("&lt;new&gt;")));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestWriteGate)
