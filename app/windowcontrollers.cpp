@@ -57,8 +57,8 @@ void MainWindow::createControllers()
     add(new CanScanController(context));
     add(new DddFilesController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
-    add(new ScriptController(context, *fileSystem));
-    auto *config = add(new ConfigController(context, *fileSystem));
+    auto *scripts = add(new ScriptController(context, *fileSystem));
+    auto *config = add(new ConfigController(context, *fileSystem, *modelSetup, *scripts));
     add(new ExtCanBaseController(context, *fileSystem, *config));
     add(new CanLogCaptureController(context));
     add(new CanFilterController(context));

@@ -120,6 +120,8 @@ public:
     // Entries of a network list, 64 or 100; set by the model set-up, bounds the
     // NETLIST and BLACKLIST lines of a configuration write.
     int netListMaxCount = 64;
+    // What the set commands of this tracker need to know of the link.
+    SetCommandContext setCommandContext() const;
     // The block size of file transfers on USB; unchanged while the server or
     // the Bluetooth link is active, which keep their own (commands/deviceinterface_actions.cpp).
     void setMaxPackSize(int size);
@@ -659,8 +661,6 @@ private:
     void askAboutMismatch(EchoComparison &comparison);
     void resumeAfterMismatch(bool goOn);
     void stopConfigWrite(const QString &reason);
-    // What the set commands of this tracker need to know of the link.
-    SetCommandContext setCommandContext() const;
     // False (and the write stopped, the user told) when a group of the set cannot be sent.
     bool wholeSetSendable();
     QString newPassword;

@@ -64,6 +64,56 @@
         <translation>There are changes not yet written to the tracker.
 Write the changes to the tracker?</translation>
     </message>
+    <message>
+        <source>. Конфигурация не записана.</source>
+        <translation>. The configuration has not been written.</translation>
+    </message>
+    <message>
+        <source>Версия прошивки терминала не поддерживается конфигуратором</source>
+        <translation>The configurator does not support the tracker's firmware version</translation>
+    </message>
+    <message>
+        <source>Загрузка программы базы CAN не завершилась</source>
+        <translation>The CAN base program upload did not finish</translation>
+    </message>
+    <message>
+        <source>Записать конфигурацию в трекер?</source>
+        <translation>Write the configuration to the tracker?</translation>
+    </message>
+    <message>
+        <source>Записать конфигурацию в трекер?
+Перед ней в трекер будет загружен скрипт «%1».</source>
+        <translation>Write the configuration to the tracker?
+The script “%1” will be uploaded to the tracker first.</translation>
+    </message>
+    <message>
+        <source>Запись конфигурации</source>
+        <translation>Writing the configuration</translation>
+    </message>
+    <message>
+        <source>Неверный пароль</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>Отсутствуют изменения для записи в терминал</source>
+        <translation>There are no changes to write to the tracker</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ошибка записи конфигурации</source>
+        <translation>Configuration write error</translation>
+    </message>
+    <message>
+        <source>Скрипт «%1» из файла конфигурации не может быть загружен в трекер. Конфигурация не записана.</source>
+        <translation>The script “%1” of the configuration file cannot be uploaded to the tracker. The configuration has not been written.</translation>
+    </message>
+    <message>
+        <source>Скрипт «%1» из файла конфигурации не удалось сохранить для загрузки в трекер. Конфигурация не записана.</source>
+        <translation>The script “%1” of the configuration file could not be saved for the upload. The configuration has not been written.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigForm</name>

@@ -64,6 +64,56 @@
         <translation>Hay cambios que no se han escrito en el terminal.
 ¿Escribir los cambios en el terminal?</translation>
     </message>
+    <message>
+        <source>. Конфигурация не записана.</source>
+        <translation>. La configuración no se ha escrito.</translation>
+    </message>
+    <message>
+        <source>Версия прошивки терминала не поддерживается конфигуратором</source>
+        <translation>El configurador no admite la versión de firmware del terminal</translation>
+    </message>
+    <message>
+        <source>Загрузка программы базы CAN не завершилась</source>
+        <translation>La carga del programa de la base CAN no terminó</translation>
+    </message>
+    <message>
+        <source>Записать конфигурацию в трекер?</source>
+        <translation>¿Escribir la configuración en el terminal?</translation>
+    </message>
+    <message>
+        <source>Записать конфигурацию в трекер?
+Перед ней в трекер будет загружен скрипт «%1».</source>
+        <translation>¿Escribir la configuración en el terminal?
+Antes se cargará en el terminal el script «%1».</translation>
+    </message>
+    <message>
+        <source>Запись конфигурации</source>
+        <translation>Escritura de la configuración</translation>
+    </message>
+    <message>
+        <source>Неверный пароль</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>Отсутствуют изменения для записи в терминал</source>
+        <translation>No hay cambios para escribir en el terminal</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ошибка записи конфигурации</source>
+        <translation>Error de escritura de la configuración</translation>
+    </message>
+    <message>
+        <source>Скрипт «%1» из файла конфигурации не может быть загружен в трекер. Конфигурация не записана.</source>
+        <translation>El script «%1» del archivo de configuración no se puede cargar en el terminal. La configuración no se ha escrito.</translation>
+    </message>
+    <message>
+        <source>Скрипт «%1» из файла конфигурации не удалось сохранить для загрузки в трекер. Конфигурация не записана.</source>
+        <translation>No se pudo guardar el script «%1» del archivo de configuración para cargarlo. La configuración no se ha escrito.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigForm</name>
