@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDebug>
 #include <QLineEdit>
 #include <QPushButton>
@@ -221,6 +222,7 @@ void ConfigController::authenticationRequest()
         // The login is abandoned: the link closes and the state says why.
         emit self->disconnectDevice();
         self->window->setGlobalState(DEV_AUTH_ERROR);
+        qInfo().noquote() << QStringLiteral("Login abandoned: ") + self->ui->globalStatusText->text();
     });
 }
 
