@@ -6,7 +6,6 @@
 #include "config/configbridge.h"
 #include "config/configform.h"
 #include "config/passwordprompt.h"
-#include "config/slidertooltips.h"
 #include "core/apppaths.h"
 #include "core/prompt.h"
 #include "files/filesystemcontroller.h"
@@ -23,7 +22,6 @@
 #include <QDebug>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -38,8 +36,6 @@ ConfigController::ConfigController(const WindowContext &context, FileSystemContr
     link->setConfigurationObject(document.readCopyObject());
     form = new ConfigForm(window, document, BindingTable::form(), this);
     BindingValidators::attach(window, BindingTable::form());
-    for (QSlider *slider : {ui->speakerVolumeSlider, ui->micGainSlider, ui->ringVolumeSlider})
-        SliderToolTips::attach(slider);
     writeWait->setSingleShot(true);
     fillProviderBoxes();
 

@@ -10,8 +10,8 @@
 class PtyTracker
 {
 public:
-    // `extraArguments` go to trksim after its own (--fixture, --password, --log ...).
-    PtyTracker(const QString &linkPath, const QString &serial, const QStringList &extraArguments = {});
+    // Further trksim options (its misbehaviours, for one) follow the serial number.
+    PtyTracker(const QString &linkPath, const QString &serial, const QStringList &options = {});
     ~PtyTracker();
 
     // Starts trksim and points linkPath at its pseudo-terminal.

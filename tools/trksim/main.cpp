@@ -3,6 +3,12 @@
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
 //          [--latency MS] [--drop N] [--log FILE]
+//          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
+//          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND]
+//
+// The last options make it misbehave: a log line glued in front of or behind
+// answer N (from 1, repeatable), an echo of every line it is sent, a flood of
+// log lines, bytes without a line end after MS without a request.
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
 // serves; runs until it is terminated. Closing it is what unplugging the
@@ -38,10 +44,17 @@ int main(int argc, char *argv[])
     const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption logBeforeOption(QStringLiteral("log-before"), QStringLiteral("Glue a log line in front of answer N (repeatable)."), QStringLiteral("N"));
+    const QCommandLineOption logAfterOption(QStringLiteral("log-after"), QStringLiteral("Glue a log line behind answer N (repeatable)."), QStringLiteral("N"));
+    const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("Echo every line before answering it."));
+    const QCommandLineOption floodOption(QStringLiteral("flood"), QStringLiteral("Log lines a second, sent all the time."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption streamIdleOption(QStringLiteral("stream-idle"), QStringLiteral("Send bytes without a line end after this long without a request."), QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption streamRateOption(QStringLiteral("stream-rate"), QStringLiteral("Bytes a second of that stream."), QStringLiteral("bytes"), QStringLiteral("1048576"));
     const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write every line received to this file."), QStringLiteral("file"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
-                       logOption});
+                       logBeforeOption, logAfterOption, echoOption, floodOption, streamIdleOption,
+                       streamRateOption, logOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -67,6 +80,14 @@ int main(int argc, char *argv[])
         if (parser.isSet(row.option))
             row.target = parser.value(row.option);
     }
+    for (const QString &n : parser.values(logBeforeOption))
+        tracker.unruly.logBeforeAnswer.insert(n.toInt());
+    for (const QString &n : parser.values(logAfterOption))
+        tracker.unruly.logAfterAnswer.insert(n.toInt());
+    tracker.unruly.echo = parser.isSet(echoOption);
+    tracker.unruly.floodPerSecond = parser.value(floodOption).toInt();
+    tracker.unruly.streamIdleMs = parser.value(streamIdleOption).toInt();
+    tracker.unruly.streamBytesPerSecond = parser.value(streamRateOption).toInt();
     const int latency = parser.value(latencyOption).toInt();
     const int drop = parser.value(dropOption).toInt();
 
