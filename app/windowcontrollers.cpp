@@ -17,6 +17,7 @@
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/tankcalibrationcontroller.h"
 #include "history/historycontroller.h"
+#include "history/systemreportcontroller.h"
 #include "monitor/blescancontroller.h"
 #include "monitor/geofencecontroller.h"
 #include "monitor/livestatuscontroller.h"
@@ -69,6 +70,7 @@ void MainWindow::createControllers()
     add(new CanFilterController(context));
     add(new CanPusherController(context));
     add(new HistoryController(context));
+    add(new SystemReportController(context, *modelSetup, *config));
     auto *appUpdate = add(new AppUpdateController(context));
     add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
     add(new HostingController(context));

@@ -120,6 +120,13 @@ const QVector<SettingDefinition> &definitionTable()
         {"Pawn", "AutoIndent", Type::Bool, true, Missing::Kept},
         {"Pawn", "ChangeTabs", Type::Bool, true, Missing::Kept},
         {"Pawn", "SpaceCount", Type::Int, 2, Missing::Kept},
+
+        // The servers the system check list accepts as main server: the
+        // maker's telematics gateway (host name and address) and the
+        // ERA-GLONASS server. Placeholders until a deployment sets its own.
+        {"SystemReport", "GatewayHost", Type::Text, "gateway.example.net", Missing::Written},
+        {"SystemReport", "GatewayAddress", Type::Text, "192.0.2.10", Missing::Written},
+        {"SystemReport", "EraGlonassAddress", Type::Text, "192.0.2.20", Missing::Written},
     };
     return table;
 }

@@ -83,6 +83,9 @@ bool SimTracker::loadFixture(const QString &path, QString *error)
                     return false;
                 }
                 *fields.value(name) = value;
+            } else if (directive == QLatin1String("@blackbox")) {
+                blackBox.top = name.toInt();
+                blackBox.count = value.toInt();
             } else if (directive == QLatin1String("@unsupported")) {
                 setUnsupported(name);
             } else if (directive == QLatin1String("@readback")) {
@@ -232,6 +235,10 @@ QString SimTracker::respondSingle(const QString &line)
     if (unsupported.contains(keyword))
         return notSupported;
 
+    const QString blackBoxAnswer = respondBlackBox(line);
+    if (!blackBoxAnswer.isNull())
+        return blackBoxAnswer;
+
     static const QRegularExpression login(QStringLiteral("^(USB|BT|REMOTE) (.*)$"));
     static const QRegularExpression pin(QStringLiteral("^PIN(\\d) (.+)$"));
     if (line == QLatin1String("WHO")) {
@@ -288,6 +295,51 @@ QString SimTracker::respondSingle(const QString &line)
         return echo;
     }
     return notSupported;
+}
+
+QString SimTracker::historyRecord(int number) const
+{
+    const BlackBox &box = blackBox;
+    const int cycle = 255 * box.count;
+    if (box.count < 1 || number < 0 || number >= cycle)
+        return QStringLiteral("HISTORY=?");
+    const int age = ((box.top - 1 - number) % cycle + cycle) % cycle;
+    if (age >= box.count)
+        return QStringLiteral("HISTORY=?");
+    const QDateTime time = box.oldest.addSecs(qint64(box.count - 1 - age) * box.stepSeconds);
+    const QMap<QString, QString> fields = {
+        {"Num", QString::number(number)},
+        {"Date", time.toString(QStringLiteral("dd.MM.yyyy"))},
+        {"Time", time.toString(QStringLiteral("hh:mm:ss"))},
+        {"Lat", QString::number(55.75 + (number % 1000) / 100000.0, 'f', 6)},
+        {"Lon", QString::number(37.61 + (number % 1000) / 100000.0, 'f', 6)},
+        {"Speed", QString::number((number * 7) % 120) + QStringLiteral(".5")},
+        {"Course", QString::number((number * 13) % 360)},
+        {"Height", QString::number(150 + number % 20)},
+        {"Hdop", QStringLiteral("0.9")},
+        {"Sats", QStringLiteral("8+6")},
+        {"Status", QString::number(number & 0xFFFF, 16).toUpper()},
+        {"Ain0", QStringLiteral("%1 (%2)").arg(number % 2).arg(1000 + number % 3000)},
+    };
+    QStringList values;
+    for (const QString &column : box.columns)
+        values.append(fields.value(column, QString::number(number % 100)));
+    return QStringLiteral("HISTORY=") + values.join(QLatin1Char(','))
+           + (box.cut.contains(number) ? QStringLiteral("*") : QString());
+}
+
+QString SimTracker::respondBlackBox(const QString &line)
+{
+    if (blackBox.count < 1)
+        return QString();
+    if (line == QLatin1String("HISTORY"))
+        return QStringLiteral("HISTORY=") + blackBox.columns.join(QLatin1Char(','));
+    if (line == QLatin1String("BBOX"))
+        return QStringLiteral("BBOX=%1,%2,0,0,0").arg(blackBox.top).arg(blackBox.count);
+    static const QRegularExpression record(QStringLiteral("^HISTORY (\\d+)$"));
+    if (const QRegularExpressionMatch m = record.match(line); m.hasMatch())
+        return historyRecord(m.captured(1).toInt());
+    return QString();
 }
 
 QString SimTracker::nextCanLogLine()

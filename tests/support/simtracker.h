@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -24,6 +25,7 @@
 //   the echo "KEY=args" (which later reads of KEY then return);
 // - batches joined by "|" with one part per command, "Not supported!" for an
 //   unknown one, and a part ending in "*" where the answer is cut short;
+// - a black box ("HISTORY", "BBOX", "HISTORY <n>") once blackBox.count is set;
 // - the live CAN settings: "CANRESET <what>" with "CANRESET=1", layer-1 set
 //   lines echoed without changing what later reads return (a filter's
 //   identifier padded to eight digits), "BASEFIND START/STOP/GET",
@@ -56,6 +58,24 @@ public:
     // Answer this many WrFile blocks with status 2 before accepting again.
     int failNextWrites = 0;
 
+    // The black box: records numbered so that the newest is top - 1 and the
+    // oldest top - count, counted modulo 255 x count as the tracker does, with
+    // dates rising by number. "HISTORY" answers the column names, "BBOX" the
+    // counters, "HISTORY <n>" one generated record or "HISTORY=?" for a
+    // number it does not hold. Off while count is 0.
+    struct BlackBox
+    {
+        int top = 0;
+        int count = 0;
+        QStringList columns = {"Num", "Date", "Time", "Lat", "Lon", "Speed", "Course", "Height",
+                               "Hdop", "Sats", "Status", "Uext", "Ain0", "Din0"};
+        QDateTime oldest = QDateTime(QDate(2026, 1, 5), QTime(0, 0), Qt::UTC);
+        int stepSeconds = 864; // 100 records a day
+        QSet<int> cut;         // records answered cut short, ending in "*"
+    };
+    BlackBox blackBox;
+    // The answer to "HISTORY <number>".
+    QString historyRecord(int number) const;
     // CAN bus log lines the tracker sends on its own while a capture runs
     // (fixture: "@canlog <line>", repeated; "@canlog" alone: none), one every
     // canLogPeriodMs, in turn.
@@ -113,6 +133,7 @@ public:
 private:
     QString respondSingle(const QString &line);
     QString respondFileSystem(const QString &keyword, const QString &args);
+    QString respondBlackBox(const QString &line);
     QString respondCan(const QString &keyword, const QString &args);
     QString respondScript(const QString &keyword, const QString &args);
     QString batchAnswer(const QStringList &parts);

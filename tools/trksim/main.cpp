@@ -2,7 +2,7 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--drop N] [--log FILE]
+//          [--latency MS] [--drop N] [--black-box TOP,COUNT] [--log-requests] [--log FILE]
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
 //          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND]
 //
@@ -11,10 +11,11 @@
 // log lines, bytes without a line end after MS without a request.
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
-// serves; runs until it is terminated. Closing it is what unplugging the
-// tracker looks like to the program. With --log every line received is
-// written to FILE as it arrives (one a line, flushed at once), so that a test
-// can see exactly what the program sent.
+// serves, and with --log-requests "REQ <line>" for every line the pseudo-
+// terminal receives; runs until it is terminated. Closing it is what unplugging the
+// tracker looks like to the program. With --log every line received (on
+// either transport) is appended to FILE as it arrives, one a line, flushed
+// at once, so that a test can read exactly what the program sent.
 
 #include "simtracker.h"
 #include "trackerserver.h"
@@ -44,17 +45,19 @@ int main(int argc, char *argv[])
     const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption logOption(QStringLiteral("log-requests"), QStringLiteral("Print every request line received on the pseudo-terminal."));
+    const QCommandLineOption logFileOption(QStringLiteral("log"), QStringLiteral("Append every line received to this file."), QStringLiteral("file"));
+    const QCommandLineOption blackBoxOption(QStringLiteral("black-box"), QStringLiteral("A black box of COUNT records below record number TOP."), QStringLiteral("top,count"));
     const QCommandLineOption logBeforeOption(QStringLiteral("log-before"), QStringLiteral("Glue a log line in front of answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption logAfterOption(QStringLiteral("log-after"), QStringLiteral("Glue a log line behind answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("Echo every line before answering it."));
     const QCommandLineOption floodOption(QStringLiteral("flood"), QStringLiteral("Log lines a second, sent all the time."), QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption streamIdleOption(QStringLiteral("stream-idle"), QStringLiteral("Send bytes without a line end after this long without a request."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption streamRateOption(QStringLiteral("stream-rate"), QStringLiteral("Bytes a second of that stream."), QStringLiteral("bytes"), QStringLiteral("1048576"));
-    const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write every line received to this file."), QStringLiteral("file"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
-                       logBeforeOption, logAfterOption, echoOption, floodOption, streamIdleOption,
-                       streamRateOption, logOption});
+                       blackBoxOption, logOption, logFileOption, logBeforeOption, logAfterOption, echoOption, floodOption,
+                       streamIdleOption, streamRateOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -80,6 +83,10 @@ int main(int argc, char *argv[])
         if (parser.isSet(row.option))
             row.target = parser.value(row.option);
     }
+    if (parser.isSet(blackBoxOption)) {
+        tracker.blackBox.top = parser.value(blackBoxOption).section(QLatin1Char(','), 0, 0).toInt();
+        tracker.blackBox.count = parser.value(blackBoxOption).section(QLatin1Char(','), 1, 1).toInt();
+    }
     for (const QString &n : parser.values(logBeforeOption))
         tracker.unruly.logBeforeAnswer.insert(n.toInt());
     for (const QString &n : parser.values(logAfterOption))
@@ -95,17 +102,17 @@ int main(int argc, char *argv[])
         err << "trksim: choose --pty and/or --tcp PORT" << Qt::endl;
         return 2;
     }
-    QFile log;
-    std::function<void(const QByteArray &)> received;
-    if (parser.isSet(logOption)) {
-        log.setFileName(parser.value(logOption));
-        if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            err << "trksim: cannot write " << log.fileName() << ": " << log.errorString() << Qt::endl;
+    QFile logFile;
+    std::function<void(const QString &)> logged;
+    if (parser.isSet(logFileOption)) {
+        logFile.setFileName(parser.value(logFileOption));
+        if (!logFile.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            err << "trksim: cannot write " << logFile.fileName() << ": " << logFile.errorString() << Qt::endl;
             return 2;
         }
-        received = [&log](const QByteArray &line) {
-            log.write(line + '\n');
-            log.flush();
+        logged = [&logFile](const QString &line) {
+            logFile.write(line.toUtf8() + '\n');
+            logFile.flush();
         };
     }
     if (parser.isSet(ptyOption)) {
@@ -117,12 +124,18 @@ int main(int argc, char *argv[])
         }
         pty->session()->latencyMs = latency;
         pty->session()->dropAnswers = drop;
-        pty->session()->received = received;
+        const bool printed = parser.isSet(logOption);
+        pty->session()->requestSeen = [&out, printed, logged](const QString &line) {
+            if (printed)
+                out << "REQ " << line << Qt::endl;
+            if (logged)
+                logged(line);
+        };
         out << "PTY " << pty->slavePath() << Qt::endl;
     }
     if (parser.isSet(tcpOption)) {
         auto *tcp = new TcpTrackerServer(&tracker, latency, drop, &app);
-        tcp->received = received;
+        tcp->requestSeen = logged;
         QString error;
         if (!tcp->listen(quint16(parser.value(tcpOption).toUInt()), &error)) {
             err << "trksim: " << error << Qt::endl;

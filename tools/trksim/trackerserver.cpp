@@ -52,8 +52,8 @@ void LineSession::feed(const QByteArray &bytes)
         buffer.remove(0, skip);
         if (line.isEmpty())
             continue;
-        if (received)
-            received(line);
+        if (requestSeen)
+            requestSeen(QString::fromUtf8(line));
         chatter->requestArrived();
         const QByteArray bytesOut = tracker->wireAnswer(QString::fromUtf8(line));
         if (bytesOut.isEmpty())
@@ -146,7 +146,7 @@ void TcpTrackerServer::acceptConnection()
         auto *session = new LineSession(tracker, [socket](const QByteArray &bytes) { socket->write(bytes); }, socket);
         session->latencyMs = latencyMs;
         session->dropAnswers = dropAnswers;
-        session->received = received;
+        session->requestSeen = requestSeen;
         connect(socket, &QTcpSocket::readyRead, session, [socket, session] { session->feed(socket->readAll()); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }

@@ -31,8 +31,8 @@ public:
 
     int latencyMs = 0;
     int dropAnswers = 0;
-    // Called with every line received, before it is answered.
-    std::function<void(const QByteArray &)> received;
+    // Called with every request line received (trksim --log-requests).
+    std::function<void(const QString &)> requestSeen;
 
 private:
     void sendCanLogLine();
@@ -79,8 +79,8 @@ public:
     bool listen(quint16 port, QString *error);
     quint16 port() const;
 
-    // Handed to every session: called with every line received.
-    std::function<void(const QByteArray &)> received;
+    // Handed to every session: called with every request line received.
+    std::function<void(const QString &)> requestSeen;
 
 private:
     void acceptConnection();
