@@ -64,8 +64,8 @@ void MainWindow::createControllers()
     add(new CanScanController(context));
     add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
-    add(new ScriptController(context, *fileSystem));
-    auto *config = add(new ConfigController(context, *fileSystem));
+    auto *scripts = add(new ScriptController(context, *fileSystem));
+    auto *config = add(new ConfigController(context, *fileSystem, *modelSetup, *scripts));
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
     add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
