@@ -66,7 +66,7 @@ void MainWindow::createControllers()
     add(new SnapshotController(context, *fileSystem));
     auto *scripts = add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem, *modelSetup, *scripts));
-    deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
+    deviceActions = add(new DeviceActionsController(context, *statusPoll, *config, *usbDiscovery));
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
     add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
     add(new ExtCanBaseController(context, *fileSystem, *config));
