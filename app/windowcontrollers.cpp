@@ -24,11 +24,13 @@
 #include "online/firmwareupdatecontroller.h"
 #include "online/hostingcontroller.h"
 #include "scripts/scriptcontroller.h"
+#include "shell/aboutcontroller.h"
 #include "shell/consolecontroller.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/deviceselectioncontroller.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/remotelinkcontroller.h"
+#include "shell/trackersceneview.h"
 #include "shell/usbdiscoverycontroller.h"
 
 void MainWindow::createControllers()
@@ -45,6 +47,7 @@ void MainWindow::createControllers()
     add(new DeviceSelectionController(context));
     add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
+    modelSetup->setTerminalScene(scene->loader(), scene->transform());
     add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new LiveStatusController(context));
     auto *fileSystem = add(new FileSystemController(context));
@@ -61,6 +64,7 @@ void MainWindow::createControllers()
     add(new SnapshotController(context, *fileSystem));
     add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem));
+    add(new AboutController(context, *modelSetup, *config));
     add(new ExtCanBaseController(context, *fileSystem, *config));
     add(new CanLogCaptureController(context));
     add(new CanFilterController(context));

@@ -35,6 +35,11 @@ const QVector<SettingDefinition> &definitionTable()
         {"App", "RepDirPath", Type::Text, "", Missing::Kept},
         // The maker's page of supported vehicles (CAN base page); empty: none.
         {"App", "SupportTsUrl", Type::Text, "", Missing::Written},
+        // The logo button's page and the QR-code service the help button
+        // falls back to (dev_type, sn and indef are added); a deployment
+        // sets the maker's own addresses.
+        {"App", "MakerSiteUrl", Type::Text, "https://orvik7xx.example/", Missing::Written},
+        {"App", "QrServiceUrl", Type::Text, "https://qr.orvik7xx.example/device", Missing::Written},
 
         // The tracker link and the tracker's own paths.
         {"Device", "UsbMaxPackSize", Type::Int, 1024, Missing::Written, 1, 1024},

@@ -98,6 +98,10 @@ public:
     bool isSwitchingToUsb() const { return switchToUsb; }
     // ---- end of USB discovery ----
 
+    // The console colours the tracker's debug lines by level while set.
+    bool colorsConsoleMessages() const { return colorConsoleMessages; }
+    void setColorConsoleMessages(bool on) { colorConsoleMessages = on; }
+
     // Set by the main window when it identifies the firmware.
     bool newProtocol = false;
     bool noBleModule = false;
