@@ -151,6 +151,9 @@ MainWindow::~MainWindow()
         delete controllers.takeLast();
     delete deviceInterface;
     deviceInterface = nullptr;
+    // The 3D view ends with its renderer before the closing banner.
+    delete scene;
+    scene = nullptr;
     delete ui;
     ui = nullptr;
     qDebug().noquote() << "-----------------Configurator closed.-----------------";

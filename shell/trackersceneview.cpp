@@ -49,6 +49,11 @@ TrackerSceneView::TrackerSceneView(QGridLayout *layout, bool enabled, QObject *p
         build(layout);
 }
 
+TrackerSceneView::~TrackerSceneView()
+{
+    delete viewContainer;
+}
+
 void TrackerSceneView::build(QGridLayout *layout)
 {
     root = new Qt3DCore::QEntity;

@@ -26,6 +26,8 @@ public:
 
     // Builds the scene into `layout` when `enabled`.
     TrackerSceneView(QGridLayout *layout, bool enabled, QObject *parent = nullptr);
+    // Ends the scene: the container takes the window and the scene with it.
+    ~TrackerSceneView() override;
 
     // Null without a scene (and once the page that holds it is gone).
     Qt3DRender::QSceneLoader *loader() const { return sceneLoader; }
