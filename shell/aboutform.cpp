@@ -122,7 +122,9 @@ void AboutForm::showPicture()
     auto *picture = new QLabel(box);
     picture->setGeometry(0, 0, 400, 400);
     picture->setPixmap(QPixmap(QStringLiteral(":/pict/orvik.png")));
-    box->move(mapToGlobal(rect().center()) - QPoint(200, 200));
+    QRect area(QPoint(), box->size());
+    area.moveCenter(geometry().center());
+    box->move(area.topLeft());
     box->show();
     QTimer::singleShot(PictureShownMs, box, &QWidget::close);
 }
