@@ -3,7 +3,9 @@
 // command-list files, word wrap, colouring) and the debug-log form, with the
 // window's link talking to an in-process simulated tracker.
 #include "consolewindow.h"
+#include "eventprocess.h"
 #include "promptscript.h"
+#include "ptytracker.h"
 
 #include "core/apppaths.h"
 #include "core/settings.h"
@@ -71,11 +73,13 @@ private slots:
     void silentRawLogRecordsWithoutShowing();
     void cancelledRawLogPathEndsRecording();
     void commandFileGoesAsOneBatchLine();
+    void commandFileReachesTrksimAsOneLine();
     void unreadableCommandFileIsReported();
     void wrapAndColourFollowTheirActions();
     void debugFormSendsTheChoice_data();
     void debugFormSendsTheChoice();
     void debugFormCancelSendsNothing();
+    void debugFormIsRefusedOverTheServerLink();
     void languageChangeRetranslatesTheActions();
 
 private:
@@ -262,6 +266,29 @@ void TestConsolePage::commandFileGoesAsOneBatchLine()
     QCOMPARE(usb->writes, QList<QByteArray>{"A|B|\r\n"});
 }
 
+// Over a real serial link: the simulated tracker answers the two commands as
+// one batch, so it has received them as one line.
+void TestConsolePage::commandFileReachesTrksimAsOneLine()
+{
+    PtyTracker tracker(dir->filePath("tracker0"), "AVL0012345");
+    QVERIFY(tracker.plug());
+    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    MainWindow window;
+    window.controller<StatusPollController>()->setSurvey(false);
+    QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
+    window.changePage(TERMINAL_PAGE);
+    consoleOf(window)->clearConsole();
+
+    const QString path = dir->filePath("commands.txt");
+    writeFile(path, "A\r\nB\r\n");
+    FileDialogAnswer answer(path);
+    consoleOf(window)->action(ConsoleController::SendList)->trigger();
+    QVERIFY(answer.answered);
+    QPlainTextEdit *edit = window.form()->terminalEdit;
+    QTRY_COMPARE(edit->toPlainText(), QString("> A|B|\n< Not supported!|Not supported!"));
+    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+}
+
 void TestConsolePage::unreadableCommandFileIsReported()
 {
     SimTracker tracker;
@@ -369,6 +396,34 @@ void TestConsolePage::debugFormCancelSendsNothing()
     }
     QVERIFY(usb->writes.isEmpty());
     QVERIFY(console->debugMode());
+}
+
+// Through the test configuration server: the box says why, nothing is sent.
+void TestConsolePage::debugFormIsRefusedOverTheServerLink()
+{
+    EventProcess server;
+    QVERIFY(server.start("/usr/bin/python3", {CONFSERVER, "--fixture", TEST_FIXTURES_DIR "/serverlink/tracker.txt"}));
+    const QString address = server.waitFor("LISTEN ");
+    QVERIFY(!address.isEmpty());
+    writeSetting("UpdateServer", "IP", address.section(':', 0, 0));
+    writeSetting("UpdateServer", "Port", address.section(':', 1).toInt());
+
+    auto window = quietWindow();
+    window->link()->connectToServer("356938035643809", "1111");
+    QCOMPARE(server.waitFor("PROOF "), QString("OK"));
+    QTRY_VERIFY(window->link()->isRemoteMode());
+
+    PromptScript prompts;
+    window->form()->debugModeButton->setEnabled(true);
+    QTest::mouseClick(window->form()->debugModeButton, Qt::LeftButton);
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.at(0).kind, Prompt::Kind::Information);
+    QCOMPARE(prompts.asked.at(0).title, QString("Режим отладки"));
+    QCOMPARE(prompts.asked.at(0).text, QString("Режим отладки не доступен в режиме удаленного конфигурирования!"));
+    QVERIFY(!consoleOf(*window)->debugForm());
+    QVERIFY(!consoleOf(*window)->debugMode());
+    QTest::qWait(200);
+    QVERIFY(server.allEvents().filter("SYSLOG").isEmpty());
 }
 
 void TestConsolePage::languageChangeRetranslatesTheActions()
