@@ -21,10 +21,12 @@
 #include "monitor/geofencecontroller.h"
 #include "monitor/livestatuscontroller.h"
 #include "monitor/statuspollcontroller.h"
+#include "online/appupdatecontroller.h"
 #include "online/firmwareupdatecontroller.h"
 #include "online/hostingcontroller.h"
 #include "scripts/scriptcontroller.h"
 #include "shell/aboutcontroller.h"
+#include "shell/bluetoothcontroller.h"
 #include "shell/consolecontroller.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/deviceselectioncontroller.h"
@@ -42,13 +44,13 @@ void MainWindow::createControllers()
     };
     // Leave guards: the debug output, then the auto-detection, then the BLE scan.
     console = add(new ConsoleController(context));
-    deviceActions = add(new DeviceActionsController(context));
     usbDiscovery = add(new UsbDiscoveryController(context));
-    add(new DeviceSelectionController(context));
+    auto *deviceSelection = add(new DeviceSelectionController(context));
+    add(new BluetoothController(context, *deviceSelection));
     add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
     modelSetup->setTerminalScene(scene->loader(), scene->transform());
-    add(new StatusPollController(context, *usbDiscovery, *modelSetup));
+    auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new LiveStatusController(context));
     auto *fileSystem = add(new FileSystemController(context));
     add(new CanBaseController(context));
@@ -64,12 +66,14 @@ void MainWindow::createControllers()
     add(new SnapshotController(context, *fileSystem));
     add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem));
-    add(new AboutController(context, *modelSetup, *config));
+    deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
+    auto *about = add(new AboutController(context, *modelSetup, *config));
     add(new ExtCanBaseController(context, *fileSystem, *config));
     add(new CanLogCaptureController(context));
     add(new CanFilterController(context));
     add(new CanPusherController(context));
     add(new HistoryController(context));
-    add(new FirmwareUpdateController(context, *fileSystem, *config));
+    auto *appUpdate = add(new AppUpdateController(context, *about));
+    add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
     add(new HostingController(context));
 }

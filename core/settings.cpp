@@ -35,11 +35,8 @@ const QVector<SettingDefinition> &definitionTable()
         {"App", "RepDirPath", Type::Text, "", Missing::Kept},
         // The maker's page of supported vehicles (CAN base page); empty: none.
         {"App", "SupportTsUrl", Type::Text, "", Missing::Written},
-        // The logo button's page and the QR-code service the help button
-        // falls back to (dev_type, sn and indef are added); a deployment
-        // sets the maker's own addresses.
+        // The logo button's page; a deployment sets the maker's own address.
         {"App", "MakerSiteUrl", Type::Text, "https://orvik7xx.example/", Missing::Written},
-        {"App", "QrServiceUrl", Type::Text, "https://qr.orvik7xx.example/device", Missing::Written},
 
         // The tracker link and the tracker's own paths.
         {"Device", "UsbMaxPackSize", Type::Int, 1024, Missing::Written, 1, 1024},
@@ -59,6 +56,10 @@ const QVector<SettingDefinition> &definitionTable()
         {"Device", "ExtCanBaseProgPath", Type::Text, "/eeprom/", Missing::Written},
         {"Device", "VID", Type::Text, QVariant(), Missing::Kept},
         {"Device", "PID", Type::Text, QVariant(), Missing::Kept},
+
+        // The trackers' Bluetooth pairing PIN (four digits), answered only
+        // for the tracker being opened; never logged.
+        {"Bluetooth", "Pin", Type::Text, "1234", Missing::Kept},
 
         {"Language", "lang", Type::Language, QVariant(), Missing::Written},
 
@@ -82,6 +83,27 @@ const QVector<SettingDefinition> &definitionTable()
         // its own server here.
         {"UpdateServer", "IP", Type::Text, "127.0.0.1", Missing::WrittenAsGroup},
         {"UpdateServer", "Port", Type::Port, 12358, Missing::WrittenAsGroup},
+        // The update server's FTP service and its two shared accounts (each
+        // one text used as user name and password). Never logged.
+        {"UpdateServer", "FtpPort", Type::Port, 21, Missing::Kept},
+        {"UpdateServer", "FirmwareAccount", Type::Text, "orvikfw", Missing::Kept},
+        {"UpdateServer", "UpdateAccount", Type::Text, "orvikupd", Missing::Kept},
+        // Further "host:port" pairs of the internet test, comma separated;
+        // empty: only the update host is tried.
+        {"UpdateServer", "ProbeHosts", Type::Text, "", Missing::Kept},
+        // Base64 Ed25519 public key that program updates must be signed with.
+        {"UpdateServer", "UpdateKey", Type::Text, "s7RXkvzOoxVwAdLwOsP+FlQ8A2YLv515O6gZQ3wPlJo=", Missing::Kept},
+        // The QR-code service's page of a tracker by its identity (the help
+        // button adds dev_type, sn and indef).
+        {"App", "QrServiceUrl", Type::Text, "https://127.0.0.1/qr", Missing::Kept},
+
+        // The hosting (monitoring) service. The password is kept sealed
+        // (SecretStore); CaFile adds one trusted CA, for tests.
+        {"Hosting", "Host", Type::Text, "127.0.0.1", Missing::Kept},
+        {"Hosting", "Port", Type::Int, 0, Missing::Kept},
+        {"Hosting", "User", Type::Text, "", Missing::Kept},
+        {"Hosting", "Password", Type::Text, "", Missing::Kept},
+        {"Hosting", "CaFile", Type::Text, "", Missing::Kept},
 
         {"Proxy", "UseProxy", Type::Bool, false, Missing::Written},
         {"Proxy", "HostName", Type::Text, "", Missing::Written},

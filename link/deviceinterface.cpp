@@ -75,6 +75,7 @@ DeviceInterface::DeviceInterface(QObject *parent)
 
 DeviceInterface::~DeviceInterface()
 {
+    stopBtWorker();
     if (usbTransport) {
         usbTransport->disconnect(this);
         usbTransport->close();

@@ -26,7 +26,12 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
+
+class BtBackend;
+class BtWorker;
+class QThread;
 
 // The tracker link and command engine: one object for the whole run, owned by
 // the main window. Its transport half (link/) opens the link, frames, sends and
@@ -98,6 +103,13 @@ public:
     bool isSwitchingToUsb() const { return switchToUsb; }
     // ---- end of USB discovery ----
 
+    // ---- Bluetooth (link/bluetooth_deviceinterface.cpp) ----
+    // The platform the Bluetooth worker uses, made in the worker's thread;
+    // tests set a scripted one before the worker starts.
+    void setBtBackendFactory(std::function<BtBackend *()> factory);
+    BtWorker *bluetoothWorker() const { return btWorker; }
+    // ---- end of Bluetooth ----
+
     // The console colours the tracker's debug lines by level while set.
     bool colorsConsoleMessages() const { return colorConsoleMessages; }
     void setColorConsoleMessages(bool on) { colorConsoleMessages = on; }
@@ -151,6 +163,21 @@ public slots:
     // while a Bluetooth search runs).
     void setCurrentDevice(int index);
     // ---- end of USB discovery ----
+
+    // ---- Bluetooth (link/bluetooth_deviceinterface.cpp) ----
+    // Starts the Bluetooth worker and its thread on the first call (the radio
+    // is checked a second later); later calls check the radio again.
+    void checkBt();
+    void searchBtDevs();
+    void stopSearchBtDevs();
+    // One device found by the search, in the worker's raw form.
+    void appendDeviceToList(const QString &raw);
+    void updateAvailableBtDevList();
+    void updateBtButton(bool found);
+    void btDevConnected(bool up);
+    void closeBtConnection();
+    void connectToBtDevivce(const QString &name);
+    // ---- end of Bluetooth ----
 
     // The user's choice on the open question `id`; a choice for a question
     // that is no longer open (the link was lost meanwhile) is ignored.
@@ -450,6 +477,14 @@ signals:
     void openBtDev(QString key);
     // ---- end of USB discovery ----
 
+    // ---- Bluetooth ----
+    void scanBtDevs();
+    // One line for the open selection dialog.
+    void appendDeviceToBtList(QString line);
+    // Whether a Bluetooth radio is there (the window's Bluetooth button follows it).
+    void btRadioFound(bool found);
+    // ---- end of Bluetooth ----
+
     void changeDeviceStatus(DevStates state);
     // A question for the user, or a notice to show (see the class comment).
     void questionRaised(const LinkQuestion &question);
@@ -623,6 +658,13 @@ private:
     PortLister portLister = PortListing::systemPorts;
     QTimer *settleTimer = nullptr;
     QStringList btDevices; // device keys of the running Bluetooth search, in offer order
+
+    // Bluetooth (link/bluetooth_deviceinterface.cpp)
+    BtWorker *btWorker = nullptr;
+    QThread *btThread = nullptr;
+    std::function<BtBackend *()> btBackendFactory;
+    void startBtWorker();
+    void stopBtWorker();
     void logLinkModes(int colourTag) const;
     void resetPortWithoutTracker();
     void openSingleTrackerPort(bool settle);

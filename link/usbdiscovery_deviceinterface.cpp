@@ -122,6 +122,8 @@ void DeviceInterface::enumerateDevices()
         for (const UsbDiscovery::AcceptedPort &port : accepted)
             portNames.append(UsbDiscovery::offerLine(port));
         enumerating = false;
+        // The rows are ports now, whatever an earlier Bluetooth search left.
+        btSearchActive = false;
         emit selectDevice(portNames);
         return;
     }

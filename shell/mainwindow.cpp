@@ -126,12 +126,13 @@ MainWindow::MainWindow(QWidget *parent)
     fillTimeZones();
     ui->logo_text->setPixmap(QIcon(QStringLiteral(":/pict/svg/logo_text.svg")).pixmap(200, 40));
 
+    // The shortcuts exist before the features connect them.
+    createToolButtons();
     // Every connection: the window's own, then each controller's.
     wireWindow();
     for (FeatureController *controller : qAsConst(controllers))
         controller->wire();
     ui->stackedWidget->setCurrentIndex(STATUS_PAGE);
-    createToolButtons();
 
     // The first device search runs once the event loop runs.
     qDebug() << "App constructor end, start enumerate devices...";
@@ -167,8 +168,8 @@ void MainWindow::cleanupApp()
 
 void MainWindow::postShowInit()
 {
-    // The Bluetooth worker and the update client start here once they exist
-    // (tracker link and online features).
+    // The Bluetooth worker starts here (the update client too, once it exists).
+    deviceInterface->checkBt();
 }
 
 void MainWindow::installTranslation()

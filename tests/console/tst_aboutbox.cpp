@@ -10,6 +10,7 @@
 #include "core/apppaths.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
+#include "online/viewchangelogform.h"
 #include "shell/aboutcontroller.h"
 #include "shell/aboutform.h"
 #include "shell/consolecontroller.h"
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -117,9 +119,11 @@ void TestAboutBox::aboutBoxShowsVersionsAndLinksTheChangeList()
     QCOMPARE(languages->itemData(2).toString(), QString("es"));
     QCOMPARE(languages->currentIndex(), 0);
 
-    QSignalSpy changelog(aboutOf(*window), &AboutController::changelogNeeded);
+    // The link shows the program's own change list and closes the box.
     emit box->findChild<QLabel *>("aboutText")->linkActivated("changelog");
-    QCOMPARE(changelog.size(), 1);
+    auto *changelog = window->findChild<ViewChangelogForm *>();
+    QVERIFY(changelog && changelog->isVisible());
+    QVERIFY(changelog->shownText().contains("3.9.6"));
     QTRY_VERIFY(!aboutOf(*window)->aboutForm());
 
     // OK and the close button end the box too.
@@ -267,36 +271,26 @@ void TestAboutBox::helpOpensTheNewestManualOrTheFolder()
     QVERIFY(prompts.asked.isEmpty());
 }
 
-// No manual of the model: the QR-code service when the internet answers,
-// else a warning.
+// No manual of the model: the QR-code service when the internet answers (the
+// update host, here a local server), else a warning.
 void TestAboutBox::helpWithoutManualAsksTheService()
 {
+    QTcpServer updateHost;
+    QVERIFY(updateHost.listen(QHostAddress::LocalHost));
+    writeSetting("UpdateServer", "IP", "127.0.0.1");
+    writeSetting("UpdateServer", "Port", updateHost.serverPort());
+    writeSetting("App", "QrServiceUrl", "http://127.0.0.1:9/device");
+
     auto window = quietWindow();
     QTemporaryDir shipped;
     QVERIFY(QDir(shipped.path()).mkdir("help"));
     qputenv("ORVIK7XX_DATA_DIR", shipped.path().toUtf8());
-    writeSetting("App", "QrServiceUrl", "http://127.0.0.1:9/device");
     identify(*window, "703", "Orvik703");
     window->form()->snLabel->setText("AVL12&x=1");
     window->form()->imei_lbl->setText("356938035643809");
 
     OpenedUrls desktop;
-    {
-        PromptScript prompts;
-        emit window->form()->helpButton->pressed();
-        QVERIFY(desktop.urls.isEmpty());
-        QCOMPARE(prompts.asked.size(), 1);
-        QCOMPARE(prompts.asked.at(0).kind, Prompt::Kind::Warning);
-        QCOMPARE(prompts.asked.at(0).title, QString("Справка"));
-        QCOMPARE(prompts.asked.at(0).text, QString("Отсутствует файл справки."));
-    }
-
-    // Whoever can test the internet answers later, from the event loop.
-    bool reachable = true;
-    connect(aboutOf(*window), &AboutController::internetTestNeeded, this,
-            [&reachable](AboutController::InternetTestDone done) {
-                QTimer::singleShot(10, [done, &reachable] { done(reachable); });
-            });
+    PromptScript prompts;
     emit window->form()->helpButton->pressed();
     QTRY_COMPARE(desktop.urls.size(), 1);
     const QUrl page = desktop.urls.at(0);
@@ -305,11 +299,14 @@ void TestAboutBox::helpWithoutManualAsksTheService()
     QCOMPARE(query.queryItemValue("dev_type", QUrl::FullyDecoded), QString("703"));
     QCOMPARE(query.queryItemValue("sn", QUrl::FullyDecoded), QString("AVL12&x=1"));
     QCOMPARE(query.queryItemValue("indef", QUrl::FullyDecoded), QString("356938035643809"));
+    QVERIFY(prompts.asked.isEmpty());
 
-    reachable = false;
-    PromptScript prompts;
+    // Nobody answers any more.
+    updateHost.close();
     emit window->form()->helpButton->pressed();
     QTRY_COMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.at(0).kind, Prompt::Kind::Warning);
+    QCOMPARE(prompts.asked.at(0).title, QString("Справка"));
     QCOMPARE(prompts.asked.at(0).text, QString("Отсутствует файл справки."));
     QCOMPARE(desktop.urls.size(), 1);
 }

@@ -67,6 +67,7 @@ private slots:
 
     void linesCountOnlyWhileAnotherPageShows();
     void returnSendsTheLineAndTheAnswerIsShown();
+    void shiftDeleteRemovesTheSelectedHistoryEntry();
     void menuPutsTheActionsFirst();
     void saveWritesTheConsoleAndRemembersTheFolder();
     void saveThatFailsTellsTheUser();
@@ -129,6 +130,27 @@ void TestConsolePage::returnSendsTheLineAndTheAnswerIsShown()
     typeAndSend(*window, QString());
     emit window->form()->sendCommand->clicked();
     QCOMPARE(usb->writes, QList<QByteArray>{"WHO\r\n"});
+}
+
+void TestConsolePage::shiftDeleteRemovesTheSelectedHistoryEntry()
+{
+    auto window = quietWindow();
+    QComboBox *cmdLine = window->form()->cmdLine;
+    cmdLine->clear();
+    cmdLine->addItems({"WHO", "STATUS", "NAME"});
+    cmdLine->setCurrentIndex(1);
+
+    QTest::keyClick(cmdLine, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(cmdLine->count(), 2);
+    QCOMPARE(cmdLine->itemText(0), QString("WHO"));
+    QCOMPARE(cmdLine->itemText(1), QString("NAME"));
+
+    // Delete alone edits the line.
+    cmdLine->setEditText("XWHO");
+    cmdLine->lineEdit()->setCursorPosition(0);
+    QTest::keyClick(cmdLine, Qt::Key_Delete);
+    QCOMPARE(cmdLine->currentText(), QString("WHO"));
+    QCOMPARE(cmdLine->count(), 2);
 }
 
 void TestConsolePage::menuPutsTheActionsFirst()

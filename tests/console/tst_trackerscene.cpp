@@ -108,19 +108,25 @@ void TestTrackerScene::modelFollowsTheIdentifiedTracker()
 {
     MainWindow window;
     quiet(window);
+    window.show();
+    window.form()->stackedWidget->setCurrentIndex(GNSS_MONITOR_PAGE);
     TrackerSceneView *scene = window.trackerScene();
     auto *setup = window.controller<ModelSetupController>();
+    QTRY_COMPARE_WITH_TIMEOUT(scene->loader()->status(), Qt3DRender::QSceneLoader::Ready, 15000);
 
     const QString orvik715[6] = {"3.2.9", "CAN CAN1 RS485 WIFI KEY Hosting", "715", "Orvik715", "", ""};
     setup->setCurrentFwVer(DEVICE_PARAMS(orvik715));
     QCOMPARE(scene->source(), QUrl("qrc:/pict/3d/715.obj"));
     QCOMPARE(scene->scale(), 1.1f);
+    QTRY_COMPARE_WITH_TIMEOUT(scene->loader()->status(), Qt3DRender::QSceneLoader::Ready, 15000);
 
-    // Another tracker replaces the model and its scale.
+    // Another tracker replaces the model and its scale, on screen.
     const QString orvik710[6] = {"3.2.9", "CAN RS485", "710", "Orvik710", "", ""};
     setup->setCurrentFwVer(DEVICE_PARAMS(orvik710));
     QCOMPARE(scene->source(), QUrl("qrc:/pict/3d/710.obj"));
     QCOMPARE(scene->scale(), 1.2f);
+    QTRY_COMPARE_WITH_TIMEOUT(scene->loader()->status(), Qt3DRender::QSceneLoader::Ready, 15000);
+    QVERIFY(!scene->loader()->entities().isEmpty());
 
     scene->setRotation(10, -20, 30);
     QCOMPARE(scene->transform()->rotationX(), 10.0f);
@@ -132,15 +138,13 @@ void TestTrackerScene::modelThatDoesNotLoadIsLogged()
 {
     MainWindow window;
     quiet(window);
-    window.show();
-    // Qt 3D runs while its window is on screen.
-    window.form()->stackedWidget->setCurrentIndex(GNSS_MONITOR_PAGE);
     TrackerSceneView *scene = window.trackerScene();
-    QTRY_COMPARE_WITH_TIMEOUT(scene->loader()->status(), Qt3DRender::QSceneLoader::Ready, 15000);
-
     capturedWarnings.clear();
     previousHandler = qInstallMessageHandler(captureWarnings);
+    // Qt 3D loads while its window is on screen.
     scene->loader()->setSource(QUrl("qrc:/pict/3d/missing.obj"));
+    window.show();
+    window.form()->stackedWidget->setCurrentIndex(GNSS_MONITOR_PAGE);
     QTRY_COMPARE_WITH_TIMEOUT(scene->loader()->status(), Qt3DRender::QSceneLoader::Error, 15000);
     qInstallMessageHandler(previousHandler);
     QVERIFY2(capturedWarnings.contains("3D model not loaded: qrc:/pict/3d/missing.obj/C:12"),
