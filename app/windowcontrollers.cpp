@@ -11,12 +11,14 @@
 #include "can/canscancontroller.h"
 #include "can/extcanbasecontroller.h"
 #include "config/configcontroller.h"
-#include "files/dddfilescontroller.h"
-#include "files/filesystemcontroller.h"
+#include "files/tachodddcontroller.h"
+#include "files/fsbrowsercontroller.h"
+#include "files/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/tankcalibrationcontroller.h"
 #include "history/historycontroller.h"
+#include "history/systemreportcontroller.h"
 #include "monitor/blescancontroller.h"
 #include "monitor/geofencecontroller.h"
 #include "monitor/livestatuscontroller.h"
@@ -52,7 +54,8 @@ void MainWindow::createControllers()
     modelSetup->setTerminalScene(scene->loader(), scene->transform());
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new LiveStatusController(context));
-    auto *fileSystem = add(new FileSystemController(context));
+    auto *fileSystem = add(new FsRequestRouter(context));
+    add(new FsBrowserController(context, *fileSystem, *modelSetup));
     add(new CanBaseController(context));
     // Ready: a pending BLE scan record first, then the CAN scan table.
     add(new BleScanController(context));
@@ -62,7 +65,7 @@ void MainWindow::createControllers()
     // changes not written.
     add(new TankCalibrationController(context));
     add(new CanScanController(context));
-    add(new DddFilesController(context, *fileSystem));
+    add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
     add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem));
@@ -73,6 +76,7 @@ void MainWindow::createControllers()
     add(new CanFilterController(context));
     add(new CanPusherController(context));
     add(new HistoryController(context));
+    add(new SystemReportController(context, *modelSetup, *config));
     auto *appUpdate = add(new AppUpdateController(context, *about));
     add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
     add(new HostingController(context));

@@ -31,6 +31,8 @@ public:
 
     int latencyMs = 0;
     int dropAnswers = 0;
+    // Called with every request line received (trksim --log-requests).
+    std::function<void(const QString &)> requestSeen;
 
 private:
     void sendCanLogLine();
