@@ -22,6 +22,7 @@
 #include "monitor/blescancontroller.h"
 #include "monitor/geofencecontroller.h"
 #include "monitor/livestatuscontroller.h"
+#include "monitor/statuscalculatorcontroller.h"
 #include "monitor/statuspollcontroller.h"
 #include "online/appupdatecontroller.h"
 #include "online/firmwareupdatecontroller.h"
@@ -53,7 +54,6 @@ void MainWindow::createControllers()
     auto *modelSetup = add(new ModelSetupController(context));
     modelSetup->setTerminalScene(scene->loader(), scene->transform());
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
-    add(new LiveStatusController(context));
     auto *fileSystem = add(new FsRequestRouter(context));
     add(new FsBrowserController(context, *fileSystem, *modelSetup));
     add(new CanBaseController(context));
@@ -70,6 +70,8 @@ void MainWindow::createControllers()
     add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem));
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
+    auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
+    add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
     auto *about = add(new AboutController(context, *modelSetup, *config));
     add(new ExtCanBaseController(context, *fileSystem, *config));
     add(new CanLogCaptureController(context));

@@ -181,7 +181,8 @@ bool ConfigController::writeBeforeClosing()
     if (answer == Prompt::No)
         return true;
     if (answer == Prompt::Yes) {
-        window->waitEndReadStatus();
+        if (!window->waitEndReadStatus())
+            return false;
         window->closeAfterRestart();
         writeChanges();
     }

@@ -160,7 +160,8 @@ void FsBrowserController::enterPage(int page)
     paths.reset();
     if (transferRunning)
         return; // the listing follows the end of the transfer
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus())
+        return;
     emit getRootDirectories();
 }
 
@@ -262,7 +263,8 @@ void FsBrowserController::activateEntry(const QModelIndex &index)
         qDebug().noquote() << "Selected index: " + field(entry, 0);
         paths.enter(field(entry, 0));
     }
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus())
+        return;
     files().readDirectory(paths.path());
     qDebug().noquote() << "Current device path: " + paths.path();
 }
@@ -351,7 +353,8 @@ void FsBrowserController::deleteEntry()
     const auto answer = Prompt::question(window, tr("Удаление файла"), tr("Удалить файл ") + name + QStringLiteral(" ?"));
     if (answer != Prompt::Yes)
         return;
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus())
+        return;
     files().delFile(paths.path(), name);
 }
 
@@ -375,7 +378,8 @@ void FsBrowserController::pasteFile()
                                          tr("Переместить файл из") + from + tr(" в ") + paths.path() + name);
     if (answer != Prompt::Yes)
         return;
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus())
+        return;
     files().moveFile(paths.path(), from, paths.path() + name);
 }
 
@@ -438,11 +442,13 @@ void FsBrowserController::upload()
     case UploadPlan::Step::Nothing:
         return;
     case UploadPlan::Step::MakeEmptyFile:
-        window->waitEndReadStatus();
+        if (!window->waitEndReadStatus())
+            return;
         files().makeFile(paths.path(), source.fileName());
         return;
     case UploadPlan::Step::WriteNew:
-        window->waitEndReadStatus();
+        if (!window->waitEndReadStatus())
+            return;
         files().makeFileBeforeWrite(paths.path(), pcFile);
         return;
     case UploadPlan::Step::AskOverwrite:
@@ -453,11 +459,13 @@ void FsBrowserController::upload()
                                          Prompt::Yes | Prompt::No | Prompt::Cancel);
     switch (UploadPlan::overwrite(answer, blockFileSelected)) {
     case UploadPlan::Overwrite::Replace:
-        window->waitEndReadStatus();
+        if (!window->waitEndReadStatus())
+            return;
         files().delFileBeforeWrite(paths.path(), pcFile);
         break;
     case UploadPlan::Overwrite::WriteOverBlock:
-        window->waitEndReadStatus();
+        if (!window->waitEndReadStatus())
+            return;
         files().writeFileToDevice(paths.path(), pcFile, 0);
         break;
     case UploadPlan::Overwrite::Append:

@@ -102,7 +102,8 @@ void HistoryController::showHistoryPage(int page)
 {
     if (page != HISTORY_PAGE)
         return;
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus())
+        return;
     emit getHistoryColumnHeader();
 }
 

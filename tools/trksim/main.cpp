@@ -2,7 +2,7 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--drop N] [--black-box TOP,COUNT] [--log-requests]
+//          [--latency MS] [--drop N] [--black-box TOP,COUNT] [--log-requests] [--log FILE]
 //          [--fs-dir DIR] [--fs-serial-code] [--ddd FILE] [--ddd-time SECONDS]
 //          [--snapshot FILE] [--fail-writes N]
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
@@ -15,7 +15,8 @@
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
 // serves, and with --log-requests "REQ <line>" for every line the pseudo-
 // terminal receives; runs until it is terminated. Closing it is what unplugging the
-// tracker looks like to the program.
+// tracker looks like to the program. With --log FILE, every line received is
+// written to FILE as "<ms since start> <line>" (secrets by keyword only).
 
 #include "simtracker.h"
 #include "trackerserver.h"
@@ -53,6 +54,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption failWritesOption(QStringLiteral("fail-writes"), QStringLiteral("WrFile blocks to reject first."), QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption logOption(QStringLiteral("log-requests"), QStringLiteral("Print every request line received on the pseudo-terminal."));
     const QCommandLineOption blackBoxOption(QStringLiteral("black-box"), QStringLiteral("A black box of COUNT records below record number TOP."), QStringLiteral("top,count"));
+    const QCommandLineOption fileLogOption(QStringLiteral("log"), QStringLiteral("Write every received line to a file, with its time."), QStringLiteral("file"));
     const QCommandLineOption logBeforeOption(QStringLiteral("log-before"), QStringLiteral("Glue a log line in front of answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption logAfterOption(QStringLiteral("log-after"), QStringLiteral("Glue a log line behind answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("Echo every line before answering it."));
@@ -63,7 +65,7 @@ int main(int argc, char *argv[])
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
                        fsDirOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption, failWritesOption,
                        blackBoxOption, logOption, logBeforeOption, logAfterOption, echoOption, floodOption,
-                       streamIdleOption, streamRateOption});
+                       streamIdleOption, streamRateOption, fileLogOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -123,6 +125,13 @@ int main(int argc, char *argv[])
     const int latency = parser.value(latencyOption).toInt();
     const int drop = parser.value(dropOption).toInt();
 
+    QFile log(parser.value(fileLogOption));
+    if (parser.isSet(fileLogOption) && !log.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        err << "trksim: cannot write " << log.fileName() << Qt::endl;
+        return 2;
+    }
+    QIODevice *lineLog = parser.isSet(fileLogOption) ? &log : nullptr;
+
     if (!parser.isSet(ptyOption) && !parser.isSet(tcpOption)) {
         err << "trksim: choose --pty and/or --tcp PORT" << Qt::endl;
         return 2;
@@ -136,6 +145,7 @@ int main(int argc, char *argv[])
         }
         pty->session()->latencyMs = latency;
         pty->session()->dropAnswers = drop;
+        pty->session()->log = lineLog;
         if (parser.isSet(logOption)) {
             pty->session()->requestSeen = [&out](const QString &line) { out << "REQ " << line << Qt::endl; };
         }
@@ -143,6 +153,7 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(tcpOption)) {
         auto *tcp = new TcpTrackerServer(&tracker, latency, drop, &app);
+        tcp->log = lineLog;
         QString error;
         if (!tcp->listen(quint16(parser.value(tcpOption).toUInt()), &error)) {
             err << "trksim: " << error << Qt::endl;
