@@ -17,9 +17,15 @@
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/tankcalibrationcontroller.h"
 #include "history/historycontroller.h"
+#include "monitor/beaconscontroller.h"
 #include "monitor/blescancontroller.h"
+#include "monitor/blesensorscontroller.h"
+#include "monitor/ecodrivingcontroller.h"
 #include "monitor/geofencecontroller.h"
+#include "monitor/geofencemapcontroller.h"
 #include "monitor/livestatuscontroller.h"
+#include "monitor/mountingcontroller.h"
+#include "monitor/satelliteviewcontroller.h"
 #include "monitor/statuspollcontroller.h"
 #include "online/firmwareupdatecontroller.h"
 #include "online/hostingcontroller.h"
@@ -48,11 +54,15 @@ void MainWindow::createControllers()
     auto *modelSetup = add(new ModelSetupController(context));
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new LiveStatusController(context));
+    add(new SatelliteViewController(context));
+    add(new MountingController(context, *modelSetup));
+    add(new EcoDrivingController(context));
     auto *fileSystem = add(new FileSystemController(context));
     add(new CanBaseController(context));
     // Ready: a pending BLE scan record first, then the CAN scan table.
-    add(new BleScanController(context));
-    add(new GeofenceController(context, *fileSystem));
+    auto *bleScan = add(new BleScanController(context));
+    auto *geofenceMap = add(new GeofenceMapController(context));
+    add(new GeofenceController(context, *fileSystem, *geofenceMap));
     add(new FuelSensorController(context, *fileSystem));
     // Closing: a report being written, then the script editor, then the
     // changes not written.
@@ -62,6 +72,8 @@ void MainWindow::createControllers()
     add(new SnapshotController(context, *fileSystem));
     add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem));
+    add(new BleSensorsController(context, *config, *bleScan));
+    add(new BeaconsController(context, *config));
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
     add(new ExtCanBaseController(context, *fileSystem, *config));
     add(new CanLogCaptureController(context));
