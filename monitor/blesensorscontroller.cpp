@@ -30,6 +30,13 @@ QTableWidgetItem *centred(const QString &text = QString())
     return item;
 }
 
+// An editor with its input mask shows ":::::" when empty: that is no MAC.
+QString macText(const QLineEdit *editor)
+{
+    const QString text = editor->text();
+    return QString(text).remove(QLatin1Char(':')).isEmpty() ? QString() : text;
+}
+
 } // namespace
 
 BleSensorsController::BleSensorsController(const WindowContext &context, ConfigController &config,
@@ -103,7 +110,7 @@ void BleSensorsController::rebuildRow(int row)
     const QString group = groupOf(row);
     TableGroups::Group rebuilt([this, &group](const QString &field) { return config.getCurConfigParam(group, field); });
     if (QLineEdit *mac = macEditor(row))
-        rebuilt.add(QStringLiteral("mac"), mac->text(), mac);
+        rebuilt.add(QStringLiteral("mac"), macText(mac), mac);
     if (QComboBox *type = typeBox(row))
         rebuilt.add(QStringLiteral("type"), QString::number(type->currentData().toInt()), type);
     TableGroups::store(config, ui->writeConfigButton, window->isDeviceReady(), group, rebuilt);
