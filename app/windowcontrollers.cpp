@@ -11,12 +11,14 @@
 #include "can/canscancontroller.h"
 #include "can/extcanbasecontroller.h"
 #include "config/configcontroller.h"
-#include "files/dddfilescontroller.h"
-#include "files/filesystemcontroller.h"
+#include "files/tachodddcontroller.h"
+#include "files/fsbrowsercontroller.h"
+#include "files/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/tankcalibrationcontroller.h"
 #include "history/historycontroller.h"
+#include "history/systemreportcontroller.h"
 #include "monitor/beaconscontroller.h"
 #include "monitor/blescancontroller.h"
 #include "monitor/blesensorscontroller.h"
@@ -26,7 +28,9 @@
 #include "monitor/livestatuscontroller.h"
 #include "monitor/mountingcontroller.h"
 #include "monitor/satelliteviewcontroller.h"
+#include "monitor/statuscalculatorcontroller.h"
 #include "monitor/statuspollcontroller.h"
+#include "online/appupdatecontroller.h"
 #include "online/firmwareupdatecontroller.h"
 #include "online/hostingcontroller.h"
 #include "scripts/scriptcontroller.h"
@@ -53,33 +57,37 @@ void MainWindow::createControllers()
     add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
-    add(new LiveStatusController(context));
     add(new SatelliteViewController(context));
     add(new MountingController(context, *modelSetup));
     add(new EcoDrivingController(context));
-    auto *fileSystem = add(new FileSystemController(context));
+    auto *fileSystem = add(new FsRequestRouter(context));
+    add(new FsBrowserController(context, *fileSystem, *modelSetup));
     add(new CanBaseController(context));
     // Ready: a pending BLE scan record first, then the CAN scan table.
-    auto *bleScan = add(new BleScanController(context));
-    auto *geofenceMap = add(new GeofenceMapController(context));
-    add(new GeofenceController(context, *fileSystem, *geofenceMap));
+    auto *bleScan = add(new BleScanController(context, *statusPoll));
     add(new FuelSensorController(context, *fileSystem));
     // Closing: a report being written, then the script editor, then the
     // changes not written.
     add(new TankCalibrationController(context));
     add(new CanScanController(context));
-    add(new DddFilesController(context, *fileSystem));
+    add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
     add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem));
     add(new BleSensorsController(context, *config, *bleScan));
     add(new BeaconsController(context, *config));
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
+    auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
+    auto *geofenceMap = add(new GeofenceMapController(context, *liveStatus));
+    add(new GeofenceController(context, *fileSystem, *geofenceMap));
+    add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
     add(new ExtCanBaseController(context, *fileSystem, *config));
     add(new CanLogCaptureController(context));
     add(new CanFilterController(context));
     add(new CanPusherController(context));
     add(new HistoryController(context));
-    add(new FirmwareUpdateController(context, *fileSystem, *config));
+    add(new SystemReportController(context, *modelSetup, *config));
+    auto *appUpdate = add(new AppUpdateController(context));
+    add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
     add(new HostingController(context));
 }

@@ -52,6 +52,9 @@ const QVector<SettingDefinition> &definitionTable()
         {"Device", "ScriptDirectory", Type::Text, "/eeprom/", Missing::Written},
         {"Device", "SnapshotDirectory", Type::Text, "/flash/camera/", Missing::Written},
         {"Device", "ExtCanBaseProgPath", Type::Text, "/eeprom/", Missing::Written},
+        // The key the file-system login code is derived with from the serial
+        // number (commands/fslogincode.h); never logged, not written unless set.
+        {"Device", "FsLoginKey", Type::Text, "t8Wq3Hn6Zc1Ks5Vb9Rd2Jx4M", Missing::Kept},
         {"Device", "VID", Type::Text, QVariant(), Missing::Kept},
         {"Device", "PID", Type::Text, QVariant(), Missing::Kept},
 
@@ -86,6 +89,26 @@ const QVector<SettingDefinition> &definitionTable()
         // its own server here.
         {"UpdateServer", "IP", Type::Text, "127.0.0.1", Missing::WrittenAsGroup},
         {"UpdateServer", "Port", Type::Port, 12358, Missing::WrittenAsGroup},
+        // The update server's FTP service and its two shared accounts (each
+        // one text used as user name and password). Never logged.
+        {"UpdateServer", "FtpPort", Type::Port, 21, Missing::Kept},
+        {"UpdateServer", "FirmwareAccount", Type::Text, "orvikfw", Missing::Kept},
+        {"UpdateServer", "UpdateAccount", Type::Text, "orvikupd", Missing::Kept},
+        // Further "host:port" pairs of the internet test, comma separated;
+        // empty: only the update host is tried.
+        {"UpdateServer", "ProbeHosts", Type::Text, "", Missing::Kept},
+        // Base64 Ed25519 public key that program updates must be signed with.
+        {"UpdateServer", "UpdateKey", Type::Text, "s7RXkvzOoxVwAdLwOsP+FlQ8A2YLv515O6gZQ3wPlJo=", Missing::Kept},
+        // The page that shows a tracker's change list by its identity.
+        {"App", "QrServiceUrl", Type::Text, "https://127.0.0.1/qr", Missing::Kept},
+
+        // The hosting (monitoring) service. The password is kept sealed
+        // (SecretStore); CaFile adds one trusted CA, for tests.
+        {"Hosting", "Host", Type::Text, "127.0.0.1", Missing::Kept},
+        {"Hosting", "Port", Type::Int, 0, Missing::Kept},
+        {"Hosting", "User", Type::Text, "", Missing::Kept},
+        {"Hosting", "Password", Type::Text, "", Missing::Kept},
+        {"Hosting", "CaFile", Type::Text, "", Missing::Kept},
 
         {"Proxy", "UseProxy", Type::Bool, false, Missing::Written},
         {"Proxy", "HostName", Type::Text, "", Missing::Written},
@@ -105,6 +128,13 @@ const QVector<SettingDefinition> &definitionTable()
         {"Pawn", "AutoIndent", Type::Bool, true, Missing::Kept},
         {"Pawn", "ChangeTabs", Type::Bool, true, Missing::Kept},
         {"Pawn", "SpaceCount", Type::Int, 2, Missing::Kept},
+
+        // The servers the system check list accepts as main server: the
+        // maker's telematics gateway (host name and address) and the
+        // ERA-GLONASS server. Placeholders until a deployment sets its own.
+        {"SystemReport", "GatewayHost", Type::Text, "gateway.example.net", Missing::Written},
+        {"SystemReport", "GatewayAddress", Type::Text, "192.0.2.10", Missing::Written},
+        {"SystemReport", "EraGlonassAddress", Type::Text, "192.0.2.20", Missing::Written},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "monitor/statuspollcontroller.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/tablenumberitem.h"
@@ -34,8 +35,9 @@ bool modeServesSensors(int mode)
 
 } // namespace
 
-BleScanController::BleScanController(const WindowContext &context)
+BleScanController::BleScanController(const WindowContext &context, StatusPollController &statusPoll)
     : FeatureController(context, QStringLiteral("bleScan")),
+      statusPoll(statusPoll),
       bleScanMenu(new QMenu(window))
 {
     bleScanMenu->setObjectName(QStringLiteral("bleScanMenu"));
@@ -183,6 +185,8 @@ void BleScanController::updateGetBleScanRecord(BLE_DEV_PARAMS device)
 void BleScanController::onScanSwitched(DevStates state)
 {
     running = state == DEV_BLE_SCAN_STARTED;
+    // While it runs, the status poll asks for the scan's status too.
+    statusPoll.setActivity(StatusPollController::Activity::BleScan, running);
     window->setProgress(0, running ? 0 : 1);
     ui->scanBlePushButton->setText(running ? tr("Остановить") : tr("Поиск BLE устройств"));
 }

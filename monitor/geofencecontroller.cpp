@@ -2,7 +2,7 @@
 
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "monitor/geofencemapcontroller.h"
@@ -10,7 +10,6 @@
 #include "shell/mainwindow.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +45,7 @@ void rememberFolder(const QString &path)
 
 } // namespace
 
-GeofenceController::GeofenceController(const WindowContext &context, FileSystemController &fileSystem,
+GeofenceController::GeofenceController(const WindowContext &context, FsRequestRouter &fileSystem,
                                        GeofenceMapController &map)
     : FeatureController(context, QStringLiteral("geofence")),
       fileSystem(fileSystem),
@@ -62,7 +61,6 @@ void GeofenceController::wire()
     connect(this, &GeofenceController::getFileFromDevice, link, &DeviceInterface::getFileProperties);
     connect(this, &GeofenceController::overwriteDevFile, link, &DeviceInterface::delFileBeforeWrite);
     connect(this, &GeofenceController::writeNewDevFile, link, &DeviceInterface::makeFileBeforeWrite);
-    connect(link, &DeviceInterface::answerCheckExistFile, this, &GeofenceController::existenceAnswered);
     connect(ui->openKmlFilePushButton, &QPushButton::clicked, this, &GeofenceController::openKmlFile);
     connect(ui->saveKmlFilePushButton, &QPushButton::clicked, this, &GeofenceController::saveKmlFile);
     connect(ui->readKmlPushButton, &QPushButton::clicked, this, &GeofenceController::readFromTracker);
@@ -72,10 +70,11 @@ void GeofenceController::wire()
                             DEV_FILE_WRITE_ERROR, DEV_DISCONNECTED},
                            this, &GeofenceController::onRequestEnded);
 
-    using Event = FileSystemController::Event;
-    using Waiter = FileSystemController::Waiter;
+    using Event = FsRequestRouter::Event;
+    using Waiter = FsRequestRouter::Waiter;
     fileSystem.addStep(Event::LoggedIn, Waiter::Geofence, this, [this] { return checkGeofenceFile(); });
     fileSystem.addStep(Event::FileRead, Waiter::Geofence, this, [this] { return geofenceFileRead(); });
+    fileSystem.addExistsStep(Waiter::Geofence, this, [this](bool exists) { existenceAnswered(exists); });
 }
 
 qint64 GeofenceController::sizeLimit(const QString &folder)
@@ -184,14 +183,10 @@ void GeofenceController::writeToTracker()
 }
 
 // After a running status read, the file system is logged in to; false when
-// the tracker's login code is not known.
+// the tracker's login code is not known (the router says so).
 bool GeofenceController::logIn()
 {
-    window->waitEndReadStatus();
-    if (fileSystem.logIn())
-        return true;
-    qWarning().noquote() << "Geofence file: no file-system login for this tracker";
-    return false;
+    return fileSystem.authDevFs();
 }
 
 // Logged in for a geofence write or read: first, is the file there?
@@ -243,14 +238,15 @@ void GeofenceController::continueWrite(bool exists)
     }
 }
 
-// The map gets a copy of the file read; the read then ends as any other.
+// The map gets a copy of the file read, then the tracker is ready again.
 bool GeofenceController::geofenceFileRead()
 {
-    if (kmlReadRequested) {
-        kmlReadRequested = false;
-        show(kmlData, true);
-    }
-    return false;
+    if (!kmlReadRequested)
+        return false;
+    kmlReadRequested = false;
+    show(kmlData, true);
+    window->setGlobalState(DEV_READY);
+    return true;
 }
 
 void GeofenceController::endRequest()

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class FileSystemController;
+class FsRequestRouter;
 class GeofenceMapController;
 class QTemporaryFile;
 
@@ -21,7 +21,7 @@ class GeofenceController : public FeatureController
     Q_OBJECT
 
 public:
-    GeofenceController(const WindowContext &context, FileSystemController &fileSystem, GeofenceMapController &map);
+    GeofenceController(const WindowContext &context, FsRequestRouter &fileSystem, GeofenceMapController &map);
     ~GeofenceController() override;
 
     void wire() override;
@@ -63,7 +63,7 @@ private:
     void onRequestEnded(DevStates state);
     void show(const QByteArray &kml, bool fromTracker);
 
-    FileSystemController &fileSystem;
+    FsRequestRouter &fileSystem;
     GeofenceMapController &map;
     bool kmlWriteRequested = false;
     bool kmlReadRequested = false;

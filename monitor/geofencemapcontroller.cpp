@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "monitor/livestatuscontroller.h"
 #include "monitor/viewmapform.h"
 #include "shell/mainwindow.h"
 
@@ -29,8 +30,9 @@ void fill(PolygonModel &model, const QList<KmlLoader::Shape> &shapes)
 
 } // namespace
 
-GeofenceMapController::GeofenceMapController(const WindowContext &context)
+GeofenceMapController::GeofenceMapController(const WindowContext &context, LiveStatusController &liveStatus)
     : FeatureController(context, QStringLiteral("geofenceMap")),
+      liveStatus(liveStatus),
       mapEnabled(!QCoreApplication::arguments().contains(QStringLiteral("-no3d")))
 {
     // Names come from the tracker and from files: never rich text.
@@ -50,7 +52,8 @@ void GeofenceMapController::wire()
     connect(window, &MainWindow::pageShown, this, &GeofenceMapController::pageShown);
     connect(ui->openGeoMapPushButton, &QPushButton::clicked, this, &GeofenceMapController::toggleBigMap);
     connect(link, &DeviceInterface::updateGeoValues, this, &GeofenceMapController::updateGeoValues);
-    connect(link, &DeviceInterface::statusReaded, this, &GeofenceMapController::statusArrived);
+    // Every status answer moves the marker (the map is not re-centred).
+    connect(&liveStatus, &LiveStatusController::qmlUpdateCoords, this, &GeofenceMapController::qmlUpdateCoords);
 }
 
 QString GeofenceMapController::tileHost() const
@@ -174,12 +177,4 @@ void GeofenceMapController::updateGeoValues(QString geoNum, QString geoName)
     ui->curGeoNameLabel->setText(geoName);
     // A tool tip guesses rich text: the name is handed over as plain text.
     ui->curGeoNameLabel->setToolTip(geoName.isEmpty() ? QString() : Qt::convertFromPlainText(geoName));
-}
-
-// Every status answer moves the marker (the map is not re-centred).
-void GeofenceMapController::statusArrived(DEVICE_STATUS *status)
-{
-    if (!status)
-        return;
-    emit qmlUpdateCoords(status->lat.toDouble(), status->lon.toDouble(), status->nav == QLatin1String("1"));
 }

@@ -2,7 +2,6 @@
 
 #include "shell/featurecontroller.h"
 
-#include "commands/records.h"
 #include "monitor/kmlloader.h"
 #include "monitor/polygonmodel.h"
 #include "monitor/viewmapform.h"
@@ -19,13 +18,15 @@
 // the geofence the tracker reports itself in. The map page sees this object
 // as "MainWindowUi". Without the 3D subsystem ("-no3d") there is no map, but
 // geofences still load into the models.
+class LiveStatusController;
+
 class GeofenceMapController : public FeatureController
 {
     Q_OBJECT
     Q_PROPERTY(QString tileHost READ tileHost CONSTANT)
 
 public:
-    explicit GeofenceMapController(const WindowContext &context);
+    GeofenceMapController(const WindowContext &context, LiveStatusController &liveStatus);
     ~GeofenceMapController() override;
 
     void wire() override;
@@ -64,9 +65,9 @@ signals:
 private:
     void pageShown(int page);
     void bigMapClosed();
-    void statusArrived(DEVICE_STATUS *status);
     void destroyMap();
 
+    LiveStatusController &liveStatus;
     PolygonModel polyModel;
     PolygonModel lineModel;
     PolygonModel pointModel;

@@ -6,7 +6,6 @@
 #include "ptytracker.h"
 
 #include "core/settings.h"
-#include "files/filesystemcontroller.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "monitor/geofencecontroller.h"
@@ -96,9 +95,6 @@ void TestKmlTransfer::throughTheTracker()
     MainWindow mainWindow;
     window = &mainWindow;
     window->controller<StatusPollController>()->setSurvey(false);
-    // The simulated tracker takes any file-system login code.
-    connect(window->controller<FileSystemController>(), &FileSystemController::loginCodeNeeded, this,
-            [](const QString &) { return QStringLiteral("1234"); });
     QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
 
     auto *geofence = window->controller<GeofenceController>();
