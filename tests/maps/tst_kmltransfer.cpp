@@ -121,11 +121,15 @@ void TestKmlTransfer::throughTheTracker()
     QCOMPARE(lastText(prompts), QStringLiteral("В указанном месте хранения отсутсвует файл геозон"));
     QVERIFY(geofence->trackerFile().isEmpty());
 
-    // 16384 bytes go to the EEPROM as a new file, and come back the same.
+    // 16384 bytes go to the EEPROM as a new file, and come back the same,
+    // even when the PC file grows while the upload runs: what was checked is sent.
     geofence->openKmlFileAt(fitsPath);
     prompts.asked.clear();
     geofence->writeToTracker();
+    QVERIFY(geofence->isBusy());
+    QVERIFY(!write(QStringLiteral("fits.kml"), kmlOfSize(20000, "grown")).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(idle(), 20000);
+    QVERIFY(!write(QStringLiteral("fits.kml"), fits).isEmpty());
     QVERIFY(prompts.asked.isEmpty());
     geofence->readFromTracker();
     QTRY_VERIFY_WITH_TIMEOUT(idle() && !geofence->trackerFile().isEmpty(), 20000);

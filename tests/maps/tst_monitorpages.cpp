@@ -182,6 +182,7 @@ private slots:
 
     void currentGeofenceIsPlainText();
     void kmlFilesOnThePc();
+    void kmlSaveFailureIsReported();
 };
 
 void TestMonitorPages::initTestCase()
@@ -652,6 +653,36 @@ void TestMonitorPages::kmlFilesOnThePc()
     const QString target = dir.filePath(QStringLiteral("geofence.kml"));
     geofence->saveKmlFileAt(target);
     QVERIFY(!QFile::exists(target));
+}
+
+void TestMonitorPages::kmlSaveFailureIsReported()
+{
+    PagesRig rig;
+    QTemporaryDir dir;
+    rig.tracker.putFile(QStringLiteral("/flash/geofence.kml"), "<kml><Document/></kml>");
+    rig.tracker.fsNeedsLogin = false;
+    auto *geofence = rig.window.controller<GeofenceController>();
+    rig.ui->kmlStorgeComboBox->addItem(QStringLiteral("FLASH память"), QStringLiteral("/flash/"));
+    // The tracker's file read (its login code derives from the serial number shown).
+    rig.ui->snLabel->setText(QStringLiteral("AVL0012345"));
+    geofence->readFromTracker();
+    QTRY_VERIFY(!geofence->isBusy() && rig.idle());
+    QCOMPARE(geofence->trackerFile(), QByteArray("<kml><Document/></kml>"));
+
+    // A folder that does not exist: reported, nothing written.
+    rig.prompts.asked.clear();
+    const QString nowhere = dir.filePath(QStringLiteral("missing/geofence.kml"));
+    geofence->saveKmlFileAt(nowhere);
+    QCOMPARE(rig.prompts.asked.size(), 1);
+    QVERIFY(rig.prompts.asked[0].text.startsWith(QStringLiteral("Не удалось сохранить файл")));
+    QVERIFY(!QFile::exists(nowhere));
+
+    // Written whole where it can be.
+    const QString target = dir.filePath(QStringLiteral("geofence.kml"));
+    geofence->saveKmlFileAt(target);
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("<kml><Document/></kml>"));
 }
 
 QTEST_MAIN(TestMonitorPages)
