@@ -87,7 +87,8 @@ void BleScanController::scanBleDevices()
         return;
     }
     if (modeServesSensors(ui->bleModeComboBox->currentData().toInt())) {
-        window->waitEndReadStatus();
+        if (!window->waitEndReadStatus())
+            return;
         stopRequested = false;
         bleScanRecordCount = 0;
         bleScanRecordIndex = 0;
@@ -106,12 +107,14 @@ void BleScanController::scanBleDevices()
 
 // Like the start, the stop waits for a running status read, so that its
 // answer is not taken for the stop's.
-void BleScanController::stop()
+bool BleScanController::stop()
 {
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus())
+        return false;
     window->storeState(DEV_BLE_SCAN_STOPPING);
     stopRequested = true;
     emit stopBleScan();
+    return true;
 }
 
 // Only a larger count is news; rows are never taken away during a scan.
@@ -202,8 +205,7 @@ bool BleScanController::stopBeforeLeaving()
         ui->terminalMenu->setCurrentRow(BLE_SCAN_PAGE);
         return false;
     }
-    stop();
-    return true;
+    return stop();
 }
 
 bool BleScanController::allFls() const

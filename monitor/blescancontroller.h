@@ -56,7 +56,8 @@ private:
     void requestRecord();
     void onScanSwitched(DevStates state);
     bool stopBeforeLeaving();
-    void stop();
+    // False when a status read did not end: nothing is sent.
+    bool stop();
     void showContextMenu();
     // Rows 4 to 7 of the sensor table are shown for models with eight BLE sensors.
     bool allFls() const;

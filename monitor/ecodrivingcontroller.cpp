@@ -61,8 +61,8 @@ void EcoDrivingController::calibratePosition()
            "в руководстве по эксплуатации.\nНачать калибровку?"));
     if (answer != Prompt::Yes)
         return;
-    window->waitEndReadStatus();
-    emit startCalibrationPosition();
+    if (window->waitEndReadStatus())
+        emit startCalibrationPosition();
 }
 
 void EcoDrivingController::calibrateInclinometer()
@@ -72,8 +72,8 @@ void EcoDrivingController::calibrateInclinometer()
                                             "имел жёсткую связь с кузовом ТС.\nНачать калибровку?"));
     if (answer != Prompt::Yes)
         return;
-    window->waitEndReadStatus();
-    emit startCalibrationIncl();
+    if (window->waitEndReadStatus())
+        emit startCalibrationIncl();
 }
 
 void EcoDrivingController::updateEcoConfig(ECO_CONFIG config)

@@ -219,8 +219,7 @@ void GeofenceController::continueRead(bool exists)
 
 void GeofenceController::continueWrite(bool exists)
 {
-    window->waitEndReadStatus();
-    if (!upload) {
+    if (!window->waitEndReadStatus() || !upload) {
         endRequest();
         window->setGlobalState(DEV_READY);
         return;

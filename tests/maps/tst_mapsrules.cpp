@@ -2,6 +2,8 @@
 // verdict without a window: geometry, tables and plans. The KML fixtures are
 // also read by GDAL's ogrinfo, which must see the same names, geometries,
 // coordinates and colours.
+#include "satrecords.h"
+
 #include "monitor/kmlloader.h"
 #include "monitor/mounting.h"
 #include "monitor/polygonmodel.h"
@@ -31,17 +33,6 @@ QByteArray fixtureBytes(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(name));
     return file.readAll();
-}
-
-SAT_PARAMS sat(const char *state, int number, int snr, int elevation = 10, int azimuth = 10)
-{
-    SAT_PARAMS record;
-    record.navSystem = QLatin1String(state);
-    record.satNumber = number;
-    record.snr = snr;
-    record.elevation = elevation;
-    record.azimuth = azimuth;
-    return record;
 }
 
 // "C12:5" for Create of 12 with level 5, "U12:0", "R12".

@@ -5,10 +5,11 @@
 // mounting verdict, the current geofence, and the KML files on the PC.
 #include "faketransport.h"
 #include "promptscript.h"
+#include "satrecords.h"
 #include "simtracker.h"
 
-#include "config/configcontroller.h"
 #include "catalogue/modelsetup_plan.h"
+#include "config/configcontroller.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
@@ -131,17 +132,6 @@ struct PagesRig
     BeaconsController *beacons = nullptr;
     ConfigController *config = nullptr;
 };
-
-SAT_PARAMS sat(const char *state, int number, int snr, int elevation = 20, int azimuth = 30)
-{
-    SAT_PARAMS record;
-    record.navSystem = QLatin1String(state);
-    record.satNumber = number;
-    record.snr = snr;
-    record.elevation = elevation;
-    record.azimuth = azimuth;
-    return record;
-}
 
 QJsonObject group(std::initializer_list<QPair<QString, QString>> fields)
 {
