@@ -41,18 +41,12 @@ MountingController::MountingController(const WindowContext &context, ModelSetupC
 void MountingController::wire()
 {
     connect(link, &DeviceInterface::updateAccValues, this, &MountingController::updateAccValues);
-    connect(&modelSetup, &ModelSetupController::modelSetUp, this, &MountingController::takeModel);
 }
 
 // The verdict is cleared with its labels: a new tracker never carries the old one.
 void MountingController::reset()
 {
     accOk = false;
-}
-
-void MountingController::takeModel(const ModelPlan &plan)
-{
-    devType = plan.devType;
 }
 
 void MountingController::updateAccValues(ACC_VALUES values)
@@ -63,6 +57,7 @@ void MountingController::updateAccValues(ACC_VALUES values)
     if (!terminalTransform)
         return;
 
+    const QString devType = modelSetup.model().devType;
     const Mounting::Rotation rotation = Mounting::modelRotation(devType, angles);
     terminalTransform->setRotationX(rotation.x);
     terminalTransform->setRotationY(rotation.y);

@@ -10,7 +10,6 @@
 
 
 class ModelSetupController;
-struct ModelPlan;
 
 // The tracker's raw accelerometer values on the status page, and on the GNSS
 // monitor page the verdict on how it is mounted, which also turns the
@@ -35,10 +34,7 @@ public slots:
     void updateAccValues(ACC_VALUES values);
 
 private:
-    void takeModel(const ModelPlan &plan);
-
     ModelSetupController &modelSetup;
     QPointer<Qt3DCore::QTransform> terminalTransform;
-    QString devType;
     bool accOk = false;
 };

@@ -8,7 +8,6 @@
 #include "satrecords.h"
 #include "simtracker.h"
 
-#include "catalogue/modelsetup_plan.h"
 #include "config/configcontroller.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -543,9 +542,8 @@ void TestMonitorPages::mountingVerdict()
 {
     PagesRig rig;
     auto *mounting = rig.window.controller<MountingController>();
-    ModelPlan plan;
-    plan.devType = QStringLiteral("Orvik710");
-    emit rig.window.controller<ModelSetupController>()->modelSetUp(plan);
+    const QString model[6] = {"2.5.14", "CAN BLE", "710", "Orvik710", "", ""};
+    rig.window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(model));
 
     // Without the 3D view: the values, no verdict.
     emit rig.link->updateAccValues({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1000")});
@@ -572,8 +570,6 @@ void TestMonitorPages::mountingVerdict()
     QVERIFY(!mounting->accValuesOk());
     QVERIFY(rig.ui->textPosLabel->text().isEmpty());
 
-    plan.devType = QStringLiteral("Orvik702");
-    emit rig.window.controller<ModelSetupController>()->modelSetUp(plan);
     emit rig.link->updateAccValues({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("-1000")});
     QCOMPARE(rig.ui->textPosLabel->text(), QStringLiteral("Плохое положение терминала"));
 }

@@ -463,7 +463,6 @@ const Row kRows[] = {
     {"window", "pollingHeld(bool)", "bleScan"},
     {"usbDiscovery", "pollingStopNeeded()", "statusPoll"},
     {"modelSetup", "modelSetUp(ModelPlan)", "statusPoll"},
-    {"modelSetup", "modelSetUp(ModelPlan)", "mounting"},
     {"bleScan", "macAssigned(int,QString)", "bleSensors"},
     {"liveStatus", "qmlUpdateCoords(double,double,bool)", "geofenceMap"},
     {"window", "restartNotice()", "firmwareUpdate"},
