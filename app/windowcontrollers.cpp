@@ -61,7 +61,8 @@ void MainWindow::createControllers()
     modelSetup->setTerminalScene(scene->loader(), scene->transform());
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new SatelliteViewController(context));
-    add(new MountingController(context, *modelSetup));
+    // The mounting verdict turns the 3D model (no transform with -no3d).
+    add(new MountingController(context, *modelSetup))->setTerminalTransform(scene->transform());
     add(new EcoDrivingController(context));
     auto *fileSystem = add(new FsRequestRouter(context));
     add(new FsBrowserController(context, *fileSystem, *modelSetup));
