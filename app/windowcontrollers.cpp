@@ -64,7 +64,7 @@ void MainWindow::createControllers()
     add(new CanScanController(context));
     add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
-    add(new ScriptController(context, *fileSystem));
+    add(new ScriptController(context, *fileSystem, *modelSetup));
     auto *config = add(new ConfigController(context, *fileSystem));
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));

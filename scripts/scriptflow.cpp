@@ -72,15 +72,31 @@ void ScriptFlow::stopIfRunning()
         emit stopRequested();
 }
 
-void ScriptFlow::loginSucceeded()
+void ScriptFlow::abandon()
+{
+    endChains();
+}
+
+void ScriptFlow::reset()
+{
+    endChains();
+    currentScriptName.clear();
+    scriptRunning = false;
+}
+
+bool ScriptFlow::loginSucceeded()
 {
     if (waiting == Waiting::LoginForList) {
         waiting = Waiting::List;
         emit listRequested(scriptDirectory);
-    } else if (waiting == Waiting::LoginForRemoval) {
+        return true;
+    }
+    if (waiting == Waiting::LoginForRemoval) {
         waiting = Waiting::Removal;
         emit removalRequested(scriptDirectory, removedScriptName);
+        return true;
     }
+    return false;
 }
 
 void ScriptFlow::loginRefused()
@@ -109,10 +125,10 @@ void ScriptFlow::listReceived(const QStringList &entries)
     emit listReady(names);
 }
 
-void ScriptFlow::uploadFinished()
+bool ScriptFlow::uploadFinished()
 {
     if (waiting != Waiting::Upload)
-        return;
+        return false;
     waiting = Waiting::Nothing;
     if (scriptFromCfgPending) {
         scriptFromCfgPending = false;
@@ -123,20 +139,22 @@ void ScriptFlow::uploadFinished()
     } else {
         requestList();
     }
+    return true;
 }
 
-void ScriptFlow::uploadFailed()
+bool ScriptFlow::uploadFailed()
 {
     if (waiting != Waiting::Upload)
-        return;
+        return false;
     endChains();
     emit failed(tr("Загрузка скрипта"), tr("Не удалось загрузить скрипт в терминал"));
+    return true;
 }
 
-void ScriptFlow::removed()
+bool ScriptFlow::removed()
 {
     if (waiting != Waiting::Removal)
-        return;
+        return false;
     waiting = Waiting::Nothing;
     if (removedScriptName == currentScriptName) {
         currentScriptName.clear();
@@ -144,6 +162,7 @@ void ScriptFlow::removed()
     }
     removedScriptName.clear();
     requestList();
+    return true;
 }
 
 void ScriptFlow::removalFailed()
@@ -164,7 +183,6 @@ void ScriptFlow::started()
 void ScriptFlow::startRefused()
 {
     runScriptAfterUpload = false;
-    emit failed(tr("Запуск скрипта"), tr("Ошибка запуска скрипта"));
 }
 
 void ScriptFlow::stopped()
