@@ -20,8 +20,9 @@ public:
     QString directory() const { return scriptDirectory; }
     QString currentScript() const { return currentScriptName; }
     bool running() const { return scriptRunning; }
-    // A request of this page waits for the file-system login or an answer.
-    bool busy() const { return waiting != Waiting::Nothing; }
+    // A chain of this page runs: a request waits for the file-system login
+    // or an answer, or a script is still to be uploaded or started.
+    bool busy() const { return waiting != Waiting::Nothing || runScriptAfterUpload || scriptFromCfgPending; }
     // An upload of this page runs (its end or its failure is ours).
     bool uploading() const { return waiting == Waiting::Upload; }
 

@@ -85,7 +85,9 @@ void TestScriptFlow::editorRunUploadsAndStarts()
     QCOMPARE(r.after([&] { flow.listReceived({"alarm.amx"}); }),
              L{"upload /eeprom/ /pc/my scripts/ALARM.amx overwrite"});
     QCOMPARE(r.after([&] { flow.uploadFinished(); }), L({"chosen ALARM.amx", "run /eeprom/ALARM.amx"}));
+    QVERIFY(flow.busy()); // until the start is answered
     QCOMPARE(r.after([&] { flow.started(); }), L{"running"});
+    QVERIFY(!flow.busy());
     // The chain is over: a stop answer reads no list.
     QCOMPARE(r.after([&] { flow.stopped(); }), L{"stopped"});
 }
@@ -96,6 +98,7 @@ void TestScriptFlow::editorRunStopsTheRunningScriptFirst()
     Recorder r(flow);
     flow.stateReceived(true);
     QCOMPARE(r.after([&] { flow.runBuiltScript("/pc/new.amx"); }), L{"stop"});
+    QVERIFY(flow.busy()); // the stop is out: nothing else may start
     QCOMPARE(r.after([&] { flow.stopped(); }), L({"stopped", "login"}));
     flow.loginSucceeded();
     QCOMPARE(r.after([&] { flow.listReceived({}); }), L{"upload /flash/ /pc/new.amx new"});

@@ -217,8 +217,11 @@ void TestScriptWindow::buildAndRunOnTheTracker()
     QCOMPARE(prompts.asked.size(), 0);
 
     // Built again while it runs: stopped first, then replaced and started.
+    // Meanwhile the page starts nothing of its own.
     EditorRig::editor(editor)->append(QStringLiteral("// second build\n"));
     editor->runScript();
+    ui->runStopScriptPushButton->click();
+    QCOMPARE(prompts.asked.value(0).text, QStringLiteral("Предыдущая операция со скриптом ещё не закончена"));
     QCOMPARE(rig.trafficUntil(QStringLiteral("RUN /eeprom/alarm.amx,5,10")),
              Traffic({"ABORT", "FsLogin", "RDDIR /eeprom/", "RmFile /eeprom/alarm.amx",
                       "MkFile /eeprom/alarm.amx,-rw-rw-rw-,0", "WrFile /eeprom/alarm.amx,0",
@@ -226,6 +229,10 @@ void TestScriptWindow::buildAndRunOnTheTracker()
     QTRY_COMPARE(ui->scriptStateLabel->text(), QStringLiteral("Выполняется"));
     QVERIFY(EditorRig::readAll(built).contains("second build"));
     QVERIFY(sameFiles(rig.mirror.filePath(QStringLiteral("eeprom/alarm.amx")), built));
+
+    editor->stopScript();
+    QTRY_COMPARE(ui->scriptStateLabel->text(), QStringLiteral("Остановлен"));
+    QCOMPARE(rig.traffic(), Traffic({"ABORT"}));
 }
 
 void TestScriptWindow::pageChoosesStartsUploadsAndDeletes()
