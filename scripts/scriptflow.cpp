@@ -1,5 +1,6 @@
 #include "scripts/scriptflow.h"
 
+#include "commands/fsparse.h"
 #include "scripts/scriptpagerules.h"
 
 ScriptFlow::ScriptFlow(const QString &scriptDirectory, QObject *parent)
@@ -22,6 +23,20 @@ void ScriptFlow::requestRemoval(const QString &name)
 
 void ScriptFlow::uploadFromPage(const QString &pcPath, bool overwrite)
 {
+    startUpload(pcPath, overwrite);
+}
+
+// The link sends no file command whose name holds a separator: such an
+// upload would never end.
+void ScriptFlow::startUpload(const QString &pcPath, bool overwrite)
+{
+    const QString name = ScriptPageRules::trackerName(pcPath);
+    if (!FsParse::safePath(name)) {
+        endChains();
+        emit failed(tr("Загрузка скрипта"),
+                    tr("Имя скрипта %1 содержит недопустимый символ (\",\", \";\" или \"|\")").arg(name));
+        return;
+    }
     waiting = Waiting::Upload;
     emit uploadRequested(scriptDirectory, pcPath, overwrite);
 }
@@ -114,9 +129,7 @@ void ScriptFlow::listReceived(const QStringList &entries)
     waiting = Waiting::Nothing;
     const QStringList names = ScriptPageRules::scriptNames(entries);
     if (runScriptAfterUpload || scriptFromCfgPending) {
-        waiting = Waiting::Upload;
-        const bool overwrite = ScriptPageRules::listed(names, ScriptPageRules::trackerName(scriptFilePath));
-        emit uploadRequested(scriptDirectory, scriptFilePath, overwrite);
+        startUpload(scriptFilePath, ScriptPageRules::listed(names, ScriptPageRules::trackerName(scriptFilePath)));
         return;
     }
     // Listing the scripts always stops a running one.

@@ -76,6 +76,7 @@ signals:
 private:
     enum class Waiting { Nothing, LoginForList, LoginForRemoval, List, Removal, Upload };
 
+    void startUpload(const QString &pcPath, bool overwrite);
     void setRunning(bool on);
     void endChains();
 

@@ -155,6 +155,15 @@ void TestScriptFlow::refusalsEndTheChain()
     QCOMPARE(r.after([&] { flow.uploadFailed(); }),
              L{"failed Загрузка скрипта: Не удалось загрузить скрипт в терминал"});
 
+    // A name the file commands cannot carry is never sent, from the page or the editor.
+    const QString refusedName = "failed Загрузка скрипта: Имя скрипта a,b.amx содержит недопустимый символ "
+                                "(\",\", \";\" или \"|\")";
+    QCOMPARE(r.after([&] { flow.uploadFromPage("/pc/a,b.amx", false); }), L{refusedName});
+    flow.runBuiltScript("/pc/a,b.amx");
+    flow.loginSucceeded();
+    QCOMPARE(r.after([&] { flow.listReceived({}); }), L{refusedName});
+    QVERIFY(!flow.busy());
+
     // A refused start is told by the window's state display: the flow only ends its chain.
     flow.runBuiltScript("/pc/a.amx");
     flow.loginSucceeded();

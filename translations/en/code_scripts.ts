@@ -418,6 +418,10 @@
         <source>Не удалось удалить скрипт %1</source>
         <translation>The script %1 could not be deleted</translation>
     </message>
+    <message>
+        <source>Имя скрипта %1 содержит недопустимый символ (",", ";" или "|")</source>
+        <translation>The script name %1 holds a character the tracker cannot take (",", ";" or "|")</translation>
+    </message>
 </context>
 <context>
     <name>ScriptPageRules</name>

@@ -418,6 +418,10 @@
         <source>Не удалось удалить скрипт %1</source>
         <translation>No se pudo eliminar el script %1</translation>
     </message>
+    <message>
+        <source>Имя скрипта %1 содержит недопустимый символ (",", ";" или "|")</source>
+        <translation>El nombre del script %1 contiene un carácter no admitido (",", ";" o "|")</translation>
+    </message>
 </context>
 <context>
     <name>ScriptPageRules</name>
