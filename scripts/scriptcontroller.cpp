@@ -362,9 +362,7 @@ void ScriptController::placeConfigurationScript(const QString &pcPath)
 bool ScriptController::onUploaded(DevStates)
 {
     fileSystem.resetBrowsePaths();
-    if (!flow.uploadFinished())
-        window->setGlobalState(DEV_READY);
-    return true;
+    return flow.uploadFinished();
 }
 
 bool ScriptController::onUploadFailed(DevStates)
