@@ -39,6 +39,7 @@ ScriptController::ScriptController(const WindowContext &context, FsRequestRouter
     for (int i = 0; i < kValueLabels; ++i)
         valueLabels.append(ui->scriptPage->findChild<QLabel *>(QStringLiteral("amx%1ValLabel").arg(i)));
     valueLabels.removeAll(nullptr);
+    ui->scriptNameLabel->setTextFormat(Qt::PlainText); // a name from the tracker's listing
 }
 
 // The editor has no parent: it goes with the window.
