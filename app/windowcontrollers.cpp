@@ -28,12 +28,14 @@
 #include "online/firmwareupdatecontroller.h"
 #include "online/hostingcontroller.h"
 #include "scripts/scriptcontroller.h"
+#include "shell/aboutcontroller.h"
 #include "shell/bluetoothcontroller.h"
 #include "shell/consolecontroller.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/deviceselectioncontroller.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/remotelinkcontroller.h"
+#include "shell/trackersceneview.h"
 #include "shell/usbdiscoverycontroller.h"
 
 void MainWindow::createControllers()
@@ -50,6 +52,7 @@ void MainWindow::createControllers()
     add(new BluetoothController(context, *deviceSelection));
     add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
+    modelSetup->setTerminalScene(scene->loader(), scene->transform());
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     auto *fileSystem = add(new FsRequestRouter(context));
     add(new FsBrowserController(context, *fileSystem, *modelSetup));
@@ -69,13 +72,14 @@ void MainWindow::createControllers()
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
     add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
+    auto *about = add(new AboutController(context, *modelSetup, *config));
     add(new ExtCanBaseController(context, *fileSystem, *config));
     add(new CanLogCaptureController(context));
     add(new CanFilterController(context));
     add(new CanPusherController(context));
     add(new HistoryController(context));
     add(new SystemReportController(context, *modelSetup, *config));
-    auto *appUpdate = add(new AppUpdateController(context));
+    auto *appUpdate = add(new AppUpdateController(context, *about));
     add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
     add(new HostingController(context));
 }
