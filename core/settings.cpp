@@ -68,6 +68,11 @@ const QVector<SettingDefinition> &definitionTable()
 
         {"Survey", "Status", Type::Bool, true, Missing::Written},
 
+        // The geofence map's tile server (OpenStreetMap's tile layout,
+        // z/x/y.png under this address); its tiles and nothing else are fetched.
+        {"Map", "TileHost", Type::Text, "https://tile.openstreetmap.org/", Missing::Written},
+
+
         {"TankCalibration", "AutoContinuationEnable", Type::Bool, false, Missing::Written},
         {"TankCalibration", "AutoContinuationTime", Type::Int, 0, Missing::Written},
         {"TankCalibration", "TankCalibrationDisable", Type::Bool, false, Missing::Written},
