@@ -76,7 +76,7 @@ void MainWindow::createControllers()
     add(new CanScanController(context));
     add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
-    add(new ScriptController(context, *fileSystem));
+    add(new ScriptController(context, *fileSystem, *modelSetup));
     auto *config = add(new ConfigController(context, *fileSystem));
     add(new BleSensorsController(context, *config, *bleScan));
     add(new BeaconsController(context, *config));
