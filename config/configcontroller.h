@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue_records.h"
 #include "config/configdocument.h"
+#include "config/configfile.h"
 #include "link/devstates.h"
 
 #include <QByteArray>
@@ -12,13 +13,16 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class AuthenticationForm;
 class ConfigBridge;
 class ConfigForm;
 class FsRequestRouter;
 class ModelSetupController;
+class QEventLoop;
 class QTemporaryDir;
 class ScriptController;
 class QTimer;
@@ -66,6 +70,16 @@ public:
     int pinSim() const { return pinSimIndex; }
     void setPinSim(int sim) { pinSimIndex = sim; }
 
+    // What the pages of other groups do once a configuration file has been
+    // applied: take the file's event and priority masks, store the network
+    // lists again.
+    struct FileLoadHooks
+    {
+        std::function<void(quint32 eventMask, quint32 priorityMask)> masks;
+        std::function<void()> networkLists;
+    };
+    void setFileLoadHooks(FileLoadHooks hooks) { fileLoadHooks = std::move(hooks); }
+
 public slots:
     // The end of every command-list exchange of the link.
     void readXmlBuffer(QStringList noAnswerList);
@@ -80,6 +94,16 @@ public slots:
     void authenticationRequest();
     // The external CAN base program that a write sent first has gone up (or failed).
     void extCanBaseUploadEnded();
+
+    // Configuration files (config/configfiles_slots.cpp). The open and save
+    // buttons ask for a path; openConfFile is true when the file was applied,
+    // saveConfFile when it was written; sendConfFile writes the
+    // documents-folder copy without asking.
+    void openFileSlot();
+    bool openConfFile(QString filePath);
+    void saveFileSlot();
+    bool saveConfFile(QString filePath);
+    void sendConfFile();
 
 signals:
     // Requests to the link.
@@ -117,6 +141,17 @@ private:
     bool readScriptToSave();
     bool scriptToSaveRead();
 
+    // Configuration files (config/configfiles_slots.cpp).
+    void wireFiles();
+    bool applyConnected(const QJsonObject &loaded);
+    void applyOffline(const QJsonObject &loaded);
+    void offerFilePassword(const QString &password);
+    void offerRemoteConfig(const QJsonObject &loaded);
+    void afterFileApplied(const QJsonObject &loaded);
+    ConfigFile::SaveKeys fileKeys() const;
+    std::optional<QJsonObject> scriptToSave();
+    std::optional<QJsonObject> canProgramToSave() const;
+
     // The write, in steps (config/configcontroller_write.cpp).
     enum class WriteStep { None, Script, CanBase };
     bool startScriptUpload();
@@ -139,6 +174,9 @@ private:
     // A configuration save waits for the script it holds.
     bool waitFsAuth = false;
     QByteArray savedFileBody;
+    // The wait of a save for that script, while it runs.
+    QEventLoop *scriptWait = nullptr;
+    FileLoadHooks fileLoadHooks;
 
     WriteStep writeStep = WriteStep::None;
     QTimer *writeWait = nullptr;

@@ -639,8 +639,6 @@ const QStringList kPinned = {
     "setFlsLevelsBeforeSpillCheckBox.toggled -> controlSpill",
     "extCanBaseIdComboBox.currentIndexChanged -> extCanBase",
 
-    "openFileButton.pressed -> config",
-    "saveFileButton.pressed -> config",
     "acceptShortcut.activated -> canFilter",
     "resetShortcut.activated -> canFilter",
     "saveShortcut.activated -> canFilter",
@@ -653,7 +651,6 @@ const QStringList kPinned = {
     "liveStatus.updateSflags -> securityFlags",
     "liveStatus.updatePflags -> securityFlags",
     "liveStatus.updateWAflags -> securityFlags",
-    "config.scriptToSaveReadOk -> config",
     "extCanBase.endUploadExtCanBaseProg -> config",
 
     "config.readStarted -> canInterfaces",
