@@ -51,11 +51,12 @@ void rememberFolder(const QString &filePath)
 }
 
 // The file holds APN and Wi-Fi passwords: only the user reads it. The old
-// file stays until the new one is complete.
+// file stays until the new one is complete. Unbuffered, so that a write the
+// disk cuts short is seen here: a buffered flush takes it for success.
 bool writeOwnerOnly(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         || file.write(bytes) != bytes.size() || !file.commit()) {
         *error = file.errorString();
         return false;
