@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,13 +42,16 @@ QStringList received(const QString &logPath)
     return lines;
 }
 
-// The lines that set something or restart (status polls and batches of reads left out).
+// The commands that set something or restart, batches taken apart (reads
+// and status polls are keywords alone).
 QStringList setLines(const QStringList &lines)
 {
     QStringList out;
     for (const QString &line : lines) {
-        if (line == QLatin1String("RELOAD") || (line.contains(QLatin1Char(' ')) && !line.contains(QLatin1Char('|'))))
-            out << line;
+        for (const QString &command : line.split(QLatin1Char('|'))) {
+            if (command == QLatin1String("RELOAD") || command.contains(QLatin1Char(' ')))
+                out << command;
+        }
     }
     return out;
 }
@@ -142,22 +146,27 @@ private slots:
             QVERIFY(!config->hasChanges());
         }
 
-        // A different password: asked, and Yes changes it on the tracker,
+        // A different password: asked, and Yes changes it on the tracker (trksim
+        // masks the line it logs),
         // never in clear in the program's log.
         {
             PromptScript prompts({Prompt::Yes});
             messages.clear();
             const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
             const int before = received(logPath).size();
+            QSignalSpy states(window.link(), &DeviceInterface::changeDeviceStatus);
+            const auto reached = [&states](DevStates state) {
+                return std::any_of(states.cbegin(), states.cend(),
+                                   [state](const QList<QVariant> &args) { return args.value(0).value<DevStates>() == state; });
+            };
             QVERIFY(config->openConfFile(configFile("pass.json", QJsonObject{{"dev_pass", "1234"}})));
-            QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_PASS_CHANGE_OK, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(reached(DEV_PASS_CHANGE_OK), 10000);
             qInstallMessageHandler(previous);
             QCOMPARE(prompts.asked.value(0).title, QStringLiteral("Изменение пароля"));
-            QCOMPARE(setLines(received(logPath).mid(before)), QStringList{"PASS 0,1234"});
+            QCOMPARE(setLines(received(logPath).mid(before)), QStringList{"PASS ***"});
             QVERIFY(!messages.join('\n').contains(QLatin1String("0,1234")));
             QVERIFY(messages.join('\n').contains(QLatin1String("Hiden or binary command")));
             QCOMPARE(window.link()->devPassword, QStringLiteral("1234"));
-            window.setGlobalState(DEV_READY);
         }
 
         // The factory default while remote configuration is on is refused; the
@@ -191,8 +200,9 @@ private slots:
             QVERIFY(config->saveConfFile(without));
             Clock::setScale(1);
             QCOMPARE(shell("jq -r 'has(\"script_file\")' \"$1\"", {without}), QStringLiteral("false"));
-            config->setReadValue("script_autorun", "path", "/flash/auto.amx");
-            QTRY_VERIFY_WITH_TIMEOUT(ready(window), 10000);
+            // The failed read leaves the link in an error state: read again.
+            config->readConfig();
+            QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
         }
 
         // Period and one operator changed, the mask in other letters: the
@@ -212,9 +222,8 @@ private slots:
             emit ui->writeConfigButton->pressed();
             QTRY_VERIFY_WITH_TIMEOUT(received(logPath).mid(before).contains(QStringLiteral("RELOAD")), 15000);
             const QStringList written = setLines(received(logPath).mid(before));
-            QCOMPARE(written.size(), 3);
-            QVERIFY(written.at(0).startsWith(QLatin1String("NETLIST0 25001,25002,25003,26099")));
-            QCOMPARE(written.mid(1), (QStringList{"PERIOD 20,60", "RELOAD"}));
+            QCOMPARE(written, (QStringList{"NETLIST0 0,25001", "NETLIST0 1,25002", "NETLIST0 2,25003",
+                                           "NETLIST0 3,26099", "PERIOD 20,60", "RELOAD"}));
         }
     }
 };
