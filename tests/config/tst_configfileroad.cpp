@@ -1,5 +1,5 @@
 // Configuration files with a tracker connected (tools/trksim on a
-// pseudo-terminal, every line it receives logged): a file of another model,
+// pseudo-terminal, every line it receives reported): a file of another model,
 // the password a file carries, a file turned into the changed set and
 // written, and a save that carries the tracker's autorun script.
 #include "config/configcontroller.h"
@@ -28,18 +28,6 @@ QStringList messages;
 void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
 {
     messages << message;
-}
-
-// The lines trksim received, in order ("<ms> <line>" in its log).
-QStringList received(const QString &logPath)
-{
-    QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines;
-    for (const QString &entry : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        lines << entry.section(QLatin1Char(' '), 1);
-    return lines;
 }
 
 // The commands that set something or restart, batches taken apart (reads
@@ -72,7 +60,6 @@ class TestConfigFileRoad : public QObject
 
     QTemporaryDir dir;
     std::unique_ptr<PtyTracker> tracker;
-    QString logPath;
 
     // A configuration file of this test: the tracker's model and the groups given.
     QString configFile(const QString &name, QJsonObject groups, const QString &model = QStringLiteral("Orvik710"))
@@ -92,9 +79,8 @@ private slots:
     void initTestCase()
     {
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
-        logPath = dir.filePath(QStringLiteral("trksim.log"));
         tracker = std::make_unique<PtyTracker>(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
-                                               QStringList{"--log", logPath, "--fixture",
+                                               QStringList{"--log-requests", "--fixture",
                                                            TEST_FIXTURES_DIR "/configfile/tracker.fixture"});
         QVERIFY(tracker->plug());
         qputenv("ORVIK7XX_EXTRA_PORTS", tracker->portEntry().toUtf8());
@@ -146,14 +132,13 @@ private slots:
             QVERIFY(!config->hasChanges());
         }
 
-        // A different password: asked, and Yes changes it on the tracker (trksim
-        // masks the line it logs),
+        // A different password: asked, and Yes changes it on the tracker,
         // never in clear in the program's log.
         {
             PromptScript prompts({Prompt::Yes});
             messages.clear();
             const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
-            const int before = received(logPath).size();
+            const int before = tracker->requests().size();
             QSignalSpy states(window.link(), &DeviceInterface::changeDeviceStatus);
             const auto reached = [&states](DevStates state) {
                 return std::any_of(states.cbegin(), states.cend(),
@@ -163,7 +148,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(reached(DEV_PASS_CHANGE_OK), 10000);
             qInstallMessageHandler(previous);
             QCOMPARE(prompts.asked.value(0).title, QStringLiteral("Изменение пароля"));
-            QCOMPARE(setLines(received(logPath).mid(before)), QStringList{"PASS ***"});
+            QCOMPARE(setLines(tracker->requests().mid(before)), QStringList{"PASS 0,1234"});
             QVERIFY(!messages.join('\n').contains(QLatin1String("0,1234")));
             QVERIFY(messages.join('\n').contains(QLatin1String("Hiden or binary command")));
             QCOMPARE(window.link()->devPassword, QStringLiteral("1234"));
@@ -174,13 +159,13 @@ private slots:
         {
             ui->enableRemCfg->setChecked(true);
             PromptScript prompts;
-            const int before = received(logPath).size();
+            const int before = tracker->requests().size();
             QVERIFY(config->openConfFile(configFile("default.json", QJsonObject{{"dev_pass", "0"}})));
             QVERIFY(config->openConfFile(configFile("same.json", QJsonObject{{"dev_pass", "1234"}})));
             QCOMPARE(prompts.asked.size(), 1);
             QCOMPARE(prompts.asked.first().title, QStringLiteral("Установка пароля"));
             QTest::qWait(300);
-            QCOMPARE(setLines(received(logPath).mid(before)), QStringList());
+            QCOMPARE(setLines(tracker->requests().mid(before)), QStringList());
             ui->enableRemCfg->setChecked(false);
         }
 
@@ -218,10 +203,10 @@ private slots:
             QCOMPARE(config->changes().keys(), (QStringList{"net_list_0", "period"}));
             QCOMPARE(prompts.asked.size(), 0);
 
-            const int before = received(logPath).size();
+            const int before = tracker->requests().size();
             emit ui->writeConfigButton->pressed();
-            QTRY_VERIFY_WITH_TIMEOUT(received(logPath).mid(before).contains(QStringLiteral("RELOAD")), 15000);
-            const QStringList written = setLines(received(logPath).mid(before));
+            QTRY_VERIFY_WITH_TIMEOUT(tracker->requests().mid(before).contains(QStringLiteral("RELOAD")), 15000);
+            const QStringList written = setLines(tracker->requests().mid(before));
             QCOMPARE(written, (QStringList{"NETLIST0 0,25001", "NETLIST0 1,25002", "NETLIST0 2,25003",
                                            "NETLIST0 3,26099", "PERIOD 20,60", "RELOAD"}));
         }
