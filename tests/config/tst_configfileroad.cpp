@@ -93,6 +93,19 @@ private slots:
         tracker.reset();
     }
 
+    // A password change the tracker never answers ends in a state the user
+    // sees, bounded by the link's time-out; the password stays the old one.
+    void passwordChangeNeverAnswered()
+    {
+        MainWindow window;
+        auto *config = window.controller<ConfigController>();
+        QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
+        PromptScript prompts({Prompt::Yes});
+        QVERIFY(config->openConfFile(configFile("silent.json", QJsonObject{{"dev_pass", "9999"}})));
+        QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_NOT_RESPOND, 30000);
+        QCOMPARE(window.link()->devPassword, QStringLiteral("0"));
+    }
+
     void fileAgainstTheConnectedTracker()
     {
         MainWindow window;

@@ -155,6 +155,36 @@ private slots:
         QCOMPARE(prompts.asked.size(), 0);
     }
 
+    // A password sealed by another user or computer is no password; one in
+    // clear (files of the earlier form) is taken as it is. Nothing is asked.
+    void passwordOfAFileShown_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("otherKey");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("sealed here") << "PW.1" << false << "PW.1";
+        QTest::newRow("sealed under another key") << "PW.1" << true << "";
+        QTest::newRow("in clear") << "1234" << false << "1234";
+    }
+
+    void passwordOfAFileShown()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, otherKey);
+        QFETCH(QString, shown);
+        QJsonObject file = jsonOf(kFixtures + "offline.json");
+        if (stored != QLatin1String("1234"))
+            stored = SecretStore::seal(stored);
+        if (otherKey)
+            QFile::remove(SecretStore::keyFilePath());
+        file.insert("dev_pass", stored);
+        writeFile(path("p.json"), QJsonDocument(file).toJson());
+        PromptScript prompts;
+        QVERIFY(config->openConfFile(path("p.json")));
+        QCOMPARE(window->form()->passLine->text(), shown);
+        QCOMPARE(prompts.asked.size(), 0);
+    }
+
     // The XML form converted, saved as JSON; no password known, none saved.
     void xmlOpenedAndSavedAsJson()
     {
