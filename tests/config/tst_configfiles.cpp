@@ -3,6 +3,7 @@
 // lost, saves that fail, the documents-folder copy. Written files are checked
 // with jq, stat, sha256sum, sqlite3 and Python's nacl.
 #include "config/configcontroller.h"
+#include "config/configform.h"
 #include "core/secretstore.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -183,6 +184,46 @@ private slots:
         QVERIFY(config->openConfFile(path("p.json")));
         QCOMPARE(window->form()->passLine->text(), shown);
         QCOMPARE(prompts.asked.size(), 0);
+    }
+
+    // The file's masks go to the status mask page; a mask that differs from
+    // the tracker's rebuilds its group, and a file without masks leaves them.
+    void masksOfAFile_data()
+    {
+        QTest::addColumn<QJsonObject>("masks");
+        QTest::addColumn<int>("handedOver");
+        QTest::addColumn<int>("rebuilt");
+        QTest::newRow("masks the tracker has none of") << QJsonObject{{"param", "0X3F"}, {"priority", "0x1"}} << 1 << 1;
+        QTest::newRow("no masks") << QJsonObject{} << 0 << 0;
+    }
+
+    void masksOfAFile()
+    {
+        QFETCH(QJsonObject, masks);
+        QFETCH(int, handedOver);
+        QFETCH(int, rebuilt);
+        QList<quint32> given;
+        int handed = 0;
+        int rebuilds = 0;
+        ConfigController::FileLoadHooks hooks;
+        hooks.masks = [&](quint32 event, quint32 priority) {
+            ++handed;
+            given = {event, priority};
+        };
+        config->setFileLoadHooks(hooks);
+        ConfigForm::ChangeHooks maskGroup;
+        maskGroup.rebuild = [&rebuilds] { ++rebuilds; };
+        config->pages().setChangeHooks(27, maskGroup);
+
+        QJsonObject file = jsonOf(kFixtures + "offline.json");
+        if (!masks.isEmpty())
+            file.insert("statusMask", masks);
+        writeFile(path("m.json"), QJsonDocument(file).toJson());
+        QVERIFY(config->openConfFile(path("m.json")));
+        QCOMPARE(handed, handedOver);
+        QCOMPARE(rebuilds, rebuilt);
+        if (handed)
+            QCOMPARE(given, (QList<quint32>{0x3f, 0x1}));
     }
 
     // The XML form converted, saved as JSON; no password known, none saved.
