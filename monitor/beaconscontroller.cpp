@@ -155,7 +155,8 @@ QCheckBox *BeaconsController::eventBox(int row) const
 
 void BeaconsController::cellChanged()
 {
-    if (clearing || !sender())
+    // Edits are tracked while the configuration's are (not while a read fills the cells).
+    if (clearing || !config.isTracking() || !sender())
         return;
     rebuildRow(TableGroups::rowOf(sender()->objectName()));
 }
@@ -178,7 +179,7 @@ void BeaconsController::rebuildRow(int row)
     rebuilt.add(QStringLiteral("major"), majorEditor(row)->text(), majorEditor(row));
     holdToBound(minorEditor(row), MaxIdentifier);
     rebuilt.add(QStringLiteral("minor"), minorEditor(row)->text(), minorEditor(row));
-    TableGroups::store(config, ui->writeConfigButton, window->isDeviceReady(), group, rebuilt);
+    TableGroups::store(config, group, rebuilt);
 }
 
 void BeaconsController::reset()

@@ -69,6 +69,8 @@ struct PagesRig
         sensors = window.controller<BleSensorsController>();
         beacons = window.controller<BeaconsController>();
         config = window.controller<ConfigController>();
+        // As after a read: the pages' edits are tracked.
+        config->setTracking(true);
     }
 
     QStringList wire() const
