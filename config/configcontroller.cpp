@@ -111,6 +111,11 @@ void ConfigController::wire()
     connect(ui->writeConfigButton, &QPushButton::pressed, this, &ConfigController::writeConfig);
     connect(form, &ConfigForm::groupStored, this, &ConfigController::onGroupStored);
     connect(form, &ConfigForm::saveEnabled, ui->saveFileButton, [this] { ui->saveFileButton->setEnabled(true); });
+    connect(this, &ConfigController::scriptUploadNeeded, &scripts, &ScriptController::placeConfigurationScript);
+    // A script chosen on the script page is the one the tracker starts.
+    connect(&scripts, &ScriptController::autorunPathChanged, this, [this](const QString &path) {
+        document.applyConfigParam(QStringLiteral("script_autorun"), QStringLiteral("path"), path);
+    });
     connect(&scripts, &ScriptController::scriptFromCfgWriteOk, this, [this] {
         if (writeStep == WriteStep::Script)
             afterScript();
@@ -144,11 +149,6 @@ void ConfigController::reset()
 {
     document.clear();
     sensorHooks->reset();
-}
-
-bool ConfigController::isTracking() const
-{
-    return form->tracking();
 }
 
 void ConfigController::storeGroup(const QString &group, const QStringList &keyValues, bool changed)

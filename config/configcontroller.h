@@ -57,7 +57,6 @@ public:
     QString getCurConfigParam(const QString &confName, const QString &paramName) const;
 
     ConfigForm &pages() { return *form; }
-    bool isTracking() const;
     // A group rebuilt by a page's own rules (the BLE tables): stored as the
     // form stores its groups.
     void storeGroup(const QString &group, const QStringList &keyValues, bool changed);

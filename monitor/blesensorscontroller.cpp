@@ -107,8 +107,9 @@ int BleSensorsController::usedRows() const
 
 void BleSensorsController::cellChanged()
 {
-    // Edits are tracked while the configuration's are (not while a read fills the cells).
-    if (clearing || !config.isTracking() || !sender())
+    // Before the first read (type lists filled at model set-up) there is
+    // nothing an edit could differ from.
+    if (clearing || !sender() || !config.pages().tracking())
         return;
     rebuildRow(TableGroups::rowOf(sender()->objectName()));
 }

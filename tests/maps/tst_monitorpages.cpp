@@ -69,8 +69,7 @@ struct PagesRig
         sensors = window.controller<BleSensorsController>();
         beacons = window.controller<BeaconsController>();
         config = window.controller<ConfigController>();
-        // As after a read: the pages' edits are tracked.
-        config->setTracking(true);
+        config->setTracking(true); // as after a read
     }
 
     QStringList wire() const
