@@ -55,7 +55,7 @@ void IoPageHooks::install()
     modes.rebuild = [this] { rebuildModes(); };
     form.setChangeHooks(12, modes);
 
-    // Thresholds, debounce times and fuel ranges: the inputs the model has, and only
+    // Debounce times and fuel ranges: the inputs the model has, and only
     // while the tracker reported them (their fields are shown).
     const auto inputsOnly = [this](const char *prefix) {
         ConfigForm::ChangeHooks hooks;
@@ -66,7 +66,6 @@ void IoPageHooks::install()
         };
         return hooks;
     };
-    form.setChangeHooks(13, inputsOnly("input_limits_"));
     form.setChangeHooks(122, inputsOnly("bounce_in"));
     form.setChangeHooks(67, inputsOnly("iofuellim"));
 

@@ -286,7 +286,8 @@ private slots:
         ui.in0Log0Line->setText(QStringLiteral("50000"));
         emit ui.in0Log0Line->editingFinished();
         QCOMPARE(ui.in0Log0Line->text(), QStringLiteral("40000"));
-        QVERIFY(!document.changed().contains(QStringLiteral("input_limits_2")));
+        // Not even in the working copy, which a saved file holds.
+        QVERIFY(!document.working().contains(QStringLiteral("input_limits_2")));
         QVERIFY(document.changed().contains(QStringLiteral("input_limits_0")));
 
         // Editing a range back takes only its own group out of the changed set.
