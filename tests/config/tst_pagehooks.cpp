@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QProcess>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -78,7 +79,8 @@ class TestPageHooks : public QObject
         sensors->reset();
         rowsShown.clear();
         for (int k = 0; k < 4; ++k) {
-            for (const char *label : {"tSensor%1_lbl", "tSensor%1Name_lbl", "rfidN%1_lbl", "rfid%1Key_lbl"})
+            for (const char *label :
+                 {"tSensor%1_lbl", "tSensor%1Name_lbl", "rfidN%1_lbl", "rfid%1Key_lbl", "ibSensNum%1_lbl"})
                 widget(QString::fromLatin1(label).arg(k))->hide();
         }
         ui.iButton_lbl->hide();
@@ -143,6 +145,7 @@ private slots:
         services.outputsCount = [] { return 4; };
         services.connected = [this] { return connected; };
         services.showRow = [this](int row, bool shown) { rowsShown.insert(row, shown); };
+        services.formElements = [](const QString &) { return QStringList{"Выключен:0", "Метка:1", "Маяк:2"}; };
         io = std::make_unique<IoPageHooks>(&window, *form, services);
         sensors = std::make_unique<SensorPageHooks>(&window, *form, services);
         interfaces = std::make_unique<InterfacePageHooks>(&window, *form, canEdits);
@@ -327,6 +330,40 @@ private slots:
         QVERIFY(ui.in1comboBox->isEnabled());
         QCOMPARE(document.changed().value("inputs_mode").toObject().value("input1_mode").toString(),
                  QStringLiteral("N"));
+    }
+
+    // The cells of the BLE tables (made by their pages) filled from the groups.
+    void bleTableCells()
+    {
+        QTableWidget *sensorsTable = ui.bleSensorsTableWidget;
+        sensorsTable->setRowCount(8);
+        auto *type = new QComboBox;
+        type->addItem(QStringLiteral("Нет"), 0);
+        type->addItem(QStringLiteral("ДУТ"), 1);
+        sensorsTable->setCellWidget(5, 1, type);
+        auto *mac = new QLineEdit;
+        sensorsTable->setCellWidget(5, 2, mac);
+        QTableWidget *listeners = ui.bleIdBeaconRecvTableWidget;
+        listeners->setRowCount(4);
+        auto *mode = new QComboBox;
+        listeners->setCellWidget(1, 1, mode);
+        for (int column = 2; column < 6; ++column)
+            listeners->setCellWidget(1, column, new QLineEdit);
+
+        const char *groups = R"({"llsble_5": {"mac": "AA:BB:CC:DD:EE:05", "type": "1"},
+                                 "ble_id_listen_1": {"mode": "2", "maxdist": "15", "defen": "0", "eventen": "1",
+                                                     "uuid": "0F2C4B1E-5D3A-4C6B-9E8F-7A6B5C4D3E2F",
+                                                     "major": "3", "minor": "4"}})";
+        read(groups);
+        read(groups);
+        QCOMPARE(mac->text(), QStringLiteral("AA:BB:CC:DD:EE:05"));
+        QCOMPARE(type->currentIndex(), 1);
+        QCOMPARE(mode->count(), 3);
+        QCOMPARE(mode->currentText(), QStringLiteral("Маяк"));
+        QCOMPARE(qobject_cast<QLineEdit *>(listeners->cellWidget(1, 2))->text(), QStringLiteral("15"));
+        QCOMPARE(qobject_cast<QLineEdit *>(listeners->cellWidget(1, 5))->text(), QStringLiteral("4"));
+        QVERIFY(!widget(QStringLiteral("ibSensNum1_lbl"))->isHidden());
+        QVERIFY(widget(QStringLiteral("ibSensNum0_lbl"))->isHidden());
     }
 
     void fuelSensorLists()
