@@ -332,6 +332,18 @@ private slots:
                  QStringLiteral("N"));
     }
 
+    // Fields the tracker left out count as changed once the group is built from its boxes.
+    void geofenceFieldsLeftOut()
+    {
+        read(R"({"geo_config": {"enable": "1"}, "eco_send_param": {"enable": "Not supported."}})");
+        QVERIFY(ui.enableGeoSendCheckBox->isChecked());
+        QVERIFY(!ui.enableEcoDriveParamsCheckBox->isChecked());
+        ui.priorityGeoCheckBox->setChecked(true);
+        ui.priorityGeoCheckBox->setChecked(false);
+        QCOMPARE(document.changed(), json(R"({"geo_config": {"enable": "1", "extra_point": "0",
+                                                             "priority_point": "0", "name": "0"}})"));
+    }
+
     // The cells of the BLE tables (made by their pages) filled from the groups.
     void bleTableCells()
     {
