@@ -9,9 +9,9 @@
 
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "trackerlog.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -22,30 +22,8 @@
 
 namespace {
 
-// The lines trksim received, in order (each logged as "<ms> <line>").
-QStringList received(const QString &logPath)
-{
-    QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines;
-    for (const QString &entry : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        lines << entry.section(QLatin1Char(' '), 1);
-    return lines;
-}
-
-// Lines that set something, and RELOAD; reads, batches and the login are left out.
-QStringList setLines(const QStringList &lines)
-{
-    QStringList out;
-    for (const QString &line : lines) {
-        const bool login = line.startsWith(QLatin1String("USB "));
-        const bool batch = line.contains(QLatin1Char('|'));
-        if (line == QLatin1String("RELOAD") || (line.contains(QLatin1Char(' ')) && !login && !batch))
-            out << line;
-    }
-    return out;
-}
+using TrackerLog::received;
+using TrackerLog::setLines;
 
 void chooseMode(QComboBox *box, const QString &mode)
 {
