@@ -39,10 +39,10 @@ void InterfacePageHooks::canStored(int interface, const QStringList &keyValues)
     const CanInterfaceEdit edit = CanInterfaceEdit::evaluate(
         canEdits.state(interface), CanInterfaceEdits::paramsOf(interface, keyValues), canEdits.inEffect(interface));
     if (edit.warn) {
-        Prompt::warning(root, tr("Предупреждение"),
-                        tr("Внимание! Данный режим на некоторых транспортных средствах может привести к "
-                                    "ошибкам работы CAN шины.")
-                            + QLatin1Char('\n') + tr("Включите данный режим если уверены, что он вам нужен."));
+        const QString risk = tr("Внимание! Данный режим на некоторых транспортных средствах может привести к "
+                                "ошибкам работы CAN шины.");
+        const QString advice = tr("Включите данный режим если уверены, что он вам нужен.");
+        Prompt::warning(root, tr("Предупреждение"), risk + QLatin1Char('\n') + advice);
     }
     if (edit.event)
         canEdits.handle(interface, *edit.event);

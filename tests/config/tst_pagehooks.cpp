@@ -200,6 +200,7 @@ private slots:
         ui.canActivCheckBox->setChecked(true);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked.first().kind, Prompt::Kind::Warning);
+        QCOMPARE(prompts.asked.first().title, QStringLiteral("Предупреждение"));
         QCOMPARE(canEdits.state(0), CanCurrentState::DISCART_E);
         QVERIFY(document.changed().contains(QStringLiteral("can")));
 
