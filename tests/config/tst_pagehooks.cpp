@@ -313,6 +313,18 @@ private slots:
         QVERIFY(!ui.out0ScenarioParamLineEdit->isEnabled());
     }
 
+    // The outputs' reported states are shown; "digital_output" alone is output 0.
+    void outputStatesShown()
+    {
+        ui.output2CheckBox->setChecked(true);
+        read(R"({"digital_output": {"param": "1"}, "digital_output1": {"param": "1"},
+                 "digital_output2": {"param": "0"}})");
+        QVERIFY(ui.output0CheckBox->isChecked());
+        QVERIFY(ui.output1CheckBox->isChecked());
+        QVERIFY(!ui.output2CheckBox->isChecked());
+        QVERIFY(!document.hasChanges());
+    }
+
     // Input 0's pair mode locks input 1 on the partner item; a plain mode frees it.
     void pairedInputs()
     {
