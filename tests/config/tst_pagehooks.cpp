@@ -243,6 +243,16 @@ private slots:
         ui.rfid_adr0->clear();
         ui.rfid_adr1->clear();
         QCOMPARE(document.changed(), json(R"({"rfid": {"rfid_adr0": "-"}})"));
+
+        // A reader behind an empty first position stays on the page, so that
+        // a later write does not drop it.
+        read(R"({"rfid": {"rfid_adr0": "", "rfid_adr1": "2"}})");
+        QCOMPARE(sensors->rfidCount(), 1);
+        QCOMPARE(ui.rfid_adr1->text(), QStringLiteral("2"));
+        QVERIFY(!ui.rfidN1_lbl->isHidden());
+        ui.rfid_adr2->setText(QStringLiteral("3"));
+        QCOMPARE(document.changed(), json(R"({"rfid": {"rfid_adr0": "", "rfid_adr1": "2", "rfid_adr2": "3",
+                                                       "rfid_adr3": ""}})"));
     }
 
     void beaconIdsUnderTheFixedUuid()
