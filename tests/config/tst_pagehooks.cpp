@@ -212,6 +212,11 @@ private slots:
         QCOMPARE(canEdits.state(1), CanCurrentState::DISCART_E);
         QCOMPARE(canEdits.state(0), CanCurrentState::DISCART);
         QCOMPARE(prompts.asked.size(), 1);
+
+        // A file shown while connected: the page differs from what CAN0 still runs.
+        form->fill(json(R"({"can": {"can_mode": "1", "can_speed": "250", "can_activ": "0"}})"));
+        QCOMPARE(canEdits.inEffect(0).baud, QStringLiteral("500"));
+        QCOMPARE(canEdits.state(0), CanCurrentState::DISCART_E);
     }
 
     // A file shown before any read: the edit is stored and marked; only the state waits.
