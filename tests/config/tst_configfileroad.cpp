@@ -145,7 +145,8 @@ private slots:
             QVERIFY(!config->hasChanges());
         }
 
-        // A different password: asked, and Yes changes it on the tracker,
+        // A different password: asked, and Yes changes it on the tracker (trksim
+        // masks the secret it reports),
         // never in clear in the program's log.
         {
             PromptScript prompts({Prompt::Yes});
@@ -161,7 +162,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(reached(DEV_PASS_CHANGE_OK), 10000);
             qInstallMessageHandler(previous);
             QCOMPARE(prompts.asked.value(0).title, QStringLiteral("Изменение пароля"));
-            QCOMPARE(setLines(tracker->requests().mid(before)), QStringList{"PASS 0,1234"});
+            QCOMPARE(setLines(tracker->requests().mid(before)), QStringList{"PASS ***"});
             QVERIFY(!messages.join('\n').contains(QLatin1String("0,1234")));
             QVERIFY(messages.join('\n').contains(QLatin1String("Hiden or binary command")));
             QCOMPARE(window.link()->devPassword, QStringLiteral("1234"));
