@@ -253,6 +253,8 @@ void ConfigController::saveFileSlot()
 bool ConfigController::saveConfFile(QString filePath)
 {
     qDebug().noquote() << "SAVE CONFIGURATION PATH:" << filePath;
+    if (scriptWait)
+        return false; // a save is waiting for the tracker's script already
     if (QFileInfo::exists(filePath)) {
         const QString text = tr("Файл с именем ") + filePath + tr(" существует, перезаписать?");
         if (Prompt::question(window, tr("Сохранение конфигурации"), text) != Prompt::Yes)
