@@ -1,0 +1,107 @@
+#include "fuel/calibrationstate.h"
+
+#include "core/apppaths.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace CalibrationState {
+
+namespace {
+
+constexpr auto base64Url = QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors;
+
+} // namespace
+
+QByteArray encode(const QJsonObject &object)
+{
+    // QJsonObject keeps its keys sorted; the indented form has four spaces
+    // per level and ends with a line break.
+    return QJsonDocument(object).toJson(QJsonDocument::Indented).toBase64(QByteArray::Base64UrlEncoding).toHex();
+}
+
+std::optional<QJsonObject> decode(const QByteArray &fileBytes)
+{
+    static const QRegularExpression hexText(QStringLiteral("^(?:[0-9a-fA-F]{2})*$"));
+    const QByteArray hex = fileBytes.trimmed();
+    if (!hexText.match(QString::fromLatin1(hex)).hasMatch())
+        return std::nullopt;
+    const QByteArray::FromBase64Result base64 = QByteArray::fromBase64Encoding(QByteArray::fromHex(hex), base64Url);
+    if (!base64)
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(*base64, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+QJsonObject merged(QJsonObject stored, const QJsonObject &data)
+{
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it)
+        stored.insert(it.key(), it.value());
+    return stored;
+}
+
+} // namespace CalibrationState
+
+CalibrationStateFile::CalibrationStateFile()
+    : filePath(AppPaths::writablePath(QStringLiteral("calibration")))
+{
+}
+
+CalibrationStateFile::CalibrationStateFile(const QString &path)
+    : filePath(path)
+{
+}
+
+bool CalibrationStateFile::exists() const
+{
+    return QFile::exists(filePath);
+}
+
+std::optional<QJsonObject> CalibrationStateFile::read() const
+{
+    QFile file(filePath);
+    if (!file.exists()) {
+        qDebug().noquote() << "Tank Calibration file not found!";
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Tank Calibration file cannot be read:" << file.errorString();
+        return std::nullopt;
+    }
+    return CalibrationState::decode(file.readAll());
+}
+
+bool CalibrationStateFile::add(const QJsonObject &data, QString *error)
+{
+    QJsonObject object = data;
+    if (exists()) {
+        if (const std::optional<QJsonObject> stored = read()) {
+            object = CalibrationState::merged(*stored, data);
+        } else {
+            // Kept for a look by hand before the new state replaces it.
+            const QString aside = filePath + QStringLiteral(".bad");
+            QFile::remove(aside);
+            if (QFile::copy(filePath, aside))
+                qWarning().noquote() << "Undecodable calibration state kept as" << aside;
+        }
+    }
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(CalibrationState::encode(object)) < 0 || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        qWarning().noquote() << "Calibration state not written:" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool CalibrationStateFile::remove()
+{
+    return !exists() || QFile::remove(filePath);
+}
