@@ -91,11 +91,21 @@ bool CalibrationStateFile::add(const QJsonObject &data, QString *error)
                 qWarning().noquote() << "Undecodable calibration state kept as" << aside;
         }
     }
+    const QByteArray bytes = CalibrationState::encode(object);
     QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(CalibrationState::encode(object)) < 0 || !file.commit()) {
+    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    // A write cut short (a full disk, a file size limit) must not replace
+    // the old state with a truncated one.
+    if (written && file.size() != bytes.size()) {
+        file.cancelWriting();
+        written = false;
+    }
+    if (!written || !file.commit()) {
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                      : QStringLiteral("the file was cut short");
         if (error)
-            *error = file.errorString();
-        qWarning().noquote() << "Calibration state not written:" << file.errorString();
+            *error = reason;
+        qWarning().noquote() << "Calibration state not written:" << reason;
         return false;
     }
     return true;
