@@ -50,6 +50,11 @@ quint8 levelFromText(const QString &text)
     return quint8(text.trimmed().toUInt() & 0x0F);
 }
 
+QRegularExpression levelPattern()
+{
+    return QRegularExpression(QStringLiteral("1[0-5]|[0-9]"));
+}
+
 int italonAveraging(const QString &text)
 {
     return qBound(2, text.trimmed().toInt(), 128);

@@ -3,12 +3,16 @@
 #include "commands/records.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 // Smoothing of the fuel level sensors: the level presets of the pages and the
 // smoothing dialog, the rules that turn a level into a preset and back, the
+// The pattern of a level field: 0..15 as typed.
+QRegularExpression levelPattern();
+
 // Italon averaging bounds, and the repeat rule of failed sensor answers.
 namespace FlsSmoothing {
 
@@ -29,6 +33,9 @@ int presetIndexForLevel(int level);
 // The smoothing level a page field holds: only the low nibble reaches the
 // sensor, so the fields take 0..15 (a text that is no number reads as 0).
 quint8 levelFromText(const QString &text);
+
+// The pattern of a level field: 0..15 as typed.
+QRegularExpression levelPattern();
 
 // Italon averaging: the field's value kept to 2..128.
 int italonAveraging(const QString &text);
