@@ -87,6 +87,12 @@ bool SimTracker::loadFixture(const QString &path, QString *error)
                 setUnsupported(name);
             } else if (directive == QLatin1String("@file")) {
                 putFile(name, value.toUtf8());
+            } else if (directive == QLatin1String("@fls")) {
+                if (!flsBus.addSensor(trimmed.section(QLatin1Char(' '), 1), error)) {
+                    if (error)
+                        *error = QStringLiteral("%1:%2: %3").arg(path).arg(lineNumber).arg(*error);
+                    return false;
+                }
             } else if (directive == QLatin1String("@dir")) {
                 directories.insert(name.endsWith(QLatin1Char('/')) ? name : name + QLatin1Char('/'));
             } else {
@@ -159,9 +165,12 @@ QString SimTracker::respond(const QString &line)
     received.append(line);
     // A batch is one line of commands joined by "|"; a fixture may still answer
     // a combined request as a whole.
-    if (line.contains(QLatin1Char('|')) && !answers.contains(line))
-        return batchAnswer(line.split(QLatin1Char('|'), Qt::SkipEmptyParts));
-    return respondSingle(line);
+    const QString answer = line.contains(QLatin1Char('|')) && !answers.contains(line)
+        ? batchAnswer(line.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        : respondSingle(line);
+    if (exchangeObserver)
+        exchangeObserver(line, answer);
+    return answer;
 }
 
 QString SimTracker::batchAnswer(const QStringList &parts)
@@ -224,6 +233,10 @@ QString SimTracker::respondSingle(const QString &line)
             .arg(identity.serial, identity.firmware);
     }
 
+    const QString sensorAnswer = respondFuelSensors(line, keyword, args);
+    if (!sensorAnswer.isNull())
+        return sensorAnswer;
+
     const QString fsAnswer = respondFileSystem(keyword, args);
     if (!fsAnswer.isNull())
         return fsAnswer;
@@ -237,6 +250,22 @@ QString SimTracker::respondSingle(const QString &line)
         return echo;
     }
     return notSupported;
+}
+
+QString SimTracker::respondFuelSensors(const QString &line, const QString &keyword, const QString &args)
+{
+    const QString passThrough = flsBus.respond(line);
+    if (!passThrough.isNull() || flsBus.sensors.isEmpty())
+        return passThrough;
+    if (line == QLatin1String("FUEL"))
+        return flsBus.fuelAnswer();
+    if (line == QLatin1String("LLSREPORT"))
+        return flsBus.llsReport();
+    if (line == QLatin1String("LLS485"))
+        return flsBus.addresses();
+    if (keyword == QLatin1String("ESCORTUPDATE"))
+        return flsBus.firmwareUpdate(args, [this](const QString &path) { return files.contains(path); });
+    return QString();
 }
 
 QString SimTracker::listDirectory(const QString &path) const

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "simflsbus.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // A simulated Orvik7XX tracker: the line protocol without the wire. It takes
 // one request line at a time and returns the answer line (without its CR LF),
@@ -23,7 +27,10 @@
 // - read commands from the fixture answers, set commands ("KEY args") with
 //   the echo "KEY=args" (which later reads of KEY then return);
 // - batches joined by "|" with one part per command, "Not supported!" for an
-//   unknown one, and a part ending in "*" where the answer is cut short.
+//   unknown one, and a part ending in "*" where the answer is cut short;
+// - fuel level sensors on its RS-485 bus (SimFlsBus): "S485" pass-through
+//   frames, and "FUEL", "LLSREPORT", "LLS485" and "ESCORTUPDATE" from the
+//   same sensors when any are set up.
 class SimTracker
 {
 public:
@@ -48,6 +55,8 @@ public:
     int batchAnswerLimit = 0;
     // Answer this many WrFile blocks with status 2 before accepting again.
     int failNextWrites = 0;
+    // The fuel level sensors on the RS-485 bus.
+    SimFlsBus flsBus;
 
     // Loads "request => answer" lines and directives; false with a message on error.
     bool loadFixture(const QString &path, QString *error = nullptr);
@@ -65,12 +74,15 @@ public:
 
     // What the tracker has seen.
     QStringList received;
+    // Called with every request line and its answer (null when silent).
+    std::function<void(const QString &request, const QString &answer)> exchangeObserver;
     int reloadCount = 0;
     bool fsLoggedIn = false;
 
 private:
     QString respondSingle(const QString &line);
     QString respondFileSystem(const QString &keyword, const QString &args);
+    QString respondFuelSensors(const QString &line, const QString &keyword, const QString &args);
     QString batchAnswer(const QStringList &parts);
     QString listDirectory(const QString &path) const;
     static QString keywordOf(const QString &line);

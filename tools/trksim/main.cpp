@@ -2,7 +2,7 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--drop N]
+//          [--latency MS] [--drop N] [--fls SPEC]... [--log FILE]
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
 // serves; runs until it is terminated. Closing it is what unplugging the
@@ -13,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -35,8 +36,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption flsOption(QStringLiteral("fls"), QStringLiteral("A fuel level sensor on the RS-485 bus (repeatable; see tests/support/README.md)."), QStringLiteral("spec"));
+    const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Append every request and answer to this file."), QStringLiteral("file"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
-                       serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption});
+                       serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
+                       flsOption, logOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -61,6 +65,26 @@ int main(int argc, char *argv[])
     for (const auto &row : overrides) {
         if (parser.isSet(row.option))
             row.target = parser.value(row.option);
+    }
+    for (const QString &spec : parser.values(flsOption)) {
+        QString error;
+        if (!tracker.flsBus.addSensor(spec, &error)) {
+            err << "trksim: " << error << Qt::endl;
+            return 2;
+        }
+    }
+    QFile log(parser.value(logOption));
+    if (parser.isSet(logOption)) {
+        if (!log.open(QIODevice::Append | QIODevice::Text)) {
+            err << "trksim: cannot write " << log.fileName() << Qt::endl;
+            return 2;
+        }
+        tracker.exchangeObserver = [&log](const QString &request, const QString &answer) {
+            log.write("-> " + request.toUtf8() + "\n");
+            if (!answer.isNull())
+                log.write("<- " + answer.toUtf8() + "\n");
+            log.flush();
+        };
     }
     const int latency = parser.value(latencyOption).toInt();
     const int drop = parser.value(dropOption).toInt();
