@@ -14,8 +14,8 @@ StartInput goodStart()
     StartInput in;
     in.volTank1 = "400";
     in.tank1StepVolume = "20";
-    in.fls1 = {1, "LLS0 (адр: 1)", 1, "Эскорт ТД", "012345", true, {}};
-    in.fls2 = {2, "LLS1 (адр: 2)", 1, "Эскорт ТД", "012346", true, {}};
+    in.fls1 = {1, "LLS0 (адр: 1)", 1, "ДУТ-Стандарт 150", "012345", true, {}};
+    in.fls2 = {2, "LLS1 (адр: 2)", 1, "ДУТ-Стандарт 150", "012346", true, {}};
     in.trackerFirmware = "3.2.9";
     in.requiredFirmware = "3.2.0";
     return in;
