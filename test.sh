@@ -2,7 +2,7 @@
 # Installs what is missing, builds into build/ and runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps
+./deps/install
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 cd build

@@ -414,12 +414,7 @@ void TestFrame::objectsBoundByNameExist()
     QFETCH(QString, name);
     QFETCH(QByteArray, signal);
     QObject *object = builtWindow.findChild<QObject *>(name);
-    if (!object) {
-        for (int page = 0; page < built.stackedWidget->count(); ++page)
-            if (built.stackedWidget->widget(page)->property("placeholderPage").toBool())
-                QSKIP("some pages are not in the form yet");
-        QFAIL("no such object");
-    }
+    QVERIFY2(object, "no such object");
     QVERIFY(object->metaObject()->indexOfSignal(signal) >= 0);
 }
 

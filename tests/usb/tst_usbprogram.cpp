@@ -2,7 +2,7 @@
 // offscreen with its own home, prompts answered automatically, and finds
 // simulated trackers (tools/trksim on pseudo-terminals) through
 // ORVIK7XX_EXTRA_PORTS.
-#include "shell/mainwindow.h"
+#include "ptytracker.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -12,52 +12,6 @@
 #include <memory>
 
 namespace {
-
-// One simulated tracker on a pseudo-terminal, reached through a fixed link.
-class SimulatedTracker
-{
-public:
-    SimulatedTracker(const QString &linkPath, const QString &serial)
-        : linkPath(linkPath), serial(serial)
-    {
-        process.setProgram(QStringLiteral(TEST_BINARY_DIR "/trksim"));
-        process.setArguments({QStringLiteral("--pty"), QStringLiteral("--serial"), serial});
-    }
-    ~SimulatedTracker() { unplug(); }
-
-    bool plug()
-    {
-        process.start();
-        if (!process.waitForStarted(5000))
-            return false;
-        for (int i = 0; i < 50 && !process.canReadLine(); ++i)
-            process.waitForReadyRead(100);
-        const QString line = QString::fromUtf8(process.readLine()).trimmed();
-        if (!line.startsWith(QLatin1String("PTY ")))
-            return false;
-        QFile::remove(linkPath);
-        return QFile::link(line.mid(4), linkPath);
-    }
-
-    void unplug()
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        process.waitForFinished(3000);
-    }
-
-    QString portEntry() const
-    {
-        return linkPath + QStringLiteral(":0483:5740:") + serial + QStringLiteral(":Simulated tracker");
-    }
-
-    const QString linkPath;
-    const QString serial;
-
-private:
-    QProcess process;
-};
 
 // The configurator as a separate process; its log is what it writes on
 // standard error.
@@ -152,13 +106,6 @@ private:
     QStringList lines;
 };
 
-// The read ends with the configuration filled into the pages; without that
-// feature in this build the read ends one step earlier.
-bool readEndsReady()
-{
-    return MainWindow::staticMetaObject.indexOfSlot("readXmlBuffer(QStringList)") >= 0;
-}
-
 } // namespace
 
 class TestUsbProgram : public QObject
@@ -173,7 +120,7 @@ private slots:
 void TestUsbProgram::findsReadsLosesAndFindsAgain()
 {
     QTemporaryDir dir;
-    SimulatedTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"));
+    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"));
     QVERIFY(tracker.plug());
     Program program(dir.filePath(QStringLiteral("home")), tracker.portEntry());
     QVERIFY(program.start());
@@ -186,13 +133,8 @@ void TestUsbProgram::findsReadsLosesAndFindsAgain()
     QVERIFY2(at >= 0, qPrintable(program.tail()));
     at = program.waitFor(QStringLiteral("Answer: PASS OK"), 10000, at);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
-    if (readEndsReady()) {
-        at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 30000, at);
-        QVERIFY2(at >= 0, qPrintable(program.tail()));
-    } else {
-        qInfo("This build does not fill the pages yet: the read ends without \"DEVICE STATUS: ready\".");
-        program.waitQuiet(1500, 30000);
-    }
+    at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 30000, at);
+    QVERIFY2(at >= 0, qPrintable(program.tail()));
 
     // Unplugged: disconnected, and the program lives on.
     const int beforeUnplug = program.lineCount();
@@ -215,8 +157,8 @@ void TestUsbProgram::findsReadsLosesAndFindsAgain()
 void TestUsbProgram::twoTrackersAreOfferedNotRead()
 {
     QTemporaryDir dir;
-    SimulatedTracker first(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL100"));
-    SimulatedTracker second(dir.filePath(QStringLiteral("tracker1")), QStringLiteral("AVL200"));
+    PtyTracker first(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL100"));
+    PtyTracker second(dir.filePath(QStringLiteral("tracker1")), QStringLiteral("AVL200"));
     QVERIFY(first.plug());
     QVERIFY(second.plug());
     Program program(dir.filePath(QStringLiteral("home")), first.portEntry() + QLatin1Char(';') + second.portEntry());

@@ -8,6 +8,7 @@
 #include "shell/mainwindow.h"
 
 #include "promptscript.h"
+#include "ptytracker.h"
 
 #include <QListWidget>
 #include <QProcess>
@@ -34,52 +35,6 @@ public:
 using Access = WindowTestAccess;
 
 namespace {
-
-// One simulated tracker on a pseudo-terminal, reached through a fixed link.
-class SimulatedTracker
-{
-public:
-    SimulatedTracker(const QString &linkPath, const QString &serial)
-        : linkPath(linkPath), serial(serial)
-    {
-        process.setProgram(QStringLiteral(TEST_BINARY_DIR "/trksim"));
-        process.setArguments({QStringLiteral("--pty"), QStringLiteral("--serial"), serial});
-    }
-    ~SimulatedTracker() { unplug(); }
-
-    bool plug()
-    {
-        process.start();
-        if (!process.waitForStarted(5000))
-            return false;
-        for (int i = 0; i < 50 && !process.canReadLine(); ++i)
-            process.waitForReadyRead(100);
-        const QString line = QString::fromUtf8(process.readLine()).trimmed();
-        if (!line.startsWith(QLatin1String("PTY ")))
-            return false;
-        QFile::remove(linkPath);
-        return QFile::link(line.mid(4), linkPath);
-    }
-
-    void unplug()
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        process.waitForFinished(3000);
-    }
-
-    QString portEntry() const
-    {
-        return linkPath + QStringLiteral(":0483:5740:") + serial + QStringLiteral(":Simulated tracker");
-    }
-
-    const QString linkPath;
-    const QString serial;
-
-private:
-    QProcess process;
-};
 
 void clickRow(QListWidget *view, int row, bool twice)
 {
@@ -218,8 +173,8 @@ void TestUsbWindow::bluetoothRowsAppendLive()
 
 void TestUsbWindow::severalTrackersOpenTheDialog()
 {
-    SimulatedTracker first(dir->filePath(QStringLiteral("tracker0")), QStringLiteral("AVL100"));
-    SimulatedTracker second(dir->filePath(QStringLiteral("tracker1")), QStringLiteral("AVL200"));
+    PtyTracker first(dir->filePath(QStringLiteral("tracker0")), QStringLiteral("AVL100"));
+    PtyTracker second(dir->filePath(QStringLiteral("tracker1")), QStringLiteral("AVL200"));
     QVERIFY(first.plug());
     QVERIFY(second.plug());
     qputenv("ORVIK7XX_EXTRA_PORTS", (first.portEntry() + QLatin1Char(';') + second.portEntry()).toUtf8());
@@ -262,7 +217,7 @@ void TestUsbWindow::severalTrackersOpenTheDialog()
 
 void TestUsbWindow::unplugAndPlugAgain()
 {
-    SimulatedTracker tracker(dir->filePath(QStringLiteral("tracker0")), QStringLiteral("AVL300"));
+    PtyTracker tracker(dir->filePath(QStringLiteral("tracker0")), QStringLiteral("AVL300"));
     QVERIFY(tracker.plug());
     qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
 
@@ -275,9 +230,8 @@ void TestUsbWindow::unplugAndPlugAgain()
     QVERIFY(!Access::dialog(window));
     QTRY_VERIFY_WITH_TIMEOUT(link->pendingCommand() == CMD_NONE && !link->getDeviceWaitAnswerState(), 20000);
 
-    // The end of a read, as the pages' fill reports it (not in every build yet).
-    if (Access::state(window) != DEV_READY)
-        window.setGlobalState(DEV_READY);
+    // The pages are filled from the read: the window is ready.
+    QTRY_COMPARE_WITH_TIMEOUT(Access::state(window), DEV_READY, 5000);
 
     // Suspend releases the port and keeps its name; resume looks at the ports
     // again, finds the same tracker and only resumes the status polling.

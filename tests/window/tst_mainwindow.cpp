@@ -85,7 +85,10 @@ struct Expectation
     int finalState;
     const char *text;     // nullptr: the ready line stays
     const char *icon;     // nullptr: the green icon stays
-    const char *controls; // readConfig restart extraSend saveFile refresh terminalMenu
+    // Every control a state switches: the exchange controls (readConfig restart
+    // extraSend saveFile refresh terminalMenu), then eraseMem updateFw
+    // writeConfig remCfg btCfg. A ready window has no firmware to offer.
+    const char *controls;
 };
 
 const char kReady[] = "Терминал подключен";
@@ -95,92 +98,92 @@ const char kYellow[] = ":pict/svg/yellow.svg";
 const char kRed[] = ":pict/svg/red.svg";
 
 const Expectation kExpectations[] = {
-    {DEV_DISCONNECTED, 0, kWaiting, kGrey, "000111"},
-    {DEV_CONNECTED, 1, kReady, nullptr, "111111"},
-    {DEV_READY, 2, kReady, nullptr, "111111"},
-    {DEV_READ_CONFIG, 3, "Считывание конфигурации", kYellow, "000000"},
-    {DEV_READ_STATUS, 4, nullptr, nullptr, "111111"},
-    {DEV_WRITE_CONFIG, 5, "Запись конфигурации", kYellow, "000100"},
-    {DEV_READ_ERROR, 6, "Ошибка чтения конфигурации", kRed, "110111"},
+    {DEV_DISCONNECTED, 0, kWaiting, kGrey, "000111 00011"},
+    {DEV_CONNECTED, 1, kReady, nullptr, "111111 10111"},
+    {DEV_READY, 2, kReady, nullptr, "111111 10111"},
+    {DEV_READ_CONFIG, 3, "Считывание конфигурации", kYellow, "000000 00111"},
+    {DEV_READ_STATUS, 4, nullptr, nullptr, "111111 10111"},
+    {DEV_WRITE_CONFIG, 5, "Запись конфигурации", kYellow, "000100 00011"},
+    {DEV_READ_ERROR, 6, "Ошибка чтения конфигурации", kRed, "110111 10111"},
     // A stopped write is an error that offers a new read, not "ready".
-    {DEV_WRITE_ERROR, 7, "Ошибка записи конфигурации", kRed, "110111"},
-    {DEV_NOT_RESPOND, 8, "Терминал не отвечает", kRed, "110111"},
-    {DEV_AUTH_ERROR, 9, "Ошибка авторизации", kRed, "111111"},
-    {DEV_RELOAD, 0, kWaiting, kGrey, "000101"},
-    {DEV_PIN_SET_OK, 2, kReady, nullptr, "111111"},
-    {DEV_PIN_SET_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_PIN_DISABLE_OK, 2, kReady, nullptr, "111111"},
-    {DEV_PIN_DISABLE_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_PASS_CHANGE_OK, 2, kReady, nullptr, "111111"},
-    {DEV_PASS_CHANGE_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_FILE_READ, 17, "Чтение файла", kYellow, "000000"},
-    {DEV_FILE_WRITE, 18, "Запись файла", kYellow, "000000"},
-    {DEV_FILE_READ_END, 2, kReady, nullptr, "111111"},
-    {DEV_FILE_WRITE_END, 2, kReady, nullptr, "111111"},
-    {DEV_FILE_READ_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_FILE_WRITE_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_APP_UPDATE, 24, "Загрузка обновления", kYellow, "000000"},
-    {DEV_FS_LOGIN_OK, 2, kReady, nullptr, "111111"},
-    {DEV_FS_LOGOUT_OK, 2, kReady, nullptr, "111111"},
-    {DEV_REMOTE_CONNECTED, 27, nullptr, nullptr, "111111"},
-    {DEV_REMOTE_NOT_REGISTERED, 28, nullptr, nullptr, "111111"},
-    {DEV_REMOTE_BUSY, 29, nullptr, nullptr, "111111"},
-    {DEV_REMOTE_SERVER_UNAVAILABLE, 30, nullptr, nullptr, "111111"},
-    {DEV_REMOTE_NOT_RESPOND, 31, nullptr, nullptr, "111111"},
-    {DEV_REMOTE_EXCHANGE_ERROR, 32, nullptr, nullptr, "111111"},
-    {DEV_REMCFG_ENABLE_OK, 2, kReady, nullptr, "111111"},
-    {DEV_REMCFG_ENABLE_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_REMCFG_DISABLE_OK, 2, kReady, nullptr, "111111"},
-    {DEV_REMCFG_DISABLE_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_FLS_SET_OK, 2, kReady, nullptr, "111111"},
-    {DEV_FLS_SET_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_HISTORY_READ, 40, nullptr, nullptr, "000000"},
-    {DEV_BT_SEARCH, 41, "Поиск Bluetooth терминалов...", kYellow, "111111"},
-    {DEV_BT_SEARCH_END, 42, "Поиск Bluetooth терминалов завершён", kGrey, "111111"},
-    {DEV_BT_CONNECTING, 43, "Подключение к bluetooth терминалу...", kYellow, "111111"},
-    {DEV_BT_CONNECTED, 44, nullptr, nullptr, "111111"},
-    {DEV_BT_DISCONNECTED, 0, kWaiting, kGrey, "000111"},
-    {DEV_BT_CONNECT_ERROR, 0, kWaiting, kGrey, "000111"},
-    {DEV_BT_NOT_FOUND, 47, "Bluetooth терминалы не найдены", kGrey, "111111"},
-    {DEV_SCRIPT_WRITE_END, 48, nullptr, nullptr, "111111"},
-    {DEV_FILE_REMOVED, 49, nullptr, nullptr, "111111"},
-    {DEV_SCRIPT_RUNNING, 2, kReady, nullptr, "111111"},
-    {DEV_SCRIPT_RUN_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_SCRIPT_STOPPED, 2, kReady, nullptr, "111111"},
-    {DEV_SCRIPT_STOP_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_FLS_FW_WRITE_END, 54, nullptr, nullptr, "111111"},
-    {DEV_FLS_FW_WRITE_ERROR, 55, nullptr, nullptr, "111111"},
-    {DEV_FLS_FW_CHECK_ERROR, 56, nullptr, nullptr, "111111"},
-    {DEV_FLS_FW_UPDATE_OK, 57, nullptr, nullptr, "111111"},
-    {DEV_FLS_FW_UPDATE_ERROR, 58, nullptr, nullptr, "111111"},
-    {DEV_BLE_SCAN_STARTED, 2, kReady, nullptr, "111111"},
-    {DEV_BLE_SCAN_START_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_BLE_RECORD_READ, 61, nullptr, nullptr, "111111"},
-    {DEV_BLE_SCAN_STOPPING, 62, nullptr, nullptr, "111111"},
-    {DEV_BLE_SCAN_STOPPED, 2, kReady, nullptr, "111111"},
-    {DEV_BLE_SCAN_STOP_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_CAN_SCAN_STARTED, 2, kReady, nullptr, "111111"},
-    {DEV_CAN_SCAN_STOPPED, 2, kReady, nullptr, "111111"},
-    {DEV_EXTRA_PACK_SENT, 2, kReady, nullptr, "111111"},
-    {DEV_DDD_OK, 2, kReady, nullptr, "111111"},
-    {DEV_DDD_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_SNAPSHOT_OK, 2, kReady, nullptr, "111111"},
-    {DEV_SNAPSHOT_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_POSITION_CALIB_DONE, 2, kReady, nullptr, "111111"},
-    {DEV_INCLINE_CALIB_OK, 2, kReady, nullptr, "111111"},
-    {DEV_INCLINE_CALIB_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_GEOFENCE_WRITE_END, 2, kReady, nullptr, "111111"},
-    {DEV_GEOFENCE_WRITE_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_CAN_BASE_LOAD_OK, 2, kReady, nullptr, "111111"},
-    {DEV_CAN_BASE_LOAD_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_CAN_AUTODETECT_STARTED, 2, kReady, nullptr, "111111"},
-    {DEV_CAN_AUTODETECT_STOPPED, 2, kReady, nullptr, "111111"},
-    {DEV_TAMPER_RESET_OK, 2, kReady, nullptr, "111111"},
-    {DEV_TAMPER_RESET_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_CAN_LOG_STARTED, 87, nullptr, nullptr, "111111"},
-    {DEV_CAN_LOG_ERROR, 2, kReady, nullptr, "111111"},
-    {DEV_HISTORY_NOT_FOUND, 2, kReady, nullptr, "111111"},
-    {DEV_REMOTE_UPDATE_SENT, 2, kReady, nullptr, "111111"},
+    {DEV_WRITE_ERROR, 7, "Ошибка записи конфигурации", kRed, "110111 10011"},
+    {DEV_NOT_RESPOND, 8, "Терминал не отвечает", kRed, "110111 10111"},
+    {DEV_AUTH_ERROR, 9, "Ошибка авторизации", kRed, "111111 10111"},
+    {DEV_RELOAD, 0, kWaiting, kGrey, "000101 00011"},
+    {DEV_PIN_SET_OK, 2, kReady, nullptr, "111111 10111"},
+    {DEV_PIN_SET_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_PIN_DISABLE_OK, 2, kReady, nullptr, "111111 10111"},
+    {DEV_PIN_DISABLE_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_PASS_CHANGE_OK, 2, kReady, nullptr, "111111 10111"},
+    {DEV_PASS_CHANGE_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_FILE_READ, 17, "Чтение файла", kYellow, "000000 00011"},
+    {DEV_FILE_WRITE, 18, "Запись файла", kYellow, "000000 00011"},
+    {DEV_FILE_READ_END, 2, kReady, nullptr, "111111 10111"},
+    {DEV_FILE_WRITE_END, 2, kReady, nullptr, "111111 10111"},
+    {DEV_FILE_READ_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_FILE_WRITE_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_APP_UPDATE, 24, "Загрузка обновления", kYellow, "000000 00011"},
+    {DEV_FS_LOGIN_OK, 2, kReady, nullptr, "111111 10111"},
+    {DEV_FS_LOGOUT_OK, 2, kReady, nullptr, "111111 10111"},
+    {DEV_REMOTE_CONNECTED, 27, nullptr, nullptr, "111111 10111"},
+    {DEV_REMOTE_NOT_REGISTERED, 28, nullptr, nullptr, "111111 10111"},
+    {DEV_REMOTE_BUSY, 29, nullptr, nullptr, "111111 10111"},
+    {DEV_REMOTE_SERVER_UNAVAILABLE, 30, nullptr, nullptr, "111111 10111"},
+    {DEV_REMOTE_NOT_RESPOND, 31, nullptr, nullptr, "111111 10111"},
+    {DEV_REMOTE_EXCHANGE_ERROR, 32, nullptr, nullptr, "111111 10111"},
+    {DEV_REMCFG_ENABLE_OK, 2, kReady, nullptr, "111111 10111"},
+    {DEV_REMCFG_ENABLE_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_REMCFG_DISABLE_OK, 2, kReady, nullptr, "111111 10111"},
+    {DEV_REMCFG_DISABLE_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_FLS_SET_OK, 2, kReady, nullptr, "111111 10111"},
+    {DEV_FLS_SET_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_HISTORY_READ, 40, nullptr, nullptr, "000000 00111"},
+    {DEV_BT_SEARCH, 41, "Поиск Bluetooth терминалов...", kYellow, "111111 10101"},
+    {DEV_BT_SEARCH_END, 42, "Поиск Bluetooth терминалов завершён", kGrey, "111111 10111"},
+    {DEV_BT_CONNECTING, 43, "Подключение к bluetooth терминалу...", kYellow, "111111 10101"},
+    {DEV_BT_CONNECTED, 44, nullptr, nullptr, "111111 10111"},
+    {DEV_BT_DISCONNECTED, 0, kWaiting, kGrey, "000111 00011"},
+    {DEV_BT_CONNECT_ERROR, 0, kWaiting, kGrey, "000111 00011"},
+    {DEV_BT_NOT_FOUND, 47, "Bluetooth терминалы не найдены", kGrey, "111111 10111"},
+    {DEV_SCRIPT_WRITE_END, 48, nullptr, nullptr, "111111 10111"},
+    {DEV_FILE_REMOVED, 49, nullptr, nullptr, "111111 10111"},
+    {DEV_SCRIPT_RUNNING, 2, kReady, nullptr, "111111 10111"},
+    {DEV_SCRIPT_RUN_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_SCRIPT_STOPPED, 2, kReady, nullptr, "111111 10111"},
+    {DEV_SCRIPT_STOP_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_FLS_FW_WRITE_END, 54, nullptr, nullptr, "111111 10111"},
+    {DEV_FLS_FW_WRITE_ERROR, 55, nullptr, nullptr, "111111 10111"},
+    {DEV_FLS_FW_CHECK_ERROR, 56, nullptr, nullptr, "111111 10111"},
+    {DEV_FLS_FW_UPDATE_OK, 57, nullptr, nullptr, "111111 10111"},
+    {DEV_FLS_FW_UPDATE_ERROR, 58, nullptr, nullptr, "111111 10111"},
+    {DEV_BLE_SCAN_STARTED, 2, kReady, nullptr, "111111 10111"},
+    {DEV_BLE_SCAN_START_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_BLE_RECORD_READ, 61, nullptr, nullptr, "111111 10111"},
+    {DEV_BLE_SCAN_STOPPING, 62, nullptr, nullptr, "111111 10111"},
+    {DEV_BLE_SCAN_STOPPED, 2, kReady, nullptr, "111111 10111"},
+    {DEV_BLE_SCAN_STOP_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_CAN_SCAN_STARTED, 2, kReady, nullptr, "111111 10111"},
+    {DEV_CAN_SCAN_STOPPED, 2, kReady, nullptr, "111111 10111"},
+    {DEV_EXTRA_PACK_SENT, 2, kReady, nullptr, "111111 10111"},
+    {DEV_DDD_OK, 2, kReady, nullptr, "111111 10111"},
+    {DEV_DDD_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_SNAPSHOT_OK, 2, kReady, nullptr, "111111 10111"},
+    {DEV_SNAPSHOT_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_POSITION_CALIB_DONE, 2, kReady, nullptr, "111111 10111"},
+    {DEV_INCLINE_CALIB_OK, 2, kReady, nullptr, "111111 10111"},
+    {DEV_INCLINE_CALIB_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_GEOFENCE_WRITE_END, 2, kReady, nullptr, "111111 10111"},
+    {DEV_GEOFENCE_WRITE_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_CAN_BASE_LOAD_OK, 2, kReady, nullptr, "111111 10111"},
+    {DEV_CAN_BASE_LOAD_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_CAN_AUTODETECT_STARTED, 2, kReady, nullptr, "111111 10111"},
+    {DEV_CAN_AUTODETECT_STOPPED, 2, kReady, nullptr, "111111 10111"},
+    {DEV_TAMPER_RESET_OK, 2, kReady, nullptr, "111111 10111"},
+    {DEV_TAMPER_RESET_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_CAN_LOG_STARTED, 87, nullptr, nullptr, "111111 10111"},
+    {DEV_CAN_LOG_ERROR, 2, kReady, nullptr, "111111 10111"},
+    {DEV_HISTORY_NOT_FOUND, 2, kReady, nullptr, "111111 10111"},
+    {DEV_REMOTE_UPDATE_SENT, 2, kReady, nullptr, "111111 10111"},
 };
 
 // Boxes each state asks (title of the first box), when it asks one.
@@ -205,8 +208,14 @@ QString controlsOf(const MainWindowForm *ui)
     QString bits;
     for (QWidget *control : {static_cast<QWidget *>(ui->readConfigButton), static_cast<QWidget *>(ui->restartButton),
                              static_cast<QWidget *>(ui->extraSendButton), static_cast<QWidget *>(ui->saveFileButton),
-                             static_cast<QWidget *>(ui->refreshButton), static_cast<QWidget *>(ui->terminalMenu)})
+                             static_cast<QWidget *>(ui->refreshButton), static_cast<QWidget *>(ui->terminalMenu),
+                             static_cast<QWidget *>(ui->eraseMemButton), static_cast<QWidget *>(ui->updateFwButton),
+                             static_cast<QWidget *>(ui->writeConfigButton), static_cast<QWidget *>(ui->remCfgButton),
+                             static_cast<QWidget *>(ui->btCfgButton)}) {
+        if (bits.size() == 6)
+            bits += QLatin1Char(' ');
         bits += control->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    }
     return bits;
 }
 
@@ -271,8 +280,7 @@ private slots:
     {
         auto window = makeWindow();
         auto *zones = window->findChild<QComboBox *>(QStringLiteral("timeZoneComboBox"));
-        if (!zones)
-            QSKIP("the page holding timeZoneComboBox is not in this build");
+        QVERIFY(zones);
         QCOMPARE(zones->count(), 25);
         QCOMPARE(zones->itemText(0), QStringLiteral("UTC+12:00"));
         QCOMPARE(zones->itemData(12).toString(), QStringLiteral("0"));
@@ -323,8 +331,7 @@ private slots:
         auto window = makeWindow();
         auto *cmdLine = window->findChild<QComboBox *>(QStringLiteral("cmdLine"));
         auto *send = window->findChild<QPushButton *>(QStringLiteral("sendCommand"));
-        if (!cmdLine || !send)
-            QSKIP("the console page is not in this build");
+        QVERIFY(cmdLine && send);
         send->setEnabled(true);
         QSignalSpy clicks(send, &QPushButton::clicked);
         QSignalSpy returns(cmdLine->lineEdit(), &QLineEdit::returnPressed);
@@ -349,8 +356,7 @@ private slots:
         {
             auto window = makeWindow();
             auto *cmdLine = window->findChild<QComboBox *>(QStringLiteral("cmdLine"));
-            if (!cmdLine)
-                QSKIP("the console page is not in this build");
+            QVERIFY(cmdLine);
             QCOMPARE(cmdLine->count(), 5000);
             QCOMPARE(cmdLine->itemText(0), QStringLiteral("CMD0"));
             QVERIFY(cmdLine->currentText().isEmpty());
@@ -520,8 +526,7 @@ private slots:
         auto *box = window->findChild<QWidget *>(QStringLiteral("historyGroupBox"));
         auto *table = window->findChild<QWidget *>(QStringLiteral("historyTable"));
         auto *buttons = window->findChild<QWidget *>(QStringLiteral("historyButtonGroupBox"));
-        if (!box || !table || !buttons)
-            QSKIP("the history page is not in this build");
+        QVERIFY(box && table && buttons);
         window->show();
         window->changePage(HISTORY_PAGE);
         box->resize(600, 400);
@@ -847,23 +852,9 @@ private slots:
         QVERIFY(WindowTestAccess::closing(*window));
 
         QEventLoop running;
-        bool restartedByTracker = false;
-        QTimer settle;
-        settle.setSingleShot(true);
-        connect(&settle, &QTimer::timeout, window.get(), [&] {
-            restartedByTracker = tracker.reloadCount > 0;
-            // A build without the configuration writer ends the write at
-            // once: the restart the link would report is delivered by hand.
-            if (!restartedByTracker)
-                window->setGlobalState(DEV_RELOAD);
-        });
-        settle.start(3000);
         QTimer::singleShot(15000, &running, [&] { running.exit(1); });
-        QCOMPARE(running.exec(), 0); // the program was told to end
-        if (restartedByTracker)
-            QVERIFY(tracker.received.contains(QStringLiteral("RELOAD")));
-        else
-            qInfo() << "configuration writer not in this build; restart delivered by hand";
+        QCOMPARE(running.exec(), 0); // the program was told to end after the tracker's restart
+        QVERIFY(tracker.received.contains(QStringLiteral("RELOAD")));
     }
 
 private:

@@ -3,7 +3,6 @@
 #include "../reads/readrig.h"
 
 #include "commands/answercontext.h"
-#include "commands/answerdispatch.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -15,17 +14,6 @@ struct WriterRig : ReadRig
     WriterRig()
     {
         link.setDeviceConnected(true);
-        // Stands in for the answer parser where this build has no handling for
-        // a write id yet: the echo hands the step on, after the parser has run,
-        // unless something else has moved the write on in the meantime.
-        QObject::connect(&link, &DeviceInterface::answerComplete, &link, [this](quint16 id, const QString &) {
-            if (findAnswerHandler(id))
-                return;
-            QTimer::singleShot(0, &link, [this, id] {
-                if (link.isWriteMode() && link.pendingCommand() == id)
-                    link.nextProcessParam();
-            });
-        });
         QObject::connect(&link, &DeviceInterface::changeDeviceStatus, &link,
                          [this](DevStates state) { states.append(state); });
     }

@@ -1,20 +1,23 @@
-// bench-read: how long the program itself takes to read a whole configuration.
+// bench-read: how close a whole configuration read comes to what the serial
+// link allows.
 //
-// The real DeviceInterface reads every row of the read table from the
-// in-process simulated tracker, one command at a time and as one batch, with
-// a chosen latency per answer. Printed per form: wall time, round trips, the
-// program's own time per answer (from the answer's arrival to the next line
-// sent, or to the end of the read), and the lower bound of the exchange: the
-// tracker's latencies plus the bytes on the wire at 115200 baud.
+// The real DeviceInterface reads every configuration row of the read table
+// from the in-process simulated tracker, one command at a time and as
+// batches. The simulated link paces itself like the real one: an answer
+// arrives after the request's and the answer's bytes at 115200 baud plus the
+// tracker's latency. The lower bound of a read is that time summed over its
+// round trips; the ratio total / lower bound is what the program adds on
+// top (1.00: nothing). The program's own time per answer (from the answer's
+// arrival to the next line sent) is printed as well.
 //
-//   bench-read [--latency MS] [--form single|batch|both] [--runs N]
+//   bench-read [--latency MS] [--form single|batch|both] [--runs N] [--short]
 
 #include "faketransport.h"
 #include "simtracker.h"
 
 #include "commands/requests.h"
-#include "link/deviceinterface.h"
 #include "core/prompt.h"
+#include "link/deviceinterface.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,15 +28,27 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 
 namespace {
 
-// Times the program between an answer's arrival and the next line it sends.
-class BenchTransport : public FakeTransport
+constexpr double kBitsPerByte = 10.0; // 8N1: start bit, eight data bits, stop bit
+constexpr double kBaud = 115200.0;
+
+double wireMs(qint64 bytes)
+{
+    return double(bytes) * kBitsPerByte / kBaud * 1000.0;
+}
+
+// The in-process link paced like the serial line, with the program's own time
+// per answer measured between an answer's arrival and the next line sent.
+class PacedTransport : public FakeTransport
 {
 public:
-    using FakeTransport::FakeTransport;
+    PacedTransport(SimTracker *tracker, int latencyMs)
+        : FakeTransport(Kind::Usb), pacedTracker(tracker), latencyMs(latencyMs)
+    {
+    }
 
     bool write(const QByteArray &bytes) override
     {
@@ -41,21 +56,16 @@ public:
             ownNs.append(sinceAnswer.nsecsElapsed());
             answerPending = false;
         }
-        bytesOut += bytes.size();
-        return FakeTransport::write(bytes);
-    }
-
-    QByteArray readAll() override
-    {
-        const QByteArray bytes = FakeTransport::readAll();
-        bytesIn += bytes.size();
-        return bytes;
-    }
-
-    void answerArrived()
-    {
-        sinceAnswer.start();
-        answerPending = true;
+        if (!FakeTransport::write(bytes)) // records the line; nothing answers it there
+            return false;
+        pending.append(bytes);
+        int end;
+        while ((end = pending.indexOf("\r\n")) >= 0) {
+            const QByteArray line = pending.left(end + 2);
+            pending.remove(0, end + 2);
+            answerLine(line);
+        }
+        return true;
     }
 
     void readEnded()
@@ -65,14 +75,50 @@ public:
         answerPending = false;
     }
 
-    QElapsedTimer sinceAnswer;
-    bool answerPending = false;
+    double lowerBoundMs() const { return wireMs(bytesOut + bytesIn) + double(latencyMs) * roundTrips; }
+
     QVector<qint64> ownNs;
     qint64 bytesOut = 0;
     qint64 bytesIn = 0;
+    int roundTrips = 0;
+
+private:
+    void answerLine(const QByteArray &line)
+    {
+        bytesOut += line.size();
+        const QString text = pacedTracker->respond(QString::fromUtf8(line.chopped(2)));
+        if (text.isNull())
+            return; // the tracker stays silent: the link's time-out takes over
+        const QByteArray answer = text.toUtf8() + "\r\n";
+        bytesIn += answer.size();
+        ++roundTrips;
+        // Timers count whole milliseconds and fire a little late: what was
+        // waited too little or too long is carried to the next answer, so
+        // that the pacing adds up to the wire's time over a read.
+        owedMs += wireMs(line.size() + answer.size()) + latencyMs;
+        const int delayMs = qMax(0, int(std::floor(owedMs)));
+        QElapsedTimer waited;
+        waited.start();
+        QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, answer, waited] {
+            owedMs -= double(waited.nsecsElapsed()) / 1e6;
+            sinceAnswer.start();
+            answerPending = true;
+            inject(answer);
+        });
+    }
+
+    SimTracker *pacedTracker;
+    const int latencyMs;
+    QByteArray pending;
+    double owedMs = 0;
+    QElapsedTimer sinceAnswer;
+    bool answerPending = false;
 };
 
-// The line the read walk sends for a row (newer firmware, password "0").
+// The line the read walk sends for a configuration row of the read table
+// (newer firmware, password "0"); empty for rows a configuration read does not
+// ask: the status word of the status poll, the tamper reset and the requests
+// that other parts of the program make.
 QString requestLine(const Requests::ReadRow &row)
 {
     using Requests::ReadCall;
@@ -83,48 +129,59 @@ QString requestLine(const Requests::ReadRow &row)
         return QString::fromLatin1(row.text);
     case ReadCall::WithId:
         return QString::fromLatin1(CommandIds::find(row.id)->keyword);
-    case ReadCall::Status:
-        return QStringLiteral("STATUS");
     case ReadCall::RemoteConfig:
         return QStringLiteral("REMCFGCONFIG");
     case ReadCall::Phones:
         return QStringLiteral("PHONES");
-    case ReadCall::Tamper:
-        return QStringLiteral("TAMPER 0");
     case ReadCall::CanBaseMask:
         return QStringLiteral("BASEMASK 0");
+    case ReadCall::Status:
+    case ReadCall::Tamper:
     case ReadCall::NamedSlot:
         break;
     }
     return QString();
 }
 
+// The last lines the link logged, shown when a read does not complete.
+QStringList &recentLog()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void keepRecentLog(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    QStringList &lines = recentLog();
+    lines.append(message);
+    if (lines.size() > 12)
+        lines.removeFirst();
+}
+
 struct Result
 {
-    qint64 wallNs = 0;
+    bool completed = false;
+    double totalMs = 0;
+    double lowerBoundMs = 0;
     int roundTrips = 0;
     QVector<qint64> ownNs;
-    double lowerBoundMs = 0;
-    bool completed = false;
 };
 
-Result readOnce(bool batch, int latencyMs)
+Result readOnce(bool batch, int latencyMs, int boundMs)
 {
     SimTracker tracker;
     QList<int> readList;
     for (const Requests::ReadRow &row : Requests::readTable()) {
         const QString line = requestLine(row);
         if (line.isEmpty())
-            continue; // a request of another part of the program
+            continue;
         readList.append(row.id);
-        if (line != QLatin1String("STATUS") && !line.startsWith(QLatin1String("TAMPER ")))
-            tracker.setAnswer(line, line.section(QLatin1Char(' '), 0, 0) + QStringLiteral("=1,2,3,4"));
+        tracker.setAnswer(line, line.section(QLatin1Char(' '), 0, 0) + QStringLiteral("=1,2,3,4"));
     }
 
     DeviceInterface link;
-    auto *usb = new BenchTransport(TrackerTransport::Kind::Usb, &tracker);
+    auto *usb = new PacedTransport(&tracker, latencyMs);
     usb->setPortName(QStringLiteral("bench"));
-    usb->latencyMs = latencyMs;
     usb->open();
     link.setTransport(usb);
     link.newProtocol = true;
@@ -132,32 +189,30 @@ Result readOnce(bool batch, int latencyMs)
     link.setConfigurationObject(&readCopy);
     QObject::connect(&link, &DeviceInterface::getSupportedCommands, &link, [&readList] { return readList; });
     QObject::connect(&link, &DeviceInterface::getMultiCmdSupport, &link, [batch] { return batch; });
+    // What the state display does: a link that reports itself connected may send.
     QObject::connect(&link, &DeviceInterface::changeDeviceStatus, &link, [&link](DevStates state) {
         if (state == DEV_CONNECTED || state == DEV_READY)
             link.setDeviceConnected(true);
     });
-    // Connected before the link's own receiver, so the clock starts first.
-    QObject::connect(usb, &TrackerTransport::readyRead, usb, [usb] { usb->answerArrived(); });
 
     Result result;
     QEventLoop loop;
     QElapsedTimer wall;
     QObject::connect(&link, &DeviceInterface::parceAnswerComplite, &loop, [&] {
         usb->readEnded();
-        result.wallNs = wall.nsecsElapsed();
+        result.totalMs = double(wall.nsecsElapsed()) / 1e6;
         result.completed = true;
         loop.quit();
     });
-    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(boundMs, &loop, &QEventLoop::quit);
     wall.start();
     link.readConfiguration();
     if (!result.completed)
         loop.exec();
 
-    result.roundTrips = usb->writes.size();
+    result.roundTrips = usb->roundTrips;
+    result.lowerBoundMs = usb->lowerBoundMs();
     result.ownNs = usb->ownNs;
-    const double wireSeconds = double(usb->bytesOut + usb->bytesIn) * 10.0 / 115200.0;
-    result.lowerBoundMs = double(latencyMs) * result.roundTrips + wireSeconds * 1000.0;
     return result;
 }
 
@@ -182,7 +237,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("bench-read"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Times a whole configuration read against the simulated tracker."));
+    parser.setApplicationDescription(
+        QStringLiteral("Times a whole configuration read against the simulated tracker and prints "
+                       "total time / lower bound of the serial link."));
     parser.addHelpOption();
     const QCommandLineOption latency(QStringLiteral("latency"), QStringLiteral("Tracker latency per answer (ms)."),
                                      QStringLiteral("ms"), QStringLiteral("0"));
@@ -190,44 +247,60 @@ int main(int argc, char *argv[])
                                   QStringLiteral("form"), QStringLiteral("both"));
     const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Reads per form."), QStringLiteral("n"),
                                   QStringLiteral("3"));
-    parser.addOptions({latency, form, runs});
+    const QCommandLineOption shortMode(QStringLiteral("short"),
+                                       QStringLiteral("One read per form, each bounded to a minute (for CTest)."));
+    parser.addOptions({latency, form, runs, shortMode});
     parser.process(app);
 
-    const int latencyMs = qMax(0, parser.value(latency).toInt());
-    const int runCount = qMax(1, parser.value(runs).toInt());
+    QTextStream out(stdout);
+    QTextStream err(stderr);
     const QString forms = parser.value(form);
+    if (forms != QLatin1String("single") && forms != QLatin1String("batch") && forms != QLatin1String("both")) {
+        err << "--form takes single, batch or both\n";
+        return 2;
+    }
+    const int latencyMs = qMax(0, parser.value(latency).toInt());
+    const bool quick = parser.isSet(shortMode);
+    const int runCount = quick ? 1 : qMax(1, parser.value(runs).toInt());
+    const int boundMs = quick ? 60000 : 600000;
 
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {}); // the link logs every line
+    qInstallMessageHandler(keepRecentLog); // the link logs every line
     Prompt::setAnswerer([](const Prompt::Request &) { return QMessageBox::No; });
 
-    QTextStream out(stdout);
-    out << "latency per answer: " << latencyMs << " ms, runs per form: " << runCount << "\n";
-    out << "form    round_trips  answers  total_ms  own_median_us  own_p95_us  lower_bound_ms\n";
+    out << "latency per answer: " << latencyMs << " ms, reads per form: " << runCount << "\n";
+    out << "form    round_trips  total_ms  lower_bound_ms  ratio  own_median_us  own_p95_us\n";
     for (const bool batch : {false, true}) {
-        if ((batch && forms == QLatin1String("single")) || (!batch && forms == QLatin1String("batch")))
+        const QString name = batch ? QStringLiteral("batch") : QStringLiteral("single");
+        if (forms != QLatin1String("both") && forms != name)
             continue;
         QVector<qint64> own;
-        qint64 wall = 0;
-        Result last;
+        double total = 0;
+        double lowerBound = 0;
+        int roundTrips = 0;
         for (int run = 0; run < runCount; ++run) {
-            last = readOnce(batch, latencyMs);
-            if (!last.completed) {
-                out << (batch ? "batch" : "single") << ": the read did not complete\n";
+            const Result result = readOnce(batch, latencyMs, boundMs);
+            if (!result.completed) {
+                out.flush();
+                err << name << ": the read did not complete within " << boundMs / 1000 << " s; the link's last lines:\n";
+                for (const QString &line : qAsConst(recentLog()))
+                    err << "  " << line << "\n";
                 return 1;
             }
-            own += last.ownNs;
-            wall += last.wallNs;
+            own += result.ownNs;
+            total += result.totalMs;
+            lowerBound += result.lowerBoundMs;
+            roundTrips = result.roundTrips;
         }
         out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-                   .arg(batch ? QStringLiteral("batch") : QStringLiteral("single"), -7)
-                   .arg(last.roundTrips, 12)
-                   .arg(last.ownNs.size(), 8)
-                   .arg(double(wall) / runCount / 1e6, 9, 'f', 1)
+                   .arg(name, -7)
+                   .arg(roundTrips, 11)
+                   .arg(total / runCount, 9, 'f', 1)
+                   .arg(lowerBound / runCount, 15, 'f', 1)
+                   .arg(total / lowerBound, 6, 'f', 2)
                    .arg(percentile(own, 0.5) / 1e3, 14, 'f', 1)
-                   .arg(percentile(own, 0.95) / 1e3, 11, 'f', 1)
-                   .arg(last.lowerBoundMs, 15, 'f', 1);
+                   .arg(percentile(own, 0.95) / 1e3, 11, 'f', 1);
+        out.flush();
     }
-    out << "lower bound: the tracker's latencies plus the bytes on the wire at 115200 baud "
-           "(the in-process link does not pace bytes, so a fast run can beat it)\n";
+    out << "ratio: total time / lower bound (the bytes exchanged at 115200 baud plus the latency per round trip)\n";
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "answerrig.h"
+#include "answertables.h"
 
 #include <QtTest>
 
@@ -11,7 +11,7 @@ class TestScriptAnswers : public QObject
 
 private slots:
     void configuration_data();
-    void configuration() { checkConfigAnswer(); }
+    void configuration() { checkWalkedAnswer(); }
     void records_data();
     void records();
     void runStateInTheReadGoesOn_data();
@@ -21,29 +21,22 @@ private slots:
 
 void TestScriptAnswers::configuration_data()
 {
-    addConfigColumns();
-    auto row = [](const char *name, CommandId id, const char *request, const char *answer, const char *group,
-                  const char *json, const char *next) {
-        QTest::newRow(name) << int(id) << QString(request) << QString(answer) << QString(group) << QString(json)
-                            << QString(next);
-    };
-    row("autorun", CMD_AUTORUN_READ, "AUTORUN", "AUTORUN=1,/flash/a.amx,x y", "script_autorun",
+    addWalkedAnswerColumns();
+    walkedRow("autorun", CMD_AUTORUN_READ, "AUTORUN", "AUTORUN=1,/flash/a.amx,x y", "script_autorun",
         R"({"mode":"1","path":"/flash/a.amx","arg":"x y"})", "next");
-    row("autorun without arguments", CMD_AUTORUN_READ, "AUTORUN", "autorun=0,/sdcard/b_2.amx", "script_autorun",
+    walkedRow("autorun without arguments", CMD_AUTORUN_READ, "AUTORUN", "autorun=0,/sdcard/b_2.amx", "script_autorun",
         R"({"mode":"0","path":"/sdcard/b_2.amx","arg":""})", "next");
-    row("autorun without a path", CMD_AUTORUN_READ, "AUTORUN", "AUTORUN=1", "script_autorun", "", "next");
-    row("autorun unrelated", CMD_AUTORUN_READ, "AUTORUN", "ERROR", "script_autorun", "", "again");
-    row("autorun echo missing", CMD_AUTORUN_WRITE, "", "ERROR", "script_autorun", "", "waits");
-    row("script parameters", CMD_SETAMX_READ, "SETAMX", "SETAMX=1,abc", "script_params",
+    walkedRow("autorun without a path", CMD_AUTORUN_READ, "AUTORUN", "AUTORUN=1", "script_autorun", "", "next");
+    walkedRow("autorun unrelated", CMD_AUTORUN_READ, "AUTORUN", "ERROR", "script_autorun", "", "again");
+    walkedRow("autorun echo missing", CMD_AUTORUN_WRITE, "", "ERROR", "script_autorun", "", "waits");
+    walkedRow("script parameters", CMD_SETAMX_READ, "SETAMX", "SETAMX=1,abc", "script_params",
         R"({"mode":"1","param":"abc"})", "next");
-    row("script parameters echo missing", CMD_SETAMX_WRITE, "", "ERROR", "script_params", "", "writer");
+    walkedRow("script parameters echo missing", CMD_SETAMX_WRITE, "", "ERROR", "script_params", "", "writer");
 }
 
 void TestScriptAnswers::records_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<QStringList>("emitted");
+    addEmittedColumns();
 
     QTest::newRow("state with path") << int(CMD_RUN_STATE_READ) << "RUN=1,a,/flash/b.amx"
                                      << QStringList{"setScriptState 1|/flash/b.amx"};
@@ -84,16 +77,7 @@ void TestScriptAnswers::records_data()
 // Records and acknowledgements: the signal only, nothing stored, nothing asked next.
 void TestScriptAnswers::records()
 {
-    QFETCH(int, id);
-    QFETCH(QString, answer);
-    QFETCH(QStringList, emitted);
-
-    AnswerRig rig;
-    EmittedLog log(rig.link);
-    rig.answer(quint16(id), false, answer);
-    QCOMPARE(log.lines, emitted);
-    QVERIFY(rig.usb->writes.isEmpty());
-    QVERIFY(rig.readCopy.isEmpty());
+    checkEmittedOnly();
 }
 
 void TestScriptAnswers::runStateInTheReadGoesOn_data()
@@ -112,7 +96,7 @@ void TestScriptAnswers::runStateInTheReadGoesOn()
     QFETCH(QStringList, sent);
     QFETCH(QStringList, emitted);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Walk);
     EmittedLog log(rig.link);
     QCOMPARE(rig.readThroughWalk(CMD_RUN_CHECK_READ, "RUN", answer), sent);
     log.lines.removeAll(QStringLiteral("state DEV_CONNECTED"));
@@ -122,7 +106,7 @@ void TestScriptAnswers::runStateInTheReadGoesOn()
 
 void TestScriptAnswers::sensorUpdateEndsWriteModeOnlyWhenAnswered()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Walk);
     rig.answer(CMD_ESCORTUPDATE_EXEC, true, QStringLiteral("BUSY"));
     QVERIFY(rig.link.isWriteMode());
     rig.answer(CMD_ESCORTUPDATE_EXEC, true, QStringLiteral("ESCORTUPDATE=0"));

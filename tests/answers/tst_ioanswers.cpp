@@ -1,4 +1,4 @@
-#include "answerrig.h"
+#include "answertables.h"
 
 #include <QtTest>
 
@@ -6,24 +6,13 @@
 // outputs, scenarios, debounce, fuel limits), the live readings and the
 // output switch.
 
-namespace {
-
-void row(const char *name, CommandId id, const char *request, const char *answer, const char *group,
-         const char *json, const char *next)
-{
-    QTest::newRow(name) << int(id) << QString::fromUtf8(request) << QString::fromUtf8(answer)
-                        << QString::fromUtf8(group) << QString::fromUtf8(json) << QString::fromUtf8(next);
-}
-
-} // namespace
-
 class TestIoAnswers : public QObject
 {
     Q_OBJECT
 
 private slots:
     void configuration_data();
-    void configuration() { checkConfigAnswer(); }
+    void configuration() { checkWalkedAnswer(); }
     void liveAndActions_data();
     void liveAndActions();
     void outputReadStoresAndReports();
@@ -33,42 +22,41 @@ private slots:
 
 void TestIoAnswers::configuration_data()
 {
-    addConfigColumns();
-    row("input modes", CMD_SETINPUTS_READ, "SETINPUTS", "SETINPUTS=1,0,2", "inputs_mode",
+    addWalkedAnswerColumns();
+    walkedRow("input modes", CMD_SETINPUTS_READ, "SETINPUTS", "SETINPUTS=1,0,2", "inputs_mode",
         R"({"input0_mode":"1","input1_mode":"0","input2_mode":"2"})", "next");
-    row("input modes echo missing", CMD_SETINPUTS_WRITE, "", "ERROR", "inputs_mode", "", "waits");
-    row("limits two", CMD_SETLIM1_READ, "SETLIM1", "SETLIM1=100,200", "input_limits_1",
+    walkedRow("input modes echo missing", CMD_SETINPUTS_WRITE, "", "ERROR", "inputs_mode", "", "waits");
+    walkedRow("limits two", CMD_SETLIM1_READ, "SETLIM1", "SETLIM1=100,200", "input_limits_1",
         R"({"log0":"100","log1":"200"})", "next");
-    row("limits one", CMD_SETLIM1_READ, "SETLIM1", "SETLIM1=100", "input_limits_1", R"({"log0":"100","log1":""})",
+    walkedRow("limits one", CMD_SETLIM1_READ, "SETLIM1", "SETLIM1=100", "input_limits_1", R"({"log0":"100","log1":""})",
         "next");
-    row("limits named by the answer", CMD_SETLIM0_READ, "SETLIM0", "SETLIM2=5,6,7", "input_limits_2",
+    walkedRow("limits named by the answer", CMD_SETLIM0_READ, "SETLIM0", "SETLIM2=5,6,7", "input_limits_2",
         R"({"log0":"5","log1":"6"})", "next");
-    row("limits unrelated", CMD_SETLIM2_READ, "SETLIM2", "ERROR", "input_limits_2", "", "again");
-    row("limits echo missing", CMD_SETLIM_WRITE, "", "ERROR", "input_limits_0", "", "waits");
-    row("static input", CMD_INSTATIC_READ, "INSTATIC", "INSTATIC=3,1", "in_static",
+    walkedRow("limits unrelated", CMD_SETLIM2_READ, "SETLIM2", "ERROR", "input_limits_2", "", "again");
+    walkedRow("limits echo missing", CMD_SETLIM_WRITE, "", "ERROR", "input_limits_0", "", "waits");
+    walkedRow("static input", CMD_INSTATIC_READ, "INSTATIC", "INSTATIC=3,1", "in_static",
         R"({"param":"3","log_level":"1"})", "next");
-    row("static input echo missing", CMD_INSTATIC_WRITE, "", "ERROR", "in_static", "", "writer");
-    row("output 1", CMD_OUTPUT1_READ, "OUTPUT1", "OUTPUT1=1", "digital_output1", R"({"param":"1"})", "next");
-    row("output 0 unrelated", CMD_OUTPUT_READ, "OUTPUT0", "ERROR", "digital_output0", "", "again");
-    row("scenario", CMD_OUTSCENARIO1_READ, "OUTSCENARIO1", "OUTSCENARIO1=2,30", "out_scenario_1",
+    walkedRow("static input echo missing", CMD_INSTATIC_WRITE, "", "ERROR", "in_static", "", "writer");
+    walkedRow("output 1", CMD_OUTPUT1_READ, "OUTPUT1", "OUTPUT1=1", "digital_output1", R"({"param":"1"})", "next");
+    walkedRow("output 0 unrelated", CMD_OUTPUT_READ, "OUTPUT0", "ERROR", "digital_output0", "", "again");
+    walkedRow("scenario", CMD_OUTSCENARIO1_READ, "OUTSCENARIO1", "OUTSCENARIO1=2,30", "out_scenario_1",
         R"({"scenario":"2","param":"30"})", "next");
-    row("scenario echo missing", CMD_OUTSCENARIO_WRITE, "", "ERROR", "out_scenario_0", "", "writer");
-    row("debounce", CMD_SETBOUNCE3_READ, "SETBOUNCE3", "SETBOUNCE3=50", "bounce_in3", R"({"value":"50"})", "next");
-    row("debounce whole rest", CMD_SETBOUNCE4_READ, "SETBOUNCE4", "SETBOUNCE4=10,20", "bounce_in4",
+    walkedRow("scenario echo missing", CMD_OUTSCENARIO_WRITE, "", "ERROR", "out_scenario_0", "", "writer");
+    walkedRow("debounce", CMD_SETBOUNCE3_READ, "SETBOUNCE3", "SETBOUNCE3=50", "bounce_in3", R"({"value":"50"})",
+        "next");
+    walkedRow("debounce whole rest", CMD_SETBOUNCE4_READ, "SETBOUNCE4", "SETBOUNCE4=10,20", "bounce_in4",
         R"({"value":"10,20"})", "next");
-    row("debounce echo missing", CMD_SETBOUNCE_WRITE, "", "ERROR", "bounce_in2", "", "waits");
-    row("fuel limits", CMD_IOFUELLIM4_READ, "IOFUELLIM4", "IOFUELLIM4=10,90", "iofuellim4",
+    walkedRow("debounce echo missing", CMD_SETBOUNCE_WRITE, "", "ERROR", "bounce_in2", "", "waits");
+    walkedRow("fuel limits", CMD_IOFUELLIM4_READ, "IOFUELLIM4", "IOFUELLIM4=10,90", "iofuellim4",
         R"({"min":"10","max":"90"})", "next");
-    row("fuel limits echo", CMD_IOFUELLIM_WRITE, "", "IOFUELLIM0=1", "iofuellim0", R"({"min":"1","max":""})",
+    walkedRow("fuel limits echo", CMD_IOFUELLIM_WRITE, "", "IOFUELLIM0=1", "iofuellim0", R"({"min":"1","max":""})",
         "writer");
-    row("fuel limits echo missing", CMD_IOFUELLIM_WRITE, "", "ERROR", "iofuellim0", "", "writer");
+    walkedRow("fuel limits echo missing", CMD_IOFUELLIM_WRITE, "", "ERROR", "iofuellim0", "", "writer");
 }
 
 void TestIoAnswers::liveAndActions_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<QStringList>("emitted");
+    addEmittedColumns();
 
     QTest::newRow("inputs") << int(CMD_INPUTS_READ) << "inputs=12.1,0,1" << QStringList{"analogInput 12.1,0,1"};
     QTest::newRow("inputs without keyword") << int(CMD_INPUTS_READ) << "ERROR" << QStringList{"analogInput ERROR"};
@@ -84,21 +72,12 @@ void TestIoAnswers::liveAndActions_data()
 // Live readings and acknowledgements: their signal only, nothing asked next.
 void TestIoAnswers::liveAndActions()
 {
-    QFETCH(int, id);
-    QFETCH(QString, answer);
-    QFETCH(QStringList, emitted);
-
-    AnswerRig rig;
-    EmittedLog log(rig.link);
-    rig.answer(quint16(id), false, answer);
-    QCOMPARE(log.lines, emitted);
-    QVERIFY(rig.usb->writes.isEmpty());
-    QVERIFY(rig.readCopy.isEmpty());
+    checkEmittedOnly();
 }
 
 void TestIoAnswers::outputReadStoresAndReports()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Walk);
     EmittedLog log(rig.link);
     QCOMPARE(rig.readThroughWalk(CMD_OUTPUT1_READ, "OUTPUT1", "OUTPUT1=1"), (QStringList{"OUTPUT1", "NAME"}));
     QVERIFY(log.lines.contains("setOutputState 1|1"));
@@ -107,7 +86,7 @@ void TestIoAnswers::outputReadStoresAndReports()
 
 void TestIoAnswers::outputsReadStoresOneGroupPerOutput()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Walk);
     QCOMPARE(rig.readThroughWalk(CMD_OUTPUTS_READ, "OUTPUTS", "OUTPUTS=1,0,"), (QStringList{"OUTPUTS", "NAME"}));
     QCOMPARE(rig.readCopy.value("digital_output0").toObject(), (QJsonObject{{"param", "1"}}));
     QCOMPARE(rig.readCopy.value("digital_output1").toObject(), (QJsonObject{{"param", "0"}}));
@@ -117,7 +96,7 @@ void TestIoAnswers::outputsReadStoresOneGroupPerOutput()
 
 void TestIoAnswers::outputEchoInWriteModeGoesToTheWriter()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Walk);
     rig.answer(CMD_OUTPUT_WRITE, true, QStringLiteral("OUTPUT0=1"));
     QVERIFY(rig.link.pendingCommand() != CMD_OUTPUT_WRITE);
     QVERIFY(rig.readCopy.isEmpty());

@@ -1,4 +1,4 @@
-#include "answerrig.h"
+#include "answertables.h"
 
 #include <QJsonArray>
 
@@ -36,7 +36,7 @@ class TestBleAnswers : public QObject
 
 private slots:
     void configurationAnswers_data();
-    void configurationAnswers() { checkConfigAnswer(); }
+    void configurationAnswers() { checkInjectedAnswer(); }
     void beaconEchoMissingTwiceLetsTheWriterGoOn();
     void liveAnswers_data();
     void liveAnswers();
@@ -44,7 +44,7 @@ private slots:
 
 void TestBleAnswers::configurationAnswers_data()
 {
-    addConfigAnswerColumns();
+    addInjectedAnswerColumns();
     const bool read = false;
     const bool write = true;
 
@@ -80,7 +80,7 @@ void TestBleAnswers::configurationAnswers_data()
 
 void TestBleAnswers::beaconEchoMissingTwiceLetsTheWriterGoOn()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Injected);
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
     rig.answer(CMD_BLEIDBEACON_WRITE, true, QStringLiteral("OK"));
     QCOMPARE(rig.outcome(states), QStringLiteral("wait"));
@@ -133,7 +133,7 @@ void TestBleAnswers::liveAnswers()
     QFETCH(QString, answer);
     QFETCH(QStringList, emitted);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Injected);
     QStringList seen;
     QObject::connect(&rig.link, &DeviceInterface::changeDeviceStatus, &rig.link,
                      [&seen](DevStates s) { seen.append(QStringLiteral("state %1").arg(int(s))); });

@@ -1,4 +1,4 @@
-#include "answerrig.h"
+#include "answertables.h"
 
 #include "commands/answerdispatch.h"
 
@@ -88,7 +88,7 @@ void TestGarbledAnswers::garbledAnswers()
     const QStringList answers = nastyAnswers();
     for (quint16 id : areaIds()) {
         for (const QString &answer : answers) {
-            AnswerRig rig;
+            AnswerRig rig(AnswerRig::Mode::Injected);
             rig.answer(id, write, answer);
             if (rig.wire().size() > 1 || !onlyTextGroups(rig.readCopy))
                 QFAIL(qPrintable(QStringLiteral("id %1, answer \"%2\": sent %3")

@@ -44,26 +44,26 @@ private slots:
 
 void TestAnswersStatus::statusAnswer()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QStringList ids;
     QObject::connect(&rig.link, &DeviceInterface::statusReaded, [&](DEVICE_STATUS *s) { ids.append(s->id); });
-    rig.answer(CMD_STATUS_READ, QStringLiteral("STATUS ID=AVL0012345 Soft=2.5.14 GPS=1 Height=156"));
+    rig.answer(CMD_STATUS_READ, false, QStringLiteral("STATUS ID=AVL0012345 Soft=2.5.14 GPS=1 Height=156"));
     QCOMPARE(ids, QStringList{"AVL0012345"});
     QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
     QCOMPARE(rig.wire(), QStringList());
 
-    rig.answer(CMD_STATUS_READ, QStringLiteral("OK"));
+    rig.answer(CMD_STATUS_READ, false, QStringLiteral("OK"));
     QCOMPARE(rig.wire(), QStringList()); // a foreign line: nothing
 }
 
 void TestAnswersStatus::statusWithoutIdAskedABoundedNumberOfTimes()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     rig.usb->tracker = nullptr;
     QSignalSpy status(&rig.link, &DeviceInterface::statusReaded);
     QStringList sent;
     for (int i = 0; i < 3; ++i) {
-        rig.answer(CMD_STATUS_READ, QStringLiteral("STATUS Soft=2.5.14"));
+        rig.answer(CMD_STATUS_READ, false, QStringLiteral("STATUS Soft=2.5.14"));
         sent += rig.wire();
     }
     QCOMPARE(sent, (QStringList{"STATUS", "STATUS"}));
@@ -71,13 +71,13 @@ void TestAnswersStatus::statusWithoutIdAskedABoundedNumberOfTimes()
     QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE)); // given up
 
     // The next poll is asked again.
-    rig.answer(CMD_STATUS_READ, QStringLiteral("STATUS Soft=1"));
+    rig.answer(CMD_STATUS_READ, false, QStringLiteral("STATUS Soft=1"));
     QCOMPARE(rig.wire(), QStringList{"STATUS"});
 }
 
 void TestAnswersStatus::statusBatchPartsAreNotAskedAlone()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     rig.tracker.setAnswer(QStringLiteral("STATUS|TEMP"), QStringLiteral("STATUS Soft=1|TEMP=24"));
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
     QSignalSpy temp(&rig.link, &DeviceInterface::updateInternalTemp);
@@ -134,9 +134,9 @@ void TestAnswersStatus::fuel()
     QCOMPARE(both.wired.size(), 1);
     QCOMPARE(both.ble.size(), 1);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QSignalSpy spy(&rig.link, &DeviceInterface::fuelParams);
-    rig.answer(CMD_FUEL_READ, QStringLiteral("garbage"));
+    rig.answer(CMD_FUEL_READ, false, QStringLiteral("garbage"));
     QCOMPARE(spy.count(), 1); // emitted also when all is empty
 }
 
@@ -185,7 +185,7 @@ void TestAnswersStatus::sats()
     QFETCH(QString, answer);
     QFETCH(QStringList, sats);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QStringList got;
     int calls = 0;
     QObject::connect(&rig.link, &DeviceInterface::updateSats, [&](QList<SAT_PARAMS> *list) {
@@ -194,7 +194,7 @@ void TestAnswersStatus::sats()
             got.append(QStringLiteral("%1 %2 %3 %4 %5").arg(s.navSystem).arg(s.satNumber).arg(s.elevation)
                            .arg(s.azimuth).arg(s.snr));
     });
-    rig.answer(CMD_SATS_READ, answer);
+    rig.answer(CMD_SATS_READ, false, answer);
     QCOMPARE(calls, 1);
     QCOMPARE(got, sats);
 }
@@ -234,10 +234,10 @@ void TestAnswersStatus::netmon()
     QFETCH(bool, valid);
     QFETCH(QStringList, values);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QList<LBS_PARAMS> got;
     QObject::connect(&rig.link, &DeviceInterface::updateLbsParams, [&](LBS_PARAMS p) { got.append(p); });
-    rig.answer(CMD_NETMON_READ, answer);
+    rig.answer(CMD_NETMON_READ, false, answer);
     QCOMPARE(got.size(), 1);
     const LBS_PARAMS &p = got.first();
     QCOMPARE(p.valid, valid);
@@ -258,14 +258,14 @@ void TestAnswersStatus::gsmStatus()
 
 void TestAnswersStatus::llsReport()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QList<LLS_REPORT> got;
     int calls = 0;
     QObject::connect(&rig.link, &DeviceInterface::updateLlsReport, [&](QList<LLS_REPORT> *list) {
         ++calls;
         got = *list; // the list lives for the call only
     });
-    rig.answer(CMD_LLSREPORT_READ,
+    rig.answer(CMD_LLSREPORT_READ, false,
                QStringLiteral("LLSREPORT Addr3=3,Type3=1,Sn3=0,Level3=800, Addr0=1,Type0=2,Sn0=42,Fw0=1.2,"
                               "Mode0=0,Level0=1500,Lo0=0,Hi0=4095,Lo3=5"));
     QCOMPARE(calls, 1);
@@ -277,7 +277,7 @@ void TestAnswersStatus::llsReport()
     QCOMPARE((QStringList{second.addr, second.sn, second.fw, second.level, second.lo, second.hi}),
              (QStringList{"3", "0", "", "800", "5", ""}));
 
-    rig.answer(CMD_LLSREPORT_READ, QStringLiteral("LLSREPORT"));
+    rig.answer(CMD_LLSREPORT_READ, false, QStringLiteral("LLSREPORT"));
     QCOMPARE(calls, 2);
     QVERIFY(got.isEmpty());
 }
@@ -312,33 +312,33 @@ void TestAnswersStatus::blackBox()
     QVERIFY(counts);
     QCOMPARE((QList<int>{counts->mainCount, counts->altCount, counts->thirdCount}), (QList<int>{7, 0, 0}));
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QSignalSpy state(&rig.link, &DeviceInterface::changeDeviceStatus);
-    rig.answer(CMD_BBOX_PUSH_EXEC, QStringLiteral("anything"));
+    rig.answer(CMD_BBOX_PUSH_EXEC, false, QStringLiteral("anything"));
     QCOMPARE(state.count(), 1);
     QCOMPARE(qvariant_cast<DevStates>(state.at(0).at(0)), DEV_EXTRA_PACK_SENT);
 }
 
 void TestAnswersStatus::history()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     rig.usb->tracker = nullptr;
     QSignalSpy header(&rig.link, &DeviceInterface::setHistoryColumnHeader);
     QSignalSpy records(&rig.link, &DeviceInterface::setRecordParams);
 
-    rig.answer(CMD_HISTORY_HEADER_READ, QStringLiteral("HISTORY=Time,Lat,,Lon"));
+    rig.answer(CMD_HISTORY_HEADER_READ, false, QStringLiteral("HISTORY=Time,Lat,,Lon"));
     QCOMPARE(header.count(), 1);
     QCOMPARE(header.at(0).at(0).toStringList(), (QStringList{"Time", "Lat", "", "Lon"}));
 
     // A header answer of the wrong kind is asked again, but not for ever.
     QStringList sent;
     for (int i = 0; i < 3; ++i) {
-        rig.answer(CMD_HISTORY_HEADER_READ, QStringLiteral("ERROR"));
+        rig.answer(CMD_HISTORY_HEADER_READ, false, QStringLiteral("ERROR"));
         sent += rig.wire();
     }
     QCOMPARE(sent, (QStringList{"HISTORY", "HISTORY"}));
 
-    rig.answer(CMD_HISTORY_RECORD_READ, QStringLiteral("HISTORY 5=a,b|HISTORY 4=c,d|"));
+    rig.answer(CMD_HISTORY_RECORD_READ, false, QStringLiteral("HISTORY 5=a,b|HISTORY 4=c,d|"));
     QCOMPARE(records.count(), 1);
     QCOMPARE(records.at(0).at(0).toStringList(), (QStringList{"HISTORY 5=a,b", "HISTORY 4=c,d", ""}));
 }
@@ -364,10 +364,10 @@ void TestAnswersStatus::networkInfo()
     QFETCH(QString, answer);
     QFETCH(QStringList, info);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QList<NET_INFO> got;
     QObject::connect(&rig.link, &DeviceInterface::answerNetInfo, [&](NET_INFO i) { got.append(i); });
-    rig.answer(CMD_NETWORK_SIM_INFO_READ, answer);
+    rig.answer(CMD_NETWORK_SIM_INFO_READ, false, answer);
     QCOMPARE(got.size(), 1);
     const NET_INFO &i = got.first();
     QCOMPARE((QStringList{i.gsmModule, i.navModule, i.iccid, i.imsi, i.network, i.netmon, i.mcc, i.mnc, i.lac, i.cid,
@@ -400,10 +400,10 @@ void TestAnswersStatus::answersWithoutKeywordEmitNothing()
     QFETCH(int, id);
     QFETCH(QByteArray, signal);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QSignalSpy spy(&rig.link, signal.constData());
     QVERIFY(spy.isValid());
-    rig.answer(quint16(id), QStringLiteral("Not supported!"));
+    rig.answer(quint16(id), false, QStringLiteral("Not supported!"));
     QCOMPARE(spy.count(), 0);
     QCOMPARE(rig.wire(), QStringList());
 }

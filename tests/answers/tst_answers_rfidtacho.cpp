@@ -1,4 +1,4 @@
-#include "answerrig.h"
+#include "answertables.h"
 
 #include <QJsonArray>
 
@@ -53,7 +53,7 @@ class TestRfidTachoAnswers : public QObject
 
 private slots:
     void configurationAnswers_data();
-    void configurationAnswers() { checkConfigAnswer(); }
+    void configurationAnswers() { checkInjectedAnswer(); }
     void liveAnswers_data();
     void liveAnswers();
     void dddFile_data();
@@ -62,7 +62,7 @@ private slots:
 
 void TestRfidTachoAnswers::configurationAnswers_data()
 {
-    addConfigAnswerColumns();
+    addInjectedAnswerColumns();
     const bool read = false;
     const bool write = true;
 
@@ -150,7 +150,7 @@ void TestRfidTachoAnswers::liveAnswers()
     QFETCH(QString, answer);
     QFETCH(QString, emitted);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Injected);
     QStringList seen;
     QObject::connect(&rig.link, &DeviceInterface::updateModbusValues, &rig.link,
                      [&seen](const QMap<int, QString> &values) { seen.append(compact(render(values))); });
@@ -185,7 +185,7 @@ void TestRfidTachoAnswers::dddFile()
     QFETCH(QString, answer);
     QFETCH(QList<int>, states);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Injected);
     QList<int> seen;
     QObject::connect(&rig.link, &DeviceInterface::changeDeviceStatus, &rig.link,
                      [&seen](DevStates state) { seen.append(int(state)); });

@@ -3,7 +3,7 @@
 // the tables, what a language change does and does not touch, and the limits
 // that the editable profile lists and the sliders enforce.
 
-#include "form/mainwindowform.h"
+#include "builtform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,30 +18,6 @@
 #include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
-
-namespace {
-
-// A main window with the form built on it.
-struct BuiltForm
-{
-    QMainWindow window;
-    MainWindowForm form;
-    BuiltForm() { form.buildForm(&window); }
-
-    template<typename T>
-    T *find(const QString &name) { return window.findChild<T *>(name); }
-
-    void retranslate(const QString &language)
-    {
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(TEST_BINARY_DIR "/translations/%1.qm").arg(language)));
-        QCoreApplication::installTranslator(&translator);
-        form.retranslateForm(&window);
-        QCoreApplication::removeTranslator(&translator);
-    }
-};
-
-} // namespace
 
 class TestCanIdPhonePages : public QObject
 {
@@ -143,9 +119,7 @@ void TestCanIdPhonePages::headerSettings()
 
 void TestCanIdPhonePages::languageChange_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("english");
+    addEnglishTextColumns();
 
     // Translated texts follow the language.
     QTest::newRow("CAN-LOG caption") << "label_58" << "text" << "Total fuel used, l";
@@ -165,30 +139,7 @@ void TestCanIdPhonePages::languageChange_data()
 
 void TestCanIdPhonePages::languageChange()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, kind);
-    QFETCH(QString, english);
-    BuiltForm built;
-    built.retranslate(QStringLiteral("en"));
-    QObject *object = built.window.findChild<QObject *>(name);
-    QVERIFY(object);
-    const int index = kind.mid(kind.indexOf(QRegularExpression(QStringLiteral("\\d")))).toInt();
-    QString text;
-    if (kind == QLatin1String("toolTip"))
-        text = qobject_cast<QWidget *>(object)->toolTip();
-    else if (kind == QLatin1String("title"))
-        text = qobject_cast<QGroupBox *>(object)->title();
-    else if (kind.startsWith(QLatin1String("header")))
-        text = qobject_cast<QTableWidget *>(object)->horizontalHeaderItem(index)->text();
-    else if (kind.startsWith(QLatin1String("cell")))
-        text = qobject_cast<QTableWidget *>(object)->item(index, 0)->text();
-    else if (kind.startsWith(QLatin1String("item")))
-        text = qobject_cast<QComboBox *>(object)->itemText(index);
-    else if (auto label = qobject_cast<QLabel *>(object))
-        text = label->text();
-    else
-        text = qobject_cast<QAbstractButton *>(object)->text();
-    QCOMPARE(text, english);
+    checkEnglishText();
 }
 
 // A language change sets texts only: what the user or the configuration put

@@ -107,8 +107,8 @@ void TestAnswersCan::configGroups()
     QFETCH(QString, answer);
     QFETCH(QJsonObject, group);
 
-    AnswerRig rig;
-    rig.answer(quint16(id), answer);
+    AnswerRig rig(AnswerRig::Mode::Live);
+    rig.answer(quint16(id), false, answer);
     QCOMPARE(rig.readCopy, group);
     QCOMPARE(rig.wire(), QStringList()); // recognised: nothing asked again
 }
@@ -137,9 +137,9 @@ void TestAnswersCan::unrecognisedConfigAnswer()
     QFETCH(QStringList, sent);
     QFETCH(bool, goesOn);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     rig.usb->tracker = nullptr; // nothing answers the repeated read
-    rig.answer(quint16(id), QStringLiteral("ERROR"), writeMode);
+    rig.answer(quint16(id), writeMode, QStringLiteral("ERROR"));
     QCOMPARE(rig.readCopy, QJsonObject());
     QCOMPARE(rig.wire(), sent);
     if (writeMode)
@@ -169,11 +169,11 @@ void TestAnswersCan::autoBaud()
     QFETCH(QString, baud);
     QFETCH(int, emitted);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     const bool second = id == CMD_CANAUTOBAUD1_READ;
     QSignalSpy ok(&rig.link, second ? &DeviceInterface::setCan1Baud : &DeviceInterface::setCanBaud);
     QSignalSpy error(&rig.link, second ? &DeviceInterface::setCan1BaudError : &DeviceInterface::setCanBaudError);
-    rig.answer(quint16(id), answer);
+    rig.answer(quint16(id), false, answer);
     QCOMPARE(ok.count() + error.count(), emitted);
     if (!baud.isEmpty()) {
         QCOMPARE(ok.count(), 1);
@@ -184,18 +184,18 @@ void TestAnswersCan::autoBaud()
 
 void TestAnswersCan::liveValues()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QList<ValueMap> got;
     QObject::connect(&rig.link, &DeviceInterface::updateCanValues, [&](ValueMap values) { got.append(values); });
-    rig.answer(CMD_CAN_READ, QStringLiteral("CAN F1=12.5,F2=,F13=-3,F100=5,F1=13"));
+    rig.answer(CMD_CAN_READ, false, QStringLiteral("CAN F1=12.5,F2=,F13=-3,F100=5,F1=13"));
     QCOMPARE(got.size(), 1);
     const ValueMap expected{{1, "13"}, {13, "-3"}};
     QCOMPARE(got.at(0), expected);
 
-    rig.answer(CMD_CAN_READ, QStringLiteral("can"));
+    rig.answer(CMD_CAN_READ, false, QStringLiteral("can"));
     QCOMPARE(got.size(), 2); // emitted also when empty
     QVERIFY(got.at(1).isEmpty());
-    rig.answer(CMD_CAN_READ, QStringLiteral("ERROR"));
+    rig.answer(CMD_CAN_READ, false, QStringLiteral("ERROR"));
     QCOMPARE(got.size(), 2);
 }
 
@@ -218,7 +218,7 @@ void TestAnswersCan::resetOutcome()
     QFETCH(QString, answer);
     QFETCH(bool, status);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     using Signal = void (DeviceInterface::*)(bool);
     const QMap<int, Signal> signalOf = {
         {CMD_CANRESET_CAN0_EXEC, &DeviceInterface::can0CurrentParamsReset},
@@ -228,7 +228,7 @@ void TestAnswersCan::resetOutcome()
         {CMD_CANRESET_BASE_EXEC, &DeviceInterface::currentCanBaseProgDiscart},
     };
     QSignalSpy outcome(&rig.link, signalOf.value(id));
-    rig.answer(quint16(id), answer);
+    rig.answer(quint16(id), false, answer);
     QCOMPARE(outcome.count(), 1);
     QCOMPARE(outcome.at(0).at(0).toBool(), status);
 }
@@ -261,7 +261,7 @@ void TestAnswersCan::currentMode()
     QFETCH(bool, status);
     QFETCH(QStringList, params);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     can_params_t got;
     int calls = 0;
     bool gotStatus = false;
@@ -274,7 +274,7 @@ void TestAnswersCan::currentMode()
         QObject::connect(&rig.link, &DeviceInterface::can1CurrentParamsSet, record);
     else
         QObject::connect(&rig.link, &DeviceInterface::can0CurrentParamsSet, record);
-    rig.answer(quint16(id), answer, true);
+    rig.answer(quint16(id), true, answer);
     QCOMPARE(calls, 1);
     QCOMPARE(gotStatus, status);
     QCOMPARE((QStringList{got.active, got.mode, got.baud}), params);
@@ -282,7 +282,7 @@ void TestAnswersCan::currentMode()
 
 void TestAnswersCan::currentFilters()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QMap<quint32, can_flt_t> got;
     QList<bool> statuses;
     QObject::connect(&rig.link, &DeviceInterface::currentCanFilterUpdated,
@@ -292,13 +292,13 @@ void TestAnswersCan::currentFilters()
                      });
 
     // Every line of layer 0: success with nothing changed.
-    rig.answer(CMD_CANFILTER_CURRENT_WRITE,
-               QStringLiteral("CANFILTER0=L:0,0x00000123,0,2,1,x*2,Speed|CANFILTER1=L:0,0x00000124,1,1,0,,Gear"), true);
+    rig.answer(CMD_CANFILTER_CURRENT_WRITE, true,
+               QStringLiteral("CANFILTER0=L:0,0x00000123,0,2,1,x*2,Speed|CANFILTER1=L:0,0x00000124,1,1,0,,Gear"));
     QCOMPARE(statuses, QList<bool>{true});
     QVERIFY(got.isEmpty());
 
-    rig.answer(CMD_CANFILTER_CURRENT_WRITE,
-               QStringLiteral("CANFILTER3=L:1,0x0CF00400,3,2,1,x/8,RPM||garbage|CANFILTER12=L:1,0x00000001,,,0,,"), true);
+    rig.answer(CMD_CANFILTER_CURRENT_WRITE, true,
+               QStringLiteral("CANFILTER3=L:1,0x0CF00400,3,2,1,x/8,RPM||garbage|CANFILTER12=L:1,0x00000001,,,0,,"));
     QCOMPARE(statuses, (QList<bool>{true, true}));
     QCOMPARE(got.keys(), (QList<quint32>{3, 12}));
     const can_flt_t rpm = got.value(3);
@@ -309,16 +309,16 @@ void TestAnswersCan::currentFilters()
 
 void TestAnswersCan::currentPushers()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QMap<quint32, can_push_t> got;
     QObject::connect(&rig.link, &DeviceInterface::currentCanPusherUpdated,
                      [&](bool, QMap<quint32, can_push_t> changes) { got = changes; });
 
     // Nine data items: only bytes 0 to 7 are filled.
     rig.answer(CMD_CANPUSH_CURRENT_WRITE,
+               true,
                QStringLiteral("CANPUSH2=L:1,100,0x18FEF100,1,0,8,0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08,0x09"
-                              "|CANPUSH4=L:0,100,0x1,0,0,1,0x01|CANPUSH5=L:1,50,0x7FF,0,1,2,0xA,0xBB"),
-               true);
+                              "|CANPUSH4=L:0,100,0x1,0,0,1,0x01|CANPUSH5=L:1,50,0x7FF,0,1,2,0xA,0xBB"));
     QCOMPARE(got.keys(), (QList<quint32>{2, 5}));
     const can_push_t full = got.value(2);
     QCOMPARE((QStringList{full.period, full.id, full.ext, full.rtr, full.dlc}),
@@ -348,11 +348,11 @@ void TestAnswersCan::currentBaseProgram()
     QFETCH(bool, status);
     QFETCH(uint, program);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QList<QPair<bool, uint>> got;
     QObject::connect(&rig.link, &DeviceInterface::currentCanBaseProgUpdated,
                      [&](bool s, uint p) { got.append({s, p}); });
-    rig.answer(CMD_BASECONFIG_CURRENT_WRITE, answer, true);
+    rig.answer(CMD_BASECONFIG_CURRENT_WRITE, true, answer);
     QCOMPARE(got, (QList<QPair<bool, uint>>{{status, program}}));
 }
 
@@ -378,10 +378,10 @@ void TestAnswersCan::canLog()
     QFETCH(QString, answer);
     QFETCH(ValueMap, filled);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QList<CANLOG_DATA> got;
     QObject::connect(&rig.link, &DeviceInterface::updateCanLogData, [&](CANLOG_DATA d) { got.append(d); });
-    rig.answer(CMD_CANLOG_READ, answer);
+    rig.answer(CMD_CANLOG_READ, false, answer);
     QCOMPARE(got.size(), 1);
     for (int slot = 0; slot < CANLOG_DATA::count; ++slot)
         QCOMPARE(got.first().values[slot], filled.value(slot));
@@ -418,11 +418,11 @@ void TestAnswersCan::scanner()
     QFETCH(int, idCount);
     QFETCH(int, recordLists);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QSignalSpy stateSpy(&rig.link, &DeviceInterface::changeDeviceStatus);
     QSignalSpy countSpy(&rig.link, &DeviceInterface::updateCanIdCount);
     QSignalSpy recordSpy(&rig.link, &DeviceInterface::addCanScanParams);
-    rig.answer(quint16(id), answer);
+    rig.answer(quint16(id), false, answer);
     QList<int> got;
     for (const QList<QVariant> &call : stateSpy)
         got.append(stateOf(call));
@@ -447,9 +447,9 @@ void TestAnswersCan::scanRecords()
 
     QVERIFY(CanParse::scanRecords(QStringLiteral("CANSCAN=1")).isEmpty());
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QSignalSpy recordSpy(&rig.link, &DeviceInterface::addCanScanParams);
-    rig.answer(CMD_CANSCAN_GET_READ, QStringLiteral("CANSCAN=1"));
+    rig.answer(CMD_CANSCAN_GET_READ, false, QStringLiteral("CANSCAN=1"));
     QCOMPARE(recordSpy.count(), 1); // an empty list when the scanner runs without records
     QVERIFY(recordSpy.at(0).at(0).value<QList<CAN_SCAN_PARAMS>>().isEmpty());
 }
@@ -475,10 +475,10 @@ void TestAnswersCan::baseValues()
     QFETCH(bool, emitted);
     QFETCH(QStringList, values);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QList<CAN_BASE_VALUES> got;
     QObject::connect(&rig.link, &DeviceInterface::updateCanBaseValues, [&](CAN_BASE_VALUES v) { got.append(v); });
-    rig.answer(CMD_BASE_READ, answer);
+    rig.answer(CMD_BASE_READ, false, answer);
     QCOMPARE(got.size(), emitted ? 1 : 0);
     if (!emitted)
         return;
@@ -514,10 +514,10 @@ void TestAnswersCan::baseStates()
     QFETCH(QList<int>, states);
     QFETCH(QString, detected);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QSignalSpy stateSpy(&rig.link, &DeviceInterface::changeDeviceStatus);
     QSignalSpy detectSpy(&rig.link, &DeviceInterface::detectCanBaseTs);
-    rig.answer(quint16(id), answer);
+    rig.answer(quint16(id), false, answer);
     QList<int> got;
     for (const QList<QVariant> &call : stateSpy)
         got.append(stateOf(call));
@@ -529,22 +529,22 @@ void TestAnswersCan::baseStates()
 
 void TestAnswersCan::extBaseValuesAndMasks()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Live);
     QList<NamedValues> values;
     QObject::connect(&rig.link, &DeviceInterface::updateExtCanBaseValues, [&](NamedValues v) { values.append(v); });
     QSignalSpy mask(&rig.link, &DeviceInterface::updateCanBaseParamMask);
 
-    rig.answer(CMD_EXBASE_READ, QStringLiteral("EXBASE Speed=60,Door,Fuel=12.5,Speed=61"));
+    rig.answer(CMD_EXBASE_READ, false, QStringLiteral("EXBASE Speed=60,Door,Fuel=12.5,Speed=61"));
     QCOMPARE(values.size(), 1);
     const NamedValues expected{{"Speed", "61"}, {"Door", ""}, {"Fuel", "12.5"}};
     QCOMPARE(values.at(0), expected);
-    rig.answer(CMD_EXBASE_READ, QStringLiteral("EXBASEMASK=1"));
+    rig.answer(CMD_EXBASE_READ, false, QStringLiteral("EXBASEMASK=1"));
     QCOMPARE(values.size(), 1);
 
-    rig.answer(CMD_BASEMASK_READ, QStringLiteral("BASEMASK=1,0xFF00"));
+    rig.answer(CMD_BASEMASK_READ, false, QStringLiteral("BASEMASK=1,0xFF00"));
     QCOMPARE(mask.count(), 1);
     QCOMPARE(mask.at(0).at(0).toString(), QStringLiteral("0xFF00"));
-    rig.answer(CMD_BASEMASK_READ, QStringLiteral("ERROR"));
+    rig.answer(CMD_BASEMASK_READ, false, QStringLiteral("ERROR"));
     QCOMPARE(mask.count(), 1);
 }
 

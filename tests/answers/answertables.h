@@ -1,63 +1,17 @@
 #pragma once
 
-#include "linkrig.h"
+#include "answerrig.h"
 
 #include <QJsonDocument>
-#include <QMetaEnum>
 #include <QJsonObject>
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QtTest>
 
-// The shared link rig, for answer handlings.
-//
-// Read mode runs a real configuration read whose list holds the id under test
-// and, after it, NAME: the tracker gives `answer` to the id's request (every
-// time it is asked), so what goes on the wire after it shows the next step:
-// NAME when the answer was taken, the same request once more when it was not.
-// Write mode hands the answer over as the echo of a set command.
-struct AnswerRig : LinkRig
-{
-    AnswerRig()
-    {
-        QObject::connect(&link, &DeviceInterface::getSupportedCommands, &link, [this] { return readList; });
-        QObject::connect(&link, &DeviceInterface::getMultiCmdSupport, &link, [] { return false; });
-        // What the state display does: a link that reports itself connected may send.
-        QObject::connect(&link, &DeviceInterface::changeDeviceStatus, &link, [this](DevStates state) {
-            if (state == DEV_CONNECTED)
-                link.setDeviceConnected(true);
-        });
-        link.setDeviceConnected(true);
-    }
-
-    // The read walk over {id, then NAME}; the lines sent after the login.
-    QStringList readThroughWalk(quint16 id, const QString &request, const QString &answer)
-    {
-        tracker.setAnswer(request, answer);
-        tracker.setAnswer(QStringLiteral("NAME"), QStringLiteral("NAME=Van"));
-        readList = {CMD_NAME_READ, id};
-        QSignalSpy done(&link, &DeviceInterface::parceAnswerComplite);
-        link.readConfiguration();
-        if (!done.count() && !done.wait(3000))
-            return {QStringLiteral("the read did not end")};
-        QStringList lines = wire();
-        return lines.mid(2); // after "WHO" and the login
-    }
-
-    // One answer handed over while id is outstanding.
-    void answer(quint16 id, bool writeMode, const QString &text)
-    {
-        link.setPendingCommand(id);
-        link.setWriteMode(writeMode);
-        usb->inject(text.toUtf8() + "\r\n");
-    }
-
-    QList<int> readList;
-};
-
-// Every record, value and state that the handlings of these areas emit, one
-// line each: "setScriptState 1|/flash/a.amx", "state DEV_READY" ...
+// Every record, value and state that the handlings of the script and I/O
+// areas emit, one line each: "setScriptState 1|/flash/a.amx", "state DEV_READY" ...
 struct EmittedLog
 {
     explicit EmittedLog(DeviceInterface &link)
@@ -93,11 +47,12 @@ struct EmittedLog
     QStringList lines;
 };
 
-// What a configuration answer must leave: the group (empty json: absent) and
-// the next step: "next" (the read goes on), "again" (the read is asked once
-// more, then passed over), "writer" (the writer's next step) or "waits" (write
-// mode: nothing sent, the same id still awaits its echo).
-inline void addConfigColumns()
+// A configuration answer taken through a real read walk (AnswerRig::Mode::Walk),
+// or as a write echo when the request is empty: the group it must leave (empty
+// json: absent) and the next step: "next" (the read goes on), "again" (the
+// read is asked once more, then passed over), "writer" (the writer's next step)
+// or "waits" (write mode: nothing sent, the same id still awaits its echo).
+inline void addWalkedAnswerColumns()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("request"); // the id's read line; empty for a write
@@ -107,7 +62,15 @@ inline void addConfigColumns()
     QTest::addColumn<QString>("next");
 }
 
-inline void checkConfigAnswer()
+// One row of that table.
+inline void walkedRow(const char *name, CommandId id, const char *request, const char *answer, const char *group,
+                      const char *json, const char *next)
+{
+    QTest::newRow(name) << int(id) << QString::fromUtf8(request) << QString::fromUtf8(answer)
+                        << QString::fromUtf8(group) << QString::fromUtf8(json) << QString::fromUtf8(next);
+}
+
+inline void checkWalkedAnswer()
 {
     QFETCH(int, id);
     QFETCH(QString, request);
@@ -116,7 +79,7 @@ inline void checkConfigAnswer()
     QFETCH(QString, json);
     QFETCH(QString, next);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Walk);
     if (!request.isEmpty()) {
         const QStringList sent = rig.readThroughWalk(quint16(id), request, answer);
         const QStringList expected = next == QLatin1String("again") ? QStringList{request, request, "NAME"}
@@ -138,4 +101,57 @@ inline void checkConfigAnswer()
         QVERIFY2(!rig.readCopy.contains(group), qPrintable(QJsonDocument(rig.readCopy).toJson()));
     else
         QCOMPARE(rig.readCopy.value(group).toObject(), QJsonDocument::fromJson(json.toUtf8()).object());
+}
+
+// A reading, record or acknowledgement handed over in read mode
+// (AnswerRig::Mode::Walk): the lines of EmittedLog it leaves, nothing stored,
+// nothing asked next.
+inline void addEmittedColumns()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("emitted");
+}
+
+inline void checkEmittedOnly()
+{
+    QFETCH(int, id);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, emitted);
+
+    AnswerRig rig(AnswerRig::Mode::Walk);
+    EmittedLog log(rig.link);
+    rig.answer(quint16(id), false, answer);
+    QCOMPARE(log.lines, emitted);
+    QVERIFY(rig.usb->writes.isEmpty());
+    QVERIFY(rig.readCopy.isEmpty());
+}
+
+// A configuration answer injected under its id (AnswerRig::Mode::Injected):
+// pending id, write mode, answer line, the read copy before, the read copy
+// after, and what followed (AnswerRig::outcome()).
+inline void addInjectedAnswerColumns()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("next");
+}
+
+inline void checkInjectedAnswer()
+{
+    QFETCH(int, id);
+    QFETCH(bool, write);
+    QFETCH(QString, answer);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, next);
+    AnswerRig rig(AnswerRig::Mode::Injected);
+    rig.readCopy = AnswerRig::json(before);
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+    rig.answer(quint16(id), write, answer);
+    QCOMPARE(compact(rig.readCopy), compact(AnswerRig::json(after)));
+    QCOMPARE(rig.outcome(states), next);
 }

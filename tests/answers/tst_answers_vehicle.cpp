@@ -1,4 +1,4 @@
-#include "answerrig.h"
+#include "answertables.h"
 
 // Eco-driving, refrigerator unit and FMS answers.
 
@@ -60,14 +60,14 @@ class TestVehicleAnswers : public QObject
 
 private slots:
     void configurationAnswers_data();
-    void configurationAnswers() { checkConfigAnswer(); }
+    void configurationAnswers() { checkInjectedAnswer(); }
     void liveAnswers_data();
     void liveAnswers();
 };
 
 void TestVehicleAnswers::configurationAnswers_data()
 {
-    addConfigAnswerColumns();
+    addInjectedAnswerColumns();
     const bool read = false;
     const bool write = true;
 
@@ -145,7 +145,7 @@ void TestVehicleAnswers::liveAnswers()
     QFETCH(QString, answer);
     QFETCH(QStringList, emitted);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Injected);
     QStringList seen;
     const auto record = [&seen](const char *name, const QByteArray &json) {
         seen.append(QLatin1String(name) + QLatin1Char(' ') + QString::fromUtf8(json));

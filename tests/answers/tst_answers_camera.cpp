@@ -1,4 +1,4 @@
-#include "answerrig.h"
+#include "answertables.h"
 
 // Camera settings and the snapshot answer.
 class TestCameraAnswers : public QObject
@@ -7,14 +7,14 @@ class TestCameraAnswers : public QObject
 
 private slots:
     void configurationAnswers_data();
-    void configurationAnswers() { checkConfigAnswer(); }
+    void configurationAnswers() { checkInjectedAnswer(); }
     void snapshot_data();
     void snapshot();
 };
 
 void TestCameraAnswers::configurationAnswers_data()
 {
-    addConfigAnswerColumns();
+    addInjectedAnswerColumns();
     const bool read = false;
     const bool write = true;
 
@@ -70,7 +70,7 @@ void TestCameraAnswers::snapshot()
     QFETCH(QString, answer);
     QFETCH(QStringList, emitted);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Injected);
     QStringList seen;
     QObject::connect(&rig.link, &DeviceInterface::setSnapshotFilePath, &rig.link,
                      [&seen](const QString &path) { seen.append(QStringLiteral("path ") + path); });

@@ -1,4 +1,4 @@
-#include "answerrig.h"
+#include "answertables.h"
 
 #include "commands/serialparse.h"
 
@@ -10,7 +10,7 @@ class TestSerialAnswers : public QObject
 
 private slots:
     void configurationAnswers_data();
-    void configurationAnswers() { checkConfigAnswer(); }
+    void configurationAnswers() { checkInjectedAnswer(); }
     void askedOnceThenPassedOver();
     void passThroughAnswers_data();
     void passThroughAnswers();
@@ -20,7 +20,7 @@ private slots:
 
 void TestSerialAnswers::configurationAnswers_data()
 {
-    addConfigAnswerColumns();
+    addInjectedAnswerColumns();
     const bool read = false;
     const bool write = true;
 
@@ -94,7 +94,7 @@ void TestSerialAnswers::configurationAnswers_data()
 
 void TestSerialAnswers::askedOnceThenPassedOver()
 {
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Injected);
     rig.answer(CMD_LLS485_READ, false, QStringLiteral("garbage"));
     QCOMPARE(rig.wire(), QStringList{"LLS485"});
     QVERIFY(rig.parseFlag());
@@ -138,7 +138,7 @@ void TestSerialAnswers::passThroughAnswers()
     QFETCH(QString, answer);
     QFETCH(QStringList, emitted);
 
-    AnswerRig rig;
+    AnswerRig rig(AnswerRig::Mode::Injected);
     QStringList seen;
     using Signal = void (DeviceInterface::*)(QString);
     const QList<QPair<const char *, Signal>> signalsToWatch = {

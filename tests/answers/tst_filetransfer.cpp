@@ -74,7 +74,7 @@ struct BlockSizeSetting
 struct TransferRig : BlockSizeSetting, AnswerRig
 {
     explicit TransferRig(int blockSize = 1024)
-        : BlockSizeSetting(blockSize)
+        : BlockSizeSetting(blockSize), AnswerRig(AnswerRig::Mode::Live)
     {
         tracker.fsNeedsLogin = false;
         usb->writes.clear();
@@ -240,10 +240,10 @@ void TestFileTransfer::rejectionFollowedBySuccessResetsTheCount()
         {"WRFILE=2,0,0", "1024,1024"}, {"WRFILE=2,0,0", "1024,1024"}, {"WRFILE=0,1024,1024", "2048,452"},
     };
     for (const auto &step : steps) {
-        rig.answer(CMD_WRFILE_WRITE, QString::fromLatin1(step.answer), true);
+        rig.answer(CMD_WRFILE_WRITE, true, QString::fromLatin1(step.answer));
         QCOMPARE(writeBlocks(rig.wire()), QStringList{QString::fromLatin1(step.nextBlock)});
     }
-    rig.answer(CMD_WRFILE_WRITE, QStringLiteral("WRFILE=0,2048,452"), true);
+    rig.answer(CMD_WRFILE_WRITE, true, QStringLiteral("WRFILE=0,2048,452"));
     QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_WRITE, DEV_FILE_WRITE_END}));
 }
 
@@ -310,7 +310,7 @@ void TestFileTransfer::refusedCreateOrDelete()
     TransferRig rig;
     rig.link.flsFwUploadActive = true;
     QSignalSpy spy(&rig.link, &DeviceInterface::changeDeviceStatus);
-    rig.answer(quint16(id), answer, true);
+    rig.answer(quint16(id), true, answer);
     QCOMPARE(statesOf(spy), states);
     QCOMPARE(rig.wire(), QStringList()); // nothing goes on after a refusal
     if (!states.isEmpty())
@@ -398,11 +398,11 @@ void TestFileTransfer::badReadBlockEndsTheRead()
     TransferRig rig;
     rig.usb->tracker = nullptr; // the answers come from the test
     rig.link.getFileProperties(QStringLiteral("/sdcard/x.log"), pc.path(), 0);
-    rig.answer(CMD_RDDIR_FILE_INFO_READ, QStringLiteral("RDDIR=0;x.log,-rw-rw-rw-,50"));
+    rig.answer(CMD_RDDIR_FILE_INFO_READ, false, QStringLiteral("RDDIR=0;x.log,-rw-rw-rw-,50"));
     QCOMPARE(rig.wire(), QStringList{"RdFile /sdcard/x.log,0,50"});
 
     QSignalSpy spy(&rig.link, &DeviceInterface::changeDeviceStatus);
-    rig.answer(CMD_RDFILE_READ, answer, true);
+    rig.answer(CMD_RDFILE_READ, true, answer);
     QCOMPARE(statesOf(spy), states);
     QCOMPARE(rig.wire(), QStringList()); // nothing more is asked
     QCOMPARE(rig.link.isWriteMode(), states.isEmpty());
@@ -463,7 +463,7 @@ void TestFileTransfer::firmwareHeaderAnswers()
     QSignalSpy versions(&rig.link, &DeviceInterface::getFwHeaderAnswer);
     QSignalSpy checks(&rig.link, &DeviceInterface::checkUpdateFileAnswer);
     QSignalSpy login(&rig.link, &DeviceInterface::fsAuthorizationRequest);
-    rig.answer(CMD_RDFILE_FW_HEADER_READ, answer);
+    rig.answer(CMD_RDFILE_FW_HEADER_READ, false, answer);
     QCOMPARE(versions.count(), version.isEmpty() ? 0 : 1);
     if (!version.isEmpty())
         QCOMPARE(versions.at(0).at(0).toString(), version);
@@ -486,30 +486,30 @@ void TestFileTransfer::directoryAnswers()
     QSignalSpy login(&rig.link, &DeviceInterface::fsAuthorizationRequest);
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
-    rig.answer(CMD_RDDIR_ROOT_READ, QStringLiteral("RDDIR=0;flash,drw-rw-rw-,0;,drw-rw-rw-,0;sdcard,drw-rw-rw-,0"));
+    rig.answer(CMD_RDDIR_ROOT_READ, false, QStringLiteral("RDDIR=0;flash,drw-rw-rw-,0;,drw-rw-rw-,0;sdcard,drw-rw-rw-,0"));
     QCOMPARE(roots.last().at(0).value<QList<QStringList>>(),
              (QList<QStringList>{{"flash", "drw-rw-rw-", "0"}, {"sdcard", "drw-rw-rw-", "0"}}));
-    rig.answer(CMD_RDDIR_READ, QStringLiteral("RDDIR=0"));
+    rig.answer(CMD_RDDIR_READ, false, QStringLiteral("RDDIR=0"));
     QVERIFY(roots.last().at(0).value<QList<QStringList>>().isEmpty());
-    rig.answer(CMD_RDDIR_READ, QStringLiteral("RDDIR=3"));
+    rig.answer(CMD_RDDIR_READ, false, QStringLiteral("RDDIR=3"));
     QCOMPARE(login.count(), 1);
 
-    rig.answer(CMD_RDDIR_LIST_READ, QStringLiteral("rddir=0.0;a.amx,-rw-rw-rw-,10;,-rw-rw-rw-,0"));
+    rig.answer(CMD_RDDIR_LIST_READ, false, QStringLiteral("rddir=0.0;a.amx,-rw-rw-rw-,10;,-rw-rw-rw-,0"));
     QCOMPARE(names.last().at(0).toStringList(), (QStringList{"a.amx", ""}));
 
-    rig.answer(CMD_RDDIR_UPDATE_FILE_READ, QStringLiteral("RDDIR=0;update.bin,-rw-rw-rw-,4096"));
-    rig.answer(CMD_RDDIR_UPDATE_FILE_READ, QStringLiteral("RDDIR=1"));
+    rig.answer(CMD_RDDIR_UPDATE_FILE_READ, false, QStringLiteral("RDDIR=0;update.bin,-rw-rw-rw-,4096"));
+    rig.answer(CMD_RDDIR_UPDATE_FILE_READ, false, QStringLiteral("RDDIR=1"));
     QCOMPARE(update.count(), 2);
     QCOMPARE(update.at(0), (QList<QVariant>{true, 4096}));
     QCOMPARE(update.at(1), (QList<QVariant>{false, 0}));
 
-    rig.answer(CMD_RDDIR_EXIST_READ, QStringLiteral("RDDIR=0;x,-rw-rw-rw-,1"));
-    rig.answer(CMD_RDDIR_EXIST_READ, QStringLiteral("RDDIR=1"));
+    rig.answer(CMD_RDDIR_EXIST_READ, false, QStringLiteral("RDDIR=0;x,-rw-rw-rw-,1"));
+    rig.answer(CMD_RDDIR_EXIST_READ, false, QStringLiteral("RDDIR=1"));
     QCOMPARE(exists.count(), 2);
     QCOMPARE(exists.at(0).at(0).toBool(), true);
     QCOMPARE(exists.at(1).at(0).toBool(), false);
 
-    rig.answer(CMD_RDDIR_FILE_INFO_READ, QStringLiteral("RDDIR=1"));
+    rig.answer(CMD_RDDIR_FILE_INFO_READ, false, QStringLiteral("RDDIR=1"));
     QCOMPARE(statesOf(states), QList<int>{DEV_READ_ERROR});
 }
 
@@ -570,7 +570,7 @@ void TestFileTransfer::statusAnswers()
     rig.link.appendDevFile(QStringLiteral("/flash/"), QStringLiteral("/tmp/a.bin"));
     QSignalSpy spy(&rig.link, &DeviceInterface::changeDeviceStatus);
     QSignalSpy login(&rig.link, &DeviceInterface::fsAuthorizationRequest);
-    rig.answer(quint16(id), answer, true);
+    rig.answer(quint16(id), true, answer);
     QCOMPARE(statesOf(spy), states);
     QCOMPARE(rig.wire(), sent);
     QCOMPARE(login.count(), answer == QLatin1String("FSLOGIN=3") ? 1 : 0);

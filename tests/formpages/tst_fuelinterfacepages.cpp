@@ -2,7 +2,7 @@
 // that their conformance tables cannot state: what a language change does to
 // their texts and pictures, and which choices exclude each other.
 
-#include "form/mainwindowform.h"
+#include "builtform.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -15,33 +15,6 @@
 #include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
-
-namespace {
-
-// The text of one kind ("text", "title", "toolTip", "item<i>", "tab<i>",
-// "header<i>") of a named object.
-QString textOf(QWidget *window, const QString &name, const QString &kind)
-{
-    QObject *object = window->findChild<QObject *>(name);
-    if (!object)
-        return QStringLiteral("<no %1>").arg(name);
-    const int index = kind.mid(kind.indexOf(QRegularExpression(QStringLiteral("\\d")))).toInt();
-    if (kind == QLatin1String("title"))
-        return qobject_cast<QGroupBox *>(object)->title();
-    if (kind == QLatin1String("toolTip"))
-        return qobject_cast<QWidget *>(object)->toolTip();
-    if (kind.startsWith(QLatin1String("item")))
-        return qobject_cast<QComboBox *>(object)->itemText(index);
-    if (kind.startsWith(QLatin1String("tab")))
-        return qobject_cast<QTabWidget *>(object)->tabText(index);
-    if (kind.startsWith(QLatin1String("header")))
-        return qobject_cast<QTableWidget *>(object)->horizontalHeaderItem(index)->text();
-    if (auto label = qobject_cast<QLabel *>(object))
-        return label->text();
-    return qobject_cast<QAbstractButton *>(object)->text();
-}
-
-} // namespace
 
 class TestFuelInterfacePages : public QObject
 {
@@ -60,9 +33,7 @@ private slots:
 
 void TestFuelInterfacePages::languageChange_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("english");
+    addEnglishTextColumns();
 
     // Translated texts follow the language.
     QTest::newRow("1-Wire caption") << "label_233" << "text" << "Send 0:";
@@ -95,35 +66,18 @@ void TestFuelInterfacePages::languageChange_data()
 
 void TestFuelInterfacePages::languageChange()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, kind);
-    QFETCH(QString, english);
-    QMainWindow window;
-    MainWindowForm form;
-    form.buildForm(&window);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(TEST_BINARY_DIR "/translations/en.qm")));
-    QCoreApplication::installTranslator(&translator);
-    form.retranslateForm(&window);
-    QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(textOf(&window, name, kind), english);
+    checkEnglishText();
 }
 
 // The warning signs are pictures in labels with an empty text; setting that
 // empty text again must not wipe the picture.
 void TestFuelInterfacePages::warningPicturesSurviveLanguageChange()
 {
-    QMainWindow window;
-    MainWindowForm form;
-    form.buildForm(&window);
-    for (QLabel *label : {form.label_177, form.label_179})
+    BuiltForm built;
+    for (QLabel *label : {built.form.label_177, built.form.label_179})
         QVERIFY2(!label->pixmap(Qt::ReturnByValue).isNull(), qPrintable(label->objectName()));
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(TEST_BINARY_DIR "/translations/es.qm")));
-    QCoreApplication::installTranslator(&translator);
-    form.retranslateForm(&window);
-    QCoreApplication::removeTranslator(&translator);
-    for (QLabel *label : {form.label_177, form.label_179})
+    built.retranslate(QStringLiteral("es"));
+    for (QLabel *label : {built.form.label_177, built.form.label_179})
         QVERIFY2(!label->pixmap(Qt::ReturnByValue).isNull(), qPrintable(label->objectName()));
 }
 

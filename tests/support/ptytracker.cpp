@@ -1,0 +1,42 @@
+#include "ptytracker.h"
+
+#include <QFile>
+
+PtyTracker::PtyTracker(const QString &linkPath, const QString &serial)
+    : linkPath(linkPath), serial(serial)
+{
+    process.setProgram(QStringLiteral(TRKSIM_PROGRAM));
+    process.setArguments({QStringLiteral("--pty"), QStringLiteral("--serial"), serial});
+}
+
+PtyTracker::~PtyTracker()
+{
+    unplug();
+}
+
+bool PtyTracker::plug()
+{
+    process.start();
+    if (!process.waitForStarted(5000))
+        return false;
+    for (int i = 0; i < 50 && !process.canReadLine(); ++i)
+        process.waitForReadyRead(100);
+    const QString line = QString::fromUtf8(process.readLine()).trimmed();
+    if (!line.startsWith(QLatin1String("PTY ")))
+        return false;
+    QFile::remove(linkPath);
+    return QFile::link(line.mid(4), linkPath);
+}
+
+void PtyTracker::unplug()
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    process.waitForFinished(3000);
+}
+
+QString PtyTracker::portEntry() const
+{
+    return linkPath + QStringLiteral(":0483:5740:") + serial + QStringLiteral(":Simulated tracker");
+}
