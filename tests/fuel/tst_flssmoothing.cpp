@@ -1,4 +1,5 @@
 #include "fuel/flssmoothing.h"
+#include "fuel/smoothingsequence.h"
 
 #include <QtTest>
 
@@ -17,6 +18,11 @@ private slots:
     void repeatRule();
     void reportRows_data();
     void reportRows();
+    void sequenceAfterAnAcceptedAnswer_data();
+    void sequenceAfterAnAcceptedAnswer();
+    void sequenceGivenUp_data();
+    void sequenceGivenUp();
+    void twoSensorsAreMarkedSensor2First();
 };
 
 void TestFlsSmoothing::presetOfLevel_data()
@@ -114,6 +120,81 @@ void TestFlsSmoothing::reportRows()
     QCOMPARE(result.cells, cells);
     QCOMPARE(result.unknownSensor, red);
     QCOMPARE(result.cells.size(), FlsSmoothing::reportColumnPrefixes().size());
+}
+
+using SmoothingSequence::Next;
+
+namespace {
+
+// Flags as "calibration, its switch-off, spill, its switch-off, spill switch-off running".
+SmoothingSequence::Flags flags(const char *word)
+{
+    const QByteArray w(word);
+    return {w.contains('C'), w.contains('c'), w.contains('S'), w.contains('s'), w.contains('d')};
+}
+
+} // namespace
+
+void TestFlsSmoothing::sequenceAfterAnAcceptedAnswer_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<bool>("switchOff");
+
+    QTest::newRow("manual write") << "" << int(Next::ManualDone) << false;
+    QTest::newRow("calibration switch-off") << "Cc" << int(Next::CalibrationStart) << true;
+    QTest::newRow("calibration restore") << "C" << int(Next::CalibrationEnd) << false;
+    QTest::newRow("spill switch-off") << "sd" << int(Next::SpillSwitchOff) << true;
+    QTest::newRow("spill restore") << "S" << int(Next::SpillEnd) << false;
+    QTest::newRow("spill inside a calibration, switching off") << "CSsd" << int(Next::SpillSwitchOff) << true;
+    QTest::newRow("spill inside a calibration, nothing running") << "CS" << int(Next::Nothing) << false;
+}
+
+void TestFlsSmoothing::sequenceAfterAnAcceptedAnswer()
+{
+    QFETCH(QString, flags);
+    QFETCH(int, next);
+    QFETCH(bool, switchOff);
+    const SmoothingSequence::Accepted result = SmoothingSequence::afterAccepted(::flags(qPrintable(flags)));
+    QCOMPARE(int(result.next), next);
+    QCOMPARE(result.switchOff, switchOff);
+}
+
+void TestFlsSmoothing::sequenceGivenUp_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QList<int>>("next");
+    QTest::newRow("manual write") << "" << QList<int>{};
+    QTest::newRow("calibration start") << "Cc" << QList<int>{int(Next::CalibrationStart)};
+    QTest::newRow("calibration end") << "C" << QList<int>{int(Next::CalibrationEnd)};
+    QTest::newRow("spill end") << "S" << QList<int>{int(Next::SpillEnd)};
+    QTest::newRow("both running") << "CcSs" << QList<int>{int(Next::CalibrationStart), int(Next::SpillSwitchOff)};
+}
+
+void TestFlsSmoothing::sequenceGivenUp()
+{
+    QFETCH(QString, flags);
+    QFETCH(QList<int>, next);
+    QList<int> result;
+    for (Next n : SmoothingSequence::afterGivingUp(::flags(qPrintable(flags))))
+        result.append(int(n));
+    QCOMPARE(result, next);
+}
+
+void TestFlsSmoothing::twoSensorsAreMarkedSensor2First()
+{
+    FLS_PARAMS fls1, fls2;
+    QCOMPARE(SmoothingSequence::markTurn(2, false, 9, fls1, fls2), 1);
+    QVERIFY(fls2.smoothRestored && !fls1.smoothRestored);
+    QCOMPARE(int(fls2.smoothLevel), 9);
+    QCOMPARE(SmoothingSequence::markTurn(1, false, 6, fls1, fls2), 0);
+    QVERIFY(fls1.smoothRestored);
+    QCOMPARE(int(fls1.smoothLevel), 6);
+
+    FLS_PARAMS off1, off2;
+    SmoothingSequence::markTurn(1, true, 0, off1, off2);
+    QVERIFY(off1.disableBeforeCalibration && !off2.disableBeforeCalibration);
+    QCOMPARE(int(off1.smoothLevel), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFlsSmoothing)
