@@ -210,6 +210,18 @@ QString reportDateForCsv(const QString &reportDate, const QString &trackerTimeTe
         + QTime::fromString(trackerTimeText, QStringLiteral("hh:mm:ss")).toString(QStringLiteral("hhmmss"));
 }
 
+QString fixedStepVolume(int step, bool tank2Shown, int scenario, const QString &tank1Volume,
+                        const QString &tank2Volume)
+{
+    if (step <= 0)
+        return QStringLiteral("0");
+    if (tank2Shown)
+        return tank2Volume;
+    if (scenario == 1 || scenario == 4)
+        return tank1Volume;
+    return volumeText(volumeValue(tank1Volume) + volumeValue(tank2Volume));
+}
+
 QString temperatureAdvice(const QString &temperatureText)
 {
     const int degrees = temperatureText.trimmed().toInt();

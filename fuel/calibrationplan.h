@@ -92,6 +92,12 @@ QDate trackerDate(const QString &text);
 QString reportDate(const QString &trackerDateText);
 QString reportDateForCsv(const QString &reportDate, const QString &trackerTimeText);
 
+// The pour a fixed step shows: "0" at the empty tank; the second tank's
+// volume while its tab is shown; the first tank's volume in scenarios 1 and
+// 4; the two tanks' volumes summed when two sensors are read together.
+QString fixedStepVolume(int step, bool tank2Shown, int scenario, const QString &tank1Volume,
+                        const QString &tank2Volume);
+
 // The advisory about the fuel temperature (degrees as text), or empty.
 QString temperatureAdvice(const QString &temperatureText);
 

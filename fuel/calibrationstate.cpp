@@ -1,6 +1,7 @@
 #include "fuel/calibrationstate.h"
 
 #include "core/apppaths.h"
+#include "fuel/flsparams.h"
 
 #include <QDebug>
 #include <QFile>
@@ -44,6 +45,54 @@ QJsonObject merged(QJsonObject stored, const QJsonObject &data)
     for (auto it = data.constBegin(); it != data.constEnd(); ++it)
         stored.insert(it.key(), it.value());
     return stored;
+}
+
+const QStringList &formKeys()
+{
+    static const QStringList keys = {
+        "contrAgentLine", "customerLine", "postCustomerLine", "installer1Line", "installer2Line",
+        "vehicleBrandLine", "vehicleModelLine", "vehicleNumLine", "volTank1Line", "volTank2Line",
+        "fls1Source", "fls1Model", "fls1SnLine", "independentTanks", "communicatingTanks",
+        "calibrationTank1VolLine", "calibrationTank1StepsLine", "averageType", "amountType",
+        "autoContinuationcheckBox", "autoContinuationTimeLine", "useTank2", "useFls2", "fls2Source",
+        "fls2Model", "fls2SnLine", "calibrationTank2VolLine", "calibrationTank2StepsLine",
+    };
+    return keys;
+}
+
+QJsonObject sensorKeys(const QString &prefix, const FLS_PARAMS &sensor)
+{
+    return {
+        {prefix + "Adr", sensor.adr},
+        {prefix + "inNum", sensor.inNum},
+        {prefix + "BackUpByte", sensor.backUpByte},
+        {prefix + "ConfigByte", sensor.configByte},
+        {prefix + "SmoothLevel", sensor.smoothLevel},
+        {prefix + "isEscort", sensor.isEscort},
+        {prefix + "sn", sensor.sn},
+        {prefix + "fw", sensor.fw},
+        {prefix + "Type", sensor.type},
+        {prefix + "disableBeforeCalibration", sensor.disableBeforeCalibration},
+        {prefix + "minLevel", QString::number(sensor.minLevel)},
+        {prefix + "maxLevel", QString::number(sensor.maxLevel)},
+    };
+}
+
+void readSensorKeys(const QString &prefix, const QJsonObject &object, FLS_PARAMS &sensor)
+{
+    auto number = [&](const char *key) { return object.value(prefix + QLatin1String(key)).toInt(); };
+    sensor.adr = qint16(number("Adr"));
+    sensor.inNum = number("inNum");
+    sensor.backUpByte = quint8(number("BackUpByte"));
+    sensor.configByte = quint8(number("ConfigByte"));
+    sensor.smoothLevel = quint8(number("SmoothLevel"));
+    sensor.isEscort = object.value(prefix + "isEscort").toBool();
+    sensor.sn = object.value(prefix + "sn").toString();
+    sensor.fw = quint16(number("fw"));
+    sensor.type = object.value(prefix + "Type").toString();
+    sensor.disableBeforeCalibration = object.value(prefix + "disableBeforeCalibration").toBool();
+    sensor.minLevel = object.value(prefix + "minLevel").toString().toUInt();
+    sensor.maxLevel = object.value(prefix + "maxLevel").toString().toUInt();
 }
 
 } // namespace CalibrationState

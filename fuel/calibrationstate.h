@@ -3,8 +3,11 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+
+struct FLS_PARAMS;
 
 // The state file of an unfinished tank calibration ("calibration" under the
 // writable root): lower-case hexadecimal text of the URL-safe Base64 (with
@@ -17,6 +20,18 @@ QByteArray encode(const QJsonObject &object);
 std::optional<QJsonObject> decode(const QByteArray &fileBytes);
 // The stored object with every member of `data` set over it; no key is removed.
 QJsonObject merged(QJsonObject stored, const QJsonObject &data);
+
+// The object names of the 28 form fields the start stores, in the order a
+// resume sets them back.
+const QStringList &formKeys();
+
+// The twelve fields of a sensor record the file keeps, under "fls1" or
+// "fls2": Adr, inNum, BackUpByte, ConfigByte, SmoothLevel, isEscort, sn, fw,
+// Type, disableBeforeCalibration, minLevel and maxLevel (the levels as
+// decimal text). Reading starts from `sensor` and sets what the file holds;
+// a missing key reads as 0, false or an empty text.
+QJsonObject sensorKeys(const QString &prefix, const FLS_PARAMS &sensor);
+void readSensorKeys(const QString &prefix, const QJsonObject &object, FLS_PARAMS &sensor);
 
 } // namespace CalibrationState
 

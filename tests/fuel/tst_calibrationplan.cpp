@@ -45,6 +45,8 @@ private slots:
     void temperatureAdvice();
     void coordinateWaitCountsDown();
     void textsAndRanges();
+    void fixedStepVolume_data();
+    void fixedStepVolume();
 };
 
 void TestCalibrationPlan::scenarios_data()
@@ -302,6 +304,30 @@ void TestCalibrationPlan::textsAndRanges()
     QVERIFY(placeKnown("55.75", "37.61"));
     QVERIFY(!placeKnown("0", "37.61"));
     QVERIFY(!placeKnown("TextLabel", "TextLabel"));
+}
+
+void TestCalibrationPlan::fixedStepVolume_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("tank2");
+    QTest::addColumn<int>("scenario");
+    QTest::addColumn<QString>("volume");
+    QTest::newRow("empty tank") << 0 << false << 2 << "0";
+    QTest::newRow("tank 2") << 3 << true << 4 << "15";
+    QTest::newRow("one sensor, as entered") << 1 << false << 1 << "20";
+    QTest::newRow("independent tanks") << 1 << false << 4 << "20";
+    QTest::newRow("two sensors, summed") << 1 << false << 5 << "35";
+}
+
+void TestCalibrationPlan::fixedStepVolume()
+{
+    QFETCH(int, step);
+    QFETCH(bool, tank2);
+    QFETCH(int, scenario);
+    QFETCH(QString, volume);
+    QCOMPARE(CalibrationPlan::fixedStepVolume(step, tank2, scenario, "20", "15"), volume);
+    // Scenario 2 without a tank 2 volume: the tank 1 volume alone.
+    QCOMPARE(CalibrationPlan::fixedStepVolume(1, false, 2, "20", ""), QStringLiteral("20"));
 }
 
 QTEST_GUILESS_MAIN(TestCalibrationPlan)

@@ -1,6 +1,12 @@
+#include "fuel/calibrationform.h"
 #include "fuel/calibrationstate.h"
+#include "fuel/flsparams.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -54,6 +60,8 @@ private slots:
     void brokenFileIsKeptAside();
     void failedWriteKeepsTheOldFile();
     void defaultPathIsUnderTheWritableRoot();
+    void sensorRecordsRoundTrip();
+    void formFieldsRoundTrip();
 
 private:
     QTemporaryDir dir;
@@ -188,5 +196,87 @@ void TestCalibrationState::defaultPathIsUnderTheWritableRoot()
     QVERIFY(CalibrationStateFile().path().endsWith(QStringLiteral("/calibration")));
 }
 
-QTEST_GUILESS_MAIN(TestCalibrationState)
+void TestCalibrationState::sensorRecordsRoundTrip()
+{
+    FLS_PARAMS sensor;
+    sensor.isEscort = true;
+    sensor.inNum = 2;
+    sensor.adr = 300; // stored as the 16-bit value
+    sensor.backUpByte = 0x80;
+    sensor.configByte = 0xC0;
+    sensor.smoothLevel = 9;
+    sensor.sn = QStringLiteral("012345");
+    sensor.fw = 65535;
+    sensor.type = QStringLiteral("ДУТ-Стандарт 150");
+    sensor.disableBeforeCalibration = true;
+    sensor.minLevel = 4294967295u;
+    sensor.maxLevel = 4000;
+    sensor.curLevel = 77; // not kept
+
+    const QJsonObject keys = CalibrationState::sensorKeys(QStringLiteral("fls2"), sensor);
+    QCOMPARE(keys.size(), 12);
+    QCOMPARE(keys.value("fls2minLevel").toString(), QStringLiteral("4294967295"));
+    QVERIFY(keys.value("fls2isEscort").isBool());
+
+    // Through the file and back.
+    CalibrationStateFile file(path);
+    QVERIFY(file.add(keys));
+    FLS_PARAMS back;
+    CalibrationState::readSensorKeys(QStringLiteral("fls2"), file.read().value(), back);
+    QCOMPARE(back.adr, sensor.adr);
+    QCOMPARE(back.inNum, 2);
+    QCOMPARE(back.minLevel, sensor.minLevel);
+    QCOMPARE(back.maxLevel, 4000u);
+    QCOMPARE(back.sn, sensor.sn);
+    QCOMPARE(back.type, sensor.type);
+    QCOMPARE(back.fw, sensor.fw);
+    QVERIFY(back.isEscort && back.disableBeforeCalibration);
+    QCOMPARE(int(back.configByte), 0xC0);
+    QCOMPARE(back.curLevel, 0u);
+
+    // Missing keys read as nothing.
+    FLS_PARAMS none;
+    none.inNum = 5;
+    CalibrationState::readSensorKeys(QStringLiteral("fls1"), file.read().value(), none);
+    QCOMPARE(none.inNum, 0);
+    QVERIFY(none.sn.isEmpty());
+    QCOMPARE(CalibrationState::formKeys().size(), 28);
+}
+
+void TestCalibrationState::formFieldsRoundTrip()
+{
+    QWidget page;
+    auto *line = new QLineEdit(QStringLiteral("ООО Ромашка"), &page);
+    line->setObjectName("contrAgentLine");
+    auto *combo = new QComboBox(&page);
+    combo->setObjectName("fls1Source");
+    combo->addItems({"", "LLS0 (адр: 1)", "LLS1 (адр: 2)"});
+    combo->setCurrentIndex(2);
+    auto *box = new QCheckBox(&page);
+    box->setObjectName("useFls2");
+    box->setChecked(true);
+    auto *radio = new QRadioButton(&page);
+    radio->setObjectName("averageType");
+
+    const QStringList names{"contrAgentLine", "fls1Source", "useFls2", "averageType", "noSuchWidget"};
+    const QJsonObject stored = CalibrationForm::values(&page, names);
+    QCOMPARE(stored, object(R"j({"contrAgentLine": "ООО Ромашка", "fls1Source": "LLS1 (адр: 2)",
+                                 "useFls2": true, "averageType": false})j"));
+
+    line->clear();
+    combo->setCurrentIndex(0);
+    box->setChecked(false);
+    CalibrationForm::apply(&page, stored, names);
+    QCOMPARE(line->text(), QStringLiteral("ООО Ромашка"));
+    QCOMPARE(combo->currentIndex(), 2);
+    QVERIFY(box->isChecked());
+
+    // A text the list does not hold leaves the choice; a missing key empties or unchecks.
+    CalibrationForm::apply(&page, object(R"j({"fls1Source": "LLS6 (адр: 9)"})j"), names);
+    QCOMPARE(combo->currentIndex(), 2);
+    QVERIFY(line->text().isEmpty());
+    QVERIFY(!box->isChecked());
+}
+
+QTEST_MAIN(TestCalibrationState)
 #include "tst_calibrationstate.moc"
