@@ -1,5 +1,6 @@
 #include "answercontext.h"
 
+#include "core/clock.h"
 #include "link/deviceinterface.h"
 
 AnswerContext::AnswerContext(DeviceInterface &device)
@@ -204,7 +205,7 @@ void AnswerContext::startCanLogGuard()
     dev.canLogTimer = new QTimer(&dev);
     dev.canLogTimer->setSingleShot(true);
     QObject::connect(dev.canLogTimer, &QTimer::timeout, &dev, &DeviceInterface::logsCanBusTimeout);
-    dev.canLogTimer->start(10000);
+    Clock::start(dev.canLogTimer, dev.canLogGuardMs);
     dev.pendingCmd = CMD_NONE;
     dev.debugMsgCount = 0;
 }

@@ -53,6 +53,8 @@ const CanSetupFailure canSetupFailures[] = {
     {CMD_CANRESET_PUSHER_EXEC, [](DeviceInterface &d) { emit d.currentCanPusherDiscart(false); }},
     {CMD_BASECONFIG_CURRENT_WRITE, [](DeviceInterface &d) { emit d.currentCanBaseProgUpdated(false, 0); }},
     {CMD_CANRESET_BASE_EXEC, [](DeviceInterface &d) { emit d.currentCanBaseProgDiscart(false); }},
+    // An unanswered CAN log start ends the capture like a refused one.
+    {CMD_SYSLOG_CANLOG_EXEC, [](DeviceInterface &d) { emit d.changeDeviceStatus(DEV_CAN_LOG_ERROR); }},
 };
 
 } // namespace

@@ -34,6 +34,8 @@ const QVector<SettingDefinition> &definitionTable()
         {"App", "AmxDirPath", Type::Text, "", Missing::Kept},
         {"App", "HistoryDirPath", Type::Text, "", Missing::Kept},
         {"App", "RepDirPath", Type::Text, "", Missing::Kept},
+        // The maker's page of supported vehicles (CAN base page); empty: none.
+        {"App", "SupportTsUrl", Type::Text, "", Missing::Written},
 
         // The tracker link and the tracker's own paths.
         {"Device", "UsbMaxPackSize", Type::Int, 1024, Missing::Written, 1, 1024},

@@ -113,7 +113,8 @@ OFF = value("false")
 HIDE = value("hide")
 
 SPEEDS = plain(*(t(s) for s in ("9600", "19200", "38400", "57600", "115200")))
-CAN_SPEEDS = plain(*(t(s) for s in ("125", "250", "500", "1000")))
+# Bus speeds in bit/s, as the tracker's answers carry them (5 to 7 digits).
+CAN_SPEEDS = plain(*(t(s) for s in ("125000", "250000", "500000", "1000000")))
 OFF_TEXT = t("Отключен", "Disabled", "Desactivado")
 
 # Fuel level sensor models by the model code the sensors report (the codes
@@ -316,11 +317,16 @@ COMMON_ELEMENTS = {
     "canFlyUpdate": ON,
     "canLogGroupBox": ON,
     "iQFreezeGroupBox": ON,
+    # Types 2, 3, 6 and 7 are little-endian: offset and length in whole bytes.
     "canFilterTypeCpmboBox": entries(
         (t("Беззнаковое целое", "Unsigned integer", "Entero sin signo"), 0),
         (t("Знаковое целое", "Signed integer", "Entero con signo"), 1),
-        (t("Число с плавающей точкой", "Floating point", "Coma flotante"), 2),
-        (t("Битовое поле", "Bit field", "Campo de bits"), 3),
+        (t("Беззнаковое целое LE", "Unsigned integer LE", "Entero sin signo LE"), 2),
+        (t("Знаковое целое LE", "Signed integer LE", "Entero con signo LE"), 3),
+        (t("Число с плавающей точкой", "Floating point", "Coma flotante"), 4),
+        (t("Битовое поле", "Bit field", "Campo de bits"), 5),
+        (t("Число с плавающей точкой LE", "Floating point LE", "Coma flotante LE"), 6),
+        (t("Счётчик LE", "Counter LE", "Contador LE"), 7),
     ),
     "rsToUsbGroupBox": ON,
     "rsSourseComboBox": plain(t("RS-485"), t("RS-232")),
@@ -962,6 +968,9 @@ def write_readme():
     lines.append("")
     lines.append("Programs 10 and 11 have format 1, programs 20 and 21 format 2; trackers whose")
     lines.append("`fmtVer` is 2 are offered all four. Program 11 has revision 3, 20 revision 2.")
+    lines.append("Program 20 also reports the flag words Flags0 (index 40, bit 8 of mask block 1),")
+    lines.append("Flags1 (41, bits 0, 32 and 63) and FlagsTrouble (42), and index 70; program 21")
+    lines.append("reports Flags1 too. Rows with pMode 1 exist only in the vehicle's active mode.")
     with open(os.path.join(OUT, "README.md"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 

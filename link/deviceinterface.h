@@ -95,6 +95,8 @@ public:
     bool flsFwUploadActive = false;
     bool geofenceUploadActive = false;
     bool canBaseUploadActive = false;
+    // How long a started CAN bus log capture waits for its first CAN line.
+    int canLogGuardMs = 10000;
 
     // The tracker's factory default password (a setting, Device/DefaultPassword).
     static QString factoryPassword();
@@ -155,6 +157,24 @@ public slots:
     void mainParser();
     void answerTimeout();
     void logsCanBusTimeout();
+
+    // Live (layer 1) CAN settings and the CAN bus log (commands/requests_can.cpp):
+    // each stores its id and sends one line; a value that would change what
+    // the line does is refused and reported as the request's failure.
+    void writeCurrentCanBaseProg(uint prog);
+    void discartCurrentCanBaseProg();
+    void setCurrentCan0Params(can_params_t canParams);
+    void setCurrentCan1Params(can_params_t canParams);
+    void resetCurrentCan0Params();
+    void resetCurrentCan1Params();
+    void resetCanCurrentConfig();
+    void writeCurrentCanFilter(CanFilterMap canFltChanges);
+    void writeCurrentCanPusher(CanPusherMap canPushChanges);
+    void discartCurrentCanFilter();
+    void discartCurrentCanPusher();
+    void startLogCanBus();
+    // A stopped capture needs no guard any more.
+    void endCanLogGuard();
 
     // The configuration read (commands/deviceinterface_readwalk.cpp).
     void nextReadCommand();

@@ -8,7 +8,7 @@ translation file must be finished; each language (translations/<lang>.ts
 plus translations/<lang>/*.ts) must translate every text of the form; and
 files of one language must agree: with one context, a text has one
 translation in the program, so two different ones mean one page would show
-the other's. The MainWindow texts of the code (translations/<lang>/code*.ts)
+the other's. The MainWindow texts of the code (translations/<lang>/code.ts)
 take part in that agreement; its other contexts are left to tests/i18n.
 """
 
@@ -53,7 +53,8 @@ def main(ui_path, translations_dir, lupdate):
                 if context != CONTEXT:
                     # The code's other contexts live in code.ts and code_<folder>.ts
                     # (tests/i18n checks them).
-                    if not os.path.basename(path).startswith("code"):
+                    name = os.path.basename(path)
+                    if name != "code.ts" and not name.startswith("code_"):
                         problems.append("%s: context %r" % (path, context))
                 elif kind in ("unfinished", "missing") or not (translation.text or "").strip():
                     if source.strip():

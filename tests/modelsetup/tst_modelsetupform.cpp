@@ -280,7 +280,7 @@ private slots:
 
         QVERIFY(!ui->canGroupBox->isHidden() && ui->canGroupBox->isEnabled());
         QCOMPARE(ui->canModeComboBox->count(), 6);
-        QCOMPARE(ui->canSpeedComboBox->itemText(0), QString("125"));
+        QCOMPARE(ui->canSpeedComboBox->itemText(0), QString("125000"));
         QCOMPARE(ui->can1GroupBox->isHidden(), !can1);
         QCOMPARE(itemTexts(ui->can1ModeComboBox).size(), can1 ? 6 : 1);
         QCOMPARE(itemTexts(ui->rs485ComboBox), rs485Items);

@@ -3,8 +3,19 @@
 #include <QTimer>
 
 FakeTransport::FakeTransport(Kind kind, SimTracker *tracker, QObject *parent)
-    : TrackerTransport(parent), tracker(tracker), linkKind(kind)
+    : TrackerTransport(parent), tracker(tracker), linkKind(kind), canLogTimer(new QTimer(this))
 {
+    connect(canLogTimer, &QTimer::timeout, this, &FakeTransport::sendCanLogLine);
+}
+
+void FakeTransport::sendCanLogLine()
+{
+    const QString line = tracker ? tracker->nextCanLogLine() : QString();
+    if (line.isNull()) {
+        canLogTimer->stop();
+        return;
+    }
+    inject(line.toUtf8() + "\r\n");
 }
 
 bool FakeTransport::open()
@@ -67,6 +78,8 @@ void FakeTransport::feedTracker(const QByteArray &bytes)
         }
         deliver(answer.toUtf8() + "\r\n");
     }
+    if (tracker->canLogActive && !canLogTimer->isActive())
+        canLogTimer->start(latencyMs + tracker->canLogPeriodMs);
 }
 
 void FakeTransport::deliver(const QByteArray &answer)

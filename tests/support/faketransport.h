@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QTimer>
 
 // An in-process transport for tests: what DeviceInterface writes is recorded
 // byte for byte and, when a SimTracker is attached, answered by it after the
@@ -46,6 +47,7 @@ public:
 
 private:
     void feedTracker(const QByteArray &bytes);
+    void sendCanLogLine();
     void deliver(const QByteArray &answer);
 
     Kind linkKind;
@@ -53,4 +55,5 @@ private:
     QString name;
     QByteArray inbox;
     QByteArray lineBuffer;
+    QTimer *canLogTimer; // the tracker's own CAN log lines while a capture runs
 };

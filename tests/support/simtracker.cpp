@@ -93,6 +93,13 @@ bool SimTracker::loadFixture(const QString &path, QString *error)
                         *error = QStringLiteral("%1:%2: %3").arg(path).arg(lineNumber).arg(*error);
                     return false;
                 }
+            } else if (directive == QLatin1String("@canlog")) {
+                if (!fixtureCanLog)
+                    canLogLines.clear();
+                fixtureCanLog = true;
+                const QString logLine = unescape(trimmed.section(QLatin1Char(' '), 1));
+                if (!logLine.isEmpty())
+                    canLogLines.append(logLine);
             } else if (directive == QLatin1String("@dir")) {
                 directories.insert(name.endsWith(QLatin1Char('/')) ? name : name + QLatin1Char('/'));
             } else {
@@ -163,6 +170,12 @@ bool SimTracker::hasDirectory(const QString &path) const
 QString SimTracker::respond(const QString &line)
 {
     received.append(line);
+    // The CAN bus log capture: its start line switches the tracker's own CAN
+    // lines on, the stop line off.
+    if (line == QLatin1String("SYSLOG LEVEL=ALL,F|SYSLOG LEVEL=CAN,D|SYSLOG TARGET=USB"))
+        canLogActive = true;
+    else if (line == QLatin1String("SYSLOG LEVEL=ALL,F"))
+        canLogActive = false;
     // A batch is one line of commands joined by "|"; a fixture may still answer
     // a combined request as a whole.
     const QString answer = line.contains(QLatin1Char('|')) && !answers.contains(line)
@@ -240,6 +253,9 @@ QString SimTracker::respondSingle(const QString &line)
     const QString fsAnswer = respondFileSystem(keyword, args);
     if (!fsAnswer.isNull())
         return fsAnswer;
+    const QString canAnswer = respondCan(keyword, args);
+    if (!canAnswer.isNull())
+        return canAnswer;
 
     if (answers.contains(keyword) && args.isEmpty())
         return answers.value(keyword);
@@ -266,6 +282,46 @@ QString SimTracker::respondFuelSensors(const QString &line, const QString &keywo
     if (keyword == QLatin1String("ESCORTUPDATE"))
         return flsBus.firmwareUpdate(args, [this](const QString &path) { return files.contains(path); });
     return QString();
+}
+
+QString SimTracker::nextCanLogLine()
+{
+    if (!canLogActive || canLogLines.isEmpty())
+        return QString();
+    return canLogLines.at(canLogIndex++ % canLogLines.size());
+}
+
+QString SimTracker::respondCan(const QString &keyword, const QString &args)
+{
+    if (keyword == QLatin1String("CANRESET"))
+        return QStringLiteral("CANRESET=1");
+    if (keyword == QLatin1String("BASEFIND")) {
+        if (args == QLatin1String("START"))
+            return QStringLiteral("BASEFIND=1");
+        if (args == QLatin1String("STOP"))
+            return QStringLiteral("BASEFIND=0");
+        // "BASEFIND GET" answers from the fixture; without one: still searching.
+        return answers.value(QStringLiteral("BASEFIND GET"), QStringLiteral("BASEFIND=1,0"));
+    }
+    if (keyword == QLatin1String("EXBASELOAD")) {
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            if (it.key().endsWith(QLatin1String("/cbprog.bin")))
+                return QStringLiteral("EXBASELOAD=1");
+        }
+        return QStringLiteral("EXBASELOAD=0");
+    }
+    if (!args.startsWith(QLatin1String("L:1,")))
+        return QString();
+    // A live (layer 1) setting is echoed but leaves the stored configuration,
+    // and so later reads, as they were.
+    static const QRegularExpression filter(QStringLiteral("^(L:1,)0x([0-9a-fA-F]{1,8})(,.*)$"));
+    if (keyword.startsWith(QLatin1String("CANFILTER"))) {
+        if (const QRegularExpressionMatch m = filter.match(args); m.hasMatch()) {
+            const QString id = m.captured(2).toUpper().rightJustified(8, QLatin1Char('0'));
+            return keyword + QLatin1Char('=') + m.captured(1) + QStringLiteral("0x") + id + m.captured(3);
+        }
+    }
+    return keyword + QLatin1Char('=') + args;
 }
 
 QString SimTracker::listDirectory(const QString &path) const

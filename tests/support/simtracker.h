@@ -30,7 +30,13 @@
 //   unknown one, and a part ending in "*" where the answer is cut short;
 // - fuel level sensors on its RS-485 bus (SimFlsBus): "S485" pass-through
 //   frames, and "FUEL", "LLSREPORT", "LLS485" and "ESCORTUPDATE" from the
-//   same sensors when any are set up.
+//   same sensors when any are set up;
+// - the live CAN settings: "CANRESET <what>" with "CANRESET=1", layer-1 set
+//   lines echoed without changing what later reads return (a filter's
+//   identifier padded to eight digits), "BASEFIND START/STOP/GET",
+//   "EXBASELOAD" ("=1" once a cbprog.bin was written, else "=0"), and the
+//   CAN bus log: after the capture's start line the transports send
+//   canLogLines one by one until the stop line "SYSLOG LEVEL=ALL,F".
 class SimTracker
 {
 public:
@@ -58,6 +64,14 @@ public:
     // The fuel level sensors on the RS-485 bus.
     SimFlsBus flsBus;
 
+    // CAN bus log lines the tracker sends on its own while a capture runs
+    // (fixture: "@canlog <line>", repeated; "@canlog" alone: none), one every
+    // canLogPeriodMs, in turn.
+    QStringList canLogLines = {QStringLiteral("D12:00:01 CAN0: 0x7E8 8 02 01 0C 00 00 00 00 00")};
+    int canLogPeriodMs = 200;
+    bool canLogActive = false;
+    QString nextCanLogLine();
+
     // Loads "request => answer" lines and directives; false with a message on error.
     bool loadFixture(const QString &path, QString *error = nullptr);
     void setAnswer(const QString &request, const QString &answer);
@@ -83,6 +97,7 @@ private:
     QString respondSingle(const QString &line);
     QString respondFileSystem(const QString &keyword, const QString &args);
     QString respondFuelSensors(const QString &line, const QString &keyword, const QString &args);
+    QString respondCan(const QString &keyword, const QString &args);
     QString batchAnswer(const QStringList &parts);
     QString listDirectory(const QString &path) const;
     static QString keywordOf(const QString &line);
@@ -92,4 +107,6 @@ private:
     QSet<QString> unsupported;
     QMap<QString, QByteArray> files;
     QSet<QString> directories; // paths ending in "/"
+    bool fixtureCanLog = false; // the fixture gave its own CAN log lines
+    int canLogIndex = 0;
 };

@@ -15,8 +15,19 @@
 #include <cstring>
 
 LineSession::LineSession(SimTracker *tracker, Writer writer, QObject *parent)
-    : QObject(parent), tracker(tracker), writer(std::move(writer))
+    : QObject(parent), tracker(tracker), writer(std::move(writer)), canLogTimer(new QTimer(this))
 {
+    connect(canLogTimer, &QTimer::timeout, this, &LineSession::sendCanLogLine);
+}
+
+void LineSession::sendCanLogLine()
+{
+    const QString line = tracker->nextCanLogLine();
+    if (line.isNull()) {
+        canLogTimer->stop();
+        return;
+    }
+    writer(line.toUtf8() + "\r\n");
 }
 
 void LineSession::feed(const QByteArray &bytes)
@@ -48,6 +59,8 @@ void LineSession::feed(const QByteArray &bytes)
         }
         const QByteArray bytesOut = answer.toUtf8() + "\r\n";
         QTimer::singleShot(latencyMs, this, [this, bytesOut] { writer(bytesOut); });
+        if (tracker->canLogActive && !canLogTimer->isActive())
+            canLogTimer->start(latencyMs + tracker->canLogPeriodMs);
     }
 }
 

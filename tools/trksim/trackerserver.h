@@ -9,6 +9,7 @@
 #include <functional>
 
 class QSocketNotifier;
+class QTimer;
 class QTcpServer;
 
 // Frames the simulated tracker's line protocol on a byte stream: lines end in
@@ -29,9 +30,12 @@ public:
     int dropAnswers = 0;
 
 private:
+    void sendCanLogLine();
+
     SimTracker *tracker;
     Writer writer;
     QByteArray buffer;
+    QTimer *canLogTimer; // the tracker's own CAN log lines while a capture runs
 };
 
 // The tracker on a pseudo-terminal: a program opens slavePath() like a serial port.

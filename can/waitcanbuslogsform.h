@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class QTimer;
+
+namespace Ui {
+class WaitCanBusLogsForm;
+}
+
+// The modal wait of a CAN bus log capture: a busy bar, the count of messages
+// received (asked for ten times a second through getCanMsgCount()) and Stop.
+// Stop, Escape and any other close all end the capture: stopCanBusLogs() is
+// emitted once and the dialog goes away.
+class WaitCanBusLogsForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit WaitCanBusLogsForm(QWidget *parent = nullptr);
+    ~WaitCanBusLogsForm() override;
+
+public slots:
+    void setCanMsgCount(quint64 count);
+    void reject() override;
+
+signals:
+    void stopCanBusLogs();
+    void getCanMsgCount();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void stop();
+
+    Ui::WaitCanBusLogsForm *ui;
+    QTimer *pollTimer;
+    bool stopped = false;
+};
