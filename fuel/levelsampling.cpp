@@ -69,42 +69,43 @@ QString LevelSampler::windowLog(const char *label, const LevelWindow &window) co
         .arg(window.maximum());
 }
 
-LevelSampler::Display LevelSampler::addTank1(quint16 reading)
+LevelSampler::Display LevelSampler::addSingle(const Single &tank, quint16 reading)
 {
     log.clear();
-    advance(tank1);
-    tank1.add(reading);
+    advance(tank.window);
+    tank.window.add(reading);
+    auto shown = [&tank](const QString &value) {
+        return tank.secondColumn ? Display{QString(), value, Picture::Collecting}
+                                 : Display{value, QString(), Picture::Collecting};
+    };
     if (!averagingActive) {
-        tank1Stable = false;
-        return {QString::number(reading), QString(), Picture::Collecting};
+        tank.stable = false;
+        return shown(QString::number(reading));
     }
-    const int avg = tank1.average();
-    log = windowLog("AVG: ", tank1);
-    tank1Stable = tank1.settled();
-    if (tank1Stable)
-        tank1Current = quint16(avg);
-    log += tank1Stable ? QStringLiteral("Stable value: %1/C:10").arg(avg)
-                       : QStringLiteral("Unstable value: %1/C:12").arg(avg);
-    return {QString::number(avg), QString(), tank1Stable ? Picture::Settled : Picture::Unsettled};
+    const int avg = tank.window.average();
+    log = windowLog(tank.averageLabel, tank.window);
+    tank.stable = tank.window.settled();
+    if (tank.stable)
+        tank.current = quint16(avg);
+    log += QStringLiteral("%1%2/C:%3")
+               .arg(QLatin1String(tank.stable ? tank.stableLabel : tank.unstableLabel))
+               .arg(avg)
+               .arg(tank.stable ? 10 : 12);
+    Display display = shown(QString::number(avg));
+    display.picture = tank.stable ? Picture::Settled : Picture::Unsettled;
+    return display;
+}
+
+LevelSampler::Display LevelSampler::addTank1(quint16 reading)
+{
+    return addSingle({tank1, tank1Stable, tank1Current, false, "AVG: ", "Stable value: ", "Unstable value: "}, reading);
 }
 
 LevelSampler::Display LevelSampler::addTank2(quint16 reading)
 {
-    log.clear();
-    advance(tank2);
-    tank2.add(reading);
-    if (!averagingActive) {
-        tank2Stable = false;
-        return {QString(), QString::number(reading), Picture::Collecting};
-    }
-    const int avg = tank2.average();
-    log = windowLog("AVG TANK 2: ", tank2);
-    tank2Stable = tank2.settled();
-    if (tank2Stable)
-        tank2Current = quint16(avg);
-    log += tank2Stable ? QStringLiteral("Tank 2 Stable value: %1/C:10").arg(avg)
-                       : QStringLiteral("Tank 2 Unstable value: %1/C:12").arg(avg);
-    return {QString(), QString::number(avg), tank2Stable ? Picture::Settled : Picture::Unsettled};
+    return addSingle({tank2, tank2Stable, tank2Current, true, "AVG TANK 2: ", "Tank 2 Stable value: ",
+                      "Tank 2 Unstable value: "},
+                     reading);
 }
 
 LevelSampler::Display LevelSampler::addBoth(quint16 reading1, quint16 reading2)

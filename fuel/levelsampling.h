@@ -65,6 +65,18 @@ public:
     const QString &lastLog() const { return log; }
 
 private:
+    // One sensor alone: its window, flags, log texts and dialog column.
+    struct Single
+    {
+        LevelWindow &window;
+        bool &stable;
+        quint16 &current;
+        bool secondColumn;
+        const char *averageLabel;
+        const char *stableLabel;
+        const char *unstableLabel;
+    };
+    Display addSingle(const Single &tank, quint16 reading);
     bool advance(LevelWindow &window);
     QString windowLog(const char *label, const LevelWindow &window) const;
 

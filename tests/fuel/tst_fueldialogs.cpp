@@ -2,6 +2,7 @@
 #include "fuel/flsupdatefwform.h"
 #include "fuel/smoothingsetupform.h"
 #include "promptscript.h"
+#include "widgetlookup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,15 +19,6 @@
 // The firmware update dialog and the smoothing dialog of the calibration end.
 
 namespace {
-
-template<typename T>
-T *child(QWidget *dialog, const char *name)
-{
-    T *widget = dialog->findChild<T *>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 quint32 pythonCrc32(const QString &path)
 {

@@ -1,5 +1,6 @@
 #include "fuel/waitnextcalibrationform.h"
 #include "promptscript.h"
+#include "widgetlookup.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,15 +12,6 @@
 // The step dialog of the calibration and the control spill.
 
 namespace {
-
-template<typename T>
-T *child(QWidget *dialog, const char *name)
-{
-    T *widget = dialog->findChild<T *>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 QString text(QWidget *dialog, const char *label)
 {
