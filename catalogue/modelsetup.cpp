@@ -2,7 +2,7 @@
 
 #include "catalogue/db_worker.h"
 #include "core/naturalcompare.h"
-#include "shell/pageenums.h"
+#include "catalogue/pageenums.h"
 #include "core/settings.h"
 
 #include <QDebug>

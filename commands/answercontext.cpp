@@ -163,6 +163,11 @@ void AnswerContext::report(DevStates state)
     emit dev.changeDeviceStatus(state);
 }
 
+void AnswerContext::notify(Prompt::Kind kind, const QString &title, const QString &text)
+{
+    dev.notify(kind, title, text);
+}
+
 void AnswerContext::loadReadList()
 {
     dev.loadReadList();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/commandid.h"
+#include "core/prompt.h"
 #include "link/devstates.h"
 
 #include <QString>
@@ -77,6 +78,8 @@ public:
     void awaitAnotherAnswer();
 
     void report(DevStates state);
+    // A message for the user, shown by the window; the link does not wait.
+    void notify(Prompt::Kind kind, const QString &title, const QString &text);
 
     // Steps of the connection that belong to the read sequence.
     void loadReadList();   // the catalogue's read list for the firmware group

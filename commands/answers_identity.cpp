@@ -1,7 +1,6 @@
 #include "commands/answerdispatch.h"
 
 #include "link/deviceinterface.h"
-#include "core/prompt.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -229,8 +228,8 @@ void restart(Ctx &ctx)
         ctx.forgetSerialPort();
         ctx.report(DEV_RELOAD);
     } else {
-        Prompt::critical(nullptr, QCoreApplication::translate("DeviceInterface", "Перезагрузка"),
-                         QCoreApplication::translate("DeviceInterface", "Ошибка перезапуска терминала"));
+        ctx.notify(Prompt::Kind::Critical, QCoreApplication::translate("DeviceInterface", "Перезагрузка"),
+                   QCoreApplication::translate("DeviceInterface", "Ошибка перезапуска терминала"));
     }
 }
 

@@ -17,22 +17,22 @@ using Ctx = AnswerContext;
 
 void status(Ctx &ctx)
 {
-    bool keywordFound = false;
-    const auto items = LiveValues::statusItems(ctx.answer(), &keywordFound);
-    if (items) {
+    if (const auto items = LiveValues::statusItems(ctx.answer())) {
         ctx.setPending(CMD_NONE);
         DEVICE_STATUS record = parseStatusAnswer(*items);
         emit ctx.device().statusReaded(&record);
         return;
     }
-    if (!keywordFound)
+    // Anything but a status is asked again, but not for ever, and never alone
+    // in the middle of a batch (whose end reports the link ready).
+    if (!ctx.inBatchHandOver() && ctx.askAgainBounded())
         return;
-    // A status answer of the wrong form is asked again, but not for ever, and
-    // never alone in the middle of a batch.
-    if (ctx.inBatchHandOver() || !ctx.askAgainBounded()) {
-        qWarning().noquote() << QStringLiteral("E::Status answer without ID, given up: ") + ctx.answer();
-        ctx.setPending(CMD_NONE);
-    }
+    qWarning().noquote() << QStringLiteral("E::Status answer without ID, given up: ") + ctx.answer();
+    if (ctx.readListPosition() >= 0 && !ctx.inBatchHandOver())
+        return; // a configuration read goes on with its next command
+    ctx.setPending(CMD_NONE);
+    if (!ctx.inBatchHandOver())
+        ctx.report(DEV_READY); // the poll ends here and starts again, as after any cycle
 }
 
 void oneWire(Ctx &ctx)

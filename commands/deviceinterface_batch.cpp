@@ -68,12 +68,55 @@ void DeviceInterface::handleBatchAnswer()
             sendMultiCmd();
             return;
         }
-        qDebug().noquote() << QStringLiteral("No answer for %1 batch commands: %2/C:12")
-                                  .arg(batchCommands.size())
-                                  .arg(batchCommands.keys().join(QLatin1Char('|')));
-        batchCommands.clear();
+        if (status) {
+            qDebug().noquote() << QStringLiteral("No answer for %1 status commands/C:12").arg(batchCommands.size());
+            batchCommands.clear();
+        } else {
+            giveUpBatchCommands(QStringLiteral("answers settle nothing more"));
+        }
     }
     dispatchBatchAnswers();
+}
+
+namespace {
+
+// The command as the user knows it; never the line, which may carry a secret.
+QString commandKeyword(int id)
+{
+    const CommandInfo *info = CommandIds::find(quint16(id));
+    return info ? QString::fromLatin1(info->keyword).trimmed() : CommandIds::name(quint16(id));
+}
+
+} // namespace
+
+void DeviceInterface::giveUpBatchCommands(const QString &why)
+{
+    if (batchCommands.isEmpty())
+        return;
+    QStringList given;
+    for (const int id : qAsConst(batchCommands)) {
+        const QString keyword = commandKeyword(id);
+        given.append(keyword);
+        if (!unansweredCommands.contains(keyword))
+            unansweredCommands.append(keyword);
+    }
+    qDebug().noquote() << QStringLiteral("No answer for %1 batch commands (%2): %3/C:12")
+                              .arg(given.size())
+                              .arg(why, given.join(QStringLiteral(", ")));
+    batchCommands.clear();
+}
+
+void DeviceInterface::reportUnansweredCommands()
+{
+    if (unansweredCommands.isEmpty())
+        return;
+    // Their groups stay out of the read copy: nothing of them was answered.
+    const QString names = unansweredCommands.join(QStringLiteral(", "));
+    unansweredCommands.clear();
+    qWarning().noquote() << QStringLiteral("Configuration read without answers to: ") + names
+                                + QStringLiteral("/C:12");
+    notify(Prompt::Kind::Warning, tr("Чтение конфигурации"),
+           tr("Терминал не ответил на команды: %1.\nЭти настройки не прочитаны.").arg(names));
 }
 
 void DeviceInterface::dispatchBatchAnswers()
@@ -116,6 +159,7 @@ void DeviceInterface::dispatchBatchAnswers()
 void DeviceInterface::endConfigBatch()
 {
     qDebug().noquote() << "Parce multi cmd end";
+    reportUnansweredCommands();
     pendingCmd = CMD_NONE;
     batchAnswers.clear();
     waitBeforeReadMs = 7000;

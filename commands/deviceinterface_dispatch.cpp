@@ -1,7 +1,6 @@
 #include "link/deviceinterface.h"
 
 #include "commands/answerdispatch.h"
-#include "core/prompt.h"
 
 #include <QDebug>
 
@@ -62,6 +61,8 @@ const CanSetupFailure canSetupFailures[] = {
 void DeviceInterface::answerTimeout()
 {
     answerTimer->stop();
+    if (questionWait.isOpen())
+        return; // the user is being asked: nothing counts as a silence meanwhile
 
     const auto canSetup = std::find_if(std::begin(canSetupFailures), std::end(canSetupFailures),
                                        [this](const CanSetupFailure &row) { return row.id == pendingCmd; });
@@ -115,28 +116,48 @@ void DeviceInterface::askUserAfterSilence()
     question.title = tr("Ошибка обмена");
     question.text = writeMode ? tr("Терминал не отвечает на команду.\nПродолжить запись конфигурации?")
                               : tr("Терминал не отвечает на команду.\nПродолжить чтение конфигурации?");
-    question.buttons = QMessageBox::Yes | QMessageBox::No;
-    const QMessageBox::StandardButton answer = Prompt::ask(nullptr, question);
+    question.buttons = Prompt::Yes | Prompt::No;
+    raiseQuestion(LinkQuestion::Topic::NoAnswer, question);
+}
 
-    if (answer == QMessageBox::Yes) {
-        // The unanswered request is skipped and the running sequence goes on.
-        if (writeMode) {
-            nextProcessParam();
-        } else if (pendingCmd == CMD_BATCH_CONFIG_READ) {
-            // What has been answered is kept; the open commands are given up.
-            qDebug().noquote() << QStringLiteral("No answer for %1 batch commands, read goes on/C:12")
-                                      .arg(batchCommands.size());
-            batchCommands.clear();
-            dispatchBatchAnswers();
-        } else if (pendingCmd == CMD_BATCH_STATUS_READ) {
-            batchCommands.clear();
-            dispatchBatchAnswers();
-        } else {
-            nextReadCommand();
-        }
+void DeviceInterface::resumeAfterSilence(bool goOn, std::optional<QString> lateAnswer)
+{
+    if (!goOn) {
+        if (lateAnswer)
+            qDebug().noquote() << "The answer that came during the question is dropped with the link";
+        dropLinkAfterSilence();
         return;
     }
+    if (lateAnswer) {
+        // The tracker answered after all while the user was asked: the answer
+        // is handled as the request's own, and nothing is skipped.
+        qDebug().noquote() << "The answer came while the user was asked; handled now/C:16";
+        answerText = *lateAnswer;
+        deliverAnswer();
+        return;
+    }
+    skipUnansweredRequest();
+}
 
+void DeviceInterface::skipUnansweredRequest()
+{
+    // The unanswered request is skipped and the running sequence goes on.
+    if (writeMode) {
+        nextProcessParam();
+    } else if (pendingCmd == CMD_BATCH_CONFIG_READ) {
+        // What has been answered is kept; the open commands are given up.
+        giveUpBatchCommands(QStringLiteral("the user went on after the silence"));
+        dispatchBatchAnswers();
+    } else if (pendingCmd == CMD_BATCH_STATUS_READ) {
+        batchCommands.clear();
+        dispatchBatchAnswers();
+    } else {
+        nextReadCommand();
+    }
+}
+
+void DeviceInterface::dropLinkAfterSilence()
+{
     pendingCmd = CMD_NONE;
     qDebug().noquote() << "Device not respond, port closed!";
     if (remoteMode) {

@@ -2,7 +2,6 @@
 
 #include "commands/echocompare.h"
 #include "commands/setcommandbuilder.h"
-#include "core/prompt.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -56,10 +55,9 @@ GroupStep stepFor(const SetCommand &command, const QList<int> &supported)
 
 void DeviceInterface::nextProcessParam()
 {
-    if (writerAsking) {
-        // A line that arrives while the user is being asked takes no step of its
-        // own: the answer to the question decides how the write goes on.
-        qDebug().noquote() << "Answer during the write question ignored/C:12";
+    if (questionWait.isOpen()) {
+        // The choice of the user decides how the write goes on.
+        qDebug().noquote() << "Write step while the user is asked ignored/C:12";
         return;
     }
     if (!writeMode)
@@ -76,11 +74,18 @@ void DeviceInterface::nextProcessParam()
     // Without an echo there is nothing to compare: the user has chosen to go
     // on past a line the tracker left unanswered (writeAnswer is emptied
     // whenever a line goes out, so an older echo is never taken for its own).
-    if (!lastCommand.isEmpty() && !writeAnswer.isEmpty() && !echoAccepted()) {
-        stopConfigWrite(QStringLiteral("the echo differs from the line sent"));
-        return;
+    if (!lastCommand.isEmpty() && !writeAnswer.isEmpty()) {
+        EchoComparison comparison = compareEcho(lastCommand, writeAnswer);
+        if (comparison.askUser) {
+            askAboutMismatch(comparison); // the write goes on or stops with the user's choice
+            return;
+        }
     }
+    sendNextGroup();
+}
 
+void DeviceInterface::sendNextGroup()
+{
     // Skipped groups are handled in this loop, so a long run of them does not
     // deepen the stack.
     for (;;) {
@@ -109,24 +114,24 @@ void DeviceInterface::nextProcessParam()
             writeAnswer.clear();
             continue;
         // The write is stopped before the user is told: a line arriving while
-        // the message is open must find no write to go on with.
+        // the message is shown finds no write to go on with.
         case GroupStep::StopUnknown:
             writeObject->insert(key, group); // the change is kept for another write
             stopConfigWrite(QStringLiteral("no set command for ") + key);
-            Prompt::critical(nullptr, tr("Ошибка записи конфигурации"),
-                             tr("<p>Для настройки <strong>%1</strong> нет команды записи.</p>"
-                                "<p>Запись конфигурации остановлена.</p>")
-                                 .arg(key.toHtmlEscaped()));
+            notify(Prompt::Kind::Critical, tr("Ошибка записи конфигурации"),
+                   tr("<p>Для настройки <strong>%1</strong> нет команды записи.</p>"
+                      "<p>Запись конфигурации остановлена.</p>")
+                       .arg(key.toHtmlEscaped()));
             return;
         case GroupStep::StopRefused:
             writeObject->insert(key, group);
             stopConfigWrite(QStringLiteral("the value of %1 in %2 holds a separator")
                                 .arg(command.refusedField, key));
-            Prompt::critical(nullptr, tr("Ошибка записи конфигурации"),
-                             tr("<p>Значение <strong>%1</strong> настройки <strong>%2</strong> содержит "
-                                "недопустимый символ (\"|\", \",\" или перевод строки).</p>"
-                                "<p>Запись конфигурации остановлена.</p>")
-                                 .arg(command.refusedField.toHtmlEscaped(), key.toHtmlEscaped()));
+            notify(Prompt::Kind::Critical, tr("Ошибка записи конфигурации"),
+                   tr("<p>Значение <strong>%1</strong> настройки <strong>%2</strong> содержит "
+                      "недопустимый символ (\"|\", \",\" или перевод строки).</p>"
+                      "<p>Запись конфигурации остановлена.</p>")
+                       .arg(command.refusedField.toHtmlEscaped(), key.toHtmlEscaped()));
             return;
         case GroupStep::Send:
             break;
@@ -149,12 +154,8 @@ void DeviceInterface::nextProcessParam()
     }
 }
 
-bool DeviceInterface::echoAccepted()
+void DeviceInterface::askAboutMismatch(EchoComparison &comparison)
 {
-    EchoComparison comparison = compareEcho(lastCommand, writeAnswer);
-    if (!comparison.askUser)
-        return true;
-
     for (int i = 0; i < comparison.rows.size(); ++i) {
         EchoComparison::Row &row = comparison.rows[i];
         row.sent = echoMask.field(row.sent, i);
@@ -169,12 +170,18 @@ bool DeviceInterface::echoAccepted()
         tr("<table><tbody><tr><td style=\"text-align: center;\">Ожидаемый параметр\t</td>"
            "<td style=\"text-align: center;\">Параметр в терминале</td></tr>"),
         tr("Продолжить запись конфигурации?"));
-    question.buttons = QMessageBox::Yes | QMessageBox::No;
+    question.buttons = Prompt::Yes | Prompt::No;
+    raiseQuestion(LinkQuestion::Topic::EchoMismatch, question);
+}
 
-    writerAsking = true;
-    const QMessageBox::StandardButton answer = Prompt::ask(nullptr, question);
-    writerAsking = false;
-    return answer == QMessageBox::Yes;
+void DeviceInterface::resumeAfterMismatch(bool goOn)
+{
+    if (!goOn) {
+        stopConfigWrite(QStringLiteral("the echo differs from the line sent"));
+        return;
+    }
+    if (writeMode && writeObject)
+        sendNextGroup();
 }
 
 void DeviceInterface::stopConfigWrite(const QString &reason)

@@ -17,14 +17,11 @@ QString without(QString text, const QString &what)
 
 } // namespace
 
-std::optional<QString> statusItems(const QString &answer, bool *keywordFound)
+std::optional<QString> statusItems(const QString &answer)
 {
-    const bool found = AnswerText::contains(answer, QStringLiteral("STATUS"));
-    if (keywordFound)
-        *keywordFound = found;
-    if (!found)
-        return std::nullopt;
-    const QString rest = without(answer, QStringLiteral("STATUS "));
+    const QString rest = AnswerText::contains(answer, QStringLiteral("STATUS"))
+                             ? without(answer, QStringLiteral("STATUS "))
+                             : answer;
     if (!rest.startsWith(QLatin1String("ID=")))
         return std::nullopt;
     return rest;

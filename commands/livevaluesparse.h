@@ -12,9 +12,9 @@
 // nothing); otherwise the record with what matched.
 namespace LiveValues {
 
-// "STATUS " answer: the items after the prefix, or nothing unless they begin with "ID=".
-// keywordFound tells a foreign line from a status answer of the wrong form.
-std::optional<QString> statusItems(const QString &answer, bool *keywordFound = nullptr);
+// Status answer: the items with any "STATUS " removed, or nothing unless
+// they then begin with "ID=" (an answer without the keyword may still be one).
+std::optional<QString> statusItems(const QString &answer);
 
 std::optional<ONEWIRE_STATUS> oneWire(const QString &answer);
 

@@ -1,6 +1,6 @@
 #include "link/deviceinterface.h"
 
-#include "can/cancommands.h"
+#include "commands/cancommands.h"
 
 #include <QDebug>
 #include <QTimer>

@@ -8,11 +8,8 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QPlainTextEdit>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTextStream>
-#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,12 +61,12 @@ const QRegularExpression &colourTagPattern()
     return pattern;
 }
 
-// One mutex serialises standard error, the log file and the console pointer.
+// One mutex serialises standard error, the log file and the console sink.
 QMutex outputLock;
 QFile logFile;
 QTextStream logStream(&logFile);
 bool logToFile = false;
-QPointer<QPlainTextEdit> debugConsole;
+ConsoleSink consoleSink;
 
 // Set while this thread is inside the handler: a message raised by the
 // handler's own work is not fed back into it.
@@ -77,24 +74,13 @@ thread_local bool insideHandler = false;
 
 void appendToConsole(const QString &html)
 {
-    QPointer<QPlainTextEdit> console;
+    ConsoleSink sink;
     {
         QMutexLocker locker(&outputLock);
-        console = debugConsole;
+        sink = consoleSink;
     }
-    if (!console)
-        return;
-    if (QThread::currentThread() == console->thread()) {
-        console->appendHtml(html);
-        return;
-    }
-    // The widget belongs to the GUI thread; a deleted console drops the call.
-    QMetaObject::invokeMethod(
-        console.data(), [console, html] {
-            if (console)
-                console->appendHtml(html);
-        },
-        Qt::QueuedConnection);
+    if (sink)
+        sink(html);
 }
 
 void writeStandardError(const LogLinePrefix &prefix, const QByteArray &text,
@@ -185,10 +171,10 @@ void closeLogFile()
     logToFile = false;
 }
 
-void setDebugConsole(QPlainTextEdit *console)
+void setConsoleSink(ConsoleSink sink)
 {
     QMutexLocker locker(&outputLock);
-    debugConsole = console;
+    consoleSink = std::move(sink);
 }
 
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)

@@ -4,11 +4,11 @@
 #include <QString>
 #include <QtGlobal>
 
-class QPlainTextEdit;
+#include <functional>
 
 // The program's message handler. With "-log" every message goes to standard
 // error and, one flushed line each, to the day's log file; with "-console" it
-// is shown in colour in the debug console. A message may end with a colour
+// is shown in colour in the debug console (through the console sink). A message may end with a colour
 // tag "/C:<n>" that picks the console colour; the tag never reaches any output.
 namespace Logging {
 
@@ -34,9 +34,11 @@ bool openLogFile(const QString &path);
 bool isLoggingToFile();
 void closeLogFile();
 
-// The console that receives the coloured lines; null removes it. Lines from
-// other threads reach it through its own thread's event loop.
-void setDebugConsole(QPlainTextEdit *console);
+// Receives every console line (consoleHtml) in the thread that logged it;
+// an empty sink removes it. The window's debug console installs one
+// (shell/debugconsole.h).
+using ConsoleSink = std::function<void(const QString &html)>;
+void setConsoleSink(ConsoleSink sink);
 
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context,
                        const QString &message);

@@ -1,24 +1,21 @@
 #include "core/prompt.h"
 
+#include <QDebug>
+
 #include <cstdio>
 
 namespace {
 
-Prompt::Answerer &installedAnswerer()
+Prompt::Answerer &scriptedAnswerer()
 {
     static Prompt::Answerer answerer;
     return answerer;
 }
 
-QMessageBox::Icon iconFor(Prompt::Kind kind)
+Prompt::BoxAnswerer &boxAnswerer()
 {
-    switch (kind) {
-    case Prompt::Kind::Information: return QMessageBox::Information;
-    case Prompt::Kind::Warning: return QMessageBox::Warning;
-    case Prompt::Kind::Critical: return QMessageBox::Critical;
-    case Prompt::Kind::Question: return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
+    static Prompt::BoxAnswerer answerer;
+    return answerer;
 }
 
 // With ORVIK7XX_AUTO_ANSWER set (end-to-end tests driving the real program)
@@ -29,55 +26,62 @@ bool autoAnswerRequested()
     return !qEnvironmentVariableIsEmpty("ORVIK7XX_AUTO_ANSWER");
 }
 
-QMessageBox::StandardButton answerOnStandardOutput(const Prompt::Request &request)
+Prompt::Button answerOnStandardOutput(const Prompt::Request &request)
 {
     std::printf("Prompt: %s\n%s\n", request.title.toUtf8().constData(),
                 request.text.toUtf8().constData());
     std::fflush(stdout);
-    if (request.defaultButton != QMessageBox::NoButton)
-        return request.defaultButton;
-    return request.buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
+    return Prompt::defaultAnswer(request);
 }
 
 } // namespace
 
-QMessageBox::StandardButton Prompt::ask(QWidget *parent, const Request &request)
+Prompt::Button Prompt::defaultAnswer(const Request &request)
 {
-    if (installedAnswerer())
-        return installedAnswerer()(request);
+    if (request.defaultButton != NoButton)
+        return request.defaultButton;
+    return request.buttons.testFlag(Ok) ? Ok : NoButton;
+}
+
+Prompt::Button Prompt::ask(QWidget *parent, const Request &request)
+{
+    if (scriptedAnswerer())
+        return scriptedAnswerer()(request);
     if (autoAnswerRequested())
         return answerOnStandardOutput(request);
-
-    QMessageBox box(iconFor(request.kind), request.title, request.text, request.buttons, parent);
-    if (request.defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(request.defaultButton);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    if (boxAnswerer())
+        return boxAnswerer()(parent, request);
+    qWarning().noquote() << QStringLiteral("No one to answer \"%1\": %2").arg(request.title, request.text);
+    return defaultAnswer(request);
 }
 
 void Prompt::information(QWidget *parent, const QString &title, const QString &text)
 {
-    ask(parent, {Kind::Information, title, text, QMessageBox::Ok, QMessageBox::Ok});
+    ask(parent, {Kind::Information, title, text, Ok, Ok});
 }
 
 void Prompt::warning(QWidget *parent, const QString &title, const QString &text)
 {
-    ask(parent, {Kind::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok});
+    ask(parent, {Kind::Warning, title, text, Ok, Ok});
 }
 
 void Prompt::critical(QWidget *parent, const QString &title, const QString &text)
 {
-    ask(parent, {Kind::Critical, title, text, QMessageBox::Ok, QMessageBox::Ok});
+    ask(parent, {Kind::Critical, title, text, Ok, Ok});
 }
 
-QMessageBox::StandardButton Prompt::question(QWidget *parent, const QString &title,
-                                             const QString &text,
-                                             QMessageBox::StandardButtons buttons,
-                                             QMessageBox::StandardButton defaultButton)
+Prompt::Button Prompt::question(QWidget *parent, const QString &title, const QString &text,
+                                Buttons buttons, Button defaultButton)
 {
     return ask(parent, {Kind::Question, title, text, buttons, defaultButton});
 }
 
 void Prompt::setAnswerer(Answerer answerer)
 {
-    installedAnswerer() = std::move(answerer);
+    scriptedAnswerer() = std::move(answerer);
+}
+
+void Prompt::setBoxAnswerer(BoxAnswerer answerer)
+{
+    boxAnswerer() = std::move(answerer);
 }

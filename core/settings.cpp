@@ -3,7 +3,6 @@
 #include "core/apppaths.h"
 
 #include <QDebug>
-#include <QFont>
 #include <QLocale>
 #include <QSettings>
 
@@ -120,20 +119,6 @@ QVariant convertPort(const QVariant &stored)
     return (ok && value <= 0xFFFFu) ? value : 0u;
 }
 
-QVariant fontFromText(const QString &text)
-{
-    QFont font;
-    font.fromString(text);
-    return font;
-}
-
-QVariant convertFont(const QVariant &stored)
-{
-    if (stored.type() == QVariant::Font)
-        return stored;
-    return fontFromText(stored.toString());
-}
-
 QVariant convert(Type type, const QVariant &stored)
 {
     switch (type) {
@@ -141,8 +126,10 @@ QVariant convert(Type type, const QVariant &stored)
     case Type::Int: return convertInt(stored);
     case Type::Port: return convertPort(stored);
     case Type::Text:
-    case Type::Language: return stored.toString();
-    case Type::Font: return convertFont(stored);
+    case Type::Language:
+    // A font is read as its QFont::toString() text (a stored QFont value
+    // converts to it); the window makes the QFont with value<QFont>().
+    case Type::Font: return stored.toString();
     }
     return stored;
 }
@@ -213,8 +200,6 @@ QVariant settingDefault(const SettingDefinition &definition)
     case Type::Language:
         return QLocale::system().name() == QLatin1String("ru_RU") ? QStringLiteral("ru")
                                                                    : QStringLiteral("en");
-    case Type::Font:
-        return fontFromText(definition.defaultValue.toString());
     default:
         return definition.defaultValue;
     }

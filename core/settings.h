@@ -24,7 +24,7 @@ struct SettingDefinition
         Int,
         Port,     // unsigned, used as a 16-bit port number
         Text,
-        Font,     // default given as QFont::toString() text
+        Font,     // QFont::toString() text; the window makes the QFont
         Language, // text; the default follows the system locale
     };
 

@@ -1,6 +1,6 @@
 #include "fuel/flsanswers.h"
 
-#include "fuel/flsframes.h"
+#include "commands/flsframes.h"
 
 namespace FlsAnswers {
 

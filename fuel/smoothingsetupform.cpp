@@ -3,7 +3,7 @@
 
 #include "core/prompt.h"
 #include "fuel/flsanswers.h"
-#include "fuel/flsframes.h"
+#include "commands/flsframes.h"
 #include "fuel/flssmoothing.h"
 #include "shell/framelessdrag.h"
 
@@ -130,8 +130,8 @@ void SmoothingSetupForm::askLevelSet(int number, Level level)
 {
     const QString text = level == Level::Empty ? tr("Установить текущий уровень в качестве пустого?")
                                                : tr("Установить текущий уровень в качестве полного?");
-    if (Prompt::question(this, tr("Установка уровня"), text, QMessageBox::Yes | QMessageBox::Cancel)
-        != QMessageBox::Yes)
+    if (Prompt::question(this, tr("Установка уровня"), text, Prompt::Buttons(Prompt::Yes) | Prompt::Cancel)
+        != Prompt::Yes)
         return;
     levelRequestFls = number;
     emit waitEndReadStutus();

@@ -3,7 +3,6 @@
 #include "commands/filetransfer.h"
 #include "link/linerules.h"
 #include "link/serialporttransport.h"
-#include "core/prompt.h"
 #include "core/settings.h"
 
 #include <QDebug>
@@ -78,6 +77,8 @@ DeviceInterface::DeviceInterface(QObject *parent)
 {
     registerAnswerRecordTypes();
     qRegisterMetaType<DevStates>("DevStates");
+    qRegisterMetaType<LinkQuestion>("LinkQuestion");
+    qRegisterMetaType<Prompt::Button>("Prompt::Button");
     qRegisterMetaType<QSerialPort::SerialPortError>("QSerialPort::SerialPortError");
 
     devPassword = factoryPassword();
@@ -306,9 +307,9 @@ bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSec
     if (!LineRules::startsNoAnswerTimer(commandData, kind)) {
         if (writeMode) {
             lastCommand = commandData;
-            answerTimer->start(writeTimeoutMs);
+            startAnswerTimer(writeTimeoutMs);
         } else {
-            answerTimer->start(readTimeoutMs);
+            startAnswerTimer(readTimeoutMs);
         }
     }
     return true;
@@ -395,8 +396,6 @@ void DeviceInterface::readComPortData()
 
     answerText.remove(QLatin1Char('\r'));
     answerText.remove(QLatin1Char('\n'));
-    if (writeMode)
-        writeAnswer = answerText;
 
     if (remoteMode) {
         if (const auto notice = LineRules::serverNotice(answerText)) {
@@ -409,6 +408,21 @@ void DeviceInterface::readComPortData()
         }
     }
 
+    if (questionWait.isOpen()) {
+        // Handled once the user has chosen (link/questions_deviceinterface.cpp).
+        if (questionWait.hold(answerText))
+            qDebug().noquote() << "Answer held until the user has chosen/C:16";
+        else
+            qDebug().noquote() << "Further answer while the user is asked dropped/C:12";
+        return;
+    }
+    deliverAnswer();
+}
+
+void DeviceInterface::deliverAnswer()
+{
+    if (writeMode)
+        writeAnswer = answerText;
     emit answerComplete(pendingCmd, answerText);
     if (pendingCmd == CMD_BATCH_CONFIG_READ || pendingCmd == CMD_BATCH_STATUS_READ)
         handleBatchAnswer();
@@ -426,7 +440,9 @@ void DeviceInterface::startReadOn(const QString &exchangeLog)
 void DeviceInterface::readConfiguration()
 {
     qDebug().noquote() << "Start read configuration.../C:14";
+    dropOpenQuestion(); // a new read answers no earlier question
     unsupportedCommands.clear();
+    unansweredCommands.clear();
     deviceConnected = false;
     statusBatch = false;
     hostId = 0;
@@ -470,9 +486,10 @@ void DeviceInterface::readConfiguration()
 void DeviceInterface::disconnectDevice()
 {
     qDebug().noquote() << "Disconnecting device, clear buffers and errors.../C:16";
+    dropOpenQuestion();
     if (writeMode) {
-        Prompt::critical(nullptr, tr("Ошибка записи конфигурации"),
-                         tr("Запись конфигурации прервана из-за потери связи с устройством!"));
+        notify(Prompt::Kind::Critical, tr("Ошибка записи конфигурации"),
+               tr("Запись конфигурации прервана из-за потери связи с устройством!"));
     }
     writeMode = false;
     statusBatch = false;
@@ -516,17 +533,18 @@ void DeviceInterface::errorHandler(QSerialPort::SerialPortError error)
     const bool wasConnected = deviceConnected;
     disconnectDevice();
     if (error == QSerialPort::PermissionError) {
-        Prompt::critical(nullptr, tr("Ошибка"),
-                         tr("Терминал занят другой программой.\nЗакройте программу использующую "
-                            "терминал и повторите подключение."));
+        notify(Prompt::Kind::Critical, tr("Ошибка"),
+               tr("Терминал занят другой программой.\nЗакройте программу использующую "
+                  "терминал и повторите подключение."));
     } else if (error == QSerialPort::WriteError && wasConnected) {
-        Prompt::critical(nullptr, tr("Ошибка"),
-                         tr("Ошибка обмена данными с терминалом:\nтерминал отключен от ПК"));
+        notify(Prompt::Kind::Critical, tr("Ошибка"),
+               tr("Ошибка обмена данными с терминалом:\nтерминал отключен от ПК"));
     }
 }
 
 void DeviceInterface::devIsDisconnected()
 {
+    dropOpenQuestion();
     FileTransfer::of(*this).linkLost();
     devPassword = factoryPassword();
 }

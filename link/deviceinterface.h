@@ -1,10 +1,13 @@
 #pragma once
 
 #include "commands/commandid.h"
+#include "commands/echocompare.h"
 #include "commands/records.h"
 #include "commands/secretmask.h"
 #include "link/devstates.h"
+#include "link/linkquestion.h"
 #include "link/portlisting.h"
+#include "link/questionwait.h"
 #include "link/trackertransport.h"
 
 #include <QBuffer>
@@ -21,6 +24,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <optional>
+
 // The tracker link and command engine: one object for the whole run, owned by
 // the main window. Its transport half (link/) opens the link, frames, sends and
 // receives lines and keeps the link state; its command half (commands/) builds
@@ -29,6 +34,13 @@
 // Exactly one request is outstanding at a time: a request operation stores its
 // identifier in pendingCmd and calls writeCommand(); the complete answer is
 // handed to mainParser(), which selects its handling by pendingCmd alone.
+//
+// The link asks, the window answers: a question that comes up while answers
+// are handled (an unanswered request, an echo that differs, a tracker on USB
+// while the server link runs) is emitted with questionRaised(); the link then
+// waits, its answer timer stopped, until answerQuestion() brings the choice.
+// An answer from the tracker that arrives meanwhile is held and handled once,
+// after the choice. Notices (questionRaised() with a Notice) need no choice.
 class DeviceInterface : public QObject
 {
     Q_OBJECT
@@ -62,6 +74,8 @@ public:
 
     // True while an answer is awaited.
     bool getDeviceWaitAnswerState() const { return answerTimer->isActive(); }
+    // True while the link waits for the user's choice on a question.
+    bool isAwaitingChoice() const { return questionWait.isOpen(); }
     qulonglong getDebugMsgCount() const { return debugMsgCount; }
     QString currentPortName() const;
 
@@ -131,6 +145,10 @@ public slots:
     // while a Bluetooth search runs).
     void setCurrentDevice(int index);
     // ---- end of USB discovery ----
+
+    // The user's choice on the open question `id`; a choice for a question
+    // that is no longer open (the link was lost meanwhile) is ignored.
+    void answerQuestion(int id, Prompt::Button choice);
 
     void readConfiguration();
     void disconnectDevice();
@@ -427,6 +445,11 @@ signals:
     // ---- end of USB discovery ----
 
     void changeDeviceStatus(DevStates state);
+    // A question for the user, or a notice to show (see the class comment).
+    void questionRaised(const LinkQuestion &question);
+    // The open question `id` needs no answer any more: the link was lost or a
+    // new read began.
+    void questionDropped(int id);
     void deviceAnswerWaitCancel();
     void printToTerminal(const QString &html);
     void parceAnswerComplite(const QStringList &noAnswerList);
@@ -543,6 +566,11 @@ private:
     bool requestRead(quint16 id);
     bool repeatRequest(quint16 id);
     void askUserAfterSilence();
+    void skipUnansweredRequest();
+    void dropLinkAfterSilence();
+    void resumeAfterSilence(bool goOn, std::optional<QString> lateAnswer);
+    void giveUpBatchCommands(const QString &why);
+    void reportUnansweredCommands();
     void loadReadList();
     void loginAccepted();
     void endConfigBatch();
@@ -556,6 +584,7 @@ private:
     void echoAndLog(const QString &line, bool hidden);
     void appendToBinLog(const QByteArray &bytes);
     void presentAnswer(const QString &answer);
+    void deliverAnswer();
     void handleBatchAnswer();
     void startReadOn(const QString &exchangeLog);
     TrackerTransport *receivingTransport() const;
@@ -585,6 +614,7 @@ private:
     void resetPortWithoutTracker();
     void openSingleTrackerPort(bool settle);
     void offerSwitchToUsb();
+    void resumeAfterSwitchQuestion(bool switchChosen, std::optional<QString> heldAnswer);
     void readAfterSettling();
 
     // Exchange
@@ -605,6 +635,14 @@ private:
     qulonglong debugMsgCount = 0;
     QTimer *canLogTimer = nullptr;
 
+    // Questions (link/questions_deviceinterface.cpp)
+    QuestionWait questionWait;
+    int timerPeriodAfterChoice = 0; // the answer timer to restart when the exchange goes on
+    void raiseQuestion(LinkQuestion::Topic topic, const Prompt::Request &request);
+    void notify(Prompt::Kind kind, const QString &title, const QString &text);
+    void dropOpenQuestion();
+    void startAnswerTimer(int periodMs);
+
     // Read and write sequence
     QList<int> readCmdList;
     int readIndex = -1; // -1: no walk running
@@ -612,14 +650,16 @@ private:
     QJsonObject *writeObject = nullptr;
     int writtenCount = 0;
     // Configuration writer (commands/deviceinterface_writer.cpp).
-    bool writerAsking = false;    // the mismatch question is open
     SecretMask echoMask;          // secret values of the line in flight, masked in its echo
     QString maskedLine;           // the last line sent with a masked form, and that form
     QString maskedLineShownAs;
-    bool echoAccepted();
+    void sendNextGroup();
+    void askAboutMismatch(EchoComparison &comparison);
+    void resumeAfterMismatch(bool goOn);
     void stopConfigWrite(const QString &reason);
     QString newPassword;
     QStringList unsupportedCommands;
+    QStringList unansweredCommands; // batch commands of this read given up without an answer
     int waitBeforeReadMs = 7000;
 
     // Batches

@@ -94,6 +94,7 @@ void DeviceInterface::closeRemoteSocket()
 void DeviceInterface::disconnectedRemoteCfg()
 {
     qDebug().noquote() << "Remote server disconnected!/C:16";
+    dropOpenQuestion();
     maxPackSize = usbMaxPackSize;
     // Nothing of the ended connection may be taken for an answer later, and
     // no time-out may ask about a link that is gone.

@@ -3,7 +3,6 @@
 #include "link/deviceinterface.h"
 
 #include "link/usbdiscovery.h"
-#include "core/prompt.h"
 #include "core/settings.h"
 
 #include <QDebug>
@@ -137,15 +136,33 @@ void DeviceInterface::enumerateDevices()
 
 void DeviceInterface::offerSwitchToUsb()
 {
-    const auto answer = Prompt::question(
-        nullptr, tr("Чтение конфигурации"),
-        tr("Конфигуратор подключен к серверу конфигурирования,\nпереключиться в режим локального конфигурирования?"),
-        QMessageBox::Yes | QMessageBox::No);
-    // The search ends here; the question kept it running, so that no device
-    // change started a second one meanwhile.
-    enumerating = false;
-    if (answer != QMessageBox::Yes)
+    // The search stays running until the user has chosen, so that no device
+    // change starts a second one meanwhile.
+    Prompt::Request question;
+    question.kind = Prompt::Kind::Question;
+    question.title = tr("Чтение конфигурации");
+    question.text =
+        tr("Конфигуратор подключен к серверу конфигурирования,\nпереключиться в режим локального конфигурирования?");
+    question.buttons = Prompt::Yes | Prompt::No;
+    raiseQuestion(LinkQuestion::Topic::SwitchToUsb, question);
+}
+
+void DeviceInterface::resumeAfterSwitchQuestion(bool switchChosen, std::optional<QString> heldAnswer)
+{
+    enumerating = false; // the search ends here
+    if (!switchChosen) {
+        // The server link goes on: an answer it brought meanwhile is handled
+        // now, else the request in flight is timed again.
+        if (heldAnswer) {
+            answerText = *heldAnswer;
+            deliverAnswer();
+        } else if (timerPeriodAfterChoice > 0) {
+            answerTimer->start(timerPeriodAfterChoice);
+        }
         return;
+    }
+    if (heldAnswer)
+        qDebug().noquote() << "The server link's answer held during the question is dropped: the link closes";
     // The server link's disconnection searches again and finds the USB tracker.
     switchToUsb = true;
     closeRemoteSocket();

@@ -1,9 +1,13 @@
 #include "shell/debugconsole.h"
 
+#include "core/logging.h"
+
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QThread>
 
 bool ClearConsoleDelPressedEventFilter::eventFilter(QObject *watched, QEvent *event)
 {
@@ -40,4 +44,28 @@ QPlainTextEdit *createDebugConsole(ClearConsoleDelPressedEventFilter **filter)
     if (filter)
         *filter = deleteFilter;
     return console;
+}
+
+void Logging::setDebugConsole(QPlainTextEdit *console)
+{
+    if (!console) {
+        setConsoleSink({});
+        return;
+    }
+    const QPointer<QPlainTextEdit> target(console);
+    setConsoleSink([target](const QString &html) {
+        if (!target)
+            return;
+        if (QThread::currentThread() == target->thread()) {
+            target->appendHtml(html);
+            return;
+        }
+        // The widget belongs to the GUI thread; a deleted console drops the call.
+        QMetaObject::invokeMethod(
+            target.data(), [target, html] {
+                if (target)
+                    target->appendHtml(html);
+            },
+            Qt::QueuedConnection);
+    });
 }

@@ -24,3 +24,9 @@ protected:
 // Copy / Clear log menu and the Delete-key filter installed (*filter gets it).
 // Neither has a parent; the caller decides when they go.
 QPlainTextEdit *createDebugConsole(ClearConsoleDelPressedEventFilter **filter);
+
+namespace Logging {
+// The console that receives the coloured log lines; null removes it. Lines
+// from other threads reach it through its own thread's event loop.
+void setDebugConsole(QPlainTextEdit *console);
+} // namespace Logging

@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_check.h"
 #include "shell/mainwindow.h"
 #include "core/prompt.h"
+#include "shell/promptbox.h"
 #include "shell/startup.h"
 #include "shell/terminationwatcher.h"
 
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Веларис"));
 
     QApplication app(argc, argv);
+    installPromptBoxes();
     // A request to end that comes before the event loop runs (start-up runs
     // short nested loops) is remembered; quit() alone would be lost.
     bool terminationRequested = false;

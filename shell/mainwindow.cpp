@@ -7,6 +7,7 @@
 #include "core/apppaths.h"
 #include "shell/commandhistory.h"
 #include "shell/eventfilters.h"
+#include "shell/linkquestions.h"
 #include "core/settings.h"
 #include "shell/timezones.h"
 #include "core/version.h"
@@ -450,6 +451,7 @@ void MainWindow::createLink()
     deviceInterface->setObjectName(QStringLiteral("deviceInterface"));
     deviceInterface->setConfigurationObject(&configFromDevice);
     deviceInterface->setAppVersion(QLatin1String(AppVersion::version));
+    new LinkQuestions(deviceInterface, this); // the link asks, the window answers
 }
 
 void MainWindow::prepareWidgets()

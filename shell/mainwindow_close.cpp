@@ -32,10 +32,10 @@ MainWindow::CloseDecision MainWindow::decideClose()
     const auto answer =
         Prompt::question(this, tr("Предупреждение"),
                          tr("Имеются не записанные в терминал изменения.\nЗаписать изменения в терминал?"),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::No)
+                         Prompt::Yes | Prompt::No | Prompt::Cancel);
+    if (answer == Prompt::No)
         return CloseDecision::Close;
-    if (answer != QMessageBox::Yes)
+    if (answer != Prompt::Yes)
         return CloseDecision::Stay;
     // Written first; the restart that ends the write ends the program.
     statusTimer->stop();

@@ -114,7 +114,7 @@ bool MainWindow::leaveDebugMode()
         this, tr("Режим отладки"),
         tr("Включен режим вывода отладочной информации.\nВ этом режиме функции конфигуратора не доступны.\n"
            "Выключить режим отладки?"));
-    if (answer != QMessageBox::Yes) {
+    if (answer != Prompt::Yes) {
         ui->terminalMenu->setCurrentRow(TERMINAL_PAGE);
         return false;
     }
@@ -127,7 +127,7 @@ bool MainWindow::leaveDebugMode()
 bool MainWindow::stopAutodetectionBeforeLeaving()
 {
     const auto answer = Prompt::question(this, tr("Автоопределение ТС"), tr("Запущено автоопределение ТС, остановить?"));
-    if (answer != QMessageBox::Yes)
+    if (answer != Prompt::Yes)
         return false;
     autodetectCanTimer->stop();
     autodetectCanRunning = false;
@@ -140,7 +140,7 @@ bool MainWindow::stopBleScanBeforeLeaving()
 {
     const auto answer = Prompt::question(this, tr("Сканирование BLE устройств"),
                                          tr("Включен режим сканирования BLE устройств.\nОстановить сканирование?"));
-    if (answer != QMessageBox::Yes) {
+    if (answer != Prompt::Yes) {
         ui->terminalMenu->setCurrentRow(BLE_SCAN_PAGE);
         return false;
     }
@@ -215,12 +215,12 @@ void MainWindow::openCalibrationGroup()
     request.title = tr("Тарирование");
     request.text = tr("Имеется не завершенная тарировка. Для продолжения тарировки нажмите \"Да\", для начала "
                       "новой тарировки \"Сбросить\", покинуть мастер - \"Отмена\"");
-    request.buttons = QMessageBox::Yes | QMessageBox::Reset | QMessageBox::Cancel;
+    request.buttons = Prompt::Yes | Prompt::Reset | Prompt::Cancel;
     switch (Prompt::ask(this, request)) {
-    case QMessageBox::Yes:
+    case Prompt::Yes:
         callFeature("resumeCalibration");
         break;
-    case QMessageBox::Reset:
+    case Prompt::Reset:
         callFeature("on_abortCalibrationButton_clicked");
         break;
     default:

@@ -16,6 +16,7 @@ class TestAnswersStatus : public QObject
 private slots:
     void init() { QFile::remove(AppPaths::settingsFile()); }
 
+    void statusAnswer_data();
     void statusAnswer();
     void statusWithoutIdAskedABoundedNumberOfTimes();
     void statusBatchPartsAreNotAskedAlone();
@@ -42,18 +43,37 @@ private slots:
     void everyIdHasOneHandling();
 };
 
+void TestAnswersStatus::statusAnswer_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("id"); // empty: no record, the status is asked again
+
+    QTest::newRow("with its keyword") << "STATUS ID=AVL0012345 Soft=2.5.14 GPS=1 Height=156" << "AVL0012345";
+    QTest::newRow("without its keyword") << "ID=AVL0012345 Soft=2.5.14" << "AVL0012345";
+    QTest::newRow("items before the ID") << "Soft=2.5.14 ID=AVL0012345" << "";
+    QTest::newRow("keyword, no ID") << "STATUS Soft=2.5.14" << "";
+    QTest::newRow("a foreign line") << "OK" << "";
+}
+
 void TestAnswersStatus::statusAnswer()
 {
+    QFETCH(QString, answer);
+    QFETCH(QString, id);
+
     AnswerRig rig(AnswerRig::Mode::Live);
+    rig.usb->tracker = nullptr;
     QStringList ids;
     QObject::connect(&rig.link, &DeviceInterface::statusReaded, [&](DEVICE_STATUS *s) { ids.append(s->id); });
-    rig.answer(CMD_STATUS_READ, false, QStringLiteral("STATUS ID=AVL0012345 Soft=2.5.14 GPS=1 Height=156"));
-    QCOMPARE(ids, QStringList{"AVL0012345"});
-    QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
-    QCOMPARE(rig.wire(), QStringList());
-
-    rig.answer(CMD_STATUS_READ, false, QStringLiteral("OK"));
-    QCOMPARE(rig.wire(), QStringList()); // a foreign line: nothing
+    rig.answer(CMD_STATUS_READ, false, answer);
+    if (id.isEmpty()) {
+        QVERIFY(ids.isEmpty());
+        QCOMPARE(rig.wire(), QStringList{"STATUS"});
+        QCOMPARE(rig.link.pendingCommand(), quint16(CMD_STATUS_READ));
+    } else {
+        QCOMPARE(ids, QStringList{id});
+        QCOMPARE(rig.wire(), QStringList());
+        QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
+    }
 }
 
 void TestAnswersStatus::statusWithoutIdAskedABoundedNumberOfTimes()
@@ -61,6 +81,7 @@ void TestAnswersStatus::statusWithoutIdAskedABoundedNumberOfTimes()
     AnswerRig rig(AnswerRig::Mode::Live);
     rig.usb->tracker = nullptr;
     QSignalSpy status(&rig.link, &DeviceInterface::statusReaded);
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
     QStringList sent;
     for (int i = 0; i < 3; ++i) {
         rig.answer(CMD_STATUS_READ, false, QStringLiteral("STATUS Soft=2.5.14"));
@@ -69,6 +90,8 @@ void TestAnswersStatus::statusWithoutIdAskedABoundedNumberOfTimes()
     QCOMPARE(sent, (QStringList{"STATUS", "STATUS"}));
     QCOMPARE(status.count(), 0);
     QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE)); // given up
+    // The poll's cycle ends as any other does, so the next one starts.
+    QCOMPARE(states.last().at(0).value<DevStates>(), DEV_READY);
 
     // The next poll is asked again.
     rig.answer(CMD_STATUS_READ, false, QStringLiteral("STATUS Soft=1"));

@@ -1,4 +1,4 @@
-#include "can/cancommands.h"
+#include "commands/cancommands.h"
 #include "can/canfilterrules.h"
 #include "can/canpusherrows.h"
 

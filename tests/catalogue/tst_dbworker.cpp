@@ -90,7 +90,7 @@ private slots:
         QList<Prompt::Request> asked;
         Prompt::setAnswerer([&asked](const Prompt::Request &request) {
             asked.append(request);
-            return QMessageBox::Ok;
+            return Prompt::Ok;
         });
         QVERIFY(checkCatalogueAtStart(worker.get(), nullptr));
         QVERIFY(asked.isEmpty());

@@ -1,5 +1,5 @@
 #include "fuel/flsanswers.h"
-#include "fuel/flsframes.h"
+#include "commands/flsframes.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "core/settings.h"
-#include "fuel/flsframes.h"
+#include "commands/flsframes.h"
 
 #include <QProcess>
 #include <QRandomGenerator>

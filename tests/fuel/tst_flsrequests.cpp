@@ -1,5 +1,5 @@
 #include "core/clock.h"
-#include "fuel/flsrequests.h"
+#include "commands/flsrequests.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "fuel/flsframes.h"
+#include "commands/flsframes.h"
 #include "fuel/flsupdatefwform.h"
 #include "fuel/smoothingsetupform.h"
 #include "promptscript.h"
@@ -319,7 +319,7 @@ void TestFuelDialogs::smoothingLevelSetAndAnswer()
     QFETCH(QString, labelText);
     QFETCH(QString, box);
 
-    PromptScript prompts({QMessageBox::Yes});
+    PromptScript prompts({Prompt::Yes});
     SmoothingSetupForm form;
     form.setFlsParams(escortSensor(5, 3, 0, 0), escortSensor(6, 3, 0, 0));
     QStringList order;

@@ -1,7 +1,7 @@
 #include "commands/livevaluesparse.h"
 #include "commands/moduleparse.h"
 #include "fuel/flsanswers.h"
-#include "fuel/flsframes.h"
+#include "commands/flsframes.h"
 #include "simtracker.h"
 
 #include <QtTest>

@@ -5,9 +5,8 @@
 #include "commands/answerdispatch.h"
 #include "commands/commandid.h"
 #include "link/deviceinterface.h"
-#include "core/prompt.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -65,6 +64,13 @@ void feed(const Setup &setup, const QVector<QByteArray> &answers)
     QObject::connect(usb, &TrackerTransport::readyRead, &link, &DeviceInterface::readComPortData);
     QObject::connect(&link, &DeviceInterface::getSupportedCommands, &link, [] { return readList(); });
     QObject::connect(&link, &DeviceInterface::getMultiCmdSupport, &link, [] { return false; });
+    // Questions are answered "yes" from the event loop, as the window does.
+    QObject::connect(&link, &DeviceInterface::questionRaised, &link, [&link](const LinkQuestion &question) {
+        if (!question.awaitsChoice())
+            return;
+        QMetaObject::invokeMethod(
+            &link, [&link, id = question.id] { link.answerQuestion(id, Prompt::Yes); }, Qt::QueuedConnection);
+    });
 
     if (setup.readWalk)
         startReadWalk(link, *usb);
@@ -101,10 +107,7 @@ void prepareProcess(int *argc, char ***argv)
     static QTemporaryDir home;
     if (qEnvironmentVariableIsEmpty("ORVIK7XX_HOME"))
         qputenv("ORVIK7XX_HOME", QDir(home.path()).absolutePath().toUtf8());
-    static QApplication app(*argc, *argv);
-    Prompt::setAnswerer([](const Prompt::Request &request) {
-        return request.kind == Prompt::Kind::Question ? QMessageBox::Yes : QMessageBox::Ok;
-    });
+    static QCoreApplication app(*argc, *argv);
 }
 
 } // namespace AnswerFuzz

@@ -31,7 +31,7 @@ void feed(const Setup &setup, const QVector<QByteArray> &answers);
 void runInput(const uint8_t *data, size_t size);
 
 // Once per process, before the first feed: application object, offscreen
-// platform, a private writable root and message boxes answered at once.
+// platform and a private writable root.
 void prepareProcess(int *argc, char ***argv);
 
 } // namespace AnswerFuzz

@@ -1,7 +1,6 @@
 #include "answerfuzz.h"
 
 #include "commands/commandid.h"
-#include "core/prompt.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -60,9 +59,6 @@ private slots:
 
 void TestAnswerCorpus::initTestCase()
 {
-    Prompt::setAnswerer([](const Prompt::Request &request) {
-        return request.kind == Prompt::Kind::Question ? QMessageBox::Yes : QMessageBox::Ok;
-    });
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false\n*.info=false"));
 }
 

@@ -1,5 +1,5 @@
 #include "faketransport.h"
-#include "promptscript.h"
+#include "questionscript.h"
 #include "simtracker.h"
 
 #include "link/deviceinterface.h"
@@ -634,8 +634,8 @@ void TestLinkExchange::portErrors()
     QFETCH(bool, disconnects);
     QFETCH(QString, box);
 
-    PromptScript prompts;
     Rig rig;
+    QuestionScript prompts(rig.link);
     rig.usb->setPortName(QStringLiteral("/dev/ttyACM0"));
     rig.link.setPendingCommand(CMD_NAME_READ);
     rig.tracker.setAnswer(QStringLiteral("NAME"), QString());
@@ -683,12 +683,11 @@ void TestLinkExchange::portErrors()
 
 void TestLinkExchange::disconnectDuringWrite()
 {
-    PromptScript prompts;
     Rig rig;
+    QuestionScript prompts(rig.link);
     rig.link.setWriteMode(true);
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
     QList<int> order;
-    prompts.answers.clear();
     connect(&rig.link, &DeviceInterface::changeDeviceStatus, &rig.link,
             [&order, &prompts] { order.append(prompts.asked.size()); });
 
@@ -697,7 +696,7 @@ void TestLinkExchange::disconnectDuringWrite()
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.at(0).title, QStringLiteral("Ошибка записи конфигурации"));
     QCOMPARE(prompts.asked.at(0).text, QStringLiteral("Запись конфигурации прервана из-за потери связи с устройством!"));
-    QCOMPARE(order, QList<int>{1}); // the box comes before the disconnected state
+    QCOMPARE(order, QList<int>{1}); // the notice comes before the disconnected state
     QVERIFY(!rig.link.isWriteMode());
 
     // Write errors after the link was lost say nothing more.

@@ -4,7 +4,7 @@
 #include "commands/records.h"
 #include "link/deviceinterface.h"
 #include "link/devstates.h"
-#include "shell/pageenums.h"
+#include "catalogue/pageenums.h"
 
 #include <QMetaEnum>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 #include "readrig.h"
-#include "promptscript.h"
+#include "questionscript.h"
 
 #include "commands/batchmatch.h"
 
@@ -197,6 +197,7 @@ void TestBatches::answerMatchingNothingIsNotResentForEver()
     rig.tracker.setAnswer(QStringLiteral("PIN0|SIMPERM0"), QStringLiteral("FOO=1|BAR=2"));
     rig.readList = listABC;
     rig.batches = true;
+    QuestionScript prompts(rig.link);
     QSignalSpy done(&rig.link, &DeviceInterface::parceAnswerComplite);
 
     rig.link.readConfiguration();
@@ -206,13 +207,20 @@ void TestBatches::answerMatchingNothingIsNotResentForEver()
                                       "PIN0|SIMPERM0"}));
     QVERIFY(rig.readCopy.contains("device_name"));
     QVERIFY(!rig.readCopy.contains("pin0"));
+    QVERIFY(!rig.readCopy.contains("sim0_perm"));
+    // The read does not end as if all had been answered: the user is told which commands were not.
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.raised.at(0).topic, LinkQuestion::Topic::Notice);
+    QCOMPARE(prompts.asked.at(0).kind, Prompt::Kind::Warning);
+    QCOMPARE(prompts.asked.at(0).text,
+             QStringLiteral("Терминал не ответил на команды: PIN0, SIMPERM0.\nЭти настройки не прочитаны."));
 }
 
 void TestBatches::unansweredBatchResentThenAsked_data()
 {
     QTest::addColumn<int>("choice");
-    QTest::newRow("no") << int(QMessageBox::No);
-    QTest::newRow("yes") << int(QMessageBox::Yes);
+    QTest::newRow("no") << int(Prompt::No);
+    QTest::newRow("yes") << int(Prompt::Yes);
 }
 
 void TestBatches::unansweredBatchResentThenAsked()
@@ -224,21 +232,26 @@ void TestBatches::unansweredBatchResentThenAsked()
     rig.tracker.setAnswer(QStringLiteral("NAME|PIN0|SIMPERM0"), QString());
     rig.readList = listABC;
     rig.batches = true;
-    PromptScript prompts({QMessageBox::StandardButton(choice)});
+    QuestionScript prompts(rig.link, {Prompt::Button(choice)});
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
     QSignalSpy done(&rig.link, &DeviceInterface::parceAnswerComplite);
 
     rig.link.readConfiguration();
-    QTRY_COMPARE(prompts.asked.size(), 1);
+    QTRY_COMPARE(prompts.answered, 1);
     QCOMPARE(rig.wire().mid(2), (QStringList{"NAME|PIN0|SIMPERM0", "NAME|PIN0|SIMPERM0", "NAME|PIN0|SIMPERM0"}));
-    if (choice == QMessageBox::No) {
+    QCOMPARE(prompts.raised.at(0).topic, LinkQuestion::Topic::NoAnswer);
+    if (choice == Prompt::No) {
         QCOMPARE(states.last().at(0).value<DevStates>(), DEV_NOT_RESPOND);
         QCOMPARE(done.count(), 0);
     } else {
-        QTRY_COMPARE(done.count(), 1); // the read ends with what it has
+        // The read ends with what it has, and names what stayed unanswered.
+        QTRY_COMPARE(done.count(), 1);
+        QCOMPARE(prompts.asked.size(), 2);
+        QCOMPARE(prompts.asked.at(1).text,
+                 QStringLiteral("Терминал не ответил на команды: NAME, PIN0, SIMPERM0.\nЭти настройки не прочитаны."));
     }
     QTest::qWait(120);
-    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.size(), choice == Prompt::No ? 1 : 2);
 }
 
 void TestBatches::statusBatch()
@@ -266,11 +279,11 @@ void TestBatches::unansweredStatusBatchRebuilt()
     ReadRig rig;
     rig.link.setDeviceConnected(true);
     rig.tracker.setAnswer(QStringLiteral("IMEI|SN"), QString());
-    PromptScript prompts({QMessageBox::Yes});
+    QuestionScript prompts(rig.link, {Prompt::Yes});
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
     rig.link.readMultiStatus({CMD_IMEI_STATUS_READ, CMD_SN_READ});
-    QTRY_COMPARE(prompts.asked.size(), 1);
+    QTRY_COMPARE(prompts.answered, 1);
     QCOMPARE(rig.wire(), (QStringList{"IMEI|SN", "IMEI|SN", "IMEI|SN"}));
     // Going on ends the poll: the link is ready for the next one.
     QCOMPARE(states.last().at(0).value<DevStates>(), DEV_READY);

@@ -1,5 +1,5 @@
 #include "readrig.h"
-#include "promptscript.h"
+#include "questionscript.h"
 
 #include "catalogue/db_worker.h"
 #include "commands/requests.h"
@@ -171,11 +171,11 @@ void TestReadSequence::loginWithoutVerdictTimesOut()
     ReadRig::useShortTimeouts(50);
     ReadRig rig;
     rig.tracker.setAnswer(QStringLiteral("USB 0"), QStringLiteral("HELLO"));
-    PromptScript prompts({QMessageBox::No});
+    QuestionScript prompts(rig.link, {Prompt::No});
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
     rig.link.readConfiguration();
-    QTRY_COMPARE(prompts.asked.size(), 1);
+    QTRY_COMPARE(prompts.answered, 1);
     QCOMPARE(rig.wire(), (QStringList{"WHO", "USB 0", "USB 0", "USB 0"}));
     QCOMPARE(states.last().at(0).value<DevStates>(), DEV_NOT_RESPOND);
 }
@@ -306,8 +306,8 @@ void TestReadSequence::headerAskedAgainABoundedNumberOfTimes()
 void TestReadSequence::unansweredReadResentThenAsked_data()
 {
     QTest::addColumn<int>("choice");
-    QTest::newRow("no drops the link") << int(QMessageBox::No);
-    QTest::newRow("yes goes on") << int(QMessageBox::Yes);
+    QTest::newRow("no drops the link") << int(Prompt::No);
+    QTest::newRow("yes goes on") << int(Prompt::Yes);
 }
 
 void TestReadSequence::unansweredReadResentThenAsked()
@@ -318,12 +318,12 @@ void TestReadSequence::unansweredReadResentThenAsked()
     QVERIFY(rig.tracker.loadFixture(fixture("tracker_abc.fixture")));
     rig.tracker.setAnswer(QStringLiteral("PIN0"), QString()); // the tracker stays silent
     rig.readList = listABC;
-    PromptScript prompts({QMessageBox::StandardButton(choice)});
+    QuestionScript prompts(rig.link, {Prompt::Button(choice)});
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
     QSignalSpy done(&rig.link, &DeviceInterface::parceAnswerComplite);
 
     rig.link.readConfiguration();
-    QTRY_COMPARE(prompts.asked.size(), 1);
+    QTRY_COMPARE(prompts.answered, 1);
     // Sent once and resent ReqestCount (2) times.
     QCOMPARE(rig.wire().mid(2, 4), (QStringList{"SIMPERM0", "PIN0", "PIN0", "PIN0"}));
     QCOMPARE(prompts.asked.at(0).kind, Prompt::Kind::Critical);
@@ -331,7 +331,7 @@ void TestReadSequence::unansweredReadResentThenAsked()
     QCOMPARE(prompts.asked.at(0).text,
              QStringLiteral("Терминал не отвечает на команду.\nПродолжить чтение конфигурации?"));
 
-    if (choice == QMessageBox::No) {
+    if (choice == Prompt::No) {
         QCOMPARE(states.last().at(0).value<DevStates>(), DEV_NOT_RESPOND);
         QVERIFY(!rig.usb->isOpen());
         QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
@@ -495,7 +495,7 @@ void TestReadSequence::restartAnswerClosesTheLink()
     // Anything else: the link is closed all the same and the user is told.
     ReadRig other;
     other.link.setDeviceConnected(true);
-    PromptScript prompts;
+    QuestionScript prompts(other.link);
     other.link.setPendingCommand(CMD_RESET_EXEC);
     other.usb->inject("ERROR\r\n");
     QVERIFY(!other.usb->isOpen());
@@ -520,7 +520,7 @@ void TestReadSequence::writeEndRestartsTheTracker()
     ReadRig rig;
     rig.link.setDeviceConnected(true);
     rig.link.setWriteMode(true);
-    PromptScript prompts;
+    QuestionScript prompts(rig.link);
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
     rig.link.deviceWriteEnd();
     QVERIFY(!rig.link.isWriteMode());

@@ -1,5 +1,5 @@
 #include "readrig.h"
-#include "promptscript.h"
+#include "questionscript.h"
 
 #include <QtTest>
 
@@ -45,7 +45,7 @@ void TestTimeouts::canSetupFailsAtOnce()
     ReadRig rig;
     rig.link.setDeviceConnected(true);
     rig.tracker.setAnswer(QStringLiteral("CANSETUP"), QString());
-    PromptScript prompts;
+    QuestionScript prompts(rig.link);
     QSignalSpy failed(&rig.link, signal.toLatin1().constData());
     QVERIFY(failed.isValid());
 
@@ -66,13 +66,13 @@ void TestTimeouts::unansweredWriteResentFromLastCommand()
     ReadRig rig;
     rig.link.setDeviceConnected(true);
     rig.tracker.setAnswer(QStringLiteral("PERIOD 30,120"), QString());
-    PromptScript prompts({QMessageBox::No});
+    QuestionScript prompts(rig.link, {Prompt::No});
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
     rig.link.setPendingCommand(CMD_PERIOD_WRITE);
     rig.link.setWriteMode(true);
     QVERIFY(rig.link.writeCommand(QStringLiteral("PERIOD 30,120")));
-    QTRY_VERIFY(!prompts.asked.isEmpty());
+    QTRY_COMPARE(prompts.answered, 1);
     QCOMPARE(rig.wire(), (QStringList{"PERIOD 30,120", "PERIOD 30,120", "PERIOD 30,120"}));
     QCOMPARE(prompts.asked.at(0).text,
              QStringLiteral("Терминал не отвечает на команду.\nПродолжить запись конфигурации?"));
@@ -90,11 +90,11 @@ void TestTimeouts::noOverBluetoothDropsTheBluetoothLink()
     rig.link.setTransport(bt);
     rig.link.setBtMode(true);
     rig.tracker.setAnswer(QStringLiteral("NAME"), QString());
-    PromptScript prompts({QMessageBox::No});
+    QuestionScript prompts(rig.link, {Prompt::No});
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
     rig.link.getName();
-    QTRY_COMPARE(prompts.asked.size(), 1);
+    QTRY_COMPARE(prompts.answered, 1);
     QCOMPARE(bt->writes.size(), 3);
     QVERIFY(!bt->isOpen());
     QVERIFY(!rig.link.isBtMode());
@@ -109,9 +109,9 @@ void TestTimeouts::zeroRequestCountAsksAtOnce()
     ReadRig rig;
     rig.link.setDeviceConnected(true);
     rig.tracker.setAnswer(QStringLiteral("NAME"), QString());
-    PromptScript prompts({QMessageBox::No});
+    QuestionScript prompts(rig.link, {Prompt::No});
     rig.link.getName();
-    QTRY_COMPARE(prompts.asked.size(), 1);
+    QTRY_COMPARE(prompts.answered, 1);
     QCOMPARE(rig.wire(), QStringList{"NAME"});
 }
 

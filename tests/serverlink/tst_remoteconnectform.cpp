@@ -2,7 +2,7 @@
 
 #include "promptscript.h"
 
-#include "link/remoteconnectform.h"
+#include "shell/remoteconnectform.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
 

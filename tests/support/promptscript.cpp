@@ -1,13 +1,13 @@
 #include "promptscript.h"
 
-PromptScript::PromptScript(QList<QMessageBox::StandardButton> scripted)
+PromptScript::PromptScript(QList<Prompt::Button> scripted)
     : answers(std::move(scripted))
 {
     Prompt::setAnswerer([this](const Prompt::Request &request) {
         asked.append(request);
         if (!answers.isEmpty())
             return answers.takeFirst();
-        return request.kind == Prompt::Kind::Question ? QMessageBox::Yes : QMessageBox::Ok;
+        return request.kind == Prompt::Kind::Question ? Prompt::Yes : Prompt::Ok;
     });
 }
 

@@ -3,17 +3,16 @@
 #include "core/prompt.h"
 
 #include <QList>
-#include <QMessageBox>
 
 // Answers every message box and question by script and records what was asked.
 // Installed for its lifetime; the default boxes return afterwards.
 class PromptScript
 {
 public:
-    explicit PromptScript(QList<QMessageBox::StandardButton> answers = {});
+    explicit PromptScript(QList<Prompt::Button> answers = {});
     ~PromptScript();
 
     QList<Prompt::Request> asked;
     // Used in order; when they run out, Ok (or Yes for questions) is answered.
-    QList<QMessageBox::StandardButton> answers;
+    QList<Prompt::Button> answers;
 };

@@ -1,6 +1,6 @@
 // The device selection dialog on its own: layout, the select button that
 // waits for a row, a double click that chooses at once, cancel and close.
-#include "link/selectdeviceform.h"
+#include "shell/selectdeviceform.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 // modem port settles first, the server link only asks, and a choice opens
 // the chosen entry.
 #include "faketransport.h"
-#include "promptscript.h"
+#include "questionscript.h"
 #include "simtracker.h"
 
 #include "link/deviceinterface.h"
@@ -290,8 +290,8 @@ void TestUsbLink::trackerAndModemAreOfferedAtOnce()
 void TestUsbLink::serverLinkOnlyAsks_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::newRow("yes: switch to USB") << int(QMessageBox::Yes);
-    QTest::newRow("no: stay") << int(QMessageBox::No);
+    QTest::newRow("yes: switch to USB") << int(Prompt::Yes);
+    QTest::newRow("no: stay") << int(Prompt::No);
 }
 
 void TestUsbLink::serverLinkOnlyAsks()
@@ -303,17 +303,19 @@ void TestUsbLink::serverLinkOnlyAsks()
     rig.link.setTransport(server);
     rig.link.setRemoteMode(true);
     rig.ports = {tracker(QStringLiteral("ttyACM0"))};
-    PromptScript prompts({QMessageBox::StandardButton(answer)});
+    QuestionScript prompts(rig.link, {Prompt::Button(answer)});
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
     rig.link.enumerateDevices();
+    QVERIFY(rig.link.isEnumerating()); // until the user has chosen
+    QTRY_VERIFY(!rig.link.isEnumerating());
 
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.at(0).title, QStringLiteral("Чтение конфигурации"));
     QCOMPARE(prompts.asked.at(0).text,
              QStringLiteral("Конфигуратор подключен к серверу конфигурирования,\n"
                             "переключиться в режим локального конфигурирования?"));
-    const bool yes = answer == QMessageBox::Yes;
+    const bool yes = answer == Prompt::Yes;
     QCOMPARE(rig.link.isSwitchingToUsb(), yes);
     QCOMPARE(server->isOpen(), !yes);
     QVERIFY(rig.usb->writes.isEmpty());

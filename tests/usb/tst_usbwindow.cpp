@@ -3,7 +3,7 @@
 // ORVIK7XX_EXTRA_PORTS as a tracker port 0483:5740 with an "AVL" serial.
 // Removing a simulator is unplugging its tracker.
 #include "link/deviceinterface.h"
-#include "link/selectdeviceform.h"
+#include "shell/selectdeviceform.h"
 #include "link/sleepwatcher.h"
 #include "shell/mainwindow.h"
 

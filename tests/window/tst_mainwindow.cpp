@@ -638,14 +638,14 @@ private slots:
         window->changePage(TERMINAL_PAGE);
         WindowTestAccess::debugMode(*window) = true;
         {
-            PromptScript prompts({QMessageBox::No});
+            PromptScript prompts({Prompt::No});
             window->changePage(STATUS_PAGE);
             QCOMPARE(prompts.asked.size(), 1);
             QCOMPARE(prompts.asked.first().title, QStringLiteral("Режим отладки"));
             QCOMPARE(WindowTestAccess::ui(*window)->stackedWidget->currentIndex(), int(TERMINAL_PAGE));
             QCOMPARE(WindowTestAccess::ui(*window)->terminalMenu->currentRow(), int(TERMINAL_PAGE));
         }
-        PromptScript prompts({QMessageBox::Yes});
+        PromptScript prompts({Prompt::Yes});
         QSignalSpy sent(window.get(), &MainWindow::sendTerminalCommand);
         QTimer::singleShot(50, window.get(), [&] { emit WindowTestAccess::link(*window)->syslogCmdRecv(); });
         QElapsedTimer timer;
@@ -707,9 +707,9 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("closed");
         QTest::addColumn<bool>("writes");
-        QTest::newRow("cancel keeps the window") << int(QMessageBox::Cancel) << false << false;
-        QTest::newRow("no closes without writing") << int(QMessageBox::No) << true << false;
-        QTest::newRow("yes writes first") << int(QMessageBox::Yes) << false << true;
+        QTest::newRow("cancel keeps the window") << int(Prompt::Cancel) << false << false;
+        QTest::newRow("no closes without writing") << int(Prompt::No) << true << false;
+        QTest::newRow("yes writes first") << int(Prompt::Yes) << false << true;
     }
 
     void closingWithChangesAsks()
@@ -728,7 +728,7 @@ private slots:
         WindowTestAccess::changed(*window).insert(QStringLiteral("device_name"),
                                                   QJsonObject{{QStringLiteral("name"), QStringLiteral("truck")}});
         QSignalSpy write(window.get(), &MainWindow::startWriteConfiguration);
-        PromptScript prompts({QMessageBox::StandardButton(answer)});
+        PromptScript prompts({Prompt::Button(answer)});
 
         // The window manager's close and the close button take the same road.
         QCOMPARE(window->close(), closed);
@@ -746,7 +746,7 @@ private slots:
         window->show();
         window->setGlobalState(DEV_READY);
         WindowTestAccess::changed(*window).insert(QStringLiteral("device_name"), QJsonObject());
-        PromptScript prompts({QMessageBox::Yes});
+        PromptScript prompts({Prompt::Yes});
         QVERIFY(!window->close());
         window->setGlobalState(DEV_WRITE_ERROR);
         QVERIFY(!WindowTestAccess::closing(*window));
@@ -847,7 +847,7 @@ private slots:
         window->setGlobalState(DEV_READY);
         WindowTestAccess::changed(*window).insert(QStringLiteral("device_name"),
                                                   QJsonObject{{QStringLiteral("name"), QStringLiteral("truck")}});
-        PromptScript prompts({QMessageBox::Yes});
+        PromptScript prompts({Prompt::Yes});
         QVERIFY(!window->close());
         QVERIFY(WindowTestAccess::closing(*window));
 

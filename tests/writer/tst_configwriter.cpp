@@ -1,5 +1,5 @@
 #include "writerrig.h"
-#include "promptscript.h"
+#include "questionscript.h"
 
 #include <QtTest>
 
@@ -46,7 +46,7 @@ void TestConfigWriter::groupsGoOutInKeyOrderThenReload()
 {
     WriterRig rig;
     rig.supports(canWriteIds);
-    PromptScript prompts;
+    QuestionScript prompts(rig.link);
     QJsonObject changed = WriterRig::groups(canGroups);
 
     rig.link.writeConfiguration(&changed);
@@ -95,10 +95,10 @@ void TestConfigWriter::echoCheck_data()
     QTest::newRow("letter case only") << R"({"device_name": {"name": "Truck"}})" << "NAME Truck" << "NAME=TRUCK"
                                       << false << 0 << true;
     QTest::newRow("more fields than sent") << simMode << "SIMMODE 1,30" << "SIMMODE=1,30,5" << false << 0 << true;
-    QTest::newRow("fewer fields, No") << simMode << "SIMMODE 1,30" << "SIMMODE=2" << true << int(QMessageBox::No)
+    QTest::newRow("fewer fields, No") << simMode << "SIMMODE 1,30" << "SIMMODE=2" << true << int(Prompt::No)
                                       << false;
     QTest::newRow("fewer fields, Yes") << simMode << "SIMMODE 1,30" << "SIMMODE=2" << true
-                                       << int(QMessageBox::Yes) << true;
+                                       << int(Prompt::Yes) << true;
     QTest::newRow("network list without entries is not sent")
         << R"({"net_list_0": {}, "sim_mode": {"mode": "1", "switch_time": "30"}})" << "SIMMODE 1,30"
         << "SIMMODE=1,30" << false << 0 << true;
@@ -118,7 +118,7 @@ void TestConfigWriter::echoCheck()
     WriterRig rig;
     rig.supports({CMD_NETLIST0_WRITE});
     rig.tracker.setAnswer(line, echo);
-    PromptScript prompts({QMessageBox::StandardButton(answer)});
+    QuestionScript prompts(rig.link, {Prompt::Button(answer)});
     QJsonObject changed = WriterRig::groups(groups.toUtf8().constData());
 
     rig.link.writeConfiguration(&changed);
@@ -133,7 +133,7 @@ void TestConfigWriter::echoCheck()
         const Prompt::Request &question = prompts.asked.first();
         QCOMPARE(int(question.kind), int(Prompt::Kind::Critical));
         QCOMPARE(question.title, QStringLiteral("Ошибка записи конфигурации"));
-        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.buttons, Prompt::Yes | Prompt::No);
         QVERIFY(question.text.startsWith(QStringLiteral("<p>Настройка: <strong>SIMMODE</strong></p>")));
         QVERIFY(question.text.contains(QStringLiteral("color: red;\">30</td>")));
         QVERIFY(question.text.endsWith(QStringLiteral("Продолжить запись конфигурации?")));
@@ -149,7 +149,7 @@ void TestConfigWriter::noStopsTheWriteAndKeepsTheRest()
     WriterRig rig;
     rig.supports({});
     rig.tracker.setAnswer(QStringLiteral("NAME Truck"), QStringLiteral("NAME=Bus"));
-    PromptScript prompts({QMessageBox::No});
+    QuestionScript prompts(rig.link, {Prompt::No});
     QJsonObject changed = WriterRig::groups(R"({
         "device_name": {"name": "Truck"},
         "period": {"min": "10", "max": "60"},
@@ -182,16 +182,13 @@ void TestConfigWriter::lastQuestionComesBeforeReload()
     rig.supports({});
     rig.tracker.setAnswer(QStringLiteral("PERIOD 10,60"), QStringLiteral("PERIOD=min=5"));
     QStringList wireAtQuestion;
-    Prompt::setAnswerer([&](const Prompt::Request &) {
-        wireAtQuestion = rig.wire();
-        return QMessageBox::Yes;
-    });
+    QuestionScript prompts(rig.link, {Prompt::Yes});
+    prompts.whileOpen = [&](const LinkQuestion &) { wireAtQuestion = rig.wire(); };
     QJsonObject changed = WriterRig::groups(R"({"device_name": {"name": "Truck"},
                                                 "period": {"min": "10", "max": "60"}})");
 
     rig.link.writeConfiguration(&changed);
     QTRY_VERIFY(rig.reloaded());
-    Prompt::setAnswerer({});
 
     QCOMPARE(wireAtQuestion, (QStringList{"NAME Truck", "PERIOD 10,60"}));
     QCOMPARE(rig.wire(), (QStringList{"NAME Truck", "PERIOD 10,60", "RELOAD"}));
@@ -232,18 +229,14 @@ void TestConfigWriter::writeStops()
 
     WriterRig rig;
     rig.supports(supported);
-    QList<Prompt::Request> asked;
-    Prompt::setAnswerer([&](const Prompt::Request &request) {
-        asked << request;
-        rig.link.nextProcessParam(); // a line arriving while the message is open
-        return QMessageBox::Ok;
-    });
+    QuestionScript prompts(rig.link);
+    const QList<Prompt::Request> &asked = prompts.asked;
     QJsonObject changed = WriterRig::groups(groups.toUtf8().constData());
 
     rig.link.writeConfiguration(&changed);
     QTRY_VERIFY(rig.states.contains(DEV_WRITE_ERROR));
+    rig.link.nextProcessParam(); // a line arriving while the message is shown
     QTest::qWait(100);
-    Prompt::setAnswerer({});
 
     QCOMPARE(rig.wire(), wire);
     QCOMPARE(changed.keys(), left);
@@ -260,16 +253,13 @@ void TestConfigWriter::lineThatCannotBeSentIsKept()
     rig.supports({});
     rig.tracker.setAnswer(QStringLiteral("NAME Truck"), QStringLiteral("NAME=Bus"));
     // The link is lost while the user is asked about the first echo.
-    Prompt::setAnswerer([&](const Prompt::Request &) {
-        rig.usb->writesFail = true;
-        return QMessageBox::Yes;
-    });
+    QuestionScript prompts(rig.link, {Prompt::Yes});
+    prompts.whileOpen = [&](const LinkQuestion &) { rig.usb->writesFail = true; };
     QJsonObject changed = WriterRig::groups(R"({"device_name": {"name": "Truck"},
                                                 "period": {"min": "10", "max": "60"}})");
 
     rig.link.writeConfiguration(&changed);
     QTRY_VERIFY(rig.states.contains(DEV_WRITE_ERROR));
-    Prompt::setAnswerer({});
 
     QCOMPARE(changed.keys(), QStringList{"period"});
     QVERIFY(!rig.link.isWriteMode());
@@ -282,27 +272,24 @@ void TestConfigWriter::questionIgnoresLinesArrivingMeanwhile()
     WriterRig rig;
     rig.supports({});
     rig.tracker.setAnswer(QStringLiteral("NAME Truck"), QStringLiteral("NAME=Bus"));
-    int questions = 0;
     int sentDuringQuestion = -1;
-    Prompt::setAnswerer([&](const Prompt::Request &) {
-        ++questions;
+    QuestionScript prompts(rig.link, {Prompt::Yes});
+    prompts.whileOpen = [&](const LinkQuestion &) {
         const int before = rig.wire().size();
-        // What the answer parser does when a line arrives inside the question's event loop.
+        // A line arrives while the user is asked, and a step is asked for.
         rig.usb->inject("NAME=Bus\r\n");
         rig.link.nextProcessParam();
         QCoreApplication::processEvents();
         sentDuringQuestion = rig.wire().size() - before;
-        return QMessageBox::Yes;
-    });
+    };
     QJsonObject changed = WriterRig::groups(R"({"device_name": {"name": "Truck"},
                                                 "period": {"min": "10", "max": "60"}})");
 
     rig.link.writeConfiguration(&changed);
     QTRY_VERIFY(rig.reloaded());
     QTest::qWait(50);
-    Prompt::setAnswerer({});
 
-    QCOMPARE(questions, 1);
+    QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(sentDuringQuestion, 0);
     QCOMPARE(rig.wire(), (QStringList{"NAME Truck", "PERIOD 10,60", "RELOAD"}));
 }
@@ -312,7 +299,7 @@ void TestConfigWriter::continueAfterSilenceComparesNothing()
     WriterRig rig;
     rig.supports({});
     rig.tracker.setAnswer(QStringLiteral("NAME Truck"), QString()); // never answered
-    PromptScript prompts({QMessageBox::Yes});
+    QuestionScript prompts(rig.link, {Prompt::Yes});
     QJsonObject changed = WriterRig::groups(R"({"device_name": {"name": "Truck"},
                                                 "period": {"min": "10", "max": "60"}})");
 
@@ -351,9 +338,9 @@ void TestConfigWriter::secretsNeverShown()
                           QStringLiteral("TACHOCONFIG=1,3,tachoSecret5"));
     rig.tracker.setAnswer(QStringLiteral("SETGPRS0 internet,gdata,apnSecret9"),
                           QStringLiteral("SETGPRS0=APN=internet,user=gdata,pass=apnSecret9"));
-    PromptScript prompts;
+    QuestionScript prompts(rig.link);
     for (int i = 0; i < 8; ++i)
-        prompts.answers << QMessageBox::Yes;
+        prompts.answers << Prompt::Yes;
 
     rig.link.setPin(QStringLiteral("8642"), 1);
     QTRY_VERIFY(rig.states.contains(DEV_PIN_SET_OK));

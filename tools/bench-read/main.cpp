@@ -16,7 +16,6 @@
 #include "simtracker.h"
 
 #include "commands/requests.h"
-#include "core/prompt.h"
 #include "link/deviceinterface.h"
 
 #include <QCommandLineParser>
@@ -194,6 +193,12 @@ Result readOnce(bool batch, int latencyMs, int boundMs)
         if (state == DEV_CONNECTED || state == DEV_READY)
             link.setDeviceConnected(true);
     });
+    // A silence is answered "no", as a user gives up: the read then does not complete.
+    QObject::connect(&link, &DeviceInterface::questionRaised, &link, [&link](const LinkQuestion &question) {
+        if (question.awaitsChoice())
+            QMetaObject::invokeMethod(&link, [&link, question] { link.answerQuestion(question.id, Prompt::No); },
+                                      Qt::QueuedConnection);
+    });
 
     Result result;
     QEventLoop loop;
@@ -265,7 +270,6 @@ int main(int argc, char *argv[])
     const int boundMs = quick ? 60000 : 600000;
 
     qInstallMessageHandler(keepRecentLog); // the link logs every line
-    Prompt::setAnswerer([](const Prompt::Request &) { return QMessageBox::No; });
 
     out << "latency per answer: " << latencyMs << " ms, reads per form: " << runCount << "\n";
     out << "form    round_trips  total_ms  lower_bound_ms  ratio  own_median_us  own_p95_us\n";

@@ -1,4 +1,4 @@
-#include "fuel/flsrequests.h"
+#include "commands/flsrequests.h"
 
 #include "core/clock.h"
 

@@ -1,4 +1,4 @@
-#include "link/remoteconnectform.h"
+#include "shell/remoteconnectform.h"
 #include "ui_remoteconnectform.h"
 
 #include "core/prompt.h"

@@ -1,4 +1,4 @@
-#include "link/selectdeviceform.h"
+#include "shell/selectdeviceform.h"
 
 #include "ui_selectdeviceform.h"
 

@@ -4,7 +4,7 @@
 #include "shell/mainwindow.h"
 
 #include "catalogue/modelsetup.h"
-#include "catalogue/modelsetup_applier.h"
+#include "shell/modelsetup_applier.h"
 #include "link/deviceinterface.h"
 
 #include <QLabel>

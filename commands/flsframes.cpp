@@ -1,4 +1,4 @@
-#include "fuel/flsframes.h"
+#include "commands/flsframes.h"
 
 #include "core/settings.h"
 

@@ -3,7 +3,7 @@
 #include "shell/mainwindow.h"
 
 #include "link/deviceinterface.h"
-#include "link/selectdeviceform.h"
+#include "shell/selectdeviceform.h"
 
 void MainWindow::showDeviceList(QStringList lines)
 {

@@ -1,4 +1,4 @@
-#include "can/cancommands.h"
+#include "commands/cancommands.h"
 
 #include "commands/requests.h"
 

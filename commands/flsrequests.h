@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fuel/flsframes.h"
+#include "commands/flsframes.h"
 
 #include <QObject>
 #include <QString>

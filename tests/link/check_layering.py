@@ -1,0 +1,67 @@
+#!/usr/bin/python3
+"""Checks that the protocol side stays apart from the window side.
+
+usage: check_layering.py <source dir> <file listing the protocol library's link libraries>
+
+Fails when a file under core/, link/, commands/ or catalogue/ includes a header
+of shell/, form/ or a feature folder (or a uic header), and when the protocol
+library is linked with Qt widgets or Qt GUI.
+"""
+import os
+import re
+import sys
+
+PROTOCOL_FOLDERS = ["core", "link", "commands", "catalogue"]
+WINDOW_FOLDERS = ["shell", "form", "config", "monitor", "fuel", "can", "files", "scripts",
+                  "history", "online"]
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
+WINDOW_LIBRARIES = re.compile(r"Qt5?::(Widgets|Gui)\b|libQt5(Widgets|Gui)\b|Qt5(Widgets|Gui)\b")
+
+
+def window_header(path):
+    """True when an include path names a header of the window side."""
+    parts = os.path.normpath(path).split(os.sep)
+    while parts and parts[0] == "..":
+        parts.pop(0)
+    return bool(parts) and (parts[0] in WINDOW_FOLDERS or parts[-1].startswith("ui_"))
+
+
+def include_problems(source_dir):
+    problems = []
+    for folder in PROTOCOL_FOLDERS:
+        for root, _, files in os.walk(os.path.join(source_dir, folder)):
+            for name in sorted(files):
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.join(root, name)
+                with open(path, encoding="utf-8") as source:
+                    text = source.read()
+                for match in INCLUDE.finditer(text):
+                    if window_header(match.group(1)):
+                        line = text.count("\n", 0, match.start()) + 1
+                        problems.append("%s:%d includes %s" % (os.path.relpath(path, source_dir), line,
+                                                               match.group(1)))
+    return problems
+
+
+def link_problems(libraries_file):
+    with open(libraries_file, encoding="utf-8") as listing:
+        libraries = [line.strip() for line in listing if line.strip()]
+    if not libraries:
+        return ["%s lists no libraries" % libraries_file]
+    return ["the protocol library links %s" % library for library in libraries
+            if WINDOW_LIBRARIES.search(library)]
+
+
+def main(source_dir, libraries_file):
+    problems = include_problems(source_dir) + link_problems(libraries_file)
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.stderr.write(__doc__)
+        sys.exit(2)
+    sys.exit(main(sys.argv[1], sys.argv[2]))
