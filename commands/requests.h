@@ -48,14 +48,14 @@ enum class ReadCall : quint8 {
     Phones,      // the phone list (the password goes along with older firmware)
     Tamper,      // clearTamperState()
     CanBaseMask, // getCanBaseMaskParams()
-    NamedSlot,   // a request operation of another part of the program, by name
+    FuelSensorLevel, // the settings read of a calibration sensor (getCalibrationFls1/2)
 };
 
 struct ReadRow
 {
     CommandId id;
     ReadCall call;
-    const char *text = nullptr;   // Line: the line; WithId / NamedSlot: the operation's name
+    const char *text = nullptr;   // Line: the line; WithId: the operation's name
     bool repeatedAfterSilence = true; // sent again when the answer does not come
 };
 

@@ -136,7 +136,7 @@ QString requestLine(const Requests::ReadRow &row)
         return QStringLiteral("BASEMASK 0");
     case ReadCall::Status:
     case ReadCall::Tamper:
-    case ReadCall::NamedSlot:
+    case ReadCall::FuelSensorLevel:
         break;
     }
     return QString();
