@@ -69,6 +69,8 @@ private slots:
     void smoothingAnswer_data();
     void smoothingAnswer();
     void fieldsOfTheTrackerLine();
+    void shortAndHostileAnswersFail_data();
+    void shortAndHostileAnswersFail();
 };
 
 void TestFlsAnswers::information_data()
@@ -266,6 +268,45 @@ void TestFlsAnswers::fieldsOfTheTrackerLine()
     QCOMPARE(FlsAnswers::lastField(QStringLiteral("S485=0:")), QString());
     QCOMPARE(FlsAnswers::lastField(QStringLiteral("3E01")), QStringLiteral("3E01"));
     QCOMPARE(FlsAnswers::frameFromHex(QStringLiteral("3e 0g1")), QByteArray::fromHex("3E01"));
+}
+
+void TestFlsAnswers::shortAndHostileAnswersFail_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fails");
+
+    // Frames shorter than any answer, with right checksums: every decoder fails.
+    QTest::newRow("escort, 5 bytes") << QString::fromLatin1(escort("3E0100FF").toHex()) << true;
+    QTest::newRow("italon, 5 bytes") << QString::fromLatin1(italon("3E0500A3").toHex()) << true;
+    QTest::newRow("one byte") << "3E" << true;
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("odd digits") << "3E0" << true;
+    // Hostile shapes: whatever they decode to, nothing is read past them.
+    QTest::newRow("very long") << QString(100000, QLatin1Char('A')) << false;
+    QTest::newRow("commas") << QString(2000, QLatin1Char(',')) << true;
+    QTest::newRow("not UTF-8") << QString::fromUtf8("\xff\xfe\x80\xc0") << true;
+    QTest::newRow("NUL bytes") << QString::fromLatin1("\x00\x01\x02", 3) << true;
+    QTest::newRow("colons") << "S485=::::" << true;
+}
+
+void TestFlsAnswers::shortAndHostileAnswersFail()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fails);
+
+    const QByteArray frame = FlsAnswers::frameFromHex(FlsAnswers::lastField(text));
+    bool anyOk = false;
+    for (int protocol : {int(FlsFrames::Escort), int(FlsFrames::Italon)}) {
+        anyOk |= FlsAnswers::information(protocol, FlsAnswers::lastField(text)).ok;
+        anyOk |= FlsAnswers::levelSet(protocol, FlsAnswers::LevelKind::Empty, frame).ok;
+        anyOk |= FlsAnswers::levelSet(protocol, FlsAnswers::LevelKind::Full, frame).ok;
+        anyOk |= FlsAnswers::smoothingAccepted(protocol, frame, quint8(FlsAnswers::smoothingLevel(frame)));
+    }
+    anyOk |= FlsAnswers::escortSettings(frame).ok;
+    anyOk |= FlsAnswers::italonSettings(frame).ok;
+    anyOk |= FlsAnswers::italonLevels(frame).ok;
+    if (fails)
+        QVERIFY(!anyOk);
 }
 
 QTEST_GUILESS_MAIN(TestFlsAnswers)
