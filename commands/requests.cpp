@@ -202,13 +202,20 @@ QHash<quint16, const Row *> indexById(const QVector<Row> &rows)
 
 using R = ReadCall;
 
+ReadRow numbered(CommandId id, void (DeviceInterface::*read)(int))
+{
+    ReadRow row{id, ReadCall::WithId};
+    row.numbered = read;
+    return row;
+}
+
 const QVector<ReadRow> readRows = {
     {CMD_OWSTATUS_READ, R::Fixed},
     {CMD_STATUS_READ, R::Status},
     {CMD_IMEI_READ, R::Fixed},
     {CMD_INPUTS_READ, R::Fixed},
     {CMD_FUEL_READ, R::Fixed},
-    {CMD_SETLIM0_READ, R::WithId, "getAnalogInputLimitIn"},
+    numbered(CMD_SETLIM0_READ, &DeviceInterface::getAnalogInputLimitIn),
     {CMD_INSTATIC_READ, R::Fixed},
     {CMD_NAME_READ, R::Fixed},
     {CMD_PHONES_READ, R::Phones},
@@ -265,7 +272,7 @@ const QVector<ReadRow> readRows = {
     {CMD_SETGPRS1_READ, R::Fixed},
     {CMD_PIN1_READ, R::Fixed},
     {CMD_ROAMING1_READ, R::Fixed},
-    {CMD_SETLIM1_READ, R::WithId, "getAnalogInputLimitIn"},
+    numbered(CMD_SETLIM1_READ, &DeviceInterface::getAnalogInputLimitIn),
     {CMD_SETRFIDTEMP_READ, R::Fixed},
     {CMD_SETLBS_READ, R::Fixed},
     {CMD_SETVIB_READ, R::Fixed},
@@ -289,10 +296,10 @@ const QVector<ReadRow> readRows = {
     {CMD_CANFILTERS_READ, R::Fixed},
     {CMD_CAN_READ, R::Fixed},
     {CMD_SETCAN_READ, R::Fixed},
-    {CMD_IOFUELLIM0_READ, R::WithId, "getIoFuelLim"},
-    {CMD_IOFUELLIM1_READ, R::WithId, "getIoFuelLim"},
-    {CMD_IOFUELLIM2_READ, R::WithId, "getIoFuelLim"},
-    {CMD_IOFUELLIM3_READ, R::WithId, "getIoFuelLim"},
+    numbered(CMD_IOFUELLIM0_READ, &DeviceInterface::getIoFuelLim),
+    numbered(CMD_IOFUELLIM1_READ, &DeviceInterface::getIoFuelLim),
+    numbered(CMD_IOFUELLIM2_READ, &DeviceInterface::getIoFuelLim),
+    numbered(CMD_IOFUELLIM3_READ, &DeviceInterface::getIoFuelLim),
     {CMD_LLSFILTERS_READ, R::Fixed},
     {CMD_GSMSTATUS_READ, R::Fixed},
     {CMD_BLESENS_READ, R::Fixed},
@@ -317,8 +324,8 @@ const QVector<ReadRow> readRows = {
     {CMD_TACHO_READ, R::Fixed},
     {CMD_BLEIDLISTEN3_READ, R::Fixed},
     {CMD_BLEID_READ, R::Fixed},
-    {CMD_SETBOUNCE2_READ, R::WithId, "getBounceIn"},
-    {CMD_SETBOUNCE3_READ, R::WithId, "getBounceIn"},
+    numbered(CMD_SETBOUNCE2_READ, &DeviceInterface::getBounceIn),
+    numbered(CMD_SETBOUNCE3_READ, &DeviceInterface::getBounceIn),
     {CMD_CAMCONFIG_READ, R::Fixed},
     {CMD_RUN_STATE_READ, R::Fixed},
     {CMD_UPDATE_BOOT_READ, R::Fixed},
@@ -348,11 +355,11 @@ const QVector<ReadRow> readRows = {
     {CMD_NETLIST0_READ, R::Fixed},
     {CMD_NETLIST1_READ, R::Fixed},
     {CMD_BASEFIND_GET_READ, R::Fixed},
-    {CMD_SETBOUNCE4_READ, R::WithId, "getBounceIn"},
-    {CMD_SETBOUNCE5_READ, R::WithId, "getBounceIn"},
-    {CMD_IOFUELLIM4_READ, R::WithId, "getIoFuelLim"},
+    numbered(CMD_SETBOUNCE4_READ, &DeviceInterface::getBounceIn),
+    numbered(CMD_SETBOUNCE5_READ, &DeviceInterface::getBounceIn),
+    numbered(CMD_IOFUELLIM4_READ, &DeviceInterface::getIoFuelLim),
     {CMD_OUTPUTS_STATES_READ, R::Fixed},
-    {CMD_SETLIM2_READ, R::WithId, "getAnalogInputLimitIn"},
+    numbered(CMD_SETLIM2_READ, &DeviceInterface::getAnalogInputLimitIn),
     {CMD_OUTPUTS_READ, R::Fixed},
     {CMD_TAMPER_CLEAR_EXEC, R::Tamper},
     {CMD_TIMEZONE_READ, R::Fixed},
@@ -363,20 +370,20 @@ const QVector<ReadRow> readRows = {
     {CMD_INSOS_READ, R::Fixed},
     {CMD_SETPOSITION_READ, R::Fixed},
     {CMD_CANRESET_ALL_EXEC, R::Line, "CANRESET ALL", false},
-    {CMD_OUTSCENARIO0_READ, R::WithId, "getOutScenairo"},
-    {CMD_OUTSCENARIO1_READ, R::WithId, "getOutScenairo"},
-    {CMD_OUTSCENARIO2_READ, R::WithId, "getOutScenairo"},
-    {CMD_OUTSCENARIO3_READ, R::WithId, "getOutScenairo"},
+    numbered(CMD_OUTSCENARIO0_READ, &DeviceInterface::getOutScenairo),
+    numbered(CMD_OUTSCENARIO1_READ, &DeviceInterface::getOutScenairo),
+    numbered(CMD_OUTSCENARIO2_READ, &DeviceInterface::getOutScenairo),
+    numbered(CMD_OUTSCENARIO3_READ, &DeviceInterface::getOutScenairo),
     {CMD_BLACKLIST0_READ, R::Fixed},
     {CMD_BLACKLIST1_READ, R::Fixed},
     {CMD_GNSSREPLACE_READ, R::Fixed},
     {CMD_REGPAUSE_READ, R::Fixed},
     {CMD_GSMBYPASSMODE_READ, R::Fixed},
     {CMD_WIFIROLE_READ, R::Fixed},
-    {CMD_WIFISSID0_READ, R::WithId, "getWiFiSta"},
-    {CMD_WIFISSID1_READ, R::WithId, "getWiFiSta"},
-    {CMD_WIFISSID2_READ, R::WithId, "getWiFiSta"},
-    {CMD_WIFISSID3_READ, R::WithId, "getWiFiSta"},
+    numbered(CMD_WIFISSID0_READ, &DeviceInterface::getWiFiSta),
+    numbered(CMD_WIFISSID1_READ, &DeviceInterface::getWiFiSta),
+    numbered(CMD_WIFISSID2_READ, &DeviceInterface::getWiFiSta),
+    numbered(CMD_WIFISSID3_READ, &DeviceInterface::getWiFiSta),
     {CMD_WIFISTATUS_READ, R::Fixed},
     {CMD_USEAGNSS_READ, R::Fixed},
     {CMD_GNSSHOME_READ, R::Fixed},
@@ -832,7 +839,8 @@ bool DeviceInterface::requestRead(quint16 id)
         sendRequest(id, QString::fromLatin1(row->text));
         return true;
     case ReadCall::WithId:
-        return QMetaObject::invokeMethod(this, row->text, Qt::DirectConnection, Q_ARG(int, int(id)));
+        (this->*row->numbered)(id);
+        return true;
     case ReadCall::Status:
         getStatus();
         return true;

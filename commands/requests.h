@@ -55,8 +55,9 @@ struct ReadRow
 {
     CommandId id;
     ReadCall call;
-    const char *text = nullptr;   // Line: the line; WithId: the operation's name
+    const char *text = nullptr;   // Line: the line
     bool repeatedAfterSilence = true; // sent again when the answer does not come
+    void (DeviceInterface::*numbered)(int) = nullptr; // WithId: the numbered read
 };
 
 // The read table: every id that a configuration read or a status batch can

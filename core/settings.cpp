@@ -87,6 +87,9 @@ const QVector<SettingDefinition> &definitionTable()
 
         // The script editor.
         {"Pawn", "CompilerFlags", Type::Text, "-d1 -O3 -v -V", Missing::Written},
+        // The Pawn compiler is not shipped (no Debian package has it): a
+        // path relative to the program's folder, or an absolute one.
+        {"Pawn", "CompilerPath", Type::Text, "pawn/bin/pawncc", Missing::Kept},
         {"Pawn", "ColorThemeName", Type::Text, QVariant(), Missing::Kept},
         {"Pawn", "EditorFont", Type::Font, "Courier New,11", Missing::Kept},
         {"Pawn", "LineHighlighting", Type::Bool, true, Missing::Kept},

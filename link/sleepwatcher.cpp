@@ -1,5 +1,6 @@
 #include "link/sleepwatcher.h"
 
+#include <QDBusAbstractInterface>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -12,6 +13,23 @@ namespace {
 const QString logindService = QStringLiteral("org.freedesktop.login1");
 const QString logindPath = QStringLiteral("/org/freedesktop/login1");
 const QString logindManager = QStringLiteral("org.freedesktop.login1.Manager");
+
+// logind's manager object: connecting to a signal declared here subscribes to
+// the bus signal of that name.
+class LogindManager : public QDBusAbstractInterface
+{
+    Q_OBJECT
+
+public:
+    explicit LogindManager(QObject *parent)
+        : QDBusAbstractInterface(logindService, logindPath, "org.freedesktop.login1.Manager",
+                                 QDBusConnection::systemBus(), parent)
+    {
+    }
+
+signals:
+    void PrepareForSleep(bool start);
+};
 
 } // namespace
 
@@ -26,9 +44,10 @@ bool SleepWatcher::start()
     if (!bus.isConnected() || !bus.interface()
         || !bus.interface()->isServiceRegistered(logindService).value())
         return false;
-    if (!bus.connect(logindService, logindPath, logindManager, QStringLiteral("PrepareForSleep"), this,
-                     SLOT(prepareForSleep(bool))))
+    auto *manager = new LogindManager(this);
+    if (!manager->isValid())
         return false;
+    connect(manager, &LogindManager::PrepareForSleep, this, &SleepWatcher::prepareForSleep);
     takeDelayLock();
     return true;
 }
@@ -63,3 +82,5 @@ void SleepWatcher::prepareForSleep(bool start)
         emit resumed();
     }
 }
+
+#include "sleepwatcher.moc"

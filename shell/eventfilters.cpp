@@ -67,6 +67,12 @@ bool ResizeGroupBoxFilter::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void layoutTableGroupBox(QWidget *box, QWidget *table, QWidget *buttons)
+{
+    table->setGeometry(10, 25, box->width() - 10, box->height() - 65);
+    buttons->setGeometry(buttons->x(), table->height() + 30, buttons->width(), buttons->height());
+}
+
 bool DeleteHighlightedItemWhenShiftDelPressedEventFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 // Small event filters of the main window's widgets. Each does one thing and
 // reports through a signal; the window decides what follows.
 
@@ -68,6 +70,11 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+// Lays out a table and its button box inside their group box: the table
+// fills the box below its title, the buttons keep their place and size and
+// follow the table's bottom edge.
+void layoutTableGroupBox(QWidget *box, QWidget *table, QWidget *buttons);
 
 // Shift+Delete in the command line removes the highlighted history entry
 // from the combo box (the popup's current row, else the current item).

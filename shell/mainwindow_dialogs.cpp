@@ -2,11 +2,11 @@
 
 #include "link/deviceinterface.h"
 #include "shell/filedialogs.h"
+#include "shell/signalwait.h"
 
 #include <QDebug>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QTimer>
 
 namespace {
 
@@ -43,6 +43,24 @@ QString runFileDialog(QWidget *parent, const QString &caption, const QString &di
     return dialog.selectedFiles().constFirst();
 }
 
+// States in which no status read can be running.
+bool statusReadCannotRun(DevStates state)
+{
+    switch (state) {
+    case DEV_DISCONNECTED: case DEV_CONNECTED: case DEV_READ_CONFIG:
+    case DEV_WRITE_CONFIG: case DEV_READ_ERROR: case DEV_WRITE_ERROR: case DEV_NOT_RESPOND:
+    case DEV_AUTH_ERROR: case DEV_RELOAD: case DEV_PASS_CHANGE_OK: case DEV_PASS_CHANGE_ERROR:
+    case DEV_FILE_READ_END: case DEV_FILE_WRITE_END: case DEV_FILE_READ_ERROR: case DEV_FILE_WRITE_ERROR:
+    case DEV_APP_UPDATE: case DEV_FS_LOGIN_OK: case DEV_REMOTE_NOT_REGISTERED: case DEV_REMOTE_BUSY:
+    case DEV_REMOTE_SERVER_UNAVAILABLE: case DEV_REMOTE_EXCHANGE_ERROR: case DEV_REMCFG_ENABLE_OK:
+    case DEV_REMCFG_ENABLE_ERROR: case DEV_REMCFG_DISABLE_OK: case DEV_REMCFG_DISABLE_ERROR:
+    case DEV_HISTORY_READ: case DEV_BT_DISCONNECTED: case DEV_SCRIPT_WRITE_END: case DEV_FILE_REMOVED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString MainWindow::getOpenFileDlg(QWidget *parent, QString caption, QString dirPath, QString fileName,
@@ -60,50 +78,17 @@ QString MainWindow::getSaveFileDlg(QWidget *parent, QString caption, QString dir
     return FileDialogs::withFilterSuffix(path, chosenFilter);
 }
 
-void MainWindow::waitForSignal(QObject *sender, const char *signal, int timeoutMs)
-{
-    if (!sender)
-        return;
-    QEventLoop loop;
-    QTimer bound;
-    bound.setSingleShot(true);
-    bound.setTimerType(Qt::PreciseTimer);
-    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(sender, signal, &loop, SLOT(quit()));
-    bound.start(timeoutMs);
-    loop.exec();
-}
-
-bool MainWindow::statusReadCannotRun(DevStates state)
-{
-    switch (state) {
-    case DEV_DISCONNECTED: case DEV_CONNECTED: case DEV_READ_CONFIG:
-    case DEV_WRITE_CONFIG: case DEV_READ_ERROR: case DEV_WRITE_ERROR: case DEV_NOT_RESPOND:
-    case DEV_AUTH_ERROR: case DEV_RELOAD: case DEV_PASS_CHANGE_OK: case DEV_PASS_CHANGE_ERROR:
-    case DEV_FILE_READ_END: case DEV_FILE_WRITE_END: case DEV_FILE_READ_ERROR: case DEV_FILE_WRITE_ERROR:
-    case DEV_APP_UPDATE: case DEV_FS_LOGIN_OK: case DEV_REMOTE_NOT_REGISTERED: case DEV_REMOTE_BUSY:
-    case DEV_REMOTE_SERVER_UNAVAILABLE: case DEV_REMOTE_EXCHANGE_ERROR: case DEV_REMCFG_ENABLE_OK:
-    case DEV_REMCFG_ENABLE_ERROR: case DEV_REMCFG_DISABLE_OK: case DEV_REMCFG_DISABLE_ERROR:
-    case DEV_HISTORY_READ: case DEV_BT_DISCONNECTED: case DEV_SCRIPT_WRITE_END: case DEV_FILE_REMOVED:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void MainWindow::waitEndReadStatus()
 {
     qDebug().noquote() << "Current state" << int(globalState);
     if (statusReadCannotRun(globalState))
         return;
-    stopReadStatus = true;
-    statusTimer->stop();
-    statusReadDone = true;
+    emit pollingHeld(true);
     if (globalState != DEV_READY) {
         qDebug().noquote() << "Wait end read status.../C:14";
-        waitForSignal(this, SIGNAL(readyStatus()), deviceInterface->isRemoteMode() ? 25000 : 5000);
+        waitForSignal(this, &MainWindow::readyStatus, deviceInterface->isRemoteMode() ? 25000 : 5000);
     }
-    stopReadStatus = false;
+    emit pollingHeld(false);
 }
 
 bool MainWindow::waitDevNoWaitAnswerState()
@@ -114,7 +99,7 @@ bool MainWindow::waitDevNoWaitAnswerState()
         // The link's answer time-out (with its resends) normally ends the
         // wait; the bound only guards against a link that never reports.
         const int bound = deviceInterface->writeTimeout() * (deviceInterface->requestCount() + 1) + 1000;
-        waitForSignal(deviceInterface, SIGNAL(deviceAnswerWaitCancel()), bound);
+        waitForSignal(deviceInterface, &DeviceInterface::deviceAnswerWaitCancel, bound);
     }
     return waiting;
 }

@@ -2,20 +2,17 @@
 
 #include "catalogue/db_worker.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "shell/featurecontroller.h"
+#include "shell/formstyles.h"
 #include "shell/inputvalidators.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QStackedWidget>
-#include <QTextEdit>
 
 namespace {
 
@@ -229,11 +226,11 @@ void MainWindow::resetWidget(QWidget *target, int ops)
         combo->clear();
     if (ops & (FieldReset | NormalStyle)) {
         if (check)
-            target->setStyleSheet(checkBoxNormalStyle);
+            target->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
         else if (combo)
-            target->setStyleSheet(comboBoxNormalStyle);
+            target->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
         else
-            target->setStyleSheet(lineEditNormalStyle); // line edits and time edits
+            target->setStyleSheet(QLatin1String(FormStyles::lineEditNormal)); // line edits and time edits
     }
     if ((ops & Digits) && line)
         line->setValidator(InputValidators::digits());
@@ -249,60 +246,15 @@ void MainWindow::resetWidget(QWidget *target, int ops)
 
 void MainWindow::clearLabels()
 {
-    // Window state: nothing of the previous tracker remains.
-    configFromDevice = QJsonObject();
-    workingConfig = QJsonObject();
-    changedConfig = QJsonObject();
-    canScanRunning = false;
-    canScanTableUpdating = false;
-    hostingSupport = false;
-    fiveMinWaiting = false;
-    keySupport = false;
-    bleScanRunning = false;
-    scriptListRequested = false;
-    fmtVer = 0;
-    consoleLineCount = 0;
-    scriptListMode = 0;
-    llsFlsCount = 0;
-    rfidCount = 0;
-    flsBleCount = 0;
-    oneWireCount = 0;
-    bleBeaconCount = 0;
-    flsManufacturer = 0;
-    statusCmdCount = 0;
-    netListMaxCount = 64;
-    currentScriptName.clear();
-    terminalStatusCode.clear();
-    modemStatusCode.clear();
-    devType.clear();
-    statusCmdList.clear();
-    statusCmdQueue.clear();
-    // A new tracker must not inherit the previous one's firmware verdict or
-    // command list: the model set-up decides both again.
-    fwSupported = false;
-    multiCommands = false;
-    if (dbWorker)
-        dbWorker->closeDb();
-    callFeature("resetFlsInfo");
-    callFeature("clearStatusIconBar");
-    callFeature("setGsmLevel", Q_ARG(int, -113));
-    callFeature("dutLabelsClear");
+    dbWorker->closeDb();
 
     // Window texts.
     setWindowTitle(tr("Конфигуратор"));
     ui->updateFwButton->setToolTip(tr("Нет доступных обновлений"));
     ui->time_NameLbl->setText(tr("Время UTC:"));
     ui->date_NameLbl->setText(tr("Дата UTC:"));
-    setWidgetText("internalTemp", QStringLiteral("-"));
-    setWidgetText("odomValue", QStringLiteral("-"));
-    setWidgetText("getCanMsgPushButton", tr("Запустить опрос"));
-    if (QWidget *scriptName = widget<QWidget>(QStringLiteral("scriptNameLabel")))
-        scriptName->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
-    QObject *console = findChild<QObject *>(QStringLiteral("terminalEdit"));
-    if (auto *rich = qobject_cast<QTextEdit *>(console))
-        rich->setLineWrapMode(QTextEdit::NoWrap);
-    else if (auto *plain = qobject_cast<QPlainTextEdit *>(console))
-        plain->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui->internalTemp->setText(QStringLiteral("-"));
+    ui->odomValue->setText(QStringLiteral("-"));
 
     for (const ResetEntry &entry : kResetTable) {
         const QString pattern = QLatin1String(entry.name);
@@ -318,40 +270,25 @@ void MainWindow::clearLabels()
     }
 
     // Line edits of the track quality group for home and roaming networks.
-    if (QWidget *quality = widget<QWidget>(QStringLiteral("trackQualityGroupBox"))) {
-        const auto lines = quality->findChildren<QLineEdit *>();
-        for (QLineEdit *line : lines) {
-            const QString name = line->objectName();
-            if (name.contains(QLatin1String("Home")) || name.contains(QLatin1String("Roaming")))
-                resetWidget(line, FieldReset | Disable);
-        }
+    const auto qualityLines = ui->trackQualityGroupBox->findChildren<QLineEdit *>();
+    for (QLineEdit *line : qualityLines) {
+        const QString name = line->objectName();
+        if (name.contains(QLatin1String("Home")) || name.contains(QLatin1String("Roaming")))
+            resetWidget(line, FieldReset | Disable);
     }
 
     // Special cases.
-    if (auto *sources = widget<QComboBox>(QStringLiteral("flsComboBox"))) {
-        sources->clear();
-        sources->addItem(QString(), -1);
+    for (QComboBox *parity : {ui->rs232ParityComboBox, ui->rs485ParityComboBox}) {
+        parity->clear();
+        for (const char *text : kParityTexts)
+            parity->addItem(tr(text));
+        resetWidget(parity, NormalStyle | Disable);
     }
-    for (const char *name : {"rs232ParityComboBox", "rs485ParityComboBox"}) {
-        if (auto *parity = widget<QComboBox>(QLatin1String(name))) {
-            parity->clear();
-            for (const char *text : kParityTexts)
-                parity->addItem(tr(text));
-            resetWidget(parity, NormalStyle | Disable);
-        }
-    }
-    if (auto *zones = widget<QComboBox>(QStringLiteral("timeZoneComboBox"))) {
-        zones->setCurrentIndex(zones->findData(QStringLiteral("0")));
-        zones->setStyleSheet(comboBoxNormalStyle);
-    }
-    for (const char *name : {"flsManufacturerComboBox", "fls1Manufacturer"}) {
-        if (auto *manufacturer = widget<QComboBox>(QLatin1String(name))) {
-            const bool wasBlocked = manufacturer->blockSignals(true);
-            manufacturer->setCurrentIndex(0);
-            manufacturer->blockSignals(wasBlocked);
-        }
-    }
-    clearScriptStatus();
+    ui->timeZoneComboBox->setCurrentIndex(ui->timeZoneComboBox->findData(QStringLiteral("0")));
+    ui->timeZoneComboBox->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
+    // Nothing of the previous tracker remains in the features either.
+    for (FeatureController *controller : qAsConst(controllers))
+        controller->reset();
     clearEditedHighlights();
 
     // The model-dependent rows go; Status, History and Console, the Files
@@ -363,10 +300,6 @@ void MainWindow::clearLabels()
             setRowsHidden(row, row, true);
     }
     calibrationGroupOpen = false;
-
-    emit updateSflags(QStringLiteral("00000000"));
-    emit updatePflags(QStringLiteral("00000000"));
-    emit updateWAflags(QStringLiteral("0000000000000000"));
     qDebug().noquote() << "Reset GUI OK!/C:15";
 }
 
@@ -383,25 +316,14 @@ void MainWindow::clearEditedHighlights()
                             || style.contains(QLatin1String("_edit.svg"));
         if (!edited)
             continue;
+        const char *normal = FormStyles::lineEditNormal;
         if (qobject_cast<QCheckBox *>(field))
-            field->setStyleSheet(checkBoxNormalStyle);
+            normal = FormStyles::checkBoxNormal;
         else if (qobject_cast<QComboBox *>(field))
-            field->setStyleSheet(style.contains(QLatin1String("border: none")) ? comboBoxCellNormalStyle
-                                                                                : comboBoxNormalStyle);
+            normal = style.contains(QLatin1String("border: none")) ? FormStyles::comboBoxCellNormal
+                                                                   : FormStyles::comboBoxNormal;
         else if (style.contains(QLatin1String("border: none")))
-            field->setStyleSheet(cellNormalStyle);
-        else
-            field->setStyleSheet(lineEditNormalStyle);
+            normal = FormStyles::cellNormal;
+        field->setStyleSheet(QLatin1String(normal));
     }
-}
-
-void MainWindow::clearScriptStatus()
-{
-    currentScriptName.clear();
-    scriptListMode = 0;
-    scriptListRequested = false;
-    setWidgetText("scriptNameLabel", QString());
-    setWidgetText("scriptStateLabel", QString());
-    if (QWidget *autoRun = widget<QWidget>(QStringLiteral("scriptAutoRunCheckBox")))
-        resetWidget(autoRun, FieldReset);
 }

@@ -1,10 +1,11 @@
 #include "promptscript.h"
 #include "shell/mainwindow.h"
+#include "shell/modelsetupcontroller.h"
 
 #include <QtTest>
 
-// The main window's identification slot keeps the model state that the other
-// features read, and a second tracker leaves nothing of the first.
+// The model identification keeps the model state that the other features
+// read, and a second tracker leaves nothing of the first.
 class TestModelSetupWindow : public QObject
 {
     Q_OBJECT
@@ -15,33 +16,34 @@ private slots:
         qputenv("ORVIK7XX_DATA_DIR", TEST_BINARY_DIR);
         MainWindow window;
         QVERIFY(window.isUsable());
+        auto *setup = window.controller<ModelSetupController>();
+        const ModelPlan &model = setup->model();
 
         const QString full[6] = {"3.2.9", "CAN CAN1 RS485 WIFI KEY Hosting", "715", "Orvik715",
                                  "", ""};
-        window.setCurrentFwVer(DEVICE_PARAMS(full));
-        QVERIFY(window.fwSupported);
-        QCOMPARE(window.lastFwVer, QString("3.2.9"));
-        QCOMPARE(window.devType, QString("715"));
-        QCOMPARE(window.fwVer, QString("Orvik715"));
-        QVERIFY(window.hostingSupport && window.keySupport && window.multiCommands);
-        QVERIFY(window.statusCmdCount > 0);
-        QCOMPARE(window.statusCmdCount, window.statusCmdList.size());
-        QCOMPARE(window.netListMaxCount, 100);
-        QCOMPARE(window.inputsCount, 6);
-        QCOMPARE(window.fmtVer, 2);
-        QVERIFY(window.wifiSupport && window.allFls);
+        setup->setCurrentFwVer(DEVICE_PARAMS(full));
+        QVERIFY(model.fwSupported);
+        QCOMPARE(model.lastFwVer, QString("3.2.9"));
+        QCOMPARE(model.devType, QString("715"));
+        QCOMPARE(model.fwVer, QString("Orvik715"));
+        QVERIFY(model.hostingSupport && model.keySupport && model.multiCommands);
+        QVERIFY(!model.statusCmdList.isEmpty());
+        QCOMPARE(model.netListMaxCount, 100);
+        QCOMPARE(model.inputsCount, 6);
+        QCOMPARE(model.fmtVer, 2);
+        QVERIFY(model.wifiSupport && model.allFls);
 
         PromptScript prompts;
         const QString old[6] = {"1.0.0", "RS485", "702", "Orvik702", "", ""};
-        window.setCurrentFwVer(DEVICE_PARAMS(old));
+        setup->setCurrentFwVer(DEVICE_PARAMS(old));
         QCOMPARE(prompts.asked.size(), 1);
-        QVERIFY(!window.fwSupported);
-        QVERIFY(!window.hostingSupport && !window.keySupport && !window.multiCommands);
-        QCOMPARE(window.statusCmdCount, 0);
-        QCOMPARE(window.netListMaxCount, 64);
-        QCOMPARE(window.inputsCount, 0);
-        QCOMPARE(window.fmtVer, 0);
-        QVERIFY(!window.wifiSupport);
+        QVERIFY(!model.fwSupported);
+        QVERIFY(!model.hostingSupport && !model.keySupport && !model.multiCommands);
+        QVERIFY(model.statusCmdList.isEmpty());
+        QCOMPARE(model.netListMaxCount, 64);
+        QCOMPARE(model.inputsCount, 0);
+        QCOMPARE(model.fmtVer, 0);
+        QVERIFY(!model.wifiSupport);
     }
 };
 

@@ -15,16 +15,6 @@ namespace {
 
 const QString hiddenEcho = QStringLiteral("<font color=blue>&lt; </font>Hiden or binary command");
 
-bool hasSlot(const char *name)
-{
-    const QMetaObject &meta = DeviceInterface::staticMetaObject;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
-        if (meta.method(i).name() == name)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 class TestRequests : public QObject
@@ -225,7 +215,7 @@ void TestRequests::everyReadRowHasARequest()
             QVERIFY2(Requests::fixedRequest(row.id), qPrintable(name));
             break;
         case Requests::ReadCall::WithId:
-            QVERIFY2(hasSlot(row.text), qPrintable(name));
+            QVERIFY2(row.numbered, qPrintable(name));
             break;
         default:
             break;

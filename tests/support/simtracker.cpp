@@ -256,6 +256,9 @@ QString SimTracker::respondSingle(const QString &line)
     const QString canAnswer = respondCan(keyword, args);
     if (!canAnswer.isNull())
         return canAnswer;
+    const QString scriptAnswer = respondScript(keyword, args);
+    if (!scriptAnswer.isNull())
+        return scriptAnswer;
 
     if (answers.contains(keyword) && args.isEmpty())
         return answers.value(keyword);
@@ -322,6 +325,26 @@ QString SimTracker::respondCan(const QString &keyword, const QString &args)
         }
     }
     return keyword + QLatin1Char('=') + args;
+}
+
+// The on-board script: "RUN <path>[,<args>]" starts a stored script
+// ("RUN=0") or refuses a missing one ("RUN=1"), "RUN" reports the running
+// script ("RUN=0,<path>") or none ("RUN=1"), "ABORT" stops it ("ABORT=0").
+QString SimTracker::respondScript(const QString &keyword, const QString &args)
+{
+    if (keyword == QLatin1String("ABORT")) {
+        runningScript.clear();
+        return QStringLiteral("ABORT=0");
+    }
+    if (keyword != QLatin1String("RUN"))
+        return QString();
+    if (args.isEmpty())
+        return runningScript.isEmpty() ? QStringLiteral("RUN=1") : QStringLiteral("RUN=0,") + runningScript;
+    const QString path = args.section(QLatin1Char(','), 0, 0);
+    if (!files.contains(path))
+        return QStringLiteral("RUN=1");
+    runningScript = path;
+    return QStringLiteral("RUN=0");
 }
 
 QString SimTracker::listDirectory(const QString &path) const

@@ -36,7 +36,8 @@
 //   identifier padded to eight digits), "BASEFIND START/STOP/GET",
 //   "EXBASELOAD" ("=1" once a cbprog.bin was written, else "=0"), and the
 //   CAN bus log: after the capture's start line the transports send
-//   canLogLines one by one until the stop line "SYSLOG LEVEL=ALL,F".
+//   canLogLines one by one until the stop line "SYSLOG LEVEL=ALL,F";
+// - the on-board script: "RUN <path>[,<args>]", "RUN" (its state), "ABORT".
 class SimTracker
 {
 public:
@@ -86,6 +87,9 @@ public:
     bool hasFile(const QString &path) const;
     bool hasDirectory(const QString &path) const;
 
+    // The on-board script that runs (its path); empty when none.
+    QString runningScript;
+
     // What the tracker has seen.
     QStringList received;
     // Called with every request line and its answer (null when silent).
@@ -98,6 +102,7 @@ private:
     QString respondFileSystem(const QString &keyword, const QString &args);
     QString respondFuelSensors(const QString &line, const QString &keyword, const QString &args);
     QString respondCan(const QString &keyword, const QString &args);
+    QString respondScript(const QString &keyword, const QString &args);
     QString batchAnswer(const QStringList &parts);
     QString listDirectory(const QString &path) const;
     static QString keywordOf(const QString &line);

@@ -5,7 +5,9 @@
 #include "link/deviceinterface.h"
 #include "shell/selectdeviceform.h"
 #include "link/sleepwatcher.h"
+#include "shell/deviceselectioncontroller.h"
 #include "shell/mainwindow.h"
+#include "shell/usbdiscoverycontroller.h"
 
 #include "promptscript.h"
 #include "ptytracker.h"
@@ -19,22 +21,18 @@
 
 #include <memory>
 
-// Reaches the window's shared state, as the feature code does.
-class WindowTestAccess
-{
-public:
-    static DevStates state(const MainWindow &w) { return w.globalState; }
-    static DeviceInterface *link(const MainWindow &w) { return w.deviceInterface; }
-    static SelectDeviceForm *dialog(const MainWindow &w) { return w.selectDeviceForm; }
-    static QTimer *searchTimer(const MainWindow &w) { return w.enumerateTimer; }
-    static bool &busy(MainWindow &w) { return w.deviceBusy; }
-    static void setState(MainWindow &w, DevStates state) { w.globalState = state; }
-    static bool &ready(MainWindow &w) { return w.deviceReady; }
-    static SleepWatcher *sleepWatcher(const MainWindow &w) { return w.sleepWatcher; }
-};
-using Access = WindowTestAccess;
 
 namespace {
+
+UsbDiscoveryController *discovery(const MainWindow &window)
+{
+    return window.controller<UsbDiscoveryController>();
+}
+
+DeviceSelectionController *selection(const MainWindow &window)
+{
+    return window.controller<DeviceSelectionController>();
+}
 
 void clickRow(QListWidget *view, int row, bool twice)
 {
@@ -99,28 +97,28 @@ void TestUsbWindow::cleanup()
 void TestUsbWindow::noticesStartTheDelayedSearch()
 {
     MainWindow window;
-    QTimer *timer = Access::searchTimer(window);
+    QTimer *timer = discovery(window)->searchTimer();
     timer->stop();
 
     // Arrival and removal alone are only logged.
-    window.usbDeviceArrived(QStringLiteral("/dev/ttyACM0"), 0x0483, 0x5740);
-    window.usbDeviceRemoved(QStringLiteral("/dev/ttyACM0"), 0x0483, 0x5740);
+    discovery(window)->usbDeviceArrived(QStringLiteral("/dev/ttyACM0"), 0x0483, 0x5740);
+    discovery(window)->usbDeviceRemoved(QStringLiteral("/dev/ttyACM0"), 0x0483, 0x5740);
     QVERIFY(!timer->isActive());
 
     // A change of the device list searches, later while no tracker is shown.
-    window.usbDevicesChanged();
+    discovery(window)->usbDevicesChanged();
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1500);
     timer->stop();
 
-    Access::setState(window, DEV_READY);
-    window.usbDevicesChanged();
+    window.storeState(DEV_READY);
+    discovery(window)->usbDevicesChanged();
     QCOMPARE(timer->interval(), 300);
     timer->stop();
 
     // Not while a read or write runs.
-    Access::busy(window) = true;
-    window.usbDevicesChanged();
+    window.setGlobalState(DEV_WRITE_CONFIG);
+    discovery(window)->usbDevicesChanged();
     QVERIFY(!timer->isActive());
 }
 
@@ -140,33 +138,33 @@ void TestUsbWindow::cancelFollowsTheState()
     QFETCH(int, after);
     QFETCH(bool, stopsBluetoothSearch);
     MainWindow window;
-    Access::searchTimer(window)->stop();
-    Access::setState(window, DevStates(shown));
-    QSignalSpy stopSearch(&window, &MainWindow::stopSearchBtDevs);
+    discovery(window)->searchTimer()->stop();
+    window.storeState(DevStates(shown));
+    QSignalSpy stopSearch(selection(window), &DeviceSelectionController::stopSearchBtDevs);
 
-    emit Access::link(window)->selectDevice({QStringLiteral("a"), QStringLiteral("b")});
-    QVERIFY(Access::dialog(window));
-    QTest::mouseClick(Access::dialog(window)->findChild<QPushButton *>(QStringLiteral("cancelButton")),
+    emit window.link()->selectDevice({QStringLiteral("a"), QStringLiteral("b")});
+    QVERIFY(selection(window)->dialog());
+    QTest::mouseClick(selection(window)->dialog()->findChild<QPushButton *>(QStringLiteral("cancelButton")),
                       Qt::LeftButton);
-    QTRY_VERIFY(!Access::dialog(window));
-    QCOMPARE(int(Access::state(window)), after);
+    QTRY_VERIFY(!selection(window)->dialog());
+    QCOMPARE(int(window.state()), after);
     QCOMPARE(stopSearch.count(), stopsBluetoothSearch ? 1 : 0);
 }
 
 void TestUsbWindow::bluetoothRowsAppendLive()
 {
     MainWindow window;
-    Access::searchTimer(window)->stop();
-    Access::ready(window) = true;
+    discovery(window)->searchTimer()->stop();
+    window.setDeviceReady(true);
 
     // No dialog yet: the row has nowhere to go.
-    window.appendDeviceToList(QStringLiteral("lost"));
-    QVERIFY(!Access::ready(window));
+    selection(window)->appendDeviceToList(QStringLiteral("lost"));
+    QVERIFY(!window.isDeviceReady());
 
-    window.showDeviceList({});
-    window.appendDeviceToList(QStringLiteral("Orvik710 (00:11:22:33:44:55)"));
-    window.appendDeviceToList(QStringLiteral("Orvik715 (00:11:22:33:44:66)"));
-    auto *rows = Access::dialog(window)->findChild<QListWidget *>(QStringLiteral("deviceList"));
+    selection(window)->showDeviceList({});
+    selection(window)->appendDeviceToList(QStringLiteral("Orvik710 (00:11:22:33:44:55)"));
+    selection(window)->appendDeviceToList(QStringLiteral("Orvik715 (00:11:22:33:44:66)"));
+    auto *rows = selection(window)->dialog()->findChild<QListWidget *>(QStringLiteral("deviceList"));
     QCOMPARE(rows->count(), 2);
     QCOMPARE(rows->item(1)->text(), QStringLiteral("Orvik715 (00:11:22:33:44:66)"));
 }
@@ -181,12 +179,12 @@ void TestUsbWindow::severalTrackersOpenTheDialog()
 
     MainWindow window;
     window.show();
-    DeviceInterface *link = Access::link(window);
+    DeviceInterface *link = window.link();
     QSignalSpy answers(link, &DeviceInterface::answerComplete);
 
     // The first search offers both.
-    QTRY_VERIFY_WITH_TIMEOUT(Access::dialog(window), 5000);
-    SelectDeviceForm *dialog = Access::dialog(window);
+    QTRY_VERIFY_WITH_TIMEOUT(selection(window)->dialog(), 5000);
+    SelectDeviceForm *dialog = selection(window)->dialog();
     auto *rows = dialog->findChild<QListWidget *>(QStringLiteral("deviceList"));
     QCOMPARE(rows->count(), 2);
     QCOMPARE(rows->item(0)->text(), first.linkPath + QStringLiteral(", S\\N: 100"));
@@ -194,22 +192,22 @@ void TestUsbWindow::severalTrackersOpenTheDialog()
 
     // A second offer while it is open changes nothing.
     emit link->selectDevice({QStringLiteral("other")});
-    QCOMPARE(Access::dialog(window), dialog);
+    QCOMPARE(selection(window)->dialog(), dialog);
     QCOMPARE(rows->count(), 2);
 
     // Cancelled while no tracker is shown: nothing changes.
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
-    QTRY_VERIFY(!Access::dialog(window));
-    QCOMPARE(Access::state(window), DEV_DISCONNECTED);
+    QTRY_VERIFY(!selection(window)->dialog());
+    QCOMPARE(window.state(), DEV_DISCONNECTED);
     QVERIFY(!link->transport(TrackerTransport::Kind::Usb)->isOpen());
     QVERIFY(answers.isEmpty());
 
     // The refresh command searches again; a double click picks the second.
-    emit window.enumerateDevices();
-    QTRY_VERIFY_WITH_TIMEOUT(Access::dialog(window), 5000);
-    rows = Access::dialog(window)->findChild<QListWidget *>(QStringLiteral("deviceList"));
+    discovery(window)->searchNow();
+    QTRY_VERIFY_WITH_TIMEOUT(selection(window)->dialog(), 5000);
+    rows = selection(window)->dialog()->findChild<QListWidget *>(QStringLiteral("deviceList"));
     clickRow(rows, 1, true);
-    QTRY_VERIFY(!Access::dialog(window));
+    QTRY_VERIFY(!selection(window)->dialog());
     QCOMPARE(link->currentPortName(), second.linkPath);
     QTRY_VERIFY_WITH_TIMEOUT(whoAnsweredBy(answers, second.serial), 5000);
     QVERIFY(!whoAnsweredBy(answers, first.serial));
@@ -222,24 +220,24 @@ void TestUsbWindow::unplugAndPlugAgain()
     qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
 
     MainWindow window;
-    DeviceInterface *link = Access::link(window);
+    DeviceInterface *link = window.link();
     QSignalSpy answers(link, &DeviceInterface::answerComplete);
 
     // One tracker: opened and read without a question.
     QTRY_VERIFY_WITH_TIMEOUT(whoAnsweredBy(answers, tracker.serial), 5000);
-    QVERIFY(!Access::dialog(window));
+    QVERIFY(!selection(window)->dialog());
     QTRY_VERIFY_WITH_TIMEOUT(link->pendingCommand() == CMD_NONE && !link->getDeviceWaitAnswerState(), 20000);
 
     // The pages are filled from the read: the window is ready.
-    QTRY_COMPARE_WITH_TIMEOUT(Access::state(window), DEV_READY, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 5000);
 
     // Suspend releases the port and keeps its name; resume looks at the ports
     // again, finds the same tracker and only resumes the status polling.
     QSignalSpy resumePolling(link, &DeviceInterface::checkGetStatusState);
-    Access::sleepWatcher(window)->prepareForSleep(true);
+    discovery(window)->suspendWatcher()->prepareForSleep(true);
     QVERIFY(!link->transport(TrackerTransport::Kind::Usb)->isOpen());
     QCOMPARE(link->currentPortName(), tracker.linkPath);
-    Access::sleepWatcher(window)->prepareForSleep(false);
+    discovery(window)->suspendWatcher()->prepareForSleep(false);
     QTRY_COMPARE_WITH_TIMEOUT(resumePolling.count(), 1, 3000);
     QCOMPARE(whoCount(answers), 1);
     // The next request opens the released port again.
@@ -249,13 +247,13 @@ void TestUsbWindow::unplugAndPlugAgain()
 
     // Unplugged: the link ends disconnected and the window lives on.
     tracker.unplug();
-    QTRY_COMPARE_WITH_TIMEOUT(Access::state(window), DEV_DISCONNECTED, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_DISCONNECTED, 5000);
     QVERIFY(!link->transport(TrackerTransport::Kind::Usb)->isOpen());
 
     // Plugged in again: the next search finds and reads it.
     QVERIFY(tracker.plug());
     QTRY_COMPARE_WITH_TIMEOUT(whoCount(answers), 3, 8000);
-    QTRY_VERIFY(Access::state(window) != DEV_DISCONNECTED);
+    QTRY_VERIFY(window.state() != DEV_DISCONNECTED);
 }
 
 QTEST_MAIN(TestUsbWindow)

@@ -1,10 +1,22 @@
 // The main window as a whole: start-up order, wiring, the link-state
 // display over every state, navigation, reset, closing and waits.
-#include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
-#include "shell/commandhistory.h"
-#include "shell/mainwindow.h"
+#include "config/configcontroller.h"
 #include "core/settings.h"
+#include "files/filesystemcontroller.h"
+#include "form/mainwindowform.h"
+#include "fuel/tankcalibrationcontroller.h"
+#include "link/deviceinterface.h"
+#include "monitor/blescancontroller.h"
+#include "monitor/livestatuscontroller.h"
+#include "monitor/statuspollcontroller.h"
+#include "online/firmwareupdatecontroller.h"
+#include "shell/commandhistory.h"
+#include "shell/consolecontroller.h"
+#include "shell/deviceactionscontroller.h"
+#include "shell/formstyles.h"
+#include "shell/mainwindow.h"
+#include "shell/modelsetupcontroller.h"
+#include "shell/usbdiscoverycontroller.h"
 
 #include "faketransport.h"
 #include "promptscript.h"
@@ -29,31 +41,14 @@
 
 Q_DECLARE_METATYPE(QJsonObject *)
 
-// Reaches the window's shared state, as the feature code does.
-class WindowTestAccess
-{
-public:
-    static DevStates state(const MainWindow &w) { return w.globalState; }
-    static MainWindowForm *ui(const MainWindow &w) { return w.ui; }
-    static DeviceInterface *link(const MainWindow &w) { return w.deviceInterface; }
-    static QJsonObject &changed(MainWindow &w) { return w.changedConfig; }
-    static int &fmtVer(MainWindow &w) { return w.fmtVer; }
-    static bool closing(const MainWindow &w) { return w.closing; }
-    static bool &fwSupported(MainWindow &w) { return w.fwSupported; }
-    static int pollInterval(const MainWindow &w) { return w.statusPollInterval; }
-    static QTimer *statusTimer(const MainWindow &w) { return w.statusTimer; }
-    static void quiet(MainWindow &w)
-    {
-        // No device search and no polling while a test drives the window.
-        w.enumerateTimer->stop();
-        w.statusSurvey = false;
-    }
-    static QString editedStyle(const MainWindow &w) { return w.editErrorStyle; }
-    static int &pinSim(MainWindow &w) { return w.pinSimIndex; }
-    static bool &debugMode(MainWindow &w) { return w.terminalDebugMode; }
-};
-
 namespace {
+
+// No device search and no polling while a test drives the window.
+void quiet(MainWindow &window)
+{
+    window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+    window.controller<StatusPollController>()->setSurvey(false);
+}
 
 QStringList &capturedLog()
 {
@@ -69,7 +64,7 @@ void captureMessage(QtMsgType, const QMessageLogContext &, const QString &messag
 std::unique_ptr<MainWindow> makeWindow()
 {
     auto window = std::make_unique<MainWindow>();
-    WindowTestAccess::quiet(*window);
+    quiet(*window);
     return window;
 }
 
@@ -291,39 +286,18 @@ private slots:
         QCOMPARE(zones->currentData().toString(), QStringLiteral("0"));
     }
 
-    void everyMadeConnectionIsLive()
+    // The connections carry: a state from the link reaches the display, the
+    // progress reaches the bar, and the catalogue answers at once.
+    void linkSignalsReachTheWindow()
     {
         auto window = makeWindow();
-        const QList<WiredConnection> &made = window->wiredConnections();
-        QStringList names;
-        for (const WiredConnection &connection : made) {
-            QVERIFY2(bool(connection.handle), qPrintable(connection.signal));
-            names << connection.sender + QLatin1Char('.') + connection.signal + QStringLiteral(" -> ")
-                         + connection.receiver + QLatin1Char('.') + connection.method;
-        }
-        qInfo().noquote() << made.size() << "connections made:\n" + names.join(QLatin1Char('\n'));
-        for (const char *expected : {"link.changeDeviceStatus(DevStates) -> window.setGlobalState(DevStates)",
-                                     "window.getStatusBits() -> catalogue.getStatusBits()",
-                                     "link.setProgress(int) -> window.setMaxProgressValue(int)",
-                                     "link.getSupportedCommands() -> catalogue.getCommandList()",
-                                     "window.startReadConfiguration() -> link.readConfiguration()",
-                                     "terminalMenu.pressed(QModelIndex) -> window.itemSelected(QModelIndex)",
-                                     "statusTimer.timeout() -> window.statusTimerTimeout()"}) {
-            if (QLatin1String(expected).contains(QLatin1String("statusTimerTimeout"))
-                && window->metaObject()->indexOfSlot("statusTimerTimeout()") < 0)
-                continue; // that slot belongs to the monitoring feature
-            QVERIFY2(names.contains(QLatin1String(expected)), expected);
-        }
-
-        // The connections carry: a state from the link reaches the display,
-        // the progress reaches the bar, and the catalogue answers at once.
-        emit WindowTestAccess::link(*window)->changeDeviceStatus(DEV_CONNECTED);
-        QCOMPARE(WindowTestAccess::state(*window), DEV_CONNECTED);
-        emit WindowTestAccess::link(*window)->setProgress(7);
-        emit WindowTestAccess::link(*window)->setProgressValue(3);
-        QCOMPARE(WindowTestAccess::ui(*window)->progressBar->maximum(), 7);
-        QCOMPARE(WindowTestAccess::ui(*window)->progressBar->value(), 3);
-        QVERIFY(!emit window->getStatusBits().isEmpty());
+        emit window->link()->changeDeviceStatus(DEV_CONNECTED);
+        QCOMPARE(window->state(), DEV_CONNECTED);
+        emit window->link()->setProgress(7);
+        emit window->link()->setProgressValue(3);
+        QCOMPARE(window->form()->progressBar->maximum(), 7);
+        QCOMPARE(window->form()->progressBar->value(), 3);
+        QVERIFY(!emit window->controller<LiveStatusController>()->getStatusBits().isEmpty());
     }
 
     void enterInCommandLineClicksSend()
@@ -399,11 +373,11 @@ private slots:
 
         window->setGlobalState(expected.state);
 
-        QCOMPARE(int(WindowTestAccess::state(*window)), expected.finalState);
-        QCOMPARE(WindowTestAccess::ui(*window)->globalStatusText->text(), QString::fromUtf8(expected.text ? expected.text : kReady));
-        QVERIFY(showsIcon(WindowTestAccess::ui(*window)->globalStatusPict,
+        QCOMPARE(int(window->state()), expected.finalState);
+        QCOMPARE(window->form()->globalStatusText->text(), QString::fromUtf8(expected.text ? expected.text : kReady));
+        QVERIFY(showsIcon(window->form()->globalStatusPict,
                           QLatin1String(expected.icon ? expected.icon : ":pict/svg/green.svg")));
-        QCOMPARE(controlsOf(WindowTestAccess::ui(*window)), QLatin1String(expected.controls));
+        QCOMPARE(controlsOf(window->form()), QLatin1String(expected.controls));
         if (expectedBoxTitles().contains(expected.state)) {
             QVERIFY(!prompts.asked.isEmpty());
             QCOMPARE(prompts.asked.first().title, expectedBoxTitles().value(expected.state));
@@ -413,8 +387,8 @@ private slots:
     void disconnectAndReadKeepTheirPages()
     {
         auto window = makeWindow();
-        QStackedWidget *pages = WindowTestAccess::ui(*window)->stackedWidget;
-        QListWidget *menu = WindowTestAccess::ui(*window)->terminalMenu;
+        QStackedWidget *pages = window->form()->stackedWidget;
+        QListWidget *menu = window->form()->terminalMenu;
         menu->item(HISTORY_PAGE)->setHidden(false);
         window->changePage(HISTORY_PAGE);
         window->setGlobalState(DEV_DISCONNECTED);
@@ -472,40 +446,60 @@ private slots:
     {
         auto window = makeWindow();
         PromptScript prompts;
-        MainWindowForm *ui = WindowTestAccess::ui(*window);
+        MainWindowForm *ui = window->form();
+        QTimer *restartWait = window->controller<DeviceActionsController>()->restartTimer();
 
         // A restart in progress keeps the window busy through the disconnect.
-        window->deviceBusy = true;
-        window->rebootTimer->start(5000);
+        window->setGlobalState(DEV_READ_CONFIG);
+        QVERIFY(window->isDeviceBusy());
+        restartWait->start(5000);
         window->setGlobalState(DEV_DISCONNECTED);
-        QVERIFY(window->deviceBusy);
-        window->rebootTimer->stop();
+        QVERIFY(window->isDeviceBusy());
+        restartWait->stop();
 
         // With a BLE scan status pending, ready only fetches the next record.
-        window->setGlobalState(DEV_READ_CONFIG);
-        window->bleScanRunning = true;
-        window->bleScanStatusReceived = true;
+        auto *bleScan = window->controller<BleScanController>();
+        QSignalSpy nextRecord(bleScan, &BleScanController::nextRecordNeeded);
+        window->setGlobalState(DEV_BLE_SCAN_STARTED);
+        QVERIFY(bleScan->isRunning());
+        window->setGlobalState(DEV_WRITE_CONFIG);
+        bleScan->scanStatusReceived();
         window->setGlobalState(DEV_READY);
-        QCOMPARE(ui->globalStatusText->text(), QStringLiteral("Считывание конфигурации"));
+        QCOMPARE(ui->globalStatusText->text(), QStringLiteral("Запись конфигурации"));
         QVERIFY(!ui->readConfigButton->isEnabled());
-        QVERIFY(!window->bleScanStatusReceived);
-        window->bleScanRunning = false;
+        QVERIFY(!bleScan->isStatusPending());
+        QCOMPARE(nextRecord.count(), 1);
+        window->setGlobalState(DEV_BLE_SCAN_STOPPED);
+        QVERIFY(!bleScan->isRunning());
 
         // A running tank calibration keeps the navigation list locked.
-        window->calibrationStarted = true;
+        auto *calibration = window->controller<TankCalibrationController>();
+        calibration->setRunning(true);
         window->setGlobalState(DEV_READY);
         QVERIFY(!ui->terminalMenu->isEnabled());
-        window->calibrationStarted = false;
+        calibration->setRunning(false);
 
         // A restart after a firmware upload says so, once.
-        window->fwUpdateRunning = true;
+        auto *firmware = window->controller<FirmwareUpdateController>();
+        firmware->setUpdateRunning(true);
         prompts.asked.clear();
         window->setGlobalState(DEV_RELOAD);
         QCOMPARE(prompts.asked.first().text, QStringLiteral("Обновление прошивки..."));
-        QVERIFY(!window->fwUpdateRunning);
-        QVERIFY(window->rebootTimer->isActive());
+        QVERIFY(!firmware->isUpdateRunning());
+        QVERIFY(restartWait->isActive());
         window->setGlobalState(DEV_READY);
-        QVERIFY(!window->rebootTimer->isActive());
+        QVERIFY(!restartWait->isActive());
+
+        // A firmware upload shows itself as one; its failure says so, once, and ends ready.
+        firmware->setUpdateRunning(true);
+        window->setGlobalState(DEV_FILE_WRITE);
+        QCOMPARE(ui->globalStatusText->text(), QStringLiteral("Обновление прошивки"));
+        prompts.asked.clear();
+        window->setGlobalState(DEV_FILE_WRITE_ERROR);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().title, QStringLiteral("Обновление прошивки"));
+        QVERIFY(!firmware->isUpdateRunning());
+        QCOMPARE(window->state(), DEV_READY);
 
         // The sensor firmware check error does nothing without an update.
         prompts.asked.clear();
@@ -513,11 +507,71 @@ private slots:
         QVERIFY(prompts.asked.isEmpty());
 
         // The file system is logged in once; later logins only return to ready.
-        QSignalSpy roots(window.get(), &MainWindow::getRootDirectories);
+        QSignalSpy roots(window->controller<FileSystemController>(), &FileSystemController::getRootDirectories);
         window->setGlobalState(DEV_FS_LOGIN_OK);
         window->setGlobalState(DEV_FS_LOGIN_OK);
         QCOMPARE(roots.count(), 1);
-        QCOMPARE(window->globalState, DEV_READY);
+        QCOMPARE(window->state(), DEV_READY);
+    }
+
+    // Features waiting on one file-system event are served in that event's
+    // order; the first that takes the event ends it.
+    void fileSystemWaitersTakeTurns_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("takers");
+        QTest::addColumn<QStringList>("passers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<int>("finalState");
+        QTest::newRow("login: firmware before the configuration save")
+            << int(DEV_FS_LOGIN_OK) << QStringList{"ConfigSave", "FirmwareUpdate"} << QStringList()
+            << QStringList{"FirmwareUpdate"} << int(DEV_FS_LOGIN_OK);
+        QTest::newRow("login: scripts before DDD files")
+            << int(DEV_FS_LOGIN_OK) << QStringList{"DddFiles", "ScriptList"} << QStringList()
+            << QStringList{"ScriptList"} << int(DEV_FS_LOGIN_OK);
+        QTest::newRow("login: nobody waits") << int(DEV_FS_LOGIN_OK) << QStringList() << QStringList()
+                                             << QStringList() << int(DEV_READY);
+        QTest::newRow("removed: DDD files before scripts")
+            << int(DEV_FILE_REMOVED) << QStringList{"ScriptList", "DddFiles"} << QStringList()
+            << QStringList{"DddFiles"} << int(DEV_FILE_REMOVED);
+        QTest::newRow("read: geofence and save let the read end")
+            << int(DEV_FILE_READ_END) << QStringList() << QStringList{"ConfigSave", "Geofence"}
+            << QStringList{"Geofence", "ConfigSave"} << int(DEV_READY);
+        QTest::newRow("read: snapshots take it first")
+            << int(DEV_FILE_READ_END) << QStringList{"Snapshots"} << QStringList{"Geofence"}
+            << QStringList{"Snapshots"} << int(DEV_FILE_READ_END);
+    }
+
+    void fileSystemWaitersTakeTurns()
+    {
+        QFETCH(int, state);
+        QFETCH(QStringList, takers);
+        QFETCH(QStringList, passers);
+        QFETCH(QStringList, asked);
+        QFETCH(int, finalState);
+        using Waiter = FileSystemController::Waiter;
+        using Event = FileSystemController::Event;
+        const QHash<QString, Waiter> waiters = {
+            {"FirmwareUpdate", Waiter::FirmwareUpdate}, {"ScriptList", Waiter::ScriptList},
+            {"DddFiles", Waiter::DddFiles},             {"Snapshots", Waiter::Snapshots},
+            {"Geofence", Waiter::Geofence},             {"ConfigSave", Waiter::ConfigSave},
+        };
+        const QHash<int, Event> events = {{DEV_FS_LOGIN_OK, Event::LoggedIn},
+                                          {DEV_FILE_READ_END, Event::FileRead},
+                                          {DEV_FILE_REMOVED, Event::FileRemoved}};
+        auto window = makeWindow();
+        auto *fileSystem = window->controller<FileSystemController>();
+        QStringList calls;
+        for (const QString &name : takers + passers) {
+            const bool takes = takers.contains(name);
+            fileSystem->addStep(events.value(state), waiters.value(name), this, [&calls, name, takes] {
+                calls << name;
+                return takes;
+            });
+        }
+        window->setGlobalState(DevStates(state));
+        QCOMPARE(calls, asked);
+        QCOMPARE(int(window->state()), finalState);
     }
 
     void groupBoxesLayTheirTablesOut()
@@ -540,11 +594,11 @@ private slots:
         PromptScript prompts;
         window->setGlobalState(DEV_READY);
         prompts.asked.clear();
-        WindowTestAccess::pinSim(*window) = 1;
+        window->controller<ConfigController>()->setPinSim(1);
         window->setGlobalState(DEV_PIN_SET_OK);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked.first().text, QStringLiteral("PIN на SIM1 успешно установлен"));
-        QCOMPARE(WindowTestAccess::pinSim(*window), -1);
+        QCOMPARE(window->controller<ConfigController>()->pinSim(), -1);
     }
 
     void navigationRowsShowTheirPages_data()
@@ -571,17 +625,17 @@ private slots:
             navigationWindow = makeWindow();
         MainWindow *window = navigationWindow.get();
         PromptScript prompts;
-        WindowTestAccess::fmtVer(*window) = fmtVer;
+        window->setCanBaseFormat(fmtVer);
         window->changePage(row);
-        QCOMPARE(WindowTestAccess::ui(*window)->stackedWidget->currentIndex(), page);
-        QCOMPARE(WindowTestAccess::ui(*window)->terminalMenu->currentRow(), row);
+        QCOMPARE(window->form()->stackedWidget->currentIndex(), page);
+        QCOMPARE(window->form()->terminalMenu->currentRow(), row);
     }
 
     void calibrationGroupOpensAndCloses()
     {
         auto window = makeWindow();
         PromptScript prompts;
-        QListWidget *menu = WindowTestAccess::ui(*window)->terminalMenu;
+        QListWidget *menu = window->form()->terminalMenu;
         window->changePage(TANK_CALIBRATION_PAGE);
         QVERIFY(!menu->item(GENERAL_INFO_SUB_PAGE)->isHidden());
         window->changePage(TANKS_AND_FLS_SUB_PAGE);
@@ -600,69 +654,69 @@ private slots:
     void gnssPageSpeedsUpPolling()
     {
         auto window = makeWindow();
-        const int configured = WindowTestAccess::pollInterval(*window);
+        const int configured = window->controller<StatusPollController>()->pollInterval();
         window->changePage(GNSS_MONITOR_PAGE);
-        QCOMPARE(WindowTestAccess::pollInterval(*window), 450);
+        QCOMPARE(window->controller<StatusPollController>()->pollInterval(), 450);
         window->changePage(STATUS_PAGE);
-        QCOMPARE(WindowTestAccess::pollInterval(*window), configured);
+        QCOMPARE(window->controller<StatusPollController>()->pollInterval(), configured);
     }
 
     void largePagesEnlargeTheLayout()
     {
         auto window = makeWindow();
-        QStackedWidget *pages = WindowTestAccess::ui(*window)->stackedWidget;
+        QStackedWidget *pages = window->form()->stackedWidget;
         const int normalHeight = pages->height();
         const int normalTop = pages->y();
 
         window->changePage(TERMINAL_PAGE);
         QCOMPARE(pages->height(), normalHeight + 160);
         QCOMPARE(pages->y(), 64);
-        QVERIFY(WindowTestAccess::ui(*window)->deviceStatus->isHidden());
+        QVERIFY(window->form()->deviceStatus->isHidden());
 
         window->changePage(FS_PAGE);
         QCOMPARE(pages->height(), normalHeight + 160);
         QCOMPARE(pages->y(), 64);
-        QVERIFY(WindowTestAccess::ui(*window)->deviceStatus->isHidden());
+        QVERIFY(window->form()->deviceStatus->isHidden());
 
         window->changePage(STATUS_PAGE);
         QCOMPARE(pages->height(), normalHeight);
         QCOMPARE(pages->y(), 170); // the normal layout's top, whatever the form had
         QVERIFY(normalTop > 64);
-        QVERIFY(!WindowTestAccess::ui(*window)->deviceStatus->isHidden());
-        QVERIFY(!WindowTestAccess::ui(*window)->line->isHidden());
+        QVERIFY(!window->form()->deviceStatus->isHidden());
+        QVERIFY(!window->form()->line->isHidden());
     }
 
     void debugGuardKeepsTheConsole()
     {
         auto window = makeWindow();
         window->changePage(TERMINAL_PAGE);
-        WindowTestAccess::debugMode(*window) = true;
+        window->controller<ConsoleController>()->setDebugMode(true);
         {
             PromptScript prompts({Prompt::No});
             window->changePage(STATUS_PAGE);
             QCOMPARE(prompts.asked.size(), 1);
             QCOMPARE(prompts.asked.first().title, QStringLiteral("Режим отладки"));
-            QCOMPARE(WindowTestAccess::ui(*window)->stackedWidget->currentIndex(), int(TERMINAL_PAGE));
-            QCOMPARE(WindowTestAccess::ui(*window)->terminalMenu->currentRow(), int(TERMINAL_PAGE));
+            QCOMPARE(window->form()->stackedWidget->currentIndex(), int(TERMINAL_PAGE));
+            QCOMPARE(window->form()->terminalMenu->currentRow(), int(TERMINAL_PAGE));
         }
         PromptScript prompts({Prompt::Yes});
-        QSignalSpy sent(window.get(), &MainWindow::sendTerminalCommand);
-        QTimer::singleShot(50, window.get(), [&] { emit WindowTestAccess::link(*window)->syslogCmdRecv(); });
+        QSignalSpy sent(window->controller<ConsoleController>(), &ConsoleController::sendTerminalCommand);
+        QTimer::singleShot(50, window.get(), [&] { emit window->link()->syslogCmdRecv(); });
         QElapsedTimer timer;
         timer.start();
         window->changePage(STATUS_PAGE);
         QVERIFY(timer.elapsed() < 5000);
         QCOMPARE(sent.count(), 1);
         QCOMPARE(sent.first().first().toString(), QStringLiteral("SYSLOG LEVEL=ALL,F"));
-        QCOMPARE(WindowTestAccess::ui(*window)->stackedWidget->currentIndex(), int(STATUS_PAGE));
-        QVERIFY(!WindowTestAccess::debugMode(*window));
+        QCOMPARE(window->form()->stackedWidget->currentIndex(), int(STATUS_PAGE));
+        QVERIFY(!window->controller<ConsoleController>()->debugMode());
     }
 
     void resetLeavesNothingEdited()
     {
         auto window = makeWindow();
-        const QString edited = WindowTestAccess::editedStyle(*window);
-        const auto fields = WindowTestAccess::ui(*window)->stackedWidget->findChildren<QWidget *>();
+        const QString edited = QLatin1String(FormStyles::editError);
+        const auto fields = window->form()->stackedWidget->findChildren<QWidget *>();
         int marked = 0;
         for (QWidget *field : fields) {
             if (qobject_cast<QLineEdit *>(field) || qobject_cast<QComboBox *>(field)
@@ -672,9 +726,12 @@ private slots:
             }
         }
         QVERIFY(marked > 0);
-        WindowTestAccess::changed(*window).insert(QStringLiteral("device_name"), QJsonObject());
-        WindowTestAccess::fwSupported(*window) = true;
-        WindowTestAccess::ui(*window)->terminalMenu->item(GPS_PAGE)->setHidden(false);
+        window->controller<ConfigController>()->setChanges({{QStringLiteral("device_name"), QJsonObject()}});
+        auto *setup = window->controller<ModelSetupController>();
+        const QString supported[6] = {"3.2.9", "CAN", "715", "Orvik715", "", ""};
+        setup->setCurrentFwVer(DEVICE_PARAMS(supported));
+        QVERIFY(setup->model().fwSupported);
+        window->form()->terminalMenu->item(GPS_PAGE)->setHidden(false);
 
         window->clearLabels();
 
@@ -684,13 +741,13 @@ private slots:
                 stillEdited << field->objectName();
         }
         QVERIFY2(stillEdited.isEmpty(), qPrintable(stillEdited.join(QLatin1Char(' '))));
-        QVERIFY(WindowTestAccess::changed(*window).isEmpty());
-        QVERIFY(!WindowTestAccess::fwSupported(*window));
-        QCOMPARE(visibleRows(WindowTestAccess::ui(*window)->terminalMenu), (QStringList{"0", "2", "40"}));
+        QVERIFY(!window->controller<ConfigController>()->hasChanges());
+        QVERIFY(!setup->model().fwSupported);
+        QCOMPARE(visibleRows(window->form()->terminalMenu), (QStringList{"0", "2", "40"}));
 
         window->setFilesPageVisible(true);
         window->clearLabels();
-        QCOMPARE(visibleRows(WindowTestAccess::ui(*window)->terminalMenu), (QStringList{"0", "2", "40", "50"}));
+        QCOMPARE(visibleRows(window->form()->terminalMenu), (QStringList{"0", "2", "40", "50"}));
 
         for (const char *name : {"rs232ParityComboBox", "rs485ParityComboBox"}) {
             auto *parity = window->findChild<QComboBox *>(QLatin1String(name));
@@ -720,14 +777,14 @@ private slots:
         auto window = makeWindow();
         // A link that takes the first line and stays silent: the write is still running below.
         auto *usb = new FakeTransport(TrackerTransport::Kind::Usb);
-        WindowTestAccess::link(*window)->setTransport(usb);
+        window->link()->setTransport(usb);
         usb->setPortName(QStringLiteral("ttyACM-test"));
         usb->open();
         window->show();
         window->setGlobalState(DEV_READY);
-        WindowTestAccess::changed(*window).insert(QStringLiteral("device_name"),
-                                                  QJsonObject{{QStringLiteral("name"), QStringLiteral("truck")}});
-        QSignalSpy write(window.get(), &MainWindow::startWriteConfiguration);
+        window->controller<ConfigController>()->setChanges(
+            {{QStringLiteral("device_name"), QJsonObject{{QStringLiteral("name"), QStringLiteral("truck")}}}});
+        QSignalSpy write(window->controller<ConfigController>(), &ConfigController::startWriteConfiguration);
         PromptScript prompts({Prompt::Button(answer)});
 
         // The window manager's close and the close button take the same road.
@@ -737,7 +794,7 @@ private slots:
         QCOMPARE(prompts.asked.first().title, QStringLiteral("Предупреждение"));
         QCOMPARE(window->isVisible(), !closed);
         QCOMPARE(write.count(), writes ? 1 : 0);
-        QCOMPARE(WindowTestAccess::closing(*window), writes);
+        QCOMPARE(window->isClosing(), writes);
     }
 
     void failedWriteOnCloseDoesNotQuitLater()
@@ -745,11 +802,11 @@ private slots:
         auto window = makeWindow();
         window->show();
         window->setGlobalState(DEV_READY);
-        WindowTestAccess::changed(*window).insert(QStringLiteral("device_name"), QJsonObject());
+        window->controller<ConfigController>()->setChanges({{QStringLiteral("device_name"), QJsonObject()}});
         PromptScript prompts({Prompt::Yes});
         QVERIFY(!window->close());
         window->setGlobalState(DEV_WRITE_ERROR);
-        QVERIFY(!WindowTestAccess::closing(*window));
+        QVERIFY(!window->isClosing());
         QVERIFY(window->isVisible());
     }
 
@@ -758,9 +815,9 @@ private slots:
         auto window = makeWindow();
         window->show();
         window->setGlobalState(DEV_READ_CONFIG);
-        WindowTestAccess::changed(*window).insert(QStringLiteral("device_name"), QJsonObject());
+        window->controller<ConfigController>()->setChanges({{QStringLiteral("device_name"), QJsonObject()}});
         PromptScript prompts;
-        QSignalSpy logout(window.get(), &MainWindow::fsLogout);
+        QSignalSpy logout(window->controller<FileSystemController>(), &FileSystemController::fsLogout);
         QVERIFY(window->close()); // not ready: nothing is asked
         QVERIFY(prompts.asked.isEmpty());
         QCOMPARE(logout.count(), 1);
@@ -774,7 +831,7 @@ private slots:
         timer.start();
         window->waitEndReadStatus(); // ready: stops the polling, no wait
         QVERIFY(timer.elapsed() < 1000);
-        QVERIFY(!WindowTestAccess::statusTimer(*window)->isActive());
+        QVERIFY(!window->controller<StatusPollController>()->timer()->isActive());
 
         window->setGlobalState(DEV_READ_STATUS);
         timer.restart();
@@ -802,9 +859,9 @@ private slots:
         window->show();
         window->hideRefreshButton(true);
         window->setGlobalState(DEV_READY);
-        QVERIFY(WindowTestAccess::ui(*window)->refreshButton->isHidden());
+        QVERIFY(window->form()->refreshButton->isHidden());
         window->setGlobalState(DEV_DISCONNECTED);
-        QVERIFY(!WindowTestAccess::ui(*window)->refreshButton->isHidden());
+        QVERIFY(!window->form()->refreshButton->isHidden());
     }
 
     void dragOnlyInTheTitleStrip()
@@ -840,16 +897,16 @@ private slots:
         auto window = makeWindow();
         SimTracker tracker;
         auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
-        WindowTestAccess::link(*window)->setTransport(usb);
+        window->link()->setTransport(usb);
         usb->setPortName(QStringLiteral("ttyACM-test"));
         usb->open();
         window->show();
         window->setGlobalState(DEV_READY);
-        WindowTestAccess::changed(*window).insert(QStringLiteral("device_name"),
-                                                  QJsonObject{{QStringLiteral("name"), QStringLiteral("truck")}});
+        window->controller<ConfigController>()->setChanges(
+            {{QStringLiteral("device_name"), QJsonObject{{QStringLiteral("name"), QStringLiteral("truck")}}}});
         PromptScript prompts({Prompt::Yes});
         QVERIFY(!window->close());
-        QVERIFY(WindowTestAccess::closing(*window));
+        QVERIFY(window->isClosing());
 
         QEventLoop running;
         QTimer::singleShot(15000, &running, [&] { running.exit(1); });

@@ -6,6 +6,7 @@
 #include "shell/filedialogs.h"
 #include "shell/inputformdialog.h"
 #include "shell/linkstatedisplay.h"
+#include "shell/linkstatereactions.h"
 #include "shell/navigation.h"
 #include "shell/tablenumberitem.h"
 #include "shell/timezones.h"
@@ -21,6 +22,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -285,6 +288,59 @@ private slots:
         QVERIFY(!LinkStateDisplay::rowFor(DEV_READ_STATUS));
         QVERIFY(!LinkStateDisplay::rowFor(23));
         QVERIFY(!LinkStateDisplay::rowFor(200));
+    }
+
+    // Gates and reactions each run in the order added; the first gate that
+    // takes the state says so; a part whose owner is gone is skipped.
+    void stateReactionsRunInTheirOrder_data()
+    {
+        QTest::addColumn<QString>("takingGate");
+        QTest::addColumn<bool>("ownerGone");
+        QTest::addColumn<QStringList>("ran");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("no gate takes") << QString() << false
+                                       << QStringList{"gate a", "gate b", "reaction a", "reaction b"} << false;
+        QTest::newRow("the first gate takes") << "gate a" << false << QStringList{"gate a"} << true;
+        QTest::newRow("the second gate takes") << "gate b" << false << QStringList{"gate a", "gate b"} << true;
+        QTest::newRow("owner of the b parts gone") << "gate b" << true << QStringList{"gate a", "reaction a"}
+                                                   << false;
+    }
+
+    void stateReactionsRunInTheirOrder()
+    {
+        QFETCH(QString, takingGate);
+        QFETCH(bool, ownerGone);
+        QFETCH(QStringList, ran);
+        QFETCH(bool, taken);
+        QObject ownerA;
+        auto ownerB = std::make_unique<QObject>();
+        QStringList calls;
+        LinkStateReactions reactions;
+        auto gate = [&](const QString &name) {
+            return [&calls, &takingGate, name](DevStates) {
+                calls << name;
+                return name == takingGate;
+            };
+        };
+        auto reaction = [&](const QString &name) { return [&calls, name](DevStates) { calls << name; }; };
+        // Added out of kind order: the kinds still run apart.
+        reactions.addReaction({DEV_READY}, &ownerA, reaction(QStringLiteral("reaction a")));
+        reactions.addGate({DEV_READY, DEV_CONNECTED}, &ownerA, gate(QStringLiteral("gate a")));
+        reactions.addGate({DEV_READY}, ownerB.get(), gate(QStringLiteral("gate b")));
+        reactions.addReaction({DEV_READY}, ownerB.get(), reaction(QStringLiteral("reaction b")));
+        if (ownerGone)
+            ownerB.reset();
+
+        // As the window does: the reactions only when no gate took the state.
+        const bool took = reactions.runGates(DEV_READY);
+        if (!took)
+            reactions.runReactions(DEV_READY);
+        QCOMPARE(took, taken);
+        QCOMPARE(calls, ran);
+        calls.clear();
+        QVERIFY(!reactions.runGates(DEV_DISCONNECTED));
+        reactions.runReactions(DEV_DISCONNECTED);
+        QVERIFY(calls.isEmpty());
     }
 };
 

@@ -366,142 +366,6 @@ are made by &quot;ZERIZA&quot; and the settings are correct.</translation>
         <translation>The remote update command has been sent</translation>
     </message>
     <message>
-        <source>Без сглаживания</source>
-        <translation>No smoothing</translation>
-    </message>
-    <message>
-        <source>Бак до 200л</source>
-        <translation>Tank up to 200 l</translation>
-    </message>
-    <message>
-        <source>Бак от 200 до 1000л</source>
-        <translation>Tank from 200 to 1000 l</translation>
-    </message>
-    <message>
-        <source>Бак более 1000л</source>
-        <translation>Tank over 1000 l</translation>
-    </message>
-    <message>
-        <source>Тяжелые условия</source>
-        <translation>Harsh conditions</translation>
-    </message>
-    <message>
-        <source>Авто</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Имеются не записанные в терминал изменения.
-Записать изменения в терминал?</source>
-        <translation>There are changes not yet written to the tracker.
-Write the changes to the tracker?</translation>
-    </message>
-    <message>
-        <source>Сохранить в файл</source>
-        <translation>Save to file</translation>
-    </message>
-    <message>
-        <source>Писать лог в файл</source>
-        <translation>Write log to file</translation>
-    </message>
-    <message>
-        <source>Писать лог в файл (без вывода)</source>
-        <translation>Write log to file (without showing it)</translation>
-    </message>
-    <message>
-        <source>Очистить лог</source>
-        <translation>Clear log</translation>
-    </message>
-    <message>
-        <source>Перенос по словам</source>
-        <translation>Word wrap</translation>
-    </message>
-    <message>
-        <source>Раскрасить сообщения</source>
-        <translation>Colour messages</translation>
-    </message>
-    <message>
-        <source>Отправить список команд</source>
-        <translation>Send command list</translation>
-    </message>
-    <message>
-        <source>Удалить</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Переименовать</source>
-        <translation>Rename</translation>
-    </message>
-    <message>
-        <source>Создать каталог</source>
-        <translation>Create folder</translation>
-    </message>
-    <message>
-        <source>Обновить</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Создать файл</source>
-        <translation>Create file</translation>
-    </message>
-    <message>
-        <source>Вырезать</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Вставить</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Просмотр</source>
-        <translation>View</translation>
-    </message>
-    <message>
-        <source>Копировать MAC</source>
-        <translation>Copy MAC</translation>
-    </message>
-    <message>
-        <source>Задать MAC для BLE датчика </source>
-        <translation>Set MAC of BLE sensor </translation>
-    </message>
-    <message>
-        <source>Добавить в CAN фильтр</source>
-        <translation>Add to CAN filter</translation>
-    </message>
-    <message>
-        <source>Режим отладки</source>
-        <translation>Debug mode</translation>
-    </message>
-    <message>
-        <source>Включен режим вывода отладочной информации.
-В этом режиме функции конфигуратора не доступны.
-Выключить режим отладки?</source>
-        <translation>Debug output mode is on.
-The configurator's functions are not available in this mode.
-Turn debug mode off?</translation>
-    </message>
-    <message>
-        <source>Автоопределение ТС</source>
-        <translation>Detect vehicle</translation>
-    </message>
-    <message>
-        <source>Запущено автоопределение ТС, остановить?</source>
-        <translation>Vehicle detection is running. Stop it?</translation>
-    </message>
-    <message>
-        <source>Сканирование BLE устройств</source>
-        <translation>BLE device scan</translation>
-    </message>
-    <message>
-        <source>Включен режим сканирования BLE устройств.
-Остановить сканирование?</source>
-        <translation>BLE device scanning is on.
-Stop scanning?</translation>
-    </message>
-    <message>
-        <source>Имеется не завершенная тарировка. Для продолжения тарировки нажмите &quot;Да&quot;, для начала новой тарировки &quot;Сбросить&quot;, покинуть мастер - &quot;Отмена&quot;</source>
-        <translation>There is an unfinished calibration. To continue it press &quot;Yes&quot;, to start a new calibration &quot;Reset&quot;, to leave the wizard &quot;Cancel&quot;</translation>
-    </message>
-    <message>
         <source>Без чётности</source>
         <translation>No parity</translation>
     </message>
@@ -526,14 +390,6 @@ Stop scanning?</translation>
         <translation>UTC date:</translation>
     </message>
     <message>
-        <source>Запустить опрос</source>
-        <translation>Start polling</translation>
-    </message>
-    <message>
-        <source>Обновление прошивки...</source>
-        <translation>Updating firmware...</translation>
-    </message>
-    <message>
         <source>Терминал перезагружается...</source>
         <translation>The tracker is restarting...</translation>
     </message>
@@ -542,36 +398,8 @@ Stop scanning?</translation>
         <translation>Restart</translation>
     </message>
     <message>
-        <source>Установка PIN</source>
-        <translation>Setting the PIN</translation>
-    </message>
-    <message>
-        <source>PIN на SIM</source>
-        <translation>PIN on SIM</translation>
-    </message>
-    <message>
-        <source> успешно установлен</source>
-        <translation> has been set</translation>
-    </message>
-    <message>
-        <source> не установлен</source>
-        <translation> was not set</translation>
-    </message>
-    <message>
-        <source> успешно отключен</source>
-        <translation> has been turned off</translation>
-    </message>
-    <message>
-        <source>Ошибка отключения PIN на SIM</source>
-        <translation>Failed to turn off the PIN on SIM</translation>
-    </message>
-    <message>
         <source>Запись файла</source>
         <translation>Writing file</translation>
-    </message>
-    <message>
-        <source>Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление.</source>
-        <translation>Firmware update failed. Restart the tracker and update again.</translation>
     </message>
     <message>
         <source>Конфигурирование по Bluetooth</source>
@@ -580,58 +408,6 @@ Stop scanning?</translation>
     <message>
         <source>Ошибка подключения к терминалу!</source>
         <translation>Failed to connect to the tracker!</translation>
-    </message>
-    <message>
-        <source>Выполняется</source>
-        <translation>Running</translation>
-    </message>
-    <message>
-        <source>Остановить</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Остановлен</source>
-        <translation>Stopped</translation>
-    </message>
-    <message>
-        <source>Запустить</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>Обновление прошивки ДУТ</source>
-        <translation>Fuel level sensor firmware update</translation>
-    </message>
-    <message>
-        <source>Ошибка обновления прошивки ДУТ</source>
-        <translation>Fuel level sensor firmware update failed</translation>
-    </message>
-    <message>
-        <source>Ошибка загрузки прошивки ДУТ</source>
-        <translation>Failed to upload the fuel level sensor firmware</translation>
-    </message>
-    <message>
-        <source>Поиск BLE устройств</source>
-        <translation>Find BLE devices</translation>
-    </message>
-    <message>
-        <source>Чтение списка DDD файлов...</source>
-        <translation>Reading the list of DDD files...</translation>
-    </message>
-    <message>
-        <source>Информация</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>DDD файл успешно отправлен</source>
-        <translation>The DDD file has been sent</translation>
-    </message>
-    <message>
-        <source>Фотография успешно отправлена</source>
-        <translation>The photo has been sent</translation>
-    </message>
-    <message>
-        <source>Ошибка программы базы CAN</source>
-        <translation>CAN base program error</translation>
     </message>
 </context>
 <context>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Бак от 200 до 1000л</source>
-        <translation>Tank of 200 to 1000 l</translation>
+        <translation>Tank from 200 to 1000 l</translation>
     </message>
     <message>
         <source>Бак более 1000л</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Тяжелые условия</source>
-        <translation>Rough conditions</translation>
+        <translation>Harsh conditions</translation>
     </message>
     <message>
         <source>Медианный</source>
@@ -164,6 +164,41 @@
     <message>
         <source>Не выбран файл прошивки</source>
         <translation>No firmware file chosen</translation>
+    </message>
+</context>
+<context>
+    <name>FuelSensorController</name>
+    <message>
+        <source>Без сглаживания</source>
+        <translation>No smoothing</translation>
+    </message>
+    <message>
+        <source>Бак до 200л</source>
+        <translation>Tank up to 200 l</translation>
+    </message>
+    <message>
+        <source>Бак от 200 до 1000л</source>
+        <translation>Tank from 200 to 1000 l</translation>
+    </message>
+    <message>
+        <source>Бак более 1000л</source>
+        <translation>Tank over 1000 l</translation>
+    </message>
+    <message>
+        <source>Тяжелые условия</source>
+        <translation>Harsh conditions</translation>
+    </message>
+    <message>
+        <source>Обновление прошивки ДУТ</source>
+        <translation>Fuel level sensor firmware update</translation>
+    </message>
+    <message>
+        <source>Ошибка обновления прошивки ДУТ</source>
+        <translation>Fuel level sensor firmware update failed</translation>
+    </message>
+    <message>
+        <source>Ошибка загрузки прошивки ДУТ</source>
+        <translation>Failed to upload the fuel level sensor firmware</translation>
     </message>
 </context>
 <context>
@@ -275,6 +310,17 @@
     <message>
         <source>Уровень полного успешно установлен (</source>
         <translation>Full level set (</translation>
+    </message>
+</context>
+<context>
+    <name>TankCalibrationController</name>
+    <message>
+        <source>Тарирование</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Имеется не завершенная тарировка. Для продолжения тарировки нажмите &quot;Да&quot;, для начала новой тарировки &quot;Сбросить&quot;, покинуть мастер - &quot;Отмена&quot;</source>
+        <translation>There is an unfinished calibration. To continue it press &quot;Yes&quot;, to start a new calibration &quot;Reset&quot;, to leave the wizard &quot;Cancel&quot;</translation>
     </message>
 </context>
 <context>

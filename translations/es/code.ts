@@ -366,142 +366,6 @@ son del fabricante &quot;ZERIZA&quot; y los ajustes son correctos.</translation>
         <translation>El comando de actualización remota se ha enviado correctamente</translation>
     </message>
     <message>
-        <source>Без сглаживания</source>
-        <translation>Sin suavizado</translation>
-    </message>
-    <message>
-        <source>Бак до 200л</source>
-        <translation>Depósito de hasta 200 l</translation>
-    </message>
-    <message>
-        <source>Бак от 200 до 1000л</source>
-        <translation>Depósito de 200 a 1000 l</translation>
-    </message>
-    <message>
-        <source>Бак более 1000л</source>
-        <translation>Depósito de más de 1000 l</translation>
-    </message>
-    <message>
-        <source>Тяжелые условия</source>
-        <translation>Condiciones severas</translation>
-    </message>
-    <message>
-        <source>Авто</source>
-        <translation>Automático</translation>
-    </message>
-    <message>
-        <source>Имеются не записанные в терминал изменения.
-Записать изменения в терминал?</source>
-        <translation>Hay cambios que no se han escrito en el terminal.
-¿Escribir los cambios en el terminal?</translation>
-    </message>
-    <message>
-        <source>Сохранить в файл</source>
-        <translation>Guardar en archivo</translation>
-    </message>
-    <message>
-        <source>Писать лог в файл</source>
-        <translation>Escribir el registro en un archivo</translation>
-    </message>
-    <message>
-        <source>Писать лог в файл (без вывода)</source>
-        <translation>Escribir el registro en un archivo (sin mostrarlo)</translation>
-    </message>
-    <message>
-        <source>Очистить лог</source>
-        <translation>Borrar el registro</translation>
-    </message>
-    <message>
-        <source>Перенос по словам</source>
-        <translation>Ajuste de línea</translation>
-    </message>
-    <message>
-        <source>Раскрасить сообщения</source>
-        <translation>Colorear mensajes</translation>
-    </message>
-    <message>
-        <source>Отправить список команд</source>
-        <translation>Enviar lista de comandos</translation>
-    </message>
-    <message>
-        <source>Удалить</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Переименовать</source>
-        <translation>Cambiar nombre</translation>
-    </message>
-    <message>
-        <source>Создать каталог</source>
-        <translation>Crear carpeta</translation>
-    </message>
-    <message>
-        <source>Обновить</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Создать файл</source>
-        <translation>Crear archivo</translation>
-    </message>
-    <message>
-        <source>Вырезать</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Вставить</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Просмотр</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Копировать MAC</source>
-        <translation>Copiar MAC</translation>
-    </message>
-    <message>
-        <source>Задать MAC для BLE датчика </source>
-        <translation>Asignar MAC al sensor BLE </translation>
-    </message>
-    <message>
-        <source>Добавить в CAN фильтр</source>
-        <translation>Añadir al filtro CAN</translation>
-    </message>
-    <message>
-        <source>Режим отладки</source>
-        <translation>Depuración</translation>
-    </message>
-    <message>
-        <source>Включен режим вывода отладочной информации.
-В этом режиме функции конфигуратора не доступны.
-Выключить режим отладки?</source>
-        <translation>El modo de salida de depuración está activado.
-En este modo las funciones del configurador no están disponibles.
-¿Desactivar el modo de depuración?</translation>
-    </message>
-    <message>
-        <source>Автоопределение ТС</source>
-        <translation>Detectar vehículo</translation>
-    </message>
-    <message>
-        <source>Запущено автоопределение ТС, остановить?</source>
-        <translation>La detección del vehículo está en marcha. ¿Detenerla?</translation>
-    </message>
-    <message>
-        <source>Сканирование BLE устройств</source>
-        <translation>Escaneo de dispositivos BLE</translation>
-    </message>
-    <message>
-        <source>Включен режим сканирования BLE устройств.
-Остановить сканирование?</source>
-        <translation>El escaneo de dispositivos BLE está activado.
-¿Detener el escaneo?</translation>
-    </message>
-    <message>
-        <source>Имеется не завершенная тарировка. Для продолжения тарировки нажмите &quot;Да&quot;, для начала новой тарировки &quot;Сбросить&quot;, покинуть мастер - &quot;Отмена&quot;</source>
-        <translation>Hay una calibración sin terminar. Para continuarla pulse &quot;Sí&quot;; para empezar una nueva, &quot;Restablecer&quot;; para salir del asistente, &quot;Cancelar&quot;</translation>
-    </message>
-    <message>
         <source>Без чётности</source>
         <translation>Sin paridad</translation>
     </message>
@@ -526,14 +390,6 @@ En este modo las funciones del configurador no están disponibles.
         <translation>Fecha UTC:</translation>
     </message>
     <message>
-        <source>Запустить опрос</source>
-        <translation>Iniciar sondeo</translation>
-    </message>
-    <message>
-        <source>Обновление прошивки...</source>
-        <translation>Actualizando el firmware...</translation>
-    </message>
-    <message>
         <source>Терминал перезагружается...</source>
         <translation>El terminal se está reiniciando...</translation>
     </message>
@@ -542,36 +398,8 @@ En este modo las funciones del configurador no están disponibles.
         <translation>Reinicio</translation>
     </message>
     <message>
-        <source>Установка PIN</source>
-        <translation>Configuración del PIN</translation>
-    </message>
-    <message>
-        <source>PIN на SIM</source>
-        <translation>PIN en la SIM</translation>
-    </message>
-    <message>
-        <source> успешно установлен</source>
-        <translation> establecido correctamente</translation>
-    </message>
-    <message>
-        <source> не установлен</source>
-        <translation> no establecido</translation>
-    </message>
-    <message>
-        <source> успешно отключен</source>
-        <translation> desactivado correctamente</translation>
-    </message>
-    <message>
-        <source>Ошибка отключения PIN на SIM</source>
-        <translation>Error al desactivar el PIN en la SIM</translation>
-    </message>
-    <message>
         <source>Запись файла</source>
         <translation>Escritura del archivo</translation>
-    </message>
-    <message>
-        <source>Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление.</source>
-        <translation>Error al actualizar el firmware. Reinicie el terminal y repita la actualización.</translation>
     </message>
     <message>
         <source>Конфигурирование по Bluetooth</source>
@@ -580,58 +408,6 @@ En este modo las funciones del configurador no están disponibles.
     <message>
         <source>Ошибка подключения к терминалу!</source>
         <translation>¡Error al conectar con el terminal!</translation>
-    </message>
-    <message>
-        <source>Выполняется</source>
-        <translation>En ejecución</translation>
-    </message>
-    <message>
-        <source>Остановить</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Остановлен</source>
-        <translation>Detenido</translation>
-    </message>
-    <message>
-        <source>Запустить</source>
-        <translation>Ejecutar</translation>
-    </message>
-    <message>
-        <source>Обновление прошивки ДУТ</source>
-        <translation>Actualización del firmware del sensor de combustible</translation>
-    </message>
-    <message>
-        <source>Ошибка обновления прошивки ДУТ</source>
-        <translation>Error al actualizar el firmware del sensor de combustible</translation>
-    </message>
-    <message>
-        <source>Ошибка загрузки прошивки ДУТ</source>
-        <translation>Error al cargar el firmware del sensor de combustible</translation>
-    </message>
-    <message>
-        <source>Поиск BLE устройств</source>
-        <translation>Buscar dispositivos BLE</translation>
-    </message>
-    <message>
-        <source>Чтение списка DDD файлов...</source>
-        <translation>Leyendo la lista de archivos DDD...</translation>
-    </message>
-    <message>
-        <source>Информация</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <source>DDD файл успешно отправлен</source>
-        <translation>El archivo DDD se ha enviado correctamente</translation>
-    </message>
-    <message>
-        <source>Фотография успешно отправлена</source>
-        <translation>La fotografía se ha enviado correctamente</translation>
-    </message>
-    <message>
-        <source>Ошибка программы базы CAN</source>
-        <translation>Error del programa de la base CAN</translation>
     </message>
 </context>
 <context>

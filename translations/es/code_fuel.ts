@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Бак до 200л</source>
-        <translation>Depósito hasta 200 l</translation>
+        <translation>Depósito de hasta 200 l</translation>
     </message>
     <message>
         <source>Бак от 200 до 1000л</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Тяжелые условия</source>
-        <translation>Condiciones duras</translation>
+        <translation>Condiciones severas</translation>
     </message>
     <message>
         <source>Медианный</source>
@@ -164,6 +164,41 @@
     <message>
         <source>Не выбран файл прошивки</source>
         <translation>No se eligió archivo de firmware</translation>
+    </message>
+</context>
+<context>
+    <name>FuelSensorController</name>
+    <message>
+        <source>Без сглаживания</source>
+        <translation>Sin suavizado</translation>
+    </message>
+    <message>
+        <source>Бак до 200л</source>
+        <translation>Depósito de hasta 200 l</translation>
+    </message>
+    <message>
+        <source>Бак от 200 до 1000л</source>
+        <translation>Depósito de 200 a 1000 l</translation>
+    </message>
+    <message>
+        <source>Бак более 1000л</source>
+        <translation>Depósito de más de 1000 l</translation>
+    </message>
+    <message>
+        <source>Тяжелые условия</source>
+        <translation>Condiciones severas</translation>
+    </message>
+    <message>
+        <source>Обновление прошивки ДУТ</source>
+        <translation>Actualización del firmware del sensor de combustible</translation>
+    </message>
+    <message>
+        <source>Ошибка обновления прошивки ДУТ</source>
+        <translation>Error al actualizar el firmware del sensor de combustible</translation>
+    </message>
+    <message>
+        <source>Ошибка загрузки прошивки ДУТ</source>
+        <translation>Error al cargar el firmware del sensor de combustible</translation>
     </message>
 </context>
 <context>
@@ -275,6 +310,17 @@
     <message>
         <source>Уровень полного успешно установлен (</source>
         <translation>Nivel lleno fijado (</translation>
+    </message>
+</context>
+<context>
+    <name>TankCalibrationController</name>
+    <message>
+        <source>Тарирование</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Имеется не завершенная тарировка. Для продолжения тарировки нажмите &quot;Да&quot;, для начала новой тарировки &quot;Сбросить&quot;, покинуть мастер - &quot;Отмена&quot;</source>
+        <translation>Hay una calibración sin terminar. Para continuarla pulse &quot;Sí&quot;; para empezar una nueva, &quot;Restablecer&quot;; para salir del asistente, &quot;Cancelar&quot;</translation>
     </message>
 </context>
 <context>

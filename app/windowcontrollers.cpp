@@ -1,0 +1,69 @@
+// The one place that knows every feature: the window's controllers, created
+// in an order that counts. Hooks of one kind run in creation order: the leave
+// guards, the gates and reactions of a state, the close guards, the
+// receivers of one window signal.
+#include "shell/mainwindow.h"
+
+#include "can/canbasecontroller.h"
+#include "can/canfiltercontroller.h"
+#include "can/canlogcapturecontroller.h"
+#include "can/canpushercontroller.h"
+#include "can/canscancontroller.h"
+#include "can/extcanbasecontroller.h"
+#include "config/configcontroller.h"
+#include "files/dddfilescontroller.h"
+#include "files/filesystemcontroller.h"
+#include "files/snapshotcontroller.h"
+#include "fuel/fuelsensorcontroller.h"
+#include "fuel/tankcalibrationcontroller.h"
+#include "history/historycontroller.h"
+#include "monitor/blescancontroller.h"
+#include "monitor/geofencecontroller.h"
+#include "monitor/livestatuscontroller.h"
+#include "monitor/statuspollcontroller.h"
+#include "online/firmwareupdatecontroller.h"
+#include "online/hostingcontroller.h"
+#include "scripts/scriptcontroller.h"
+#include "shell/consolecontroller.h"
+#include "shell/deviceactionscontroller.h"
+#include "shell/deviceselectioncontroller.h"
+#include "shell/modelsetupcontroller.h"
+#include "shell/usbdiscoverycontroller.h"
+
+void MainWindow::createControllers()
+{
+    const WindowContext context{this, ui, deviceInterface, dbWorker, &stateReactions};
+    auto add = [this](auto *controller) {
+        controllers.append(controller);
+        return controller;
+    };
+    // Leave guards: the debug output, then the auto-detection, then the BLE scan.
+    console = add(new ConsoleController(context));
+    deviceActions = add(new DeviceActionsController(context));
+    usbDiscovery = add(new UsbDiscoveryController(context));
+    add(new DeviceSelectionController(context));
+    auto *modelSetup = add(new ModelSetupController(context));
+    add(new StatusPollController(context, *usbDiscovery, *modelSetup));
+    add(new LiveStatusController(context));
+    auto *fileSystem = add(new FileSystemController(context));
+    add(new CanBaseController(context));
+    // Ready: a pending BLE scan record first, then the CAN scan table.
+    add(new BleScanController(context));
+    add(new GeofenceController(context, *fileSystem));
+    add(new FuelSensorController(context, *fileSystem));
+    // Closing: a report being written, then the script editor, then the
+    // changes not written.
+    add(new TankCalibrationController(context));
+    add(new CanScanController(context));
+    add(new DddFilesController(context, *fileSystem));
+    add(new SnapshotController(context, *fileSystem));
+    add(new ScriptController(context, *fileSystem));
+    auto *config = add(new ConfigController(context, *fileSystem));
+    add(new ExtCanBaseController(context, *fileSystem, *config));
+    add(new CanLogCaptureController(context));
+    add(new CanFilterController(context));
+    add(new CanPusherController(context));
+    add(new HistoryController(context));
+    add(new FirmwareUpdateController(context, *fileSystem, *config));
+    add(new HostingController(context));
+}

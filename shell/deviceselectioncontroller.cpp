@@ -1,0 +1,57 @@
+#include "shell/deviceselectioncontroller.h"
+
+#include "link/deviceinterface.h"
+#include "shell/mainwindow.h"
+#include "shell/selectdeviceform.h"
+
+DeviceSelectionController::DeviceSelectionController(const WindowContext &context)
+    : FeatureController(context, QStringLiteral("deviceSelection"))
+{
+}
+
+void DeviceSelectionController::wire()
+{
+    connect(link, &DeviceInterface::selectDevice, this, &DeviceSelectionController::showDeviceList);
+}
+
+SelectDeviceForm *DeviceSelectionController::dialog() const
+{
+    return selectDeviceForm;
+}
+
+void DeviceSelectionController::showDeviceList(QStringList lines)
+{
+    if (selectDeviceForm)
+        return; // one dialog at a time: a later offer is dropped
+    selectDeviceForm = new SelectDeviceForm(window, lines);
+    connect(selectDeviceForm, &SelectDeviceForm::selectDeviceIndex, link, &DeviceInterface::setCurrentDevice);
+    connect(selectDeviceForm, &SelectDeviceForm::selectionCanceled, this,
+            &DeviceSelectionController::cancelSelectDevice);
+    selectDeviceForm->show();
+}
+
+void DeviceSelectionController::appendDeviceToList(QString line)
+{
+    window->setDeviceReady(false);
+    if (selectDeviceForm)
+        selectDeviceForm->appendDevice(line);
+}
+
+void DeviceSelectionController::cancelSelectDevice()
+{
+    switch (window->state()) {
+    case DEV_DISCONNECTED:
+        break;
+    case DEV_BT_SEARCH:
+        emit stopSearchBtDevs();
+        break;
+    default:
+        window->setGlobalState(DEV_READY);
+        break;
+    }
+}
+
+void DeviceSelectionController::selectDevice(int index)
+{
+    link->setCurrentDevice(index);
+}

@@ -1,0 +1,14 @@
+#include "shell/featurecontroller.h"
+
+#include "shell/mainwindow.h"
+
+FeatureController::FeatureController(const WindowContext &context, const QString &name)
+    : QObject(context.window),
+      window(context.window),
+      ui(context.ui),
+      link(context.link),
+      catalogue(context.catalogue),
+      reactions(context.reactions)
+{
+    setObjectName(name);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class DB_Worker;
+class DeviceInterface;
+class LinkStateReactions;
+class MainWindow;
+class MainWindowForm;
+
+// What the window hands every feature controller: the window (its services:
+// the link state, the waits before a user command, page switching, the
+// progress bar, the file dialogs), the form, the tracker link, the device
+// catalogue and the table of link-state reactions.
+struct WindowContext
+{
+    MainWindow *window = nullptr;
+    MainWindowForm *ui = nullptr;
+    DeviceInterface *link = nullptr;
+    DB_Worker *catalogue = nullptr;
+    LinkStateReactions *reactions = nullptr;
+};
+
+// One feature's part of the window: the feature's state and its slice of the
+// form. The window creates every controller (a child of the window, named for
+// the wiring table), then calls wire() once on each in creation order, and
+// reset() on each whenever the displayed values are cleared.
+class FeatureController : public QObject
+{
+    Q_OBJECT
+
+public:
+    FeatureController(const WindowContext &context, const QString &name);
+
+    // Makes the controller's connections (typed connect() only) and adds its
+    // link-state reactions.
+    virtual void wire() {}
+
+    // The tracker's values are gone from the window: forget what this
+    // controller kept of them.
+    virtual void reset() {}
+
+protected:
+    MainWindow *const window;
+    MainWindowForm *const ui;
+    DeviceInterface *const link;
+    DB_Worker *const catalogue;
+    LinkStateReactions *const reactions;
+};

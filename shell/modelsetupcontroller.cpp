@@ -1,0 +1,74 @@
+#include "shell/modelsetupcontroller.h"
+
+#include "catalogue/db_worker.h"
+#include "catalogue/modelsetup.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "shell/mainwindow.h"
+#include "shell/modelsetup_applier.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+ModelSetupController::ModelSetupController(const WindowContext &context)
+    : FeatureController(context, QStringLiteral("modelSetup")),
+      canBaseVersion(catalogue->initExtCanBase()),
+      noReadCfg(QCoreApplication::arguments().contains(QStringLiteral("-noreadcfg")))
+{
+    plan.lastFwVer = QStringLiteral("255.255.255");
+}
+
+void ModelSetupController::wire()
+{
+    connect(link, &DeviceInterface::setCurrentFwVer, this, &ModelSetupController::setCurrentFwVer);
+}
+
+// The next tracker's set-up decides again; the firmware versions last seen stay.
+void ModelSetupController::reset()
+{
+    ModelPlan cleared;
+    cleared.lastFwVer = plan.lastFwVer;
+    cleared.fwVer = plan.fwVer;
+    plan = cleared;
+    window->setCanBaseFormat(0);
+}
+
+void ModelSetupController::setTerminalScene(Qt3DRender::QSceneLoader *loader, Qt3DCore::QTransform *transform)
+{
+    sceneLoader = loader;
+    sceneTransform = transform;
+}
+
+void ModelSetupController::setCurrentFwVer(DEVICE_PARAMS params)
+{
+    ModelSetup::Context context;
+    context.connected = window->state() != DEV_DISCONNECTED;
+    context.noReadCfg = noReadCfg;
+    context.btMode = link->isBtMode();
+    context.remoteMode = link->isRemoteMode();
+    context.shownSerialNumber = ui->snLabel->text();
+    context.canBaseVersion = canBaseVersion;
+
+    // An unsupported firmware leaves the model values at their reset state,
+    // never at those of the previous tracker.
+    plan = ModelSetup(*catalogue).plan(params, context);
+    window->setCanBaseFormat(plan.fmtVer);
+    link->newProtocol = plan.newProtocol;
+    link->noBleModule = plan.skipBleCommands;
+    link->netListMaxCount = plan.netListMaxCount;
+    if (plan.usbPackSize)
+        link->setMaxPackSize(*plan.usbPackSize);
+
+    ModelFormApplier::Hooks hooks;
+    hooks.setGpsServiceList = [this](const QString &deviceType) { emit gpsServiceListNeeded(deviceType); };
+    hooks.createStatusIconBar = [this] { emit statusIconsNeeded(); };
+    hooks.prepareNetListForm = [this](int maxCount) { emit netListFormNeeded(maxCount); };
+    hooks.localLastFirmware = [this](const QString &deviceType) {
+        const QString newest = emit newestLocalFirmwareNeeded(deviceType);
+        return newest.isEmpty() ? QStringLiteral("0.0.0") : newest;
+    };
+    ModelFormApplier applier(window, hooks);
+    applier.setTerminalScene(sceneLoader, sceneTransform);
+    applier.apply(plan);
+    emit modelSetUp(plan);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shell/featurecontroller.h"
+
+#include "catalogue/modelsetup_plan.h"
+#include "commands/records.h"
+
+namespace Qt3DCore {
+class QTransform;
+}
+namespace Qt3DRender {
+class QSceneLoader;
+}
+
+// The model identification: when the tracker has told its model and
+// firmware, the catalogue's plan sets the window up (title and labels,
+// option words, firmware group, pages and model-dependent widgets, 3D model,
+// firmware-update offer). The plan of the connected model is kept for the
+// features that read it.
+class ModelSetupController : public FeatureController
+{
+    Q_OBJECT
+
+public:
+    explicit ModelSetupController(const WindowContext &context);
+
+    void wire() override;
+    void reset() override;
+
+    // The connected model; default values while none is set up.
+    const ModelPlan &model() const { return plan; }
+    // The 3D view's loader and transform; both null without a 3D view.
+    void setTerminalScene(Qt3DRender::QSceneLoader *loader, Qt3DCore::QTransform *transform);
+
+public slots:
+    void setCurrentFwVer(DEVICE_PARAMS params);
+
+signals:
+    // The window is set up for this model.
+    void modelSetUp(const ModelPlan &plan);
+
+    // The navigation-server presets of this device type are to be offered.
+    void gpsServiceListNeeded(QString deviceType);
+    // The status bar's icons are to be built for the status word of this model.
+    void statusIconsNeeded();
+    // The network-list editor is to be rebuilt for this many entries.
+    void netListFormNeeded(int maxCount);
+    // The newest firmware of this device type kept on the PC (empty: none).
+    QString newestLocalFirmwareNeeded(QString deviceType);
+
+private:
+    ModelPlan plan;
+    // The catalogue's CAN program base version, asked once.
+    QString canBaseVersion;
+    bool noReadCfg = false;
+    Qt3DRender::QSceneLoader *sceneLoader = nullptr;
+    Qt3DCore::QTransform *sceneTransform = nullptr;
+};

@@ -1,0 +1,894 @@
+// The window's connections as one table: each row names a sender, its
+// signal and the end that receives it (a feature controller by its name,
+// the link, the catalogue, the window, or a widget with its slot). Every row
+// must be live in a freshly built window, except the rows of the pinned
+// list: those wait for a feature that is not built yet. The pinned list
+// only shrinks: a pinned row that has become live fails until it is taken
+// off the list.
+#include "catalogue/db_worker.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "shell/featurecontroller.h"
+#include "shell/mainwindow.h"
+#include "shell/usbdiscoverycontroller.h"
+
+#include "promptscript.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QScrollBar>
+#include <QSet>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Row
+{
+    const char *sender;
+    const char *signal;
+    const char *receiver;
+    const char *method = nullptr; // the receiving slot, where the receiver is not a controller
+};
+
+// A link signal taken by the controller of the same row.
+#define FROM_LINK(sig, receiver) {"link", sig, receiver}
+// A controller's request to the link slot of the same name.
+#define TO_LINK(sender, sig) {sender, sig, "link", sig}
+
+const Row kRows[] = {
+    // Synchronous queries.
+    FROM_LINK("getMultiCmdSupport()", "config"),
+    {"link", "checkSupportedCommand(int)", "catalogue", "checkSupportedCmd(int)"},
+    {"link", "getSupportedCommands()", "catalogue", "getCommandList()"},
+    {"liveStatus", "getStatusBits()", "catalogue", "getStatusBits()"},
+
+    // Link signals to the features.
+    FROM_LINK("updateImei(QString)", "liveStatus"),
+    FROM_LINK("updateInternalTemp(QString)", "liveStatus"),
+    FROM_LINK("updateAccValues(ACC_VALUES)", "liveStatus"),
+    FROM_LINK("updateFmsData(FMS_DATA)", "liveStatus"),
+    FROM_LINK("updateIQFreezeParams(IQFREEZE_PARAMS)", "liveStatus"),
+    FROM_LINK("updateRfid(QList<RFID_PARAMS>)", "liveStatus"),
+    FROM_LINK("updateOdometr(QString)", "liveStatus"),
+    FROM_LINK("updateSats(QList<SAT_PARAMS>*)", "liveStatus"),
+    FROM_LINK("updateLbsParams(LBS_PARAMS)", "liveStatus"),
+    FROM_LINK("setOutputState(QString,int)", "deviceActions"),
+    FROM_LINK("printToTerminal(QString)", "console"),
+    FROM_LINK("setCurrentFwVer(DEVICE_PARAMS)", "modelSetup"),
+    FROM_LINK("updateFlsSmooth(QString)", "fuelSensors"),
+    FROM_LINK("answerSetSmoothing(QString)", "fuelSensors"),
+    FROM_LINK("updateFlsInfo(QString)", "fuelSensors"),
+    FROM_LINK("updateItalonFlsLevels(QString)", "fuelSensors"),
+    FROM_LINK("updateAccVibValue(QString)", "liveStatus"),
+    FROM_LINK("updatePowerParams(POWER_PARAMS)", "liveStatus"),
+    FROM_LINK("updateLlsReport(QList<LLS_REPORT>*)", "fuelSensors"),
+    FROM_LINK("setCanBaud(QString)", "canInterfaces"),
+    FROM_LINK("setCanBaudError()", "canInterfaces"),
+    FROM_LINK("setCan1Baud(QString)", "canInterfaces"),
+    FROM_LINK("setCan1BaudError()", "canInterfaces"),
+    FROM_LINK("updateCanValues(QMap<int,QString>)", "liveStatus"),
+    FROM_LINK("updateModemStatus(MODEM_STATUS)", "liveStatus"),
+    FROM_LINK("updateWifiStatus(WIFI_STATUS)", "liveStatus"),
+    FROM_LINK("updateBleSensors(QMap<int,QString>,QMap<int,QString>,QMap<int,QString>)", "liveStatus"),
+    FROM_LINK("updateAmxValues(QMap<QString,QString>)", "liveStatus"),
+    FROM_LINK("updateModbusValues(QMap<int,QString>)", "config"),
+    FROM_LINK("updateTachoValues(TACHO_VALUES)", "liveStatus"),
+    FROM_LINK("updateBleIdValues(QList<BLE_ID_VALUE>)", "bleScan"),
+    FROM_LINK("updateOut1State(QString)", "liveStatus"),
+    {"link", "hideRefreshButton(bool)", "window", "hideRefreshButton(bool)"},
+    FROM_LINK("updateCanIdCount(int)", "canScan"),
+    FROM_LINK("updateCanScanParams(QList<CAN_SCAN_PARAMS>)", "canScan"),
+    FROM_LINK("addCanScanParams(QList<CAN_SCAN_PARAMS>)", "canScan"),
+    FROM_LINK("updateBboxRecords(BBOX_REC_COUNTS)", "liveStatus"),
+    FROM_LINK("updateCanBaseValues(CAN_BASE_VALUES)", "canBase"),
+    FROM_LINK("updateCanBaseParamMask(QString)", "canBase"),
+    FROM_LINK("updateEcoConfig(ECO_CONFIG)", "liveStatus"),
+    FROM_LINK("updateEcoValues(ECO_VALUES)", "liveStatus"),
+    FROM_LINK("updateGeoValues(QString,QString)", "liveStatus"),
+    FROM_LINK("detectCanBaseTs(QString)", "canBase"),
+    FROM_LINK("updateWifiBssidList(QList<WIFI_BSSID_PARAMS>)", "liveStatus"),
+    FROM_LINK("updateExtCanBaseValues(QMap<QString,QString>)", "extCanBase"),
+    FROM_LINK("fsAuthorizationRequest()", "fileSystem"),
+    FROM_LINK("setRootDirectories(QList<QStringList>)", "fileSystem"),
+    FROM_LINK("checkUpdateFileAnswer(bool,int)", "firmwareUpdate"),
+    FROM_LINK("getFwHeaderAnswer(QString)", "firmwareUpdate"),
+    FROM_LINK("answerDirectoryList(QStringList)", "fileSystem"),
+    FROM_LINK("setHistoryColumnHeader(QStringList)", "history"),
+    FROM_LINK("answerBboxParams(BBOX_PARAMS)", "history"),
+    FROM_LINK("answerCheckExistFile(bool)", "fileSystem"),
+    FROM_LINK("updateBootVer(QString)", "firmwareUpdate"),
+    {"link", "changeDeviceStatus(DevStates)", "window", "setGlobalState(DevStates)"},
+    FROM_LINK("parceAnswerComplite(QStringList)", "config"),
+    FROM_LINK("authenticationFail()", "config"),
+    FROM_LINK("fuelParams(QList<FUEL_PARAMS>,QList<BLE_FUEL_PARAMS>,QList<IN_FUEL_PARAMS>,"
+              "QList<FMS_CAN_FUEL_PARAMS>,CAN_BASE_FUEL_PARAMS)",
+              "liveStatus"),
+    FROM_LINK("oneWireStatus(ONEWIRE_STATUS)", "liveStatus"),
+    FROM_LINK("updateCanLogData(CANLOG_DATA)", "liveStatus"),
+    {"link", "setProgressValue(int)", "window", "setCurProgressValue(int)"},
+    {"link", "setProgress(int)", "window", "setMaxProgressValue(int)"},
+    FROM_LINK("analogInput(QString)", "liveStatus"),
+    FROM_LINK("answerNetInfo(NET_INFO)", "systemReport"),
+    FROM_LINK("updateOutputsStates(QStringList)", "liveStatus"),
+    FROM_LINK("selectDevice(QStringList)", "deviceSelection"),
+    FROM_LINK("appendDeviceToBtList(QString)", "deviceSelection"),
+    FROM_LINK("checkGetStatusState()", "statusPoll"),
+    FROM_LINK("answerGetBleScanStatus(int)", "bleScan"),
+    FROM_LINK("answerGetBleScanRecord(BLE_DEV_PARAMS)", "bleScan"),
+    FROM_LINK("setSnapshotFilePath(QString)", "snapshots"),
+    FROM_LINK("setScriptState(QString,QString)", "scripts"),
+    FROM_LINK("setRecordParams(QStringList)", "history"),
+    FROM_LINK("answerCheckFile(int,quint32)", "fuelSensors"),
+    FROM_LINK("statusReaded(DEVICE_STATUS*)", "liveStatus"),
+    {"link", "readyReadConfig(bool)", "readConfigButton", "setEnabled(bool)"},
+    {"link", "btRadioFound(bool)", "btCfgButton", "setEnabled(bool)"},
+    FROM_LINK("can0CurrentParamsReset(bool)", "canInterfaces"),
+    FROM_LINK("can1CurrentParamsReset(bool)", "canInterfaces"),
+    FROM_LINK("currentCanFilterUpdated(bool,QMap<quint32,can_flt_t>)", "canFilter"),
+    FROM_LINK("currentCanFilterDiscart(bool)", "canFilter"),
+    FROM_LINK("currentCanPusherUpdated(bool,QMap<quint32,can_push_t>)", "canPusher"),
+    FROM_LINK("currentCanPusherDiscart(bool)", "canPusher"),
+    FROM_LINK("currentCanBaseProgUpdated(bool,uint)", "canBase"),
+    FROM_LINK("currentCanBaseProgDiscart(bool)", "canBase"),
+
+    // Requests to the link.
+    TO_LINK("usbDiscovery", "enumerateDevices()"),
+    TO_LINK("statusPoll", "getImeiStatus()"),
+    TO_LINK("statusPoll", "getAnalogInput()"),
+    TO_LINK("statusPoll", "getFuel()"),
+    TO_LINK("statusPoll", "getStatus()"),
+    TO_LINK("statusPoll", "readMultiStatus(QList<int>)"),
+    TO_LINK("statusPoll", "getInternalTemp()"),
+    TO_LINK("statusPoll", "getAccValues()"),
+    TO_LINK("statusPoll", "getCanLogData()"),
+    TO_LINK("statusPoll", "getFmsData()"),
+    TO_LINK("statusPoll", "getIqfreezeParams()"),
+    TO_LINK("statusPoll", "getRfid()"),
+    TO_LINK("statusPoll", "getSats()"),
+    TO_LINK("statusPoll", "getLbsParams()"),
+    TO_LINK("deviceActions", "changeOutputState(bool,int)"),
+    TO_LINK("config", "disconnectDevice()"),
+    TO_LINK("fuelSensors", "setFlsSmoothing(quint8,quint8,quint8,quint8,QByteArray)"),
+    TO_LINK("fuelSensors", "reSendFlsSmooth()"),
+    TO_LINK("fuelSensors", "getFlsSmoothing(quint8)"),
+    TO_LINK("fuelSensors", "getItalonFlsLevels(quint8)"),
+    TO_LINK("fuelSensors", "getFlsInfo(quint8)"),
+    TO_LINK("statusPoll", "getAccVibValue()"),
+    TO_LINK("statusPoll", "getPowerParams()"),
+    TO_LINK("fuelSensors", "getLlsReport()"),
+    TO_LINK("canInterfaces", "getCanAutoBaud()"),
+    TO_LINK("canInterfaces", "getCan1AutoBaud()"),
+    TO_LINK("statusPoll", "getCanValues()"),
+    TO_LINK("statusPoll", "getModemStatus()"),
+    TO_LINK("statusPoll", "getWifiStatus()"),
+    TO_LINK("statusPoll", "getAmxValues()"),
+    TO_LINK("config", "getModbusValues()"),
+    TO_LINK("statusPoll", "getTachoValues()"),
+    TO_LINK("bleScan", "getBleIdValues()"),
+    TO_LINK("scripts", "getScriptState()"),
+    TO_LINK("statusPoll", "getOut1State()"),
+    TO_LINK("statusPoll", "getOutputsStates()"),
+    TO_LINK("config", "setupRemoteConfig(bool)"),
+    TO_LINK("window", "devIsDisconnected()"),
+    TO_LINK("window", "searchBtDevs()"),
+    TO_LINK("deviceSelection", "stopSearchBtDevs()"),
+    TO_LINK("bleScan", "startBleScan()"),
+    TO_LINK("bleScan", "stopBleScan()"),
+    TO_LINK("bleScan", "getBleScanStatus()"),
+    TO_LINK("bleScan", "getBleScanRecord(int)"),
+    TO_LINK("canScan", "startCanScan()"),
+    TO_LINK("canScan", "stopCanScan()"),
+    TO_LINK("canScan", "getCanScanStatus()"),
+    TO_LINK("canScan", "getCanScanRecord(int,int)"),
+    TO_LINK("statusPoll", "getBboxRecCount()"),
+    TO_LINK("dddFiles", "getDddFile(int,int)"),
+    TO_LINK("snapshots", "getSnapShot(int,int)"),
+    TO_LINK("canBase", "getCanBaseValues()"),
+    TO_LINK("canBase", "getCanBaseMaskParams()"),
+    TO_LINK("ecoDriving", "getEcoConfig()"),
+    TO_LINK("ecoDriving", "startCalibrationPosition()"),
+    TO_LINK("ecoDriving", "startCalibrationIncl()"),
+    TO_LINK("ecoDriving", "getEcoValues()"),
+    TO_LINK("statusPoll", "getGeoValues()"),
+    TO_LINK("canBase", "startAutodetectCan()"),
+    TO_LINK("canBase", "stopAutodetectCan()"),
+    TO_LINK("canBase", "getAutodetectCan()"),
+    TO_LINK("statusPoll", "getWifiBssidList()"),
+    TO_LINK("extCanBase", "getExtCanBaseValues()"),
+    TO_LINK("fileSystem", "getRootDirectories()"),
+    TO_LINK("fileSystem", "abortReadOrWrite()"),
+    TO_LINK("firmwareUpdate", "checkUpdateFile()"),
+    TO_LINK("firmwareUpdate", "getFwHeader()"),
+    TO_LINK("firmwareUpdate", "continueWrireFw(QString)"),
+    TO_LINK("canLog", "startLogCanBus()"),
+    TO_LINK("fileSystem", "makeFile(QString,QString)"),
+    TO_LINK("fileSystem", "delFile(QString,QString)"),
+    TO_LINK("fileSystem", "makeDirectory(QString,QString)"),
+    TO_LINK("fileSystem", "renameFile(QString,QString,QString)"),
+    TO_LINK("fileSystem", "moveFile(QString,QString,QString)"),
+    TO_LINK("fileSystem", "appendDevFile(QString,QString)"),
+    TO_LINK("scripts", "removeFile(QString,QString)"),
+    TO_LINK("scripts", "runScript(QString,QString)"),
+    TO_LINK("scripts", "stopScript()"),
+    TO_LINK("history", "getHistoryColumnHeader()"),
+    TO_LINK("history", "getBboxParams()"),
+    TO_LINK("history", "getHistoryRecord(int,int,int)"),
+    TO_LINK("fuelSensors", "checkFile(QString)"),
+    TO_LINK("fuelSensors", "checkExistFile(QString)"),
+    TO_LINK("geofence", "checkExistFile(QString)"),
+    TO_LINK("extCanBase", "checkExistFile(QString)"),
+    TO_LINK("firmwareUpdate", "startRemoteUpdate(QString)"),
+    {"config", "startReadConfiguration()", "link", "readConfiguration()"},
+    {"config", "startWriteConfiguration(QJsonObject*)", "link", "writeConfiguration(QJsonObject*)"},
+    {"config", "changePassword(QString)", "link", "changePass(QString)"},
+    {"statusPoll", "getOWStatus()", "link", "getOneWireStatus()"},
+    {"statusPoll", "getOdometr()", "link", "getOdom()"},
+    {"console", "sendTerminalCommand(QString)", "link", "sendTerminalCmd(QString)"},
+    {"statusPoll", "getBleSensorns()", "link", "getBleSensors()"},
+    {"config", "disablePin(quint8)", "link", "desablePin(quint8)"},
+    {"usbDiscovery", "checkBtradio()", "link", "checkBt()"},
+    {"config", "getFileFromDevice(QString,QString,int,QByteArray*)", "link",
+     "getFileProperties(QString,QString,int,QByteArray*)"},
+    {"fileSystem", "overwriteDevFile(QString,QString)", "link", "delFileBeforeWrite(QString,QString)"},
+    {"fileSystem", "overwriteBlockFile(QString,QString,int)", "link", "writeFileToDevice(QString,QString,int)"},
+    {"fileSystem", "writeNewDevFile(QString,QString)", "link", "makeFileBeforeWrite(QString,QString)"},
+    {"fileSystem", "fsLogout()", "link", "logoutFs()"},
+    {"fileSystem", "readFolders(QString)", "link", "readDirectory(QString)"},
+    {"firmwareUpdate", "rebootDev()", "link", "reloadDevice()"},
+    {"deviceActions", "rebootDev()", "link", "reloadDevice()"},
+    {"fileSystem", "fsLogin(QString)", "link", "loginFs(QString)"},
+    {"scripts", "getScriptsList(QString)", "link", "getDirectoryList(QString)"},
+    {"dddFiles", "getDddList(QString)", "link", "getDirectoryList(QString)"},
+    {"snapshots", "getSnapShotsList(QString)", "link", "getDirectoryList(QString)"},
+    {"fuelSensors", "startUpdatingFlsFw(quint8,int,bool)", "link", "startUpdateFlsFw(quint8,int,bool)"},
+    {"canFilter", "setCurrentCanFilters(QMap<quint32,can_flt_t>)", "link",
+     "writeCurrentCanFilter(QMap<quint32,can_flt_t>)"},
+    {"canPusher", "setCurrentCanPushers(QMap<quint32,can_push_t>)", "link",
+     "writeCurrentCanPusher(QMap<quint32,can_push_t>)"},
+    {"canBase", "setCurrentCanBaseProg(uint)", "link", "writeCurrentCanBaseProg(uint)"},
+
+    // Form widgets, timers and filters.
+    {"autoContinuationcheckBox", "pressed()", "tankCalibration"},
+    {"autoContinuationTimeLine", "editingFinished()", "tankCalibration"},
+    {"provider0Box", "activated(int)", "config"},
+    {"provider1Box", "activated(int)", "config"},
+    {"historyTable.wheelFilter", "scrollUp()", "history"},
+    {"historyTable.wheelFilter", "scrollDown()", "history"},
+    {"historyTable.keyFilter", "scrollUp()", "history"},
+    {"historyTable.keyFilter", "scrollDown()", "history"},
+    {"contrAgentLine", "returnPressed()", "tankCalibration"},
+    {"customerLine", "returnPressed()", "tankCalibration"},
+    {"postCustomerLine", "returnPressed()", "tankCalibration"},
+    {"installer1Line", "returnPressed()", "tankCalibration"},
+    {"installer2Line", "returnPressed()", "tankCalibration"},
+    {"vehicleBrandLine", "returnPressed()", "tankCalibration"},
+    {"vehicleModelLine", "returnPressed()", "tankCalibration"},
+    {"canScanGroupBox.resizeFilter", "resizeGropBox()", "canScan"},
+    {"historyGroupBox.resizeFilter", "resizeGropBox()", "history"},
+    {"output0CheckBox", "clicked(bool)", "deviceActions"},
+    {"output1CheckBox", "clicked(bool)", "deviceActions"},
+    {"output2CheckBox", "clicked(bool)", "deviceActions"},
+    {"output3CheckBox", "clicked(bool)", "deviceActions"},
+    {"cmdLine.lineEdit", "returnPressed()", "sendCommand", "click()"},
+    {"viewChangedOnlyCheckBox", "clicked(bool)", "canScan"},
+    {"passLine", "textEdited(QString)", "config"},
+    {"usePin0CheckBox", "clicked()", "config"},
+    {"usePin1CheckBox", "clicked()", "config"},
+    {"enableRemCfg", "clicked(bool)", "config"},
+    {"pcFs_view", "clicked(QModelIndex)", "fileSystem"},
+    {"pcFs_view", "doubleClicked(QModelIndex)", "fileSystem"},
+    {"deviceFs", "activated(QModelIndex)", "fileSystem"},
+    {"deviceFs", "pressed(QModelIndex)", "fileSystem"},
+    {"deviceFs", "customContextMenuRequested(QPoint)", "fileSystem"},
+    {"bleDevsTable", "customContextMenuRequested(QPoint)", "bleScan"},
+    {"canScanTableWidget", "customContextMenuRequested(QPoint)", "canScan"},
+    {"historyTable.verticalScrollBar", "valueChanged(int)", "history"},
+    {"aboutButton", "pressed()", "about"},
+    {"helpButton", "pressed()", "about"},
+    {"statusCalcButton", "pressed()", "liveStatus"},
+    {"status_lbl", "linkActivated(QString)", "liveStatus"},
+    {"modemStatusLabel", "linkActivated(QString)", "liveStatus"},
+    {"wifiStatusLabel", "linkActivated(QString)", "liveStatus"},
+    {"checkUpdatesButton", "pressed()", "appUpdate"},
+    {"pawnEditorButton", "pressed()", "scripts"},
+    {"canSchematicButton", "pressed()", "canSchematics"},
+    {"canBase8_lbl", "linkActivated(QString)", "canBase"},
+    {"terminalMenu", "activated(QModelIndex)", "window", "itemSelected(QModelIndex)"},
+    {"terminalMenu", "pressed(QModelIndex)", "window", "itemSelected(QModelIndex)"},
+    {"statusTimer", "timeout()", "statusPoll"},
+    {"enumerateTimer", "timeout()", "link", "enumerateDevices()"},
+    {"rebootTimer", "timeout()", "deviceActions"},
+    {"autodetectCanTimer", "timeout()", "canBase"},
+    {"terminalEdit", "customContextMenuRequested(QPoint)", "console"},
+    {"fls1Source", "activated(int)", "tankCalibration"},
+    {"fls2Source", "activated(int)", "tankCalibration"},
+    {"fls1Model", "activated(int)", "tankCalibration"},
+    {"fls2Model", "activated(int)", "tankCalibration"},
+    {"flsComboBox", "activated(int)", "fuelSensors"},
+    {"flsSmoothTypeComboBox", "activated(int)", "fuelSensors"},
+    {"flsSmoothLevelComboBox", "activated(int)", "fuelSensors"},
+    {"flsTermoCheckBox", "clicked(bool)", "fuelSensors"},
+    {"flsMaxVal1023", "clicked(bool)", "fuelSensors"},
+    {"flsMaxVal4095", "clicked(bool)", "fuelSensors"},
+    {"flsManufacturerComboBox", "currentIndexChanged(int)", "fuelSensors"},
+    {"fls1Manufacturer", "currentIndexChanged(int)", "tankCalibration"},
+    {"fls1SpillManufacturer", "currentIndexChanged(int)", "controlSpill"},
+    {"fls1SpillSource", "activated(int)", "controlSpill"},
+    {"fls2SpillSource", "activated(int)", "controlSpill"},
+    {"vehicleInfoTimer", "timeout()", "hosting"},
+    {"useFls2Spill", "toggled(bool)", "controlSpill"},
+    {"setFlsLevelsBeforeSpillCheckBox", "toggled(bool)", "controlSpill"},
+    {"extCanBaseIdComboBox", "currentIndexChanged(int)", "extCanBase"},
+
+    // Command buttons, shortcuts and context menus of the frame.
+    {"openFileButton", "pressed()", "config"},
+    {"saveFileButton", "pressed()", "config"},
+    {"readConfigButton", "pressed()", "config"},
+    {"writeConfigButton", "pressed()", "config"},
+    {"refreshButton", "pressed()", "config"},
+    {"restartButton", "pressed()", "deviceActions"},
+    {"eraseMemButton", "pressed()", "deviceActions"},
+    {"updateFwButton", "pressed()", "firmwareUpdate"},
+    {"remCfgButton", "pressed()", "remoteLink"},
+    {"btCfgButton", "pressed()", "bluetooth"},
+    {"extraSendButton", "pressed()", "deviceActions"},
+    {"acceptShortcut", "activated()", "canFilter"},
+    {"resetShortcut", "activated()", "canFilter"},
+    {"saveShortcut", "activated()", "canFilter"},
+    {"openShortcut", "activated()", "canFilter"},
+    {"filesRowShortcut", "activated()", "fileSystem"},
+    {"testFillShortcut", "activated()", "tankCalibration"},
+    {"serviceRowShortcut", "activated()", "hosting"},
+    {"factoryExportShortcut", "activated()", "history"},
+    {"consoleSaveAction", "triggered()", "console"},
+    {"consoleLogAction", "triggered()", "console"},
+    {"consoleSilentLogAction", "triggered()", "console"},
+    {"consoleClearAction", "triggered()", "console"},
+    {"consoleWrapAction", "triggered(bool)", "console"},
+    {"consoleColourAction", "triggered(bool)", "console"},
+    {"consoleSendListAction", "triggered()", "console"},
+    {"fsDeleteAction", "triggered()", "fileSystem"},
+    {"fsRenameAction", "triggered()", "fileSystem"},
+    {"fsMakeDirAction", "triggered()", "fileSystem"},
+    {"fsRefreshAction", "triggered()", "fileSystem"},
+    {"fsMakeFileAction", "triggered()", "fileSystem"},
+    {"fsCutAction", "triggered()", "fileSystem"},
+    {"fsPasteAction", "triggered()", "fileSystem"},
+    {"fsViewAction", "triggered()", "fileSystem"},
+    {"bleCopyMacAction", "triggered()", "bleScan"},
+    {"canFilterAddAction", "triggered()", "canFilter"},
+
+    // The window's events and the features' notices.
+    {"window", "pageShown(int)", "statusPoll"},
+    {"window", "pageShown(int)", "fileSystem"},
+    {"window", "pageShown(int)", "console"},
+    {"window", "pageShown(int)", "history"},
+    {"window", "pageShown(int)", "extCanBase"},
+    {"window", "pageShown(int)", "geofence"},
+    {"window", "pageShown(int)", "hosting"},
+    {"window", "calibrationGroupOpened()", "tankCalibration"},
+    {"window", "pollingHeld(bool)", "statusPoll"},
+    {"usbDiscovery", "pollingStopNeeded()", "statusPoll"},
+    {"modelSetup", "modelSetUp(ModelPlan)", "statusPoll"},
+    {"window", "restartNotice()", "firmwareUpdate"},
+    {"window", "aboutToClose()", "fileSystem"},
+    {"window", "historyClearNeeded()", "history"},
+    {"window", "bluetoothCloseNeeded()", "link", "closeBtConnection()"},
+    {"liveStatus", "updateModemStatusCode(QString)", "statusCalculator"},
+    {"liveStatus", "updateSflags(QString)", "securityFlags"},
+    {"liveStatus", "updatePflags(QString)", "securityFlags"},
+    {"liveStatus", "updateWAflags(QString)", "securityFlags"},
+    {"scripts", "scriptFromCfgWriteOk()", "config"},
+    {"config", "scriptToSaveReadOk()", "config"},
+    {"extCanBase", "endUploadExtCanBaseProg()", "config"},
+
+    // Steps of features that are not built yet.
+    {"config", "fillNeeded()", "config"},
+    {"config", "readStarted()", "canInterfaces"},
+    {"config", "readStarted()", "canBase"},
+    {"config", "readStarted()", "canFilter"},
+    {"config", "readStarted()", "canPusher"},
+    {"config", "extCanBaseUploadNeeded()", "extCanBase"},
+    {"liveStatus", "statusIconsClearNeeded()", "liveStatus"},
+    {"liveStatus", "gsmLevelNeeded(int)", "liveStatus"},
+    {"bleScan", "nextRecordNeeded()", "bleScan"},
+    {"canScan", "scanParamsNeeded()", "canScan"},
+    {"geofence", "kmlParseNeeded(QByteArray)", "geofence"},
+    {"fuelSensors", "updateParamsClearNeeded()", "fuelSensors"},
+    {"fuelSensors", "updateFinishNeeded()", "fuelSensors"},
+    {"fuelSensors", "sensorInfoResetNeeded()", "fuelSensors"},
+    {"fuelSensors", "levelLabelsClearNeeded()", "fuelSensors"},
+    {"tankCalibration", "storedCalibrationCheckNeeded()", "tankCalibration"},
+    {"tankCalibration", "resumeNeeded()", "tankCalibration"},
+    {"tankCalibration", "restartNeeded()", "tankCalibration"},
+    {"canLog", "waitFormNeeded()", "canLog"},
+    {"fileSystem", "loginCodeNeeded(QString)", "fileSystem"},
+    {"fileSystem", "fileViewNeeded()", "fileSystem"},
+    {"dddFiles", "saveNeeded()", "dddFiles"},
+    {"snapshots", "listNeeded()", "snapshots"},
+    {"snapshots", "readNeeded(QString)", "snapshots"},
+    {"snapshots", "viewNeeded()", "snapshots"},
+    {"snapshots", "abortNeeded()", "snapshots"},
+    {"scripts", "listNeeded()", "scripts"},
+    {"scripts", "runNeeded(QString)", "scripts"},
+    {"scripts", "editorCloseRefused()", "scripts"},
+    {"modelSetup", "gpsServiceListNeeded(QString)", "config"},
+    {"modelSetup", "statusIconsNeeded()", "liveStatus"},
+    {"modelSetup", "netListFormNeeded(int)", "config"},
+    {"modelSetup", "newestLocalFirmwareNeeded(QString)", "firmwareUpdate"},
+};
+
+#undef FROM_LINK
+#undef TO_LINK
+
+// The rows that wait for their feature, as "sender.signal -> receiver".
+// This list only shrinks; it is empty when every feature is built.
+const QStringList kPinned = {
+    "link.getMultiCmdSupport -> config",
+    "link.checkSupportedCommand -> catalogue",
+    "link.updateImei -> liveStatus",
+    "link.updateInternalTemp -> liveStatus",
+    "link.updateAccValues -> liveStatus",
+    "link.updateFmsData -> liveStatus",
+    "link.updateIQFreezeParams -> liveStatus",
+    "link.updateRfid -> liveStatus",
+    "link.updateOdometr -> liveStatus",
+    "link.updateSats -> liveStatus",
+    "link.updateLbsParams -> liveStatus",
+    "link.setOutputState -> deviceActions",
+    "link.printToTerminal -> console",
+    "link.updateFlsSmooth -> fuelSensors",
+    "link.answerSetSmoothing -> fuelSensors",
+    "link.updateFlsInfo -> fuelSensors",
+    "link.updateItalonFlsLevels -> fuelSensors",
+    "link.updateAccVibValue -> liveStatus",
+    "link.updatePowerParams -> liveStatus",
+    "link.updateLlsReport -> fuelSensors",
+    "link.setCanBaud -> canInterfaces",
+    "link.setCanBaudError -> canInterfaces",
+    "link.setCan1Baud -> canInterfaces",
+    "link.setCan1BaudError -> canInterfaces",
+    "link.updateCanValues -> liveStatus",
+    "link.updateModemStatus -> liveStatus",
+    "link.updateWifiStatus -> liveStatus",
+    "link.updateBleSensors -> liveStatus",
+    "link.updateAmxValues -> liveStatus",
+    "link.updateModbusValues -> config",
+    "link.updateTachoValues -> liveStatus",
+    "link.updateBleIdValues -> bleScan",
+    "link.updateOut1State -> liveStatus",
+    "link.updateCanIdCount -> canScan",
+    "link.updateCanScanParams -> canScan",
+    "link.addCanScanParams -> canScan",
+    "link.updateBboxRecords -> liveStatus",
+    "link.updateCanBaseValues -> canBase",
+    "link.updateCanBaseParamMask -> canBase",
+    "link.updateEcoConfig -> liveStatus",
+    "link.updateEcoValues -> liveStatus",
+    "link.updateGeoValues -> liveStatus",
+    "link.detectCanBaseTs -> canBase",
+    "link.updateWifiBssidList -> liveStatus",
+    "link.updateExtCanBaseValues -> extCanBase",
+    "link.fsAuthorizationRequest -> fileSystem",
+    "link.setRootDirectories -> fileSystem",
+    "link.checkUpdateFileAnswer -> firmwareUpdate",
+    "link.getFwHeaderAnswer -> firmwareUpdate",
+    "link.answerDirectoryList -> fileSystem",
+    "link.setHistoryColumnHeader -> history",
+    "link.answerBboxParams -> history",
+    "link.answerCheckExistFile -> fileSystem",
+    "link.updateBootVer -> firmwareUpdate",
+    "link.authenticationFail -> config",
+    "link.fuelParams -> liveStatus",
+    "link.oneWireStatus -> liveStatus",
+    "link.updateCanLogData -> liveStatus",
+    "link.analogInput -> liveStatus",
+    "link.answerNetInfo -> systemReport",
+    "link.updateOutputsStates -> liveStatus",
+    "link.appendDeviceToBtList -> deviceSelection",
+    "link.answerGetBleScanStatus -> bleScan",
+    "link.answerGetBleScanRecord -> bleScan",
+    "link.setSnapshotFilePath -> snapshots",
+    "link.setScriptState -> scripts",
+    "link.setRecordParams -> history",
+    "link.answerCheckFile -> fuelSensors",
+    "link.statusReaded -> liveStatus",
+    "link.readyReadConfig -> readConfigButton",
+    "link.btRadioFound -> btCfgButton",
+    "link.can0CurrentParamsReset -> canInterfaces",
+    "link.can1CurrentParamsReset -> canInterfaces",
+    "link.currentCanFilterUpdated -> canFilter",
+    "link.currentCanFilterDiscart -> canFilter",
+    "link.currentCanPusherUpdated -> canPusher",
+    "link.currentCanPusherDiscart -> canPusher",
+    "link.currentCanBaseProgUpdated -> canBase",
+    "link.currentCanBaseProgDiscart -> canBase",
+
+    "statusPoll.getImeiStatus -> link",
+    "statusPoll.getAnalogInput -> link",
+    "statusPoll.getFuel -> link",
+    "statusPoll.getStatus -> link",
+    "statusPoll.readMultiStatus -> link",
+    "statusPoll.getInternalTemp -> link",
+    "statusPoll.getAccValues -> link",
+    "statusPoll.getCanLogData -> link",
+    "statusPoll.getFmsData -> link",
+    "statusPoll.getIqfreezeParams -> link",
+    "statusPoll.getRfid -> link",
+    "statusPoll.getSats -> link",
+    "statusPoll.getLbsParams -> link",
+    "deviceActions.changeOutputState -> link",
+    "config.disconnectDevice -> link",
+    "fuelSensors.setFlsSmoothing -> link",
+    "fuelSensors.reSendFlsSmooth -> link",
+    "fuelSensors.getFlsSmoothing -> link",
+    "fuelSensors.getItalonFlsLevels -> link",
+    "fuelSensors.getFlsInfo -> link",
+    "statusPoll.getAccVibValue -> link",
+    "statusPoll.getPowerParams -> link",
+    "fuelSensors.getLlsReport -> link",
+    "canInterfaces.getCanAutoBaud -> link",
+    "canInterfaces.getCan1AutoBaud -> link",
+    "statusPoll.getCanValues -> link",
+    "statusPoll.getModemStatus -> link",
+    "statusPoll.getWifiStatus -> link",
+    "statusPoll.getAmxValues -> link",
+    "config.getModbusValues -> link",
+    "statusPoll.getTachoValues -> link",
+    "bleScan.getBleIdValues -> link",
+    "scripts.getScriptState -> link",
+    "statusPoll.getOut1State -> link",
+    "statusPoll.getOutputsStates -> link",
+    "config.setupRemoteConfig -> link",
+    "window.searchBtDevs -> link",
+    "deviceSelection.stopSearchBtDevs -> link",
+    "bleScan.startBleScan -> link",
+    "bleScan.getBleScanStatus -> link",
+    "bleScan.getBleScanRecord -> link",
+    "canScan.startCanScan -> link",
+    "canScan.stopCanScan -> link",
+    "canScan.getCanScanStatus -> link",
+    "canScan.getCanScanRecord -> link",
+    "statusPoll.getBboxRecCount -> link",
+    "dddFiles.getDddFile -> link",
+    "snapshots.getSnapShot -> link",
+    "canBase.getCanBaseValues -> link",
+    "canBase.getCanBaseMaskParams -> link",
+    "ecoDriving.getEcoConfig -> link",
+    "ecoDriving.startCalibrationPosition -> link",
+    "ecoDriving.startCalibrationIncl -> link",
+    "ecoDriving.getEcoValues -> link",
+    "statusPoll.getGeoValues -> link",
+    "canBase.startAutodetectCan -> link",
+    "canBase.getAutodetectCan -> link",
+    "statusPoll.getWifiBssidList -> link",
+    "extCanBase.getExtCanBaseValues -> link",
+    "fileSystem.abortReadOrWrite -> link",
+    "firmwareUpdate.getFwHeader -> link",
+    "firmwareUpdate.continueWrireFw -> link",
+    "canLog.startLogCanBus -> link",
+    "fileSystem.makeFile -> link",
+    "fileSystem.delFile -> link",
+    "fileSystem.makeDirectory -> link",
+    "fileSystem.renameFile -> link",
+    "fileSystem.moveFile -> link",
+    "fileSystem.appendDevFile -> link",
+    "scripts.runScript -> link",
+    "scripts.stopScript -> link",
+    "history.getBboxParams -> link",
+    "history.getHistoryRecord -> link",
+    "fuelSensors.checkFile -> link",
+    "firmwareUpdate.startRemoteUpdate -> link",
+    "config.startReadConfiguration -> link",
+    "config.changePassword -> link",
+    "statusPoll.getOWStatus -> link",
+    "statusPoll.getOdometr -> link",
+    "statusPoll.getBleSensorns -> link",
+    "config.disablePin -> link",
+    "usbDiscovery.checkBtradio -> link",
+    "fileSystem.overwriteDevFile -> link",
+    "fileSystem.overwriteBlockFile -> link",
+    "fileSystem.writeNewDevFile -> link",
+    "fileSystem.readFolders -> link",
+    "deviceActions.rebootDev -> link",
+    "fuelSensors.startUpdatingFlsFw -> link",
+    "canFilter.setCurrentCanFilters -> link",
+    "canPusher.setCurrentCanPushers -> link",
+    "canBase.setCurrentCanBaseProg -> link",
+
+    "autoContinuationcheckBox.pressed -> tankCalibration",
+    "autoContinuationTimeLine.editingFinished -> tankCalibration",
+    "provider0Box.activated -> config",
+    "provider1Box.activated -> config",
+    "historyTable.wheelFilter.scrollUp -> history",
+    "historyTable.wheelFilter.scrollDown -> history",
+    "historyTable.keyFilter.scrollUp -> history",
+    "historyTable.keyFilter.scrollDown -> history",
+    "contrAgentLine.returnPressed -> tankCalibration",
+    "customerLine.returnPressed -> tankCalibration",
+    "postCustomerLine.returnPressed -> tankCalibration",
+    "installer1Line.returnPressed -> tankCalibration",
+    "installer2Line.returnPressed -> tankCalibration",
+    "vehicleBrandLine.returnPressed -> tankCalibration",
+    "vehicleModelLine.returnPressed -> tankCalibration",
+    "output0CheckBox.clicked -> deviceActions",
+    "output1CheckBox.clicked -> deviceActions",
+    "output2CheckBox.clicked -> deviceActions",
+    "output3CheckBox.clicked -> deviceActions",
+    "viewChangedOnlyCheckBox.clicked -> canScan",
+    "passLine.textEdited -> config",
+    "usePin0CheckBox.clicked -> config",
+    "usePin1CheckBox.clicked -> config",
+    "enableRemCfg.clicked -> config",
+    "pcFs_view.clicked -> fileSystem",
+    "pcFs_view.doubleClicked -> fileSystem",
+    "deviceFs.activated -> fileSystem",
+    "deviceFs.pressed -> fileSystem",
+    "deviceFs.customContextMenuRequested -> fileSystem",
+    "bleDevsTable.customContextMenuRequested -> bleScan",
+    "canScanTableWidget.customContextMenuRequested -> canScan",
+    "historyTable.verticalScrollBar.valueChanged -> history",
+    "aboutButton.pressed -> about",
+    "helpButton.pressed -> about",
+    "statusCalcButton.pressed -> liveStatus",
+    "status_lbl.linkActivated -> liveStatus",
+    "modemStatusLabel.linkActivated -> liveStatus",
+    "wifiStatusLabel.linkActivated -> liveStatus",
+    "checkUpdatesButton.pressed -> appUpdate",
+    "pawnEditorButton.pressed -> scripts",
+    "canSchematicButton.pressed -> canSchematics",
+    "canBase8_lbl.linkActivated -> canBase",
+    "statusTimer.timeout -> statusPoll",
+    "rebootTimer.timeout -> deviceActions",
+    "autodetectCanTimer.timeout -> canBase",
+    "terminalEdit.customContextMenuRequested -> console",
+    "fls1Source.activated -> tankCalibration",
+    "fls2Source.activated -> tankCalibration",
+    "fls1Model.activated -> tankCalibration",
+    "fls2Model.activated -> tankCalibration",
+    "flsComboBox.activated -> fuelSensors",
+    "flsSmoothTypeComboBox.activated -> fuelSensors",
+    "flsSmoothLevelComboBox.activated -> fuelSensors",
+    "flsTermoCheckBox.clicked -> fuelSensors",
+    "flsMaxVal1023.clicked -> fuelSensors",
+    "flsMaxVal4095.clicked -> fuelSensors",
+    "flsManufacturerComboBox.currentIndexChanged -> fuelSensors",
+    "fls1Manufacturer.currentIndexChanged -> tankCalibration",
+    "fls1SpillManufacturer.currentIndexChanged -> controlSpill",
+    "fls1SpillSource.activated -> controlSpill",
+    "fls2SpillSource.activated -> controlSpill",
+    "vehicleInfoTimer.timeout -> hosting",
+    "useFls2Spill.toggled -> controlSpill",
+    "setFlsLevelsBeforeSpillCheckBox.toggled -> controlSpill",
+    "extCanBaseIdComboBox.currentIndexChanged -> extCanBase",
+
+    "openFileButton.pressed -> config",
+    "saveFileButton.pressed -> config",
+    "readConfigButton.pressed -> config",
+    "writeConfigButton.pressed -> config",
+    "refreshButton.pressed -> config",
+    "restartButton.pressed -> deviceActions",
+    "eraseMemButton.pressed -> deviceActions",
+    "updateFwButton.pressed -> firmwareUpdate",
+    "remCfgButton.pressed -> remoteLink",
+    "btCfgButton.pressed -> bluetooth",
+    "extraSendButton.pressed -> deviceActions",
+    "acceptShortcut.activated -> canFilter",
+    "resetShortcut.activated -> canFilter",
+    "saveShortcut.activated -> canFilter",
+    "openShortcut.activated -> canFilter",
+    "filesRowShortcut.activated -> fileSystem",
+    "testFillShortcut.activated -> tankCalibration",
+    "serviceRowShortcut.activated -> hosting",
+    "factoryExportShortcut.activated -> history",
+    "consoleSaveAction.triggered -> console",
+    "consoleLogAction.triggered -> console",
+    "consoleSilentLogAction.triggered -> console",
+    "consoleClearAction.triggered -> console",
+    "consoleWrapAction.triggered -> console",
+    "consoleColourAction.triggered -> console",
+    "consoleSendListAction.triggered -> console",
+    "fsDeleteAction.triggered -> fileSystem",
+    "fsRenameAction.triggered -> fileSystem",
+    "fsMakeDirAction.triggered -> fileSystem",
+    "fsRefreshAction.triggered -> fileSystem",
+    "fsMakeFileAction.triggered -> fileSystem",
+    "fsCutAction.triggered -> fileSystem",
+    "fsPasteAction.triggered -> fileSystem",
+    "fsViewAction.triggered -> fileSystem",
+    "bleCopyMacAction.triggered -> bleScan",
+    "canFilterAddAction.triggered -> canFilter",
+
+    "window.pageShown -> geofence",
+    "window.pageShown -> hosting",
+    "window.historyClearNeeded -> history",
+    "window.bluetoothCloseNeeded -> link",
+    "liveStatus.updateModemStatusCode -> statusCalculator",
+    "liveStatus.updateSflags -> securityFlags",
+    "liveStatus.updatePflags -> securityFlags",
+    "liveStatus.updateWAflags -> securityFlags",
+    "scripts.scriptFromCfgWriteOk -> config",
+    "config.scriptToSaveReadOk -> config",
+    "extCanBase.endUploadExtCanBaseProg -> config",
+
+    "config.fillNeeded -> config",
+    "config.readStarted -> canInterfaces",
+    "config.readStarted -> canBase",
+    "config.readStarted -> canFilter",
+    "config.readStarted -> canPusher",
+    "config.extCanBaseUploadNeeded -> extCanBase",
+    "liveStatus.statusIconsClearNeeded -> liveStatus",
+    "liveStatus.gsmLevelNeeded -> liveStatus",
+    "bleScan.nextRecordNeeded -> bleScan",
+    "canScan.scanParamsNeeded -> canScan",
+    "geofence.kmlParseNeeded -> geofence",
+    "fuelSensors.updateParamsClearNeeded -> fuelSensors",
+    "fuelSensors.updateFinishNeeded -> fuelSensors",
+    "fuelSensors.sensorInfoResetNeeded -> fuelSensors",
+    "fuelSensors.levelLabelsClearNeeded -> fuelSensors",
+    "tankCalibration.storedCalibrationCheckNeeded -> tankCalibration",
+    "tankCalibration.resumeNeeded -> tankCalibration",
+    "tankCalibration.restartNeeded -> tankCalibration",
+    "canLog.waitFormNeeded -> canLog",
+    "fileSystem.loginCodeNeeded -> fileSystem",
+    "fileSystem.fileViewNeeded -> fileSystem",
+    "dddFiles.saveNeeded -> dddFiles",
+    "snapshots.listNeeded -> snapshots",
+    "snapshots.readNeeded -> snapshots",
+    "snapshots.viewNeeded -> snapshots",
+    "snapshots.abortNeeded -> snapshots",
+    "scripts.listNeeded -> scripts",
+    "scripts.runNeeded -> scripts",
+    "scripts.editorCloseRefused -> scripts",
+    "modelSetup.gpsServiceListNeeded -> config",
+    "modelSetup.statusIconsNeeded -> liveStatus",
+    "modelSetup.netListFormNeeded -> config",
+    "modelSetup.newestLocalFirmwareNeeded -> firmwareUpdate",
+};
+
+QString keyOf(const Row &row)
+{
+    const QString signal = QLatin1String(row.signal);
+    return QLatin1String(row.sender) + QLatin1Char('.') + signal.left(signal.indexOf(QLatin1Char('(')))
+           + QStringLiteral(" -> ") + QLatin1String(row.receiver);
+}
+
+// The end a row names: the window, the link, the catalogue, a controller,
+// or an object of the window by its name (a widget, a timer, a filter, an
+// action, a shortcut); two parts of widgets have names of their own.
+QObject *resolve(MainWindow &window, const QString &name)
+{
+    if (name == QLatin1String("window"))
+        return &window;
+    if (name == QLatin1String("link"))
+        return window.link();
+    if (name == QLatin1String("catalogue"))
+        return window.findChild<DB_Worker *>();
+    if (name == QLatin1String("cmdLine.lineEdit"))
+        return window.form()->cmdLine->lineEdit();
+    if (name == QLatin1String("historyTable.verticalScrollBar"))
+        return window.form()->historyTable->verticalScrollBar();
+    if (auto *controller = window.findChild<FeatureController *>(name, Qt::FindDirectChildrenOnly))
+        return controller;
+    return window.findChild<QObject *>(name);
+}
+
+// What is wrong with a row that should be live; empty when it is live. The
+// check takes the connection away, so each row is checked once per window.
+QString liveProblem(MainWindow &window, const Row &row)
+{
+    QObject *sender = resolve(window, QLatin1String(row.sender));
+    if (!sender)
+        return QStringLiteral("no sender %1").arg(QLatin1String(row.sender));
+    const int signalIndex = sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(row.signal));
+    if (signalIndex < 0)
+        return QStringLiteral("%1 has no signal %2").arg(QLatin1String(row.sender), QLatin1String(row.signal));
+    QObject *receiver = resolve(window, QLatin1String(row.receiver));
+    if (!receiver)
+        return QStringLiteral("no receiver %1").arg(QLatin1String(row.receiver));
+    if (row.method && receiver->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(row.method)) < 0)
+        return QStringLiteral("%1 has no %2").arg(QLatin1String(row.receiver), QLatin1String(row.method));
+    // Typed connections hold no method index: any connection to the receiver counts.
+    if (!QObject::disconnect(sender, sender->metaObject()->method(signalIndex), receiver, QMetaMethod()))
+        return QStringLiteral("%1 is not connected to %2").arg(QLatin1String(row.signal), QLatin1String(row.receiver));
+    return QString();
+}
+
+std::unique_ptr<MainWindow> makeWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    // No device search while the test looks at the connections.
+    window->controller<UsbDiscoveryController>()->searchTimer()->stop();
+    return window;
+}
+
+} // namespace
+
+class TestWiring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsAreLiveUnlessPinned_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(kRows)); ++i)
+            QTest::newRow(qPrintable(keyOf(kRows[i]))) << i;
+    }
+
+    void rowsAreLiveUnlessPinned()
+    {
+        QFETCH(int, index);
+        const Row &row = kRows[index];
+        if (!window)
+            window = makeWindow();
+        const QString problem = liveProblem(*window, row);
+        if (kPinned.contains(keyOf(row)))
+            QVERIFY2(!problem.isEmpty(), "live now: take it off the pinned list");
+        else
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    void pinnedListNamesRowsOfTheTable()
+    {
+        QSet<QString> keys;
+        for (const Row &row : kRows) {
+            QVERIFY2(!keys.contains(keyOf(row)), qPrintable(keyOf(row) + QStringLiteral(" twice")));
+            keys.insert(keyOf(row));
+        }
+        for (const QString &pinned : kPinned)
+            QVERIFY2(keys.contains(pinned), qPrintable(pinned + QStringLiteral(": no such row")));
+        QCOMPARE(QSet<QString>(kPinned.begin(), kPinned.end()).size(), kPinned.size());
+    }
+
+    // A row that names nothing, or the wrong end, is reported, never skipped.
+    void wrongRowsAreReported_data()
+    {
+        QTest::addColumn<QByteArray>("sender");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<QByteArray>("receiver");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("misspelt signal") << QByteArray("link") << QByteArray("changeDeviceState(DevStates)")
+                                         << QByteArray("window") << QByteArray()
+                                         << QStringLiteral("link has no signal changeDeviceState(DevStates)");
+        QTest::newRow("wrong arguments") << QByteArray("link") << QByteArray("changeDeviceStatus(int)")
+                                         << QByteArray("window") << QByteArray()
+                                         << QStringLiteral("link has no signal changeDeviceStatus(int)");
+        QTest::newRow("unknown controller") << QByteArray("statusPol") << QByteArray("destroyed()")
+                                            << QByteArray("window") << QByteArray()
+                                            << QStringLiteral("no sender statusPol");
+        QTest::newRow("missing slot") << QByteArray("link") << QByteArray("setProgress(int)") << QByteArray("window")
+                                      << QByteArray("setMaxProgres(int)")
+                                      << QStringLiteral("window has no setMaxProgres(int)");
+        QTest::newRow("other receiver") << QByteArray("link") << QByteArray("setProgress(int)")
+                                        << QByteArray("config") << QByteArray()
+                                        << QStringLiteral("setProgress(int) is not connected to config");
+    }
+
+    void wrongRowsAreReported()
+    {
+        QFETCH(QByteArray, sender);
+        QFETCH(QByteArray, signal);
+        QFETCH(QByteArray, receiver);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, problem);
+        auto fresh = makeWindow();
+        const Row row{sender.constData(), signal.constData(), receiver.constData(),
+                      method.isEmpty() ? nullptr : method.constData()};
+        QCOMPARE(liveProblem(*fresh, row), problem);
+    }
+
+    void cleanupTestCase() { window.reset(); }
+
+private:
+    std::unique_ptr<MainWindow> window;
+};
+
+QTEST_MAIN(TestWiring)
+#include "tst_wiring.moc"
