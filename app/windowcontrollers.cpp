@@ -50,10 +50,10 @@ void MainWindow::createControllers()
     // Ready: a pending BLE scan record first, then the CAN scan table.
     add(new BleScanController(context));
     add(new GeofenceController(context, *fileSystem));
-    add(new FuelSensorController(context, *fileSystem));
+    auto *fuelSensors = add(new FuelSensorController(context, *fileSystem));
     // Closing: a report being written, then the script editor, then the
     // changes not written.
-    add(new TankCalibrationController(context));
+    add(new TankCalibrationController(context, *fuelSensors, *modelSetup));
     add(new CanScanController(context));
     add(new DddFilesController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));

@@ -78,6 +78,8 @@ public:
     int fuelSensorProtocol() const { return flsProtocol; }
     quint8 calcFlsCrc(const QByteArray &bytes) const;
     void setConfigurationObject(QJsonObject *cfgObj) { configObject = cfgObj; }
+    // The read copy the link fills (null until the window sets it).
+    const QJsonObject *configurationObject() const { return configObject; }
 
     // True while an answer is awaited.
     bool getDeviceWaitAnswerState() const { return answerTimer->isActive(); }

@@ -122,12 +122,13 @@ MainWindow::MainWindow(QWidget *parent)
     fillTimeZones();
     ui->logo_text->setPixmap(QIcon(QStringLiteral(":/pict/svg/logo_text.svg")).pixmap(200, 40));
 
+    // The shortcuts exist before the features connect them.
+    createToolButtons();
     // Every connection: the window's own, then each controller's.
     wireWindow();
     for (FeatureController *controller : qAsConst(controllers))
         controller->wire();
     ui->stackedWidget->setCurrentIndex(STATUS_PAGE);
-    createToolButtons();
 
     // The first device search runs once the event loop runs.
     qDebug() << "App constructor end, start enumerate devices...";

@@ -169,26 +169,6 @@
 <context>
     <name>FuelSensorController</name>
     <message>
-        <source>Без сглаживания</source>
-        <translation>No smoothing</translation>
-    </message>
-    <message>
-        <source>Бак до 200л</source>
-        <translation>Tank up to 200 l</translation>
-    </message>
-    <message>
-        <source>Бак от 200 до 1000л</source>
-        <translation>Tank from 200 to 1000 l</translation>
-    </message>
-    <message>
-        <source>Бак более 1000л</source>
-        <translation>Tank over 1000 l</translation>
-    </message>
-    <message>
-        <source>Тяжелые условия</source>
-        <translation>Harsh conditions</translation>
-    </message>
-    <message>
         <source>Обновление прошивки ДУТ</source>
         <translation>Fuel level sensor firmware update</translation>
     </message>
@@ -199,6 +179,98 @@
     <message>
         <source>Ошибка загрузки прошивки ДУТ</source>
         <translation>Failed to upload the fuel level sensor firmware</translation>
+    </message>
+    <message>
+        <source>LLS</source>
+        <translation>LLS</translation>
+    </message>
+    <message>
+        <source> (адр: </source>
+        <translation> (addr: </translation>
+    </message>
+    <message>
+        <source>ДУТ </source>
+        <translation>Sensor </translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ошибка установки параметров ДУТ</source>
+        <translation>Failed to set the sensor parameters</translation>
+    </message>
+    <message>
+        <source>Установить текущий уровень в качестве полного?</source>
+        <translation>Set the current level as the full level?</translation>
+    </message>
+    <message>
+        <source>Установить текущий уровень в качестве пустого?</source>
+        <translation>Set the current level as the empty level?</translation>
+    </message>
+    <message>
+        <source>Установка уровня</source>
+        <translation>Level setting</translation>
+    </message>
+    <message>
+        <source>Установка полного</source>
+        <translation>Full level</translation>
+    </message>
+    <message>
+        <source>Установка пустого</source>
+        <translation>Empty level</translation>
+    </message>
+    <message>
+        <source>Ошибка установки уровня полного</source>
+        <translation>Failed to set the full level</translation>
+    </message>
+    <message>
+        <source>Ошибка установки уровня пустого</source>
+        <translation>Failed to set the empty level</translation>
+    </message>
+    <message>
+        <source>Уровень полного успешно установлен (</source>
+        <translation>Full level set (</translation>
+    </message>
+    <message>
+        <source>Уровень пустого успешно установлен (</source>
+        <translation>Empty level set (</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Настройка ДУТ Italon возможна только если подключен один ДУТ на шине</source>
+        <translation>An Italon sensor can be set up only while it is the one sensor on the bus</translation>
+    </message>
+    <message>
+        <source>Запрос информации о ДУТах</source>
+        <translation>Asking the fuel sensors</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения информации с ДУТа</source>
+        <translation>Failed to read the sensor information</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения параметров с ДУТа</source>
+        <translation>Failed to read the sensor parameters</translation>
+    </message>
+    <message>
+        <source>Не удалось определить модель ДУТа, выберите модель из списка</source>
+        <translation>The sensor model is unknown, choose it from the list</translation>
+    </message>
+    <message>
+        <source>Применение прошивки ДУТ</source>
+        <translation>Applying the sensor firmware</translation>
+    </message>
+    <message>
+        <source>обновление прошивки ДУТ</source>
+        <translation>sensor firmware update</translation>
+    </message>
+    <message>
+        <source>ДУТ успешно обновлен, обновить другой ДУТ?</source>
+        <translation>The sensor has been updated. Update another sensor?</translation>
     </message>
 </context>
 <context>
@@ -321,6 +393,114 @@
     <message>
         <source>Имеется не завершенная тарировка. Для продолжения тарировки нажмите &quot;Да&quot;, для начала новой тарировки &quot;Сбросить&quot;, покинуть мастер - &quot;Отмена&quot;</source>
         <translation>There is an unfinished calibration. To continue it press &quot;Yes&quot;, to start a new calibration &quot;Reset&quot;, to leave the wizard &quot;Cancel&quot;</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Для продолжения необходимо заполнить все обязательные поля отмеченные *</source>
+        <translation>Fill in every required field marked * to go on</translation>
+    </message>
+    <message>
+        <source>Выбор источника</source>
+        <translation>Data source</translation>
+    </message>
+    <message>
+        <source>Источником данных выбран один и тот же ДУТ!</source>
+        <translation>The same sensor is chosen as both data sources!</translation>
+    </message>
+    <message>
+        <source>С ДУТа </source>
+        <translation>Sensor </translation>
+    </message>
+    <message>
+        <source> нет сигнала!</source>
+        <translation> gives no signal!</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить состояние тарировки: </source>
+        <translation>The calibration state could not be saved: </translation>
+    </message>
+    <message>
+        <source>Удалить все данные тарировки?</source>
+        <translation>Delete all calibration data?</translation>
+    </message>
+    <message>
+        <source>Начать тарировку</source>
+        <translation>Start calibration</translation>
+    </message>
+    <message>
+        <source>Ожидание поиска спутников</source>
+        <translation>Waiting for satellites</translation>
+    </message>
+    <message>
+        <source>Координаты местоположения не определены, ожидание поиска спутников в течении 5 минут</source>
+        <translation>The position is unknown; waiting up to 5 minutes for satellites</translation>
+    </message>
+    <message>
+        <source>Некорректное время терминала или нет данных о БС.
+Невозможно начать тарировку без этих данных!</source>
+        <translation>The tracker time is wrong or there are no cell data.
+The calibration cannot start without them!</translation>
+    </message>
+    <message>
+        <source>Перед началом тарирования не забудьте провести калибровку счетчика!</source>
+        <translation>Calibrate the flow meter before the calibration starts!</translation>
+    </message>
+    <message>
+        <source>Пролито</source>
+        <translation>Poured</translation>
+    </message>
+    <message>
+        <source>Объём
+пролива
+ДУТа1</source>
+        <translation>Pour
+volume
+sensor 1</translation>
+    </message>
+    <message>
+        <source>Значение
+ДУТа1</source>
+        <translation>Value
+sensor 1</translation>
+    </message>
+    <message>
+        <source>Объём
+пролива
+ДУТа2</source>
+        <translation>Pour
+volume
+sensor 2</translation>
+    </message>
+    <message>
+        <source>Значение
+ДУТа2</source>
+        <translation>Value
+sensor 2</translation>
+    </message>
+    <message>
+        <source>Время
+пролива</source>
+        <translation>Pour
+time</translation>
+    </message>
+    <message>
+        <source>Время
+стабилизации</source>
+        <translation>Settling
+time</translation>
+    </message>
+    <message>
+        <source>Завершить тарировку бака 1</source>
+        <translation>Finish tank 1 calibration</translation>
+    </message>
+    <message>
+        <source>Объём
+пролива</source>
+        <translation>Pour
+volume</translation>
     </message>
 </context>
 <context>

@@ -169,26 +169,6 @@
 <context>
     <name>FuelSensorController</name>
     <message>
-        <source>Без сглаживания</source>
-        <translation>Sin suavizado</translation>
-    </message>
-    <message>
-        <source>Бак до 200л</source>
-        <translation>Depósito de hasta 200 l</translation>
-    </message>
-    <message>
-        <source>Бак от 200 до 1000л</source>
-        <translation>Depósito de 200 a 1000 l</translation>
-    </message>
-    <message>
-        <source>Бак более 1000л</source>
-        <translation>Depósito de más de 1000 l</translation>
-    </message>
-    <message>
-        <source>Тяжелые условия</source>
-        <translation>Condiciones severas</translation>
-    </message>
-    <message>
         <source>Обновление прошивки ДУТ</source>
         <translation>Actualización del firmware del sensor de combustible</translation>
     </message>
@@ -199,6 +179,98 @@
     <message>
         <source>Ошибка загрузки прошивки ДУТ</source>
         <translation>Error al cargar el firmware del sensor de combustible</translation>
+    </message>
+    <message>
+        <source>LLS</source>
+        <translation>LLS</translation>
+    </message>
+    <message>
+        <source> (адр: </source>
+        <translation> (addr: </translation>
+    </message>
+    <message>
+        <source>ДУТ </source>
+        <translation>Sensor </translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ошибка установки параметров ДУТ</source>
+        <translation>Error al ajustar los parámetros del sensor</translation>
+    </message>
+    <message>
+        <source>Установить текущий уровень в качестве полного?</source>
+        <translation>¿Fijar el nivel actual como nivel lleno?</translation>
+    </message>
+    <message>
+        <source>Установить текущий уровень в качестве пустого?</source>
+        <translation>¿Fijar el nivel actual como nivel vacío?</translation>
+    </message>
+    <message>
+        <source>Установка уровня</source>
+        <translation>Ajuste de nivel</translation>
+    </message>
+    <message>
+        <source>Установка полного</source>
+        <translation>Nivel lleno</translation>
+    </message>
+    <message>
+        <source>Установка пустого</source>
+        <translation>Nivel vacío</translation>
+    </message>
+    <message>
+        <source>Ошибка установки уровня полного</source>
+        <translation>Error al fijar el nivel lleno</translation>
+    </message>
+    <message>
+        <source>Ошибка установки уровня пустого</source>
+        <translation>Error al fijar el nivel vacío</translation>
+    </message>
+    <message>
+        <source>Уровень полного успешно установлен (</source>
+        <translation>Nivel lleno fijado (</translation>
+    </message>
+    <message>
+        <source>Уровень пустого успешно установлен (</source>
+        <translation>Nivel vacío fijado (</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Настройка ДУТ Italon возможна только если подключен один ДУТ на шине</source>
+        <translation>Un sensor Italon solo se puede configurar cuando es el único sensor del bus</translation>
+    </message>
+    <message>
+        <source>Запрос информации о ДУТах</source>
+        <translation>Consultando los sensores de combustible</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения информации с ДУТа</source>
+        <translation>Error al leer la información del sensor</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения параметров с ДУТа</source>
+        <translation>Error al leer los parámetros del sensor</translation>
+    </message>
+    <message>
+        <source>Не удалось определить модель ДУТа, выберите модель из списка</source>
+        <translation>Modelo del sensor desconocido, elíjalo de la lista</translation>
+    </message>
+    <message>
+        <source>Применение прошивки ДУТ</source>
+        <translation>Aplicando el firmware del sensor</translation>
+    </message>
+    <message>
+        <source>обновление прошивки ДУТ</source>
+        <translation>actualización del firmware del sensor</translation>
+    </message>
+    <message>
+        <source>ДУТ успешно обновлен, обновить другой ДУТ?</source>
+        <translation>El sensor se ha actualizado. ¿Actualizar otro sensor?</translation>
     </message>
 </context>
 <context>
@@ -321,6 +393,114 @@
     <message>
         <source>Имеется не завершенная тарировка. Для продолжения тарировки нажмите &quot;Да&quot;, для начала новой тарировки &quot;Сбросить&quot;, покинуть мастер - &quot;Отмена&quot;</source>
         <translation>Hay una calibración sin terminar. Para continuarla pulse &quot;Sí&quot;; para empezar una nueva, &quot;Restablecer&quot;; para salir del asistente, &quot;Cancelar&quot;</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Для продолжения необходимо заполнить все обязательные поля отмеченные *</source>
+        <translation>Rellene todos los campos obligatorios marcados con * para continuar</translation>
+    </message>
+    <message>
+        <source>Выбор источника</source>
+        <translation>Fuente de datos</translation>
+    </message>
+    <message>
+        <source>Источником данных выбран один и тот же ДУТ!</source>
+        <translation>¡Se eligió el mismo sensor como ambas fuentes de datos!</translation>
+    </message>
+    <message>
+        <source>С ДУТа </source>
+        <translation>El sensor </translation>
+    </message>
+    <message>
+        <source> нет сигнала!</source>
+        <translation> no da señal!</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить состояние тарировки: </source>
+        <translation>No se pudo guardar el estado de la calibración: </translation>
+    </message>
+    <message>
+        <source>Удалить все данные тарировки?</source>
+        <translation>¿Borrar todos los datos de la calibración?</translation>
+    </message>
+    <message>
+        <source>Начать тарировку</source>
+        <translation>Iniciar calibración</translation>
+    </message>
+    <message>
+        <source>Ожидание поиска спутников</source>
+        <translation>Esperando a los satélites</translation>
+    </message>
+    <message>
+        <source>Координаты местоположения не определены, ожидание поиска спутников в течении 5 минут</source>
+        <translation>La posición es desconocida; esperando hasta 5 minutos a los satélites</translation>
+    </message>
+    <message>
+        <source>Некорректное время терминала или нет данных о БС.
+Невозможно начать тарировку без этих данных!</source>
+        <translation>La hora del rastreador es incorrecta o no hay datos de celdas.
+¡La calibración no puede empezar sin ellos!</translation>
+    </message>
+    <message>
+        <source>Перед началом тарирования не забудьте провести калибровку счетчика!</source>
+        <translation>¡Calibre el caudalímetro antes de empezar la calibración!</translation>
+    </message>
+    <message>
+        <source>Пролито</source>
+        <translation>Vertido</translation>
+    </message>
+    <message>
+        <source>Объём
+пролива
+ДУТа1</source>
+        <translation>Volumen
+vertido
+sensor 1</translation>
+    </message>
+    <message>
+        <source>Значение
+ДУТа1</source>
+        <translation>Valor
+sensor 1</translation>
+    </message>
+    <message>
+        <source>Объём
+пролива
+ДУТа2</source>
+        <translation>Volumen
+vertido
+sensor 2</translation>
+    </message>
+    <message>
+        <source>Значение
+ДУТа2</source>
+        <translation>Valor
+sensor 2</translation>
+    </message>
+    <message>
+        <source>Время
+пролива</source>
+        <translation>Tiempo
+de vertido</translation>
+    </message>
+    <message>
+        <source>Время
+стабилизации</source>
+        <translation>Tiempo de
+estabilización</translation>
+    </message>
+    <message>
+        <source>Завершить тарировку бака 1</source>
+        <translation>Terminar la calibración del depósito 1</translation>
+    </message>
+    <message>
+        <source>Объём
+пролива</source>
+        <translation>Volumen
+vertido</translation>
     </message>
 </context>
 <context>
