@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <optional>
+
 class FuelSensorController;
 class ModelSetupController;
 class QTableWidget;
@@ -74,8 +76,14 @@ public:
     WaitNextCalibrationForm *stepDialog() const { return waitNextCalibrationForm; }
     CalibrationStateFile &stateFile() { return calibrationFile; }
 
-    // The fuel answer of the status polling: during a calibration the
-    // readings of the chosen sensors go into the windows.
+    // The level samples of a step (the status polling's fuel answers): a
+    // level, or none where the sensor gave no value, which is left out.
+    bool waitingForSample() const;
+    void tank1Sample(std::optional<quint16> level);
+    void tank2Sample(std::optional<quint16> level);
+    void bothSample(std::optional<quint16> level1, std::optional<quint16> level2);
+    // A fuel answer: routed to the samples above while a step waits for
+    // them, else the temperature of sensor 1 is kept for the advice.
     void fuelLevels(const QList<FUEL_PARAMS> &fuel);
 
 public slots:
@@ -124,7 +132,7 @@ private:
     QJsonObject startKeys() const;
 
     // Steps.
-    void showReading(const LevelSampler::Display &display);
+    void takeSample(const LevelSampler::Display &display);
     void fixStep();
     bool tank2Shown() const;
     void confirmCalibration(double spill, bool endFlag);

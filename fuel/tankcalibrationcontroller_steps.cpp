@@ -78,36 +78,53 @@ void TankCalibrationController::fuelLevels(const QList<FUEL_PARAMS> &fuel)
 {
     if (fuel.isEmpty())
         return;
-    if (!run.calibrationStarted || !waitNextCalibrationForm) {
+    if (!waitingForSample()) {
         const int position = ui->fls1Source->currentData().toInt();
         if (ui->fls1Source->currentData().isValid() && position >= 0 && position < fuel.size())
             run.report.fuelTemperature = fuel.at(position).temperature;
         return;
     }
-    const std::optional<quint16> level1 = reading(fuel, ui->fls1Source);
-    const std::optional<quint16> level2 = reading(fuel, ui->fls2Source);
+    if (tank2Shown()) {
+        tank2Sample(reading(fuel, ui->fls2Source));
+        return;
+    }
     const bool twoTogether = ui->useFls2->isChecked()
                              && (!ui->useTank2->isChecked() || ui->communicatingTanks->isChecked());
-    std::optional<LevelSampler::Display> display;
-    if (tank2Shown()) {
-        if (level2)
-            display = run.sampler.addTank2(*level2);
-    } else if (twoTogether) {
-        if (level1 && level2)
-            display = run.sampler.addBoth(*level1, *level2);
-    } else if (level1) {
-        display = run.sampler.addTank1(*level1);
-    }
-    if (!display)
-        return;
+    if (twoTogether)
+        bothSample(reading(fuel, ui->fls1Source), reading(fuel, ui->fls2Source));
+    else
+        tank1Sample(reading(fuel, ui->fls1Source));
+}
+
+bool TankCalibrationController::waitingForSample() const
+{
+    return run.calibrationStarted && waitNextCalibrationForm;
+}
+
+void TankCalibrationController::tank1Sample(std::optional<quint16> level)
+{
+    if (waitingForSample() && level)
+        takeSample(run.sampler.addTank1(*level));
+}
+
+void TankCalibrationController::tank2Sample(std::optional<quint16> level)
+{
+    if (waitingForSample() && level)
+        takeSample(run.sampler.addTank2(*level));
+}
+
+void TankCalibrationController::bothSample(std::optional<quint16> level1, std::optional<quint16> level2)
+{
+    // The pair is read at one index: a missing value leaves the pair out.
+    if (waitingForSample() && level1 && level2)
+        takeSample(run.sampler.addBoth(*level1, *level2));
+}
+
+void TankCalibrationController::takeSample(const LevelSampler::Display &display)
+{
     run.clock.readingArrived();
     if (!run.sampler.lastLog().isEmpty())
         qDebug().noquote() << run.sampler.lastLog();
-    showReading(*display);
-}
-
-void TankCalibrationController::showReading(const LevelSampler::Display &display)
-{
     waitNextCalibrationForm->setFlsValueAndState(display.value1, display.value2, pictureOf(display.picture));
 }
 
