@@ -63,6 +63,7 @@ private slots:
     void levelSetOfNoSensorSendsNothing();
     void manualSmoothing_data();
     void manualSmoothing();
+    void restoreSequenceMarksSensor2First();
     void italonAveragingIsKeptIn2To128_data();
     void italonAveragingIsKeptIn2To128();
     void italonOnlyAloneOnTheBus();
@@ -216,6 +217,32 @@ void TestFuelPage::manualSmoothing()
     QTRY_VERIFY(!prompts.asked.isEmpty());
     QCOMPARE(prompts.asked.last().text, box);
     QCOMPARE(rig.tracker.received, QStringList(QVector<QString>(writes, line).toList()));
+}
+
+void TestFuelPage::restoreSequenceMarksSensor2First()
+{
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor("address=1"));
+    QVERIFY(rig.tracker.flsBus.addSensor("address=2"));
+    FuelSensorState &state = rig.sensors()->state();
+    state.fls1Info.adr = 1;
+    state.fls1Info.smoothLevel = 6;
+    state.fls2Info.adr = 2;
+    state.fls2Info.smoothLevel = 9;
+    // The end of a calibration sets the smoothing back, sensor 2 first.
+    state.sequence.calibrationStarted = true;
+    state.sequence.startCalibrationFlag = false;
+    state.smoothSetFlsCount = 2;
+    QSignalSpy handedBack(rig.sensors(), &FuelSensorController::calibrationEndStepNeeded);
+    rig.sensors()->writeSmoothing(state.fls2Info, state.fls2Info.smoothLevel);
+    QTRY_COMPARE(handedBack.count(), 1);
+    QVERIFY(state.fls2Info.smoothRestored && !state.fls1Info.smoothRestored);
+    QCOMPARE(state.smoothSetFlsCount, 1);
+    rig.sensors()->writeSmoothing(state.fls1Info, state.fls1Info.smoothLevel);
+    QTRY_COMPARE(handedBack.count(), 2);
+    QVERIFY(state.fls1Info.smoothRestored);
+    QCOMPARE(int(state.fls1Info.smoothLevel), 6);
+    QCOMPARE(state.smoothSetFlsCount, 0);
 }
 
 void TestFuelPage::italonAveragingIsKeptIn2To128_data()

@@ -2,11 +2,11 @@
 
 #include <QFile>
 
-PtyTracker::PtyTracker(const QString &linkPath, const QString &serial)
+PtyTracker::PtyTracker(const QString &linkPath, const QString &serial, const QStringList &arguments)
     : linkPath(linkPath), serial(serial)
 {
     process.setProgram(QStringLiteral(TRKSIM_PROGRAM));
-    process.setArguments({QStringLiteral("--pty"), QStringLiteral("--serial"), serial});
+    process.setArguments(QStringList{QStringLiteral("--pty"), QStringLiteral("--serial"), serial} + arguments);
 }
 
 PtyTracker::~PtyTracker()

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 // tools/trksim serving the simulated tracker on a pseudo-terminal, reached
 // through a symbolic link at a fixed path, as the program sees a tracker
@@ -9,7 +10,8 @@
 class PtyTracker
 {
 public:
-    PtyTracker(const QString &linkPath, const QString &serial);
+    // `arguments` go to trksim after its own (--fls, --log, --options, ...).
+    PtyTracker(const QString &linkPath, const QString &serial, const QStringList &arguments = {});
     ~PtyTracker();
 
     // Starts trksim and points linkPath at its pseudo-terminal.
