@@ -21,13 +21,16 @@
 #include "monitor/geofencecontroller.h"
 #include "monitor/livestatuscontroller.h"
 #include "monitor/statuspollcontroller.h"
+#include "online/appupdatecontroller.h"
 #include "online/firmwareupdatecontroller.h"
 #include "online/hostingcontroller.h"
 #include "scripts/scriptcontroller.h"
+#include "shell/bluetoothcontroller.h"
 #include "shell/consolecontroller.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/deviceselectioncontroller.h"
 #include "shell/modelsetupcontroller.h"
+#include "shell/remotelinkcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
 void MainWindow::createControllers()
@@ -39,11 +42,12 @@ void MainWindow::createControllers()
     };
     // Leave guards: the debug output, then the auto-detection, then the BLE scan.
     console = add(new ConsoleController(context));
-    deviceActions = add(new DeviceActionsController(context));
     usbDiscovery = add(new UsbDiscoveryController(context));
-    add(new DeviceSelectionController(context));
+    auto *deviceSelection = add(new DeviceSelectionController(context));
+    add(new BluetoothController(context, *deviceSelection));
+    add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
-    add(new StatusPollController(context, *usbDiscovery, *modelSetup));
+    auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new LiveStatusController(context));
     auto *fileSystem = add(new FileSystemController(context));
     add(new CanBaseController(context));
@@ -59,11 +63,13 @@ void MainWindow::createControllers()
     add(new SnapshotController(context, *fileSystem));
     add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem));
+    deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
     add(new ExtCanBaseController(context, *fileSystem, *config));
     add(new CanLogCaptureController(context));
     add(new CanFilterController(context));
     add(new CanPusherController(context));
     add(new HistoryController(context));
-    add(new FirmwareUpdateController(context, *fileSystem, *config));
+    auto *appUpdate = add(new AppUpdateController(context));
+    add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
     add(new HostingController(context));
 }

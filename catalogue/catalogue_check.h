@@ -7,6 +7,6 @@ class QWidget;
 constexpr int CatalogueDamagedExitCode = 2;
 
 // Checks devices.db at start. On failure shows the critical message (through
-// Prompt) and answers false: the caller then ends the program with
+// Prompt, in the language of the settings) and answers false: the caller then ends the program with
 // CatalogueDamagedExitCode.
 bool checkCatalogueAtStart(DB_Worker *worker, QWidget *parent);

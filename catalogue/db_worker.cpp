@@ -104,6 +104,21 @@ QString DB_Worker::checkDbFailureText()
                       "Выполните переустановку конфигуратора.");
 }
 
+QStringList DB_Worker::missingTables(const QStringList &tables)
+{
+    // The fixed tables of devices.db; the model and group tables differ by product.
+    static const char *const required[] = {
+        "mainInfo", "ids", "gprsList", "gpsList", "statusBits",
+        "modemStatus", "wifiStatus", "scriptErrStates", "can_base",
+    };
+    QStringList missing;
+    for (const char *table : required) {
+        if (!tables.contains(QLatin1String(table)))
+            missing.append(QLatin1String(table));
+    }
+    return missing;
+}
+
 bool DB_Worker::isSafeTableName(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("^[0-9A-Za-z_]+$"));
@@ -128,17 +143,20 @@ bool DB_Worker::checkDb()
         return false;
     }
 
-    // The check passes only when SQLite itself reports the file intact.
+    // The check passes only when SQLite itself reports the file intact and
+    // the tables the catalogue reads are there (an empty file is intact).
     bool intact = false;
     {
         QSqlQuery query(*database);
         if (!query.exec(QStringLiteral("PRAGMA integrity_check;"))) {
             qDebug().noquote() << "Error DB! " + query.lastError().text();
-        } else if (query.next() && query.value(0).toString() == QLatin1String("ok")) {
+        } else if (!query.next() || query.value(0).toString() != QLatin1String("ok")) {
+            qDebug().noquote() << "Error DB! " + query.value(0).toString();
+        } else if (const QStringList missing = missingTables(database->tables()); !missing.isEmpty()) {
+            qDebug().noquote() << "Error DB! missing tables: " + missing.join(QStringLiteral(", "));
+        } else {
             intact = true;
             logTagged(QStringLiteral("DB check OK"), 17);
-        } else {
-            qDebug().noquote() << "Error DB! " + query.value(0).toString();
         }
     }
     database->close();

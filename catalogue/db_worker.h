@@ -42,6 +42,8 @@ public:
 
     // True for a name that may be spliced into SQL as a table name.
     static bool isSafeTableName(const QString &name);
+    // The fixed tables of devices.db that `tables` lacks.
+    static QStringList missingTables(const QStringList &tables);
 
 public slots:
     bool checkDb();

@@ -255,13 +255,10 @@ void PlanBuilder::identify()
                                                          ? params.serialNumber
                                                          : context.shownSerialNumber));
 
-    int usb71xPackSize =
+    // Like the other packet sizes: a block of 1 to 1024 bytes, or the default
+    // (the settings table keeps the range).
+    const int usb71xPackSize =
         settingValue(QStringLiteral("Device"), QStringLiteral("Usb71xMaxPackSize")).toInt();
-    // Like the other packet sizes: a block of 1 to 1024 bytes, or the default.
-    if (usb71xPackSize < 1 || usb71xPackSize > 1024) {
-        qWarning() << "Device/Usb71xMaxPackSize out of range, 320 used";
-        usb71xPackSize = 320;
-    }
     if (isUsb71xModel(params.device) && !context.btMode && !context.remoteMode)
         plan.usbPackSize = usb71xPackSize;
 

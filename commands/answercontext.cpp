@@ -155,7 +155,7 @@ void AnswerContext::awaitAnotherAnswer()
     }
     dev.retryCount = quint8(qMin(dev.reaskCount, 255));
     ++dev.reaskCount;
-    dev.answerTimer->start(dev.writeMode ? dev.writeTimeoutMs : dev.readTimeoutMs);
+    dev.startAnswerTimer(dev.writeMode ? dev.writeTimeoutMs : dev.readTimeoutMs);
 }
 
 void AnswerContext::report(DevStates state)

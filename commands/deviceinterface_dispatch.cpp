@@ -83,13 +83,13 @@ void DeviceInterface::answerTimeout()
                               .arg(retryCount)
                               .arg(pendingCmd);
     if (writeMode) {
-        answerTimer->start(writeTimeoutMs);
+        startAnswerTimer(writeTimeoutMs);
         const QString line = lastCommand; // writeCommand() clears lastCommand while it sends
         writeCommand(line);
         return;
     }
 
-    answerTimer->start(readTimeoutMs);
+    startAnswerTimer(readTimeoutMs);
     if (pendingCmd == CMD_BATCH_CONFIG_READ) {
         // The open commands go out again, counted like any other resend.
         sendMultiCmd();

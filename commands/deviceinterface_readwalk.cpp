@@ -114,7 +114,7 @@ void DeviceInterface::deviceWriteEnd()
     emit setProgressValue(0);
     hostId = 0;
     qDebug().noquote() << "Write config done!/C:14";
-    rxBuffer.clear();
+    forgetReceived();
     writeMode = false; // "RELOAD" goes out with the read time-out and is not kept for a resend
     echoMask = SecretMask();
     reloadDevice();

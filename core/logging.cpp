@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -108,6 +109,37 @@ TaggedMessage splitColourTag(const QString &message)
     return result;
 }
 
+QString escapeControls(const QString &text)
+{
+    const auto isControl = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; };
+    if (std::none_of(text.cbegin(), text.cend(), isControl))
+        return text;
+
+    struct Named
+    {
+        ushort code;
+        const char *shown;
+    };
+    static const Named named[] = {
+        {'\r', "\\r"}, {'\n', "\\n"}, {'\t', "\\t"}, {0x1B, "\\e"}, {0, "\\0"},
+    };
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (!isControl(c)) {
+            escaped.append(c);
+            continue;
+        }
+        const auto row = std::find_if(std::begin(named), std::end(named),
+                                      [c](const Named &n) { return n.code == c.unicode(); });
+        if (row != std::end(named))
+            escaped.append(QLatin1String(row->shown));
+        else
+            escaped.append(QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')));
+    }
+    return escaped;
+}
+
 QString consoleColour(int colourTag)
 {
     for (const ColourEntry &entry : kColours) {
@@ -139,16 +171,23 @@ QString logFilePath(const QDate &date)
                   + QStringLiteral(".log"));
 }
 
-bool openLogFile(const QString &path)
+bool openLogFile(const QString &path, QString *error)
 {
     QMutexLocker locker(&outputLock);
     if (logFile.isOpen())
         return logToFile;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("the folder %1 cannot be created").arg(folder);
         return false;
+    }
     logFile.setFileName(path);
-    if (!logFile.open(QIODevice::Append | QIODevice::Text))
+    if (!logFile.open(QIODevice::Append | QIODevice::Text)) {
+        if (error)
+            *error = logFile.errorString();
         return false;
+    }
     logStream.setDevice(&logFile);
     logStream.setCodec("UTF-8");
     logToFile = true;
@@ -185,7 +224,8 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     }
     insideHandler = true;
 
-    const TaggedMessage tagged = splitColourTag(message);
+    TaggedMessage tagged = splitColourTag(message);
+    tagged.text = escapeControls(tagged.text);
     appendToConsole(consoleHtml(consoleColour(tagged.colourTag), tagged.text));
 
     QMutexLocker locker(&outputLock);

@@ -19,6 +19,11 @@ struct TaggedMessage
 };
 
 TaggedMessage splitColourTag(const QString &message);
+// The text with every control character written visibly: CR, LF, tab, ESC
+// and NUL as \r, \n, \t, \e and \0, the others as \xNN. Messages carry
+// text from the tracker, a server or a file: escaped, one message stays one
+// line of the log and cannot pass for another entry or drive a terminal.
+QString escapeControls(const QString &text);
 QString consoleColour(int colourTag);
 // One console paragraph; the text is escaped, so it always shows literally.
 QString consoleHtml(const QString &colour, const QString &text);
@@ -29,8 +34,9 @@ QString logFileLine(QtMsgType type, const QDateTime &time, const QString &text);
 // Logs/orvik7xx_<dd.MM.yyyy>.log under the writable root.
 QString logFilePath(const QDate &date);
 // Opens the day's file for appending (the folder is created when missing);
-// false when that fails. Opening again while a file is open changes nothing.
-bool openLogFile(const QString &path);
+// false when that fails, with the reason in *error. Opening again while a
+// file is open changes nothing.
+bool openLogFile(const QString &path, QString *error = nullptr);
 bool isLoggingToFile();
 void closeLogFile();
 

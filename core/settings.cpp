@@ -39,17 +39,25 @@ const QVector<SettingDefinition> &definitionTable()
         // The tracker link and the tracker's own paths.
         {"Device", "UsbMaxPackSize", Type::Int, 1024, Missing::Written, 1, 1024},
         {"Device", "RemMaxPackSize", Type::Int, 967, Missing::Written, 1, 1024},
-        {"Device", "Usb71xMaxPackSize", Type::Int, 320, Missing::Written},
-        {"Device", "UsbReadTimeout", Type::Int, 7000, Missing::Written},
-        {"Device", "UsbWriteTimeout", Type::Int, 15000, Missing::Written},
-        {"Device", "RemoteReadTimeout", Type::Int, 25000, Missing::Written},
-        {"Device", "ReqestCount", Type::Int, 2, Missing::Written},
-        {"Device", "GetStatusTime", Type::Int, 900, Missing::Written},
+        {"Device", "Usb71xMaxPackSize", Type::Int, 320, Missing::Written, 1, 1024},
+        // Answer time-outs: a healthy tracker answers well within a second;
+        // ten minutes is longer than any command takes.
+        {"Device", "UsbReadTimeout", Type::Int, 7000, Missing::Written, 1000, 600000},
+        {"Device", "UsbWriteTimeout", Type::Int, 15000, Missing::Written, 1000, 600000},
+        {"Device", "RemoteReadTimeout", Type::Int, 25000, Missing::Written, 1000, 600000},
+        // Resends of an unanswered request (0: the user is asked at once).
+        {"Device", "ReqestCount", Type::Int, 2, Missing::Written, 0, 10},
+        // The status poll: not faster than the link answers, at least once an hour.
+        {"Device", "GetStatusTime", Type::Int, 900, Missing::Written, 200, 3600000},
         {"Device", "ScriptDirectory", Type::Text, "/eeprom/", Missing::Written},
         {"Device", "SnapshotDirectory", Type::Text, "/flash/camera/", Missing::Written},
         {"Device", "ExtCanBaseProgPath", Type::Text, "/eeprom/", Missing::Written},
         {"Device", "VID", Type::Text, QVariant(), Missing::Kept},
         {"Device", "PID", Type::Text, QVariant(), Missing::Kept},
+
+        // The trackers' Bluetooth pairing PIN (four digits), answered only
+        // for the tracker being opened; never logged.
+        {"Bluetooth", "Pin", Type::Text, "1234", Missing::Kept},
 
         {"Language", "lang", Type::Language, QVariant(), Missing::Written},
 
@@ -77,6 +85,26 @@ const QVector<SettingDefinition> &definitionTable()
         // its own server here.
         {"UpdateServer", "IP", Type::Text, "127.0.0.1", Missing::WrittenAsGroup},
         {"UpdateServer", "Port", Type::Port, 12358, Missing::WrittenAsGroup},
+        // The update server's FTP service and its two shared accounts (each
+        // one text used as user name and password). Never logged.
+        {"UpdateServer", "FtpPort", Type::Port, 21, Missing::Kept},
+        {"UpdateServer", "FirmwareAccount", Type::Text, "orvikfw", Missing::Kept},
+        {"UpdateServer", "UpdateAccount", Type::Text, "orvikupd", Missing::Kept},
+        // Further "host:port" pairs of the internet test, comma separated;
+        // empty: only the update host is tried.
+        {"UpdateServer", "ProbeHosts", Type::Text, "", Missing::Kept},
+        // Base64 Ed25519 public key that program updates must be signed with.
+        {"UpdateServer", "UpdateKey", Type::Text, "s7RXkvzOoxVwAdLwOsP+FlQ8A2YLv515O6gZQ3wPlJo=", Missing::Kept},
+        // The page that shows a tracker's change list by its identity.
+        {"App", "QrServiceUrl", Type::Text, "https://127.0.0.1/qr", Missing::Kept},
+
+        // The hosting (monitoring) service. The password is kept sealed
+        // (SecretStore); CaFile adds one trusted CA, for tests.
+        {"Hosting", "Host", Type::Text, "127.0.0.1", Missing::Kept},
+        {"Hosting", "Port", Type::Int, 0, Missing::Kept},
+        {"Hosting", "User", Type::Text, "", Missing::Kept},
+        {"Hosting", "Password", Type::Text, "", Missing::Kept},
+        {"Hosting", "CaFile", Type::Text, "", Missing::Kept},
 
         {"Proxy", "UseProxy", Type::Bool, false, Missing::Written},
         {"Proxy", "HostName", Type::Text, "", Missing::Written},
@@ -137,12 +165,9 @@ QVariant convert(Type type, const QVariant &stored)
     return stored;
 }
 
-bool outOfRange(const SettingDefinition &definition, const QVariant &value)
+bool hasRange(const SettingDefinition &definition)
 {
-    if (definition.minimum == definition.maximum)
-        return false;
-    const int number = value.toInt();
-    return number < definition.minimum || number > definition.maximum;
+    return definition.minimum != definition.maximum;
 }
 
 // Writes every key of the group that is read as a unit with its default.
@@ -229,6 +254,19 @@ QVariant settingValue(const QString &group, const QString &key)
         return fallback;
     }
 
-    const QVariant value = convert(definition->type, stored);
-    return outOfRange(*definition, value) ? settingDefault(*definition) : value;
+    if (hasRange(*definition)) {
+        // Only numbers have a range: the stored text is safe to name.
+        bool ok = false;
+        const int number = stored.toString().trimmed().toInt(&ok);
+        if (!ok || number < definition->minimum || number > definition->maximum) {
+            qWarning().noquote() << QStringLiteral("Setting %1 = \"%2\" is not in %3..%4; %5 is used/C:12")
+                                        .arg(address(group, key), stored.toString())
+                                        .arg(definition->minimum)
+                                        .arg(definition->maximum)
+                                        .arg(settingDefault(*definition).toString());
+            return settingDefault(*definition);
+        }
+        return number;
+    }
+    return convert(definition->type, stored);
 }

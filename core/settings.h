@@ -41,8 +41,9 @@ struct SettingDefinition
     Type type;
     QVariant defaultValue; // null: no default, the value reads as null
     Missing missing;
-    int minimum = 0; // a stored value outside minimum..maximum is ignored and
-    int maximum = 0; // the default is used (not written); unused when equal
+    int minimum = 0; // a stored value outside minimum..maximum, or one that is
+    int maximum = 0; // no number, is replaced by the default (logged, not
+                     // written); unused when equal
 };
 
 const QVector<SettingDefinition> &settingDefinitions();
@@ -50,8 +51,10 @@ const SettingDefinition *findSettingDefinition(const QString &group, const QStri
 
 // The reader's rule over the table: the stored value converted to the key's
 // type, or the built-in default when the key is missing (written back for the
-// keys marked so) or out of range. A value that does not convert reads as the
-// type's zero. Values are never logged: some keys hold passwords.
+// keys marked so). A key with a range takes its default, with one log line,
+// for a value outside it or one that is no number; any other value that does
+// not convert reads as the type's zero. Values are never logged, except those
+// of keys with a range (numbers): some keys hold passwords.
 QVariant settingValue(const QString &group, const QString &key);
 
 // The default of a key as a reader uses it (null when the key has none).

@@ -8,35 +8,14 @@
 #include <QDebug>
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
-const QString groupDevice = QStringLiteral("Device");
-
-// Link settings read once at construction; a missing key is written back with
-// its default. A stored value outside [minimum, maximum] is ignored.
-struct IntSetting
+int deviceSetting(const char *key)
 {
-    const char *key;
-    int defaultValue;
-    int minimum;
-    int maximum;
-};
-
-int readIntSetting(const IntSetting &setting)
-{
-    const QString key = QLatin1String(setting.key);
-    const QVariant stored = readSetting(groupDevice, key);
-    if (stored.isNull()) {
-        writeSetting(groupDevice, key, setting.defaultValue);
-        return setting.defaultValue;
-    }
-    bool ok = false;
-    const int value = stored.toInt(&ok);
-    if (!ok || value < setting.minimum || value > setting.maximum)
-        return setting.defaultValue;
-    return value;
+    // Missing keys are written back, values out of their range replaced by
+    // the default (core/settings.cpp holds both).
+    return settingValue(QStringLiteral("Device"), QLatin1String(key)).toInt();
 }
 
 // How a serial port error is reported and whether it drops the link.
@@ -86,6 +65,9 @@ DeviceInterface::DeviceInterface(QObject *parent)
     answerTimer = new QTimer(this);
     answerTimer->setSingleShot(true);
     connect(answerTimer, &QTimer::timeout, this, &DeviceInterface::answerTimeout);
+    serverNoticeTimer = new QTimer(this);
+    serverNoticeTimer->setSingleShot(true);
+    connect(serverNoticeTimer, &QTimer::timeout, this, &DeviceInterface::serverSilent);
 
     setTransport(new SerialPortTransport);
     readSettings();
@@ -93,6 +75,7 @@ DeviceInterface::DeviceInterface(QObject *parent)
 
 DeviceInterface::~DeviceInterface()
 {
+    stopBtWorker();
     if (usbTransport) {
         usbTransport->disconnect(this);
         usbTransport->close();
@@ -115,14 +98,14 @@ QString DeviceInterface::factoryPassword()
 
 void DeviceInterface::readSettings()
 {
-    usbMaxPackSize = readIntSetting({"UsbMaxPackSize", 1024, 1, 1024});
-    remMaxPackSize = readIntSetting({"RemMaxPackSize", 967, 1, 1024});
+    usbMaxPackSize = deviceSetting("UsbMaxPackSize");
+    remMaxPackSize = deviceSetting("RemMaxPackSize");
     const QVariant hidden = readSetting(QStringLiteral("App"), QStringLiteral("HidenLogs"));
     hidenLogs = hidden.isNull() ? true : hidden.toBool();
-    usbReadTimeout = readIntSetting({"UsbReadTimeout", 7000, 0, INT_MAX});
-    usbWriteTimeout = readIntSetting({"UsbWriteTimeout", 15000, 0, INT_MAX});
-    remoteReadTimeout = readIntSetting({"RemoteReadTimeout", 25000, 0, INT_MAX});
-    reqestCount = readIntSetting({"ReqestCount", 2, INT_MIN, INT_MAX});
+    usbReadTimeout = deviceSetting("UsbReadTimeout");
+    usbWriteTimeout = deviceSetting("UsbWriteTimeout");
+    remoteReadTimeout = deviceSetting("RemoteReadTimeout");
+    reqestCount = deviceSetting("ReqestCount");
 
     maxPackSize = usbMaxPackSize;
     readTimeoutMs = usbReadTimeout;
@@ -274,6 +257,9 @@ bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSec
         shownAs = commandData;
     }
     echoAndLog(shownAs, hidden);
+    if (secret)
+        rememberSecretLine(commandData);
+    logOffAsked = false;
 
     const TrackerTransport::Kind kind = activeKind();
     TrackerTransport *link = transport(kind);
@@ -315,34 +301,54 @@ bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSec
     return true;
 }
 
-void DeviceInterface::presentAnswer(const QString &answer)
+void DeviceInterface::presentAnswer(const QString &line)
 {
-    const QStringList lines = answer.split(QStringLiteral("\r\n"));
-    for (const QString &line : lines) {
-        if (line.isEmpty())
-            continue;
-        ++debugMsgCount;
-        const QString colour = LineRules::answerLineColour(line, colorConsoleMessages);
-        if (const auto state = LineRules::modemStateFromLine(line)) {
-            MODEM_STATUS modem;
-            modem.statusCode = -1;
-            modem.State = *state;
-            emit updateModemStatus(modem);
-        }
-        QString escaped = line.toHtmlEscaped();
-        escaped.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
-        emit printToTerminal(QStringLiteral("<font color=green>&lt; </font><font color=") + colour
-                             + QLatin1Char('>') + escaped + QStringLiteral("</font>"));
+    ++debugMsgCount;
+    const QString colour = LineRules::answerLineColour(line, colorConsoleMessages);
+    if (const auto state = LineRules::modemStateFromLine(line)) {
+        MODEM_STATUS modem;
+        modem.statusCode = -1;
+        modem.State = *state;
+        emit updateModemStatus(modem);
     }
-    QString logged = answer;
-    while (logged.endsWith(QLatin1Char('\n')) || logged.endsWith(QLatin1Char('\r')))
-        logged.chop(1); // keeps the colour tag on the line it belongs to
-    qDebug().noquote() << QStringLiteral("Answer: ") + logged + QStringLiteral("/C:10");
+    QString escaped = line.toHtmlEscaped();
+    escaped.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    emit printToTerminal(QStringLiteral("<font color=green>&lt; </font><font color=") + colour
+                         + QLatin1Char('>') + escaped + QStringLiteral("</font>"));
+    qDebug().noquote() << QStringLiteral("Answer: ") + line + QStringLiteral("/C:10");
+}
+
+QString DeviceInterface::shownForm(const QString &line) const
+{
+    // A tracker that echoes what it is sent repeats a secret line: the echo
+    // is hidden like the line itself. Secrets of the echo in flight and of
+    // read answers are masked.
+    const bool echoesSecret = std::any_of(
+        secretEchoes.cbegin(), secretEchoes.cend(),
+        [&line](const QString &echo) { return line.contains(echo, Qt::CaseInsensitive); });
+    if (echoesSecret)
+        return LineRules::hiddenCommandText;
+    return SecretMask::readAnswer(echoMask.text(line));
+}
+
+void DeviceInterface::rememberSecretLine(const QString &line)
+{
+    for (const QString &echo : LineRules::echoForms(line)) {
+        secretEchoes.removeAll(echo);
+        secretEchoes.append(echo);
+    }
+    while (secretEchoes.size() > maxSecretEchoes)
+        secretEchoes.removeFirst();
+}
+
+void DeviceInterface::forgetReceived()
+{
+    receivedLines.clear();
+    ++receiveEpoch;
 }
 
 void DeviceInterface::readComPortData()
 {
-    answerText.clear();
     if (configBatchDispatch || statusBatchDispatch)
         return;
 
@@ -352,19 +358,28 @@ void DeviceInterface::readComPortData()
     const QByteArray received = source->readAll();
     if (source->kind() == TrackerTransport::Kind::Server)
         qDebug().noquote() << QStringLiteral("Socket bytes available: %1/C:15").arg(received.size());
-    rxBuffer.append(received);
-    answerText = QString::fromUtf8(rxBuffer);
 
-    if (answerText.isEmpty())
-        return;
-    if (!rxBuffer.endsWith('\r') && !rxBuffer.endsWith("\r\n"))
-        return; // the rest of the answer is still on its way
+    const LineSplitter::Lines cut = receivedLines.feed(received);
+    if (cut.dropped > 0) {
+        // The request it may have answered goes on to its time-out or resend.
+        qWarning().noquote() << QStringLiteral("Received line longer than %1 bytes dropped/C:12")
+                                    .arg(receivedLines.maxLineBytes());
+    }
+    const quint64 epoch = receiveEpoch;
+    for (const QByteArray &line : cut.lines) {
+        if (epoch != receiveEpoch)
+            break; // the link or its exchange ended: nothing more of it is handled
+        handleReceivedLine(line);
+    }
+}
 
-    // What is shown and logged: secrets of the echo in flight and of read
-    // answers masked. The answer itself reaches the parser unchanged.
-    const QString shownAnswer = SecretMask::readAnswer(echoMask.text(answerText));
-    appendToBinLog(shownAnswer == answerText ? rxBuffer : shownAnswer.toUtf8());
-    rxBuffer.clear();
+void DeviceInterface::handleReceivedLine(const QByteArray &line)
+{
+    answerText = QString::fromUtf8(line);
+
+    // What is shown and logged; the line itself reaches the parser unchanged.
+    const QString shown = shownForm(answerText);
+    appendToBinLog((shown == answerText ? line : shown.toUtf8()) + "\r\n");
 
     const bool binary = hidenLogs && LineRules::binaryAnswer(answerText);
     const bool logLine = !binary && LineRules::isTrackerLogText(answerText);
@@ -378,14 +393,16 @@ void DeviceInterface::readComPortData()
         emit printToTerminal(QStringLiteral("<font color=green>&lt; </font>Binary answer."));
         qDebug().noquote() << "Answer: Hiden or binary answer.";
     } else {
-        presentAnswer(shownAnswer);
+        presentAnswer(shown);
     }
 
     if (logLine) {
         // The tracker's own log output, not an answer. An awaited answer is
         // still awaited: its timer keeps running, so its silence still counts.
-        if (pendingCmd == CMD_WHO_READ)
+        if (pendingCmd == CMD_WHO_READ && !logOffAsked) {
+            logOffAsked = true; // once per identification, however many log lines come
             activateDebugMode(QStringLiteral("SYSLOG LEVEL=ALL,F"));
+        }
         if (canLogTimer && answerText.contains(QLatin1String("CAN"))) {
             canLogTimer->stop();
             canLogTimer->deleteLater();
@@ -394,11 +411,9 @@ void DeviceInterface::readComPortData()
         return;
     }
 
-    answerText.remove(QLatin1Char('\r'));
-    answerText.remove(QLatin1Char('\n'));
-
     if (remoteMode) {
         if (const auto notice = LineRules::serverNotice(answerText)) {
+            serverNoticeTimer->stop();
             emit changeDeviceStatus(notice->state);
             if (notice->closesLink)
                 closeRemoteSocket();
@@ -499,7 +514,7 @@ void DeviceInterface::disconnectDevice()
     retryCount = 0;
     // Nothing of the lost link's exchange may be taken for an answer later.
     pendingCmd = CMD_NONE;
-    rxBuffer.clear();
+    forgetReceived();
     usbTransport->clearError();
     usbTransport->close();
     usbTransport->setPortName(QString());
@@ -563,6 +578,8 @@ void DeviceInterface::sendTerminalCmd(const QString &cmd)
             usbTransport->open();
         sent = usbTransport->isOpen() && deviceConnected && usbTransport->write(utf8 + "\r\n");
     }
+    if (hidden)
+        rememberSecretLine(cmd);
     if (sent || remoteMode || btMode) {
         echoAndLog(cmd, hidden);
         appendToBinLog(hidden ? LineRules::hiddenCommandText.toUtf8() + "\r\n" : utf8 + "\r\n");
@@ -585,6 +602,8 @@ void DeviceInterface::activateDebugMode(const QString &cmd)
             usbTransport->open();
         sent = usbTransport->isOpen() && deviceConnected && usbTransport->write(line);
     }
+    if (hidden)
+        rememberSecretLine(cmd);
     if (sent) {
         echoAndLog(cmd, hidden);
         appendToBinLog(hidden ? LineRules::hiddenCommandText.toUtf8() + "\r\n" : line);

@@ -5,6 +5,8 @@
 #include "commands/records.h"
 #include "commands/secretmask.h"
 #include "link/devstates.h"
+#include "link/linerules.h"
+#include "link/linesplitter.h"
 #include "link/linkquestion.h"
 #include "link/portlisting.h"
 #include "link/questionwait.h"
@@ -24,9 +26,13 @@
 #include <QStringList>
 #include <QTimer>
 
-class FlsRequests;
-
+#include <functional>
 #include <optional>
+
+class BtBackend;
+class BtWorker;
+class FlsRequests;
+class QThread;
 
 // The tracker link and command engine: one object for the whole run, owned by
 // the main window. Its transport half (link/) opens the link, frames, sends and
@@ -105,6 +111,13 @@ public:
     bool isSwitchingToUsb() const { return switchToUsb; }
     // ---- end of USB discovery ----
 
+    // ---- Bluetooth (link/bluetooth_deviceinterface.cpp) ----
+    // The platform the Bluetooth worker uses, made in the worker's thread;
+    // tests set a scripted one before the worker starts.
+    void setBtBackendFactory(std::function<BtBackend *()> factory);
+    BtWorker *bluetoothWorker() const { return btWorker; }
+    // ---- end of Bluetooth ----
+
     // Set by the main window when it identifies the firmware.
     bool newProtocol = false;
     bool noBleModule = false;
@@ -154,6 +167,21 @@ public slots:
     // while a Bluetooth search runs).
     void setCurrentDevice(int index);
     // ---- end of USB discovery ----
+
+    // ---- Bluetooth (link/bluetooth_deviceinterface.cpp) ----
+    // Starts the Bluetooth worker and its thread on the first call (the radio
+    // is checked a second later); later calls check the radio again.
+    void checkBt();
+    void searchBtDevs();
+    void stopSearchBtDevs();
+    // One device found by the search, in the worker's raw form.
+    void appendDeviceToList(const QString &raw);
+    void updateAvailableBtDevList();
+    void updateBtButton(bool found);
+    void btDevConnected(bool up);
+    void closeBtConnection();
+    void connectToBtDevivce(const QString &name);
+    // ---- end of Bluetooth ----
 
     // The user's choice on the open question `id`; a choice for a question
     // that is no longer open (the link was lost meanwhile) is ignored.
@@ -474,6 +502,14 @@ signals:
     void openBtDev(QString key);
     // ---- end of USB discovery ----
 
+    // ---- Bluetooth ----
+    void scanBtDevs();
+    // One line for the open selection dialog.
+    void appendDeviceToBtList(QString line);
+    // Whether a Bluetooth radio is there (the window's Bluetooth button follows it).
+    void btRadioFound(bool found);
+    // ---- end of Bluetooth ----
+
     void changeDeviceStatus(DevStates state);
     // A question for the user, or a notice to show (see the class comment).
     void questionRaised(const LinkQuestion &question);
@@ -613,13 +649,20 @@ private:
     void listenTo(TrackerTransport *source);
     void echoAndLog(const QString &line, bool hidden);
     void appendToBinLog(const QByteArray &bytes);
-    void presentAnswer(const QString &answer);
+    void presentAnswer(const QString &line);
+    void handleReceivedLine(const QByteArray &line);
+    QString shownForm(const QString &line) const;
+    void rememberSecretLine(const QString &line);
+    // Drops the half line received so far and stops the handling of the
+    // lines of the read in progress: the link or its exchange has ended.
+    void forgetReceived();
     void deliverAnswer();
     void handleBatchAnswer();
     void startReadOn(const QString &exchangeLog);
     TrackerTransport *receivingTransport() const;
     void serverLinkEstablished(const QString &imei, const QString &password);
     void serverLinkFailed(DevStates state);
+    void serverSilent();
 
     // Link
     bool deviceConnected = false;
@@ -640,6 +683,13 @@ private:
     PortLister portLister = PortListing::systemPorts;
     QTimer *settleTimer = nullptr;
     QStringList btDevices; // device keys of the running Bluetooth search, in offer order
+
+    // Bluetooth (link/bluetooth_deviceinterface.cpp)
+    BtWorker *btWorker = nullptr;
+    QThread *btThread = nullptr;
+    std::function<BtBackend *()> btBackendFactory;
+    void startBtWorker();
+    void stopBtWorker();
     void logLinkModes(int colourTag) const;
     void resetPortWithoutTracker();
     void openSingleTrackerPort(bool settle);
@@ -648,8 +698,13 @@ private:
     void readAfterSettling();
 
     // Exchange
-    QByteArray rxBuffer;
+    LineSplitter receivedLines{LineRules::maxAnswerBytes()};
+    quint64 receiveEpoch = 0;  // counts forgetReceived()
+    QStringList secretEchoes; // how the tracker may echo the secret lines sent last
+    static constexpr int maxSecretEchoes = 16;
+    bool logOffAsked = false;  // the tracker's log output was switched off for the request in flight
     QTimer *answerTimer = nullptr;
+    QTimer *serverNoticeTimer = nullptr; // from the greeting to the server's first notice
     quint16 pendingCmd = CMD_NONE;
     quint8 retryCount = 0;
     quint8 hostId = 0;
@@ -668,9 +723,12 @@ private:
     // Questions (link/questions_deviceinterface.cpp)
     QuestionWait questionWait;
     int timerPeriodAfterChoice = 0; // the answer timer to restart when the exchange goes on
+    int answerPeriodMs = 0;         // the period the answer timer was last started with (unscaled)
     void raiseQuestion(LinkQuestion::Topic topic, const Prompt::Request &request);
     void notify(Prompt::Kind kind, const QString &title, const QString &text);
     void dropOpenQuestion();
+    // Starts the answer timer; periods pass through Clock, so that tests
+    // can run the time-outs short.
     void startAnswerTimer(int periodMs);
 
     // Read and write sequence

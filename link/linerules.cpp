@@ -36,6 +36,14 @@ const NoticeRow noticeTable[] = {
 
 } // namespace
 
+int maxAnswerBytes()
+{
+    constexpr int largestBlock = 1024;                     // Device/UsbMaxPackSize at most
+    constexpr int blockBase64 = (largestBlock + 2) / 3 * 4; // 1368
+    constexpr int room = 16;
+    return room * blockBase64;
+}
+
 bool carriesSecret(const QString &line)
 {
     static const QRegularExpression secretStart(
@@ -45,6 +53,23 @@ bool carriesSecret(const QString &line)
     const QStringList commands = line.split(QLatin1Char('|'));
     return std::any_of(commands.cbegin(), commands.cend(),
                        [](const QString &command) { return secretStart.match(command).hasMatch(); });
+}
+
+QStringList echoForms(const QString &secretLine)
+{
+    QStringList forms{secretLine};
+    const QStringList commands = secretLine.split(QLatin1Char('|'));
+    for (const QString &command : commands) {
+        // A batch line's other commands are no secret: their echo stays.
+        if (commands.size() > 1 && !carriesSecret(command))
+            continue;
+        const int blank = command.indexOf(QLatin1Char(' '));
+        forms.append(command);
+        if (blank > 0)
+            forms.append(command.left(blank) + QLatin1Char('=') + command.mid(blank + 1));
+    }
+    forms.removeDuplicates();
+    return forms;
 }
 
 bool hiddenWhileLogsHidden(const QString &line)

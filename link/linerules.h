@@ -14,6 +14,13 @@ namespace LineRules {
 // The text that replaces a hidden command in the terminal and in every log.
 inline const QString hiddenCommandText = QStringLiteral("Hiden or binary command");
 
+// The longest line taken from the tracker or the server; a longer one is
+// dropped. The longest answer is a file block of the largest size
+// ("RDFILE=0,<offset>,<length>;" and the Base64 of 1024 bytes); the room
+// beyond it takes the answer of a command batch, which the tracker cuts
+// short well below this.
+int maxAnswerBytes();
+
 // Whether a line carries a secret by its text: the tracker login ("USB ",
 // "BT ", "REMOTE " and the password), the password change ("PASS "), the
 // phone list that carries the password ("PHONES "), the SIM PIN ("PIN<n> "),
@@ -21,6 +28,11 @@ inline const QString hiddenCommandText = QStringLiteral("Hiden or binary command
 // ("FsLogin "), alone or as one command of a batch line. Request operations that send a secret also mark the line
 // secret themselves; this check covers lines typed by the user.
 bool carriesSecret(const QString &line);
+
+// How a tracker may echo a line that carries a secret: the line as sent, and
+// each secret command of it as sent and in the answer form of a set command
+// ("PHONES 1234" as "PHONES=1234").
+QStringList echoForms(const QString &secretLine);
 
 // Whether a line is hidden while the setting App/HidenLogs is on: file-system
 // traffic and anything containing "USB" (pass-through commands included).

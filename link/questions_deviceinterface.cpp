@@ -3,6 +3,8 @@
 // and brings the choice back with answerQuestion().
 #include "link/deviceinterface.h"
 
+#include "core/clock.h"
+
 #include <QDebug>
 
 void DeviceInterface::raiseQuestion(LinkQuestion::Topic topic, const Prompt::Request &request)
@@ -13,7 +15,7 @@ void DeviceInterface::raiseQuestion(LinkQuestion::Topic topic, const Prompt::Req
     }
     // The wait for the user is no silence of the tracker: the answer timer
     // stops, and starts again only if the exchange goes on.
-    timerPeriodAfterChoice = answerTimer->isActive() ? answerTimer->interval() : 0;
+    timerPeriodAfterChoice = answerTimer->isActive() ? answerPeriodMs : 0;
     answerTimer->stop();
 
     LinkQuestion question;
@@ -90,5 +92,6 @@ void DeviceInterface::startAnswerTimer(int periodMs)
         timerPeriodAfterChoice = periodMs;
         return;
     }
-    answerTimer->start(periodMs);
+    answerPeriodMs = periodMs;
+    Clock::start(answerTimer, periodMs);
 }

@@ -1,9 +1,14 @@
 #include "serialporttransport.h"
 
+#include "link/linerules.h"
+
 SerialPortTransport::SerialPortTransport(QObject *parent)
     : TrackerTransport(parent)
 {
     connect(&port, &QSerialPort::readyRead, this, &TrackerTransport::readyRead);
+    // Taken as it comes: what a tracker sends without end waits in the
+    // system's buffers, not in the program's memory.
+    port.setReadBufferSize(LineRules::maxAnswerBytes());
     connect(&port, &QSerialPort::errorOccurred, this, &TrackerTransport::portError);
 }
 

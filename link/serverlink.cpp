@@ -1,6 +1,7 @@
 #include "link/serverlink.h"
 
 #include "core/settings.h"
+#include "link/linerules.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -184,6 +185,9 @@ void ServerTransport::connectedToHost()
     qDebug().noquote() << "Socket open OK!/C:2";
 
     connectionUp = true;
+    // Taken as it comes: a server that sends without end waits in its own
+    // buffers, not in the program's memory.
+    socket->setReadBufferSize(LineRules::maxAnswerBytes());
     connect(socket, &QTcpSocket::readyRead, this, &TrackerTransport::readyRead);
     connect(socket, &QTcpSocket::bytesWritten, this, [this] {
         if (socket && socket->bytesToWrite() == 0)

@@ -5,6 +5,7 @@
 
 #include "link/deviceinterface.h"
 #include "link/serverlink.h"
+#include "core/clock.h"
 #include "core/settings.h"
 
 #include <QDebug>
@@ -65,6 +66,10 @@ void DeviceInterface::serverLinkEstablished(const QString &imei, const QString &
     if (!link->sendGreeting(ServerLink::greeting(imei, calcMKey(imei), appVersion)))
         return;
 
+    // The server answers the greeting with a notice; one that stays silent
+    // ends the link like a silent tracker would end a request.
+    Clock::start(serverNoticeTimer, remoteReadTimeout);
+
     devPassword = password;
     maxPackSize = remMaxPackSize;
     disconnect(usbTransport, &TrackerTransport::readyRead, this, &DeviceInterface::readComPortData);
@@ -73,8 +78,18 @@ void DeviceInterface::serverLinkEstablished(const QString &imei, const QString &
             Qt::UniqueConnection);
 }
 
+void DeviceInterface::serverSilent()
+{
+    if (!remoteMode)
+        return;
+    qWarning().noquote() << "The configuration server did not answer the greeting in time/C:12";
+    emit changeDeviceStatus(DEV_REMOTE_EXCHANGE_ERROR);
+    closeRemoteSocket();
+}
+
 void DeviceInterface::serverLinkFailed(DevStates state)
 {
+    serverNoticeTimer->stop();
     if (remoteMode) {
         remoteMode = false;
         maxPackSize = usbMaxPackSize;
@@ -84,6 +99,7 @@ void DeviceInterface::serverLinkFailed(DevStates state)
 
 void DeviceInterface::closeRemoteSocket()
 {
+    serverNoticeTimer->stop();
     if (!serverTransport)
         return;
     if (remoteMode && serverTransport->isOpen())
@@ -99,8 +115,9 @@ void DeviceInterface::disconnectedRemoteCfg()
     // Nothing of the ended connection may be taken for an answer later, and
     // no time-out may ask about a link that is gone.
     answerTimer->stop();
+    serverNoticeTimer->stop();
     pendingCmd = CMD_NONE;
-    rxBuffer.clear();
+    forgetReceived();
     emit changeDeviceStatus(DEV_DISCONNECTED);
     remoteMode = false;
     if (switchToUsb) {

@@ -122,6 +122,8 @@ void DeviceInterface::enumerateDevices()
         for (const UsbDiscovery::AcceptedPort &port : accepted)
             portNames.append(UsbDiscovery::offerLine(port));
         enumerating = false;
+        // The rows are ports now, whatever an earlier Bluetooth search left.
+        btSearchActive = false;
         emit selectDevice(portNames);
         return;
     }
@@ -157,7 +159,7 @@ void DeviceInterface::resumeAfterSwitchQuestion(bool switchChosen, std::optional
             answerText = *heldAnswer;
             deliverAnswer();
         } else if (timerPeriodAfterChoice > 0) {
-            answerTimer->start(timerPeriodAfterChoice);
+            startAnswerTimer(timerPeriodAfterChoice);
         }
         return;
     }

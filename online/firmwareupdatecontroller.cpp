@@ -1,26 +1,69 @@
 #include "online/firmwareupdatecontroller.h"
 
+#include "catalogue/db_worker.h"
+#include "catalogue/modelsetup.h"
 #include "config/configcontroller.h"
+#include "core/apppaths.h"
+#include "core/clock.h"
 #include "core/prompt.h"
+#include "core/settings.h"
 #include "files/filesystemcontroller.h"
+#include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "online/appupdatecontroller.h"
+#include "online/firmwarefile.h"
+#include "online/firmwareupdateplan.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
+#include "shell/modelsetupcontroller.h"
+#include "shell/opener.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWhatsThis>
+
+namespace {
+
+const QString trackerDir = QStringLiteral("/flash/");
+
+} // namespace
 
 FirmwareUpdateController::FirmwareUpdateController(const WindowContext &context, FileSystemController &fileSystem,
-                                                   ConfigController &config)
+                                                   ConfigController &config, AppUpdateController &appUpdate)
     : FeatureController(context, QStringLiteral("firmwareUpdate")),
+      loginTimer(new QTimer(this)),
       fileSystem(fileSystem),
-      config(config)
+      config(config),
+      appUpdate(appUpdate)
 {
+    loginTimer->setSingleShot(true);
 }
 
 void FirmwareUpdateController::wire()
 {
     connect(this, &FirmwareUpdateController::checkUpdateFile, link, &DeviceInterface::checkUpdateFile);
+    connect(this, &FirmwareUpdateController::getFwHeader, link, &DeviceInterface::getFwHeader);
+    connect(this, &FirmwareUpdateController::continueWrireFw, link, &DeviceInterface::continueWrireFw);
+    connect(this, &FirmwareUpdateController::overwriteDevFile, link, &DeviceInterface::delFileBeforeWrite);
+    connect(this, &FirmwareUpdateController::writeNewDevFile, link, &DeviceInterface::makeFileBeforeWrite);
+    connect(this, &FirmwareUpdateController::startRemoteUpdate, link, &DeviceInterface::startRemoteUpdate);
     connect(this, &FirmwareUpdateController::rebootDev, link, &DeviceInterface::reloadDevice);
+    connect(link, &DeviceInterface::checkUpdateFileAnswer, this, &FirmwareUpdateController::onDirectoryAnswer);
+    connect(link, &DeviceInterface::getFwHeaderAnswer, this, &FirmwareUpdateController::onHeaderAnswer);
+    connect(link, &DeviceInterface::updateBootVer, this, [this](const QString &version) { bootVersion = version; });
+    connect(ui->updateFwButton, &QPushButton::pressed, this, &FirmwareUpdateController::startUpdateFirmware);
+    connect(&appUpdate, &AppUpdateController::firmwareStoreRefreshed, this,
+            &FirmwareUpdateController::checkAvailableNewFw);
+    if (auto *modelSetup = window->controller<ModelSetupController>())
+        connect(modelSetup, &ModelSetupController::newestLocalFirmwareNeeded, this,
+                &FirmwareUpdateController::newestLocalFirmware);
     connect(window, &MainWindow::restartNotice, this, &FirmwareUpdateController::restartNotice);
+    connect(loginTimer, &QTimer::timeout, this, &FirmwareUpdateController::giveUp);
     reactions->addReaction({DEV_FILE_WRITE}, this, &FirmwareUpdateController::onUploadStarted);
     reactions->addGate({DEV_FILE_WRITE_END}, this, &FirmwareUpdateController::restartAfterUpload);
     reactions->addGate({DEV_FILE_WRITE_ERROR}, this, &FirmwareUpdateController::onUploadFailed);
@@ -29,12 +72,143 @@ void FirmwareUpdateController::wire()
                        [this] { return checkAfterLogin(); });
 }
 
+QString FirmwareUpdateController::modelName() const
+{
+    const ModelSetupController *modelSetup = window->controller<ModelSetupController>();
+    return modelSetup ? modelSetup->model().fwVer : QString();
+}
+
+QString FirmwareUpdateController::newestLocalFirmware(const QString &model)
+{
+    if (model.isEmpty() || window->state() == DEV_DISCONNECTED)
+        return {};
+    qDebug().noquote() << "Search available firmware with DevID: " + model;
+    const int id = catalogue->getIdByName(model);
+    if (id < 0)
+        return {};
+    const FirmwareStore::Newest newest = FirmwareStore(AppPaths::writablePath(QStringLiteral("firmware"))).newest(quint16(id));
+    fileOfVersion = newest.pathOfVersion;
+    return newest.version;
+}
+
+QString FirmwareUpdateController::localPath()
+{
+    return fileOfVersion.value(newestLocalFirmware(modelName()));
+}
+
+void FirmwareUpdateController::checkAvailableNewFw()
+{
+    qDebug() << "Check available new FW..." << "/C:14";
+    const QString newest = newestLocalFirmware(modelName());
+    const ModelSetupController *modelSetup = window->controller<ModelSetupController>();
+    const QString trackerVersion = modelSetup ? modelSetup->model().lastFwVer : QString();
+    if (!FirmwareUpdatePlan::isNewer(newest, trackerVersion))
+        return;
+    ui->updateFwButton->setEnabled(true);
+    QWhatsThis::showText(QPoint(window->x() + window->width() - 170, window->y() + 50),
+                         ModelSetup::firmwareOfferText(newest));
+    ui->updateFwButton->setToolTip(ModelSetup::firmwareOfferToolTip(newest));
+}
+
+bool FirmwareUpdateController::startUpdateFirmware()
+{
+    const QString newest = newestLocalFirmware(modelName());
+    const bool remote = link->isRemoteMode();
+    const FirmwareUpdatePlan::Offer offer
+        = FirmwareUpdatePlan::decide(modelName(), newest, bootVersion, remote);
+    if (offer == FirmwareUpdatePlan::Offer::BootLoaderWarning) {
+        Prompt::warning(window, tr("Предупреждение"),
+                        tr("Для обновления прошивки необходимо отправить на терминал команду\nUPDATE VER=")
+                            + newest + tr("\nи отключить USB кабель. Обновление начнется в течении 5 минут"));
+        return false;
+    }
+
+    const ModelSetupController *modelSetup = window->controller<ModelSetupController>();
+    const QUrl link = FirmwareUpdatePlan::changeListLink(
+        settingValue(QStringLiteral("App"), QStringLiteral("QrServiceUrl")).toString(),
+        modelSetup ? modelSetup->model().devType : QString(), ui->snLabel->text(), ui->imei_lbl->text());
+    // The link leads to the tracker's change list in the web browser.
+    const Prompt::Button answer = Prompt::question(
+        window, tr("Обновление прошивки"),
+        tr("Обновить прошивку терминала до версии ") + newest.toHtmlEscaped() + QStringLiteral(" ?")
+            + QStringLiteral("&nbsp;<A HREF='") + link.toString(QUrl::FullyEncoded).toHtmlEscaped()
+            + QStringLiteral("'>") + tr("Список изменений") + QStringLiteral("</A>"));
+    if (answer != Prompt::Yes) {
+        updateRunning = false;
+        this->link->fwUploadActive = false;
+        return true;
+    }
+    if (remote) {
+        window->waitEndReadStatus();
+        emit startRemoteUpdate(newest);
+        return true;
+    }
+    updateRunning = true;
+    this->link->fwUploadActive = true;
+    window->waitEndReadStatus();
+    if (!fileSystem.logIn()) {
+        giveUp();
+        return true;
+    }
+    Clock::start(loginTimer, loginTimeoutMs);
+    return true;
+}
+
 bool FirmwareUpdateController::checkAfterLogin()
 {
     if (!updateRunning)
         return false;
+    loginTimer->stop();
     emit checkUpdateFile();
     return true;
+}
+
+void FirmwareUpdateController::giveUp()
+{
+    if (!updateRunning)
+        return;
+    qDebug() << "Firmware update: the tracker did not accept the file-system login" << "/C:12";
+    updateRunning = false;
+    link->fwUploadActive = false;
+    Prompt::critical(window, tr("Обновление прошивки"),
+                     tr("Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление."));
+}
+
+void FirmwareUpdateController::onDirectoryAnswer(bool exists, int size)
+{
+    if (!updateRunning)
+        return;
+    loginTimer->stop();
+    const QString path = localPath();
+    const qint64 localSize = QFileInfo(path).size();
+    const FirmwareUpdatePlan::UploadStep step = FirmwareUpdatePlan::afterDirectoryAnswer(exists, size, localSize);
+    qDebug().noquote() << QString::fromLatin1(step.log) + QStringLiteral("/C:%1").arg(step.colourTag);
+    switch (step.step) {
+    case FirmwareUpdatePlan::Step::ReadHeader:
+        emit getFwHeader();
+        break;
+    case FirmwareUpdatePlan::Step::Overwrite:
+        emit overwriteDevFile(trackerDir, path);
+        break;
+    case FirmwareUpdatePlan::Step::WriteNew:
+        emit writeNewDevFile(trackerDir, path);
+        break;
+    }
+}
+
+void FirmwareUpdateController::onHeaderAnswer(const QString &version)
+{
+    if (!updateRunning)
+        return;
+    qDebug().noquote() << "FW ver update.bin file in device: " + version;
+    const QString newest = newestLocalFirmware(modelName());
+    const QString path = fileOfVersion.value(newest);
+    if (FirmwareUpdatePlan::resumesAfterHeader(version, newest)) {
+        qDebug() << "D::Check version in update.bin file OK. Continue writing...";
+        emit continueWrireFw(path);
+    } else {
+        emit overwriteDevFile(trackerDir, path);
+    }
 }
 
 // While the firmware goes up the pages show nothing of the tracker.
@@ -66,6 +240,7 @@ bool FirmwareUpdateController::onUploadFailed(DevStates)
     Prompt::critical(window, tr("Обновление прошивки"),
                      tr("Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление."));
     updateRunning = false;
+    link->fwUploadActive = false;
     window->setGlobalState(DEV_READY);
     return true;
 }
@@ -77,6 +252,7 @@ QString FirmwareUpdateController::restartNotice() const
 
 void FirmwareUpdateController::onDisconnected(DevStates)
 {
+    loginTimer->stop();
     updateRunning = false;
     link->fwUploadActive = false;
 }

@@ -4,38 +4,69 @@
 
 #include "link/devstates.h"
 
+#include <QMap>
+
+class AppUpdateController;
 class ConfigController;
 class FileSystemController;
+class QTimer;
 
-// The tracker firmware update: the upload of the firmware file, the
-// tracker's check of it and the restart that installs it.
+// The tracker firmware update: the offer of the newest firmware of the local
+// store, the remote update command or the upload of the firmware file
+// ("/flash/update.bin": created, overwritten or resumed), the tracker's check
+// of it and the restart that installs it.
 class FirmwareUpdateController : public FeatureController
 {
     Q_OBJECT
 
 public:
+    // Time the tracker gets to accept the file-system login before the
+    // update is given up.
+    static constexpr int loginTimeoutMs = 15000;
+
     FirmwareUpdateController(const WindowContext &context, FileSystemController &fileSystem,
-                             ConfigController &config);
+                             ConfigController &config, AppUpdateController &appUpdate);
 
     void wire() override;
 
     bool isUpdateRunning() const { return updateRunning; }
     void setUpdateRunning(bool running) { updateRunning = running; }
 
+    // The newest intact firmware of the store for a model ("" when no
+    // tracker is connected or the model is unknown, "0.0.0" when the store
+    // has none).
+    QString newestLocalFirmware(const QString &modelName);
+    void checkAvailableNewFw();
+    bool startUpdateFirmware();
+
 signals:
     // Requests to the link.
     void checkUpdateFile();
+    void getFwHeader();
+    void continueWrireFw(QString pcFilePath);
+    void overwriteDevFile(QString deviceFilePath, QString pcFilePath);
+    void writeNewDevFile(QString deviceFilePath, QString pcFilePath);
+    void startRemoteUpdate(QString version);
     void rebootDev();
 
 private:
     bool checkAfterLogin();
+    void onDirectoryAnswer(bool exists, int size);
+    void onHeaderAnswer(const QString &version);
     void onUploadStarted(DevStates state);
     bool restartAfterUpload(DevStates state);
     bool onUploadFailed(DevStates state);
     void onDisconnected(DevStates state);
+    void giveUp();
     QString restartNotice() const;
+    QString modelName() const;
+    QString localPath();
 
     bool updateRunning = false;
+    QString bootVersion;
+    QMap<QString, QString> fileOfVersion;
+    QTimer *loginTimer = nullptr;
     FileSystemController &fileSystem;
     ConfigController &config;
+    AppUpdateController &appUpdate;
 };

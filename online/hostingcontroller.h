@@ -2,18 +2,61 @@
 
 #include "shell/featurecontroller.h"
 
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+
+class HostingSession;
 class QTimer;
 
-// The hosting (monitoring) service during an installation: the service
-// group of the navigation list and the vehicle state asked for periodically.
+// The hosting (monitoring) service during an installation: the service page
+// (connection, the three functions), the new-installation page, the vehicle
+// check page, the installers and tank volume of the control spill, the
+// vehicle state polled during a spill, and Ctrl+Alt+S for the service row.
 class HostingController : public FeatureController
 {
     Q_OBJECT
 
 public:
+    static constexpr int vehicleInfoPeriodMs = 2000;
+
     explicit HostingController(const WindowContext &context);
 
+    void wire() override;
+
+    HostingSession *hostingSession() const { return session; }
+
+    // The control spill polls the vehicle state while it runs: the answers
+    // then go to registeredSensorsReceived() instead of the check page.
+    void setSpillPolling(bool running);
+    QDateTime vehicleInfoRequestTime() const { return requestTime; }
+
+    void getVehicleInfo();
+    void getInstallersList();
+
+signals:
+    // The "RegistredSensors" of a vehicle state answered during a spill.
+    void registeredSensorsReceived(const QJsonArray &sensors);
+
 private:
-    // Asks the service for the vehicle's state.
+    void onConnectClicked();
+    void askCredentialsThenLogin();
+    void showConnection(bool established);
+    void showService();
+    void openNewInstallation();
+    void openVehicleCheck();
+    void refreshVehicleCheck();
+    void clearVehicleTable();
+    void onInstallers(const QJsonArray &installers);
+    void onVehicleState(const QJsonObject &state);
+    void createVehicle();
+    void onInstallationAccepted();
+    void setInstallInputsEnabled(bool enabled);
+    void toggleServiceRow();
+
+    HostingSession *session = nullptr;
+    // Asks the service for the vehicle's state during a spill.
     QTimer *vehicleInfoTimer = nullptr;
+    bool spillPolling = false;
+    QDateTime requestTime;
 };

@@ -1,6 +1,7 @@
 #include "shell/commandhistory.h"
 
 #include "core/apppaths.h"
+#include "link/linerules.h"
 
 #include <QDebug>
 #include <QFile>
@@ -14,7 +15,9 @@ QStringList limited(const QStringList &entries)
 {
     QStringList kept;
     for (const QString &entry : entries) {
-        if (entry.isEmpty())
+        // A line with a secret (a login, a password change) is never kept:
+        // the rule that hides it in the console and the logs.
+        if (entry.isEmpty() || LineRules::carriesSecret(entry))
             continue;
         kept.append(entry);
         if (kept.size() == MaxEntries)
@@ -59,8 +62,11 @@ bool save(const QString &path, const QStringList &entries)
     if (bytes.isEmpty())
         return !QFile::exists(path) || QFile::remove(path);
 
+    // Only the user reads what was typed to the tracker.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(bytes) != bytes.size() || !file.commit()) {
         qWarning().noquote() << "Command history not saved:" << file.errorString();
         return false;
     }

@@ -25,6 +25,8 @@ QPlainTextEdit *createDebugConsole(ClearConsoleDelPressedEventFilter **filter)
     console->setWindowTitle(QStringLiteral("Orvik7XX Configurator Debug Console"));
     console->setGeometry(50, 50, 680, 340);
     console->setReadOnly(true);
+    // The oldest lines go: a tracker that talks for hours must not fill the memory.
+    console->setMaximumBlockCount(debugConsoleMaxBlocks);
     console->setStyleSheet(QStringLiteral(
         "font-size: 13px; font-family: \"Courier New\"; background-color: rgb(0, 0, 0);"));
 

@@ -20,6 +20,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
+// Lines the debug console keeps; older ones are dropped.
+constexpr int debugConsoleMaxBlocks = 10000;
+
 // The debug console of "-console": a read-only top-level text window with a
 // Copy / Clear log menu and the Delete-key filter installed (*filter gets it).
 // Neither has a parent; the caller decides when they go.

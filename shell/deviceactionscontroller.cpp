@@ -1,6 +1,20 @@
 #include "shell/deviceactionscontroller.h"
 
+#include "config/configcontroller.h"
+#include "core/prompt.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "monitor/statuspollcontroller.h"
+#include "shell/deviceactionrules.h"
+#include "shell/mainwindow.h"
+#include "shell/pageenums.h"
+
+#include <QCheckBox>
+#include <QCursor>
+#include <QDebug>
+#include <QSlider>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -8,13 +22,52 @@ constexpr int RestartWaitMs = 5000;
 
 } // namespace
 
-DeviceActionsController::DeviceActionsController(const WindowContext &context)
+DeviceActionsController::DeviceActionsController(const WindowContext &context, StatusPollController &statusPoll,
+                                                 ConfigController &config)
     : FeatureController(context, QStringLiteral("deviceActions")),
+      statusPoll(statusPoll),
+      config(config),
       rebootTimer(new QTimer(this))
 {
     rebootTimer->setObjectName(QStringLiteral("rebootTimer"));
     rebootTimer->setSingleShot(true);
 }
+
+void DeviceActionsController::wire()
+{
+    connect(ui->restartButton, &QPushButton::pressed, this, &DeviceActionsController::reloadDevice);
+    connect(ui->eraseMemButton, &QPushButton::pressed, this, &DeviceActionsController::eraseMemory);
+    connect(ui->extraSendButton, &QPushButton::pressed, this, &DeviceActionsController::extraSendPack);
+    connect(ui->rsToUsbButton, &QPushButton::clicked, this, &DeviceActionsController::switchToInterfaceConverter);
+    connect(rebootTimer, &QTimer::timeout, this, &DeviceActionsController::rebootComplite);
+    connect(link, &DeviceInterface::setOutputState, this, &DeviceActionsController::setOutputState);
+    connect(this, &DeviceActionsController::changeOutputState, link, &DeviceInterface::changeOutputState);
+    connect(this, &DeviceActionsController::rebootDev, link, &DeviceInterface::reloadDevice);
+
+    for (QCheckBox *box : {ui->output0CheckBox, ui->output1CheckBox, ui->output2CheckBox, ui->output3CheckBox})
+        connect(box, &QCheckBox::clicked, this, [this, box](bool checked) { outputStateChanged(box, checked); });
+
+    const auto plainValue = [](int position) { return QString::number(position); };
+    const struct
+    {
+        QSlider *slider;
+        QString (*text)(int);
+    } sliders[] = {
+        {ui->micGainSlider, DeviceActionRules::micGainText},
+        {ui->speakerVolumeSlider, plainValue},
+        {ui->ringVolumeSlider, plainValue},
+    };
+    for (const auto &row : sliders) {
+        QSlider *slider = row.slider;
+        const auto text = row.text;
+        connect(slider, &QSlider::sliderMoved, this,
+                [this, slider, text](int position) { showSliderValue(slider, text(position)); });
+        connect(slider, &QSlider::sliderPressed, this,
+                [this, slider, text] { showSliderValue(slider, text(slider->value())); });
+    }
+}
+
+// ---- Restart ----
 
 void DeviceActionsController::waitForRestart()
 {
@@ -29,4 +82,137 @@ void DeviceActionsController::stopWaitingForRestart()
 bool DeviceActionsController::isWaitingForRestart() const
 {
     return rebootTimer->isActive();
+}
+
+void DeviceActionsController::reloadDevice()
+{
+    statusPoll.timer()->stop();
+    reloadForm = new ReloadForm(window);
+    connect(reloadForm, &ReloadForm::fastReload, link, &DeviceInterface::resetDevice);
+    connect(reloadForm, &ReloadForm::fullReload, this, &DeviceActionsController::reloadConfirm);
+    connect(reloadForm, &ReloadForm::rebootCancel, &statusPoll, &StatusPollController::getStatusInfo);
+    reloadForm->show();
+}
+
+void DeviceActionsController::reloadConfirm()
+{
+    window->waitEndReadStatus();
+    window->setDeviceBusy(true);
+    emit rebootDev();
+}
+
+void DeviceActionsController::rebootComplite()
+{
+    qDebug().noquote() << "Reload timeout. Device busy state: " << window->isDeviceBusy();
+    window->setDeviceBusy(false);
+    rebootTimer->stop();
+    ui->refreshButton->setEnabled(true);
+}
+
+void DeviceActionsController::rebootDevice()
+{
+    window->waitEndReadStatus();
+    emit rebootDev();
+}
+
+// ---- Memory erase ----
+
+void DeviceActionsController::eraseMemory()
+{
+    statusPoll.timer()->stop();
+    eraseForm = new EraseForm(window);
+    connect(eraseForm, &EraseForm::eraseMemory, link, &DeviceInterface::eraseMemory);
+    connect(eraseForm, &EraseForm::eraseCancel, &statusPoll, &StatusPollController::getStatusInfo);
+    eraseForm->show();
+}
+
+void DeviceActionsController::eraseMem(const QString &type)
+{
+    window->waitEndReadStatus();
+    link->eraseMemory(type);
+}
+
+// ---- Extra packet ----
+
+void DeviceActionsController::extraSendPack()
+{
+    ui->extraSendButton->setEnabled(false);
+    window->displayDeviceStatus(2, tr("Отправка пакета"));
+    window->waitEndReadStatus();
+    link->extraSendPack();
+}
+
+// ---- Outputs ----
+
+void DeviceActionsController::outputStateChanged(QCheckBox *box, bool checked)
+{
+    const int number = DeviceActionRules::outputNumber(box->objectName());
+    window->waitEndReadStatus();
+    emit changeOutputState(checked, number);
+}
+
+void DeviceActionsController::setOutputState(const QString &outputState, int outNum)
+{
+    QCheckBox *const boxes[] = {ui->output0CheckBox, ui->output1CheckBox, ui->output2CheckBox, ui->output3CheckBox};
+    if (outNum >= 0 && outNum < int(std::size(boxes)))
+        boxes[outNum]->setChecked(outputState == QLatin1String("1"));
+}
+
+// ---- Interface converter ----
+
+void DeviceActionsController::switchToInterfaceConverter()
+{
+    const QString source = ui->rsSourseComboBox->currentText();
+    const QString title = tr("%1 в USB").arg(source);
+    if (link->isRemoteMode()) {
+        Prompt::warning(window, title,
+                        tr("Режим преобразователя интерыейсов\nнедоступен в режиме удаленного конфигурированя."));
+        return;
+    }
+
+    Prompt::Request question;
+    question.kind = Prompt::Kind::Question;
+    question.title = title;
+    question.text = tr("После переключения в режим преобразователя интерфейса,\nфункционал конфигуратора станет "
+                       "недоступным до перезагрузки\nтерминала или переподключения USB кабеля.\nПереключить терминал "
+                       "в режим преобразователя интерфейса %1 в USB?\nИспользуйте порт %2 для доступа из внешних "
+                       "программ.")
+                        .arg(source, link->currentPortName());
+    question.buttons = Prompt::Yes | Prompt::Cancel;
+    if (Prompt::ask(window, question) != Prompt::Yes) {
+        window->setGlobalState(DEV_READY);
+        return;
+    }
+
+    window->waitEndReadStatus();
+    link->sendTerminalCmd(
+        DeviceActionRules::rs2usbLine(ui->rsSourseComboBox->currentIndex(), ui->rsSpeedComboBox->currentText()));
+
+    const QString keepConsole = tr("Оставить открытым порт терминала для работы через консоль конфигуратора?");
+    if (Prompt::question(window, title, keepConsole, Prompt::Yes | Prompt::No) == Prompt::Yes) {
+        keepConsoleForConverter();
+        return;
+    }
+    // Outside programs can open the port now.
+    link->closePort();
+    window->setGlobalState(DEV_DISCONNECTED);
+}
+
+void DeviceActionsController::keepConsoleForConverter()
+{
+    window->waitEndReadStatus();
+    // The tracker's values go; no edit is tracked until the next read.
+    config.setTracking(false);
+    window->clearLabels();
+    ui->sendCommand->setEnabled(true);
+    window->displayDeviceStatus(1, tr("Прозрачный режим"));
+    ui->terminalMenu->setCurrentRow(TERMINAL_PAGE);
+    window->itemSelected(ui->terminalMenu->currentIndex());
+}
+
+// ---- Sliders ----
+
+void DeviceActionsController::showSliderValue(QAbstractSlider *slider, const QString &text)
+{
+    QToolTip::showText(QCursor::pos(), text, slider->parentWidget());
 }

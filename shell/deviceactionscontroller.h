@@ -1,19 +1,30 @@
 #pragma once
 
+#include "shell/eraseform.h"
 #include "shell/featurecontroller.h"
+#include "shell/reloadform.h"
 
+#include <QPointer>
+#include <QString>
+
+class ConfigController;
+class QAbstractSlider;
+class QCheckBox;
 class QTimer;
+class StatusPollController;
 
-// The device control actions of the title strip and the system page: restart,
-// memory erase, outputs, the extra packet. It keeps the wait for the tracker
-// to come back after a restart.
+// The device control actions of the title strip and the pages: restart (with
+// the wait for the tracker to come back), memory erase, the extra packet,
+// the outputs, the interface converter and the value tooltips of the voice
+// sliders.
 class DeviceActionsController : public FeatureController
 {
     Q_OBJECT
 
 public:
-    explicit DeviceActionsController(const WindowContext &context);
-
+    DeviceActionsController(const WindowContext &context, StatusPollController &statusPoll,
+                            ConfigController &config);
+    void wire() override;
 
     // The tracker restarts: the wait for it to come back begins (5 s).
     void waitForRestart();
@@ -21,6 +32,35 @@ public:
     bool isWaitingForRestart() const;
     QTimer *restartTimer() const { return rebootTimer; }
 
+    ReloadForm *openReloadForm() const { return reloadForm; }
+    EraseForm *openEraseForm() const { return eraseForm; }
+
+public slots:
+    void reloadDevice();
+    void reloadConfirm();
+    void rebootComplite();
+    void eraseMemory();
+    void extraSendPack();
+    void setOutputState(const QString &outputState, int outNum);
+    void switchToInterfaceConverter();
+
+    // For the QML pages: the same without the dialogs.
+    void rebootDevice();
+    void eraseMem(const QString &type);
+
+signals:
+    // Requests to the link.
+    void changeOutputState(bool state, int outNum);
+    void rebootDev();
+
 private:
+    void outputStateChanged(QCheckBox *box, bool checked);
+    void showSliderValue(QAbstractSlider *slider, const QString &text);
+    void keepConsoleForConverter();
+
+    StatusPollController &statusPoll;
+    ConfigController &config;
     QTimer *rebootTimer = nullptr;
+    QPointer<ReloadForm> reloadForm;
+    QPointer<EraseForm> eraseForm;
 };

@@ -12,6 +12,8 @@ DeviceSelectionController::DeviceSelectionController(const WindowContext &contex
 void DeviceSelectionController::wire()
 {
     connect(link, &DeviceInterface::selectDevice, this, &DeviceSelectionController::showDeviceList);
+    connect(link, &DeviceInterface::appendDeviceToBtList, this, &DeviceSelectionController::appendDeviceToList);
+    connect(this, &DeviceSelectionController::stopSearchBtDevs, link, &DeviceInterface::stopSearchBtDevs);
 }
 
 SelectDeviceForm *DeviceSelectionController::dialog() const

@@ -20,6 +20,8 @@
 #include <QSplashScreen>
 #include <QSvgRenderer>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int kSplashSize = 374;
@@ -74,9 +76,16 @@ int main(int argc, char *argv[])
                      });
 
     const StartOptions options = parseStartOptions(QCoreApplication::arguments());
-    // Without a log file the program starts all the same, silently.
-    if (options.log)
-        Logging::openLogFile(Logging::logFilePath(QDate::currentDate()));
+    // Without its log file the program starts all the same, and says why.
+    QString logFailure;
+    if (options.log) {
+        const QString path = Logging::logFilePath(QDate::currentDate());
+        QString reason;
+        if (!Logging::openLogFile(path, &reason)) {
+            logFailure = QStringLiteral("The log file %1 cannot be opened: %2").arg(path, reason);
+            std::fprintf(stderr, "%s\n", logFailure.toLocal8Bit().constData());
+        }
+    }
 
     if (options.action == StartOptions::Action::AcrobatFix) {
         if (Logging::isLoggingToFile())
@@ -109,6 +118,8 @@ int main(int argc, char *argv[])
         console = createDebugConsole(&consoleFilter);
         Logging::setDebugConsole(console);
         console->show();
+        if (!logFailure.isEmpty())
+            qWarning().noquote() << logFailure + QStringLiteral("/C:12");
     }
 
     QCoreApplication::addLibraryPath(QDir(AppPaths::programDir()).filePath(QStringLiteral("sqldrivers")));

@@ -161,8 +161,8 @@ void MainWindow::cleanupApp()
 
 void MainWindow::postShowInit()
 {
-    // The Bluetooth worker and the update client start here once they exist
-    // (tracker link and online features).
+    // The Bluetooth worker starts here (the update client too, once it exists).
+    deviceInterface->checkBt();
 }
 
 void MainWindow::installTranslation()

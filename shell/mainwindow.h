@@ -49,6 +49,8 @@ public:
     // Stores a state without showing it (the transient BLE scan states).
     void storeState(DevStates state) { globalState = state; }
     bool isDeviceBusy() const { return deviceBusy; }
+    // A long exchange (a restart) runs; the wait for the tracker ends it.
+    void setDeviceBusy(bool busy) { deviceBusy = busy; }
     bool isDeviceReady() const { return deviceReady; }
     void setDeviceReady(bool ready) { deviceReady = ready; }
     // The window is closing and waits for the write it started to end.

@@ -51,6 +51,7 @@ void UsbDiscoveryController::wire()
 {
     connect(enumerateTimer, &QTimer::timeout, link, &DeviceInterface::enumerateDevices);
     connect(this, &UsbDiscoveryController::enumerateDevices, link, &DeviceInterface::enumerateDevices);
+    connect(this, &UsbDiscoveryController::checkBtradio, link, &DeviceInterface::checkBt);
 }
 
 void UsbDiscoveryController::searchAfter(int delayMs)

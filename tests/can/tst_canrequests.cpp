@@ -40,8 +40,8 @@ private slots:
     void init()
     {
         QFile::remove(AppPaths::settingsFile());
-        writeSetting(QStringLiteral("Device"), QStringLiteral("UsbReadTimeout"), 80);
-        writeSetting(QStringLiteral("Device"), QStringLiteral("UsbWriteTimeout"), 80);
+        writeSetting(QStringLiteral("Device"), QStringLiteral("UsbReadTimeout"), 1000);
+        writeSetting(QStringLiteral("Device"), QStringLiteral("UsbWriteTimeout"), 1000);
     }
     void cleanup() { Clock::setScale(1); }
 

@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_check.h"
 #include "catalogue/db_worker.h"
 #include "core/prompt.h"
+#include "core/settings.h"
 #include "catalogue_testutil.h"
 
 #include <QTemporaryDir>
@@ -51,6 +52,8 @@ private slots:
         QTest::newRow("missing file") << "missing" << false << "Database NOT exists.";
         QTest::newRow("not a database") << "garbage" << false << "Error DB! ";
         QTest::newRow("damaged index") << "corrupt" << false << "Error DB! ";
+        QTest::newRow("empty file") << "empty" << false << "Error DB! missing tables: mainInfo, ids";
+        QTest::newRow("another database") << "canbase" << false << "Error DB! missing tables: mainInfo";
     }
 
     void checkDb()
@@ -72,6 +75,12 @@ private slots:
                 file.write(QByteArray(4096, 'x'));
             } else if (setup == "corrupt") {
                 QVERIFY(buildDatabase(TEST_FIXTURES_DIR "/catalogue/corrupt_index.sql",
+                                      dir.filePath("devices.db")));
+            } else if (setup == "empty") {
+                QFile file(dir.filePath("devices.db"));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            } else if (setup == "canbase") {
+                QVERIFY(buildDatabase(TEST_FIXTURES_DIR "/catalogue/sharedbase.sql",
                                       dir.filePath("devices.db")));
             }
         }
@@ -106,6 +115,51 @@ private slots:
                  QString("Невозможно запустить конфигуратор, нарушена целосность файлов "
                          "программы. Выполните переустановку конфигуратора."));
         QVERIFY(CatalogueDamagedExitCode != 0);
+    }
+
+    void startMessageInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ru") << "ru"
+                            << "Невозможно запустить конфигуратор, нарушена целосность файлов программы. "
+                               "Выполните переустановку конфигуратора.";
+        QTest::newRow("en") << "en"
+                            << "The configurator cannot start: the program files are damaged. "
+                               "Reinstall the configurator.";
+        QTest::newRow("es") << "es"
+                            << "No se puede iniciar el configurador: los archivos del programa están "
+                               "dañados. Vuelva a instalar el configurador.";
+    }
+
+    void startMessageInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        // An empty devices.db beside the shipped translations.
+        QTemporaryDir shipped;
+        QVERIFY(QDir(shipped.path()).mkpath("translations"));
+        for (const char *qm : {"translations/en.qm", "translations/es.qm"})
+            QVERIFY(QFile::copy(QStringLiteral(TEST_BINARY_DIR "/") + qm, shipped.filePath(qm)));
+        QFile empty(shipped.filePath("devices.db"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        useDataDir(shipped.path());
+        writeSetting("Language", "lang", language);
+
+        QList<Prompt::Request> asked;
+        Prompt::setAnswerer([&asked](const Prompt::Request &request) {
+            asked.append(request);
+            return Prompt::Ok;
+        });
+        worker.reset();
+        worker = std::make_unique<DB_Worker>();
+        QVERIFY(!checkCatalogueAtStart(worker.get(), nullptr));
+        Prompt::setAnswerer({});
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.at(0).text, text);
+        // Nothing of the translation stays installed for the window to find.
+        QCOMPARE(DB_Worker::checkDbFailureTitle(), QString("Ошибка"));
     }
 
     void getFwGroup_data()

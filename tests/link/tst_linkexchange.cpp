@@ -80,7 +80,7 @@ private slots:
     void writeFailsWithoutLink();
 
     void answerInPiecesDispatchedOnce();
-    void multiLineAnswerJoined();
+    void eachLineIsAnAnswerOfItsOwn();
     void logLineWhileWhoPendingNotParsed();
     void logLineKeepsTimerRunning();
     void binaryAnswerHiddenWhileLogsHidden();
@@ -93,6 +93,8 @@ private slots:
     void terminalAndDebugSends();
 
     void settingsRanges();
+    void linkSettingsOutOfRangeTakeTheirDefault_data();
+    void linkSettingsOutOfRangeTakeTheirDefault();
     void readConfigurationTwiceDispatchesOnce();
     void readConfigurationTimeoutsPerLink();
     void portErrors_data();
@@ -288,22 +290,25 @@ void TestLinkExchange::answerInPiecesDispatchedOnce()
     QCOMPARE(terminal.count(), 1);
     QCOMPARE(waitCancel.count(), 1);
 
-    // A lone CR completes an answer too; a lone LF does not.
-    rig.usb->inject("NAME=y\n");
-    QCOMPARE(dispatched.count(), 1);
-    rig.usb->inject("\r");
+    // A lone CR or LF completes an answer too; the LF of a CR LF cut
+    // between two reads ends nothing more.
+    rig.usb->inject("NAME=y\r");
     QCOMPARE(dispatched.count(), 2);
     QCOMPARE(dispatched.at(1).at(1).toString(), QStringLiteral("NAME=y"));
+    rig.usb->inject("\nNAME=z\n");
+    QCOMPARE(dispatched.count(), 3);
+    QCOMPARE(dispatched.at(2).at(1).toString(), QStringLiteral("NAME=z"));
 }
 
-void TestLinkExchange::multiLineAnswerJoined()
+void TestLinkExchange::eachLineIsAnAnswerOfItsOwn()
 {
     Rig rig;
     QSignalSpy dispatched(&rig.link, &DeviceInterface::answerComplete);
     QSignalSpy terminal(&rig.link, &DeviceInterface::printToTerminal);
     rig.usb->inject("PHONES=1\r\nPHONES=2 <b>\r\n");
-    QCOMPARE(dispatched.count(), 1);
-    QCOMPARE(dispatched.at(0).at(1).toString(), QStringLiteral("PHONES=1PHONES=2 <b>"));
+    QCOMPARE(dispatched.count(), 2);
+    QCOMPARE(dispatched.at(0).at(1).toString(), QStringLiteral("PHONES=1"));
+    QCOMPARE(dispatched.at(1).at(1).toString(), QStringLiteral("PHONES=2 <b>"));
     QCOMPARE(terminal.count(), 2);
     // Tracker text is escaped before it enters the terminal's rich text.
     QCOMPARE(terminal.at(1).at(0).toString(),
@@ -523,11 +528,11 @@ void TestLinkExchange::settingsRanges()
         QSettings ini(file, QSettings::IniFormat);
         ini.setValue(QStringLiteral("Device/UsbMaxPackSize"), 2000);
         ini.setValue(QStringLiteral("Device/RemMaxPackSize"), 0);
-        ini.setValue(QStringLiteral("Device/UsbReadTimeout"), 50);
+        ini.setValue(QStringLiteral("Device/UsbReadTimeout"), 5000);
     }
     DeviceInterface link;
     QCOMPARE(link.packetSize(), 1024);
-    QCOMPARE(link.readTimeout(), 50);
+    QCOMPARE(link.readTimeout(), 5000);
     QCOMPARE(link.writeTimeout(), 15000);
     QCOMPARE(link.requestCount(), 2);
     QVERIFY(link.logsHidden());
@@ -548,6 +553,52 @@ void TestLinkExchange::settingsRanges()
     link.devPassword = QStringLiteral("secret");
     link.devIsDisconnected();
     QCOMPARE(link.devPassword, QStringLiteral("7"));
+}
+
+void TestLinkExchange::linkSettingsOutOfRangeTakeTheirDefault_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("used");
+
+    QTest::newRow("read time-out 0") << "UsbReadTimeout" << "0" << 7000;
+    QTest::newRow("read time-out negative") << "UsbReadTimeout" << "-5" << 7000;
+    QTest::newRow("read time-out for ever") << "UsbReadTimeout" << "2147483647" << 7000;
+    QTest::newRow("read time-out not a number") << "UsbReadTimeout" << "abc" << 7000;
+    QTest::newRow("write time-out too short") << "UsbWriteTimeout" << "999" << 15000;
+    QTest::newRow("server time-out too long") << "RemoteReadTimeout" << "600001" << 25000;
+    QTest::newRow("negative resends") << "ReqestCount" << "-1" << 2;
+    QTest::newRow("endless resends") << "ReqestCount" << "1000" << 2;
+    QTest::newRow("status period negative") << "GetStatusTime" << "-1" << 900;
+    QTest::newRow("status period 0") << "GetStatusTime" << "0" << 900;
+}
+
+void TestLinkExchange::linkSettingsOutOfRangeTakeTheirDefault()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(int, used);
+    {
+        QSettings ini(AppPaths::settingsFile(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Device/") + key, stored);
+    }
+
+    Rig rig;
+    rig.usb->latencyMs = 30; // a healthy tracker, not an instant one
+    QCOMPARE(settingValue(QStringLiteral("Device"), key).toInt(), used);
+    QCOMPARE(rig.link.readTimeout(), key == QLatin1String("UsbReadTimeout") ? used : 7000);
+    QCOMPARE(rig.link.requestCount(), key == QLatin1String("ReqestCount") ? used : 2);
+    const QStringList named = capturedLog.filter(QStringLiteral("Device/") + key);
+    QVERIFY2(!named.isEmpty() && named.first().contains(QString::number(used)), qPrintable(named.join('\n')));
+
+    // The read of a healthy tracker completes without a time-out.
+    QSignalSpy readEnd(&rig.link, &DeviceInterface::parceAnswerComplite);
+    rig.link.readConfiguration();
+    QTRY_COMPARE(readEnd.count(), 1);
+    QVERIFY(capturedLog.filter(QStringLiteral("Data IO Error")).isEmpty());
+    QCOMPARE(rig.tracker.received.count(QStringLiteral("WHO")), 1);
+    // The file keeps what the user wrote.
+    QCOMPARE(readSetting(QStringLiteral("Device"), key).toString(), stored);
 }
 
 void TestLinkExchange::readConfigurationTwiceDispatchesOnce()

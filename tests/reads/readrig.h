@@ -3,6 +3,7 @@
 #include "linkrig.h"
 
 #include "core/apppaths.h"
+#include "core/clock.h"
 #include "core/settings.h"
 
 #include <QFile>
@@ -27,12 +28,15 @@ struct ReadRig : LinkRig
         });
     }
 
-    // Shortens the answer time-outs; the link reads its settings when it is created.
+    // Answer time-outs of `ms` milliseconds: one second in the settings (the
+    // least they take), run faster through the clock's scale. The link reads
+    // its settings when it is created.
     static void useShortTimeouts(int ms)
     {
         QFile::remove(AppPaths::settingsFile());
-        writeSetting(QStringLiteral("Device"), QStringLiteral("UsbReadTimeout"), ms);
-        writeSetting(QStringLiteral("Device"), QStringLiteral("UsbWriteTimeout"), ms);
+        writeSetting(QStringLiteral("Device"), QStringLiteral("UsbReadTimeout"), 1000);
+        writeSetting(QStringLiteral("Device"), QStringLiteral("UsbWriteTimeout"), 1000);
+        Clock::setScale(ms / 1000.0);
     }
 
     QList<int> readList;

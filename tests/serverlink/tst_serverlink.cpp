@@ -2,10 +2,13 @@
 // (tools/confserver/confserver.py, Python with python3-cryptography) on
 // 127.0.0.1, which relays to the simulated tracker served by trksim.
 
+#include "eventprocess.h"
+
 #include "commands/commandid.h"
 #include "link/deviceinterface.h"
 #include "link/serverlink.h"
 #include "core/apppaths.h"
+#include "core/clock.h"
 #include "core/settings.h"
 
 #include <QJsonDocument>
@@ -55,63 +58,6 @@ struct SharedSecrets
 const SharedSecrets customSecrets{QStringLiteral("AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8="),
                                   QStringLiteral("0f1e2d3c4b5a69788796a5b4"),
                                   QStringLiteral("a1b2c3d4e5f60718293a4b5c"), QString::fromUtf8("Ключ2024")};
-
-// A process that prints one event per line.
-class EventProcess
-{
-public:
-    ~EventProcess()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(3000);
-        }
-    }
-
-    bool start(const QString &program, const QStringList &arguments)
-    {
-        process.start(program, arguments);
-        return process.waitForStarted(5000);
-    }
-
-    // Waits (keeping the event loop running) for the next event that starts
-    // with prefix; returns its text after the prefix, or a null string.
-    QString waitFor(const QString &prefix, int timeoutMs = 10000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < timeoutMs) {
-            while (process.canReadLine())
-                events.append(QString::fromUtf8(process.readLine()).trimmed());
-            for (int i = consumed; i < events.size(); ++i) {
-                if (events.at(i).startsWith(prefix)) {
-                    consumed = i + 1;
-                    const QString rest = events.at(i).mid(prefix.size()).trimmed();
-                    return rest.isEmpty() ? QStringLiteral("") : rest; // seen: never null
-                }
-            }
-            QTest::qWait(10);
-        }
-        return QString();
-    }
-
-    // Every event read so far.
-    QStringList allEvents()
-    {
-        while (process.canReadLine())
-            events.append(QString::fromUtf8(process.readLine()).trimmed());
-        return events;
-    }
-
-    bool sees(const QString &prefix) { return !waitFor(prefix).isNull(); }
-
-    void send(const QByteArray &line) { process.write(line + "\n"); }
-
-private:
-    QProcess process;
-    QStringList events;
-    int consumed = 0;
-};
 
 // The link with what the state display does with the states it is shown.
 struct Rig
@@ -214,6 +160,8 @@ private slots:
     void notices_data();
     void notices();
     void serverClosesConnection();
+    void silentServerEndsInAVisibleState();
+    void endlessStreamFromTheServerIsDroppedOnce();
     void closedPortTriedFourTimes();
     void silentServerWaitsWithoutBlocking();
     void invalidSecretSettings_data();
@@ -243,6 +191,7 @@ void TestServerLink::init()
 void TestServerLink::cleanup()
 {
     QFile::remove(AppPaths::settingsFile());
+    Clock::setScale(1);
 }
 
 bool TestServerLink::startServer(EventProcess &server, const QStringList &options)
@@ -440,6 +389,48 @@ void TestServerLink::serverClosesConnection()
     QVERIFY(!rig.link.getDeviceWaitAnswerState());
     QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
     QVERIFY(capturedLog.contains("Remote server disconnected!/C:16"));
+}
+
+void TestServerLink::silentServerEndsInAVisibleState()
+{
+    EventProcess server;
+    QVERIFY(startServer(server, {"--silent"}));
+    // The server link's answer time-out, run short.
+    writeSetting("Device", "RemoteReadTimeout", 2000);
+    Clock::setScale(0.1);
+    Rig rig;
+    QVERIFY(connectAndGreet(rig, server, "356938035643809", "1111"));
+    QVERIFY(server.sees("SILENT"));
+    QVERIFY(rig.link.isRemoteMode());
+
+    // The error the user is shown, then the link is closed from the program's side.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.states.mid(1), (QList<DevStates>{DEV_REMOTE_EXCHANGE_ERROR, DEV_DISCONNECTED}),
+                              5000);
+    QVERIFY(server.sees("SOCCLOSE"));
+    QVERIFY(!rig.link.isRemoteMode());
+    QVERIFY(capturedLog.contains("The configuration server did not answer the greeting in time/C:12"));
+}
+
+void TestServerLink::endlessStreamFromTheServerIsDroppedOnce()
+{
+    EventProcess server;
+    QVERIFY(startServer(server, {"--fixture", TEST_FIXTURES_DIR "/serverlink/tracker.txt", "--stream",
+                                 QString::number(8 * 1024 * 1024)}));
+    Rig rig;
+    // "PING", then 8 MB without a line end; the answer to "WHO" ends that
+    // line and is dropped with it.
+    QVERIFY(connectAndGreet(rig, server, "356938035643809", "1111"));
+    QVERIFY(server.sees("STREAMED 8388608"));
+    QCOMPARE(decodeJsonString(server.waitFor(QStringLiteral("RECV "))), QStringLiteral("WHO"));
+    QTRY_COMPARE(capturedLog.filter("longer than").size(), 1);
+    QVERIFY(rig.whoAnswers().isEmpty());
+    QVERIFY(rig.link.isRemoteMode());
+
+    // The link reads on: the next notice and answer count again.
+    server.send("NOTICE PING");
+    QTRY_COMPARE(rig.whoAnswers().size(), 1);
+    QCOMPARE(capturedLog.filter("longer than").size(), 1);
+    QCOMPARE(rig.states.count(DEV_REMOTE_CONNECTED), 2);
 }
 
 void TestServerLink::closedPortTriedFourTimes()

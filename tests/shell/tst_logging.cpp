@@ -161,6 +161,60 @@ private slots:
         QVERIFY(lines.first().endsWith("]: answer <b>bold</b> & <i>more</i>"));
     }
 
+    void outsideTextStaysOneLine_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("logged");
+
+        QTest::newRow("forged entry") << "Answer: a\r\nLogDebug[01.01.2026 00:00:00.000]: forged"
+                                      << "Answer: a\\r\\nLogDebug[01.01.2026 00:00:00.000]: forged";
+        QTest::newRow("lone LF") << "a\nb" << "a\\nb";
+        QTest::newRow("ESC sequence") << "\x1b[2Jred" << "\\e[2Jred";
+        QTest::newRow("NUL does not cut") << QString::fromLatin1("cut\0here", 8) << "cut\\0here";
+        QTest::newRow("tab") << "a\tb" << "a\\tb";
+        QTest::newRow("bell and DEL") << "\x07x\x7f" << "\\x07x\\x7f";
+        QTest::newRow("plain text unchanged") << "Answer: NAME=Грузовик 7" << "Answer: NAME=Грузовик 7";
+    }
+
+    void outsideTextStaysOneLine()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, logged);
+
+        newFileLines();
+        qDebug().noquote() << message + QStringLiteral("/C:10");
+        const QStringList lines = newFileLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(kLinePattern.match(lines.first()).hasMatch(), qPrintable(lines.first()));
+        QVERIFY2(lines.first().endsWith(QStringLiteral("]: ") + logged), qPrintable(lines.first()));
+        QCOMPARE(lastConsoleBlock(), logged);
+    }
+
+    void consoleKeepsABoundedNumberOfLines()
+    {
+        for (int i = 0; i <= debugConsoleMaxBlocks + 10; ++i)
+            m_console->appendHtml(QStringLiteral("line %1").arg(i));
+        qDebug() << "newest";
+        QCOMPARE(m_console->document()->blockCount(), debugConsoleMaxBlocks);
+        QCOMPARE(lastConsoleBlock().trimmed(), QStringLiteral("newest"));
+    }
+
+    void logFileThatCannotBeOpenedSaysWhy()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("Logs")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        // A second file is not opened while one is open: close ours meanwhile.
+        Logging::closeLogFile();
+        QString reason;
+        const bool opened = Logging::openLogFile(dir.filePath(QStringLiteral("Logs/day.log")), &reason);
+        QVERIFY(Logging::openLogFile(m_logPath));
+        m_fileMark = QFileInfo(m_logPath).size();
+        QVERIFY(!opened);
+        QVERIFY2(reason.contains(QStringLiteral("Logs")), qPrintable(reason));
+    }
+
     void noTagSurvives()
     {
         newFileLines();

@@ -90,8 +90,10 @@ private slots:
                                             << QVariant(512) << "512";
         QTest::newRow("remote pack size out of range") << "Device" << "RemMaxPackSize"
                                                        << "1025" << QVariant(967) << "1025";
-        QTest::newRow("not a number reads 0") << "Device" << "UsbReadTimeout" << "abc"
+        QTest::newRow("not a number reads 0") << "TankCalibration" << "AutoContinuationTime" << "abc"
                                               << QVariant(0) << "abc";
+        QTest::newRow("not a number with a range: default") << "Device" << "UsbReadTimeout" << "abc"
+                                                            << QVariant(7000) << "abc";
         QTest::newRow("not a bool reads false") << "Survey" << "Status" << "maybe"
                                                 << QVariant(false) << "maybe";
         QTest::newRow("empty text is a value") << "Proxy" << "Password" << ""

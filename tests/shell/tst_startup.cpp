@@ -237,17 +237,20 @@ private slots:
 
     void missingOrDamagedCatalogueEndsTheProgram_data()
     {
-        QTest::addColumn<QByteArray>("catalogue"); // empty: no devices.db at all
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("not a database") << QByteArray("this is not SQLite");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("catalogue");
+        QTest::newRow("missing") << false << QByteArray();
+        QTest::newRow("not a database") << true << QByteArray("this is not SQLite");
+        QTest::newRow("empty file") << true << QByteArray();
     }
 
     void missingOrDamagedCatalogueEndsTheProgram()
     {
+        QFETCH(bool, present);
         QFETCH(QByteArray, catalogue);
         QTemporaryDir home;
         QTemporaryDir dataDir;
-        if (!catalogue.isEmpty()) {
+        if (present) {
             QFile file(dataDir.filePath(QStringLiteral("devices.db")));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(catalogue);
@@ -275,6 +278,23 @@ private slots:
             readText(todaysLog(home.path())).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
         QVERIFY2(kLogLine.match(lines.first()).hasMatch(), qPrintable(lines.first()));
+    }
+
+    void logFileThatCannotBeOpenedIsReported()
+    {
+        // A file where the Logs folder belongs: the log file cannot be made.
+        QTemporaryDir home;
+        QFile blocker(home.filePath(QStringLiteral("Logs")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ProgramRun run(home.path());
+        run.process.start(kProgram, {"-log", "-acrobat_fix"});
+        QVERIFY(run.process.waitForFinished(20000));
+        QCOMPARE(run.process.exitCode(), 0); // the program goes on without its log
+        const QString errors = QString::fromLocal8Bit(run.process.readAllStandardError());
+        QVERIFY2(errors.contains(QStringLiteral("The log file ") + todaysLog(home.path())
+                                 + QStringLiteral(" cannot be opened")),
+                 qPrintable(errors));
     }
 
     void logTwiceAppendsOneSetPerRun()

@@ -18,6 +18,15 @@ void FakeTransport::sendCanLogLine()
     inject(line.toUtf8() + "\r\n");
 }
 
+void FakeTransport::startChatter()
+{
+    if (!tracker)
+        return;
+    delete chatter;
+    chatter = new SimTrackerChatter(tracker, [this](const QByteArray &bytes) { inject(bytes); }, this);
+    chatter->start();
+}
+
 bool FakeTransport::open()
 {
     ++openCount;
@@ -69,14 +78,16 @@ void FakeTransport::feedTracker(const QByteArray &bytes)
         }
     }
     for (const QByteArray &line : lines) {
-        const QString answer = tracker->respond(QString::fromUtf8(line));
-        if (answer.isNull())
+        if (chatter)
+            chatter->requestArrived();
+        const QByteArray answer = tracker->wireAnswer(QString::fromUtf8(line));
+        if (answer.isEmpty())
             continue;
         if (dropAnswers > 0) {
             --dropAnswers;
             continue;
         }
-        deliver(answer.toUtf8() + "\r\n");
+        deliver(answer);
     }
     if (tracker->canLogActive && !canLogTimer->isActive())
         canLogTimer->start(latencyMs + tracker->canLogPeriodMs);

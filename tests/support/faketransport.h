@@ -2,6 +2,7 @@
 
 #include "link/trackertransport.h"
 #include "simtracker.h"
+#include "simtrackerchatter.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,6 +30,9 @@ public:
 
     // Pushes bytes to the receiving side at once, as if the tracker had sent them.
     void inject(const QByteArray &bytes);
+    // Starts what the attached tracker sends on its own (its Unruly flood and
+    // stream), once those are set.
+    void startChatter();
     // Reports a serial port error, as QSerialPort would.
     void raiseError(QSerialPort::SerialPortError error) { emit portError(error); }
 
@@ -56,4 +60,5 @@ private:
     QByteArray inbox;
     QByteArray lineBuffer;
     QTimer *canLogTimer; // the tracker's own CAN log lines while a capture runs
+    SimTrackerChatter *chatter = nullptr;
 };

@@ -2,11 +2,11 @@
 
 #include <QFile>
 
-PtyTracker::PtyTracker(const QString &linkPath, const QString &serial, const QStringList &arguments)
+PtyTracker::PtyTracker(const QString &linkPath, const QString &serial, const QStringList &options)
     : linkPath(linkPath), serial(serial)
 {
     process.setProgram(QStringLiteral(TRKSIM_PROGRAM));
-    process.setArguments(QStringList{QStringLiteral("--pty"), QStringLiteral("--serial"), serial} + arguments);
+    process.setArguments(QStringList{QStringLiteral("--pty"), QStringLiteral("--serial"), serial} + options);
 }
 
 PtyTracker::~PtyTracker()

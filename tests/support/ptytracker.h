@@ -10,8 +10,8 @@
 class PtyTracker
 {
 public:
-    // `arguments` go to trksim after its own (--fls, --log, --options, ...).
-    PtyTracker(const QString &linkPath, const QString &serial, const QStringList &arguments = {});
+    // Further trksim options (its misbehaviours, for one) follow the serial number.
+    PtyTracker(const QString &linkPath, const QString &serial, const QStringList &options = {});
     ~PtyTracker();
 
     // Starts trksim and points linkPath at its pseudo-terminal.

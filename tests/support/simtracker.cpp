@@ -167,6 +167,30 @@ bool SimTracker::hasDirectory(const QString &path) const
     return directories.contains(path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/'));
 }
 
+const QString SimTracker::gluedLogLine = QStringLiteral("I12:00:00 MODEM: State=registered");
+
+QString SimTracker::floodLine(int n)
+{
+    return QStringLiteral("D12:00:%1 GSM: flood line %2").arg(n % 60, 2, 10, QLatin1Char('0')).arg(n);
+}
+
+QByteArray SimTracker::wireAnswer(const QString &line)
+{
+    QByteArray wire;
+    if (unruly.echo)
+        wire += line.toUtf8() + "\r\n";
+    const QString answer = respond(line);
+    if (answer.isNull())
+        return wire;
+    ++answerCount;
+    if (unruly.logBeforeAnswer.contains(answerCount))
+        wire += gluedLogLine.toUtf8() + "\r\n";
+    wire += answer.toUtf8() + "\r\n";
+    if (unruly.logAfterAnswer.contains(answerCount))
+        wire += gluedLogLine.toUtf8() + "\r\n";
+    return wire;
+}
+
 QString SimTracker::respond(const QString &line)
 {
     received.append(line);

@@ -73,6 +73,30 @@ public:
     bool canLogActive = false;
     QString nextCanLogLine();
 
+    // Ways of breaking the protocol, to try the link against a tracker that
+    // does not keep to it (tests set them; trksim has options for them).
+    struct Unruly
+    {
+        QSet<int> logBeforeAnswer; // answer numbers (from 1) with a log line glued in front, in the same write
+        QSet<int> logAfterAnswer;  // ... glued behind it
+        bool echo = false;         // repeats every line it is sent before its answer, as a modem with echo on
+        int floodPerSecond = 0;    // log lines a second sent on its own, whatever it is asked (0: none)
+        int streamIdleMs = 0;      // bytes without a line end after this long without a request (0: never)
+        int streamBytesPerSecond = 1024 * 1024;
+    };
+    Unruly unruly;
+    // The log line a misbehaving tracker glues to an answer.
+    static const QString gluedLogLine;
+    // The n-th line of a flood.
+    static QString floodLine(int n);
+    // The answers given so far (silences not counted), for Unruly's numbers.
+    int answerCount = 0;
+
+    // What the tracker puts on the wire for one request line: its echo, the
+    // answer with CR LF and the log lines glued to it; empty when it stays
+    // silent. Transports send this in one write.
+    QByteArray wireAnswer(const QString &line);
+
     // Loads "request => answer" lines and directives; false with a message on error.
     bool loadFixture(const QString &path, QString *error = nullptr);
     void setAnswer(const QString &request, const QString &answer);

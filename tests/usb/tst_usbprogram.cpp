@@ -93,6 +93,7 @@ public:
     }
 
     int lineCount() const { return lines.size(); }
+    QStringList logFrom(int from) const { return lines.mid(from); }
     QString tail(int count = 30) const { return lines.mid(qMax(0, lines.size() - count)).join(QLatin1Char('\n')); }
 
 private:
@@ -115,6 +116,8 @@ class TestUsbProgram : public QObject
 private slots:
     void findsReadsLosesAndFindsAgain();
     void twoTrackersAreOfferedNotRead();
+    void readHoldsAgainstAnUnrulyTracker_data();
+    void readHoldsAgainstAnUnrulyTracker();
 };
 
 void TestUsbProgram::findsReadsLosesAndFindsAgain()
@@ -171,6 +174,44 @@ void TestUsbProgram::twoTrackersAreOfferedNotRead()
     program.waitQuiet(1500, 5000);
     QCOMPARE(program.waitFor(QStringLiteral("Command send: WHO"), 0, at), -1);
     QVERIFY(program.running());
+    QVERIFY2(program.stop(), qPrintable(program.tail()));
+}
+
+void TestUsbProgram::readHoldsAgainstAnUnrulyTracker_data()
+{
+    QTest::addColumn<QStringList>("misbehaviour"); // trksim options
+    QTest::addColumn<int>("gluedLines");
+
+    QTest::newRow("log lines glued to answers 20 and 40") << QStringList{"--log-before", "20", "--log-after", "40"}
+                                                          << 2;
+    QTest::newRow("flood of 100 log lines a second") << QStringList{"--flood", "100"} << 0;
+}
+
+void TestUsbProgram::readHoldsAgainstAnUnrulyTracker()
+{
+    QFETCH(QStringList, misbehaviour);
+    QFETCH(int, gluedLines);
+
+    QTemporaryDir dir;
+    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"), misbehaviour);
+    QVERIFY(tracker.plug());
+    Program program(dir.filePath(QStringLiteral("home")), tracker.portEntry());
+    QVERIFY(program.start());
+
+    int at = program.waitFor(QStringLiteral("Answer: WHO: "), 15000);
+    QVERIFY2(at >= 0, qPrintable(program.tail()));
+    at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 60000, at);
+    QVERIFY2(at >= 0, qPrintable(program.tail()));
+
+    const QStringList read = program.logFrom(0).mid(0, at);
+    // No request went unanswered, and no answer was taken apart or glued.
+    QVERIFY2(read.filter(QStringLiteral("Data IO Error")).isEmpty(), qPrintable(program.tail()));
+    const QStringList modem = read.filter(QStringLiteral("MODEM: State="));
+    QCOMPARE(modem.size(), gluedLines);
+    for (const QString &line : modem)
+        QCOMPARE(line.section(QStringLiteral("/C:"), 0, 0), QStringLiteral("Answer: I12:00:00 MODEM: State=registered"));
+    if (misbehaviour.contains(QStringLiteral("--flood")))
+        QVERIFY(read.filter(QStringLiteral("GSM: flood line")).size() > 10);
     QVERIFY2(program.stop(), qPrintable(program.tail()));
 }
 

@@ -128,7 +128,8 @@ void TestUsbWindow::cancelFollowsTheState_data()
     QTest::addColumn<int>("after");
     QTest::addColumn<bool>("stopsBluetoothSearch");
     QTest::newRow("disconnected: nothing") << int(DEV_DISCONNECTED) << int(DEV_DISCONNECTED) << false;
-    QTest::newRow("Bluetooth search: stopped") << int(DEV_BT_SEARCH) << int(DEV_BT_SEARCH) << true;
+    // The link ends the search and shows the window ready again.
+    QTest::newRow("Bluetooth search: stopped") << int(DEV_BT_SEARCH) << int(DEV_READY) << true;
     QTest::newRow("any other: ready") << int(DEV_BT_SEARCH_END) << int(DEV_READY) << false;
 }
 

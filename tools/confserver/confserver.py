@@ -17,6 +17,8 @@ It reports what happens on standard output, one event per line:
     GREETING-FORMAT OK|DIFFERS   (against json.dumps(obj, indent=4, sort_keys=True) + "\\n")
     PROOF OK|BAD
     NOTICE <word>
+    SILENT                      (--silent: no notice, nothing answered)
+    STREAMED <bytes>            (--stream: the bytes without a line end are out)
     RECV <a deciphered message from the program, as a JSON string>
     SOCCLOSE
     CLOSED
@@ -25,6 +27,11 @@ Lines on standard input act on the open connection: "NOTICE <word>" sends a
 notice, "CLOSE" closes the connection from the server's side.
 
     confserver.py [--port 0] [--notice PING] [--tracker 127.0.0.1:PORT | --fixture FILE]
+                  [--silent] [--stream BYTES]
+
+--silent makes a server that takes the connection and the greeting and then
+never answers; --stream sends BYTES of text without a line end right after
+the notice, as a broken relay might.
     confserver.py --keystream LENGTH --nonce HEX      (prints the key stream in hex)
 
 Run with Debian's /usr/bin/python3 and python3-cryptography.
@@ -160,6 +167,8 @@ class Session:
         emit("RECV", json.dumps(text))
         if self.tracker is not None:
             self.tracker.sendall(plain if plain.endswith(b"\n") else plain + b"\r\n")
+        elif self.args.silent:
+            return
         elif self.answers is not None:
             for command in filter(None, text.replace("\r", "\n").split("\n")):
                 answer = fixture_answer(self.answers, command)
@@ -184,7 +193,21 @@ class Session:
             self.close()
             return
         emit("PROOF", "OK")
+        if self.args.silent:
+            emit("SILENT")
+            return
         self.notice(self.args.notice)
+        if self.args.stream:
+            self.stream(self.args.stream)
+
+    def stream(self, total):
+        chunk = b"0123456789ABCDEF" * 4096
+        sent = 0
+        while sent < total:
+            part = chunk[:min(len(chunk), total - sent)]
+            self.conn.sendall(self.tx.update(part))
+            sent += len(part)
+        emit("STREAMED", sent)
 
     def close(self):
         if not self.open:
@@ -277,6 +300,10 @@ def main():
     parser.add_argument("--tracker", help="HOST:PORT of a tracker served by trksim --tcp")
     parser.add_argument("--fixture", help="answers file (request => answer)")
     parser.add_argument("--once", action="store_true", help="serve one connection, then end")
+    parser.add_argument("--silent", action="store_true",
+                        help="after the greeting send nothing: no notice, no answer")
+    parser.add_argument("--stream", type=int, default=0, metavar="BYTES",
+                        help="after the notice send BYTES of text without a line end")
     parser.add_argument("--keystream", type=int, metavar="LENGTH",
                         help="print LENGTH bytes of the key stream for --nonce in hex and end")
     parser.add_argument("--nonce", help="nonce (hex) for --keystream")

@@ -3,6 +3,12 @@
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
 //          [--latency MS] [--drop N] [--fls SPEC]... [--log FILE]
+//          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
+//          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND]
+//
+// The last options make it misbehave: a log line glued in front of or behind
+// answer N (from 1, repeatable), an echo of every line it is sent, a flood of
+// log lines, bytes without a line end after MS without a request.
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
 // serves; runs until it is terminated. Closing it is what unplugging the
@@ -38,9 +44,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption flsOption(QStringLiteral("fls"), QStringLiteral("A fuel level sensor on the RS-485 bus (repeatable; see tests/support/README.md)."), QStringLiteral("spec"));
     const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Append every request and answer to this file."), QStringLiteral("file"));
+    const QCommandLineOption logBeforeOption(QStringLiteral("log-before"), QStringLiteral("Glue a log line in front of answer N (repeatable)."), QStringLiteral("N"));
+    const QCommandLineOption logAfterOption(QStringLiteral("log-after"), QStringLiteral("Glue a log line behind answer N (repeatable)."), QStringLiteral("N"));
+    const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("Echo every line before answering it."));
+    const QCommandLineOption floodOption(QStringLiteral("flood"), QStringLiteral("Log lines a second, sent all the time."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption streamIdleOption(QStringLiteral("stream-idle"), QStringLiteral("Send bytes without a line end after this long without a request."), QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption streamRateOption(QStringLiteral("stream-rate"), QStringLiteral("Bytes a second of that stream."), QStringLiteral("bytes"), QStringLiteral("1048576"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
-                       flsOption, logOption});
+                       logBeforeOption, logAfterOption, echoOption, floodOption, streamIdleOption,
+                       streamRateOption, flsOption, logOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -86,6 +99,14 @@ int main(int argc, char *argv[])
             log.flush();
         };
     }
+    for (const QString &n : parser.values(logBeforeOption))
+        tracker.unruly.logBeforeAnswer.insert(n.toInt());
+    for (const QString &n : parser.values(logAfterOption))
+        tracker.unruly.logAfterAnswer.insert(n.toInt());
+    tracker.unruly.echo = parser.isSet(echoOption);
+    tracker.unruly.floodPerSecond = parser.value(floodOption).toInt();
+    tracker.unruly.streamIdleMs = parser.value(streamIdleOption).toInt();
+    tracker.unruly.streamBytesPerSecond = parser.value(streamRateOption).toInt();
     const int latency = parser.value(latencyOption).toInt();
     const int drop = parser.value(dropOption).toInt();
 

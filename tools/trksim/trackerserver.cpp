@@ -15,9 +15,11 @@
 #include <cstring>
 
 LineSession::LineSession(SimTracker *tracker, Writer writer, QObject *parent)
-    : QObject(parent), tracker(tracker), writer(std::move(writer)), canLogTimer(new QTimer(this))
+    : QObject(parent), tracker(tracker), writer(std::move(writer)), canLogTimer(new QTimer(this)),
+      chatter(new SimTrackerChatter(tracker, this->writer, this))
 {
     connect(canLogTimer, &QTimer::timeout, this, &LineSession::sendCanLogLine);
+    chatter->start();
 }
 
 void LineSession::sendCanLogLine()
@@ -50,14 +52,14 @@ void LineSession::feed(const QByteArray &bytes)
         buffer.remove(0, skip);
         if (line.isEmpty())
             continue;
-        const QString answer = tracker->respond(QString::fromUtf8(line));
-        if (answer.isNull())
+        chatter->requestArrived();
+        const QByteArray bytesOut = tracker->wireAnswer(QString::fromUtf8(line));
+        if (bytesOut.isEmpty())
             continue;
         if (dropAnswers > 0) {
             --dropAnswers;
             continue;
         }
-        const QByteArray bytesOut = answer.toUtf8() + "\r\n";
         QTimer::singleShot(latencyMs, this, [this, bytesOut] { writer(bytesOut); });
         if (tracker->canLogActive && !canLogTimer->isActive())
             canLogTimer->start(latencyMs + tracker->canLogPeriodMs);
@@ -98,7 +100,9 @@ bool PtyServer::start(QString *error)
     ::fcntl(masterFd, F_SETFL, ::fcntl(masterFd, F_GETFL) | O_NONBLOCK);
 
     lineSession = new LineSession(tracker, [this](const QByteArray &bytes) {
-        if (::write(masterFd, bytes.constData(), size_t(bytes.size())) < 0)
+        // A full pseudo-terminal (a reader that falls behind an endless
+        // stream) refuses bytes for a moment; that is no fault.
+        if (::write(masterFd, bytes.constData(), size_t(bytes.size())) < 0 && errno != EAGAIN)
             qWarning("trksim: write to the pseudo-terminal failed");
     }, this);
     notifier = new QSocketNotifier(masterFd, QSocketNotifier::Read, this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simtracker.h"
+#include "simtrackerchatter.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -15,6 +16,8 @@ class QTcpServer;
 // Frames the simulated tracker's line protocol on a byte stream: lines end in
 // CR LF (a lone CR or LF is accepted too, for people typing), answers go out
 // with CR LF after the configured latency; dropped answers are never sent.
+// The tracker's misbehaviours (SimTracker::Unruly) are those it has when the
+// session starts.
 class LineSession : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,7 @@ private:
     Writer writer;
     QByteArray buffer;
     QTimer *canLogTimer; // the tracker's own CAN log lines while a capture runs
+    SimTrackerChatter *chatter; // its flood and stream, when it misbehaves so
 };
 
 // The tracker on a pseudo-terminal: a program opens slavePath() like a serial port.

@@ -44,4 +44,99 @@ The configurator's functions are not available in this mode.
 Turn debug mode off?</translation>
     </message>
 </context>
+<context>
+    <name>DeviceActionsController</name>
+    <message>
+        <source>Отправка пакета</source>
+        <translation>Sending a packet</translation>
+    </message>
+    <message>
+        <source>%1 в USB</source>
+        <translation>%1 to USB</translation>
+    </message>
+    <message>
+        <source>Режим преобразователя интерыейсов
+недоступен в режиме удаленного конфигурированя.</source>
+        <translation>The interface converter mode
+is not available during remote configuration.</translation>
+    </message>
+    <message>
+        <source>После переключения в режим преобразователя интерфейса,
+функционал конфигуратора станет недоступным до перезагрузки
+терминала или переподключения USB кабеля.
+Переключить терминал в режим преобразователя интерфейса %1 в USB?
+Используйте порт %2 для доступа из внешних программ.</source>
+        <translation>After switching to the interface converter mode
+the configurator will not work until the tracker
+is restarted or the USB cable is plugged in again.
+Switch the tracker to the %1 to USB converter mode?
+Use the port %2 to reach it from other programs.</translation>
+    </message>
+    <message>
+        <source>Оставить открытым порт терминала для работы через консоль конфигуратора?</source>
+        <translation>Keep the tracker's port open for the configurator's console?</translation>
+    </message>
+    <message>
+        <source>Прозрачный режим</source>
+        <translation>Transparent mode</translation>
+    </message>
+</context>
+<context>
+    <name>EraseForm</name>
+    <message>
+        <source>Очистка памяти</source>
+        <translation>Memory erase</translation>
+    </message>
+    <message>
+        <source>    Очистка памяти</source>
+        <translation>    Memory erase</translation>
+    </message>
+    <message>
+        <source>Настройки (EEPROM)</source>
+        <translation>Settings (EEPROM)</translation>
+    </message>
+    <message>
+        <source>Черный ящик (FLASH)</source>
+        <translation>Black box (FLASH)</translation>
+    </message>
+    <message>
+        <source>SD-карта</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>Стереть ВСЁ</source>
+        <translation>Erase ALL</translation>
+    </message>
+    <message>
+        <source>Стереть</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ReloadForm</name>
+    <message>
+        <source>Перезагрузка</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>    Перезагрузка терминала</source>
+        <translation>    Tracker restart</translation>
+    </message>
+    <message>
+        <source>Перезагрузить терминал?</source>
+        <translation>Restart the tracker?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,187 @@
+#include "online/appupdatecontroller.h"
+
+#include "can/canbasereplacer.h"
+#include "core/apppaths.h"
+#include "core/clock.h"
+#include "core/prompt.h"
+#include "core/version.h"
+#include "form/mainwindowform.h"
+#include "online/net.h"
+#include "online/updateofferbox.h"
+#include "online/updatereports.h"
+#include "online/updateunpacker.h"
+#include "online/viewchangelogform.h"
+#include "shell/linkstatedisplay.h"
+#include "shell/mainwindow.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+
+AppUpdateController::AppUpdateController(const WindowContext &context)
+    : FeatureController(context, QStringLiteral("appUpdate"))
+    , net(new Net(this))
+{
+    window->installEventFilter(this);
+}
+
+bool AppUpdateController::selfUpdateAllowed()
+{
+    return QFileInfo(AppPaths::programDir()).isWritable();
+}
+
+void AppUpdateController::wire()
+{
+    connect(ui->checkUpdatesButton, &QPushButton::pressed, this, &AppUpdateController::checkUpdates);
+    connect(net, &Net::updaterFinished, this, &AppUpdateController::onFinished);
+    connect(net, &Net::availableSw, this, &AppUpdateController::onOffer);
+    connect(net, &Net::swDownloaded, this, &AppUpdateController::onDownloaded);
+    connect(net, &Net::swDownloadFailed, this, &AppUpdateController::onDownloadFailed);
+    connect(net, &Net::setMaxProgress, window, &MainWindow::setMaxProgressValue);
+    connect(net, &Net::updateProgress, window, &MainWindow::setCurProgressValue);
+    connect(net, &Net::updateCanBaseFile, this, &AppUpdateController::canBaseDownloaded);
+    connect(net, &Net::checkAvailableNewFw, this, &AppUpdateController::firmwareStoreRefreshed);
+    connect(net, &Net::changeLogReady, this, [this](const QString &, const QByteArray &text) {
+        auto *form = new ViewChangelogForm(window);
+        form->setChangelog(text);
+        form->show();
+    });
+    connect(window, &MainWindow::aboutToClose, this, &AppUpdateController::onClosing);
+}
+
+bool AppUpdateController::eventFilter(QObject *watched, QEvent *event)
+{
+    // The first check waits until the window is on screen.
+    if (watched == window && event->type() == QEvent::Show && !firstShowSeen) {
+        firstShowSeen = true;
+        ui->checkUpdatesButton->setEnabled(false);
+        Clock::singleShot(firstCheckDelayMs, this, [this] { startUpdater(); });
+    }
+    return FeatureController::eventFilter(watched, event);
+}
+
+QString AppUpdateController::localCanBaseVersion() const
+{
+    QString error;
+    return CanBaseReplacer::checkedVersion(AppPaths::writablePath(QStringLiteral("sharedbase.db")), &error);
+}
+
+void AppUpdateController::beginCheck()
+{
+    if (manualCheck)
+        window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow),
+                                    tr("Запрос обновлений конфигуратора"));
+    ui->checkUpdatesButton->setEnabled(false);
+    if (!net->checkUpdates(QLatin1String(AppVersion::version), localCanBaseVersion()))
+        qDebug() << "Update check not started: one is running";
+}
+
+void AppUpdateController::startUpdater()
+{
+    beginCheck();
+}
+
+void AppUpdateController::checkUpdates()
+{
+    manualCheck = true;
+    beginCheck();
+}
+
+void AppUpdateController::onFinished(int code)
+{
+    qDebug().noquote() << "----------------Updater finished---------------- with exit code:"
+                       << code << "/C:9";
+    if (!net->isChecking())
+        ui->checkUpdatesButton->setEnabled(true);
+    if (manualCheck && UpdateReports::endsReport(code)) {
+        manualCheck = false;
+        const UpdateReports::Report report = UpdateReports::forEndCode(code, true);
+        switch (report.kind) {
+        case UpdateReports::Report::Kind::Information:
+            Prompt::information(window, UpdateReports::checkTitle(), report.text);
+            break;
+        case UpdateReports::Report::Kind::Warning:
+            Prompt::warning(window, UpdateReports::checkTitle(), report.text);
+            break;
+        case UpdateReports::Report::Kind::Critical:
+            Prompt::critical(window, UpdateReports::checkTitle(), report.text);
+            break;
+        case UpdateReports::Report::Kind::None:
+            break;
+        }
+        if (report.unreachable)
+            window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Red), report.text);
+    }
+    if (window->state() == DEV_DISCONNECTED)
+        window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Grey), tr("Ожидание подключения терминала"));
+}
+
+void AppUpdateController::onOffer(const QString &version, qint64 size, const QString &fileName)
+{
+    ui->checkUpdatesButton->setEnabled(true);
+    if (!selfUpdateAllowed()) {
+        qDebug().noquote() << "Program update " + version
+                                  + " available; this installation is updated by the system's packages";
+        return;
+    }
+    auto *box = new UpdateOfferBox(version, size, window);
+    connect(box, &UpdateOfferBox::changelogRequested, this, &AppUpdateController::showChangelog);
+    connect(box, &QMessageBox::finished, this, [this, box, size, fileName](int) {
+        if (box->clickedButton() != box->button(QMessageBox::Yes))
+            return;
+        manualCheck = true;
+        stateBeforeDownload = window->state();
+        window->setGlobalState(DEV_APP_UPDATE);
+        net->requestDownloadSw(QLatin1String(AppVersion::version), size, fileName);
+    });
+    box->open();
+}
+
+void AppUpdateController::onDownloaded(const QString &archive)
+{
+    const QString problem = UpdateUnpacker::install(archive, net->updatesFolder());
+    if (!problem.isEmpty()) {
+        onDownloadFailed(problem);
+        return;
+    }
+    installPending = true;
+    qDebug() << "UNPACKER: the update is installed when the window closes";
+    window->close();
+}
+
+void AppUpdateController::onDownloadFailed(const QString &reason)
+{
+    qDebug().noquote() << "Program update failed: " + reason << "/C:12";
+    manualCheck = false;
+    window->setGlobalState(stateBeforeDownload == DEV_DISCONNECTED ? DEV_DISCONNECTED : DEV_READY);
+    window->setCurProgressValue(0);
+    Prompt::critical(window, UpdateReports::offerTitle(),
+                     tr("Не удалось загрузить обновление конфигуратора. Повторите попытку позже."));
+}
+
+void AppUpdateController::onClosing()
+{
+    net->abort();
+    if (!installPending)
+        return;
+    installPending = false;
+    if (!UpdateUnpacker::startInstaller(net->updatesFolder(), AppPaths::programDir()))
+        qWarning() << "UNPACKER: the install script could not be started";
+}
+
+void AppUpdateController::showChangelog(const QString &origin)
+{
+    net->getChangeLog(origin);
+}
+
+void AppUpdateController::showLocalChangelog()
+{
+    QFile file(AppPaths::shippedPath(QStringLiteral("changelog.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    auto *form = new ViewChangelogForm(window);
+    form->setChangelog(file.readAll());
+    form->show();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "shell/featurecontroller.h"
+
+#include "link/devstates.h"
+
+#include <QPointer>
+
+class Net;
+
+// The program's own updates: the check 7 s after the window is first shown
+// and on the check button, the reports of a check asked for by the user, the
+// offer of a new version, its download and installation, the CAN base
+// hand-over and the change list windows.
+//
+// Installing: the verified archive is unpacked into updates/, then the window
+// closes through its normal path (unsaved changes asked, debug output off);
+// once it closes, updates/startupd.sh starts detached and the program ends.
+// Only a program whose folder is writable (the portable layout) updates
+// itself; an installed one only logs the offer.
+class AppUpdateController : public FeatureController
+{
+    Q_OBJECT
+
+public:
+    static constexpr int firstCheckDelayMs = 7000;
+
+    explicit AppUpdateController(const WindowContext &context);
+
+    void wire() override;
+
+    Net *updateClient() const { return net; }
+
+    void startUpdater();
+    void checkUpdates();
+    // A change list of the update server ("conf7xx", "canbase") in a window.
+    void showChangelog(const QString &origin);
+    // The program's own changelog.txt.
+    void showLocalChangelog();
+
+    static bool selfUpdateAllowed();
+
+signals:
+    // A newer CAN base has been downloaded: it replaces the local one.
+    void canBaseDownloaded(const QByteArray &file);
+    // The firmware store has been refreshed: a newer firmware may be offered.
+    void firmwareStoreRefreshed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void beginCheck();
+    void onFinished(int code);
+    void onOffer(const QString &version, qint64 size, const QString &fileName);
+    void onDownloaded(const QString &archive);
+    void onDownloadFailed(const QString &reason);
+    void onClosing();
+    QString localCanBaseVersion() const;
+
+    Net *net = nullptr;
+    bool manualCheck = false;
+    bool firstShowSeen = false;
+    bool installPending = false;
+    DevStates stateBeforeDownload = DEV_DISCONNECTED;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QString>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+// The hosting service's REST client: JSON over HTTPS, authorised by the
+// session token in "X-Auth". Each request carries its own handlers, which
+// only its own reply reaches; successAnswer() and errorAnswer() report every
+// answer to observers. 30 minutes after the last request (clock seam) it
+// emits connectionTimeout(). TLS is always verified; Hosting/CaFile may add
+// one trusted CA.
+class Requester : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Type { POST = 0, GET = 1 };
+    using Handler = std::function<void(const QJsonObject &)>;
+
+    static constexpr int idleTimeoutMs = 30 * 60 * 1000;
+
+    explicit Requester(QObject *parent = nullptr);
+    ~Requester() override;
+
+    void initRequester(const QString &host, int port, const QString &caFile = QString());
+    void setToken(const QString &token);
+    QString token() const { return m_token; }
+
+    // path is relative to the API root, already encoded (see HostingApi).
+    void sendRequest(const QString &path, const Handler &onSuccess, const Handler &onError,
+                     Type type = Type::GET, const QByteArray &body = QByteArray());
+
+signals:
+    void successAnswer(const QJsonObject &answer);
+    void errorAnswer(const QJsonObject &answer);
+    void connectionTimeout();
+
+private:
+    void onReplyFinished(QNetworkReply *reply, const Handler &onSuccess, const Handler &onError);
+    QString masked(const QString &text) const;
+
+    QString m_host;
+    int m_port = 0;
+    QString m_token;
+    QSslConfiguration m_ssl;
+    QNetworkAccessManager *m_manager = nullptr;
+    QTimer *m_timeoutTimer = nullptr;
+};

@@ -1,0 +1,52 @@
+#include "shell/bluetoothcontroller.h"
+
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "shell/deviceselectioncontroller.h"
+#include "shell/mainwindow.h"
+
+#include <QDebug>
+#include <QPushButton>
+
+BluetoothController::BluetoothController(const WindowContext &context, DeviceSelectionController &deviceSelection)
+    : FeatureController(context, QStringLiteral("bluetooth")),
+      deviceSelection(deviceSelection)
+{
+}
+
+void BluetoothController::wire()
+{
+    connect(ui->btCfgButton, &QPushButton::pressed, this, &BluetoothController::startSearchBtDevices);
+    connect(link, &DeviceInterface::btRadioFound, ui->btCfgButton, &QPushButton::setEnabled);
+    connect(this, &BluetoothController::searchBtDevs, link, &DeviceInterface::searchBtDevs);
+    connect(window, &MainWindow::bluetoothCloseNeeded, link, &DeviceInterface::closeBtConnection);
+}
+
+void BluetoothController::startSearchBtDevices()
+{
+    if (link->isBtMode()) {
+        qDebug().noquote() << "Disconnecting from BT device...";
+        window->waitEndReadStatus();
+        link->closeBtConnection();
+        ui->btCfgButton->setEnabled(true);
+        if (link->isRemoteMode()) {
+            qDebug().noquote() << "Disconnecting from remote config server...";
+            window->waitEndReadStatus();
+            link->closeRemoteSocket();
+        }
+        return;
+    }
+    qDebug().noquote() << "Start search BT devices.../C:9";
+    ui->btCfgButton->setEnabled(false);
+    deviceSelection.showDeviceList({});
+    emit searchBtDevs();
+}
+
+void BluetoothController::disconnectBtOrRemDevice()
+{
+    if (!link->isBtMode())
+        return;
+    qDebug().noquote() << "Disconnecting from BT device...";
+    window->waitEndReadStatus();
+    link->closeBtConnection();
+}

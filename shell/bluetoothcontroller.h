@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/featurecontroller.h"
+
+class DeviceSelectionController;
+
+// The window's Bluetooth button: pressed while no Bluetooth link is up it
+// starts a search and opens the selection dialog, which the link fills as
+// trackers are found; pressed while the link is up it disconnects. It is on
+// only while there is a Bluetooth radio.
+class BluetoothController : public FeatureController
+{
+    Q_OBJECT
+
+public:
+    BluetoothController(const WindowContext &context, DeviceSelectionController &deviceSelection);
+    void wire() override;
+
+public slots:
+    void startSearchBtDevices();
+    // For the QML pages.
+    void disconnectBtOrRemDevice();
+
+signals:
+    // Requests to the link.
+    void searchBtDevs();
+
+private:
+    DeviceSelectionController &deviceSelection;
+};

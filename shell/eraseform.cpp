@@ -1,0 +1,48 @@
+#include "shell/eraseform.h"
+#include "ui_eraseform.h"
+
+#include "shell/deviceactionrules.h"
+#include "shell/framelessdrag.h"
+
+EraseForm::EraseForm(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      ui(new Ui::EraseForm)
+{
+    ui->setupUi(this);
+    setWindowModality(Qt::WindowModal);
+    FramelessDrag::install(this, ui->eraseMemFormTitleWidget->height());
+    for (QRadioButton *area : {ui->eraseEeprom, ui->eraseFlash, ui->eraseSD, ui->eraseAll})
+        connect(area, &QRadioButton::clicked, this, &EraseForm::buttonEnable);
+}
+
+EraseForm::~EraseForm()
+{
+    delete ui;
+}
+
+void EraseForm::buttonEnable()
+{
+    ui->okButton->setEnabled(ui->eraseEeprom->isChecked() || ui->eraseFlash->isChecked()
+                             || ui->eraseSD->isChecked() || ui->eraseAll->isChecked());
+}
+
+void EraseForm::on_okButton_clicked()
+{
+    const QString area = DeviceActionRules::eraseArea({ui->eraseAll->isChecked(), ui->eraseEeprom->isChecked(),
+                                                       ui->eraseFlash->isChecked(), ui->eraseSD->isChecked()});
+    if (!area.isEmpty())
+        emit eraseMemory(area);
+    deleteLater();
+}
+
+void EraseForm::on_cancelButton_clicked()
+{
+    emit eraseCancel();
+    deleteLater();
+}
+
+void EraseForm::on_closeEraseMemFormButton_clicked()
+{
+    emit eraseCancel();
+    deleteLater();
+}

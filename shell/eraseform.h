@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace Ui {
+class EraseForm;
+}
+
+// Asks which memory of the tracker to erase: settings (EEPROM), black box
+// (FLASH), SD card or everything. "Стереть" is enabled once an area is
+// chosen. Frameless and window-modal, dragged by its title strip; every way
+// out deletes it (later, through the event loop).
+class EraseForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit EraseForm(QWidget *parent = nullptr);
+    ~EraseForm() override;
+
+signals:
+    void eraseMemory(const QString &area);
+    void eraseCancel();
+
+private slots:
+    void buttonEnable();
+    void on_okButton_clicked();
+    void on_cancelButton_clicked();
+    void on_closeEraseMemFormButton_clicked();
+
+private:
+    Ui::EraseForm *ui;
+};

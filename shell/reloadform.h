@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class ReloadForm;
+}
+
+// Asks whether to restart the tracker. Frameless and modal, dragged by its
+// title strip; every way out deletes it (later, through the event loop).
+class ReloadForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ReloadForm(QWidget *parent = nullptr);
+    ~ReloadForm() override;
+
+signals:
+    void fullReload();
+    // The quick restart ("RESET"); no control of the dialog offers it.
+    void fastReload();
+    void rebootCancel();
+
+private slots:
+    void on_fullReload_clicked();
+    void on_cancelReload_clicked();
+    void on_closeReloadFormButton_clicked();
+
+private:
+    Ui::ReloadForm *ui;
+};

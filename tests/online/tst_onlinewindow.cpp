@@ -1,0 +1,456 @@
+// The online features on the real window (offscreen): the service page
+// against tools/hostingpeer, and a program update check asked for by the
+// user against tools/updateserver.
+
+#include "core/apppaths.h"
+#include "core/clock.h"
+#include "faketransport.h"
+#include "files/filesystemcontroller.h"
+#include "link/deviceinterface.h"
+#include "online/firmwareupdatecontroller.h"
+#include "shell/modelsetupcontroller.h"
+#include "shell/usbdiscoverycontroller.h"
+#include "simtracker.h"
+#include "core/settings.h"
+#include "form/mainwindowform.h"
+#include "online/appupdatecontroller.h"
+#include "online/hostingcontroller.h"
+#include "online/hostingsession.h"
+#include "online/net.h"
+#include "peerprocess.h"
+#include "promptscript.h"
+#include "shell/mainwindow.h"
+#include "shell/pageenums.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QJsonObject>
+#include <QShortcut>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString hostingTool = QStringLiteral(TEST_SOURCE_DIR "/../../tools/hostingpeer/hostingpeer.py");
+const QString fixtureTool = QStringLiteral(TEST_SOURCE_DIR "/make_update_fixtures.py");
+const QString updateTool = QStringLiteral(TEST_SOURCE_DIR "/../../tools/updateserver/updateserver.py");
+const QString user = QStringLiteral("installer@example.test");
+const QString password = QStringLiteral("Пароль&1");
+
+QStringList tableColumn(QTableWidget *table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts.append(table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
+
+} // namespace
+
+class TestOnlineWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<PeerProcess> m_hosting;
+
+    void scenario(const QString &route, const QByteArray &json)
+    {
+        QVERIFY(m_hosting->command("SCENARIO " + route.toUtf8() + ' ' + json, "SCENARIO"));
+    }
+
+    void connectService(MainWindow &window)
+    {
+        MainWindowForm *ui = window.form();
+        window.changePage(SERVICE_PAGE);
+        QTest::mouseClick(ui->connectToHostingPushButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->connectToHostingLabel->text(), QString("Установлено"), 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("ORVIK7XX_DATA_DIR", TEST_BINARY_DIR);
+        writeSetting("Language", "lang", "ru"); // the texts as written
+        m_hosting = std::make_unique<PeerProcess>(
+            hostingTool, QStringList{"--dir", m_dir.path(), "--user", user, "--password", password,
+                                     "--fixtures", QStringLiteral(TEST_FIXTURES_DIR "/online/hosting")});
+        const QString ca = m_hosting->waitFor("CA ");
+        const int port = m_hosting->waitFor("PORT ").toInt();
+        QVERIFY2(port > 0, qPrintable(m_hosting->errors()));
+        writeSetting("Hosting", "Host", "127.0.0.1");
+        writeSetting("Hosting", "Port", port);
+        writeSetting("Hosting", "CaFile", ca);
+        writeSetting("Hosting", "User", user);
+        writeSetting("Hosting", "Password", password); // typed in: sealed at the first login
+    }
+
+    void cleanup() { Clock::setScale(1); }
+
+    void servicePageSession()
+    {
+        PromptScript prompts;
+        MainWindow window;
+        MainWindowForm *ui = window.form();
+        HostingSession *session = window.controller<HostingController>()->hostingSession();
+        QCOMPARE(ui->connectToHostingLabel->text(), QString("Отсутствует"));
+        QVERIFY(!ui->newInstallPushButton->isEnabled());
+
+        window.changePage(SERVICE_PAGE);
+        Requester *client = session->client();
+        QVERIFY(client);
+        window.changePage(STATUS_PAGE);
+        window.changePage(SERVICE_PAGE);
+        QCOMPARE(session->client(), client);
+
+        connectService(window);
+        QCOMPARE(ui->connectToHostingLabel->styleSheet(), QString("color: rgb(0, 0, 0);"));
+        for (QPushButton *button : {ui->newInstallPushButton, ui->checkObjectPushButton,
+                                    ui->checkTankCalibrationPushButton})
+            QVERIFY(button->isEnabled());
+        QVERIFY(readSetting("Hosting", "Password").toString().startsWith("sb1:"));
+        QVERIFY(!m_hosting->eventsStartingWith("REQUEST POST /api/auth/login xauth=0").isEmpty());
+
+        // The vehicle check fills the table with the service's rows.
+        ui->imei_lbl->setText("866000000000001");
+        QTest::mouseClick(ui->checkObjectPushButton, Qt::LeftButton);
+        QCOMPARE(window.currentPage(), int(CHECK_OBJECT_PAGE));
+        QTRY_VERIFY_WITH_TIMEOUT(ui->checkObjectTableWidget->rowCount() > 0, 10000);
+        QCOMPARE(tableColumn(ui->checkObjectTableWidget, 2).first(), QString("Время получения данных"));
+        QVERIFY(tableColumn(ui->checkObjectTableWidget, 2).contains("Спутники"));
+        QVERIFY(m_hosting->events().contains("IMEI 866000000000001 timezone=3"));
+        QCOMPARE(window.state(), DEV_READY);
+
+        // 30 minutes without a request end the session without a box.
+        Clock::setScale(0.0001);
+        ui->imei_lbl->setText("1");
+        QTest::mouseClick(ui->refreshObjectTablePushButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->connectToHostingLabel->text(), QString("Отсутствует"), 5000);
+        QVERIFY(!ui->checkObjectPushButton->isEnabled());
+        QCOMPARE(ui->connectToHostingLabel->styleSheet(), QString("color: rgb(255, 0, 0);"));
+        QCOMPARE(prompts.asked.size(), 0);
+        // Afterwards the buttons of the open page send nothing and do not fail.
+        const int sent = m_hosting->eventsStartingWith("REQUEST").size();
+        QTest::mouseClick(ui->refreshObjectTablePushButton, Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(m_hosting->eventsStartingWith("REQUEST").size(), sent);
+    }
+
+    void spillPollingLeavesTheTable()
+    {
+        PromptScript prompts;
+        MainWindow window;
+        MainWindowForm *ui = window.form();
+        auto *hosting = window.controller<HostingController>();
+        connectService(window);
+        ui->imei_lbl->setText("866000000000001");
+        QSignalSpy sensors(hosting, &HostingController::registeredSensorsReceived);
+        Clock::setScale(0.05); // 2 s in 100 ms
+        const int before = m_hosting->eventsStartingWith("REQUEST GET /api/v2.0").size();
+        hosting->setSpillPolling(true);
+        QTRY_VERIFY_WITH_TIMEOUT(sensors.size() >= 2, 10000);
+        hosting->setSpillPolling(false);
+        QCOMPARE(sensors.first().first().toJsonArray().size(), 3);
+        QCOMPARE(ui->checkObjectTableWidget->rowCount(), 0);
+        QVERIFY(hosting->vehicleInfoRequestTime().isValid());
+        // One request per answer: never more requests than answers plus one.
+        const int requests = m_hosting->eventsStartingWith("REQUEST GET /api/v2.0").size() - before;
+        QVERIFY(requests <= sensors.size() + 1);
+    }
+
+    void newInstallation()
+    {
+        PromptScript prompts;
+        MainWindow window;
+        MainWindowForm *ui = window.form();
+        connectService(window);
+        QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
+        QCOMPARE(window.currentPage(), int(NEW_INSTALL_PAGE));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->installer1ComboBox->count(), 2, 10000);
+        QCOMPARE(ui->installer2ComboBox->count(), 3);
+        QCOMPARE(ui->installer2ComboBox->currentText(), QString());
+        QCOMPARE(ui->installer1SpillComboBox->count(), 2);
+
+        // A short description is refused before anything is sent.
+        ui->imei_lbl->setText("866000000000001");
+        ui->gosNumLineEdit->setText("A123BC");
+        ui->modelNameLineEdit->setText("KAMAZ");
+        ui->installNotePlainTextEdit->setPlainText("ДУТ");
+        ui->clientNameLineEdit->setText("ООО");
+        QTest::mouseClick(ui->addObjectPushButton, Qt::LeftButton);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().text, QString("Слишком короткое описание, что установлено"));
+
+        ui->installNotePlainTextEdit->setPlainText("ДУТ и трекер");
+        QTest::mouseClick(ui->addObjectPushButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.asked.size(), 2, 10000);
+        QCOMPARE(prompts.asked.last().text, QString("Объект успешно добавлен"));
+        QCOMPARE(ui->cancelAddObjectPushButton->text(), QString("Назад"));
+        QVERIFY(!ui->gosNumLineEdit->isEnabled());
+        QVERIFY(!ui->activeStatPlainTextEdit->isEnabled());
+        const QString status = m_hosting->eventsStartingWith("REQUEST POST /api/configurator/orvik7xx/status").last();
+        QVERIFY(status.contains(R"("Installer1": "17")"));
+        QVERIFY(status.contains(R"("Installer2": "")"));
+
+        QTest::mouseClick(ui->cancelAddObjectPushButton, Qt::LeftButton);
+        QCOMPARE(window.currentPage(), int(SERVICE_PAGE));
+    }
+
+    void failedInstallerRequestLeavesTheBoxes()
+    {
+        PromptScript prompts;
+        MainWindow window;
+        MainWindowForm *ui = window.form();
+        connectService(window);
+        QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->installer1ComboBox->count(), 2, 10000);
+        scenario("installers", R"({"status": 500, "body": {"Error": "boom"}})");
+        QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.asked.size(), 1, 10000);
+        QCOMPARE(prompts.asked.first().title, QString("Ошибка"));
+        QCOMPARE(prompts.asked.first().text, QString("boom"));
+        QTest::mouseClick(ui->connectToHostingPushButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_hosting->eventsStartingWith("LOGIN ok").size() >= 4, 10000);
+        QTest::qWait(100);
+        QCOMPARE(ui->installer1ComboBox->count(), 2);
+        QCOMPARE(ui->installer1ComboBox->itemText(0), QString("Иванов И."));
+    }
+
+    void serviceRowShortcut()
+    {
+        MainWindow window;
+        MainWindowForm *ui = window.form();
+        const bool hidden = ui->terminalMenu->isRowHidden(SERVICE_PAGE);
+        QShortcut *shortcut = window.shortcut(MainWindow::Shortcut::ServiceRow);
+        QCOMPARE(shortcut->key(), QKeySequence("Ctrl+Alt+S"));
+        emit shortcut->activated();
+        QCOMPARE(ui->terminalMenu->isRowHidden(SERVICE_PAGE), !hidden);
+        emit shortcut->activated();
+        QCOMPARE(ui->terminalMenu->isRowHidden(SERVICE_PAGE), hidden);
+    }
+
+    // The firmware file goes to "/flash/update.bin" of the simulated tracker,
+    // created, overwritten or resumed, and the tracker restarts.
+    void firmwareUpload_data()
+    {
+        QTest::addColumn<int>("trackerBytes"); // -1: no file on the tracker
+        QTest::addColumn<bool>("sameVersion");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("absent");
+
+        QTest::newRow("absent: created") << -1 << true << QStringList{"MkFile /flash/update.bin"}
+                                         << QStringList{"RmFile /flash/update.bin", "RdFile /flash/update.bin,0,15"};
+        QTest::newRow("smaller, same version: resumed") << 40 << true << QStringList{"RdFile /flash/update.bin,0,15"}
+                                                        << QStringList{"RmFile /flash/update.bin", "MkFile /flash/update.bin"};
+        QTest::newRow("smaller, other version: written anew") << 40 << false
+            << QStringList{"RdFile /flash/update.bin,0,15", "RmFile /flash/update.bin", "MkFile /flash/update.bin"}
+            << QStringList();
+        QTest::newRow("as large: written anew") << 100000 << true
+            << QStringList{"RmFile /flash/update.bin", "MkFile /flash/update.bin"}
+            << QStringList{"RdFile /flash/update.bin,0,15"};
+    }
+
+    void firmwareUpload()
+    {
+        QFETCH(int, trackerBytes);
+        QFETCH(bool, sameVersion);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, absent);
+
+        QDir(AppPaths::writablePath("firmware")).removeRecursively();
+        QDir().mkpath(AppPaths::writablePath("firmware"));
+        const QString local = AppPaths::writablePath("firmware/any name.bin");
+        runPython({fixtureTool, "firmware", local, "710", "3.3.0", "3000"});
+        QFile file(local);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray image = file.readAll();
+
+        SimTracker tracker;
+        tracker.fsLoginCode = "4321";
+        if (trackerBytes >= 0) {
+            QByteArray onTracker = image.left(trackerBytes).leftJustified(trackerBytes, 'x');
+            if (!sameVersion)
+                onTracker[14] = char(onTracker[14] + 1);
+            tracker.putFile("/flash/update.bin", onTracker);
+        }
+
+        PromptScript prompts({Prompt::Yes});
+        MainWindow window;
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop(); // no port search
+        DeviceInterface *link = window.link();
+        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
+        link->setTransport(usb);
+        usb->setPortName("ttyACM-test");
+        usb->open();
+        connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
+        connect(window.controller<FileSystemController>(), &FileSystemController::loginCodeNeeded,
+                [](const QString &) { return QStringLiteral("4321"); });
+
+        const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
+        window.setGlobalState(DEV_READY);
+        window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
+        window.setGlobalState(DEV_READY);
+        auto *firmware = window.controller<FirmwareUpdateController>();
+        QCOMPARE(firmware->newestLocalFirmware("Orvik710"), QString("3.3.0"));
+        QVERIFY(firmware->startUpdateFirmware());
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY(prompts.asked.first().text.startsWith("Обновить прошивку терминала до версии 3.3.0 ?"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(tracker.reloadCount, 1, 20000);
+        QCOMPARE(tracker.file("/flash/update.bin"), image);
+        QVERIFY(tracker.received.contains("RdDir /flash/update.bin"));
+        for (const QString &line : expected)
+            QVERIFY2(tracker.received.contains(line), qPrintable(line));
+        for (const QString &line : absent)
+            QVERIFY2(!tracker.received.contains(line), qPrintable(line));
+    }
+
+    // A login the tracker neither accepts nor asks again for ends the update
+    // with its error box instead of waiting for ever.
+    void refusedFileSystemLoginEndsTheUpdate()
+    {
+        QDir(AppPaths::writablePath("firmware")).removeRecursively();
+        QDir().mkpath(AppPaths::writablePath("firmware"));
+        runPython({fixtureTool, "firmware", AppPaths::writablePath("firmware/f.bin"), "710", "3.3.0"});
+        SimTracker tracker;
+        tracker.setAnswer("FsLogin 4321", "FSLOGIN=5");
+        PromptScript prompts({Prompt::Yes});
+        MainWindow window;
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+        DeviceInterface *link = window.link();
+        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
+        link->setTransport(usb);
+        usb->open();
+        connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
+        connect(window.controller<FileSystemController>(), &FileSystemController::loginCodeNeeded,
+                [](const QString &) { return QStringLiteral("4321"); });
+        const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
+        window.setGlobalState(DEV_READY);
+        window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
+        window.setGlobalState(DEV_READY);
+        Clock::setScale(0.01);
+        auto *firmware = window.controller<FirmwareUpdateController>();
+        QVERIFY(firmware->startUpdateFirmware());
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.asked.size(), 2, 5000);
+        QCOMPARE(prompts.asked.last().text,
+                 QString("Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление."));
+        QVERIFY(!firmware->isUpdateRunning());
+        QVERIFY(!link->fwUploadActive);
+        QVERIFY(tracker.received.contains("FsLogin 4321"));
+        QVERIFY(!tracker.received.contains("RdDir /flash/update.bin"));
+    }
+
+    void remoteFirmwareUpdateSendsOnlyTheCommand()
+    {
+        QDir(AppPaths::writablePath("firmware")).removeRecursively();
+        QDir().mkpath(AppPaths::writablePath("firmware"));
+        runPython({fixtureTool, "firmware", AppPaths::writablePath("firmware/f.bin"), "710", "3.3.0"});
+        SimTracker tracker;
+        PromptScript prompts({Prompt::Yes});
+        MainWindow window;
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop(); // no port search
+        DeviceInterface *link = window.link();
+        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
+        link->setTransport(usb);
+        usb->open();
+        connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
+        const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
+        window.setGlobalState(DEV_READY);
+        window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
+        window.setGlobalState(DEV_READY);
+        link->setRemoteMode(true);
+        QVERIFY(window.controller<FirmwareUpdateController>()->startUpdateFirmware());
+        QTRY_VERIFY_WITH_TIMEOUT(tracker.received.contains("UPDATE VER=3.3.0"), 5000);
+        QTest::qWait(100);
+        for (const QString &line : tracker.received)
+            QVERIFY2(!line.startsWith("FsLogin") && !line.startsWith("RdDir") && !line.startsWith("MkFile"),
+                     qPrintable(line));
+        link->setRemoteMode(false);
+    }
+
+    // An accepted offer downloads, verifies and unpacks the update, closes the
+    // window through its close path and then starts the install script.
+    void acceptedProgramUpdateInstallsOnClose()
+    {
+        QTemporaryDir root;
+        const QString seed(64, QChar('5'));
+        const QString marker = root.filePath("marker");
+        QDir().mkpath(root.filePath("upd"));
+        runPython({fixtureTool, "archive", root.filePath("upd/conf.bin"), seed, "--script",
+                   QString("echo \"$1\" > '%1'\npwd >> '%1'\n").arg(marker)});
+        writeSetting("UpdateServer", "UpdateKey",
+                     QString::fromLatin1(runPython({fixtureTool, "pubkey", seed}).trimmed()));
+        const qint64 size = QFileInfo(root.filePath("upd/conf.bin")).size();
+        QFile answers(root.filePath("answers.json"));
+        QVERIFY(answers.open(QIODevice::WriteOnly));
+        answers.write(QJsonDocument(QJsonObject{
+                          {"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
+                          {"sw", QJsonObject{{"type", "update"},
+                                             {"params", QJsonObject{{"sw", "3.10.0"}, {"size", size},
+                                                                    {"fileName", "upd/conf.bin"}}}}}})
+                          .toJson());
+        answers.close();
+        PeerProcess server(updateTool, {"--root", root.path(), "--answers", answers.fileName()});
+        const QString json = server.waitFor("JSON ");
+        const QString ftp = server.waitFor("FTP ");
+        QVERIFY(!json.isEmpty() && !ftp.isEmpty());
+        writeSetting("UpdateServer", "Port", json.toInt());
+        writeSetting("UpdateServer", "FtpPort", ftp.toInt());
+
+        PromptScript prompts;
+        MainWindow window;
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+        window.show();
+        QSignalSpy closing(&window, &MainWindow::aboutToClose);
+        QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
+        QMessageBox *offer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((offer = window.findChild<QMessageBox *>("updateOfferBox")), 10000);
+        QVERIFY(offer->text().contains("3.10.0"));
+        offer->button(QMessageBox::Yes)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(closing.size(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(marker).size() > 0, 10000);
+        QFile written(marker);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QString program = AppPaths::programDir();
+        QCOMPARE(QString::fromUtf8(written.readAll()), program + '\n' + program + '\n');
+        QVERIFY(QFile::exists(AppPaths::writablePath("updates/startupd.sh")));
+    }
+
+    void manualUpdateCheckReportsOnce()
+    {
+        QTemporaryDir root;
+        QFile answers(root.filePath("answers.json"));
+        QVERIFY(answers.open(QIODevice::WriteOnly));
+        answers.write(QJsonDocument(QJsonObject{{"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
+                                                {"sw", QJsonObject{{"sw", "up to date"}}}})
+                          .toJson());
+        answers.close();
+        PeerProcess server(updateTool, {"--root", root.path(), "--answers", answers.fileName()});
+        const QString json = server.waitFor("JSON ");
+        const QString ftp = server.waitFor("FTP ");
+        QVERIFY(!json.isEmpty() && !ftp.isEmpty());
+        writeSetting("UpdateServer", "IP", "127.0.0.1");
+        writeSetting("UpdateServer", "Port", json.toInt());
+        writeSetting("UpdateServer", "FtpPort", ftp.toInt());
+
+        PromptScript prompts;
+        MainWindow window;
+        MainWindowForm *ui = window.form();
+        QTest::mousePress(ui->checkUpdatesButton, Qt::LeftButton);
+        QVERIFY(!ui->checkUpdatesButton->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(ui->checkUpdatesButton->isEnabled(), 10000);
+        QTest::qWait(100);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().text, QString("Вы используете актуальную версию конфигуратора"));
+        QCOMPARE(prompts.asked.first().title, QString("Проверка обновлений"));
+    }
+};
+
+QTEST_MAIN(TestOnlineWindow)
+#include "tst_onlinewindow.moc"

@@ -1,0 +1,44 @@
+#include "simtrackerchatter.h"
+
+SimTrackerChatter::SimTrackerChatter(const SimTracker *tracker, Writer writer, QObject *parent)
+    : QObject(parent), tracker(tracker), writer(std::move(writer))
+{
+    connect(&floodTimer, &QTimer::timeout, this, &SimTrackerChatter::flood);
+    connect(&streamTimer, &QTimer::timeout, this, &SimTrackerChatter::stream);
+}
+
+void SimTrackerChatter::start()
+{
+    sinceRequest.start();
+    const SimTracker::Unruly &unruly = tracker->unruly;
+    if (unruly.floodPerSecond > 0)
+        floodTimer.start(qMax(1, 1000 / unruly.floodPerSecond));
+    if (unruly.streamIdleMs > 0 && unruly.streamBytesPerSecond > 0)
+        streamTimer.start(streamPeriodMs);
+}
+
+void SimTrackerChatter::requestArrived()
+{
+    sinceRequest.restart();
+}
+
+void SimTrackerChatter::flood()
+{
+    writer(SimTracker::floodLine(++floodCount).toUtf8() + "\r\n");
+}
+
+void SimTrackerChatter::stream()
+{
+    if (sinceRequest.elapsed() < tracker->unruly.streamIdleMs)
+        return;
+    // Text that never ends a line, as a stuck debug output or a wrong baud rate gives.
+    static const QByteArray pattern = "0123456789ABCDEF";
+    const int size = qMax(1, tracker->unruly.streamBytesPerSecond * streamPeriodMs / 1000);
+    QByteArray bytes;
+    bytes.reserve(size);
+    while (bytes.size() < size)
+        bytes += pattern;
+    bytes.truncate(size);
+    streamed += size;
+    writer(bytes);
+}

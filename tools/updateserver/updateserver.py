@@ -1,0 +1,210 @@
+#!/usr/bin/python3
+"""A stand-in for the update server on 127.0.0.1: its JSON endpoint and its FTP
+service, written from the protocol description.
+
+    updateserver.py --root DIR [--answers FILE] [--cut-after N] [--first-chunk N] [--no-ftp]
+                    [--firmware-account NAME] [--update-account NAME]
+
+The JSON endpoint takes one request per connection, checks that it is the
+exact indented form json.dumps(obj, indent=4, sort_keys=True) + "\\n", and
+answers from the answers file: {"fw": ANSWER, "sw": ANSWER}, where ANSWER is
+a JSON object (sent in one piece), {"$split": object} (sent in two pieces
+200 ms apart), "silent" (never answers) or "close" (closes at once). The
+firmware list request is "fw", the software request "sw".
+
+The FTP service (pyftpdlib) serves DIR read-only to both accounts, each
+logging in with one text as user name and password. With --cut-after N
+every transfer stops after N bytes while SIZE still tells the whole size;
+with --first-chunk N the first piece of every transfer holds N bytes and
+the rest follows 200 ms later.
+
+Events go to standard output, one per line: "JSON <port>", "FTP <port>",
+"REQUEST fw|sw", "BADREQUEST <reason>", "ANSWER fw|sw <kind>", "LOGIN
+firmware|update", "RETR <path>", "SIZE <path>". Account names and passwords
+are never printed.
+"""
+
+import argparse
+import json
+import os
+import socket
+import socketserver
+import sys
+import threading
+import time
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def event(text):
+    sys.stdout.write(text + "\n")
+    sys.stdout.flush()
+
+
+def canonical(obj):
+    return json.dumps(obj, indent=4, sort_keys=True, ensure_ascii=False) + "\n"
+
+
+class JsonHandler(socketserver.BaseRequestHandler):
+    answers = {}
+
+    def handle(self):
+        data = b""
+        request = None
+        self.request.settimeout(10)
+        while request is None:
+            try:
+                chunk = self.request.recv(65536)
+            except socket.timeout:
+                event("BADREQUEST timeout")
+                return
+            if not chunk:
+                event("BADREQUEST incomplete")
+                return
+            data += chunk
+            try:
+                request = json.loads(data.decode("utf-8"))
+            except ValueError:
+                continue
+        if data.decode("utf-8") != canonical(request):
+            event("BADREQUEST format")
+            return
+        kind = "fw" if request.get("subType") == "getConfFwList" else "sw"
+        event("REQUEST " + kind)
+        answer = self.answers.get(kind, "silent")
+        if answer == "silent":
+            event("ANSWER %s silent" % kind)
+            # Keep the connection open until the client gives up.
+            try:
+                while self.request.recv(65536):
+                    pass
+            except OSError:
+                pass
+            return
+        if answer == "close":
+            event("ANSWER %s close" % kind)
+            return
+        if isinstance(answer, dict) and "$split" in answer:
+            text = json.dumps(answer["$split"]).encode("utf-8")
+            half = len(text) // 2
+            event("ANSWER %s split" % kind)
+            self.request.sendall(text[:half])
+            time.sleep(0.2)
+            self.request.sendall(text[half:])
+        else:
+            event("ANSWER %s object" % kind)
+            self.request.sendall(json.dumps(answer).encode("utf-8"))
+        # The client closes after its answer; wait for that.
+        try:
+            while self.request.recv(65536):
+                pass
+        except OSError:
+            pass
+
+
+class CutFile:
+    """A file whose reads end after a given number of bytes, and whose first
+    read may be short and followed by a pause."""
+
+    def __init__(self, fd, limit, first_chunk):
+        self._fd = fd
+        self._left = limit if limit is not None else float("inf")
+        self._first_chunk = first_chunk
+        self._reads = 0
+
+    def read(self, size=-1):
+        self._reads += 1
+        if self._reads == 2 and self._first_chunk:
+            time.sleep(0.2)  # let the short piece arrive on its own
+        if self._left <= 0:
+            return b""
+        if self._reads == 1 and self._first_chunk:
+            size = self._first_chunk
+        if size < 0 or size > self._left:
+            size = int(min(self._left, 1 << 30))
+        data = self._fd.read(size)
+        self._left -= len(data)
+        return data
+
+    def __getattr__(self, name):
+        return getattr(self._fd, name)
+
+
+def make_handler(accounts, cut_after, first_chunk):
+    shaped = cut_after is not None or first_chunk is not None
+
+    class Filesystem(AbstractedFS):
+        def open(self, filename, mode):
+            fd = super().open(filename, mode)
+            return CutFile(fd, cut_after, first_chunk) if shaped else fd
+
+    class Handler(FTPHandler):
+        abstracted_fs = Filesystem
+        # sendfile() would bypass the shaping.
+        use_sendfile = not shaped
+
+        def on_login(self, username):
+            event("LOGIN " + accounts.get(username, "?"))
+
+        def ftp_RETR(self, file):
+            event("RETR /" + os.path.relpath(self.fs.fs2ftp(file), "/").replace(os.sep, "/"))
+            return super().ftp_RETR(file)
+
+        def ftp_SIZE(self, path):
+            event("SIZE /" + os.path.relpath(self.fs.fs2ftp(path), "/").replace(os.sep, "/"))
+            return super().ftp_SIZE(path)
+
+    return Handler
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--answers")
+    parser.add_argument("--cut-after", type=int)
+    parser.add_argument("--first-chunk", type=int)
+    parser.add_argument("--no-ftp", action="store_true")
+    parser.add_argument("--firmware-account", default="orvikfw")
+    parser.add_argument("--update-account", default="orvikupd")
+    args = parser.parse_args()
+
+    if args.answers:
+        with open(args.answers, encoding="utf-8") as f:
+            JsonHandler.answers = json.load(f)
+
+    socketserver.ThreadingTCPServer.daemon_threads = True
+    socketserver.ThreadingTCPServer.allow_reuse_address = True
+    json_server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), JsonHandler)
+    event("JSON %d" % json_server.server_address[1])
+    threading.Thread(target=json_server.serve_forever, daemon=True).start()
+
+    if args.no_ftp:
+        # A port that refuses: bound and closed again.
+        probe = socket.socket()
+        probe.bind(("127.0.0.1", 0))
+        event("FTP %d" % probe.getsockname()[1])
+        probe.close()
+        threading.Event().wait()
+        return
+
+    authorizer = DummyAuthorizer()
+    root = os.path.abspath(args.root)
+    accounts = {}
+    for role, name in (("firmware", args.firmware_account), ("update", args.update_account)):
+        authorizer.add_user(name, name, root, perm="elr")
+        accounts[name] = role
+    handler = make_handler(accounts, args.cut_after, args.first_chunk)
+    handler.authorizer = authorizer
+    handler.banner = "update server ready"
+    server = FTPServer(("127.0.0.1", 0), handler)
+    event("FTP %d" % server.address[1])
+    import logging
+    logging.basicConfig(level=logging.CRITICAL)
+    server.serve_forever(handle_exit=True)
+
+
+if __name__ == "__main__":
+    main()
