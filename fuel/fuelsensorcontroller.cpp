@@ -6,6 +6,7 @@
 #include "files/filesystemcontroller.h"
 #include "form/mainwindowform.h"
 #include "fuel/flsanswers.h"
+#include "fuel/smoothingsetupform.h"
 #include "link/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
@@ -212,6 +213,36 @@ void FuelSensorController::on_setManualFlsSmoothPushButton_clicked()
     sensors.smoothSetLevel = sensor.smoothLevel;
     emit setFlsSmoothing(sensor.address(), sensor.smoothLevel, sensor.configByte, sensor.backUpByte,
                          sensors.flsRawAnswer);
+}
+
+void FuelSensorController::showSmoothSetupDialog(int tank1Volume, int tank2Volume)
+{
+    Q_UNUSED(tank1Volume)
+    Q_UNUSED(tank2Volume)
+    sensors.smoothSetupActive = true;
+    window->waitEndReadStatus();
+    auto *dialog = new SmoothingSetupForm(window);
+    connect(dialog, &SmoothingSetupForm::changeSmoothParams, this, &FuelSensorController::changeSmoothParams);
+    connect(dialog, &SmoothingSetupForm::setFlsMinLevel, link, &DeviceInterface::setFlsMinLevel);
+    connect(dialog, &SmoothingSetupForm::setFlsMaxLevel, link, &DeviceInterface::setFlsMaxLevel);
+    connect(link, &DeviceInterface::answerSetFlsMinLevel, dialog, &SmoothingSetupForm::answerSetFlsMinLevel);
+    connect(link, &DeviceInterface::answerSetFlsMaxLevel, dialog, &SmoothingSetupForm::answerSetFlsMaxLevel);
+    connect(dialog, &SmoothingSetupForm::waitEndReadStutus, window, &MainWindow::waitEndReadStatus);
+    dialog->setFlsParams(sensors.fls1Info, sensors.fls2Info);
+    qDebug().noquote() << "Run smooth setup form...";
+    QPointer<SmoothingSetupForm> running(dialog);
+    dialog->exec();
+    // Esc leaves the dialog without deleting it.
+    delete running;
+}
+
+void FuelSensorController::changeSmoothParams(const FLS_PARAMS &fls1, const FLS_PARAMS &fls2)
+{
+    qDebug().noquote() << "Setup smoothing params...";
+    qDebug().noquote() << QStringLiteral("FLS 1: smooth type: %1 level: %2").arg(fls1.smoothTypeText).arg(fls1.smoothLevel);
+    qDebug().noquote() << QStringLiteral("FLS 2: smooth type: %1 level: %2").arg(fls2.smoothTypeText).arg(fls2.smoothLevel);
+    sensors.fls1Info = fls1;
+    sensors.fls2Info = fls2;
 }
 
 void FuelSensorController::writeSmoothing(const FLS_PARAMS &sensor, quint8 level)

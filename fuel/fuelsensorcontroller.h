@@ -79,6 +79,9 @@ public:
     void writeSmoothing(const FLS_PARAMS &sensor, quint8 level);
     // The fuel answer of the status polling: which sensors deliver a level.
     void takeFuelLevels(const QList<FUEL_PARAMS> &fuel);
+    // The smoothing the sensors keep after a calibration: the dialog runs
+    // modally on copies of the two sensor records and stores what it returns.
+    void showSmoothSetupDialog(int tank1Volume, int tank2Volume);
     // The counters the QML pages read.
     int getLlsFlsCount() const { return llsFlsCount; }
 
@@ -89,6 +92,7 @@ public slots:
     void answerSetSmoothing(const QString &answer);
     void updateLlsReport(QList<LLS_REPORT> *report);
     void on_setManualFlsSmoothPushButton_clicked();
+    void changeSmoothParams(const FLS_PARAMS &fls1, const FLS_PARAMS &fls2);
 
 signals:
     // Requests to the link.

@@ -1,6 +1,7 @@
 #include "commands/flsframes.h"
 #include "files/filesystemcontroller.h"
 #include "fuel/flsupdatefwform.h"
+#include "fuel/smoothingsetupform.h"
 #include "fuelrig.h"
 #include "promptscript.h"
 #include "widgetlookup.h"
@@ -64,6 +65,7 @@ private slots:
     void manualSmoothing_data();
     void manualSmoothing();
     void restoreSequenceMarksSensor2First();
+    void smoothingDialogOfTheCalibrationEnd();
     void italonAveragingIsKeptIn2To128_data();
     void italonAveragingIsKeptIn2To128();
     void italonOnlyAloneOnTheBus();
@@ -243,6 +245,27 @@ void TestFuelPage::restoreSequenceMarksSensor2First()
     QVERIFY(state.fls1Info.smoothRestored);
     QCOMPARE(int(state.fls1Info.smoothLevel), 6);
     QCOMPARE(state.smoothSetFlsCount, 0);
+}
+
+void TestFuelPage::smoothingDialogOfTheCalibrationEnd()
+{
+    FuelRig rig;
+    FuelSensorState &state = rig.sensors()->state();
+    state.fls1Info.isEscort = true;
+    state.fls1Info.adr = 4;
+    state.fls1Info.smoothLevel = 3;
+    // The dialog runs modally: its OK is pressed from the event loop.
+    QTimer::singleShot(0, this, [&rig] {
+        auto *dialog = rig.window->findChild<SmoothingSetupForm *>();
+        QVERIFY(dialog);
+        child<QPushButton>(dialog, "savePushButton")->click();
+    });
+    rig.sensors()->showSmoothSetupDialog(400, 0);
+    QVERIFY(state.smoothSetupActive); // settings answers wait until the end is through
+    QCOMPARE(int(state.fls1Info.smoothLevel), 9);
+    QCOMPARE(state.fls1Info.smoothTypeText, QStringLiteral("m"));
+    QCOMPARE(int(state.fls1Info.adr), 4);
+    QTRY_VERIFY(!rig.window->findChild<SmoothingSetupForm *>());
 }
 
 void TestFuelPage::italonAveragingIsKeptIn2To128_data()
