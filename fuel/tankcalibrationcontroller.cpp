@@ -288,6 +288,14 @@ void TankCalibrationController::enableFls2()
         on->setEnabled(true);
     if (!ui->useTank2->isChecked())
         return;
+    enableTankKinds();
+}
+
+// Two tanks and two sensors: independent tanks have steps of their own and
+// nothing to combine; communicating tanks share tank 1's steps and combine
+// their levels.
+void TankCalibrationController::enableTankKinds()
+{
     ui->tankTypesGroup->setEnabled(true);
     const bool independent = ui->independentTanks->isChecked();
     ui->calibrationTank2VolLine->setEnabled(independent);
@@ -309,12 +317,7 @@ void TankCalibrationController::enableTank2()
     ui->volTank2Line->setEnabled(true);
     if (!ui->useFls2->isChecked())
         return;
-    ui->tankTypesGroup->setEnabled(true);
-    const bool independent = ui->independentTanks->isChecked();
-    ui->calibrationTank2VolLine->setEnabled(independent);
-    ui->calibrationTank2StepsLine->setEnabled(independent);
-    ui->averageType->setEnabled(!independent);
-    ui->amountType->setEnabled(!independent);
+    enableTankKinds();
 }
 
 void TankCalibrationController::tankCalculateFlsCalibration(int tank)

@@ -116,6 +116,7 @@ private:
     void flsTypeChanged(int tank);
     void enableFls2();
     void enableTank2();
+    void enableTankKinds();
     void tankCalculateFlsCalibration(int tank);
     void tankCalculateFlsCalibrationStepsCount(int tank);
     void emptySourceLists();
