@@ -11,15 +11,18 @@
 #include "can/canscancontroller.h"
 #include "can/extcanbasecontroller.h"
 #include "config/configcontroller.h"
-#include "files/dddfilescontroller.h"
-#include "files/filesystemcontroller.h"
+#include "files/tachodddcontroller.h"
+#include "files/fsbrowsercontroller.h"
+#include "files/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/tankcalibrationcontroller.h"
 #include "history/historycontroller.h"
+#include "history/systemreportcontroller.h"
 #include "monitor/blescancontroller.h"
 #include "monitor/geofencecontroller.h"
 #include "monitor/livestatuscontroller.h"
+#include "monitor/statuscalculatorcontroller.h"
 #include "monitor/statuspollcontroller.h"
 #include "online/appupdatecontroller.h"
 #include "online/firmwareupdatecontroller.h"
@@ -48,8 +51,8 @@ void MainWindow::createControllers()
     add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
-    add(new LiveStatusController(context));
-    auto *fileSystem = add(new FileSystemController(context));
+    auto *fileSystem = add(new FsRequestRouter(context));
+    add(new FsBrowserController(context, *fileSystem, *modelSetup));
     add(new CanBaseController(context));
     // Ready: a pending BLE scan record first, then the CAN scan table.
     add(new BleScanController(context));
@@ -57,18 +60,22 @@ void MainWindow::createControllers()
     auto *fuelSensors = add(new FuelSensorController(context, *fileSystem));
     // Closing: a report being written, then the script editor, then the
     // changes not written.
-    add(new TankCalibrationController(context, *fuelSensors, *modelSetup));
+    auto *tankCalibration = add(new TankCalibrationController(context, *fuelSensors, *modelSetup, *statusPoll));
     add(new CanScanController(context));
-    add(new DddFilesController(context, *fileSystem));
+    add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
     add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem));
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
+    auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
+    liveStatus->setFuelSampleSink(tankCalibration);
+    add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
     add(new ExtCanBaseController(context, *fileSystem, *config));
     add(new CanLogCaptureController(context));
     add(new CanFilterController(context));
     add(new CanPusherController(context));
     add(new HistoryController(context));
+    add(new SystemReportController(context, *modelSetup, *config));
     auto *appUpdate = add(new AppUpdateController(context));
     add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
     add(new HostingController(context));

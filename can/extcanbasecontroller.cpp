@@ -3,7 +3,7 @@
 #include "config/configcontroller.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/formstyles.h"
@@ -15,7 +15,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-ExtCanBaseController::ExtCanBaseController(const WindowContext &context, FileSystemController &fileSystem,
+ExtCanBaseController::ExtCanBaseController(const WindowContext &context, FsRequestRouter &fileSystem,
                                            ConfigController &config)
     : FeatureController(context, QStringLiteral("extCanBase")),
       fileSystem(fileSystem),
@@ -35,7 +35,7 @@ void ExtCanBaseController::wire()
     connect(window, &MainWindow::pageShown, this, &ExtCanBaseController::showPage);
     reactions->addReaction({DEV_CAN_BASE_LOAD_OK, DEV_CAN_BASE_LOAD_ERROR}, this,
                            &ExtCanBaseController::onProgramLoaded);
-    fileSystem.addStep(FileSystemController::Event::LoggedIn, FileSystemController::Waiter::CanBaseProgram, this,
+    fileSystem.addStep(FsRequestRouter::Event::LoggedIn, FsRequestRouter::Waiter::CanBaseProgram, this,
                        [this] { return checkProgramFile(); });
 }
 

@@ -7,7 +7,7 @@
 #include <QString>
 
 class ConfigController;
-class FileSystemController;
+class FsRequestRouter;
 
 // The external CAN base page: the programme chosen for the tracker and its
 // upload to the tracker's file system.
@@ -16,7 +16,7 @@ class ExtCanBaseController : public FeatureController
     Q_OBJECT
 
 public:
-    ExtCanBaseController(const WindowContext &context, FileSystemController &fileSystem, ConfigController &config);
+    ExtCanBaseController(const WindowContext &context, FsRequestRouter &fileSystem, ConfigController &config);
 
     void wire() override;
 
@@ -31,7 +31,7 @@ private:
     void onProgramLoaded(DevStates state);
     void showPage(int page);
 
-    FileSystemController &fileSystem;
+    FsRequestRouter &fileSystem;
     ConfigController &config;
     bool uploading = false;
     // The tracker folder the programme file goes to.

@@ -3,7 +3,7 @@
 #include "catalogue/db_worker.h"
 #include "commands/flsframes.h"
 #include "core/prompt.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "fuel/flsanswers.h"
 #include "fuel/smoothingsetupform.h"
@@ -30,7 +30,7 @@ void setIndexQuietly(QComboBox *box, int index)
 
 } // namespace
 
-FuelSensorController::FuelSensorController(const WindowContext &context, FileSystemController &fileSystem)
+FuelSensorController::FuelSensorController(const WindowContext &context, FsRequestRouter &fileSystem)
     : FeatureController(context, QStringLiteral("fuelSensors")), fileSystem(fileSystem)
 {
     for (int i = 0; i < FlsSmoothing::presets().size(); ++i)
@@ -50,7 +50,6 @@ void FuelSensorController::wire()
     connect(link, &DeviceInterface::answerSetSmoothing, this, &FuelSensorController::answerSetSmoothing);
     connect(link, &DeviceInterface::updateLlsReport, this, &FuelSensorController::updateLlsReport);
     connect(link, &DeviceInterface::answerCheckFile, this, &FuelSensorController::answerTestFile);
-    connect(link, &DeviceInterface::answerCheckExistFile, this, &FuelSensorController::updateFlsFw);
     connect(link, &DeviceInterface::fuelParams, this,
             [this](QList<FUEL_PARAMS> fuel) { takeFuelLevels(fuel); });
 
@@ -104,8 +103,10 @@ void FuelSensorController::wire()
     reactions->addReaction({DEV_FLS_FW_WRITE_ERROR, DEV_FLS_FW_CHECK_ERROR, DEV_FLS_FW_UPDATE_ERROR}, this,
                            &FuelSensorController::onUpdateFailed);
     reactions->addGate({DEV_FLS_FW_UPDATE_OK}, this, &FuelSensorController::finishUpdateFlsFw);
-    fileSystem.addStep(FileSystemController::Event::LoggedIn, FileSystemController::Waiter::SensorFirmware, this,
+    fileSystem.addStep(FsRequestRouter::Event::LoggedIn, FsRequestRouter::Waiter::SensorFirmware, this,
                        [this] { return checkFirmwareFile(); });
+    fileSystem.addExistsStep(FsRequestRouter::Waiter::SensorFirmware, this,
+                             [this](bool exists) { updateFlsFw(exists); });
 }
 
 void FuelSensorController::reset()
@@ -131,6 +132,7 @@ void FuelSensorController::showSensorAddresses(const QJsonObject &group)
     for (QComboBox *source : sources)
         source->clear();
     sensors.flsSourceMap.clear();
+    sensors.fuelReadings.clear();
     llsFlsCount = 0;
 
     const QListWidgetItem *rs485Row = ui->terminalMenu->item(RS485_PAGE);
@@ -418,6 +420,7 @@ void FuelSensorController::dutLabelsClear()
 
 void FuelSensorController::takeFuelLevels(const QList<FUEL_PARAMS> &fuel)
 {
+    sensors.fuelReadings = fuel;
     for (const FUEL_PARAMS &sensor : fuel)
         sensors.flsSourceMap.insert(sensor.number.toInt(), sensor.level != QLatin1String("?"));
 }

@@ -13,7 +13,7 @@
 #include <QMap>
 #include <QPointer>
 
-class FileSystemController;
+class FsRequestRouter;
 class FlsUpdateFwForm;
 
 // What the fuel sensor pages and the calibration wizard share about the
@@ -39,6 +39,8 @@ struct FuelSensorState
 
     // Per sensor number of the fuel answers: whether it delivers a level.
     QMap<int, bool> flsSourceMap;
+    // The wired sensors of the last fuel answer (levels and temperatures).
+    QList<FUEL_PARAMS> fuelReadings;
 };
 
 // The fuel level sensors on the tracker's RS-485 line: the RS-485 page
@@ -50,7 +52,7 @@ class FuelSensorController : public FeatureController
     Q_OBJECT
 
 public:
-    FuelSensorController(const WindowContext &context, FileSystemController &fileSystem);
+    FuelSensorController(const WindowContext &context, FsRequestRouter &fileSystem);
 
     void wire() override;
     void reset() override;
@@ -160,7 +162,7 @@ private:
     void onUpdateFailed(DevStates state);
     bool uploadFirmware();
 
-    FileSystemController &fileSystem;
+    FsRequestRouter &fileSystem;
     FuelSensorState sensors;
     int llsFlsCount = 0;
 

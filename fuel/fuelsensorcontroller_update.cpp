@@ -1,7 +1,7 @@
 #include "fuel/fuelsensorcontroller.h"
 
 #include "core/prompt.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "fuel/flsupdatefwform.h"
 #include "link/deviceinterface.h"
@@ -57,8 +57,8 @@ bool FuelSensorController::uploadFirmware()
     verifyingStoredFile = false;
     window->waitEndReadStatus();
     updateRunning = true;
-    if (!fileSystem.logIn()) {
-        Prompt::critical(window, tr("Обновление прошивки ДУТ"), tr("Ошибка загрузки прошивки ДУТ"));
+    // Without a serial number no code can be derived: the files page says so.
+    if (!fileSystem.authDevFs(false)) {
         clearFlsUpdateParams();
         return false;
     }
@@ -144,5 +144,5 @@ void FuelSensorController::clearFlsUpdateParams()
     awaitingExistence = false;
     verifyingStoredFile = false;
     flsUpdateParams = FLS_UPDATE_PARAMS();
-    fileSystem.logOut();
+    fileSystem.logout();
 }

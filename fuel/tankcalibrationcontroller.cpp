@@ -7,6 +7,7 @@
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "link/deviceinterface.h"
+#include "monitor/statuspollcontroller.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/signalwait.h"
@@ -44,10 +45,12 @@ QPair<int, int> sourceEntry(const QString &text)
 } // namespace
 
 TankCalibrationController::TankCalibrationController(const WindowContext &context, FuelSensorController &fuelSensors,
-                                                     ModelSetupController &modelSetup)
+                                                     ModelSetupController &modelSetup,
+                                                     StatusPollController &statusPoll)
     : FeatureController(context, QStringLiteral("tankCalibration")),
       fuelSensors(fuelSensors),
       modelSetup(modelSetup),
+      statusPoll(statusPoll),
       calibrationTimer(new QTimer(this)),
       fiveMinTimer(new QTimer(this))
 {
@@ -87,7 +90,6 @@ void TankCalibrationController::wire()
             waitForSignal(this, &TankCalibrationController::generateReportFinished, ReportWaitMs);
         return true;
     });
-    connect(link, &DeviceInterface::fuelParams, this, [this](QList<FUEL_PARAMS> fuel) { fuelLevels(fuel); });
     connect(link, &DeviceInterface::updateLbsParams, this, [this](LBS_PARAMS params) { lbsParams = params; });
     connect(calibrationTimer, &QTimer::timeout, this, &TankCalibrationController::getCalibrationValues);
     connect(fiveMinTimer, &QTimer::timeout, this, &TankCalibrationController::fiveMinTimeout);
@@ -152,6 +154,7 @@ void TankCalibrationController::setRunning(bool on)
 {
     run.calibrationStarted = on;
     fuelSensors.state().sequence.calibrationStarted = on;
+    statusPoll.setActivity(StatusPollController::Activity::TankCalibration, on);
     window->setNavigationLocked(on);
 }
 

@@ -8,6 +8,7 @@
 #include "fuel/calibrationstate.h"
 #include "fuel/levelsampling.h"
 #include "fuel/waitnextcalibrationform.h"
+#include "monitor/fuelsamples.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -16,6 +17,7 @@
 
 class FuelSensorController;
 class ModelSetupController;
+class StatusPollController;
 class QTableWidget;
 class QTimer;
 namespace QtCharts {
@@ -57,34 +59,33 @@ struct CalibrationRun
 // job and tank pages, the start with its checks, the steps with their
 // sampling, step dialog, tables and charts, and the state file that lets an
 // interrupted calibration go on.
-class TankCalibrationController : public FeatureController
+class TankCalibrationController : public FeatureController, public FuelSampleSink
 {
     Q_OBJECT
 
 public:
     TankCalibrationController(const WindowContext &context, FuelSensorController &fuelSensors,
-                              ModelSetupController &modelSetup);
+                              ModelSetupController &modelSetup, StatusPollController &statusPoll);
     ~TankCalibrationController() override;
 
     void wire() override;
     void reset() override;
 
-    // A calibration runs: the navigation list stays locked.
+    // A calibration runs: the navigation list stays locked and the status
+    // polling reads the sensors' levels.
     bool isRunning() const { return run.calibrationStarted; }
     void setRunning(bool on);
     const CalibrationRun &calibration() const { return run; }
     WaitNextCalibrationForm *stepDialog() const { return waitNextCalibrationForm; }
     CalibrationStateFile &stateFile() { return calibrationFile; }
 
-    // The level samples of a step (the status polling's fuel answers): a
-    // level, or none where the sensor gave no value, which is left out.
-    bool waitingForSample() const;
-    void tank1Sample(std::optional<quint16> level);
-    void tank2Sample(std::optional<quint16> level);
-    void bothSample(std::optional<quint16> level1, std::optional<quint16> level2);
-    // A fuel answer: routed to the samples above while a step waits for
-    // them, else the temperature of sensor 1 is kept for the advice.
-    void fuelLevels(const QList<FUEL_PARAMS> &fuel);
+    // The level samples of a step (the status polling's fuel answers, routed
+    // by the live status): a level, or none where the sensor gave no value,
+    // which is left out.
+    bool waitingForSample() const override;
+    void tank1Sample(std::optional<quint16> level) override;
+    void tank2Sample(std::optional<quint16> level) override;
+    void bothSample(std::optional<quint16> level1, std::optional<quint16> level2) override;
 
 public slots:
     // "Начать тарировку": checks, the wait for coordinates, the smoothing
@@ -151,6 +152,7 @@ private:
 
     FuelSensorController &fuelSensors;
     ModelSetupController &modelSetup;
+    StatusPollController &statusPoll;
     CalibrationRun run;
     CalibrationStateFile calibrationFile;
     CalibrationPlan::CoordinateWait coordinateWait;

@@ -127,6 +127,11 @@ void TankCalibrationController::fiveMinTimeout()
 
 void TankCalibrationController::showAdvice()
 {
+    // The temperature of the first tank's sensor in the last fuel answer.
+    const QList<FUEL_PARAMS> &readings = fuelSensors.state().fuelReadings;
+    const int position = ui->fls1Source->currentData().toInt();
+    if (ui->fls1Source->currentData().isValid() && position >= 0 && position < readings.size())
+        run.report.fuelTemperature = readings.at(position).temperature;
     const QString advice = temperatureAdvice(run.report.fuelTemperature);
     if (!advice.isEmpty())
         Prompt::warning(window, tr("Предупреждение"), advice);

@@ -25,20 +25,6 @@ using namespace CalibrationPlan;
 
 namespace {
 
-// The level of the sensor a source list points at: the fuel record at the
-// entry's item data; none when it is no number (a "?" is left out).
-std::optional<quint16> reading(const QList<FUEL_PARAMS> &fuel, const QComboBox *source)
-{
-    const int position = source->currentData().toInt();
-    if (!source->currentData().isValid() || position < 0 || position >= fuel.size())
-        return std::nullopt;
-    bool ok = false;
-    const uint level = fuel.at(position).level.toUInt(&ok);
-    if (!ok || level > 0xFFFF)
-        return std::nullopt;
-    return quint16(level);
-}
-
 QString pictureOf(LevelSampler::Picture picture)
 {
     switch (picture) {
@@ -72,28 +58,6 @@ void TankCalibrationController::plotsInit()
     plot2View->setRenderHint(QPainter::Antialiasing);
     ui->tank2PlotLayout->addWidget(plot2View);
     tank2Series = tank2.at(0);
-}
-
-void TankCalibrationController::fuelLevels(const QList<FUEL_PARAMS> &fuel)
-{
-    if (fuel.isEmpty())
-        return;
-    if (!waitingForSample()) {
-        const int position = ui->fls1Source->currentData().toInt();
-        if (ui->fls1Source->currentData().isValid() && position >= 0 && position < fuel.size())
-            run.report.fuelTemperature = fuel.at(position).temperature;
-        return;
-    }
-    if (tank2Shown()) {
-        tank2Sample(reading(fuel, ui->fls2Source));
-        return;
-    }
-    const bool twoTogether = ui->useFls2->isChecked()
-                             && (!ui->useTank2->isChecked() || ui->communicatingTanks->isChecked());
-    if (twoTogether)
-        bothSample(reading(fuel, ui->fls1Source), reading(fuel, ui->fls2Source));
-    else
-        tank1Sample(reading(fuel, ui->fls1Source));
 }
 
 bool TankCalibrationController::waitingForSample() const

@@ -75,10 +75,11 @@ void TestFuelEndToEnd::sensorsOfTheTrackerOnTheRs485Page()
     QFile lines(log);
     QVERIFY(lines.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString exchange = QString::fromUtf8(lines.readAll());
-    QVERIFY(exchange.contains(QStringLiteral("-> S485 4:64:1500:19200:3101FC66\n")));
-    QVERIFY(exchange.contains(QStringLiteral("<- S485=10:3E01FC39300000DE0000\n")));
-    QVERIFY(exchange.contains(QStringLiteral("-> S485 4:64:1500:19200:3101F0C5\n")));
-    QVERIFY(exchange.contains(QStringLiteral("-> LLSREPORT\n")));
+    // Each line is "<ms> <request>": the information and settings frames of
+    // the sensor at address 1, and the report.
+    for (const char *request : {" S485 4:64:1500:19200:3101FC66\n", " S485 4:64:1500:19200:3101F0C5\n",
+                                " LLSREPORT\n"})
+        QVERIFY2(exchange.contains(QLatin1String(request)), request);
     qunsetenv("ORVIK7XX_EXTRA_PORTS");
 }
 

@@ -1,5 +1,5 @@
 #include "commands/flsframes.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsrequestrouter.h"
 #include "fuel/flsupdatefwform.h"
 #include "fuel/smoothingsetupform.h"
 #include "fuelrig.h"
@@ -74,6 +74,7 @@ private slots:
     void firmwareUpdate_data();
     void firmwareUpdate();
     void firmwareFileCheckFails();
+    void firmwareUpdateWithoutSerialNumberSendsNothing();
     void sameFileForASecondSensorIsCheckedFirst();
 };
 
@@ -393,6 +394,12 @@ void startUpdate(FuelRig &rig, const QString &file, const QString &sensor, bool 
     QTest::qWait(1);
 }
 
+// The file-system login code is derived from a serial number the window knows.
+void knownSerial(FuelRig &rig)
+{
+    rig.window->controller<FsRequestRouter>()->setSerialSource([] { return QStringLiteral("100200300"); });
+}
+
 void writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
@@ -410,8 +417,7 @@ void TestFuelPage::firmwareUpdate()
     FuelRig rig;
     QVERIFY(rig.tracker.flsBus.addSensor("number=0,address=3"));
     rig.configure({"3"});
-    connect(rig.window->controller<FileSystemController>(), &FileSystemController::loginCodeNeeded, this,
-            [](const QString &) { return QStringLiteral("4711"); });
+    knownSerial(rig);
     QTemporaryDir dir;
     const QString firmware = dir.filePath(QStringLiteral("fls.cri"));
     QByteArray content;
@@ -441,8 +447,7 @@ void TestFuelPage::firmwareFileCheckFails()
     QVERIFY(rig.tracker.flsBus.addSensor("number=0,address=3"));
     rig.configure({"3"});
     rig.tracker.setAnswer(QStringLiteral("TSTFILE /flash/fls_fw.cri"), QStringLiteral("TSTFILE=0,1,0"));
-    connect(rig.window->controller<FileSystemController>(), &FileSystemController::loginCodeNeeded, this,
-            [](const QString &) { return QStringLiteral("4711"); });
+    knownSerial(rig);
     QTemporaryDir dir;
     writeFile(dir.filePath("fw.bin"), QByteArray(700, 'x'));
     PromptScript prompts;
@@ -453,14 +458,35 @@ void TestFuelPage::firmwareFileCheckFails()
     QVERIFY(!rig.sensors()->isUpdateRunning());
 }
 
+void TestFuelPage::firmwareUpdateWithoutSerialNumberSendsNothing()
+{
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor("number=0,address=3"));
+    rig.configure({"3"});
+    rig.window->controller<FsRequestRouter>()->setSerialSource([] { return QString(); });
+    QTemporaryDir dir;
+    writeFile(dir.filePath("fw.bin"), QByteArray(700, 'x'));
+    PromptScript prompts;
+    rig.tracker.received.clear();
+    startUpdate(rig, dir.filePath("fw.bin"), QStringLiteral("ДУТ 0 (адр: 3)"), false);
+    // No login code can be derived: the user is told, nothing reaches the file system.
+    QTRY_COMPARE(texts(prompts.asked),
+                 QStringList{"Серийный номер терминала неизвестен: войти в его файловую систему нельзя."});
+    QTest::qWait(50);
+    for (const QString &line : rig.tracker.received)
+        QVERIFY2(!line.startsWith(QStringLiteral("FsLogin")) && !line.startsWith(QStringLiteral("MkFile")),
+                 qPrintable(line));
+    QVERIFY(!rig.sensors()->isUpdateRunning());
+    QVERIFY(rig.ui()->updateFlsFwPushButton->isEnabled());
+}
+
 void TestFuelPage::sameFileForASecondSensorIsCheckedFirst()
 {
     FuelRig rig;
     QVERIFY(rig.tracker.flsBus.addSensor("number=0,address=3"));
     QVERIFY(rig.tracker.flsBus.addSensor("number=1,address=7"));
     rig.configure({"3", "7"});
-    connect(rig.window->controller<FileSystemController>(), &FileSystemController::loginCodeNeeded, this,
-            [](const QString &) { return QStringLiteral("4711"); });
+    knownSerial(rig);
     QTemporaryDir dir;
     const QString firmware = dir.filePath("fls.cri");
     writeFile(firmware, QByteArray(2000, 'a'));

@@ -78,9 +78,10 @@ struct CalibrationRig : FuelRig
     }
 
     // A fuel answer of the status polling with the levels of sensors 0 and 1.
-    void feed(const QString &level1, const QString &level2 = QStringLiteral("700"))
+    void feed(const QString &level1, const QString &level2 = QStringLiteral("700"),
+              const QString &temperature1 = QStringLiteral("20"))
     {
-        emit link()->fuelParams({{"0", level1, "20"}, {"1", level2, "21"}}, {}, {}, {}, {});
+        emit link()->fuelParams({{"0", level1, temperature1}, {"1", level2, "21"}}, {}, {}, {}, {});
     }
 
     // Presses "Начать тарировку" and waits for the calibration to run.
@@ -124,6 +125,7 @@ private slots:
     void stepsOfTheTankVolume();
     void sourceWiringIsMadeOnce();
     void startChecksComeFirst();
+    void oneSensorStartsAfterItsSwitchOff_data();
     void oneSensorStartsAfterItsSwitchOff();
     void twoSensorsAreSwitchedOffSensor2First();
     void ticksFollowTheScenario_data();
@@ -197,9 +199,23 @@ void TestTankCalibration::startChecksComeFirst()
     QVERIFY(rig.takeWire().isEmpty());
 }
 
+void TestTankCalibration::oneSensorStartsAfterItsSwitchOff_data()
+{
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QStringList>("advice");
+    const QString meter = "Перед началом тарирования не забудьте провести калибровку счетчика!";
+    const QString level = "Необходимо выровнять температуру топлива и ДУТа";
+    // The temperature advice at both passes, the flow meter only at the first.
+    QTest::newRow("warm sensor") << "20" << QStringList{meter};
+    QTest::newRow("cold sensor") << "1" << QStringList{level, meter, level};
+}
+
 void TestTankCalibration::oneSensorStartsAfterItsSwitchOff()
 {
+    QFETCH(QString, temperature);
+    QFETCH(QStringList, advice);
     CalibrationRig rig;
+    rig.feed(QStringLiteral("500"), QStringLiteral("700"), temperature);
     PromptScript prompts;
     rig.start();
     // The smoothing of sensor 1 went off first, then the start.
@@ -212,10 +228,7 @@ void TestTankCalibration::oneSensorStartsAfterItsSwitchOff()
     QStringList asked;
     for (const Prompt::Request &request : prompts.asked)
         asked << request.text;
-    // The temperature advice at both passes, the flow meter only at the first.
-    QCOMPARE(asked, (QStringList{"Необходимо выровнять температуру топлива и ДУТа",
-                                 "Перед началом тарирования не забудьте провести калибровку счетчика!",
-                                 "Необходимо выровнять температуру топлива и ДУТа"}));
+    QCOMPARE(asked, advice);
 
     // The state file holds the form, both sensors and the report texts.
     const QJsonObject stored = rig.calibration()->stateFile().read().value();

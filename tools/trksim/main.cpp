@@ -2,7 +2,9 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--drop N] [--fls SPEC]... [--log FILE]
+//          [--latency MS] [--drop N] [--black-box TOP,COUNT] [--log-requests] [--log FILE]
+//          [--fs-dir DIR] [--fs-serial-code] [--ddd FILE] [--ddd-time SECONDS]
+//          [--snapshot FILE] [--fail-writes N] [--fls SPEC]...
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
 //          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND]
 //
@@ -11,8 +13,10 @@
 // log lines, bytes without a line end after MS without a request.
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
-// serves; runs until it is terminated. Closing it is what unplugging the
-// tracker looks like to the program.
+// serves, and with --log-requests "REQ <line>" for every line the pseudo-
+// terminal receives; runs until it is terminated. Closing it is what unplugging the
+// tracker looks like to the program. With --log FILE, every line received is
+// written to FILE as "<ms since start> <line>" (secrets by keyword only).
 
 #include "simtracker.h"
 #include "trackerserver.h"
@@ -42,8 +46,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption fsDirOption(QStringLiteral("fs-dir"), QStringLiteral("Mirror the file system into this folder."), QStringLiteral("dir"));
+    const QCommandLineOption fsSerialCodeOption(QStringLiteral("fs-serial-code"), QStringLiteral("Accept only the login code derived from the serial number."));
+    const QCommandLineOption dddOption(QStringLiteral("ddd"), QStringLiteral("Card file that TACHOGETDDD stores."), QStringLiteral("file"));
+    const QCommandLineOption dddTimeOption(QStringLiteral("ddd-time"), QStringLiteral("Seconds since 1970 that name the card file (default: now)."), QStringLiteral("seconds"), QStringLiteral("0"));
+    const QCommandLineOption snapshotOption(QStringLiteral("snapshot"), QStringLiteral("Picture that CAMSNAPSHOT stores."), QStringLiteral("file"));
+    const QCommandLineOption failWritesOption(QStringLiteral("fail-writes"), QStringLiteral("WrFile blocks to reject first."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption logOption(QStringLiteral("log-requests"), QStringLiteral("Print every request line received on the pseudo-terminal."));
+    const QCommandLineOption blackBoxOption(QStringLiteral("black-box"), QStringLiteral("A black box of COUNT records below record number TOP."), QStringLiteral("top,count"));
+    const QCommandLineOption fileLogOption(QStringLiteral("log"), QStringLiteral("Write every received line to a file, with its time."), QStringLiteral("file"));
     const QCommandLineOption flsOption(QStringLiteral("fls"), QStringLiteral("A fuel level sensor on the RS-485 bus (repeatable; see tests/support/README.md)."), QStringLiteral("spec"));
-    const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Append every request and answer to this file."), QStringLiteral("file"));
     const QCommandLineOption logBeforeOption(QStringLiteral("log-before"), QStringLiteral("Glue a log line in front of answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption logAfterOption(QStringLiteral("log-after"), QStringLiteral("Glue a log line behind answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("Echo every line before answering it."));
@@ -52,8 +64,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption streamRateOption(QStringLiteral("stream-rate"), QStringLiteral("Bytes a second of that stream."), QStringLiteral("bytes"), QStringLiteral("1048576"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
-                       logBeforeOption, logAfterOption, echoOption, floodOption, streamIdleOption,
-                       streamRateOption, flsOption, logOption});
+                       fsDirOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption, failWritesOption,
+                       blackBoxOption, logOption, logBeforeOption, logAfterOption, echoOption, floodOption,
+                       streamIdleOption, streamRateOption, fileLogOption, flsOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -86,18 +99,28 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    QFile log(parser.value(logOption));
-    if (parser.isSet(logOption)) {
-        if (!log.open(QIODevice::Append | QIODevice::Text)) {
-            err << "trksim: cannot write " << log.fileName() << Qt::endl;
+    const struct {
+        const QCommandLineOption &option;
+        QByteArray &target;
+    } contents[] = {{dddOption, tracker.dddCardFile}, {snapshotOption, tracker.snapshotPicture}};
+    for (const auto &row : contents) {
+        if (!parser.isSet(row.option))
+            continue;
+        QFile file(parser.value(row.option));
+        if (!file.open(QIODevice::ReadOnly)) {
+            err << "trksim: cannot read " << file.fileName() << Qt::endl;
             return 2;
         }
-        tracker.exchangeObserver = [&log](const QString &request, const QString &answer) {
-            log.write("-> " + request.toUtf8() + "\n");
-            if (!answer.isNull())
-                log.write("<- " + answer.toUtf8() + "\n");
-            log.flush();
-        };
+        row.target = file.readAll();
+    }
+    tracker.dddTime = parser.value(dddTimeOption).toLongLong();
+    tracker.failNextWrites = parser.value(failWritesOption).toInt();
+    tracker.fsCodeFromSerial = parser.isSet(fsSerialCodeOption);
+    if (parser.isSet(fsDirOption))
+        tracker.setMirrorDir(parser.value(fsDirOption));
+    if (parser.isSet(blackBoxOption)) {
+        tracker.blackBox.top = parser.value(blackBoxOption).section(QLatin1Char(','), 0, 0).toInt();
+        tracker.blackBox.count = parser.value(blackBoxOption).section(QLatin1Char(','), 1, 1).toInt();
     }
     for (const QString &n : parser.values(logBeforeOption))
         tracker.unruly.logBeforeAnswer.insert(n.toInt());
@@ -109,6 +132,13 @@ int main(int argc, char *argv[])
     tracker.unruly.streamBytesPerSecond = parser.value(streamRateOption).toInt();
     const int latency = parser.value(latencyOption).toInt();
     const int drop = parser.value(dropOption).toInt();
+
+    QFile log(parser.value(fileLogOption));
+    if (parser.isSet(fileLogOption) && !log.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        err << "trksim: cannot write " << log.fileName() << Qt::endl;
+        return 2;
+    }
+    QIODevice *lineLog = parser.isSet(fileLogOption) ? &log : nullptr;
 
     if (!parser.isSet(ptyOption) && !parser.isSet(tcpOption)) {
         err << "trksim: choose --pty and/or --tcp PORT" << Qt::endl;
@@ -123,10 +153,15 @@ int main(int argc, char *argv[])
         }
         pty->session()->latencyMs = latency;
         pty->session()->dropAnswers = drop;
+        pty->session()->log = lineLog;
+        if (parser.isSet(logOption)) {
+            pty->session()->requestSeen = [&out](const QString &line) { out << "REQ " << line << Qt::endl; };
+        }
         out << "PTY " << pty->slavePath() << Qt::endl;
     }
     if (parser.isSet(tcpOption)) {
         auto *tcp = new TcpTrackerServer(&tracker, latency, drop, &app);
+        tcp->log = lineLog;
         QString error;
         if (!tcp->listen(quint16(parser.value(tcpOption).toUInt()), &error)) {
             err << "trksim: " << error << Qt::endl;
