@@ -32,6 +32,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// An Orvik710 with an RS-485 line.
+QStringList trackerOptions()
+{
+    return {QStringLiteral("--model"), QStringLiteral("Orvik710"), QStringLiteral("--firmware"), QStringLiteral("3.2.9"),
+            QStringLiteral("--options"), QStringLiteral("CAN CAN1 RS485 RS232 1-Wire BLE WIFI SDCARD KEY Hosting")};
+}
+
+} // namespace
+
 class TestFuelEndToEnd : public QObject
 {
     Q_OBJECT
@@ -56,14 +67,14 @@ void TestFuelEndToEnd::sensorsOfTheTrackerOnTheRs485Page()
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("trksim.log"));
     PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
-                       {QStringLiteral("--model"), QStringLiteral("Orvik710"), QStringLiteral("--firmware"),
-                        QStringLiteral("3.2.9"), QStringLiteral("--options"),
-                        QStringLiteral("CAN CAN1 RS485 RS232 1-Wire BLE WIFI SDCARD KEY Hosting"),
-                        QStringLiteral("--fls"),
-                        QStringLiteral("number=0,address=1,serial=12345,fw=222,model=2,level=1500,min=10,max=4000"),
-                        QStringLiteral("--fls"),
-                        QStringLiteral("number=1,address=2,serial=4321,fw=207,model=96,level=800,mode=0x03"),
-                        QStringLiteral("--log"), log});
+                       trackerOptions()
+                           + QStringList{QStringLiteral("--fls"),
+                                         QStringLiteral("number=0,address=1,serial=12345,fw=222,model=2,level=1500,"
+                                                        "min=10,max=4000"),
+                                         QStringLiteral("--fls"),
+                                         QStringLiteral("number=1,address=2,serial=4321,fw=207,model=96,level=800,"
+                                                        "mode=0x03"),
+                                         QStringLiteral("--log"), log});
     QVERIFY(tracker.plug());
     qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
@@ -114,13 +125,13 @@ void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
     constexpr int PlateauMs = 16000;
     QTemporaryDir dir;
     PtyTracker tracker(dir.filePath(QStringLiteral("tracker1")), QStringLiteral("AVL0012346"),
-                       {QStringLiteral("--model"), QStringLiteral("Orvik710"), QStringLiteral("--firmware"),
-                        QStringLiteral("3.2.9"), QStringLiteral("--options"),
-                        QStringLiteral("CAN CAN1 RS485 RS232 1-Wire BLE WIFI SDCARD KEY Hosting"),
-                        QStringLiteral("--fixture"), QStringLiteral(TEST_FIXTURES_DIR "/fuel/registered.fixture"),
-                        QStringLiteral("--fls"),
-                        QStringLiteral("number=0,address=1,serial=555,fw=207,model=2,level=100,step=80,every=%1,noise=1")
-                            .arg(PlateauMs)});
+                       trackerOptions()
+                           + QStringList{QStringLiteral("--fixture"),
+                                         QStringLiteral(TEST_FIXTURES_DIR "/fuel/registered.fixture"),
+                                         QStringLiteral("--fls"),
+                                         QStringLiteral("number=0,address=1,serial=555,fw=207,model=2,level=100,"
+                                                        "step=80,every=%1,noise=1")
+                                             .arg(PlateauMs)});
     QVERIFY(tracker.plug());
     qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
