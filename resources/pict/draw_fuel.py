@@ -4,25 +4,20 @@ resources/fuel.qrc.
 
 The step dialog of the calibration shows the state of the sensor readings
 as a large bubble: blue while readings are collected, green when the level
-has settled, red while it moves. Run it after changing a picture; the SVG
-files and the .qrc are committed.
+has settled, red while it moves. The green and red ones are the mounting
+verdict's (draw_maps.py); the blue one is drawn here in their shape. Run it
+after changing a picture; the SVG files and the .qrc are committed.
 """
 
 import os
 
-from draw_icons import GREEN
+from draw_maps import large_bubble
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.join(HERE, "fuel")
 QRC = os.path.join(HERE, "..", "fuel.qrc")
 
-BUBBLES = {"blue": "#2f7fd0", "green": GREEN, "red": "#e03c31"}
-
-
-def bubble(colour):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">'
-            '<circle cx="21" cy="21" r="18" fill="%s"/>'
-            '<ellipse cx="15" cy="13" rx="6" ry="4" fill="#ffffff" fill-opacity="0.35"/></svg>\n' % colour)
+BUBBLES = {"blue": "#2f7fd0"}
 
 
 def main():
@@ -31,7 +26,7 @@ def main():
     for name, colour in sorted(BUBBLES.items()):
         file_name = "%s_booble_large.svg" % name
         with open(os.path.join(OUT_DIR, file_name), "w", encoding="utf-8") as out:
-            out.write(bubble(colour))
+            out.write(large_bubble(colour))
         names.append(file_name)
     with open(QRC, "w", encoding="utf-8") as qrc:
         qrc.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n')
