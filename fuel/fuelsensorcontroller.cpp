@@ -163,9 +163,8 @@ void FuelSensorController::flsSourceChanged(int index)
     ui->flsCurLevelLabel->clear();
     ui->flsMinLevelLabel->clear();
     ui->flsMaxLevelLabel->clear();
-    if (index <= 0)
+    if (index <= 0 || !window->waitEndReadStatus())
         return;
-    window->waitEndReadStatus();
     sensors.flsInfoTank = 0;
     emit getFlsInfo(quint8(ui->flsComboBox->itemData(index).toInt()));
 }
@@ -209,7 +208,8 @@ void FuelSensorController::on_setManualFlsSmoothPushButton_clicked()
         ui->flsAveragingLineEdit->setText(QString::number(averaging));
         config[4] = char(averaging);
     }
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus())
+        return;
     FLS_PARAMS &sensor = sensors.flsInfo;
     sensor.smoothLevel = FlsSmoothing::levelFromText(ui->flsSmoothLevelLineEdit->text());
     sensors.smoothSetLevel = sensor.smoothLevel;
@@ -247,11 +247,13 @@ void FuelSensorController::changeSmoothParams(const FLS_PARAMS &fls1, const FLS_
     sensors.fls2Info = fls2;
 }
 
-void FuelSensorController::writeSmoothing(const FLS_PARAMS &sensor, quint8 level)
+bool FuelSensorController::writeSmoothing(const FLS_PARAMS &sensor, quint8 level)
 {
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus())
+        return false;
     sensors.smoothSetLevel = level;
     emit setFlsSmoothing(sensor.address(), level, sensor.configByte, sensor.backUpByte, QByteArray());
+    return true;
 }
 
 bool FuelSensorController::flsSetMaxLevel(int flsNum)
@@ -276,9 +278,8 @@ bool FuelSensorController::setLevel(int flsNum, bool full)
     // Only the three records have a sensor: another number sets nothing.
     const FLS_PARAMS *sensor = flsNum == 0 ? &sensors.flsInfo : flsNum == 1 ? &sensors.fls1Info
                              : flsNum == 2 ? &sensors.fls2Info : nullptr;
-    if (!sensor)
+    if (!sensor || !window->waitEndReadStatus())
         return false;
-    window->waitEndReadStatus();
     // Connected for this set only: the first answer takes it away.
     auto connection = std::make_shared<QMetaObject::Connection>();
     auto answered = [this, connection, full](const QString &answer) {
@@ -346,7 +347,10 @@ void FuelSensorController::getFlsReport()
     if (!catalogue->checkSupportedCmd(CMD_LLSREPORT_READ))
         return;
     setPageLocked(true);
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus()) {
+        setPageLocked(false);
+        return;
+    }
     window->displayDeviceStatus(2, tr("Запрос информации о ДУТах"));
     emit getLlsReport();
 }
@@ -427,7 +431,8 @@ void FuelSensorController::takeFuelLevels(const QList<FUEL_PARAMS> &fuel)
 
 void FuelSensorController::requestTankSensor(int tank, quint8 address)
 {
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus())
+        return;
     sensors.flsInfoTank = tank;
     // An Italon sensor (only ever the first) answers its levels, not its identity.
     if (tank == 1 && sensors.flsManufacturer == FlsFrames::Italon)

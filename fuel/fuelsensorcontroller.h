@@ -77,8 +77,9 @@ public:
     void changeFlsManufacturer(int index);
     // Asks the identity of a calibration or spill sensor (tank 1 or 2).
     void requestTankSensor(int tank, quint8 address);
-    // One smoothing write of a wizard's sequence.
-    void writeSmoothing(const FLS_PARAMS &sensor, quint8 level);
+    // One smoothing write of a wizard's sequence; false when a status read
+    // that did not end kept it from being sent.
+    bool writeSmoothing(const FLS_PARAMS &sensor, quint8 level);
     // The fuel answer of the status polling: which sensors deliver a level.
     void takeFuelLevels(const QList<FUEL_PARAMS> &fuel);
     // The smoothing the sensors keep after a calibration: the dialog runs
@@ -156,6 +157,8 @@ private:
     void answerTestFile(int fileSize, quint32 crc);
     bool finishUpdateFlsFw(DevStates state);
     void clearFlsUpdateParams();
+    // The same without a logout: nothing was logged in yet.
+    void abandonUpdate();
     void setPageLocked(bool locked);
     bool checkFirmwareFile();
     void onFirmwareWritten(DevStates state);

@@ -43,9 +43,12 @@ void FuelSensorController::startFlsUpdateFw(const FLS_UPDATE_PARAMS &params)
     if (sameFile) {
         // The file of the last update may be on the tracker still: its size
         // and CRC are checked against the file as it is now before it is used.
+        if (!window->waitEndReadStatus()) {
+            abandonUpdate();
+            return;
+        }
         verifyingStoredFile = true;
         updateRunning = true;
-        window->waitEndReadStatus();
         emit checkFile(firmwarePath);
         return;
     }
@@ -55,13 +58,12 @@ void FuelSensorController::startFlsUpdateFw(const FLS_UPDATE_PARAMS &params)
 bool FuelSensorController::uploadFirmware()
 {
     verifyingStoredFile = false;
-    window->waitEndReadStatus();
-    updateRunning = true;
     // Without a serial number no code can be derived: the files page says so.
-    if (!fileSystem.authDevFs(false)) {
-        clearFlsUpdateParams();
+    if (!window->waitEndReadStatus() || !fileSystem.authDevFs(false)) {
+        abandonUpdate();
         return false;
     }
+    updateRunning = true;
     return true;
 }
 
@@ -79,7 +81,11 @@ void FuelSensorController::updateFlsFw(bool exists)
     if (!updateRunning || !awaitingExistence)
         return;
     awaitingExistence = false;
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus()) {
+        Prompt::critical(window, tr("Обновление прошивки ДУТ"), tr("Ошибка загрузки прошивки ДУТ"));
+        clearFlsUpdateParams();
+        return;
+    }
     link->flsFwUploadActive = true;
     if (exists)
         emit overwriteDevFile(firmwareFolder, flsUpdateParams.filePath);
@@ -139,10 +145,15 @@ void FuelSensorController::onUpdateFailed(DevStates state)
 
 void FuelSensorController::clearFlsUpdateParams()
 {
+    abandonUpdate();
+    fileSystem.logout();
+}
+
+void FuelSensorController::abandonUpdate()
+{
     setPageLocked(false);
     updateRunning = false;
     awaitingExistence = false;
     verifyingStoredFile = false;
     flsUpdateParams = FLS_UPDATE_PARAMS();
-    fileSystem.logout();
 }

@@ -140,7 +140,8 @@ void TankCalibrationController::showAdvice()
                         tr("Перед началом тарирования не забудьте провести калибровку счетчика!"));
 }
 
-// Sends the next switch-off (sensor 2 first); false when none is left.
+// Sends the next switch-off (sensor 2 first); false when none is left (the
+// start goes on). A switch-off the busy tracker could not take ends the start.
 bool TankCalibrationController::switchSmoothingOff()
 {
     FuelSensorState &sensors = fuelSensors.state();
@@ -156,7 +157,12 @@ bool TankCalibrationController::switchSmoothingOff()
     qDebug().noquote() << QStringLiteral("DISABLE SMOOTH BEFORE CALIBRATION LLS%1, FLS Adress: %2")
                               .arg(sensors.smoothSetFlsCount)
                               .arg(sensor.address());
-    fuelSensors.writeSmoothing(sensor, 0);
+    if (!fuelSensors.writeSmoothing(sensor, 0)) {
+        // The tracker is busy: the start is given up and may be pressed again.
+        sensors.smoothExchangeStarted = false;
+        sensors.sequence.startCalibrationFlag = false;
+        setRunning(false);
+    }
     return true;
 }
 

@@ -70,6 +70,8 @@ private slots:
     void italonAveragingIsKeptIn2To128();
     void italonOnlyAloneOnTheBus();
     void reportTable();
+    void aBusyTrackerGetsNoSensorRequest_data();
+    void aBusyTrackerGetsNoSensorRequest();
     void everyGoodAnswerStartsTheReReadsAnew();
     void firmwareUpdate_data();
     void firmwareUpdate();
@@ -350,6 +352,34 @@ void TestFuelPage::reportTable()
     QVERIFY(label("flsModel0Label")->styleSheet().contains(QStringLiteral("0, 0, 0")));
     QCOMPARE(label("flsSmoothLevel0Label")->text(), QStringLiteral("Тяжелые условия"));
     QCOMPARE(label("flsAdr1Label")->text(), QString());
+}
+
+void TestFuelPage::aBusyTrackerGetsNoSensorRequest_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("sensor chosen") << "choose";
+    QTest::newRow("report asked") << "report";
+}
+
+// A status read that does not end within its wait: the request would cross
+// its answer, so nothing is sent and the page stays usable.
+void TestFuelPage::aBusyTrackerGetsNoSensorRequest()
+{
+    QFETCH(QString, action);
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor("number=0,address=5"));
+    rig.configure({"5"});
+    rig.takeWire();
+    rig.window->setGlobalState(DEV_READ_STATUS);
+    if (action == QLatin1String("choose")) {
+        rig.ui()->flsComboBox->setCurrentIndex(1);
+        emit rig.ui()->flsComboBox->activated(1);
+    } else {
+        rig.ui()->getLlsReportPushButton->click();
+    }
+    QVERIFY(rig.takeWire().isEmpty());
+    QVERIFY(rig.ui()->getLlsReportPushButton->isEnabled());
+    QVERIFY(rig.ui()->flsComboBox->isEnabled());
 }
 
 void TestFuelPage::everyGoodAnswerStartsTheReReadsAnew()

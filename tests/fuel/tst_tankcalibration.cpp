@@ -128,6 +128,7 @@ private slots:
     void oneSensorStartsAfterItsSwitchOff_data();
     void oneSensorStartsAfterItsSwitchOff();
     void twoSensorsAreSwitchedOffSensor2First();
+    void startOnABusyTrackerIsGivenUp();
     void ticksFollowTheScenario_data();
     void ticksFollowTheScenario();
     void chartRangesFollowStepsAndSensorRange_data();
@@ -263,6 +264,24 @@ void TestTankCalibration::twoSensorsAreSwitchedOffSensor2First()
     QTRY_VERIFY(rig.calibration()->stepDialog());
     QVERIFY(rig.sensors()->state().fls1Info.disableBeforeCalibration);
     QCOMPARE(rig.calibration()->calibration().calibrationScenario, 2);
+}
+
+// A status read that does not end within its wait keeps the switch-off from
+// being sent: the start is given up, and a later press starts.
+void TestTankCalibration::startOnABusyTrackerIsGivenUp()
+{
+    CalibrationRig rig;
+    PromptScript prompts;
+    rig.window->setGlobalState(DEV_READ_STATUS);
+    rig.ui()->goToTankCalibrationPage->click();
+    QVERIFY(!rig.calibration()->isRunning());
+    QVERIFY(!rig.calibration()->stepDialog());
+    QVERIFY(rig.takeWire().isEmpty());
+    QVERIFY(rig.ui()->terminalMenu->isEnabled());
+
+    rig.window->setGlobalState(DEV_READY);
+    rig.start();
+    QVERIFY(rig.calibration()->isRunning());
 }
 
 void TestTankCalibration::ticksFollowTheScenario_data()
