@@ -61,7 +61,8 @@ void MainWindow::createControllers()
     modelSetup->setTerminalScene(scene->loader(), scene->transform());
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new SatelliteViewController(context));
-    add(new MountingController(context, *modelSetup));
+    // The mounting verdict turns the 3D model (no transform with -no3d).
+    add(new MountingController(context, *modelSetup))->setTerminalTransform(scene->transform());
     add(new EcoDrivingController(context));
     auto *fileSystem = add(new FsRequestRouter(context));
     add(new FsBrowserController(context, *fileSystem, *modelSetup));
@@ -75,7 +76,7 @@ void MainWindow::createControllers()
     add(new CanScanController(context));
     add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
-    add(new ScriptController(context, *fileSystem));
+    add(new ScriptController(context, *fileSystem, *modelSetup));
     auto *config = add(new ConfigController(context, *fileSystem));
     add(new BleSensorsController(context, *config, *bleScan));
     add(new BeaconsController(context, *config));

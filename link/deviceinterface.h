@@ -597,6 +597,8 @@ signals:
     void setRootDirectories(QList<QStringList> roots);
     void answerDirectoryList(QStringList entries);
     void answerCheckExistFile(bool exists);
+    // The tracker refused an "RmFile" (a removal succeeds with DEV_FILE_REMOVED).
+    void fileRemoveRefused();
     void checkUpdateFileAnswer(bool exists, int size);
     void getFwHeaderAnswer(QString version);
     void setScriptState(QString state, QString scriptPath);
