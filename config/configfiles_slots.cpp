@@ -56,8 +56,17 @@ void rememberFolder(const QString &filePath)
 bool writeOwnerOnly(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *error = file.errorString();
+        return false;
+    }
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size()) {
+        *error = QStringLiteral("%1 of %2 bytes written: %3").arg(written).arg(bytes.size()).arg(file.errorString());
+        return false; // the file is dropped, the old one stays
+    }
+    if (!file.commit()) {
         *error = file.errorString();
         return false;
     }
