@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class ConfigForm;
+class MainWindow;
+class MainWindowForm;
+class ModbusTable;
+class QJsonObject;
+
+// What the device pages (system, camera, WiFi, tachograph, script, CAN base,
+// Modbus, status masks) do beyond their bound widgets: the hooks they add to
+// the form's fill and rebuild (config/README.md "Hooks of a page").
+class DevicePageHooks : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Services
+    {
+        std::function<QStringList(const QString &element)> formElements; // catalogue entries of a form element
+        std::function<QString()> scriptDirectory;                       // the tracker's script folder
+        std::function<bool()> offline;                                  // no tracker connected
+    };
+
+    DevicePageHooks(MainWindow *window, MainWindowForm *ui, ConfigForm &form, Services services,
+                    QObject *parent = nullptr);
+
+    ModbusTable &modbus() { return *modbusTable; }
+
+    // Whether a configuration read has ended (the CAN base profile is tracked only then).
+    void setReadDone(bool done) { readDone = done; }
+
+signals:
+    // The masks of a filled "statusMask" group.
+    void statusMasksFilled(uint eventMask, uint priorityMask);
+    // A group the hooks stored themselves.
+    void groupStored(const QString &group);
+
+private:
+    void addSystemHooks();
+    void addTachographHooks();
+    void addScriptHooks();
+    void addCanHooks();
+    void addWifiHooks();
+    void rebuildAutorun();
+    void showTachoAccess(const QString &type);
+
+    MainWindow *window;
+    MainWindowForm *ui;
+    ConfigForm &form;
+    Services services;
+    ModbusTable *modbusTable = nullptr;
+    bool readDone = false;
+};
