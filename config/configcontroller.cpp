@@ -180,9 +180,6 @@ void ConfigController::fill(const QJsonObject &values)
     }
     form->setInputsCount(modelSetup.model().inputsCount);
     form->fill(values);
-    // A configuration that starts its script carries it: the script goes up with the write.
-    if (DevicePageRules::carriesScript(values))
-        document.changedSetObject()->insert(QStringLiteral("script_file"), values.value(QLatin1String("script_file")));
     window->setCurProgressValue(0);
 }
 

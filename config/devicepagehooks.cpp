@@ -6,7 +6,6 @@
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
 #include "shell/formstyles.h"
-#include "shell/mainwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +35,7 @@ void setField(GroupRebuild &rebuild, const QString &field, const std::optional<Q
 
 } // namespace
 
-DevicePageHooks::DevicePageHooks(MainWindow *window, MainWindowForm *ui, ConfigForm &form, Services services,
+DevicePageHooks::DevicePageHooks(QWidget *window, MainWindowForm *ui, ConfigForm &form, Services services,
                                  QObject *parent)
     : QObject(parent), window(window), ui(ui), form(form), services(std::move(services))
 {
@@ -142,10 +141,18 @@ void DevicePageHooks::addScriptHooks()
     form.setChangeHooks(116, autorun);
 
     form.addFillHook({kAutorun, false, [this](const QString &, const QJsonObject &values) {
+        shownAutorun = values;
         const QString path = values.value(QLatin1String("path")).toString();
         if (!path.isEmpty())
             ui->scriptNameLabel->setText(DevicePageRules::scriptNameOfPath(path));
     }});
+    // A configuration that starts its script carries it: the script goes up
+    // with the write. (Groups are filled in key order: the autorun comes first.)
+    form.addFillHook({QStringLiteral("script_file"), false, [this](const QString &key, const QJsonObject &values) {
+        if (DevicePageRules::carriesScript(QJsonObject{{kAutorun, shownAutorun}, {key, values}}))
+            form.document().changedSetObject()->insert(key, values);
+    }});
+    form.addFillEndHook([this] { shownAutorun = QJsonObject(); });
 }
 
 void DevicePageHooks::addCanHooks()

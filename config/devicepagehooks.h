@@ -1,15 +1,15 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
 class ConfigForm;
-class MainWindow;
+class QWidget;
 class MainWindowForm;
 class ModbusTable;
-class QJsonObject;
 
 // What the device pages (system, camera, WiFi, tachograph, script, CAN base,
 // Modbus, status masks) do beyond their bound widgets: the hooks they add to
@@ -26,7 +26,7 @@ public:
         std::function<bool()> offline;                                  // no tracker connected
     };
 
-    DevicePageHooks(MainWindow *window, MainWindowForm *ui, ConfigForm &form, Services services,
+    DevicePageHooks(QWidget *window, MainWindowForm *ui, ConfigForm &form, Services services,
                     QObject *parent = nullptr);
 
     ModbusTable &modbus() { return *modbusTable; }
@@ -49,10 +49,11 @@ private:
     void rebuildAutorun();
     void showTachoAccess(const QString &type);
 
-    MainWindow *window;
+    QWidget *window;
     MainWindowForm *ui;
     ConfigForm &form;
     Services services;
     ModbusTable *modbusTable = nullptr;
     bool readDone = false;
+    QJsonObject shownAutorun; // the "script_autorun" of the document being filled
 };
