@@ -118,6 +118,13 @@ private slots:
             // trksim logs the keyword of a line that carries a password, not the password.
             QCOMPARE(trackerLines(logPath).mid(beforePass).filter(QRegularExpression(QStringLiteral("^PASS "))).size(),
                      1);
+
+            // The tamper sensor: reset without a question, the result in a box.
+            prompts.asked.clear();
+            ui->clearTamperPushButton->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!prompts.asked.isEmpty(), 10000);
+            QCOMPARE(prompts.asked.first().text, QStringLiteral("Состояние датчика успешно сброшено"));
+            QCOMPARE(trackerLines(logPath).filter(QRegularExpression(QStringLiteral("^TAMPER "))).size(), 1);
         }
         qInstallMessageHandler(previous);
         PasswordPrompt::setAnswerer({});
