@@ -32,16 +32,9 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
     messages << message;
 }
 
-// The lines trksim received ("<ms since start> <line>"), without their times.
 QStringList trackerLines(const QString &logPath)
 {
-    QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString &line : lines)
-        line = line.section(QLatin1Char(' '), 1);
-    return lines;
+    return PtyTracker::loggedLines(logPath);
 }
 
 } // namespace
