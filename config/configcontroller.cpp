@@ -3,10 +3,14 @@
 #include "catalogue/db_worker.h"
 #include "config/authenticationform.h"
 #include "config/bindingvalidators.h"
+#include "config/caninterfaceedits.h"
 #include "config/configbridge.h"
 #include "config/configform.h"
 #include "config/devicepagehooks.h"
 #include "config/devicepagerules.h"
+#include "config/hooks_interfaces.h"
+#include "config/hooks_io.h"
+#include "config/hooks_sensors.h"
 #include "config/modbustable.h"
 #include "config/passwordprompt.h"
 #include "core/apppaths.h"
@@ -24,6 +28,7 @@
 #include <QLabel>
 #include <QDebug>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -42,10 +47,29 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     writeWait->setSingleShot(true);
     fillProviderBoxes();
 
+    PageServices pageServices;
+    pageServices.inputsCount = [this] { return this->modelSetup.model().inputsCount; };
+    pageServices.outputsCount = [this] { return this->modelSetup.model().outputsCount; };
+    pageServices.connected = [this] { return window->state() != DEV_DISCONNECTED; };
+    pageServices.rowShown = [this](int row) {
+        const QListWidgetItem *item = ui->terminalMenu->item(row);
+        return item && !item->isHidden();
+    };
+    pageServices.showRow = [this](int row, bool shown) { window->setRowsHidden(row, row, !shown); };
+    pageServices.formElements = [this](const QString &element) { return catalogue->getFormElements(element); };
+    canEdits = new CanInterfaceEdits(this);
+    ioHooks = std::make_unique<IoPageHooks>(window, *form, pageServices);
+    sensorHooks = std::make_unique<SensorPageHooks>(window, *form, pageServices);
+    interfaceHooks = std::make_unique<InterfacePageHooks>(window, *form, *canEdits);
+    ioHooks->install();
+    sensorHooks->install();
+    interfaceHooks->install();
+
     ConfigBridge::Services services;
     services.formElements = [this](const QString &element) { return catalogue->getFormElements(element); };
     services.inputsCount = [this] { return this->modelSetup.model().inputsCount; };
     services.outputsCount = [this] { return this->modelSetup.model().outputsCount; };
+    services.rfidCount = [this] { return sensorHooks->rfidCount(); };
     services.wifiSupport = [this] { return this->modelSetup.model().wifiSupport; };
     services.multiCommands = [this] { return this->modelSetup.model().multiCommands; };
     services.deviceReady = [this] { return window->isDeviceReady(); };
@@ -53,12 +77,8 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     services.operatorPresets = [this] { return providerList; };
     services.serverPresets = [this] { return catalogue->getGpsList(this->modelSetup.model().devType); };
     bridge = new ConfigBridge(window, document, *form, services, this);
-
-    DevicePageHooks::Services pageServices;
-    pageServices.formElements = services.formElements;
-    pageServices.scriptDirectory = [this] { return this->scripts.scriptDirectory(); };
-    pageServices.offline = [this] { return window->state() == DEV_DISCONNECTED; };
-    devicePages = new DevicePageHooks(window, ui, *form, pageServices, this);
+    devicePages = new DevicePageHooks(window, ui, *form, pageServices,
+                                      [this] { return this->scripts.scriptDirectory(); }, this);
 }
 
 ConfigController::~ConfigController() = default;
@@ -95,7 +115,6 @@ void ConfigController::wire()
     connect(ui->refreshButton, &QPushButton::pressed, this, &ConfigController::refreshDeviceList);
     connect(ui->writeConfigButton, &QPushButton::pressed, this, &ConfigController::writeConfig);
     connect(form, &ConfigForm::groupStored, this, &ConfigController::onGroupStored);
-    connect(devicePages, &DevicePageHooks::groupStored, this, &ConfigController::onGroupStored);
     connect(devicePages, &DevicePageHooks::statusMasksFilled, this, &ConfigController::curStatusMaskChanged);
     connect(link, &DeviceInterface::updateModbusValues, this, &ConfigController::updateModbusValues);
     connect(this, &ConfigController::readStarted, this, [this] { devicePages->setReadDone(false); });
@@ -145,6 +164,12 @@ void ConfigController::reset()
 {
     document.clear();
     devicePages->modbus().clear();
+    sensorHooks->reset();
+}
+
+void ConfigController::storeGroup(const QString &group, const QStringList &keyValues, bool changed)
+{
+    form->storeGroup(group, keyValues, changed);
 }
 
 void ConfigController::setReadValue(const QString &group, const QString &field, const QString &value)
@@ -194,8 +219,11 @@ void ConfigController::readXmlBuffer(QStringList noAnswerList)
         qDebug().noquote() << "Configuration read OK/C:14";
         document.takeOverRead();
         ui->writeConfigButton->setEnabled(false);
+        // What the CAN interfaces run: the values just read.
+        canEdits->takeRead(document.readCopy());
         fill(document.readCopy());
     }
+    canEdits->readEnded();
     emit readEnded();
     window->setGlobalState(DEV_READY);
 }
@@ -305,6 +333,7 @@ void ConfigController::onLinkLost(DevStates state)
 
 void ConfigController::onReadStarted(DevStates)
 {
+    canEdits->readStarted();
     emit readStarted();
 }
 
@@ -401,8 +430,7 @@ void ConfigController::clearTamperState()
 
 void ConfigController::storeStatusMaskGroup(const QStringList &keyValues, bool changed)
 {
-    document.storeGroup(QStringLiteral("statusMask"), keyValues, changed);
-    onGroupStored();
+    storeGroup(QStringLiteral("statusMask"), keyValues, changed);
     ui->saveFileButton->setEnabled(true);
 }
 

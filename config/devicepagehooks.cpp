@@ -35,14 +35,18 @@ void setField(GroupRebuild &rebuild, const QString &field, const std::optional<Q
 
 } // namespace
 
-DevicePageHooks::DevicePageHooks(QWidget *window, MainWindowForm *ui, ConfigForm &form, Services services,
-                                 QObject *parent)
-    : QObject(parent), window(window), ui(ui), form(form), services(std::move(services))
+DevicePageHooks::DevicePageHooks(QWidget *window, MainWindowForm *ui, ConfigForm &form, PageServices services,
+                                 std::function<QString()> scriptDirectory, QObject *parent)
+    : QObject(parent),
+      window(window),
+      ui(ui),
+      form(form),
+      services(std::move(services)),
+      scriptDirectory(std::move(scriptDirectory))
 {
-    modbusTable = new ModbusTable(ui->modbusTableWidget, form.document(), form.binding(),
-                                  [this] { return this->services.formElements(QStringLiteral("modbusReqTypeComboBox")); },
-                                  this);
-    connect(modbusTable, &ModbusTable::groupStored, this, &DevicePageHooks::groupStored);
+    modbusTable = new ModbusTable(ui->modbusTableWidget, form, [this] {
+        return this->services.formElements(QStringLiteral("modbusReqTypeComboBox"));
+    }, this);
     form.addFillHook({QStringLiteral("mdb_param_"), true,
                       [this](const QString &key, const QJsonObject &values) { modbusTable->fillRow(key, values); }});
 
@@ -76,7 +80,7 @@ void DevicePageHooks::addSystemHooks()
 
     // With a tracker connected the label keeps the number the tracker reported.
     form.addFillHook({QStringLiteral("serial_number"), false, [this](const QString &, const QJsonObject &values) {
-        if (services.offline())
+        if (!services.isConnected())
             ui->snLabel->setText(values.value(QLatin1String("param")).toString());
     }});
 }
@@ -115,9 +119,10 @@ void DevicePageHooks::addScriptHooks()
         Prompt::warning(window, tr("Автозапуск скрипта"), tr("Не выбран скрипт для автозапуска!"));
         return true;
     };
-    autorun.adjust = [this](const QString &group, GroupRebuild &rebuild) {
+    autorun.adjustWithWidgets = [this](const QString &group, const QVector<BoundWidget> &widgets,
+                                       GroupRebuild &rebuild) {
         ConfigDocument &document = form.document();
-        const QString path = services.scriptDirectory() + ui->scriptNameLabel->text();
+        const QString path = scriptDirectory() + ui->scriptNameLabel->text();
         const bool pathDiffers = document.differsFromRead(group, QStringLiteral("path"), path);
         ui->scriptNameLabel->setStyleSheet(pathDiffers ? QStringLiteral("color: rgba(255, 84, 0, 200);")
                                                        : QStringLiteral("color: rgb(0, 0, 0);"));
@@ -130,12 +135,9 @@ void DevicePageHooks::addScriptHooks()
         // The argument is compared as it is shown; the tracker takes it without blanks.
         rebuild.changed = document.differsFromRead(group, QStringLiteral("mode"), mode) || pathDiffers
                           || (argOn && document.differsFromRead(group, QStringLiteral("arg"), shownArg));
-        if (!argOn) {
-            const auto rows = BindingTable::form().fieldRows(group);
-            for (int i = 0; i < rows.size() && i < rebuild.marks.size(); ++i) {
-                if (rows.at(i)->field == QLatin1String("arg"))
-                    rebuild.marks[i] = WidgetMark::Keep;
-            }
+        for (int i = 0; !argOn && i < widgets.size() && i < rebuild.marks.size(); ++i) {
+            if (widgets.at(i).row->field == QLatin1String("arg"))
+                rebuild.marks[i] = WidgetMark::Keep; // a disabled argument is not sent
         }
     };
     form.setChangeHooks(116, autorun);

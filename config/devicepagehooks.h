@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/pagehooks.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -19,15 +21,9 @@ class DevicePageHooks : public QObject
     Q_OBJECT
 
 public:
-    struct Services
-    {
-        std::function<QStringList(const QString &element)> formElements; // catalogue entries of a form element
-        std::function<QString()> scriptDirectory;                       // the tracker's script folder
-        std::function<bool()> offline;                                  // no tracker connected
-    };
-
-    DevicePageHooks(QWidget *window, MainWindowForm *ui, ConfigForm &form, Services services,
-                    QObject *parent = nullptr);
+    // `scriptDirectory` gives the tracker's script folder.
+    DevicePageHooks(QWidget *window, MainWindowForm *ui, ConfigForm &form, PageServices services,
+                    std::function<QString()> scriptDirectory, QObject *parent = nullptr);
 
     ModbusTable &modbus() { return *modbusTable; }
 
@@ -37,8 +33,6 @@ public:
 signals:
     // The masks of a filled "statusMask" group.
     void statusMasksFilled(uint eventMask, uint priorityMask);
-    // A group the hooks stored themselves.
-    void groupStored(const QString &group);
 
 private:
     void addSystemHooks();
@@ -52,7 +46,8 @@ private:
     QWidget *window;
     MainWindowForm *ui;
     ConfigForm &form;
-    Services services;
+    PageServices services;
+    std::function<QString()> scriptDirectory;
     ModbusTable *modbusTable = nullptr;
     bool readDone = false;
     QJsonObject shownAutorun; // the "script_autorun" of the document being filled

@@ -1,8 +1,7 @@
 #include "config/modbustable.h"
 
-#include "config/configdocument.h"
+#include "config/configform.h"
 #include "config/devicepagerules.h"
-#include "config/formbinding.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
 
@@ -45,9 +44,9 @@ const Editor kEditors[] = {
 
 } // namespace
 
-ModbusTable::ModbusTable(QTableWidget *table, ConfigDocument &document, FormBinding &binding,
-                         std::function<QStringList()> requestTypes, QObject *parent)
-    : QObject(parent), table(table), document(document), requestTypes(std::move(requestTypes))
+ModbusTable::ModbusTable(QTableWidget *table, ConfigForm &form, std::function<QStringList()> requestTypes,
+                         QObject *parent)
+    : QObject(parent), table(table), form(form), requestTypes(std::move(requestTypes))
 {
     build();
     for (int row = 0; row < DevicePageRules::kModbusRows; ++row) {
@@ -60,7 +59,7 @@ ModbusTable::ModbusTable(QTableWidget *table, ConfigDocument &document, FormBind
         send.field = QStringLiteral("mask");
         send.kind = FieldKind::MaskBit;
         send.arg = row;
-        binding.bind(send, table->findChild<QCheckBox *>(send.widget));
+        form.binding().bind(send, table->findChild<QCheckBox *>(send.widget));
     }
 }
 
@@ -122,7 +121,7 @@ void ModbusTable::rowEdited(int row)
     bool changed = false;
     const auto compare = [&](QWidget *cell, const QString &field, const QString &value, bool combo) {
         keyValues << field << value;
-        const bool differs = document.differsFromRead(group, field, value);
+        const bool differs = form.document().differsFromRead(group, field, value);
         changed = changed || differs;
         using namespace FormStyles;
         const char *style = combo ? (differs ? comboBoxCellChanged : comboBoxCellNormal)
@@ -138,8 +137,7 @@ void ModbusTable::rowEdited(int row)
         auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(row, editor.column));
         compare(edit, QLatin1String(editor.field), edit->text(), false);
     }
-    document.storeGroup(group, keyValues, changed);
-    emit groupStored(group);
+    form.storeGroup(group, keyValues, changed);
 }
 
 void ModbusTable::clear()

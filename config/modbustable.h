@@ -7,8 +7,7 @@
 
 #include <functional>
 
-class ConfigDocument;
-class FormBinding;
+class ConfigForm;
 class QTableWidget;
 
 // The Modbus parameter table: one row per parameter, its cell editors made
@@ -21,8 +20,8 @@ class ModbusTable : public QObject
 
 public:
     // `requestTypes` gives the catalogue entries "text:number" of the request column.
-    ModbusTable(QTableWidget *table, ConfigDocument &document, FormBinding &binding,
-                std::function<QStringList()> requestTypes, QObject *parent = nullptr);
+    ModbusTable(QTableWidget *table, ConfigForm &form, std::function<QStringList()> requestTypes,
+                QObject *parent = nullptr);
 
     // Every editor emptied and unmarked; stores nothing.
     void clear();
@@ -31,16 +30,12 @@ public:
     // Live values by row; rows the table lacks are ignored.
     void showValues(const QMap<int, QString> &values);
 
-signals:
-    // A row's group was stored.
-    void groupStored(const QString &group);
-
 private:
     void build();
     void rowEdited(int row);
 
     QTableWidget *table;
-    ConfigDocument &document;
+    ConfigForm &form;
     std::function<QStringList()> requestTypes;
     bool clearing = false;
 };

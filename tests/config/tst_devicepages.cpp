@@ -110,13 +110,13 @@ private slots:
         ui.storgeComboBox->addItems({QStringLiteral("Терминал"), QStringLiteral("SD")});
         ui.extCanBaseIdComboBox->addItem(QStringLiteral("12 - bus"), 12);
         form = std::make_unique<ConfigForm>(&window, document);
-        DevicePageHooks::Services services;
+        PageServices services;
         services.formElements = [](const QString &element) {
             return element == QLatin1String("tachoTypeComboBox") ? kTachoTypes : kRequestTypes;
         };
-        services.scriptDirectory = [] { return QStringLiteral("/eeprom/"); };
-        services.offline = [this] { return offline; };
-        hooks = std::make_unique<DevicePageHooks>(&window, &ui, *form, services);
+        services.connected = [this] { return !offline; };
+        hooks = std::make_unique<DevicePageHooks>(&window, &ui, *form, services,
+                                                  [] { return QStringLiteral("/eeprom/"); });
     }
 
     void init()

@@ -11,9 +11,9 @@
 
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "trackerlog.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -34,7 +34,7 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
 
 QStringList trackerLines(const QString &logPath)
 {
-    return PtyTracker::loggedLines(logPath);
+    return TrackerLog::received(logPath);
 }
 
 } // namespace

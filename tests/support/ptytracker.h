@@ -24,9 +24,6 @@ public:
     // With "--log-requests" among the options: the lines trksim has
     // received so far.
     QStringList requests();
-    // The lines of a "--log" file, without the time before each
-    // ("<ms since start> <line>"); empty while there is no file.
-    static QStringList loggedLines(const QString &logPath);
 
     const QString linkPath;
     const QString serial;
