@@ -158,6 +158,10 @@ private slots:
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked.first().title, QStringLiteral("Установка пароля"));
         QCOMPARE(prompts.asked.first().text, warning);
+        // The QML page's way, without the question: the same rules.
+        config->setNewPass(password);
+        QCOMPARE(prompts.asked.size(), 2);
+        QCOMPARE(prompts.asked.last().text, warning);
         QCOMPARE(sent.size(), 0);
     }
 };
