@@ -75,6 +75,23 @@ void DevicePageHooks::addSystemHooks()
     };
     form.setChangeHooks(40, charge);
 
+    // The system page marks its times and its days like its line edits.
+    ConfigForm::ChangeHooks times;
+    times.adjustWithWidgets = [this](const QString &, const QVector<BoundWidget> &widgets, GroupRebuild &rebuild) {
+        for (int i = 0; i < widgets.size() && i < rebuild.marks.size(); ++i) {
+            const BindingRow *row = widgets.at(i).row;
+            QWidget *widget = form.binding().widget(row->widget);
+            if (!widget || rebuild.marks.at(i) == WidgetMark::Keep
+                || (row->widgetClass != BindingRow::WidgetClass::TimeEdit
+                    && row->widgetClass != BindingRow::WidgetClass::SpinBox))
+                continue;
+            widget->setStyleSheet(QLatin1String(rebuild.marks.at(i) == WidgetMark::Edited ? FormStyles::editError
+                                                                                             : FormStyles::lineEditNormal));
+        }
+    };
+    for (int number : {41, 42, 51})
+        form.setChangeHooks(number, times);
+
     // Without an SD card the storage box stays as the model set it up.
     form.setFillCondition(QStringLiteral("storge_settings"), [this] { return ui->storgeComboBox->isEnabled(); });
 

@@ -186,9 +186,14 @@ private slots:
         QCOMPARE(ui.standbyDaysEdit->value(), 6);
         QCOMPARE(ui.standbyTimeEdit->time(), QTime(2, 26, 40));
         QCOMPARE(ui.timeZoneComboBox->currentIndex(), -1);
-        // Rebuilt from what the widgets can hold.
+        // Rebuilt from what the widgets can hold; one field, both of its widgets marked.
         ui.idleTimeEdit->setTime(QTime(0, 0, 1));
         QCOMPARE(working("powersave_settings", "standbyTime"), QStringLiteral("527200"));
+        QCOMPARE(ui.standbyDaysEdit->styleSheet(), QString(FormStyles::editError));
+        QCOMPARE(ui.standbyTimeEdit->styleSheet(), QString(FormStyles::editError));
+        QCOMPARE(ui.idleTimeEdit->styleSheet(), QString(FormStyles::editError));
+        ui.idleTimeEdit->setTime(QTime(0, 0, 0));
+        QCOMPARE(ui.idleTimeEdit->styleSheet(), QString(FormStyles::lineEditNormal));
     }
 
     void capacityClamped()
