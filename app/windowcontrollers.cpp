@@ -79,11 +79,11 @@ void MainWindow::createControllers()
     add(new CanSchematicsController(context));
     add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
-    add(new ScriptController(context, *fileSystem, *modelSetup));
-    auto *config = add(new ConfigController(context, *fileSystem));
+    auto *scripts = add(new ScriptController(context, *fileSystem, *modelSetup));
+    auto *config = add(new ConfigController(context, *fileSystem, *modelSetup, *scripts));
     add(new BleSensorsController(context, *config, *bleScan));
     add(new BeaconsController(context, *config));
-    deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
+    deviceActions = add(new DeviceActionsController(context, *statusPoll, *config, *usbDiscovery));
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
     auto *geofenceMap = add(new GeofenceMapController(context, *liveStatus));
     add(new SecurityFlagsController(context, *liveStatus));
