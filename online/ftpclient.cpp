@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QIODevice>
 #include <QSocketNotifier>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
@@ -63,7 +64,8 @@ FtpClient::FtpClient(QObject *parent)
     : QObject(parent),
       curl(new Curl),
       curlTimer(new QTimer(this)),
-      watchdog(new QTimer(this))
+      watchdog(new QTimer(this)),
+      kickTimer(new QTimer(this))
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     curl->multi = curl_multi_init();
@@ -75,6 +77,8 @@ FtpClient::FtpClient(QObject *parent)
     connect(curlTimer, &QTimer::timeout, this, [this] { drive(int(CURL_SOCKET_TIMEOUT), 0); });
     watchdog->setSingleShot(true);
     connect(watchdog, &QTimer::timeout, this, &FtpClient::onTimeout);
+    kickTimer->setInterval(KickMs);
+    connect(kickTimer, &QTimer::timeout, this, &FtpClient::kick);
 }
 
 FtpClient::~FtpClient()
@@ -162,6 +166,7 @@ void FtpClient::abort()
     queue.clear();
     watchdog->stop();
     curlTimer->stop();
+    dropGreeting();
     if (transferActive) {
         curl_multi_remove_handle(curl->multi, curl->easy);
         transferActive = false;
@@ -191,7 +196,8 @@ void FtpClient::startNext()
     case ConnectToHost:
         host = running->text;
         port = running->port;
-        break;
+        startGreeting();
+        return;
     case Login:
         user = running->text;
         password = running->password;
@@ -278,11 +284,6 @@ bool FtpClient::startTransfer()
 
     QByteArray url;
     switch (running->command) {
-    case ConnectToHost:
-        // Only the connection (through the proxy, if any): the login comes next.
-        url = urlFor(QStringLiteral("/"), true);
-        curl_easy_setopt(easy, CURLOPT_CONNECT_ONLY, 2L);
-        break;
     case Login:
         url = urlFor(QStringLiteral("/"), true);
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
@@ -311,8 +312,48 @@ bool FtpClient::startTransfer()
     curl_easy_setopt(easy, CURLOPT_URL, url.constData());
     transferActive = true;
     touchWatchdog();
+    kickTimer->start();
     curl_multi_add_handle(curl->multi, easy);
     return true;
+}
+
+// The connection is proved by the server's greeting ("220"), reached through
+// the proxy when one is set; libcurl logs in as part of its own connection,
+// so the login opens the connection the later commands use.
+void FtpClient::startGreeting()
+{
+    greeting = new QTcpSocket(this);
+    greeting->setProxy(proxy);
+    auto *socket = greeting.data();
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        touchWatchdog();
+        if (!socket->canReadLine())
+            return;
+        const QByteArray line = socket->readLine().trimmed();
+        endGreeting(!line.startsWith("220"), QString::fromLatin1(line.left(80)));
+    });
+    connect(socket, &QAbstractSocket::errorOccurred, this,
+            [this, socket] { endGreeting(true, socket->errorString()); });
+    touchWatchdog();
+    socket->connectToHost(host, port);
+}
+
+void FtpClient::endGreeting(bool error, const QString &problem)
+{
+    if (!greeting)
+        return;
+    dropGreeting();
+    finish(error, problem);
+}
+
+void FtpClient::dropGreeting()
+{
+    if (!greeting)
+        return;
+    greeting->disconnect(this);
+    greeting->abort();
+    greeting->deleteLater();
+    greeting = nullptr;
 }
 
 void FtpClient::touchWatchdog()
@@ -322,6 +363,10 @@ void FtpClient::touchWatchdog()
 
 void FtpClient::onTimeout()
 {
+    if (greeting) {
+        endGreeting(true, QStringLiteral("no answer from the server"));
+        return;
+    }
     if (!transferActive)
         return;
     curl_multi_remove_handle(curl->multi, curl->easy);
@@ -365,6 +410,24 @@ void FtpClient::drive(int socket, int flags)
     collectDone();
 }
 
+// libcurl 7.88 can leave a transfer with neither a socket to watch nor a
+// timer due, when the server's answer to EPSV arrives within the call that
+// sent it: the data connection then never starts. Running every transfer
+// now and then, which also renews the watched sockets, gets it going.
+void FtpClient::kick()
+{
+    if (!transferActive) {
+        kickTimer->stop();
+        return;
+    }
+    int stillRunning = 0;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    curl_multi_socket_all(curl->multi, &stillRunning);
+#pragma GCC diagnostic pop
+    collectDone();
+}
+
 void FtpClient::collectDone()
 {
     int left = 0;
@@ -378,11 +441,6 @@ void FtpClient::collectDone()
         if (code != CURLE_OK) {
             problem = QString::fromUtf8(curl->error[0] ? curl->error : curl_easy_strerror(code));
             // Do not reuse a connection that failed in the middle of a command.
-            curl_easy_cleanup(curl->easy);
-            curl->easy = nullptr;
-        }
-        if (code == CURLE_OK && running && running->command == ConnectToHost) {
-            // A connect-only handle keeps a bare connection: the login opens its own.
             curl_easy_cleanup(curl->easy);
             curl->easy = nullptr;
         }

@@ -12,6 +12,7 @@
 
 class QIODevice;
 class QSocketNotifier;
+class QTcpSocket;
 class QTimer;
 
 // An FTP client (RFC 959) on libcurl, driven by the Qt event loop: commands
@@ -79,6 +80,9 @@ private:
     void finish(bool error, const QString &problem = QString());
     QByteArray urlFor(const QString &path, bool folder) const;
     QString folderPath(const QString &dir) const;
+    void startGreeting();
+    void endGreeting(bool error, const QString &problem);
+    void dropGreeting();
     void touchWatchdog();
     void onTimeout();
 
@@ -86,6 +90,7 @@ private:
     void watchSocket(int socket, int what);
     void drive(int socket, int flags);
     void collectDone();
+    void kick();
 
     std::unique_ptr<Curl> curl;
     QList<Pending> queue;
@@ -102,7 +107,10 @@ private:
     int timeoutMs = DefaultTimeoutMs;
     QTimer *curlTimer = nullptr;
     QTimer *watchdog = nullptr;
+    QTimer *kickTimer = nullptr;
+    static constexpr int KickMs = 250;
     QHash<int, QSocketNotifier *> readNotifiers;
     QHash<int, QSocketNotifier *> writeNotifiers;
     bool transferActive = false;
+    QPointer<QTcpSocket> greeting; // while connecting
 };

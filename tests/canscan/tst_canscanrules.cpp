@@ -9,6 +9,7 @@
 #include "can/canscanselection.h"
 #include "can/securityflags.h"
 #include "can/tablehexitem.h"
+#include "scanrecord.h"
 
 #include <QtTest>
 
@@ -21,16 +22,6 @@ using Kinds = QList<int>;
 Q_DECLARE_METATYPE(SecurityFlags::Word)
 
 namespace {
-
-CAN_SCAN_PARAMS record(const QString &id, const QString &count, const QString &data)
-{
-    CAN_SCAN_PARAMS r;
-    r.msgId = id;
-    r.msgCount = count;
-    r.data = data;
-    r.byteCount = data.split(QLatin1Char(','), Qt::SkipEmptyParts).size();
-    return r;
-}
 
 Kinds kindsOf(const QVector<CanScanStep> &steps)
 {
@@ -105,17 +96,17 @@ void TestCanScanRules::mergeAllIdentifiers()
 {
     CanScanMerge merge;
     using K = CanScanStep::Kind;
-    QVector<CanScanStep> steps = merge.merge({record("0x100", "5", "0x01,0x02"), record("0x7E8", "1", "0x0A")});
+    QVector<CanScanStep> steps = merge.merge({scanRecord("0x100", "5", "0x01,0x02"), scanRecord("0x7E8", "1", "0x0A")});
     QCOMPARE(kindsOf(steps), (Kinds{int(K::Add), int(K::Add)}));
     QCOMPARE(steps.at(0).bytes, (QStringList{"0x01", "0x02"}));
-    steps = merge.merge({record("0x100", "6", "0x01,0x02"), record("0x8", "2", "0x00")});
+    steps = merge.merge({scanRecord("0x100", "6", "0x01,0x02"), scanRecord("0x8", "2", "0x00")});
     QCOMPARE(kindsOf(steps), (Kinds{int(K::Update), int(K::Add)}));
     QCOMPARE(steps.at(0).count, QStringLiteral("6"));
     // Ordered by the identifier text.
     QCOMPARE(merge.identifiers().keys(), (QStringList{"0x100", "0x7E8", "0x8"}));
 
     // Byte texts follow the byte count: missing ones are empty.
-    CAN_SCAN_PARAMS longer = record("0x100", "7", "0x01,0x02");
+    CAN_SCAN_PARAMS longer = scanRecord("0x100", "7", "0x01,0x02");
     longer.byteCount = 4;
     QCOMPARE(CanScanMerge::byteTexts(longer), (QStringList{"0x01", "0x02", "", ""}));
 }
@@ -127,31 +118,31 @@ void TestCanScanRules::mergeChangedOnly()
     CanScanMerge merge;
     merge.setChangedOnly(true);
     using K = CanScanStep::Kind;
-    QCOMPARE(kindsOf(merge.merge({record("0x100", "1", "0x01"), record("0x200", "1", "0x05")})),
+    QCOMPARE(kindsOf(merge.merge({scanRecord("0x100", "1", "0x01"), scanRecord("0x200", "1", "0x05")})),
              (Kinds{int(K::Learn), int(K::Learn)}));
     QVERIFY(!merge.entry(QStringLiteral("0x100")).shown);
-    QCOMPARE(kindsOf(merge.merge({record("0x100", "2", "0x02"), record("0x200", "2", "0x05")})),
+    QCOMPARE(kindsOf(merge.merge({scanRecord("0x100", "2", "0x02"), scanRecord("0x200", "2", "0x05")})),
              (Kinds{int(K::Show)}));
     QVERIFY(merge.entry(QStringLiteral("0x100")).shown);
     QVERIFY(!merge.entry(QStringLiteral("0x200")).shown);
     // Shown: it follows only while its data changes.
-    QCOMPARE(kindsOf(merge.merge({record("0x100", "3", "0x02"), record("0x200", "3", "0x05")})), Kinds{});
-    QCOMPARE(kindsOf(merge.merge({record("0x100", "4", "0x03")})), (Kinds{int(K::Update)}));
+    QCOMPARE(kindsOf(merge.merge({scanRecord("0x100", "3", "0x02"), scanRecord("0x200", "3", "0x05")})), Kinds{});
+    QCOMPARE(kindsOf(merge.merge({scanRecord("0x100", "4", "0x03")})), (Kinds{int(K::Update)}));
     merge.clear();
-    QCOMPARE(kindsOf(merge.merge({record("0x100", "5", "0x03")})), (Kinds{int(K::Learn)}));
+    QCOMPARE(kindsOf(merge.merge({scanRecord("0x100", "5", "0x03")})), (Kinds{int(K::Learn)}));
 }
 
 void TestCanScanRules::mergeRecomputesTheSelectedValue()
 {
     CanScanMerge merge;
-    merge.merge({record("0x100", "1", "0x01,0x02,0x03")});
+    merge.merge({scanRecord("0x100", "1", "0x01,0x02,0x03")});
     merge.setSelection(QStringLiteral("0x100"), {1, 2, 0x0302});
-    const QVector<CanScanStep> steps = merge.merge({record("0x100", "2", "0x01,0xAA,0xBB")});
+    const QVector<CanScanStep> steps = merge.merge({scanRecord("0x100", "2", "0x01,0xAA,0xBB")});
     QCOMPARE(steps.at(0).selection.value, quint32(0xBBAA));
     QCOMPARE(merge.entry(QStringLiteral("0x100")).selection.value, quint32(0xBBAA));
     // A selection beyond the data reads the missing bytes as 0.
     merge.setSelection(QStringLiteral("0x100"), {2, 3, 0});
-    QCOMPARE(merge.merge({record("0x100", "3", "0x01,0xAA,0xCC")}).at(0).selection.value, quint32(0xCC));
+    QCOMPARE(merge.merge({scanRecord("0x100", "3", "0x01,0xAA,0xCC")}).at(0).selection.value, quint32(0xCC));
 }
 
 // Clicks on the bytes 0x01 0x02 0x03 0x04 0x05.

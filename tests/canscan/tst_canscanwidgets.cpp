@@ -5,6 +5,7 @@
 #include "can/byteitem.h"
 #include "can/canscantable.h"
 #include "can/securityflagsform.h"
+#include "scanrecord.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,16 +20,6 @@ namespace {
 
 const char kByteBlack[] = "font: 9pt \"Courier New\"; color: rgb(0, 0, 0);";
 const char kByteRed[] = "font: 9pt \"Courier New\"; color: rgb(255, 0, 0);";
-
-CAN_SCAN_PARAMS record(const QString &id, const QString &count, const QString &data)
-{
-    CAN_SCAN_PARAMS r;
-    r.msgId = id;
-    r.msgCount = count;
-    r.data = data;
-    r.byteCount = data.split(QLatin1Char(','), Qt::SkipEmptyParts).size();
-    return r;
-}
 
 // A scanner table as the page has it: five columns, sortable.
 struct TableRig
@@ -180,13 +171,13 @@ void TestCanScanWidgets::byteClicksReportTheMask()
 void TestCanScanWidgets::tableRowsFollowTheirIdentifierAfterSorting()
 {
     TableRig rig;
-    rig.scan.merge({record("0x100", "1", "0x01"), record("0x7E8", "9", "0x02"), record("0x8", "50", "0x03")});
+    rig.scan.merge({scanRecord("0x100", "1", "0x01"), scanRecord("0x7E8", "9", "0x02"), scanRecord("0x8", "50", "0x03")});
     QCOMPARE(rig.table.rowCount(), 3);
     QCOMPARE(rig.value(QStringLiteral("0x8")), QString()); // empty until the next cycle
     // The user sorts by the count (as text), descending: the rows move.
     rig.table.sortItems(CanScanTable::CountColumn, Qt::DescendingOrder);
     QCOMPARE(rig.idsInRowOrder(), (QStringList{"0x7E8", "0x8", "0x100"}));
-    rig.scan.merge({record("0x100", "2", "0x11"), record("0x7E8", "10", "0x12"), record("0x8", "51", "0x13")});
+    rig.scan.merge({scanRecord("0x100", "2", "0x11"), scanRecord("0x7E8", "10", "0x12"), scanRecord("0x8", "51", "0x13")});
     QCOMPARE(rig.idsInRowOrder(), (QStringList{"0x8", "0x100", "0x7E8"})); // sorted again
     QCOMPARE(rig.count(QStringLiteral("0x100")), QStringLiteral("2"));
     QCOMPARE(rig.count(QStringLiteral("0x7E8")), QStringLiteral("10"));
@@ -203,14 +194,14 @@ void TestCanScanWidgets::tableChangedOnly()
 {
     TableRig rig;
     rig.scan.setChangedOnly(true);
-    rig.scan.merge({record("0x100", "1", "0x01,0x02"), record("0x200", "1", "0x05")});
+    rig.scan.merge({scanRecord("0x100", "1", "0x01,0x02"), scanRecord("0x200", "1", "0x05")});
     QCOMPARE(rig.table.rowCount(), 0);
-    rig.scan.merge({record("0x100", "2", "0x01,0x03"), record("0x200", "2", "0x05")});
+    rig.scan.merge({scanRecord("0x100", "2", "0x01,0x03"), scanRecord("0x200", "2", "0x05")});
     QCOMPARE(rig.idsInRowOrder(), QStringList{"0x100"});
     QCOMPARE(rig.scan.byteItems(QStringLiteral("0x100")).at(1)->label(-1)->text(), QStringLiteral("0x03"));
     QCOMPARE(rig.count(QStringLiteral("0x100")), QStringLiteral("2"));
     // Unchanged data: the count stays.
-    rig.scan.merge({record("0x100", "3", "0x01,0x03"), record("0x200", "3", "0x05")});
+    rig.scan.merge({scanRecord("0x100", "3", "0x01,0x03"), scanRecord("0x200", "3", "0x05")});
     QCOMPARE(rig.count(QStringLiteral("0x100")), QStringLiteral("2"));
     QCOMPARE(rig.idsInRowOrder(), QStringList{"0x100"});
     const QVector<CanScanCsv::Row> rows = rig.scan.csvRows();
@@ -223,17 +214,17 @@ void TestCanScanWidgets::tableChangedOnly()
 void TestCanScanWidgets::tableGrowingRecord()
 {
     TableRig rig;
-    rig.scan.merge({record("0x100", "1", "0x01,0x02")});
-    rig.scan.merge({record("0x100", "2", "0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08")});
+    rig.scan.merge({scanRecord("0x100", "1", "0x01,0x02")});
+    rig.scan.merge({scanRecord("0x100", "2", "0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08")});
     QCOMPARE(rig.scan.byteItems(QStringLiteral("0x100")).size(), 8);
     QCOMPARE(rig.scan.byteItems(QStringLiteral("0x100")).at(7)->label(-1)->text(), QStringLiteral("0x08"));
     QCOMPARE(rig.table.cellWidget(0, CanScanTable::DataColumn)->findChildren<ByteItem *>().size(), 8);
     // Shorter again: the extra widgets keep their last bytes.
-    rig.scan.merge({record("0x100", "3", "0x09")});
+    rig.scan.merge({scanRecord("0x100", "3", "0x09")});
     QCOMPARE(rig.scan.byteItems(QStringLiteral("0x100")).at(0)->label(-1)->text(), QStringLiteral("0x09"));
 
     // A record whose byte count is larger than its data.
-    CAN_SCAN_PARAMS odd = record("0x300", "1", "0x01");
+    CAN_SCAN_PARAMS odd = scanRecord("0x300", "1", "0x01");
     odd.byteCount = 3;
     rig.scan.merge({odd});
     QCOMPARE(rig.scan.byteItems(QStringLiteral("0x300")).size(), 3);
@@ -244,7 +235,7 @@ void TestCanScanWidgets::tableSelectionValues()
     TableRig rig;
     rig.table.show();
     const QString id = QStringLiteral("0x7E8");
-    rig.scan.merge({record(id, "1", "0x01,0x02,0x03,0x04,0x05")});
+    rig.scan.merge({scanRecord(id, "1", "0x01,0x02,0x03,0x04,0x05")});
     QSignalSpy refused(&rig.scan, &CanScanTable::selectionRefused);
     rig.clickByte(id, 1);
     rig.clickByte(id, 2);
@@ -264,7 +255,7 @@ void TestCanScanWidgets::tableSelectionValues()
     QCOMPARE(rig.value(id), QString::number(0x01020304));
     rig.chooseType(id, 1);
     // The next cycle reads the selection from the new data.
-    rig.scan.merge({record(id, "2", "0xFF,0xFF,0xFF,0xFF,0x05")});
+    rig.scan.merge({scanRecord(id, "2", "0xFF,0xFF,0xFF,0xFF,0x05")});
     QCOMPARE(rig.value(id), QStringLiteral("-1"));
     // A cut inside: the bytes after it show unselected again.
     rig.clickByte(id, 1);
@@ -276,7 +267,7 @@ void TestCanScanWidgets::tableSelectionValues()
 void TestCanScanWidgets::tableCsvRowsAndClear()
 {
     TableRig rig;
-    rig.scan.merge({record("0x8", "3", "0x0A"), record("0x7E8", "2", "0x02,0x03"), record("0x100", "12", "0x01,0xA0,0xFF")});
+    rig.scan.merge({scanRecord("0x8", "3", "0x0A"), scanRecord("0x7E8", "2", "0x02,0x03"), scanRecord("0x100", "12", "0x01,0xA0,0xFF")});
     rig.table.sortItems(CanScanTable::CountColumn);
     const QVector<CanScanCsv::Row> rows = rig.scan.csvRows();
     QCOMPARE(rows.size(), 3);
@@ -290,7 +281,7 @@ void TestCanScanWidgets::tableCsvRowsAndClear()
     QCOMPARE(rig.table.rowCount(), 0);
     QVERIFY(rig.scan.identifiers().identifiers().isEmpty());
     QTRY_VERIFY(!item);
-    rig.scan.merge({record("0x8", "4", "0x0B")});
+    rig.scan.merge({scanRecord("0x8", "4", "0x0B")});
     QCOMPARE(rig.table.rowCount(), 1);
 }
 

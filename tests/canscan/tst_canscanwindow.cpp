@@ -453,13 +453,12 @@ void TestCanScanWindow::logFlagsWindowsFollowTheLiveWords()
 {
     ScanRig rig;
     auto *flags = rig.window.controller<SecurityFlagsController>();
-    rig.ui->showSecurityStateFlags->setEnabled(true); // as the model set-up leaves it
-    QSignalSpy clicks(rig.ui->showSecurityStateFlags, &QPushButton::clicked);
-    qWarning() << "E" << rig.ui->showSecurityStateFlags->isEnabled();
+    // The CAN-LOG group as the model set-up of a CAN tracker leaves it.
+    rig.ui->canLogGroupBox->setEnabled(true);
+    rig.ui->showSecurityStateFlags->setEnabled(true);
     rig.ui->showSecurityStateFlags->click();
     rig.ui->showSecurityStateFlags->click();
     QList<SecurityFlagsForm *> forms = rig.window.findChildren<SecurityFlagsForm *>();
-    qWarning() << "C" << clicks.count() << rig.window.findChildren<QDialog *>();
     QCOMPARE(forms.size(), 2);
     QVERIFY(flags);
 
