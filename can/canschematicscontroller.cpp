@@ -13,7 +13,9 @@ CanSchematicsController::CanSchematicsController(const WindowContext &context)
 
 void CanSchematicsController::wire()
 {
+    // The frame's button and the CAN base page's "Список схем" open the same window.
     connect(ui->canSchematicButton, &QPushButton::pressed, this, &CanSchematicsController::openCanSchematicForm);
+    connect(ui->openCanScmListPushButton, &QPushButton::clicked, this, &CanSchematicsController::openCanSchematicForm);
 }
 
 void CanSchematicsController::openCanSchematicForm()

@@ -182,6 +182,14 @@ private slots:
         form->filterLine()->clear();
         QVERIFY(!entry(form->list(), "A")->isHidden());
 
+        // A refresh keeps the bar busy until the new listing has come.
+        writeFile(serverFolder() + "New_one.pdf", pdf("new"));
+        form->updateButton()->click();
+        QCOMPARE(form->progressBar()->maximum(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(form->progressBar()->maximum(), 1, 10000);
+        QCOMPARE(entries(form->list()),
+                 (QList<Entry>{{"A", false}, {"Bus Line 2018", false}, {"Kept", true}, {"New one", false}}));
+
         // The account is sealed at rest and never logged.
         QVERIFY(!readFile(AppPaths::settingsFile()).contains(kAccount.toUtf8()));
         QVERIFY(!log.lines().join('\n').contains(kAccount));

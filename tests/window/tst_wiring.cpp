@@ -332,6 +332,7 @@ const Row kRows[] = {
     {"selectScriptPushButton", "clicked(bool)", "scripts"},
     {"runStopScriptPushButton", "clicked(bool)", "scripts"},
     {"canSchematicButton", "pressed()", "canSchematics"},
+    {"openCanScmListPushButton", "clicked(bool)", "canSchematics"},
     {"canBase8_lbl", "linkActivated(QString)", "canBase"},
     {"terminalMenu", "activated(QModelIndex)", "window", "itemSelected(QModelIndex)"},
     {"terminalMenu", "pressed(QModelIndex)", "window", "itemSelected(QModelIndex)"},
