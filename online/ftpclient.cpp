@@ -68,11 +68,7 @@ FtpClient::FtpClient(QObject *parent)
       kickTimer(new QTimer(this))
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    curl->multi = curl_multi_init();
-    curl_multi_setopt(curl->multi, CURLMOPT_SOCKETFUNCTION, &FtpCallbacks::socket);
-    curl_multi_setopt(curl->multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(curl->multi, CURLMOPT_TIMERFUNCTION, &FtpCallbacks::timer);
-    curl_multi_setopt(curl->multi, CURLMOPT_TIMERDATA, this);
+    openMulti();
     curlTimer->setSingleShot(true);
     connect(curlTimer, &QTimer::timeout, this, [this] { drive(int(CURL_SOCKET_TIMEOUT), 0); });
     watchdog->setSingleShot(true);
@@ -87,6 +83,33 @@ FtpClient::~FtpClient()
     if (curl->easy)
         curl_easy_cleanup(curl->easy);
     curl_multi_cleanup(curl->multi);
+}
+
+void FtpClient::openMulti()
+{
+    curl->multi = curl_multi_init();
+    curl_multi_setopt(curl->multi, CURLMOPT_SOCKETFUNCTION, &FtpCallbacks::socket);
+    curl_multi_setopt(curl->multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(curl->multi, CURLMOPT_TIMERFUNCTION, &FtpCallbacks::timer);
+    curl_multi_setopt(curl->multi, CURLMOPT_TIMERDATA, this);
+}
+
+// The connection lives in the multi handle's pool: closing it means a new pool.
+void FtpClient::closeConnection()
+{
+    if (curl->easy) {
+        curl_easy_cleanup(curl->easy);
+        curl->easy = nullptr;
+    }
+    curl_multi_cleanup(curl->multi);
+    for (QHash<int, QSocketNotifier *> *set : {&readNotifiers, &writeNotifiers}) {
+        for (QSocketNotifier *notifier : qAsConst(*set)) {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        }
+        set->clear();
+    }
+    openMulti();
 }
 
 // ---- The queue ----
@@ -186,11 +209,7 @@ void FtpClient::startNext()
         finish(false);
         return;
     case Close:
-        // The connection goes with the handle.
-        if (curl->easy) {
-            curl_easy_cleanup(curl->easy);
-            curl->easy = nullptr;
-        }
+        closeConnection();
         finish(false);
         return;
     case ConnectToHost:

@@ -74,6 +74,8 @@ private:
     };
     struct Curl;
 
+    void openMulti();
+    void closeConnection();
     int enqueue(Pending pending);
     void startNext();
     bool startTransfer();

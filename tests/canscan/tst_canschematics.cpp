@@ -335,6 +335,39 @@ private slots:
         QVERIFY(idle(*form));
     }
 
+    // The client on its own: commands run in order, each reported once; a
+    // failed one drops the rest; close ends the connection, so the next
+    // command logs in anew.
+    void clientQueue()
+    {
+        startServer({{"A.pdf", pdf("a")}});
+        FtpClient ftp;
+        QList<QPair<int, bool>> finished;
+        QStringList names;
+        connect(&ftp, &FtpClient::commandFinished, this, [&](int, bool error) {
+            finished.append({int(ftp.currentCommand()), error});
+        });
+        connect(&ftp, &FtpClient::listInfo, this, [&](const QString &name) { names.append(name); });
+        ftp.connectToHost("127.0.0.1", quint16(readSetting("UpdateServer", "FtpPort").toUInt()));
+        ftp.login(kAccount, kAccount);
+        ftp.cd("/can_base_pdf/");
+        ftp.list();
+        ftp.close();
+        ftp.list();
+        ftp.cd("/missing/");
+        ftp.list();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 7, 10000);
+        using C = FtpClient;
+        const QList<QPair<int, bool>> expected{{C::ConnectToHost, false}, {C::Login, false}, {C::Cd, false},
+                                               {C::List, false}, {C::Close, false}, {C::List, false},
+                                               {C::Cd, true}};
+        QCOMPARE(finished, expected);
+        QCOMPARE(names, (QStringList{"A.pdf", "A.pdf"}));
+        QCOMPARE(server->eventsStartingWith("LOGIN").size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(finished.size(), 7); // the last list was dropped
+    }
+
     // Through a proxy the connection goes to the proxy's own host and port,
     // in the proxy's own protocol.
     void proxy_data()
