@@ -19,21 +19,29 @@
 #include "fuel/tankcalibrationcontroller.h"
 #include "history/historycontroller.h"
 #include "history/systemreportcontroller.h"
+#include "monitor/beaconscontroller.h"
 #include "monitor/blescancontroller.h"
+#include "monitor/blesensorscontroller.h"
+#include "monitor/ecodrivingcontroller.h"
 #include "monitor/geofencecontroller.h"
+#include "monitor/geofencemapcontroller.h"
 #include "monitor/livestatuscontroller.h"
+#include "monitor/mountingcontroller.h"
+#include "monitor/satelliteviewcontroller.h"
 #include "monitor/statuscalculatorcontroller.h"
 #include "monitor/statuspollcontroller.h"
 #include "online/appupdatecontroller.h"
 #include "online/firmwareupdatecontroller.h"
 #include "online/hostingcontroller.h"
 #include "scripts/scriptcontroller.h"
+#include "shell/aboutcontroller.h"
 #include "shell/bluetoothcontroller.h"
 #include "shell/consolecontroller.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/deviceselectioncontroller.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/remotelinkcontroller.h"
+#include "shell/trackersceneview.h"
 #include "shell/usbdiscoverycontroller.h"
 
 void MainWindow::createControllers()
@@ -50,13 +58,17 @@ void MainWindow::createControllers()
     add(new BluetoothController(context, *deviceSelection));
     add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
+    modelSetup->setTerminalScene(scene->loader(), scene->transform());
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
+    add(new SatelliteViewController(context));
+    // The mounting verdict turns the 3D model (no transform with -no3d).
+    add(new MountingController(context, *modelSetup))->setTerminalTransform(scene->transform());
+    add(new EcoDrivingController(context));
     auto *fileSystem = add(new FsRequestRouter(context));
     add(new FsBrowserController(context, *fileSystem, *modelSetup));
     add(new CanBaseController(context));
     // Ready: a pending BLE scan record first, then the CAN scan table.
-    add(new BleScanController(context));
-    add(new GeofenceController(context, *fileSystem));
+    auto *bleScan = add(new BleScanController(context, *statusPoll));
     add(new FuelSensorController(context, *fileSystem));
     // Closing: a report being written, then the script editor, then the
     // changes not written.
@@ -64,18 +76,23 @@ void MainWindow::createControllers()
     add(new CanScanController(context));
     add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
-    auto *scripts = add(new ScriptController(context, *fileSystem));
+    auto *scripts = add(new ScriptController(context, *fileSystem, *modelSetup));
     auto *config = add(new ConfigController(context, *fileSystem, *modelSetup, *scripts));
+    add(new BleSensorsController(context, *config, *bleScan));
+    add(new BeaconsController(context, *config));
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
+    auto *geofenceMap = add(new GeofenceMapController(context, *liveStatus));
+    add(new GeofenceController(context, *fileSystem, *geofenceMap));
     add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
+    auto *about = add(new AboutController(context, *modelSetup, *config));
     add(new ExtCanBaseController(context, *fileSystem, *config));
     add(new CanLogCaptureController(context));
     add(new CanFilterController(context));
     add(new CanPusherController(context));
     add(new HistoryController(context));
     add(new SystemReportController(context, *modelSetup, *config));
-    auto *appUpdate = add(new AppUpdateController(context));
+    auto *appUpdate = add(new AppUpdateController(context, *about));
     add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
     add(new HostingController(context));
 }

@@ -111,6 +111,10 @@ public:
     BtWorker *bluetoothWorker() const { return btWorker; }
     // ---- end of Bluetooth ----
 
+    // The console colours the tracker's debug lines by level while set.
+    bool colorsConsoleMessages() const { return colorConsoleMessages; }
+    void setColorConsoleMessages(bool on) { colorConsoleMessages = on; }
+
     // Set by the main window when it identifies the firmware.
     bool newProtocol = false;
     bool noBleModule = false;
@@ -567,6 +571,8 @@ signals:
     void setRootDirectories(QList<QStringList> roots);
     void answerDirectoryList(QStringList entries);
     void answerCheckExistFile(bool exists);
+    // The tracker refused an "RmFile" (a removal succeeds with DEV_FILE_REMOVED).
+    void fileRemoveRefused();
     void checkUpdateFileAnswer(bool exists, int size);
     void getFwHeaderAnswer(QString version);
     void setScriptState(QString state, QString scriptPath);
