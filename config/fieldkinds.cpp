@@ -24,10 +24,7 @@ WidgetValue selected(const QList<ComboItem> &entries, int index)
 
 int entryWithIntData(const QList<ComboItem> &entries, const QString &field)
 {
-    bool ok = false;
-    const int wanted = field.toInt(&ok);
-    if (!ok)
-        return -1;
+    const int wanted = field.toInt(); // a value that is no number stands for 0
     for (int i = 0; i < entries.size(); ++i) {
         bool dataOk = false;
         const int data = entries.at(i).data.toInt(&dataOk);
@@ -76,7 +73,7 @@ QString readOne(const KindUse &use, const WidgetValue &value)
     case FieldKind::CheckInverted:
         return switchText(!value.checked);
     case FieldKind::ComboIntData:
-        return value.index < 0 ? QString() : QString::number(value.data.toInt());
+        return QString::number(value.data.toInt()); // no entry, or data that is no number: "0"
     case FieldKind::ComboTextData:
         return value.index < 0 ? QString() : value.data.toString();
     case FieldKind::ComboIndex:

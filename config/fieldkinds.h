@@ -15,7 +15,7 @@ enum class FieldKind {
     CheckKeep,         // 1 checks, 0 or no number unchecks, other numbers keep; reads "1" / "0"
     CheckNotZero,      // checked unless "0"; reads "1" / "0"
     CheckInverted,     // checked unless "1"; reads "0" when checked, "1" when not
-    ComboIntData,      // the entry whose item data is that integer; reads the data in decimal
+    ComboIntData,      // the entry whose item data is that integer (no number: 0); reads the data in decimal, "0" without one
     ComboTextData,     // the entry whose item data is that text; reads the data as text
     ComboIndex,        // the entry at that index; reads the index
     ComboIndexPlusOne, // the entry at that index minus one; reads the index plus one

@@ -92,8 +92,8 @@ private slots:
         QTest::newRow("inverted empty") << K::CheckInverted << "" << "unchecked" << "checked" << "0";
 
         QTest::newRow("int data") << K::ComboIntData << "7" << "index:0" << "index:1" << "7";
-        QTest::newRow("int data, not a number") << K::ComboIntData << "x9" << "index:0" << "index:-1" << "";
-        QTest::newRow("int data, unknown") << K::ComboIntData << "8" << "index:0" << "index:-1" << "";
+        QTest::newRow("int data, not a number") << K::ComboIntData << "x9" << "index:0" << "index:-1" << "0";
+        QTest::newRow("int data, unknown") << K::ComboIntData << "8" << "index:0" << "index:-1" << "0";
         QTest::newRow("text data") << K::ComboTextData << "x9" << "index:0" << "index:2" << "x9";
         QTest::newRow("text data of a number") << K::ComboTextData << "12" << "index:0" << "index:3" << "12";
         QTest::newRow("index") << K::ComboIndex << "3" << "index:0" << "index:3" << "3";
