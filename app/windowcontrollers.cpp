@@ -80,7 +80,7 @@ void MainWindow::createControllers()
     auto *config = add(new ConfigController(context, *fileSystem, *modelSetup, *scripts));
     add(new BleSensorsController(context, *config, *bleScan));
     add(new BeaconsController(context, *config));
-    deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
+    deviceActions = add(new DeviceActionsController(context, *statusPoll, *config, *usbDiscovery));
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
     auto *geofenceMap = add(new GeofenceMapController(context, *liveStatus));
     add(new GeofenceController(context, *fileSystem, *geofenceMap));

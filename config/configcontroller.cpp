@@ -87,6 +87,11 @@ void ConfigController::wire()
     connect(ui->writeConfigButton, &QPushButton::pressed, this, &ConfigController::writeConfig);
     connect(form, &ConfigForm::groupStored, this, &ConfigController::onGroupStored);
     connect(form, &ConfigForm::saveEnabled, ui->saveFileButton, [this] { ui->saveFileButton->setEnabled(true); });
+    connect(this, &ConfigController::scriptUploadNeeded, &scripts, &ScriptController::placeConfigurationScript);
+    // A script chosen on the script page is the one the tracker starts.
+    connect(&scripts, &ScriptController::autorunPathChanged, this, [this](const QString &path) {
+        document.applyConfigParam(QStringLiteral("script_autorun"), QStringLiteral("path"), path);
+    });
     connect(&scripts, &ScriptController::scriptFromCfgWriteOk, this, [this] {
         if (writeStep == WriteStep::Script)
             afterScript();

@@ -69,6 +69,7 @@ struct PagesRig
         sensors = window.controller<BleSensorsController>();
         beacons = window.controller<BeaconsController>();
         config = window.controller<ConfigController>();
+        config->setTracking(true); // as after a read
     }
 
     QStringList wire() const

@@ -653,7 +653,6 @@ const QStringList kPinned = {
     "liveStatus.updateSflags -> securityFlags",
     "liveStatus.updatePflags -> securityFlags",
     "liveStatus.updateWAflags -> securityFlags",
-    "scripts.autorunPathChanged -> config",
     "config.scriptToSaveReadOk -> config",
     "extCanBase.endUploadExtCanBaseProg -> config",
 
@@ -665,7 +664,6 @@ const QStringList kPinned = {
     "config.readEnded -> canBase",
     "config.readEnded -> canFilter",
     "config.readEnded -> canPusher",
-    "config.scriptUploadNeeded -> scripts",
     "config.extCanBaseUploadNeeded -> extCanBase",
     "canScan.scanParamsNeeded -> canScan",
     "fuelSensors.updateParamsClearNeeded -> fuelSensors",
