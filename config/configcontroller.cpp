@@ -5,6 +5,7 @@
 #include "config/bindingvalidators.h"
 #include "config/configbridge.h"
 #include "config/configform.h"
+#include "config/hooks_pages.h"
 #include "config/passwordprompt.h"
 #include "core/apppaths.h"
 #include "core/prompt.h"
@@ -36,6 +37,7 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     link->setConfigurationObject(document.readCopyObject());
     form = new ConfigForm(window, document, BindingTable::form(), this);
     BindingValidators::attach(window, BindingTable::form());
+    PageHooks::install(*form, window, [this](const QString &element) { return catalogue->getFormElements(element); });
     writeWait->setSingleShot(true);
     fillProviderBoxes();
 

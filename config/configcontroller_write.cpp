@@ -36,6 +36,7 @@ bool ConfigController::writeConfig()
 {
     if (writeStep != WriteStep::None)
         return false; // a write is on its way already
+    form->finishEditing(); // a value corrected once the typing is over goes out corrected
 
     WriteGate::Input input;
     input.firmwareSupported = modelSetup.model().fwSupported;
