@@ -6,6 +6,7 @@
 #include "config/configbridge.h"
 #include "config/configform.h"
 #include "config/hooks_pages.h"
+#include "config/netlisteditor.h"
 #include "config/passwordprompt.h"
 #include "core/apppaths.h"
 #include "core/prompt.h"
@@ -37,6 +38,7 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     link->setConfigurationObject(document.readCopyObject());
     form = new ConfigForm(window, document, BindingTable::form(), this);
     BindingValidators::attach(window, BindingTable::form());
+    netLists = new NetListEditor(window, *form, this);
     PageHooks::install(*form, window, [this](const QString &element) { return catalogue->getFormElements(element); });
     writeWait->setSingleShot(true);
     fillProviderBoxes();
@@ -89,6 +91,11 @@ void ConfigController::wire()
     connect(ui->writeConfigButton, &QPushButton::pressed, this, &ConfigController::writeConfig);
     connect(form, &ConfigForm::groupStored, this, &ConfigController::onGroupStored);
     connect(form, &ConfigForm::saveEnabled, ui->saveFileButton, [this] { ui->saveFileButton->setEnabled(true); });
+    connect(netLists, &NetListEditor::groupStored, this, [this] {
+        onGroupStored();
+        ui->saveFileButton->setEnabled(true);
+    });
+    connect(&modelSetup, &ModelSetupController::netListFormNeeded, this, [this](int length) { netLists->prepare(length); });
     connect(this, &ConfigController::scriptUploadNeeded, &scripts, &ScriptController::placeConfigurationScript);
     // A script chosen on the script page is the one the tracker starts.
     connect(&scripts, &ScriptController::autorunPathChanged, this, [this](const QString &path) {
@@ -126,6 +133,7 @@ void ConfigController::wire()
 void ConfigController::reset()
 {
     document.clear();
+    netLists->clear();
 }
 
 void ConfigController::setReadValue(const QString &group, const QString &field, const QString &value)

@@ -19,6 +19,7 @@ class ConfigBridge;
 class ConfigForm;
 class FsRequestRouter;
 class ModelSetupController;
+class NetListEditor;
 class QTemporaryDir;
 class ScriptController;
 class QTimer;
@@ -54,6 +55,8 @@ public:
 
     ConfigForm &pages() { return *form; }
     ConfigBridge &qmlBridge() { return *bridge; }
+    // The network lists of the SIM page (re-stored after a file load).
+    NetListEditor &networkLists() { return *netLists; }
 
     // Edits of the form are tracked (marked, put in the changed set) only
     // while this is on: off while a read or a firmware upload runs, or the
@@ -131,6 +134,7 @@ private:
     ConfigDocument document;
     ConfigForm *form = nullptr;
     ConfigBridge *bridge = nullptr;
+    NetListEditor *netLists = nullptr;
     // The next password prompt first says that the last password was wrong.
     bool wrongPassword = false;
     QPointer<AuthenticationForm> passwordPrompt;

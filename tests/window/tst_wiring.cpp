@@ -675,7 +675,6 @@ const QStringList kPinned = {
     "tankCalibration.restartNeeded -> tankCalibration",
     "canLog.waitFormNeeded -> canLog",
     "modelSetup.gpsServiceListNeeded -> config",
-    "modelSetup.netListFormNeeded -> config",
     "history.statusCalculatorNeeded -> statusCalculator",
     "systemReport.goodPositionNeeded -> liveStatus",
 };
