@@ -1,0 +1,85 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>NetLists</name>
+    <message>
+        <source>В файле %1 строк, список вмещает %2.</source>
+        <translation>The file has %1 lines, the list holds %2.</translation>
+    </message>
+    <message>
+        <source>Строка %1: &quot;%2&quot; не MCC+MNC сети.</source>
+        <translation>Line %1: &quot;%2&quot; is not a network MCC+MNC.</translation>
+    </message>
+</context>
+<context>
+    <name>NetListForm</name>
+    <message>
+        <source>    Предпочтительные сети</source>
+        <translation>    Preferred networks</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>ID сети</source>
+        <translation>Network ID</translation>
+    </message>
+    <message>
+        <source>Загрузить из CSV</source>
+        <translation>Load from CSV</translation>
+    </message>
+    <message>
+        <source>Сохранить в CSV</source>
+        <translation>Save to CSV</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>    Чёрный список сетей SIM</source>
+        <translation>    Network black list SIM</translation>
+    </message>
+    <message>
+        <source>    Список предпочтительных сетей SIM</source>
+        <translation>    Preferred network list SIM</translation>
+    </message>
+</context>
+<context>
+    <name>NetListEditor</name>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Проверьте правильность ввода. MCC+MNC сети без пробела</source>
+        <translation>Check the input. Network MCC+MNC without a space</translation>
+    </message>
+    <message>
+        <source>Открыть CSV файл</source>
+        <translation>Open CSV file</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1: %2</source>
+        <translation>Could not open the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загружен. %2</source>
+        <translation>The file %1 was not loaded. %2</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV файл</source>
+        <translation>Save CSV file</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл %1: %2</source>
+        <translation>Could not save the file %1: %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,85 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="ru_RU">
+<context>
+    <name>NetLists</name>
+    <message>
+        <source>В файле %1 строк, список вмещает %2.</source>
+        <translation>El archivo tiene %1 líneas, la lista admite %2.</translation>
+    </message>
+    <message>
+        <source>Строка %1: &quot;%2&quot; не MCC+MNC сети.</source>
+        <translation>Línea %1: &quot;%2&quot; no es un MCC+MNC de red.</translation>
+    </message>
+</context>
+<context>
+    <name>NetListForm</name>
+    <message>
+        <source>    Предпочтительные сети</source>
+        <translation>    Redes preferidas</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>ID сети</source>
+        <translation>ID de red</translation>
+    </message>
+    <message>
+        <source>Загрузить из CSV</source>
+        <translation>Cargar desde CSV</translation>
+    </message>
+    <message>
+        <source>Сохранить в CSV</source>
+        <translation>Guardar en CSV</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>    Чёрный список сетей SIM</source>
+        <translation>    Lista negra de redes SIM</translation>
+    </message>
+    <message>
+        <source>    Список предпочтительных сетей SIM</source>
+        <translation>    Lista de redes preferidas SIM</translation>
+    </message>
+</context>
+<context>
+    <name>NetListEditor</name>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Проверьте правильность ввода. MCC+MNC сети без пробела</source>
+        <translation>Compruebe la entrada. MCC+MNC de la red sin espacios</translation>
+    </message>
+    <message>
+        <source>Открыть CSV файл</source>
+        <translation>Abrir archivo CSV</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1: %2</source>
+        <translation>No se pudo abrir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загружен. %2</source>
+        <translation>El archivo %1 no se cargó. %2</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV файл</source>
+        <translation>Guardar archivo CSV</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл %1: %2</source>
+        <translation>No se pudo guardar el archivo %1: %2</translation>
+    </message>
+</context>
+</TS>
