@@ -91,6 +91,9 @@ void ConfigController::wire()
     connect(ui->writeConfigButton, &QPushButton::pressed, this, &ConfigController::writeConfig);
     connect(form, &ConfigForm::groupStored, this, &ConfigController::onGroupStored);
     connect(form, &ConfigForm::saveEnabled, ui->saveFileButton, [this] { ui->saveFileButton->setEnabled(true); });
+    connect(ui->usePin0CheckBox, &QCheckBox::clicked, this, [this] { usePin(0); });
+    connect(ui->usePin1CheckBox, &QCheckBox::clicked, this, [this] { usePin(1); });
+    connect(this, &ConfigController::disablePin, link, &DeviceInterface::desablePin);
     connect(netLists, &NetListEditor::groupStored, this, [this] {
         onGroupStored();
         ui->saveFileButton->setEnabled(true);
@@ -241,21 +244,24 @@ void ConfigController::onPinResult(DevStates state)
 {
     const QString sim = QString::number(pinSimIndex);
     const QString title = tr("Установка PIN");
-    QCheckBox *usePin = pinSimIndex == 1 ? ui->usePin1CheckBox : ui->usePin0CheckBox;
+    // Only the box of the SIM card whose operation this answers is corrected.
+    QCheckBox *usePin = pinSimIndex == 0 ? ui->usePin0CheckBox : pinSimIndex == 1 ? ui->usePin1CheckBox : nullptr;
     switch (state) {
     case DEV_PIN_SET_OK:
         Prompt::information(window, title, tr("PIN на SIM") + sim + tr(" успешно установлен"));
         break;
     case DEV_PIN_SET_ERROR:
         Prompt::critical(window, title, tr("PIN на SIM") + sim + tr(" не установлен"));
-        usePin->setChecked(false);
+        if (usePin)
+            usePin->setChecked(false);
         break;
     case DEV_PIN_DISABLE_OK:
         Prompt::information(window, title, tr("PIN на SIM") + sim + tr(" успешно отключен"));
         break;
     default:
         Prompt::critical(window, title, tr("Ошибка отключения PIN на SIM") + sim);
-        usePin->setChecked(true);
+        if (usePin)
+            usePin->setChecked(true);
         break;
     }
     pinSimIndex = -1;

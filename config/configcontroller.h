@@ -70,6 +70,13 @@ public:
     void setPinSim(int sim) { pinSimIndex = sim; }
 
 public slots:
+    // A click on a use-PIN box of the SIM page: asks for a PIN, or confirms the switch-off.
+    void usePin(int sim);
+    // The PIN dialog was given up: the box unchecked, the status polling free again.
+    void cancelSetPin(uchar sim);
+    // The same operations without dialog or question (the QML pages).
+    void enablePinCode(const QString &pinCode, uchar sim);
+    void disablePinCode(uchar sim);
     // The end of every command-list exchange of the link.
     void readXmlBuffer(QStringList noAnswerList);
     // The configuration read again from the tracker.
@@ -86,6 +93,7 @@ public slots:
 
 signals:
     // Requests to the link.
+    void disablePin(uchar sim);
     void startReadConfiguration();
     void startWriteConfiguration(QJsonObject *changed);
     void enumerateDevices();
