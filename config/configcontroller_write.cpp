@@ -2,6 +2,7 @@
 
 #include "catalogue/db_worker.h"
 #include "commands/changedsetcheck.h"
+#include "config/configform.h"
 #include "config/configscript.h"
 #include "config/writegate.h"
 #include "core/clock.h"

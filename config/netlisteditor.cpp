@@ -56,6 +56,11 @@ NetListEditor::NetListEditor(QWidget *window, ConfigForm &form, QObject *parent)
     }
 }
 
+NetListForm *NetListEditor::dialog() const
+{
+    return form;
+}
+
 void NetListEditor::prepare(int listLength)
 {
     length = listLength;

@@ -41,7 +41,7 @@ public:
     void importCsv();
     void exportCsv();
 
-    NetListForm *dialog() const { return form; }
+    NetListForm *dialog() const;
     const QStringList &mirror(int list) const { return mirrors[list]; }
     void setPathChooser(PathChooser chooser) { choosePath = std::move(chooser); }
 

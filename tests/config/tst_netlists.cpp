@@ -56,7 +56,9 @@ private slots:
 
     void exportedFileReadsBackInPlace()
     {
-        QStringList rows(NetLists::kShortLength, QStringLiteral("0"));
+        QStringList rows;
+        for (int n = 0; n < NetLists::kShortLength; ++n)
+            rows << QStringLiteral("0");
         rows[3] = QStringLiteral("25001");
         const QByteArray data = NetLists::writeCsv(rows);
         QCOMPARE(data.count("\r\n"), NetLists::kShortLength);
