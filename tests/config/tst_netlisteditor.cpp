@@ -66,8 +66,13 @@ private slots:
         editor->prepare(NetLists::kShortLength);
         form->reset();
         document.clear();
-        *document.readCopyObject() = json(R"({"net_list_0": {"net_0": "25001", "net_3": "0"},
-                                               "black_net_list_1": {"net_0": "25020"}})");
+        // The tracker reports every row of a list.
+        QJsonObject preferred, black;
+        for (int n = 0; n < NetLists::kShortLength; ++n) {
+            preferred.insert(NetLists::field(n), n == 0 ? "25001" : "0");
+            black.insert(NetLists::field(n), n == 0 ? "25020" : "0");
+        }
+        *document.readCopyObject() = QJsonObject{{"net_list_0", preferred}, {"black_net_list_1", black}};
         document.takeOverRead();
         form->fill(document.readCopy());
         window.findChild<QPushButton *>("preferredNetworks0PushButton")->click();

@@ -96,6 +96,7 @@ private slots:
         setItems("altServProtoComboBox", {"P1", "P2"});
         setItems("thirdServProtoComboBox", {"P1", "P2"});
         w<QCheckBox>("pointsForMinSpeedCheckBox")->setEnabled(false);
+        w("accOperationCountLineEdit")->setEnabled(false); // as the label reset leaves it
         read(json(kRead));
     }
 

@@ -82,4 +82,46 @@
         <translation>Could not save the file %1: %2</translation>
     </message>
 </context>
+<context>
+    <name>ConfigController</name>
+    <message>
+        <source>Отключение PIN</source>
+        <translation>Disabling the PIN</translation>
+    </message>
+    <message>
+        <source>Отключить PIN на SIM0?</source>
+        <translation>Disable the PIN on SIM0?</translation>
+    </message>
+    <message>
+        <source>Отключить PIN на SIM1?</source>
+        <translation>Disable the PIN on SIM1?</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPinForm</name>
+    <message>
+        <source>    Установка PIN кода</source>
+        <translation>    Setting the PIN code</translation>
+    </message>
+    <message>
+        <source>PIN должен состоять от 4 до 8 цифр</source>
+        <translation>The PIN must have 4 to 8 digits</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>Установить</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Установка PIN</source>
+        <translation>PIN setting</translation>
+    </message>
+</context>
 </TS>

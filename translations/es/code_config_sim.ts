@@ -82,4 +82,46 @@
         <translation>No se pudo guardar el archivo %1: %2</translation>
     </message>
 </context>
+<context>
+    <name>ConfigController</name>
+    <message>
+        <source>Отключение PIN</source>
+        <translation>Desactivación del PIN</translation>
+    </message>
+    <message>
+        <source>Отключить PIN на SIM0?</source>
+        <translation>¿Desactivar el PIN en SIM0?</translation>
+    </message>
+    <message>
+        <source>Отключить PIN на SIM1?</source>
+        <translation>¿Desactivar el PIN en SIM1?</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPinForm</name>
+    <message>
+        <source>    Установка PIN кода</source>
+        <translation>    Configuración del código PIN</translation>
+    </message>
+    <message>
+        <source>PIN должен состоять от 4 до 8 цифр</source>
+        <translation>El PIN debe tener de 4 a 8 dígitos</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода</source>
+        <translation>Error de entrada</translation>
+    </message>
+    <message>
+        <source>Установить</source>
+        <translation>Establecer</translation>
+    </message>
+    <message>
+        <source>Установка PIN</source>
+        <translation>Configuración del PIN</translation>
+    </message>
+</context>
 </TS>
