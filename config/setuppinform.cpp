@@ -69,6 +69,8 @@ SetupPinForm::SetupPinForm(QWidget *parent, int simNum)
 
 void SetupPinForm::confirm()
 {
+    if (answered)
+        return; // handed over or given up already
     const QString pin = line->text();
     if (pin.size() < kShortest || pin.size() > kLongest) {
         Prompt::warning(this, tr("Ошибка ввода"), tr("PIN должен состоять от 4 до 8 цифр"));
