@@ -11,10 +11,12 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
 class AuthenticationForm;
+class QComboBox;
 class ConfigBridge;
 class ConfigForm;
 class FsRequestRouter;
@@ -116,6 +118,14 @@ signals:
 
 private:
     void fillProviderBoxes();
+    // The server presets rebuilt for a model: the maker's, the catalogue's, "other".
+    void setGpsServiceList(const QString &deviceType);
+    struct ServerPresetBox
+    {
+        QComboBox *box;
+        const char *name, *host, *port; // the combo box, and its server's fields
+    };
+    QVector<ServerPresetBox> serverPresetBoxes() const;
     void fill(const QJsonObject &document);
     void onPinResult(DevStates state);
     void onPasswordChanged(DevStates state);
@@ -148,6 +158,7 @@ private:
     QPointer<AuthenticationForm> passwordPrompt;
     int pinSimIndex = -1;
     QList<GPRS_CONFIG> providerList;
+    QList<GPS_CONFIG> serverPresets;
     // A configuration save waits for the script it holds.
     bool waitFsAuth = false;
     QByteArray savedFileBody;

@@ -601,8 +601,6 @@ const QStringList kPinned = {
 
     "autoContinuationcheckBox.pressed -> tankCalibration",
     "autoContinuationTimeLine.editingFinished -> tankCalibration",
-    "provider0Box.activated -> config",
-    "provider1Box.activated -> config",
     "contrAgentLine.returnPressed -> tankCalibration",
     "customerLine.returnPressed -> tankCalibration",
     "postCustomerLine.returnPressed -> tankCalibration",
@@ -671,7 +669,6 @@ const QStringList kPinned = {
     "tankCalibration.resumeNeeded -> tankCalibration",
     "tankCalibration.restartNeeded -> tankCalibration",
     "canLog.waitFormNeeded -> canLog",
-    "modelSetup.gpsServiceListNeeded -> config",
     "history.statusCalculatorNeeded -> statusCalculator",
     "systemReport.goodPositionNeeded -> liveStatus",
 };

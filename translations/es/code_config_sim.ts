@@ -96,6 +96,14 @@
         <source>Отключить PIN на SIM1?</source>
         <translation>¿Desactivar el PIN en SIM1?</translation>
     </message>
+    <message>
+        <source>Веларис</source>
+        <translation>Velaris</translation>
+    </message>
+    <message>
+        <source>Другой</source>
+        <translation>Otro</translation>
+    </message>
 </context>
 <context>
     <name>SetupPinForm</name>
