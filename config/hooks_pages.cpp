@@ -3,6 +3,7 @@
 #include "config/configform.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -44,6 +45,26 @@ int entryByNumber(const QStringList &data, const QString &value)
             return i;
     }
     return -1;
+}
+
+QVector<Recipient> serverRecipients(const QStringList &hosts, bool withMemory)
+{
+    // Short names for the tachograph list, box titles for the camera list.
+    static const char *const shortNames[] = {QT_TRANSLATE_NOOP("PageRules", "Основной"),
+                                             QT_TRANSLATE_NOOP("PageRules", "Альтернативный"),
+                                             QT_TRANSLATE_NOOP("PageRules", "Дополнительный")};
+    static const char *const boxNames[] = {QT_TRANSLATE_NOOP("PageRules", "Основной сервер"),
+                                           QT_TRANSLATE_NOOP("PageRules", "Альтернативный сервер"),
+                                           QT_TRANSLATE_NOOP("PageRules", "Дополнительный сервер")};
+    QVector<Recipient> recipients;
+    if (withMemory)
+        recipients.append({QCoreApplication::translate("PageRules", "Память терминала"), -1});
+    for (int server = 0; server < 3; ++server) {
+        if (!hosts.value(server).isEmpty())
+            recipients.append({QCoreApplication::translate("PageRules", withMemory ? boxNames[server] : shortNames[server]),
+                               server});
+    }
+    return recipients;
 }
 
 } // namespace PageRules
@@ -191,6 +212,23 @@ void installServers(ConfigForm &form, QWidget *root)
             box->setEnabled(!value.isEmpty());
             if (value.isEmpty())
                 box->setCurrentIndex(box->findData(mainValue));
+        }
+    }});
+
+    // The file recipients follow the addresses of the document shown (not later edits).
+    form.addFillHook({QStringLiteral("server_params"), false, [root](const QString &, const QJsonObject &) {
+        QStringList hosts;
+        for (const char *name : {"host0_ip_line", "url_line", "url_line_3"}) {
+            auto *line = widget<QLineEdit>(root, name);
+            hosts << (line ? line->text() : QString());
+        }
+        for (const auto &list : {std::make_pair("dddServerComboBox", false), std::make_pair("camServerComboBox", true)}) {
+            auto *box = widget<QComboBox>(root, list.first);
+            if (!box)
+                continue;
+            box->clear();
+            for (const PageRules::Recipient &recipient : PageRules::serverRecipients(hosts, list.second))
+                box->addItem(recipient.text, recipient.data);
         }
     }});
 

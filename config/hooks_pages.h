@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -22,6 +23,16 @@ bool unsupported(const QString &value);
 // The entry whose data, read as a number, equals `value` read as a number
 // (no number counts as 0; data that is no number never matches), or -1.
 int entryByNumber(const QStringList &data, const QString &value);
+
+struct Recipient
+{
+    QString text;
+    int data;
+};
+// The servers that files can be sent to, by the addresses shown (main,
+// alternative, third; an empty one is left out). Named as their server boxes;
+// `withMemory` puts the tracker's own memory (-1) first.
+QVector<Recipient> serverRecipients(const QStringList &hosts, bool withMemory);
 
 } // namespace PageRules
 

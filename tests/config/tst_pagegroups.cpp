@@ -227,6 +227,31 @@ private slots:
         QVERIFY(!document.changed().contains("protocol"));
     }
 
+    // Named as the server boxes: the alternative server is data 1, the third data 2.
+    void fileRecipientsFollowTheServers()
+    {
+        QJsonObject values = json(kRead);
+        values["server_params"] = json(R"({"ip": "gps.a", "port": "1", "dn": "", "dn_port": "",
+                                           "third_ip": "gps.c", "third_port": "3"})");
+        read(values);
+        const auto items = [this](const char *name) {
+            QStringList shown;
+            auto *box = w<QComboBox>(name);
+            for (int i = 0; i < box->count(); ++i)
+                shown << box->itemText(i) + "=" + box->itemData(i).toString();
+            return shown;
+        };
+        QCOMPARE(items("dddServerComboBox"), QStringList({"Основной=0", "Дополнительный=2"}));
+        QCOMPARE(items("camServerComboBox"),
+                 QStringList({"Память терминала=-1", "Основной сервер=0", "Дополнительный сервер=2"}));
+        // A later edit leaves the lists as the document gave them.
+        w<QLineEdit>("url_line")->setText("gps.b");
+        QCOMPARE(items("dddServerComboBox").size(), 2);
+        values["server_params"] = json(R"({"ip": "gps.a", "port": "1", "dn": "gps.b", "dn_port": "2"})");
+        read(values);
+        QCOMPARE(items("dddServerComboBox"), QStringList({"Основной=0", "Альтернативный=1"}));
+    }
+
     void permissionBitsAndKeptBoxes()
     {
         QVERIFY(w<QCheckBox>("mainSim0HomePermCheckBox")->isChecked());

@@ -132,4 +132,35 @@
         <translation>PIN setting</translation>
     </message>
 </context>
+<context>
+    <name>PageRules</name>
+    <message>
+        <source>Основной</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Альтернативный</source>
+        <translation>Alternative</translation>
+    </message>
+    <message>
+        <source>Дополнительный</source>
+        <translation>Additional</translation>
+    </message>
+    <message>
+        <source>Основной сервер</source>
+        <translation>Main server</translation>
+    </message>
+    <message>
+        <source>Альтернативный сервер</source>
+        <translation>Alternative server</translation>
+    </message>
+    <message>
+        <source>Дополнительный сервер</source>
+        <translation>Additional server</translation>
+    </message>
+    <message>
+        <source>Память терминала</source>
+        <translation>Tracker memory</translation>
+    </message>
+</context>
 </TS>

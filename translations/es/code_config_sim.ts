@@ -132,4 +132,35 @@
         <translation>Configuración del PIN</translation>
     </message>
 </context>
+<context>
+    <name>PageRules</name>
+    <message>
+        <source>Основной</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Альтернативный</source>
+        <translation>Alternativo</translation>
+    </message>
+    <message>
+        <source>Дополнительный</source>
+        <translation>Adicional</translation>
+    </message>
+    <message>
+        <source>Основной сервер</source>
+        <translation>Servidor principal</translation>
+    </message>
+    <message>
+        <source>Альтернативный сервер</source>
+        <translation>Servidor alternativo</translation>
+    </message>
+    <message>
+        <source>Дополнительный сервер</source>
+        <translation>Servidor adicional</translation>
+    </message>
+    <message>
+        <source>Память терминала</source>
+        <translation>Memoria del terminal</translation>
+    </message>
+</context>
 </TS>
