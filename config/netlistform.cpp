@@ -1,5 +1,6 @@
 #include "config/netlistform.h"
 
+#include "config/placedbutton.h"
 #include "shell/framelessdrag.h"
 
 #include <QHeaderView>
@@ -15,14 +16,6 @@ namespace {
 constexpr int kBlockRows = 20;
 constexpr int kTitleBand = 32; // a press above this line drags the dialog
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(geometry);
-    return b;
-}
-
 } // namespace
 
 NetListForm::NetListForm(int length, QWidget *parent)
@@ -35,7 +28,7 @@ NetListForm::NetListForm(int length, QWidget *parent)
     auto *band = new QWidget(this);
     band->setObjectName(QStringLiteral("netListFormTitleWidget"));
     band->setGeometry(0, 0, 447, 24);
-    QPushButton *close = button(band, "closeNetListFormButton", QString(), QRect(425, 1, 22, 22));
+    QPushButton *close = placedButton(band, "closeNetListFormButton", QString(), QRect(425, 1, 22, 22));
     close->setIcon(QIcon(QStringLiteral(":/pict/svg/close.svg")));
     title = new QLabel(tr("    Предпочтительные сети"), band);
     title->setObjectName(QStringLiteral("netListFormTitleLabel"));
@@ -80,11 +73,11 @@ NetListForm::NetListForm(int length, QWidget *parent)
     }
 
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
-    connect(button(this, "importFromCsvPushButton", tr("Загрузить из CSV"), QRect(15, 470, 106, 24)),
+    connect(placedButton(this, "importFromCsvPushButton", tr("Загрузить из CSV"), QRect(15, 470, 106, 24)),
             &QPushButton::clicked, this, &NetListForm::importNetListFromCsv);
-    connect(button(this, "exportToCsvPushButton", tr("Сохранить в CSV"), QRect(135, 470, 106, 24)),
+    connect(placedButton(this, "exportToCsvPushButton", tr("Сохранить в CSV"), QRect(135, 470, 106, 24)),
             &QPushButton::clicked, this, &NetListForm::exportNetListToCsv);
-    connect(button(this, "okPushButton", tr("ОК"), QRect(361, 470, 76, 24)), &QPushButton::clicked, this,
+    connect(placedButton(this, "okPushButton", tr("ОК"), QRect(361, 470, 76, 24)), &QPushButton::clicked, this,
             &QDialog::hide);
     FramelessDrag::install(this, kTitleBand);
 }

@@ -1,6 +1,7 @@
 #include "config/setuppinform.h"
 
 #include "core/prompt.h"
+#include "config/placedbutton.h"
 #include "shell/framelessdrag.h"
 
 #include <QIcon>
@@ -13,14 +14,6 @@ namespace {
 
 constexpr int kShortest = 4;
 constexpr int kLongest = 8;
-
-QPushButton *button(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(geometry);
-    return b;
-}
 
 } // namespace
 
@@ -42,7 +35,7 @@ SetupPinForm::SetupPinForm(QWidget *parent, int simNum)
     auto *title = new QLabel(tr("    Установка PIN кода"), band);
     title->setObjectName(QStringLiteral("setupPinFormTitleLabel"));
     title->setGeometry(1, 1, 126, 22);
-    QPushButton *close = button(band, "closeSetupPinFormButton", QString(), QRect(189, 1, 22, 22));
+    QPushButton *close = placedButton(band, "closeSetupPinFormButton", QString(), QRect(189, 1, 22, 22));
     close->setIcon(QIcon(QStringLiteral(":/pict/svg/close.svg")));
 
     auto *caption = new QLabel(tr("Установка PIN"), this);
@@ -57,9 +50,9 @@ SetupPinForm::SetupPinForm(QWidget *parent, int simNum)
     line->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\d]+")), line));
     line->setEchoMode(QLineEdit::Password); // a secret: never shown in clear
 
-    connect(button(this, "setupButton", tr("Установить"), QRect(20, 95, 75, 23)), &QPushButton::clicked, this,
+    connect(placedButton(this, "setupButton", tr("Установить"), QRect(20, 95, 75, 23)), &QPushButton::clicked, this,
             &SetupPinForm::confirm);
-    connect(button(this, "cancelButton", tr("Отмена"), QRect(117, 95, 75, 23)), &QPushButton::clicked, this,
+    connect(placedButton(this, "cancelButton", tr("Отмена"), QRect(117, 95, 75, 23)), &QPushButton::clicked, this,
             &SetupPinForm::cancel);
     connect(close, &QPushButton::clicked, this, &SetupPinForm::cancel);
     // Escape or the window closed some other way counts as cancel too.

@@ -41,14 +41,7 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
 // The lines trksim received, in order.
 QStringList received(const QString &logPath)
 {
-    QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // Each line is "<ms since trksim started> <line>".
-    QStringList lines;
-    for (const QString &entry : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        lines << entry.section(QLatin1Char(' '), 1);
-    return lines;
+    return PtyTracker::loggedLines(logPath);
 }
 
 // Lines that set something or restart: an argument after the keyword, or

@@ -35,16 +35,10 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
     messages << message;
 }
 
-// The lines trksim received, in order ("<ms since start> <line>" in its log).
+// The lines trksim received, in order.
 QStringList received(const QString &logPath)
 {
-    QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines;
-    for (const QString &entry : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        lines << entry.section(QLatin1Char(' '), 1);
-    return lines;
+    return PtyTracker::loggedLines(logPath);
 }
 
 } // namespace
