@@ -522,7 +522,6 @@ const Row kRows[] = {
     {"modelSetup", "netListFormNeeded(int)", "config"},
     {"modelSetup", "newestLocalFirmwareNeeded(QString)", "firmwareUpdate"},
     {"history", "statusCalculatorNeeded(QString,int)", "statusCalculator"},
-    {"systemReport", "goodPositionNeeded()", "liveStatus"},
     {"firmwareUpdate", "overwriteDevFile(QString,QString)", "link", "delFileBeforeWrite(QString,QString)"},
     {"firmwareUpdate", "writeNewDevFile(QString,QString)", "link", "makeFileBeforeWrite(QString,QString)"},
     {"appUpdate", "firmwareStoreRefreshed()", "firmwareUpdate"},
@@ -669,8 +668,6 @@ const QStringList kPinned = {
     "tankCalibration.resumeNeeded -> tankCalibration",
     "tankCalibration.restartNeeded -> tankCalibration",
     "canLog.waitFormNeeded -> canLog",
-    "history.statusCalculatorNeeded -> statusCalculator",
-    "systemReport.goodPositionNeeded -> liveStatus",
 };
 
 QString keyOf(const Row &row)
