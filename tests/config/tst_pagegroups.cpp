@@ -268,6 +268,20 @@ private slots:
         QVERIFY(!w<QCheckBox>("odometrCheckBox")->isChecked());
     }
 
+    void managementPhones()
+    {
+        QJsonObject values = json(kRead);
+        values["phones"] = json(R"({"number_0": "+7900", "number_1": "", "number_2": "", "number_3": "",
+                                    "number_4": "+7904", "number_5": "+7905"})");
+        read(values);
+        QCOMPARE(w<QLineEdit>("managementTelList0LineEdit")->text(), QStringLiteral("+7900"));
+        QCOMPARE(w<QLineEdit>("managementTelList4LineEdit")->text(), QStringLiteral("+7904"));
+        // The sixth number has no field: the next rebuild drops it.
+        w<QLineEdit>("managementTelList1LineEdit")->setText("+7901");
+        QVERIFY(!workingGroup("phones").contains("number_5"));
+        QCOMPARE(workingGroup("phones").size(), 5);
+    }
+
     void voiceGroups()
     {
         QVERIFY(!w<QCheckBox>("enableWhiteList")->isChecked()); // "1": only the listed numbers

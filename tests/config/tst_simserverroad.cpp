@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -126,6 +127,7 @@ private slots:
             // Row 3 alone, as "row,network".
             QCOMPARE(sets.filter(QRegularExpression(QStringLiteral("^NETLIST0 "))), QStringList{"NETLIST0 3,25001"});
             QCOMPARE(sets.last(), QStringLiteral("RELOAD"));
+            QVERIFY(!ui->terminalEdit->toPlainText().contains(kApnPassword));
         }
         qInstallMessageHandler(previous);
         const QString log = messages.join(QLatin1Char('\n'));
@@ -173,6 +175,7 @@ private slots:
             QVERIFY(ui->usePin0CheckBox->isChecked());
             QTest::qWait(300);
             QCOMPARE(pinLines(), QStringList{"PIN0 ***"});
+            QVERIFY(!ui->terminalEdit->toPlainText().contains(kPin));
         }
         qInstallMessageHandler(previous);
         QVERIFY(!messages.join(QLatin1Char('\n')).contains(kPin));
