@@ -3,10 +3,14 @@
 #include "catalogue/db_worker.h"
 #include "config/authenticationform.h"
 #include "config/bindingvalidators.h"
+#include "config/caninterfaceedits.h"
 #include "config/configbridge.h"
 #include "config/configform.h"
 #include "config/hooks_pages.h"
 #include "config/netlisteditor.h"
+#include "config/hooks_interfaces.h"
+#include "config/hooks_io.h"
+#include "config/hooks_sensors.h"
 #include "config/passwordprompt.h"
 #include "config/presets.h"
 #include "core/apppaths.h"
@@ -25,6 +29,7 @@
 #include <QLabel>
 #include <QDebug>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -53,10 +58,29 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     PageHooks::install(*form, window, [this](const QString &element) { return catalogue->getFormElements(element); });
     writeWait->setSingleShot(true);
 
+    PageServices pageServices;
+    pageServices.inputsCount = [this] { return this->modelSetup.model().inputsCount; };
+    pageServices.outputsCount = [this] { return this->modelSetup.model().outputsCount; };
+    pageServices.connected = [this] { return window->state() != DEV_DISCONNECTED; };
+    pageServices.rowShown = [this](int row) {
+        const QListWidgetItem *item = ui->terminalMenu->item(row);
+        return item && !item->isHidden();
+    };
+    pageServices.showRow = [this](int row, bool shown) { window->setRowsHidden(row, row, !shown); };
+    pageServices.formElements = [this](const QString &element) { return catalogue->getFormElements(element); };
+    canEdits = new CanInterfaceEdits(this);
+    ioHooks = std::make_unique<IoPageHooks>(window, *form, pageServices);
+    sensorHooks = std::make_unique<SensorPageHooks>(window, *form, pageServices);
+    interfaceHooks = std::make_unique<InterfacePageHooks>(window, *form, *canEdits);
+    ioHooks->install();
+    sensorHooks->install();
+    interfaceHooks->install();
+
     ConfigBridge::Services services;
     services.formElements = [this](const QString &element) { return catalogue->getFormElements(element); };
     services.inputsCount = [this] { return this->modelSetup.model().inputsCount; };
     services.outputsCount = [this] { return this->modelSetup.model().outputsCount; };
+    services.rfidCount = [this] { return sensorHooks->rfidCount(); };
     services.wifiSupport = [this] { return this->modelSetup.model().wifiSupport; };
     services.multiCommands = [this] { return this->modelSetup.model().multiCommands; };
     services.deviceReady = [this] { return window->isDeviceReady(); };
@@ -190,6 +214,12 @@ void ConfigController::reset()
 {
     document.clear();
     netLists->clear();
+    sensorHooks->reset();
+}
+
+void ConfigController::storeGroup(const QString &group, const QStringList &keyValues, bool changed)
+{
+    form->storeGroup(group, keyValues, changed);
 }
 
 void ConfigController::setReadValue(const QString &group, const QString &field, const QString &value)
@@ -239,8 +269,11 @@ void ConfigController::readXmlBuffer(QStringList noAnswerList)
         qDebug().noquote() << "Configuration read OK/C:14";
         document.takeOverRead();
         ui->writeConfigButton->setEnabled(false);
+        // What the CAN interfaces run: the values just read.
+        canEdits->takeRead(document.readCopy());
         fill(document.readCopy());
     }
+    canEdits->readEnded();
     emit readEnded();
     window->setGlobalState(DEV_READY);
 }
@@ -353,6 +386,7 @@ void ConfigController::onLinkLost(DevStates state)
 
 void ConfigController::onReadStarted(DevStates)
 {
+    canEdits->readStarted();
     emit readStarted();
 }
 

@@ -24,7 +24,10 @@ WidgetValue selected(const QList<ComboItem> &entries, int index)
 
 int entryWithIntData(const QList<ComboItem> &entries, const QString &field)
 {
-    const int wanted = field.toInt(); // a value that is no number stands for 0
+    bool ok = false;
+    const int wanted = field.toInt(&ok);
+    if (!ok)
+        return -1;
     for (int i = 0; i < entries.size(); ++i) {
         bool dataOk = false;
         const int data = entries.at(i).data.toInt(&dataOk);
@@ -65,18 +68,23 @@ QString readOne(const KindUse &use, const WidgetValue &value)
         return QString();
     case FieldKind::Text:
     case FieldKind::ComboItemText:
+    case FieldKind::ComboTextKeep:
         return value.text;
     case FieldKind::Check:
     case FieldKind::CheckKeep:
     case FieldKind::CheckNotZero:
+    case FieldKind::CheckExactKeep:
         return switchText(value.checked);
     case FieldKind::CheckInverted:
         return switchText(!value.checked);
     case FieldKind::ComboIntData:
-        return QString::number(value.data.toInt()); // no entry, or data that is no number: "0"
+        return value.index < 0 ? QString() : QString::number(value.data.toInt());
+    case FieldKind::ComboIntOrZero:
+        return QString::number(value.index < 0 ? 0 : value.data.toInt());
     case FieldKind::ComboTextData:
         return value.index < 0 ? QString() : value.data.toString();
     case FieldKind::ComboIndex:
+    case FieldKind::ComboIndexIfSet:
         return QString::number(value.index);
     case FieldKind::ComboIndexPlusOne:
         return QString::number(value.index + 1);
@@ -137,8 +145,19 @@ WidgetValue shown(const KindUse &use, const QString &field, const WidgetValue &c
         return checkedBox(field != QLatin1String("0"));
     case FieldKind::CheckInverted:
         return checkedBox(field != QLatin1String("1"));
+    case FieldKind::CheckExactKeep:
+        if (field != QLatin1String("0") && field != QLatin1String("1"))
+            return current;
+        return checkedBox(field == QLatin1String("1"));
     case FieldKind::ComboIntData:
+    case FieldKind::ComboIntOrZero:
         return selected(entries, entryWithIntData(entries, field));
+    case FieldKind::ComboTextKeep: {
+        const int index = entryWithText(entries, field);
+        return index < 0 ? current : selected(entries, index);
+    }
+    case FieldKind::ComboIndexIfSet:
+        return field.isEmpty() ? current : selected(entries, field.toInt());
     case FieldKind::ComboTextData:
         return selected(entries, entryWithTextData(entries, field));
     case FieldKind::ComboIndex:

@@ -15,7 +15,7 @@ enum class FieldKind {
     CheckKeep,         // 1 checks, 0 or no number unchecks, other numbers keep; reads "1" / "0"
     CheckNotZero,      // checked unless "0"; reads "1" / "0"
     CheckInverted,     // checked unless "1"; reads "0" when checked, "1" when not
-    ComboIntData,      // the entry whose item data is that integer (no number: 0); reads the data in decimal, "0" without one
+    ComboIntData,      // the entry whose item data is that integer; reads the data in decimal
     ComboTextData,     // the entry whose item data is that text; reads the data as text
     ComboIndex,        // the entry at that index; reads the index
     ComboIndexPlusOne, // the entry at that index minus one; reads the index plus one
@@ -24,6 +24,10 @@ enum class FieldKind {
     DaysPlusTime,      // days (arg 0, spin box) and time of day (arg 1, time edit), in seconds
     Slider,            // slider position; a slider is never marked
     MaskBit,           // check box: bit `arg` of a mask (digits 8 or 4: "0x" hexadecimal, 0: decimal)
+    CheckExactKeep,    // "1" checks, "0" unchecks, anything else keeps; reads "1" / "0"
+    ComboIntOrZero,    // as ComboIntData, but no entry (or data that is no number) reads "0"
+    ComboTextKeep,     // the entry with that text; with none the selection stays; reads the text
+    ComboIndexIfSet,   // an empty field keeps the selection, else the entry at that index; reads the index
 };
 
 // What one widget shows, whatever its class makes of it: the text of a line

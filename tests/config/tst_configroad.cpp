@@ -15,8 +15,8 @@
 
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "trackerlog.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -38,25 +38,8 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
     messages << message;
 }
 
-// The lines trksim received, in order.
-QStringList received(const QString &logPath)
-{
-    return PtyTracker::loggedLines(logPath);
-}
-
-// Lines that set something or restart: an argument after the keyword, or
-// RELOAD (reads are keywords alone or batches of them); the login is left out.
-QStringList setLines(const QStringList &lines)
-{
-    QStringList out;
-    for (const QString &line : lines) {
-        const bool login = line.startsWith(QLatin1String("USB "));
-        const bool batch = line.contains(QLatin1Char('|'));
-        if (line == QLatin1String("RELOAD") || (line.contains(QLatin1Char(' ')) && !login && !batch))
-            out << line;
-    }
-    return out;
-}
+using TrackerLog::received;
+using TrackerLog::setLines;
 
 bool edited(const QWidget *widget)
 {

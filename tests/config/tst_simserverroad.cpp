@@ -12,6 +12,7 @@
 
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "trackerlog.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -36,11 +37,7 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
     messages << message;
 }
 
-// The lines trksim received, in order.
-QStringList received(const QString &logPath)
-{
-    return PtyTracker::loggedLines(logPath);
-}
+using TrackerLog::received;
 
 } // namespace
 

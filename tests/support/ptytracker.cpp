@@ -52,14 +52,3 @@ QStringList PtyTracker::requests()
     }
     return received;
 }
-
-QStringList PtyTracker::loggedLines(const QString &logPath)
-{
-    QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines;
-    for (const QString &entry : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        lines << entry.section(QLatin1Char(' '), 1);
-    return lines;
-}

@@ -25,10 +25,6 @@ public:
     // received so far.
     QStringList requests();
 
-    // The lines a trksim started with "--log FILE" wrote to FILE, in order,
-    // without their times ("<ms since start> <line>" each).
-    static QStringList loggedLines(const QString &logPath);
-
     const QString linkPath;
     const QString serial;
 

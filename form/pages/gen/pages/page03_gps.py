@@ -153,7 +153,7 @@ BINDINGS = [
     checked("periodMinLine", 7, "period", "min", TEXT, validator=DIGITS),
     checked("periodMaxLine", 7, "period", "max", TEXT, validator=DIGITS),
     bind("pstatic_checkBox", 8, "pstatic", "param", CHECK_KEEP),
-    bind("inStaticInputComboBox", 14, "in_static", "param", COMBO_INT),
+    bind("inStaticInputComboBox", 14, "in_static", "param", COMBO_INT0),
     bind("inStaticModeComboBox", 14, "in_static", "log_level", COMBO_INDEX),
     bind("accSens_line", 15, "max_acc", "sensitivity", TEXT, validator=DIGITS),
     bind("accDelay_line", 15, "max_acc", "delay", TEXT, validator=DIGITS),

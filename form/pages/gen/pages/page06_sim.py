@@ -59,7 +59,7 @@ ABSENT = ["provider2Box", "gprs2_apn_line", "gprs2_login_line", "gprs2_pass_line
 BINDINGS = [
     *[bind("gprs%d_%s_line" % (k, part), 3 + k, "gprs_settings_%d" % k, field, TEXT)
       for k in range(2) for part, field in (("apn", "apn"), ("login", "user"), ("pass", "pass"))],
-    bind("simModeBox", 11, "sim_mode", "mode", COMBO_INT),
+    bind("simModeBox", 11, "sim_mode", "mode", COMBO_INT0),
     # Never below 00:10:00 (config/hooks_sim.cpp).
     bind("switchTimeEdit", 11, "sim_mode", "switch_time", SECONDS),
     # One number, two groups: each is stored, and changed, on its own.
