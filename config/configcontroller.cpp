@@ -171,10 +171,6 @@ void ConfigController::wire()
     connect(ui->usePin0CheckBox, &QCheckBox::clicked, this, [this] { usePin(0); });
     connect(ui->usePin1CheckBox, &QCheckBox::clicked, this, [this] { usePin(1); });
     connect(this, &ConfigController::disablePin, link, &DeviceInterface::desablePin);
-    connect(netLists, &NetListEditor::groupStored, this, [this] {
-        onGroupStored();
-        ui->saveFileButton->setEnabled(true);
-    });
     connect(&modelSetup, &ModelSetupController::netListFormNeeded, this, [this](int length) { netLists->prepare(length); });
     connect(this, &ConfigController::scriptUploadNeeded, &scripts, &ScriptController::placeConfigurationScript);
     // A script chosen on the script page is the one the tracker starts.

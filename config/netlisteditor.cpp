@@ -132,18 +132,16 @@ void NetListEditor::clear()
 
 void NetListEditor::restoreLoaded()
 {
-    NetLists::restoreLoaded(config.document(), mirrors);
     for (int list = 0; list < NetLists::kListCount; ++list) {
-        if (!mirrors[list].isEmpty() && config.document().changed().contains(NetLists::group(list)))
-            emit groupStored(NetLists::group(list));
+        if (!mirrors[list].isEmpty())
+            store(list, NetLists::differingRows(mirrors[list], config.document().readCopy().value(NetLists::group(list)).toObject()));
     }
 }
 
 void NetListEditor::store(int list, const QStringList &keyValues)
 {
-    const QString group = NetLists::group(list);
-    config.document().storeGroup(group, keyValues, !keyValues.isEmpty());
-    emit groupStored(group);
+    config.storeGroup(NetLists::group(list), keyValues, !keyValues.isEmpty());
+    emit config.saveEnabled();
 }
 
 void NetListEditor::importCsv()

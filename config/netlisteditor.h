@@ -45,10 +45,6 @@ public:
     const QStringList &mirror(int list) const { return mirrors[list]; }
     void setPathChooser(PathChooser chooser) { choosePath = std::move(chooser); }
 
-signals:
-    // A list group was stored (the write may now be enabled).
-    void groupStored(const QString &group);
-
 private:
     void store(int list, const QStringList &keyValues);
 

@@ -1,7 +1,5 @@
 #include "config/netlists.h"
 
-#include "config/configdocument.h"
-
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -77,17 +75,6 @@ CsvRead readCsv(const QByteArray &data, int length)
         read.rows << (row.isEmpty() ? QStringLiteral("0") : row);
     }
     return read;
-}
-
-void restoreLoaded(ConfigDocument &document, const QStringList (&mirrors)[kListCount])
-{
-    for (int list = 0; list < kListCount; ++list) {
-        if (mirrors[list].isEmpty())
-            continue;
-        const QStringList keyValues =
-            differingRows(mirrors[list], document.readCopy().value(group(list)).toObject());
-        document.storeGroup(group(list), keyValues, !keyValues.isEmpty());
-    }
 }
 
 } // namespace NetLists

@@ -5,11 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-class ConfigDocument;
-
 // The four mobile network lists of a tracker (preferred and black list of
 // each SIM card): one field "net_" + n per row, an MCC+MNC or "0" for an
-// empty row. Pure rules, and the re-store of the lists after a file load.
+// empty row. Pure rules.
 namespace NetLists {
 
 constexpr int kShortLength = 64;
@@ -40,9 +38,5 @@ struct CsvRead
 // Lines end with CR LF or LF; every line must be a row value (or empty), and
 // there may be no more lines than the list has rows.
 CsvRead readCsv(const QByteArray &data, int length);
-
-// Each list whose mirror is not empty stored against the read copy: the rows
-// of a loaded file that differ from the tracker enter the changed set.
-void restoreLoaded(ConfigDocument &document, const QStringList (&mirrors)[kListCount]);
 
 } // namespace NetLists

@@ -105,6 +105,19 @@ private slots:
         QCOMPARE(row(0)->text(), QStringLiteral("25020"));
     }
 
+    // A file shown with the tracker connected: only its differing list rows are to be written.
+    void restoreAfterAFileLoad()
+    {
+        QJsonObject file = document.readCopy();
+        QJsonObject preferred = file.value("net_list_0").toObject();
+        preferred.insert("net_1", "25099");
+        file.insert("net_list_0", preferred);
+        form->fill(file);
+        editor->restoreLoaded();
+        QCOMPARE(document.changed(), json(R"({"net_list_0": {"net_1": "25099"}})"));
+        QVERIFY(document.working().value("black_net_list_1").toObject().isEmpty());
+    }
+
     void shortNetworkIsRefused()
     {
         PromptScript prompts;

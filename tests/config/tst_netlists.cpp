@@ -1,4 +1,3 @@
-#include "config/configdocument.h"
 #include "config/netlists.h"
 
 #include <QJsonDocument>
@@ -91,18 +90,6 @@ private slots:
         const NetLists::CsvRead read = NetLists::readCsv(data, 4);
         QCOMPARE(!read.error.isEmpty(), refused);
         QCOMPARE(read.rows, rows);
-    }
-
-    // A loaded file that differs from the tracker in one row of one list.
-    void restoreAfterAFileLoad()
-    {
-        ConfigDocument document;
-        *document.readCopyObject() = json(R"({"net_list_0": {"net_0": "25001", "net_1": "0"},
-                                               "net_list_1": {"net_0": "0", "net_1": "0"}})");
-        document.takeOverRead();
-        const QStringList mirrors[NetLists::kListCount] = {{"25001", "25099"}, {"0", "0"}, {}, {}};
-        NetLists::restoreLoaded(document, mirrors);
-        QCOMPARE(document.changed(), json(R"({"net_list_0": {"net_1": "25099"}})"));
     }
 };
 
