@@ -46,6 +46,10 @@ NetListForm::NetListForm(int length, QWidget *parent)
         table->setHorizontalHeaderItem(column, new QTableWidgetItem(number ? tr("№") : tr("ID сети")));
         table->setColumnWidth(column, number ? 20 : 60);
     }
+    // Row numbers up to 99 fit the narrow number columns.
+    QFont numberFont = table->font();
+    numberFont.setPointSizeF(numberFont.pointSizeF() * 0.8);
+    table->setTextElideMode(Qt::ElideNone);
     static const QRegularExpression digits(QStringLiteral("\\d*"));
     for (int n = 0; n < kRows; ++n) {
         const int row = n % kBlockRows;
@@ -53,6 +57,7 @@ NetListForm::NetListForm(int length, QWidget *parent)
         auto *numberItem = new QTableWidgetItem(QString::number(n));
         numberItem->setFlags(Qt::NoItemFlags);
         numberItem->setForeground(Qt::black);
+        numberItem->setFont(numberFont);
         table->setItem(row, column, numberItem);
         if (n >= length) {
             auto *grey = new QTableWidgetItem;
