@@ -70,10 +70,10 @@ void MainWindow::createControllers()
     add(new CanBaseController(context));
     // Ready: a pending BLE scan record first, then the CAN scan table.
     auto *bleScan = add(new BleScanController(context, *statusPoll));
-    add(new FuelSensorController(context, *fileSystem));
+    auto *fuelSensors = add(new FuelSensorController(context, *fileSystem));
     // Closing: a report being written, then the script editor, then the
     // changes not written.
-    add(new TankCalibrationController(context));
+    auto *tankCalibration = add(new TankCalibrationController(context, *fuelSensors, *modelSetup, *statusPoll));
     add(new CanScanController(context));
     add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
@@ -83,6 +83,7 @@ void MainWindow::createControllers()
     add(new BeaconsController(context, *config));
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config, *usbDiscovery));
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
+    liveStatus->setFuelSampleSink(tankCalibration);
     auto *geofenceMap = add(new GeofenceMapController(context, *liveStatus));
     add(new GeofenceController(context, *fileSystem, *geofenceMap));
     auto *statusCalculator = add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
