@@ -619,13 +619,10 @@ const QStringList kPinned = {
     "extCanBase.getExtCanBaseValues -> link",
     "canLog.startLogCanBus -> link",
     "config.changePassword -> link",
-    "config.disablePin -> link",
     "canFilter.setCurrentCanFilters -> link",
     "canPusher.setCurrentCanPushers -> link",
     "canBase.setCurrentCanBaseProg -> link",
 
-    "provider0Box.activated -> config",
-    "provider1Box.activated -> config",
     "contrAgentLine.returnPressed -> tankCalibration",
     "customerLine.returnPressed -> tankCalibration",
     "postCustomerLine.returnPressed -> tankCalibration",
@@ -634,8 +631,6 @@ const QStringList kPinned = {
     "vehicleBrandLine.returnPressed -> tankCalibration",
     "vehicleModelLine.returnPressed -> tankCalibration",
     "passLine.textEdited -> config",
-    "usePin0CheckBox.clicked -> config",
-    "usePin1CheckBox.clicked -> config",
     "enableRemCfg.clicked -> config",
     "canBase8_lbl.linkActivated -> canBase",
     "autodetectCanTimer.timeout -> canBase",
@@ -675,8 +670,6 @@ const QStringList kPinned = {
     "fuelSensors.spillEndStepNeeded -> controlSpill",
     "fuelSensors.reportSensorsNeeded -> history",
     "canLog.waitFormNeeded -> canLog",
-    "modelSetup.gpsServiceListNeeded -> config",
-    "modelSetup.netListFormNeeded -> config",
 };
 
 QString keyOf(const Row &row)
