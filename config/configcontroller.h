@@ -11,10 +11,12 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
 class AuthenticationForm;
+class QComboBox;
 class CanInterfaceEdits;
 class ConfigBridge;
 class ConfigForm;
@@ -23,6 +25,7 @@ class FsRequestRouter;
 class InterfacePageHooks;
 class IoPageHooks;
 class ModelSetupController;
+class NetListEditor;
 class SensorPageHooks;
 class QTemporaryDir;
 class ScriptController;
@@ -67,6 +70,8 @@ public:
     // The edit states of CAN0 and CAN1 and the values they run.
     CanInterfaceEdits &canInterfaces() { return *canEdits; }
     ConfigBridge &qmlBridge() { return *bridge; }
+    // The network lists of the SIM page (re-stored after a file load).
+    NetListEditor &networkLists() { return *netLists; }
 
     // Edits of the form are tracked (marked, put in the changed set) only
     // while this is on: off while a read or a firmware upload runs, or the
@@ -80,6 +85,13 @@ public:
     void setPinSim(int sim) { pinSimIndex = sim; }
 
 public slots:
+    // A click on a use-PIN box of the SIM page: asks for a PIN, or confirms the switch-off.
+    void usePin(int sim);
+    // The PIN dialog was given up: the box unchecked, the status polling free again.
+    void cancelSetPin(uchar sim);
+    // The same operations without dialog or question (the QML pages).
+    void enablePinCode(const QString &pinCode, uchar sim);
+    void disablePinCode(uchar sim);
     // The end of every command-list exchange of the link.
     void readXmlBuffer(QStringList noAnswerList);
     // The configuration read again from the tracker.
@@ -108,6 +120,7 @@ public slots:
 
 signals:
     // Requests to the link.
+    void disablePin(uchar sim);
     void startReadConfiguration();
     void startWriteConfiguration(QJsonObject *changed);
     void enumerateDevices();
@@ -134,6 +147,14 @@ signals:
 
 private:
     void fillProviderBoxes();
+    // The server presets rebuilt for a model: the maker's, the catalogue's, "other".
+    void setGpsServiceList(const QString &deviceType);
+    struct ServerPresetBox
+    {
+        QComboBox *box;
+        const char *name, *host, *port; // the combo box, and its server's fields
+    };
+    QVector<ServerPresetBox> serverPresetBoxes() const;
     void fill(const QJsonObject &document);
     void onPinResult(DevStates state);
     void onPasswordChanged(DevStates state);
@@ -163,6 +184,7 @@ private:
     ConfigForm *form = nullptr;
     ConfigBridge *bridge = nullptr;
     DevicePageHooks *devicePages = nullptr;
+    NetListEditor *netLists = nullptr;
     CanInterfaceEdits *canEdits = nullptr;
     std::unique_ptr<IoPageHooks> ioHooks;
     std::unique_ptr<SensorPageHooks> sensorHooks;
@@ -172,6 +194,7 @@ private:
     QPointer<AuthenticationForm> passwordPrompt;
     int pinSimIndex = -1;
     QList<GPRS_CONFIG> providerList;
+    QList<GPS_CONFIG> serverPresets;
     // A configuration save waits for the script it holds.
     bool waitFsAuth = false;
     QByteArray savedFileBody;

@@ -33,6 +33,14 @@ public:
         std::function<bool(const QString &group)> skip;
         // The rebuilt group adjusted before it is marked and stored.
         std::function<void(const QString &group, GroupRebuild &rebuild)> adjust;
+        // Widgets corrected before they are read (a time raised to its least).
+        std::function<void(const QString &group)> prepare;
+        // What the widgets show, reviewed before the group is rebuilt from
+        // them (a box that does not count while disabled, a list read as empty).
+        std::function<void(const QString &group, QVector<BoundWidget> &widgets)> review;
+        // The user left a field of the number (or a write is about to start):
+        // corrections that wait until the typing is over.
+        std::function<void()> leave;
         // The same with the group's widgets, whose order the marks follow.
         std::function<void(const QString &group, const QVector<BoundWidget> &widgets, GroupRebuild &rebuild)>
             adjustWithWidgets;
@@ -88,6 +96,9 @@ public slots:
     void changeConfig(int number);
     // Checks the fields of `number` the user has left, then refreshes its groups.
     void editConfig(int number);
+    // Every correction that waits for the user to leave a field, made now
+    // (before a write, whatever field still has the focus).
+    void finishEditing();
 
 signals:
     // A group was stored (the write button may now be enabled).

@@ -619,13 +619,10 @@ const QStringList kPinned = {
     "canBase.getAutodetectCan -> link",
     "extCanBase.getExtCanBaseValues -> link",
     "canLog.startLogCanBus -> link",
-    "config.disablePin -> link",
     "canFilter.setCurrentCanFilters -> link",
     "canPusher.setCurrentCanPushers -> link",
     "canBase.setCurrentCanBaseProg -> link",
 
-    "provider0Box.activated -> config",
-    "provider1Box.activated -> config",
     "contrAgentLine.returnPressed -> tankCalibration",
     "customerLine.returnPressed -> tankCalibration",
     "postCustomerLine.returnPressed -> tankCalibration",
@@ -633,8 +630,6 @@ const QStringList kPinned = {
     "installer2Line.returnPressed -> tankCalibration",
     "vehicleBrandLine.returnPressed -> tankCalibration",
     "vehicleModelLine.returnPressed -> tankCalibration",
-    "usePin0CheckBox.clicked -> config",
-    "usePin1CheckBox.clicked -> config",
     "enableRemCfg.clicked -> config",
     "canBase8_lbl.linkActivated -> canBase",
     "autodetectCanTimer.timeout -> canBase",
@@ -672,8 +667,6 @@ const QStringList kPinned = {
     "fuelSensors.spillEndStepNeeded -> controlSpill",
     "fuelSensors.reportSensorsNeeded -> history",
     "canLog.waitFormNeeded -> canLog",
-    "modelSetup.gpsServiceListNeeded -> config",
-    "modelSetup.netListFormNeeded -> config",
 };
 
 QString keyOf(const Row &row)

@@ -111,7 +111,8 @@ ABSENT = SYSTEM_ABSENT
 
 BINDINGS = [
     bind("nameLine", 1, "device_name", "name", TEXT, validator=NAME),
-    *family("managementTelList{i}LineEdit", range(5), 2, "phones", validated=True, validator=PHONE),
+    *family("managementTelList{i}LineEdit", range(5), 2, "phones", "number_{i}", TEXT, validated=True,
+            validator=PHONE),
     bind("fastChargeCheckBox", 40, "charge_settings", "enabled", CHECK_KEEP),
     bind("capasityLineEdit", 40, "charge_settings", "capasity", TEXT, validator=DIGITS),
     bind("backUpTimeEdit", 41, "discharge_settings", "shutdown", SECONDS),
