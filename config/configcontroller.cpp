@@ -6,11 +6,14 @@
 #include "config/caninterfaceedits.h"
 #include "config/configbridge.h"
 #include "config/configform.h"
+#include "config/devicepagehooks.h"
+#include "config/devicepagerules.h"
 #include "config/hooks_pages.h"
 #include "config/netlisteditor.h"
 #include "config/hooks_interfaces.h"
 #include "config/hooks_io.h"
 #include "config/hooks_sensors.h"
+#include "config/modbustable.h"
 #include "config/passwordprompt.h"
 #include "config/presets.h"
 #include "core/apppaths.h"
@@ -88,6 +91,8 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     services.operatorPresets = [this] { return providerList; };
     services.serverPresets = [this] { return catalogue->getGpsList(this->modelSetup.model().devType); };
     bridge = new ConfigBridge(window, document, *form, services, this);
+    devicePages = new DevicePageHooks(window, ui, *form, pageServices,
+                                      [this] { return this->scripts.scriptDirectory(); }, this);
 }
 
 ConfigController::~ConfigController() = default;
@@ -156,6 +161,14 @@ void ConfigController::wire()
     connect(ui->refreshButton, &QPushButton::pressed, this, &ConfigController::refreshDeviceList);
     connect(ui->writeConfigButton, &QPushButton::pressed, this, &ConfigController::writeConfig);
     connect(form, &ConfigForm::groupStored, this, &ConfigController::onGroupStored);
+    connect(devicePages, &DevicePageHooks::statusMasksFilled, this, &ConfigController::curStatusMaskChanged);
+    connect(link, &DeviceInterface::updateModbusValues, this, &ConfigController::updateModbusValues);
+    connect(this, &ConfigController::readStarted, this, [this] { devicePages->setReadDone(false); });
+    connect(this, &ConfigController::readEnded, this, [this] { devicePages->setReadDone(true); });
+    connect(this, &ConfigController::changePassword, link, &DeviceInterface::changePass);
+    connect(ui->passLine, &QLineEdit::textEdited, this, &ConfigController::passUiChanged);
+    connect(ui->changePasspushButton, &QPushButton::clicked, this, &ConfigController::changePasswordAsked);
+    connect(ui->clearTamperPushButton, &QPushButton::clicked, this, &ConfigController::clearTamperState);
     connect(form, &ConfigForm::saveEnabled, ui->saveFileButton, [this] { ui->saveFileButton->setEnabled(true); });
     // A preset chosen by the user fills its fields (activated: never from code).
     for (QComboBox *box : {ui->provider0Box, ui->provider1Box}) {
@@ -176,6 +189,8 @@ void ConfigController::wire()
     // A script chosen on the script page is the one the tracker starts.
     connect(&scripts, &ScriptController::autorunPathChanged, this, [this](const QString &path) {
         document.applyConfigParam(QStringLiteral("script_autorun"), QStringLiteral("path"), path);
+        if (form->tracking())
+            form->changeConfig(116); // the group with its marks, the chosen name's path in it
     });
     connect(&scripts, &ScriptController::scriptFromCfgWriteOk, this, [this] {
         if (writeStep == WriteStep::Script)
@@ -209,6 +224,7 @@ void ConfigController::wire()
 void ConfigController::reset()
 {
     document.clear();
+    devicePages->modbus().clear();
     netLists->clear();
     sensorHooks->reset();
 }
@@ -421,4 +437,69 @@ bool ConfigController::scriptToSaveRead()
     if (waitFsAuth)
         emit scriptToSaveReadOk();
     return false;
+}
+
+// ---- The tracker password and the tamper sensor ----
+
+void ConfigController::passUiChanged(const QString &)
+{
+    ui->changePasspushButton->setEnabled(true);
+}
+
+bool ConfigController::newPasswordAllowed(const QString &password)
+{
+    using DevicePageRules::NewPassword;
+    const NewPassword verdict = DevicePageRules::checkNewPassword(password, DeviceInterface::factoryPassword(),
+                                                                  ui->enableRemCfg->isChecked());
+    if (verdict == NewPassword::Empty)
+        Prompt::warning(window, tr("Установка пароля"), tr("Пароль не может быть пустым!"));
+    else if (verdict == NewPassword::DefaultWithRemoteConfig)
+        Prompt::warning(window, tr("Установка пароля"),
+                        tr("Включено удаленное конфигурирование, установка пароля по умолчанию не возможна!"));
+    return verdict == NewPassword::Accepted;
+}
+
+void ConfigController::changePasswordAsked()
+{
+    const QString password = ui->passLine->text();
+    if (!newPasswordAllowed(password))
+        return;
+    const auto answer = Prompt::question(window, tr("Изменение пароля"),
+                                         tr("Изменить пароль терминала на ")
+                                             + DevicePageRules::maskedPassword(password) + QStringLiteral(" ?"),
+                                         Prompt::Yes | Prompt::No);
+    if (answer != Prompt::Yes)
+        return;
+    sendNewPassword(password);
+}
+
+void ConfigController::setNewPass(const QString &newPass)
+{
+    if (newPasswordAllowed(newPass))
+        sendNewPassword(newPass);
+}
+
+void ConfigController::sendNewPassword(const QString &password)
+{
+    if (!window->waitEndReadStatus())
+        return; // the state line says the tracker is busy
+    emit changePassword(password);
+}
+
+void ConfigController::clearTamperState()
+{
+    if (!window->waitEndReadStatus())
+        return;
+    link->clearTamperState();
+}
+
+void ConfigController::storeStatusMaskGroup(const QStringList &keyValues, bool changed)
+{
+    storeGroup(QStringLiteral("statusMask"), keyValues, changed);
+    ui->saveFileButton->setEnabled(true);
+}
+
+void ConfigController::updateModbusValues(const QMap<int, QString> &values)
+{
+    devicePages->modbus().showValues(values);
 }

@@ -20,6 +20,7 @@ class QComboBox;
 class CanInterfaceEdits;
 class ConfigBridge;
 class ConfigForm;
+class DevicePageHooks;
 class FsRequestRouter;
 class InterfacePageHooks;
 class IoPageHooks;
@@ -104,6 +105,18 @@ public slots:
     void authenticationRequest();
     // The external CAN base program that a write sent first has gone up (or failed).
     void extCanBaseUploadEnded();
+    // The new tracker password of the system page: checked, asked, then sent.
+    void changePasswordAsked();
+    // The same without the question (the QML system page).
+    void setNewPass(const QString &newPass);
+    // The user edited the new password: it may be sent.
+    void passUiChanged(const QString &text);
+    // Resets the tracker's tamper sensor.
+    void clearTamperState();
+    // Live values of the Modbus parameters, by row.
+    void updateModbusValues(const QMap<int, QString> &values);
+    // The "statusMask" group edited in a status viewer.
+    void storeStatusMaskGroup(const QStringList &keyValues, bool changed);
 
 signals:
     // Requests to the link.
@@ -124,6 +137,10 @@ signals:
     // The script a loaded configuration carries is to go up to the tracker
     // before the write (scriptFromCfgWriteOk() of the script page ends it).
     void scriptUploadNeeded(QString path);
+    // The tracker is asked to take a new password.
+    void changePassword(QString newPass);
+    // The masks of a shown "statusMask" group, for the status viewers.
+    void curStatusMaskChanged(uint eventMask, uint priorityMask);
     // A write begins: another external CAN base program goes first. True when
     // an upload started (endUploadExtCanBaseProg() of its page ends it).
     bool extCanBaseUploadNeeded();
@@ -146,6 +163,8 @@ private:
     void onLinkLost(DevStates state);
     void onReadStarted(DevStates state);
     void onGroupStored();
+    bool newPasswordAllowed(const QString &password);
+    void sendNewPassword(const QString &password);
     bool writeBeforeClosing();
     bool readScriptToSave();
     bool scriptToSaveRead();
@@ -164,6 +183,7 @@ private:
     ConfigDocument document;
     ConfigForm *form = nullptr;
     ConfigBridge *bridge = nullptr;
+    DevicePageHooks *devicePages = nullptr;
     NetListEditor *netLists = nullptr;
     CanInterfaceEdits *canEdits = nullptr;
     std::unique_ptr<IoPageHooks> ioHooks;

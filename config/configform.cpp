@@ -43,7 +43,9 @@ void ConfigForm::fill(const QJsonObject &document)
     for (auto it = document.constBegin(); it != document.constEnd(); ++it) {
         const QString &key = it.key();
         const QJsonObject values = it.value().toObject();
-        if (!m_table.fieldRows(key).isEmpty()) {
+        const auto condition = m_fillConditions.constFind(key);
+        const bool allowed = condition == m_fillConditions.constEnd() || (*condition)();
+        if (allowed && !m_table.fieldRows(key).isEmpty()) {
             const QVector<BoundWidget> widgets = m_binding.boundWidgets(key);
             m_binding.show(widgets, GroupBinding::fill(key, values, widgets));
         }

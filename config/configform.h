@@ -69,6 +69,12 @@ public:
 
     void setChangeHooks(int number, ChangeHooks hooks) { m_changeHooks.insert(number, std::move(hooks)); }
     void addFillHook(FillHook hook) { m_fillHooks.append(std::move(hook)); }
+    // The bound widgets of `group` are filled only while `allowed` says so
+    // (its fill hooks run either way).
+    void setFillCondition(const QString &group, std::function<bool()> allowed)
+    {
+        m_fillConditions.insert(group, std::move(allowed));
+    }
     // Runs once after every fill, when all groups are shown.
     void addFillEndHook(std::function<void()> hook) { m_fillEndHooks.append(std::move(hook)); }
 
@@ -112,6 +118,7 @@ private:
     FormBinding m_binding;
     QHash<int, ChangeHooks> m_changeHooks;
     QList<FillHook> m_fillHooks;
+    QHash<QString, std::function<bool()>> m_fillConditions;
     QList<std::function<void()>> m_fillEndHooks;
     int m_inputsCount = 6;
     // The texts the checked line edits held when last filled or left: a
