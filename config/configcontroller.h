@@ -88,15 +88,6 @@ public:
     int pinSim() const { return pinSimIndex; }
     void setPinSim(int sim) { pinSimIndex = sim; }
 
-    // What the pages of other groups do once a configuration file has been
-    // applied: take the file's event and priority masks, store the network
-    // lists again.
-    struct FileLoadHooks
-    {
-        std::function<void(quint32 eventMask, quint32 priorityMask)> masks;
-        std::function<void()> networkLists;
-    };
-    void setFileLoadHooks(FileLoadHooks hooks) { fileLoadHooks = std::move(hooks); }
 
 public slots:
     // A click on a use-PIN box of the SIM page: asks for a PIN, or confirms the switch-off.
@@ -235,7 +226,6 @@ private:
     QByteArray savedFileBody;
     // The wait of a save for that script, while it runs.
     QEventLoop *scriptWait = nullptr;
-    FileLoadHooks fileLoadHooks;
 
     WriteStep writeStep = WriteStep::None;
     QTimer *writeWait = nullptr;

@@ -205,16 +205,6 @@ QString filePassword(const QJsonObject &document)
     return SecretStore::open(stored).value_or(QString());
 }
 
-PasswordOffer offerPassword(const QString &filePassword, const QString &currentPassword,
-                            const QString &factoryPassword, bool remoteConfigOn)
-{
-    if (filePassword.isEmpty() || filePassword == currentPassword)
-        return PasswordOffer::Nothing;
-    if (filePassword == factoryPassword && remoteConfigOn)
-        return PasswordOffer::DefaultRefused;
-    return PasswordOffer::Ask;
-}
-
 quint32 maskValue(const QString &text)
 {
     return StatusMask::fromText(text.toLower());

@@ -62,15 +62,6 @@ QString passwordToSave(bool connected, const QString &passwordField, const QStri
 // none or it does not open (a file of another user or computer).
 QString filePassword(const QJsonObject &document);
 
-// What to do with a loaded file's password while a tracker is connected.
-enum class PasswordOffer {
-    Nothing,        // none, or the one in use
-    Ask,            // ask whether the tracker takes it
-    DefaultRefused, // the factory default while remote configuration is on
-};
-PasswordOffer offerPassword(const QString &filePassword, const QString &currentPassword,
-                            const QString &factoryPassword, bool remoteConfigOn);
-
 // A mask field as a number: "0x" in either case left out, the rest
 // hexadecimal; 0 when it is not a number.
 quint32 maskValue(const QString &text);

@@ -2,7 +2,8 @@
 
 #include "catalogue/db_worker.h"
 #include "config/configfile.h"
-#include "config/configform.h"
+#include "config/devicepagerules.h"
+#include "config/netlisteditor.h"
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "core/secretstore.h"
@@ -165,29 +166,18 @@ void ConfigController::applyOffline(const QJsonObject &loaded)
     ui->passLine->setText(ConfigFile::filePassword(loaded));
 }
 
+// The password a file carries, when it is not the one in use: the rules of
+// a new password apply, then the user decides. The change has the link's
+// answer time-out; its answer or the time-out sets the state shown.
 void ConfigController::offerFilePassword(const QString &password)
 {
-    const QString title = tr("Изменение пароля");
-    switch (ConfigFile::offerPassword(password, link->devPassword, DeviceInterface::factoryPassword(),
-                                      ui->enableRemCfg->isChecked())) {
-    case ConfigFile::PasswordOffer::Nothing:
+    if (password.isEmpty() || password == link->devPassword || !newPasswordAllowed(password))
         return;
-    case ConfigFile::PasswordOffer::DefaultRefused:
-        Prompt::warning(window, tr("Установка пароля"),
-                        tr("Включено удаленное конфигурирование, установка пароля по умолчанию не возможна!"));
-        return;
-    case ConfigFile::PasswordOffer::Ask:
-        break;
-    }
     const QString question = tr("В загруженной конфигурации имеется пароль отличающийся от текущего пароля "
                                 "терминала, обновить пароль в терминале?");
-    if (Prompt::question(window, title, question) != Prompt::Yes)
+    if (Prompt::question(window, tr("Изменение пароля"), question) != Prompt::Yes)
         return;
-    if (!window->waitEndReadStatus())
-        return;
-    // The request has the link's answer time-out; its answer or the
-    // time-out sets the state shown.
-    link->changePass(password);
+    sendNewPassword(password);
     ui->passLine->setText(password);
 }
 
@@ -230,23 +220,23 @@ void ConfigController::afterFileApplied(const QJsonObject &loaded)
         programs->setCurrentIndex(index);
     }
 
-    // A file without masks leaves them as they are.
+    // A file without masks leaves them as they are; masks that differ from
+    // the tracker's as numbers enter the changed set in their written form.
     const QJsonObject masks = loaded.value(QStringLiteral("statusMask")).toObject();
     if (!masks.isEmpty()) {
         const QString eventText = masks.value(QStringLiteral("param")).toString();
         const QString priorityText = masks.value(QStringLiteral("priority")).toString();
-        if (fileLoadHooks.masks)
-            fileLoadHooks.masks(ConfigFile::maskValue(eventText), ConfigFile::maskValue(priorityText));
-        const auto tracker = [this](const char *name) {
-            return document.readValue(QStringLiteral("statusMask"), QLatin1String(name));
-        };
-        if (ConfigFile::maskDiffers(eventText, tracker("param"))
-            || ConfigFile::maskDiffers(priorityText, tracker("priority")))
-            form->changeConfig(27);
+        const DevicePageRules::StatusMasks values{ConfigFile::maskValue(eventText), ConfigFile::maskValue(priorityText)};
+        emit curStatusMaskChanged(values.event, values.priority);
+        const QJsonObject tracker = document.readCopy().value(QStringLiteral("statusMask")).toObject();
+        if (ConfigFile::maskDiffers(eventText, tracker.value(QStringLiteral("param")).toString())
+            || ConfigFile::maskDiffers(priorityText, tracker.value(QStringLiteral("priority")).toString())) {
+            const DevicePageRules::StatusMaskGroup group = DevicePageRules::statusMaskGroup(values, tracker);
+            storeStatusMaskGroup(group.keyValues, group.changed);
+        }
     }
 
-    if (fileLoadHooks.networkLists)
-        fileLoadHooks.networkLists();
+    netLists->restoreLoaded();
     ui->saveFileButton->setEnabled(true);
 }
 

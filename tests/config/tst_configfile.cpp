@@ -7,8 +7,6 @@
 #include <QJsonDocument>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(ConfigFile::PasswordOffer)
-
 namespace {
 
 const QString kVersion = QStringLiteral("3.9.6");
@@ -147,29 +145,6 @@ private slots:
         // Sealed by another user or computer: no password at all.
         QFile::remove(SecretStore::keyFilePath());
         QCOMPARE(ConfigFile::filePassword(QJsonObject{{"dev_pass", sealed}}), QString());
-    }
-
-    void passwordOffer_data()
-    {
-        using O = ConfigFile::PasswordOffer;
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("current");
-        QTest::addColumn<bool>("remote");
-        QTest::addColumn<O>("offer");
-        QTest::newRow("none") << "" << "55" << false << O::Nothing;
-        QTest::newRow("the one in use") << "55" << "55" << true << O::Nothing;
-        QTest::newRow("another one") << "1234" << "55" << false << O::Ask;
-        QTest::newRow("factory default") << "0" << "55" << false << O::Ask;
-        QTest::newRow("factory default with remote configuration") << "0" << "55" << true << O::DefaultRefused;
-    }
-
-    void passwordOffer()
-    {
-        QFETCH(QString, file);
-        QFETCH(QString, current);
-        QFETCH(bool, remote);
-        QFETCH(ConfigFile::PasswordOffer, offer);
-        QCOMPARE(ConfigFile::offerPassword(file, current, QStringLiteral("0"), remote), offer);
     }
 
     void passwordToSave_data()

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "monitor/statuscalculatorcontroller.h"
 #include "shell/mainwindow.h"
 
 #include "promptscript.h"
@@ -114,23 +115,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
         QVERIFY(!config->hasChanges());
 
-        // What the status mask and network list pages do after a load, as
-        // their code does it: the masks kept, the lists stored against the
-        // tracker.
+        auto *calculator = window.controller<StatusCalculatorController>();
         QJsonObject loaded;
-        QList<quint32> masks;
-        ConfigController::FileLoadHooks hooks;
-        hooks.masks = [&masks](quint32 event, quint32 priority) { masks = {event, priority}; };
-        hooks.networkLists = [&loaded, config] {
-            QJsonObject changes = config->changes();
-            for (const QString key : {"net_list_0", "net_list_1"}) {
-                const QJsonObject list = loaded.value(key).toObject();
-                if (!list.isEmpty() && list != config->readCopy().value(key).toObject())
-                    changes.insert(key, list);
-            }
-            config->setChanges(changes);
-        };
-        config->setFileLoadHooks(hooks);
 
         // Another model: the warning names both; No changes nothing.
         {
@@ -213,7 +199,7 @@ private slots:
                                  {"net_list_0", QJsonObject{{"net_0", "25001"}, {"net_1", "25002"},
                                                             {"net_2", "25003"}, {"net_3", "26099"}}}};
             QVERIFY(config->openConfFile(configFile("changed.json", loaded)));
-            QCOMPARE(masks, (QList<quint32>{0x1f, 0}));
+            QCOMPARE(calculator->eventMask(), 0x1fu);
             QCOMPARE(config->changes().keys(), (QStringList{"net_list_0", "period"}));
             QCOMPARE(prompts.asked.size(), 0);
 
@@ -221,8 +207,7 @@ private slots:
             emit ui->writeConfigButton->pressed();
             QTRY_VERIFY_WITH_TIMEOUT(tracker->requests().mid(before).contains(QStringLiteral("RELOAD")), 15000);
             const QStringList written = setLines(tracker->requests().mid(before));
-            QCOMPARE(written, (QStringList{"NETLIST0 0,25001", "NETLIST0 1,25002", "NETLIST0 2,25003",
-                                           "NETLIST0 3,26099", "PERIOD 20,60", "RELOAD"}));
+            QCOMPARE(written, (QStringList{"NETLIST0 3,26099", "PERIOD 20,60", "RELOAD"}));
         }
     }
 };

@@ -3,10 +3,10 @@
 // lost, saves that fail, the documents-folder copy. Written files are checked
 // with jq, stat, sha256sum, sqlite3 and Python's nacl.
 #include "config/configcontroller.h"
-#include "config/configform.h"
 #include "core/secretstore.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
+#include "monitor/statuscalculatorcontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
@@ -186,44 +186,32 @@ private slots:
         QCOMPARE(prompts.asked.size(), 0);
     }
 
-    // The file's masks go to the status mask page; a mask that differs from
-    // the tracker's rebuilds its group, and a file without masks leaves them.
+    // The file's masks go to the status calculator; masks the tracker does
+    // not hold enter the changed set written out, and a file without masks
+    // leaves them.
     void masksOfAFile_data()
     {
         QTest::addColumn<QJsonObject>("masks");
-        QTest::addColumn<int>("handedOver");
-        QTest::addColumn<int>("rebuilt");
-        QTest::newRow("masks the tracker has none of") << QJsonObject{{"param", "0X3F"}, {"priority", "0x1"}} << 1 << 1;
-        QTest::newRow("no masks") << QJsonObject{} << 0 << 0;
+        QTest::addColumn<QJsonObject>("changed");
+        QTest::addColumn<uint>("event");
+        QTest::newRow("masks in other letters")
+            << QJsonObject{{"param", "0X3F"}, {"priority", "1"}}
+            << QJsonObject{{"param", "0x0000003f"}, {"priority", "0x00000001"}} << 0x3fu;
+        QTest::newRow("no masks") << QJsonObject{} << QJsonObject{} << 0u;
     }
 
     void masksOfAFile()
     {
         QFETCH(QJsonObject, masks);
-        QFETCH(int, handedOver);
-        QFETCH(int, rebuilt);
-        QList<quint32> given;
-        int handed = 0;
-        int rebuilds = 0;
-        ConfigController::FileLoadHooks hooks;
-        hooks.masks = [&](quint32 event, quint32 priority) {
-            ++handed;
-            given = {event, priority};
-        };
-        config->setFileLoadHooks(hooks);
-        ConfigForm::ChangeHooks maskGroup;
-        maskGroup.rebuild = [&rebuilds] { ++rebuilds; };
-        config->pages().setChangeHooks(27, maskGroup);
-
+        QFETCH(QJsonObject, changed);
+        QFETCH(uint, event);
         QJsonObject file = jsonOf(kFixtures + "offline.json");
         if (!masks.isEmpty())
             file.insert("statusMask", masks);
         writeFile(path("m.json"), QJsonDocument(file).toJson());
         QVERIFY(config->openConfFile(path("m.json")));
-        QCOMPARE(handed, handedOver);
-        QCOMPARE(rebuilds, rebuilt);
-        if (handed)
-            QCOMPARE(given, (QList<quint32>{0x3f, 0x1}));
+        QCOMPARE(config->changes().value("statusMask").toObject(), changed);
+        QCOMPARE(window->controller<StatusCalculatorController>()->eventMask(), event);
     }
 
     // The XML form converted, saved as JSON; no password known, none saved.

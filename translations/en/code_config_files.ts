@@ -30,18 +30,6 @@
 Continue loading the configuration?</translation>
     </message>
     <message>
-        <source>Изменение пароля</source>
-        <translation>Password change</translation>
-    </message>
-    <message>
-        <source>Установка пароля</source>
-        <translation>Setting the password</translation>
-    </message>
-    <message>
-        <source>Включено удаленное конфигурирование, установка пароля по умолчанию не возможна!</source>
-        <translation>Remote configuration is on: the default password cannot be set!</translation>
-    </message>
-    <message>
         <source>В загруженной конфигурации имеется пароль отличающийся от текущего пароля терминала, обновить пароль в терминале?</source>
         <translation>The loaded configuration holds a password that differs from the terminal's current password. Update the password in the terminal?</translation>
     </message>

@@ -30,18 +30,6 @@
 ¿Continuar con la carga de la configuración?</translation>
     </message>
     <message>
-        <source>Изменение пароля</source>
-        <translation>Cambio de contraseña</translation>
-    </message>
-    <message>
-        <source>Установка пароля</source>
-        <translation>Establecer la contraseña</translation>
-    </message>
-    <message>
-        <source>Включено удаленное конфигурирование, установка пароля по умолчанию не возможна!</source>
-        <translation>La configuración remota está activada: ¡no se puede establecer la contraseña por defecto!</translation>
-    </message>
-    <message>
         <source>В загруженной конфигурации имеется пароль отличающийся от текущего пароля терминала, обновить пароль в терминале?</source>
         <translation>La configuración cargada contiene una contraseña distinta de la contraseña actual del terminal. ¿Actualizar la contraseña en el terminal?</translation>
     </message>
