@@ -219,6 +219,7 @@ void ConfigController::wire()
     using Waiter = FsRequestRouter::Waiter;
     fileSystem.addStep(Event::LoggedIn, Waiter::ConfigSave, this, [this] { return readScriptToSave(); });
     fileSystem.addStep(Event::FileRead, Waiter::ConfigSave, this, [this] { return scriptToSaveRead(); });
+    wireFiles();
 }
 
 void ConfigController::reset()

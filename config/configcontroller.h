@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue_records.h"
 #include "config/configdocument.h"
+#include "config/configfile.h"
 #include "link/devstates.h"
 
 #include <QByteArray>
@@ -13,7 +14,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class AuthenticationForm;
 class QComboBox;
@@ -27,6 +30,7 @@ class IoPageHooks;
 class ModelSetupController;
 class NetListEditor;
 class SensorPageHooks;
+class QEventLoop;
 class QTemporaryDir;
 class ScriptController;
 class QTimer;
@@ -84,6 +88,7 @@ public:
     int pinSim() const { return pinSimIndex; }
     void setPinSim(int sim) { pinSimIndex = sim; }
 
+
 public slots:
     // A click on a use-PIN box of the SIM page: asks for a PIN, or confirms the switch-off.
     void usePin(int sim);
@@ -117,6 +122,16 @@ public slots:
     void updateModbusValues(const QMap<int, QString> &values);
     // The "statusMask" group edited in a status viewer.
     void storeStatusMaskGroup(const QStringList &keyValues, bool changed);
+
+    // Configuration files (config/configfiles_slots.cpp). The open and save
+    // buttons ask for a path; openConfFile is true when the file was applied,
+    // saveConfFile when it was written; sendConfFile writes the
+    // documents-folder copy without asking.
+    void openFileSlot();
+    bool openConfFile(QString filePath);
+    void saveFileSlot();
+    bool saveConfFile(QString filePath);
+    void sendConfFile();
 
 signals:
     // Requests to the link.
@@ -169,6 +184,17 @@ private:
     bool readScriptToSave();
     bool scriptToSaveRead();
 
+    // Configuration files (config/configfiles_slots.cpp).
+    void wireFiles();
+    bool applyConnected(const QJsonObject &loaded);
+    void applyOffline(const QJsonObject &loaded);
+    void offerFilePassword(const QString &password);
+    void offerRemoteConfig(const QJsonObject &loaded);
+    void afterFileApplied(const QJsonObject &loaded);
+    ConfigFile::SaveKeys fileKeys() const;
+    std::optional<QJsonObject> scriptToSave();
+    std::optional<QJsonObject> canProgramToSave() const;
+
     // The write, in steps (config/configcontroller_write.cpp).
     enum class WriteStep { None, Script, CanBase };
     bool startScriptUpload();
@@ -198,6 +224,8 @@ private:
     // A configuration save waits for the script it holds.
     bool waitFsAuth = false;
     QByteArray savedFileBody;
+    // The wait of a save for that script, while it runs.
+    QEventLoop *scriptWait = nullptr;
 
     WriteStep writeStep = WriteStep::None;
     QTimer *writeWait = nullptr;

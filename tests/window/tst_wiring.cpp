@@ -640,15 +640,12 @@ const QStringList kPinned = {
     "setFlsLevelsBeforeSpillCheckBox.toggled -> controlSpill",
     "extCanBaseIdComboBox.currentIndexChanged -> extCanBase",
 
-    "openFileButton.pressed -> config",
-    "saveFileButton.pressed -> config",
     "acceptShortcut.activated -> canFilter",
     "resetShortcut.activated -> canFilter",
     "saveShortcut.activated -> canFilter",
     "openShortcut.activated -> canFilter",
     "canFilterAddAction.triggered -> canFilter",
 
-    "config.scriptToSaveReadOk -> config",
     "extCanBase.endUploadExtCanBaseProg -> config",
 
     "config.readStarted -> canInterfaces",
