@@ -6,6 +6,7 @@
 
 #include "can/canbasecontroller.h"
 #include "can/canfiltercontroller.h"
+#include "can/caninterfacescontroller.h"
 #include "can/canlogcapturecontroller.h"
 #include "can/canpushercontroller.h"
 #include "can/canscancontroller.h"
@@ -40,7 +41,7 @@ void MainWindow::createControllers()
         controllers.append(controller);
         return controller;
     };
-    // Leave guards: the debug output, then the auto-detection, then the BLE scan.
+    // Leave guards: the debug output, then the BLE scan, then the auto-detection.
     console = add(new ConsoleController(context));
     usbDiscovery = add(new UsbDiscoveryController(context));
     auto *deviceSelection = add(new DeviceSelectionController(context));
@@ -50,7 +51,6 @@ void MainWindow::createControllers()
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new LiveStatusController(context));
     auto *fileSystem = add(new FileSystemController(context));
-    add(new CanBaseController(context));
     // Ready: a pending BLE scan record first, then the CAN scan table.
     add(new BleScanController(context));
     add(new GeofenceController(context, *fileSystem));
@@ -58,18 +58,23 @@ void MainWindow::createControllers()
     // Closing: a report being written, then the script editor, then the
     // changes not written.
     add(new TankCalibrationController(context));
-    add(new CanScanController(context));
+    auto *canScan = add(new CanScanController(context));
     add(new DddFilesController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
     add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem));
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
-    add(new ExtCanBaseController(context, *fileSystem, *config));
+    // The CAN pages' edit states follow a read in this order: CAN0 and CAN1,
+    // the CAN base, the filters, the pushers.
+    add(new CanInterfacesController(context, *config));
+    add(new CanBaseController(context, *config, *canScan, *modelSetup));
+    auto *canPusher = new CanPusherController(context, *config);
+    add(new CanFilterController(context, *config, *canPusher));
+    add(canPusher);
     add(new CanLogCaptureController(context));
-    add(new CanFilterController(context));
-    add(new CanPusherController(context));
     add(new HistoryController(context));
     auto *appUpdate = add(new AppUpdateController(context));
+    add(new ExtCanBaseController(context, *fileSystem, *config, *modelSetup, *appUpdate));
     add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
     add(new HostingController(context));
 }
