@@ -209,6 +209,8 @@ void CanBaseController::discard()
     // The stored programme goes back on the page; the choice may send it
     // first, and the wait below lets its answer arrive before the reset.
     selectProgramme(config.read(baseGroup, QStringLiteral("can_id")).toUInt());
+    if (controls.state() == CanCurrentState::SETCURRENT_W)
+        window->waitDevNoWaitAnswerState();
     if (!controls.canRequest())
         return;
     controls.enter(CanCurrentState::DISCART_W);
