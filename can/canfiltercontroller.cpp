@@ -67,6 +67,14 @@ QString typeOf(const QComboBox *box)
     return box->currentIndex() < 0 ? QString() : QString::number(box->currentData().toInt());
 }
 
+// The entry of a type number; none for an empty or unknown one.
+void selectType(QComboBox *box, const QString &type)
+{
+    bool ok = false;
+    const uint number = type.toUInt(&ok);
+    box->setCurrentIndex(ok ? indexOfNumber(box, number) : -1);
+}
+
 } // namespace
 
 CanFilterController::CanFilterController(const WindowContext &context, ConfigController &config,
@@ -292,9 +300,7 @@ void CanFilterController::setRow(int n, const can_flt_t &values)
     c.offset->setText(values.offset);
     c.size->setText(values.size);
     fillTypes(c.type);
-    bool ok = false;
-    const uint type = values.type.toUInt(&ok);
-    c.type->setCurrentIndex(ok ? indexOfNumber(c.type, type) : -1);
+    selectType(c.type, values.type);
     c.formula->setText(values.formula);
     c.description->setText(values.name);
     batchEdit = false;
@@ -315,6 +321,8 @@ void CanFilterController::apply()
         if (rowChanged.at(n))
             changes.insert(quint32(n), row(n));
     }
+    if (changes.isEmpty())
+        return;
     const QString unsafe = CanCommands::unsafeField(changes);
     if (!unsafe.isNull()) {
         Prompt::critical(window, tr("CAN фильтр"), tr("Недопустимое значение фильтра: %1").arg(unsafe.toHtmlEscaped()));
@@ -335,8 +343,10 @@ void CanFilterController::onSetAnswer(bool status, const QMap<quint32, can_flt_t
             const int n = int(it.key());
             const bool differs = !CanFilterRules::confirmedBy(row(n), it.value());
             rowChanged[n] = differs;
+            // The echo pads the identifier: what runs is kept as the page
+            // spells it, so that a later edit compares text with text.
             if (!differs)
-                runningRows[n] = it.value();
+                runningRows[n] = row(n);
         }
     }
     if (rowChanged.contains(true)) {
@@ -360,7 +370,7 @@ void CanFilterController::discard()
     for (int n = 0; n < FilterCount; ++n) {
         const QString group = CanFilterRules::groupName(n);
         Cells &c = cells[n];
-        c.type->setCurrentIndex(indexOfNumber(c.type, config.read(group, QStringLiteral("type")).toUInt()));
+        selectType(c.type, config.read(group, QStringLiteral("type")));
         c.id->setText(config.read(group, QStringLiteral("id")));
         c.offset->setText(config.read(group, QStringLiteral("offset")));
         c.size->setText(config.read(group, QStringLiteral("size")));
@@ -437,7 +447,7 @@ void CanFilterController::fill()
         const QString group = CanFilterRules::groupName(n);
         Cells &c = cells[n];
         fillTypes(c.type);
-        c.type->setCurrentIndex(indexOfNumber(c.type, config.read(group, QStringLiteral("type")).toUInt()));
+        selectType(c.type, config.read(group, QStringLiteral("type")));
         c.id->setText(config.read(group, QStringLiteral("id")));
         c.offset->setText(config.read(group, QStringLiteral("offset")));
         c.size->setText(config.read(group, QStringLiteral("size")));

@@ -204,6 +204,8 @@ void CanPusherController::apply()
         }
         changes.insert(quint32(r), values);
     }
+    if (changes.isEmpty())
+        return;
     if (!CanCommands::unsafeField(changes).isNull()) {
         Prompt::critical(window, tr("CAN пушер"), tr("Некорректный формат данных"));
         return;
@@ -223,8 +225,10 @@ void CanPusherController::onSetAnswer(bool status, const QMap<quint32, can_push_
             const int r = int(it.key());
             const bool differs = !CanPusherRows::confirmedBy(row(r), it.value());
             rowChanged[r] = differs;
+            // What runs is kept as the page spells it (the echo may write
+            // 0x1 as 0x01), so that a later edit compares text with text.
             if (!differs)
-                runningRows[r] = it.value();
+                runningRows[r] = row(r);
         }
     }
     if (rowChanged.contains(true)) {
