@@ -5,6 +5,7 @@
 #include "simtracker.h"
 
 #include "config/configcontroller.h"
+#include "core/settings.h"
 #include "link/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/mainwindow.h"
@@ -80,6 +81,8 @@ struct CanWindowRig
         return window.findChild<T *>(name);
     }
 
+    // The texts as written: the window is built in Russian.
+    bool russian = (writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru")), true);
     PromptScript prompts;
     SimTracker tracker;
     MainWindow window;
