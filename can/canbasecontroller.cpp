@@ -78,6 +78,11 @@ void CanBaseController::wire()
     connect(link, &DeviceInterface::detectCanBaseTs, this, &CanBaseController::vehicleDetected);
     connect(autodetectCanTimer, &QTimer::timeout, this, &CanBaseController::autodetectCanTimeout);
     connect(&configSource, &ConfigController::readStarted, this, &CanBaseController::readStarted);
+    // Before the window resets the page: its reset records no edit.
+    reactions->addGate({DEV_DISCONNECTED, DEV_READ_CONFIG}, this, [this](DevStates) {
+        readStarted();
+        return false;
+    });
     connect(&configSource, &ConfigController::fillNeeded, this, &CanBaseController::fill);
 
     // The choice applies the programme first, then the change is recorded.
@@ -236,6 +241,8 @@ void CanBaseController::onResetAnswer(bool status)
 
 void CanBaseController::readStarted()
 {
+    if (controls.state() == CanCurrentState::INIT_W)
+        return;
     mismatch = false;
     controls.enter(CanCurrentState::INIT_W);
 }

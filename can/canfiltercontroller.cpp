@@ -15,6 +15,7 @@
 #include "link/deviceinterface.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
+#include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 
 #include <QAction>
@@ -139,6 +140,11 @@ void CanFilterController::wire()
     connect(link, &DeviceInterface::currentCanFilterDiscart, this, &CanFilterController::onResetAnswer);
     connect(link, &DeviceInterface::updateCanValues, this, &CanFilterController::showValues);
     connect(&configSource, &ConfigController::readStarted, this, &CanFilterController::readStarted);
+    // Before the window resets the page: its reset records no edit.
+    reactions->addGate({DEV_DISCONNECTED, DEV_READ_CONFIG}, this, [this](DevStates) {
+        readStarted();
+        return false;
+    });
     connect(&configSource, &ConfigController::fillNeeded, this, &CanFilterController::fill);
     connect(ui->acceptCarFilterPushButton, &QPushButton::clicked, this, &CanFilterController::apply);
     connect(ui->discartCarFilterPushButton, &QPushButton::clicked, this, &CanFilterController::discard);
@@ -415,6 +421,8 @@ void CanFilterController::showValues(const QMap<int, QString> &values)
 
 void CanFilterController::readStarted()
 {
+    if (controls.state() == CanCurrentState::INIT_W)
+        return;
     rowChanged.fill(false);
     controls.enter(CanCurrentState::INIT_W);
 }

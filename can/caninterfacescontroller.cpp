@@ -6,6 +6,7 @@
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/formstyles.h"
+#include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 
 #include <QCheckBox>
@@ -81,6 +82,11 @@ void CanInterfacesController::wire()
     connect(link, &DeviceInterface::can1CurrentParamsReset, this, [this](bool status) { resetAnswer(1, status); });
 
     connect(&configSource, &ConfigController::readStarted, this, &CanInterfacesController::readStarted);
+    // Before the window resets the page: its reset records no edit.
+    reactions->addGate({DEV_DISCONNECTED, DEV_READ_CONFIG}, this, [this](DevStates) {
+        readStarted();
+        return false;
+    });
     connect(&configSource, &ConfigController::fillNeeded, this, &CanInterfacesController::fill);
 
     for (Bus &b : bus) {
@@ -286,6 +292,8 @@ void CanInterfacesController::record(int interface)
 void CanInterfacesController::readStarted()
 {
     for (Bus &b : bus) {
+        if (b.controls->state() == CanCurrentState::INIT_W)
+            continue;
         b.mismatch = false;
         b.controls->enter(CanCurrentState::INIT_W);
     }

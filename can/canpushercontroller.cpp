@@ -8,6 +8,7 @@
 #include "link/deviceinterface.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
+#include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 
 #include <QComboBox>
@@ -103,6 +104,11 @@ void CanPusherController::wire()
     connect(link, &DeviceInterface::currentCanPusherUpdated, this, &CanPusherController::onSetAnswer);
     connect(link, &DeviceInterface::currentCanPusherDiscart, this, &CanPusherController::onResetAnswer);
     connect(&configSource, &ConfigController::readStarted, this, &CanPusherController::readStarted);
+    // Before the window resets the page: its reset records no edit.
+    reactions->addGate({DEV_DISCONNECTED, DEV_READ_CONFIG}, this, [this](DevStates) {
+        readStarted();
+        return false;
+    });
     connect(&configSource, &ConfigController::fillNeeded, this, &CanPusherController::fill);
     connect(ui->acceptCarPusherPushButton, &QPushButton::clicked, this, &CanPusherController::apply);
     connect(ui->discartCarPusherPushButton, &QPushButton::clicked, this, &CanPusherController::discard);
@@ -323,6 +329,8 @@ void CanPusherController::reset()
 
 void CanPusherController::readStarted()
 {
+    if (controls.state() == CanCurrentState::INIT_W)
+        return;
     clearTable();
     rowChanged.fill(false);
     controls.enter(CanCurrentState::INIT_W);
