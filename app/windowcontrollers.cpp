@@ -12,15 +12,18 @@
 #include "can/canscancontroller.h"
 #include "can/extcanbasecontroller.h"
 #include "config/configcontroller.h"
-#include "files/dddfilescontroller.h"
-#include "files/filesystemcontroller.h"
+#include "files/tachodddcontroller.h"
+#include "files/fsbrowsercontroller.h"
+#include "files/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/tankcalibrationcontroller.h"
 #include "history/historycontroller.h"
+#include "history/systemreportcontroller.h"
 #include "monitor/blescancontroller.h"
 #include "monitor/geofencecontroller.h"
 #include "monitor/livestatuscontroller.h"
+#include "monitor/statuscalculatorcontroller.h"
 #include "monitor/statuspollcontroller.h"
 #include "online/appupdatecontroller.h"
 #include "online/firmwareupdatecontroller.h"
@@ -49,8 +52,8 @@ void MainWindow::createControllers()
     add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
-    add(new LiveStatusController(context));
-    auto *fileSystem = add(new FileSystemController(context));
+    auto *fileSystem = add(new FsRequestRouter(context));
+    add(new FsBrowserController(context, *fileSystem, *modelSetup));
     // Ready: a pending BLE scan record first, then the CAN scan table.
     add(new BleScanController(context));
     add(new GeofenceController(context, *fileSystem));
@@ -59,22 +62,25 @@ void MainWindow::createControllers()
     // changes not written.
     add(new TankCalibrationController(context));
     auto *canScan = add(new CanScanController(context));
-    add(new DddFilesController(context, *fileSystem));
+    add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
     add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem));
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
+    auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
+    add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
     // The CAN pages' edit states follow a read in this order: CAN0 and CAN1,
     // the CAN base, the filters, the pushers.
     add(new CanInterfacesController(context, *config));
-    add(new CanBaseController(context, *config, *canScan, *modelSetup));
+    add(new CanBaseController(context, *config, *canScan, *modelSetup, *statusPoll));
     auto *canPusher = new CanPusherController(context, *config);
     add(new CanFilterController(context, *config, *canPusher));
     add(canPusher);
     add(new CanLogCaptureController(context));
     add(new HistoryController(context));
+    add(new SystemReportController(context, *modelSetup, *config));
     auto *appUpdate = add(new AppUpdateController(context));
-    add(new ExtCanBaseController(context, *fileSystem, *config, *modelSetup, *appUpdate));
+    add(new ExtCanBaseController(context, *fileSystem, *config, *modelSetup, *appUpdate, *statusPoll));
     add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
     add(new HostingController(context));
 }

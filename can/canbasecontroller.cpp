@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "core/settings.h"
+#include "monitor/statuspollcontroller.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/formstyles.h"
@@ -41,12 +42,14 @@ T *rowWidget(QWidget *root, const char *pattern, int row)
 } // namespace
 
 CanBaseController::CanBaseController(const WindowContext &context, ConfigController &config,
-                                     CanScanController &scan, ModelSetupController &modelSetup)
+                                     CanScanController &scan, ModelSetupController &modelSetup,
+                                     StatusPollController &statusPoll)
     : FeatureController(context, QStringLiteral("canBase")),
       config(config),
       configSource(config),
       scan(scan),
       modelSetup(modelSetup),
+      statusPoll(statusPoll),
       controls(CanEditState::Feature::Base, 0, window,
                {nullptr, ui->discartCarBasePushButton, ui->canBaseStatusLabel,
                 {ui->canBaseIdComboBox, ui->autodetectCanTsPushButton}}),
@@ -77,6 +80,10 @@ void CanBaseController::wire()
     connect(link, &DeviceInterface::updateCanBaseParamMask, this, &CanBaseController::showSupportedRows);
     connect(link, &DeviceInterface::detectCanBaseTs, this, &CanBaseController::vehicleDetected);
     connect(autodetectCanTimer, &QTimer::timeout, this, &CanBaseController::autodetectCanTimeout);
+    // While a search runs the polling asks for its result instead of the mask.
+    connect(this, &CanBaseController::autodetectSwitched, &statusPoll, [this](bool running) {
+        statusPoll.setActivity(StatusPollController::Activity::CanAutodetect, running);
+    });
     connect(&configSource, &ConfigController::readStarted, this, &CanBaseController::readStarted);
     // Before the window resets the page: its reset records no edit.
     reactions->addGate({DEV_DISCONNECTED, DEV_READ_CONFIG}, this, [this](DevStates) {

@@ -14,6 +14,7 @@
 class CanScanController;
 class ConfigController;
 class ModelSetupController;
+class StatusPollController;
 class QTimer;
 
 // The CAN base page: the vehicle programme the tracker decodes the bus with,
@@ -28,7 +29,7 @@ class CanBaseController : public FeatureController
 
 public:
     CanBaseController(const WindowContext &context, ConfigController &config, CanScanController &scan,
-                      ModelSetupController &modelSetup);
+                      ModelSetupController &modelSetup, StatusPollController &statusPoll);
 
     void wire() override;
     void reset() override;
@@ -86,6 +87,7 @@ private:
     ConfigController &configSource;
     CanScanController &scan;
     ModelSetupController &modelSetup;
+    StatusPollController &statusPoll;
     CanLiveControls controls;
     uint canBaseProgId = 0;
     bool mismatch = false;

@@ -8,7 +8,8 @@
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "files/filesystemcontroller.h"
+#include "monitor/statuspollcontroller.h"
+#include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "online/appupdatecontroller.h"
@@ -70,15 +71,16 @@ const char *maskStyle(bool checked, bool trackerBit)
 
 } // namespace
 
-ExtCanBaseController::ExtCanBaseController(const WindowContext &context, FileSystemController &fileSystem,
+ExtCanBaseController::ExtCanBaseController(const WindowContext &context, FsRequestRouter &fileSystem,
                                            ConfigController &config, ModelSetupController &modelSetup,
-                                           AppUpdateController &appUpdate)
+                                           AppUpdateController &appUpdate, StatusPollController &statusPoll)
     : FeatureController(context, QStringLiteral("extCanBase")),
       fileSystem(fileSystem),
       config(config),
       configSource(config),
       modelSetup(modelSetup),
       appUpdate(appUpdate),
+      statusPoll(statusPoll),
       uploadTimer(new QTimer(this))
 {
     const QString folderSetting = settingValue(QStringLiteral("Device"), QStringLiteral("ExtCanBaseProgPath")).toString();
@@ -108,12 +110,15 @@ void ExtCanBaseController::wire()
     connect(this, &ExtCanBaseController::checkExistFile, link, &DeviceInterface::checkExistFile);
     connect(this, &ExtCanBaseController::overwriteDevFile, link, &DeviceInterface::delFileBeforeWrite);
     connect(this, &ExtCanBaseController::writeNewDevFile, link, &DeviceInterface::makeFileBeforeWrite);
-    connect(link, &DeviceInterface::answerCheckExistFile, this, &ExtCanBaseController::fileChecked);
     connect(link, &DeviceInterface::updateExtCanBaseValues, this, &ExtCanBaseController::showValues);
     connect(window, &MainWindow::pageShown, this, &ExtCanBaseController::showPage);
     connect(&configSource, &ConfigController::extCanBaseUploadNeeded, this, &ExtCanBaseController::uploadBeforeWrite);
     connect(&configSource, &ConfigController::fillNeeded, this, &ExtCanBaseController::applyMasks);
     connect(&appUpdate, &AppUpdateController::canBaseDownloaded, this, &ExtCanBaseController::replaceBase);
+    // The live values are asked while the enlarged table is open, whatever the page.
+    connect(this, &ExtCanBaseController::enlargedTableSwitched, &statusPoll, [this](bool open) {
+        statusPoll.setActivity(StatusPollController::Activity::CanBaseTableOpen, open);
+    });
     connect(ui->extCanBaseIdComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ExtCanBaseController::programmeChanged);
     connect(ui->applyCurExtCanBasePushButton, &QPushButton::clicked, this, &ExtCanBaseController::startUpload);
@@ -128,8 +133,10 @@ void ExtCanBaseController::wire()
                            &ExtCanBaseController::onProgramLoaded);
     reactions->addReaction({DEV_DISCONNECTED, DEV_NOT_RESPOND, DEV_FILE_WRITE_ERROR}, this,
                            &ExtCanBaseController::onUploadBroken);
-    fileSystem.addStep(FileSystemController::Event::LoggedIn, FileSystemController::Waiter::CanBaseProgram, this,
+    fileSystem.addStep(FsRequestRouter::Event::LoggedIn, FsRequestRouter::Waiter::CanBaseProgram, this,
                        [this] { return checkProgramFile(); });
+    fileSystem.addExistsStep(FsRequestRouter::Waiter::CanBaseProgram, this,
+                             [this](bool exists) { fileChecked(exists); });
 }
 
 // ---- The programme and its table ----
@@ -376,9 +383,8 @@ void ExtCanBaseController::startUpload()
     }
     uploading = true;
     link->canBaseUploadActive = true;
-    window->waitEndReadStatus();
     loggingIn = true;
-    if (!fileSystem.logIn()) {
+    if (!fileSystem.authDevFs()) {
         endUpload(tr("Не удалось войти в файловую систему терминала"));
         return;
     }

@@ -13,8 +13,9 @@
 
 class AppUpdateController;
 class ConfigController;
-class FileSystemController;
+class FsRequestRouter;
 class ModelSetupController;
+class StatusPollController;
 class QCheckBox;
 class QTimer;
 #include "shell/resizabletableform.h"
@@ -33,8 +34,9 @@ public:
     static constexpr int loginBoundMs = 10000;
     static constexpr int uploadBoundMs = 120000;
 
-    ExtCanBaseController(const WindowContext &context, FileSystemController &fileSystem, ConfigController &config,
-                         ModelSetupController &modelSetup, AppUpdateController &appUpdate);
+    ExtCanBaseController(const WindowContext &context, FsRequestRouter &fileSystem, ConfigController &config,
+                         ModelSetupController &modelSetup, AppUpdateController &appUpdate,
+                         StatusPollController &statusPoll);
 
     void wire() override;
 
@@ -83,11 +85,12 @@ private:
     void endUpload(const QString &failure);
     void showPage(int page);
 
-    FileSystemController &fileSystem;
+    FsRequestRouter &fileSystem;
     CanConfig config;
     ConfigController &configSource;
     ModelSetupController &modelSetup;
     AppUpdateController &appUpdate;
+    StatusPollController &statusPoll;
     QByteArray programme;
     bool uploading = false;
     bool loggingIn = false;

@@ -6,18 +6,14 @@
 #include <QDebug>
 #include <QFileInfo>
 
-namespace {
-
 // A path from outside that would change what a file-system line asks is refused.
-bool refusedPath(const QString &path)
+bool FileTransfer::refusedPath(const QString &path)
 {
     if (FsParse::safePath(path))
         return false;
     qWarning().noquote() << QStringLiteral("E::File path refused: it holds \",\", \"|\", \";\" or a line break.");
     return true;
 }
-
-} // namespace
 
 FileTransfer::FileTransfer(DeviceInterface &device)
     : QObject(&device), dev(device)
@@ -446,7 +442,9 @@ void FileTransfer::writeAnswer(const FsParse::WriteAck &ack)
     // Rejected, or accepted with a count that cannot be right: the block goes again.
     if (ack.status != FsParse::Ok && ack.status != FsParse::Error && ack.status != FsParse::WriteError)
         return;
-    if (++writeErrorCount < 3) {
+    // A block goes again up to three times; the fourth rejection in a row ends the upload.
+    if (writeErrorCount < 3) {
+        ++writeErrorCount;
         sendWriteBlock();
         return;
     }

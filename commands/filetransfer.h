@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class DeviceInterface;
 
 // The tracker file system seen from the link: listings, create, delete, and
@@ -17,8 +19,9 @@ class DeviceInterface;
 // Read: "RdDir" of the file gives its size, then "RdFile" blocks of at most
 // the link's block size, each asked when the previous one has arrived, until
 // the size is reached. Write: the whole PC file is held in memory and sent in
-// "WrFile" blocks from the start offset; a rejected block is sent again, and
-// the third rejection in a row ends the upload and deletes the partial file.
+// "WrFile" blocks from the start offset; a rejected block is sent again up to
+// three times, and the fourth rejection in a row ends the upload and deletes
+// the partial file.
 class FileTransfer : public QObject
 {
     Q_OBJECT
@@ -61,9 +64,25 @@ public:
     // The folder of the running file operation is listed again.
     void listAgain();
 
+    // Requests of the file browser (commands/fsrequests.cpp). Directories end
+    // in "/" and are joined to names as they are; a create, delete or move
+    // that the tracker accepts lists the directory again.
+    void makeFile(const QString &dir, const QString &name);
+    void makeDirectory(const QString &dir, const QString &name);
+    void delFile(const QString &dir, const QString &name);
+    // Moves oldPath to newPath (both whole tracker paths); dir is listed afterwards.
+    void moveFile(const QString &dir, const QString &oldPath, const QString &newPath);
+    void renameFile(const QString &dir, const QString &oldName, const QString &newName);
+    // "TSTFILE": the tracker's size and CRC-32 of one of its files.
+    void checkFile(const QString &filePath);
+    // Calls `then` after msec milliseconds unless the link is gone by then
+    // (a pause between two requests, without a nested event loop).
+    void delayMs(int msec, std::function<void()> then);
+
 private:
     explicit FileTransfer(DeviceInterface &dev);
 
+    static bool refusedPath(const QString &path);
     void send(quint16 id, const QString &line);
     void sendWriteBlock();
     void sendReadBlock();

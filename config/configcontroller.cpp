@@ -3,7 +3,7 @@
 #include "catalogue/db_worker.h"
 #include "core/apppaths.h"
 #include "core/prompt.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/linkstatereactions.h"
@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QSignalMapper>
 
-ConfigController::ConfigController(const WindowContext &context, FileSystemController &fileSystem)
+ConfigController::ConfigController(const WindowContext &context, FsRequestRouter &fileSystem)
     : FeatureController(context, QStringLiteral("config")),
       fileSystem(fileSystem)
 {
@@ -59,8 +59,8 @@ void ConfigController::wire()
     reactions->addReaction({DEV_READ_CONFIG}, this, &ConfigController::onReadStarted);
     window->addCloseGuard(this, [this] { return writeBeforeClosing(); });
 
-    using Event = FileSystemController::Event;
-    using Waiter = FileSystemController::Waiter;
+    using Event = FsRequestRouter::Event;
+    using Waiter = FsRequestRouter::Waiter;
     fileSystem.addStep(Event::LoggedIn, Waiter::ConfigSave, this, [this] { return readScriptToSave(); });
     fileSystem.addStep(Event::FileRead, Waiter::ConfigSave, this, [this] { return scriptToSaveRead(); });
 }
@@ -181,7 +181,8 @@ bool ConfigController::writeBeforeClosing()
     if (answer == Prompt::No)
         return true;
     if (answer == Prompt::Yes) {
-        window->waitEndReadStatus();
+        if (!window->waitEndReadStatus())
+            return false;
         window->closeAfterRestart();
         writeChanges();
     }

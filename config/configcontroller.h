@@ -10,7 +10,7 @@
 #include <QList>
 #include <QStringList>
 
-class FileSystemController;
+class FsRequestRouter;
 class QSignalMapper;
 
 // The tracker's configuration in the window: the read copy (what the tracker
@@ -23,7 +23,7 @@ class ConfigController : public FeatureController
     Q_OBJECT
 
 public:
-    ConfigController(const WindowContext &context, FileSystemController &fileSystem);
+    ConfigController(const WindowContext &context, FsRequestRouter &fileSystem);
 
     void wire() override;
     void reset() override;
@@ -78,7 +78,7 @@ private:
     bool readScriptToSave();
     bool scriptToSaveRead();
 
-    FileSystemController &fileSystem;
+    FsRequestRouter &fileSystem;
     QJsonObject configFromDevice;
     QJsonObject workingConfig;
     QJsonObject changedConfig;

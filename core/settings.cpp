@@ -52,6 +52,9 @@ const QVector<SettingDefinition> &definitionTable()
         {"Device", "ScriptDirectory", Type::Text, "/eeprom/", Missing::Written},
         {"Device", "SnapshotDirectory", Type::Text, "/flash/camera/", Missing::Written},
         {"Device", "ExtCanBaseProgPath", Type::Text, "/eeprom/", Missing::Written},
+        // The key the file-system login code is derived with from the serial
+        // number (commands/fslogincode.h); never logged, not written unless set.
+        {"Device", "FsLoginKey", Type::Text, "t8Wq3Hn6Zc1Ks5Vb9Rd2Jx4M", Missing::Kept},
         {"Device", "VID", Type::Text, QVariant(), Missing::Kept},
         {"Device", "PID", Type::Text, QVariant(), Missing::Kept},
 
@@ -120,6 +123,13 @@ const QVector<SettingDefinition> &definitionTable()
         {"Pawn", "AutoIndent", Type::Bool, true, Missing::Kept},
         {"Pawn", "ChangeTabs", Type::Bool, true, Missing::Kept},
         {"Pawn", "SpaceCount", Type::Int, 2, Missing::Kept},
+
+        // The servers the system check list accepts as main server: the
+        // maker's telematics gateway (host name and address) and the
+        // ERA-GLONASS server. Placeholders until a deployment sets its own.
+        {"SystemReport", "GatewayHost", Type::Text, "gateway.example.net", Missing::Written},
+        {"SystemReport", "GatewayAddress", Type::Text, "192.0.2.10", Missing::Written},
+        {"SystemReport", "EraGlonassAddress", Type::Text, "192.0.2.20", Missing::Written},
     };
     return table;
 }

@@ -302,7 +302,7 @@ INSERT INTO group_test VALUES(302,NULL,'levelDbgcomboBox;Только крити
 INSERT INTO group_test VALUES(304,NULL,'lightCheckBox;true',NULL,'lightCheckBox;true','lightCheckBox;true');
 INSERT INTO group_test VALUES(306,NULL,'llsReport;true',NULL,'llsReport;true','llsReport;true');
 INSERT INTO group_test VALUES(309,NULL,'longNetList;true',NULL,'longNetList;true','longNetList;true');
-INSERT INTO group_test VALUES(311,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1');
+INSERT INTO group_test VALUES(311,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1');
 INSERT INTO group_test VALUES(315,NULL,'maxPackSizeLine;true',NULL,'maxPackSizeLine;true','maxPackSizeLine;true');
 INSERT INTO group_test VALUES(316,NULL,'melodyComboBox;Мелодия 1,Мелодия 2,Мелодия 3,Мелодия 4,Мелодия 5',NULL,'melodyComboBox;Melody 1,Melody 2,Melody 3,Melody 4,Melody 5','melodyComboBox;Melodía 1,Melodía 2,Melodía 3,Melodía 4,Melodía 5');
 INSERT INTO group_test VALUES(329,NULL,'minBetweenPointsLine;true',NULL,'minBetweenPointsLine;true','minBetweenPointsLine;true');
@@ -604,7 +604,7 @@ INSERT INTO group_702_v2 VALUES(300,NULL,'lbsCheckBox;true',NULL,'lbsCheckBox;tr
 INSERT INTO group_702_v2 VALUES(302,NULL,'levelDbgcomboBox;Только критические:F,Ошибки:E,Предупреждения:W,Информация:I,Отладка:D',NULL,'levelDbgcomboBox;Fatal only:F,Errors:E,Warnings:W,Information:I,Debug:D','levelDbgcomboBox;Solo fatales:F,Errores:E,Advertencias:W,Información:I,Depuración:D');
 INSERT INTO group_702_v2 VALUES(309,NULL,'llsReport;true',NULL,'llsReport;true','llsReport;true');
 INSERT INTO group_702_v2 VALUES(311,NULL,'longNetList;false',NULL,'longNetList;false','longNetList;false');
-INSERT INTO group_702_v2 VALUES(315,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1');
+INSERT INTO group_702_v2 VALUES(315,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1');
 INSERT INTO group_702_v2 VALUES(316,NULL,'maxPackSizeLine;true',NULL,'maxPackSizeLine;true','maxPackSizeLine;true');
 INSERT INTO group_702_v2 VALUES(337,NULL,'melodyComboBox;Мелодия 1,Мелодия 2,Мелодия 3,Мелодия 4,Мелодия 5',NULL,'melodyComboBox;Melody 1,Melody 2,Melody 3,Melody 4,Melody 5','melodyComboBox;Melodía 1,Melodía 2,Melodía 3,Melodía 4,Melodía 5');
 INSERT INTO group_702_v2 VALUES(339,NULL,'minBetweenPointsLine;true',NULL,'minBetweenPointsLine;true','minBetweenPointsLine;true');
@@ -820,7 +820,7 @@ INSERT INTO group_702 VALUES(302,NULL,'lbsCheckBox;true',NULL,'lbsCheckBox;true'
 INSERT INTO group_702 VALUES(309,NULL,'levelDbgcomboBox;Только критические:F,Ошибки:E,Предупреждения:W,Информация:I,Отладка:D',NULL,'levelDbgcomboBox;Fatal only:F,Errors:E,Warnings:W,Information:I,Debug:D','levelDbgcomboBox;Solo fatales:F,Errores:E,Advertencias:W,Información:I,Depuración:D');
 INSERT INTO group_702 VALUES(311,NULL,'llsReport;true',NULL,'llsReport;true','llsReport;true');
 INSERT INTO group_702 VALUES(315,NULL,'longNetList;false',NULL,'longNetList;false','longNetList;false');
-INSERT INTO group_702 VALUES(316,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1');
+INSERT INTO group_702 VALUES(316,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1');
 INSERT INTO group_702 VALUES(337,NULL,'maxPackSizeLine;true',NULL,'maxPackSizeLine;true','maxPackSizeLine;true');
 INSERT INTO group_702 VALUES(339,NULL,'melodyComboBox;Мелодия 1,Мелодия 2,Мелодия 3,Мелодия 4,Мелодия 5',NULL,'melodyComboBox;Melody 1,Melody 2,Melody 3,Melody 4,Melody 5','melodyComboBox;Melodía 1,Melodía 2,Melodía 3,Melodía 4,Melodía 5');
 INSERT INTO group_702 VALUES(341,NULL,'minBetweenPointsLine;true',NULL,'minBetweenPointsLine;true','minBetweenPointsLine;true');
@@ -1035,7 +1035,7 @@ INSERT INTO group_703 VALUES(337,NULL,'lbsCheckBox;true',NULL,'lbsCheckBox;true'
 INSERT INTO group_703 VALUES(339,NULL,'levelDbgcomboBox;Только критические:F,Ошибки:E,Предупреждения:W,Информация:I,Отладка:D',NULL,'levelDbgcomboBox;Fatal only:F,Errors:E,Warnings:W,Information:I,Debug:D','levelDbgcomboBox;Solo fatales:F,Errores:E,Advertencias:W,Información:I,Depuración:D');
 INSERT INTO group_703 VALUES(341,NULL,'llsReport;true',NULL,'llsReport;true','llsReport;true');
 INSERT INTO group_703 VALUES(343,NULL,'longNetList;true',NULL,'longNetList;true','longNetList;true');
-INSERT INTO group_703 VALUES(345,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1');
+INSERT INTO group_703 VALUES(345,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1');
 INSERT INTO group_703 VALUES(349,NULL,'maxPackSizeLine;true',NULL,'maxPackSizeLine;true','maxPackSizeLine;true');
 INSERT INTO group_703 VALUES(361,NULL,'melodyComboBox;Мелодия 1,Мелодия 2,Мелодия 3,Мелодия 4,Мелодия 5',NULL,'melodyComboBox;Melody 1,Melody 2,Melody 3,Melody 4,Melody 5','melodyComboBox;Melodía 1,Melodía 2,Melodía 3,Melodía 4,Melodía 5');
 INSERT INTO group_703 VALUES(363,NULL,'minBetweenPointsLine;true',NULL,'minBetweenPointsLine;true','minBetweenPointsLine;true');
@@ -1255,7 +1255,7 @@ INSERT INTO group_704 VALUES(311,NULL,'levelDbgcomboBox;Только крити�
 INSERT INTO group_704 VALUES(315,NULL,'lightCheckBox;true',NULL,'lightCheckBox;true','lightCheckBox;true');
 INSERT INTO group_704 VALUES(316,NULL,'llsReport;true',NULL,'llsReport;true','llsReport;true');
 INSERT INTO group_704 VALUES(329,NULL,'longNetList;true',NULL,'longNetList;true','longNetList;true');
-INSERT INTO group_704 VALUES(332,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1');
+INSERT INTO group_704 VALUES(332,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1');
 INSERT INTO group_704 VALUES(335,NULL,'maxPackSizeLine;true',NULL,'maxPackSizeLine;true','maxPackSizeLine;true');
 INSERT INTO group_704 VALUES(337,NULL,'melodyComboBox;Мелодия 1,Мелодия 2,Мелодия 3,Мелодия 4,Мелодия 5',NULL,'melodyComboBox;Melody 1,Melody 2,Melody 3,Melody 4,Melody 5','melodyComboBox;Melodía 1,Melodía 2,Melodía 3,Melodía 4,Melodía 5');
 INSERT INTO group_704 VALUES(339,NULL,'minBetweenPointsLine;true',NULL,'minBetweenPointsLine;true','minBetweenPointsLine;true');
@@ -1518,7 +1518,7 @@ INSERT INTO group_710_v2 VALUES(302,NULL,'levelDbgcomboBox;Только крит
 INSERT INTO group_710_v2 VALUES(304,NULL,'lightCheckBox;true',NULL,'lightCheckBox;true','lightCheckBox;true');
 INSERT INTO group_710_v2 VALUES(306,NULL,'llsReport;true',NULL,'llsReport;true','llsReport;true');
 INSERT INTO group_710_v2 VALUES(309,NULL,'longNetList;true',NULL,'longNetList;true','longNetList;true');
-INSERT INTO group_710_v2 VALUES(311,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1');
+INSERT INTO group_710_v2 VALUES(311,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1');
 INSERT INTO group_710_v2 VALUES(315,NULL,'maxPackSizeLine;true',NULL,'maxPackSizeLine;true','maxPackSizeLine;true');
 INSERT INTO group_710_v2 VALUES(316,NULL,'melodyComboBox;Мелодия 1,Мелодия 2,Мелодия 3,Мелодия 4,Мелодия 5',NULL,'melodyComboBox;Melody 1,Melody 2,Melody 3,Melody 4,Melody 5','melodyComboBox;Melodía 1,Melodía 2,Melodía 3,Melodía 4,Melodía 5');
 INSERT INTO group_710_v2 VALUES(329,NULL,'minBetweenPointsLine;true',NULL,'minBetweenPointsLine;true','minBetweenPointsLine;true');
@@ -1825,7 +1825,7 @@ INSERT INTO group_710 VALUES(302,NULL,'levelDbgcomboBox;Только крити�
 INSERT INTO group_710 VALUES(304,NULL,'lightCheckBox;true',NULL,'lightCheckBox;true','lightCheckBox;true');
 INSERT INTO group_710 VALUES(306,NULL,'llsReport;true',NULL,'llsReport;true','llsReport;true');
 INSERT INTO group_710 VALUES(309,NULL,'longNetList;true',NULL,'longNetList;true','longNetList;true');
-INSERT INTO group_710 VALUES(311,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1');
+INSERT INTO group_710 VALUES(311,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1');
 INSERT INTO group_710 VALUES(315,NULL,'maxPackSizeLine;true',NULL,'maxPackSizeLine;true','maxPackSizeLine;true');
 INSERT INTO group_710 VALUES(316,NULL,'melodyComboBox;Мелодия 1,Мелодия 2,Мелодия 3,Мелодия 4,Мелодия 5',NULL,'melodyComboBox;Melody 1,Melody 2,Melody 3,Melody 4,Melody 5','melodyComboBox;Melodía 1,Melodía 2,Melodía 3,Melodía 4,Melodía 5');
 INSERT INTO group_710 VALUES(329,NULL,'minBetweenPointsLine;true',NULL,'minBetweenPointsLine;true','minBetweenPointsLine;true');
@@ -2131,7 +2131,7 @@ INSERT INTO group_710_B VALUES(311,NULL,'levelDbgcomboBox;Только крит�
 INSERT INTO group_710_B VALUES(315,NULL,'lightCheckBox;true',NULL,'lightCheckBox;true','lightCheckBox;true');
 INSERT INTO group_710_B VALUES(316,NULL,'llsReport;true',NULL,'llsReport;true','llsReport;true');
 INSERT INTO group_710_B VALUES(329,NULL,'longNetList;true',NULL,'longNetList;true','longNetList;true');
-INSERT INTO group_710_B VALUES(332,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1');
+INSERT INTO group_710_B VALUES(332,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1');
 INSERT INTO group_710_B VALUES(335,NULL,'maxPackSizeLine;true',NULL,'maxPackSizeLine;true','maxPackSizeLine;true');
 INSERT INTO group_710_B VALUES(337,NULL,'melodyComboBox;Мелодия 1,Мелодия 2,Мелодия 3,Мелодия 4,Мелодия 5',NULL,'melodyComboBox;Melody 1,Melody 2,Melody 3,Melody 4,Melody 5','melodyComboBox;Melodía 1,Melodía 2,Melodía 3,Melodía 4,Melodía 5');
 INSERT INTO group_710_B VALUES(339,NULL,'minBetweenPointsLine;true',NULL,'minBetweenPointsLine;true','minBetweenPointsLine;true');
@@ -2383,7 +2383,7 @@ INSERT INTO group_711 VALUES(304,NULL,'lbsCheckBox;true',NULL,'lbsCheckBox;true'
 INSERT INTO group_711 VALUES(306,NULL,'levelDbgcomboBox;Только критические:F,Ошибки:E,Предупреждения:W,Информация:I,Отладка:D',NULL,'levelDbgcomboBox;Fatal only:F,Errors:E,Warnings:W,Information:I,Debug:D','levelDbgcomboBox;Solo fatales:F,Errores:E,Advertencias:W,Información:I,Depuración:D');
 INSERT INTO group_711 VALUES(309,NULL,'llsReport;true',NULL,'llsReport;true','llsReport;true');
 INSERT INTO group_711 VALUES(311,NULL,'longNetList;true',NULL,'longNetList;true','longNetList;true');
-INSERT INTO group_711 VALUES(315,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1');
+INSERT INTO group_711 VALUES(315,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1');
 INSERT INTO group_711 VALUES(316,NULL,'maxPackSizeLine;true',NULL,'maxPackSizeLine;true','maxPackSizeLine;true');
 INSERT INTO group_711 VALUES(329,NULL,'melodyComboBox;Мелодия 1,Мелодия 2,Мелодия 3,Мелодия 4,Мелодия 5',NULL,'melodyComboBox;Melody 1,Melody 2,Melody 3,Melody 4,Melody 5','melodyComboBox;Melodía 1,Melodía 2,Melodía 3,Melodía 4,Melodía 5');
 INSERT INTO group_711 VALUES(332,NULL,'minBetweenPointsLine;true',NULL,'minBetweenPointsLine;true','minBetweenPointsLine;true');
@@ -2642,7 +2642,7 @@ INSERT INTO group_712 VALUES(311,NULL,'levelDbgcomboBox;Только крити�
 INSERT INTO group_712 VALUES(315,NULL,'lightCheckBox;true',NULL,'lightCheckBox;true','lightCheckBox;true');
 INSERT INTO group_712 VALUES(316,NULL,'llsReport;true',NULL,'llsReport;true','llsReport;true');
 INSERT INTO group_712 VALUES(329,NULL,'longNetList;true',NULL,'longNetList;true','longNetList;true');
-INSERT INTO group_712 VALUES(332,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1');
+INSERT INTO group_712 VALUES(332,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1');
 INSERT INTO group_712 VALUES(335,NULL,'maxPackSizeLine;true',NULL,'maxPackSizeLine;true','maxPackSizeLine;true');
 INSERT INTO group_712 VALUES(337,NULL,'melodyComboBox;Мелодия 1,Мелодия 2,Мелодия 3,Мелодия 4,Мелодия 5',NULL,'melodyComboBox;Melody 1,Melody 2,Melody 3,Melody 4,Melody 5','melodyComboBox;Melodía 1,Melodía 2,Melodía 3,Melodía 4,Melodía 5');
 INSERT INTO group_712 VALUES(339,NULL,'minBetweenPointsLine;true',NULL,'minBetweenPointsLine;true','minBetweenPointsLine;true');
@@ -2928,7 +2928,7 @@ INSERT INTO group_714 VALUES(309,NULL,'lbsCheckBox;true',NULL,'lbsCheckBox;true'
 INSERT INTO group_714 VALUES(311,NULL,'levelDbgcomboBox;Только критические:F,Ошибки:E,Предупреждения:W,Информация:I,Отладка:D',NULL,'levelDbgcomboBox;Fatal only:F,Errors:E,Warnings:W,Information:I,Debug:D','levelDbgcomboBox;Solo fatales:F,Errores:E,Advertencias:W,Información:I,Depuración:D');
 INSERT INTO group_714 VALUES(315,NULL,'llsReport;true',NULL,'llsReport;true','llsReport;true');
 INSERT INTO group_714 VALUES(316,NULL,'longNetList;true',NULL,'longNetList;true','longNetList;true');
-INSERT INTO group_714 VALUES(329,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1');
+INSERT INTO group_714 VALUES(329,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1');
 INSERT INTO group_714 VALUES(332,NULL,'maxPackSizeLine;true',NULL,'maxPackSizeLine;true','maxPackSizeLine;true');
 INSERT INTO group_714 VALUES(335,NULL,'melodyComboBox;Мелодия 1,Мелодия 2,Мелодия 3,Мелодия 4,Мелодия 5',NULL,'melodyComboBox;Melody 1,Melody 2,Melody 3,Melody 4,Melody 5','melodyComboBox;Melodía 1,Melodía 2,Melodía 3,Melodía 4,Melodía 5');
 INSERT INTO group_714 VALUES(337,NULL,'minBetweenPointsLine;true',NULL,'minBetweenPointsLine;true','minBetweenPointsLine;true');
@@ -3196,7 +3196,7 @@ INSERT INTO group_715 VALUES(302,NULL,'levelDbgcomboBox;Только крити�
 INSERT INTO group_715 VALUES(304,NULL,'lightCheckBox;true',NULL,'lightCheckBox;true','lightCheckBox;true');
 INSERT INTO group_715 VALUES(306,NULL,'llsReport;true',NULL,'llsReport;true','llsReport;true');
 INSERT INTO group_715 VALUES(309,NULL,'longNetList;true',NULL,'longNetList;true','longNetList;true');
-INSERT INTO group_715 VALUES(311,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Orvik:2,Wialon Combine:3,NDTP:4:1');
+INSERT INTO group_715 VALUES(311,NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1',NULL,'mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1','mainServProtoComboBox;Wialon IPS:0,EGTS:1,Wialon Combine:2,Orvik:3,NDTP:4:1');
 INSERT INTO group_715 VALUES(315,NULL,'maxPackSizeLine;true',NULL,'maxPackSizeLine;true','maxPackSizeLine;true');
 INSERT INTO group_715 VALUES(316,NULL,'melodyComboBox;Мелодия 1,Мелодия 2,Мелодия 3,Мелодия 4,Мелодия 5',NULL,'melodyComboBox;Melody 1,Melody 2,Melody 3,Melody 4,Melody 5','melodyComboBox;Melodía 1,Melodía 2,Melodía 3,Melodía 4,Melodía 5');
 INSERT INTO group_715 VALUES(329,NULL,'minBetweenPointsLine;true',NULL,'minBetweenPointsLine;true','minBetweenPointsLine;true');

@@ -262,8 +262,8 @@ COMMON_ELEMENTS = {
     "mainServProtoComboBox": [
         ("combo", t("Wialon IPS"), ["0"]),
         ("combo", t("EGTS"), ["1"]),
-        ("combo", t("Orvik"), ["2"]),
-        ("combo", t("Wialon Combine"), ["3"]),
+        ("combo", t("Wialon Combine"), ["2"]),
+        ("combo", t("Orvik"), ["3"]),
         ("combo", t("NDTP", "NDTP", "NDTP"), ["4", "1"]),
     ],
     "serverBox_2": ON,

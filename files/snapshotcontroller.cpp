@@ -2,96 +2,256 @@
 
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsnames.h"
+#include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSaveFile>
 
-SnapshotController::SnapshotController(const WindowContext &context, FileSystemController &fileSystem)
-    : FeatureController(context, QStringLiteral("snapshots")),
-      fileSystem(fileSystem)
+namespace {
+
+using LinkStateDisplay::Light;
+
+} // namespace
+
+SnapshotController::SnapshotController(const WindowContext &context, FsRequestRouter &fileSystem)
+    : FeatureController(context, QStringLiteral("snapshots")), fileSystem(fileSystem)
 {
     snapshotDirectory = settingValue(QStringLiteral("Device"), QStringLiteral("SnapshotDirectory")).toString();
 }
 
 void SnapshotController::wire()
 {
+    connect(this, &SnapshotController::getSnapShot, link, &DeviceInterface::getSnapShot);
     connect(this, &SnapshotController::getSnapShotsList, link, &DeviceInterface::getDirectoryList);
-    reactions->addGate({DEV_SNAPSHOT_OK}, this, &SnapshotController::listSnapshots);
-    reactions->addReaction({DEV_SNAPSHOT_OK, DEV_SNAPSHOT_ERROR}, this, &SnapshotController::onDone);
+    connect(link, &DeviceInterface::setSnapshotFilePath, this, &SnapshotController::snapshotPathReported);
+    connect(ui->sendSnapToServerPushButton, &QPushButton::clicked, this, &SnapshotController::sendToRecipient);
+    connect(ui->getSnapShotPushButton, &QPushButton::clicked, this, &SnapshotController::fetchOrAbort);
 
-    using Event = FileSystemController::Event;
-    using Waiter = FileSystemController::Waiter;
+    reactions->addGate({DEV_SNAPSHOT_OK}, this, &SnapshotController::loginForRead);
+    reactions->addReaction({DEV_SNAPSHOT_OK, DEV_SNAPSHOT_ERROR}, this, &SnapshotController::onSnapshotDone);
+    reactions->addReaction({DEV_FILE_READ_ERROR, DEV_READ_ERROR, DEV_DISCONNECTED}, this,
+                           &SnapshotController::onReadFailed);
+
+    using Event = FsRequestRouter::Event;
+    using Waiter = FsRequestRouter::Waiter;
     fileSystem.addStep(Event::LoggedIn, Waiter::Snapshots, this, [this] { return readAfterLogin(); });
     fileSystem.addStep(Event::FileRead, Waiter::Snapshots, this, [this] { return fileRead(); });
     fileSystem.addStep(Event::FileRemoved, Waiter::Snapshots, this, [this] { return fileRemoved(); });
+    fileSystem.addNamesStep(Waiter::Snapshots, this, [this](const QStringList &names) {
+        if (fetching)
+            namesListed(names);
+    });
 }
 
-bool SnapshotController::listSnapshots(DevStates)
+int SnapshotController::comboValue(const QVariant &data) const
 {
-    if (!listRequested)
+    bool number = false;
+    const int value = data.toInt(&number);
+    return number ? value : 0;
+}
+
+void SnapshotController::restoreButtons()
+{
+    ui->sendSnapToServerPushButton->setEnabled(true);
+    ui->getSnapShotPushButton->setEnabled(true);
+    ui->getSnapShotPushButton->setText(tr("Получить снимок"));
+}
+
+void SnapshotController::sendToRecipient()
+{
+    ui->sendSnapToServerPushButton->setEnabled(false);
+    ui->getSnapShotPushButton->setEnabled(false);
+    const int recipient = comboValue(ui->camServerComboBox->currentData());
+    const int channel = comboValue(ui->camChanelComboBox->currentData());
+    window->displayDeviceStatus(uchar(Light::Yellow), recipient == -1 ? tr("Сохранение фотографии в терминале")
+                                                                      : tr("Отправка фотографии на сервер"));
+    window->waitEndReadStatus();
+    emit getSnapShot(recipient, channel);
+    window->setProgress(0, 0);
+}
+
+void SnapshotController::fetchOrAbort()
+{
+    if (fetching) {
+        abortFetch();
+        return;
+    }
+    fetching = true;
+    snapshotPath.clear();
+    ui->sendSnapToServerPushButton->setEnabled(false);
+    ui->getSnapShotPushButton->setText(tr("Прервать"));
+    window->displayDeviceStatus(uchar(Light::Yellow), tr("Получение фотографии с камеры"));
+    window->waitEndReadStatus();
+    emit getSnapShot(-1, comboValue(ui->camChanelComboBox->currentData()));
+    window->setProgress(0, 0);
+}
+
+void SnapshotController::abortFetch()
+{
+    fetching = false;
+    fileSystem.logout();
+    window->setProgress(0, 1);
+    restoreButtons();
+}
+
+// Only the snapshot being fetched takes the reported path: a picture sent to
+// the tracker's memory by "Передать или сохранить" stays there.
+void SnapshotController::snapshotPathReported(const QString &path)
+{
+    if (fetching)
+        snapshotPath = path;
+}
+
+bool SnapshotController::loginForRead(DevStates)
+{
+    if (!fetching)
         return false;
-    emit listNeeded();
+    window->displayDeviceStatus(uchar(Light::Yellow), tr("Чтение списка фотографий..."));
+    window->setProgress(0, 0);
+    if (!fileSystem.authDevFs(false)) // the card or camera answer holds the link
+        abortFetch();
     return true;
 }
 
-void SnapshotController::onDone(DevStates state)
+void SnapshotController::onSnapshotDone(DevStates state)
 {
     window->setProgress(0, 1);
-    if (state == DEV_SNAPSHOT_OK)
+    if (state == DEV_SNAPSHOT_OK) {
         Prompt::information(window, tr("Информация"), tr("Фотография успешно отправлена"));
-    else
-        emit abortNeeded();
-    enableButtons();
+        restoreButtons();
+    } else {
+        abortFetch();
+    }
+}
+
+// A failed read or a lost link ends the operation; the state's row tells why.
+void SnapshotController::onReadFailed(DevStates state)
+{
+    if (!fetching)
+        return;
+    if (fileChooser)
+        fileChooser->deleteLater();
+    if (state == DEV_DISCONNECTED) {
+        fetching = false;
+        restoreButtons();
+        return;
+    }
+    abortFetch();
 }
 
 bool SnapshotController::readAfterLogin()
 {
-    if (!listRequested)
+    if (!fetching)
         return false;
     if (!snapshotPath.isEmpty())
-        emit readNeeded(snapshotPath);
+        readPath(snapshotPath);
     else
         emit getSnapShotsList(snapshotDirectory);
     return true;
 }
 
+void SnapshotController::namesListed(const QStringList &names)
+{
+    window->setProgress(0, 1);
+    window->displayDeviceStatus(uchar(Light::Green), QString());
+    SelectFileForm::offer(fileChooser, names, window, this,
+                          {[this](const QString &name) { readFile(name); },
+                           [this](const QString &name) { removeFile(name); }, [this] { abortFetch(); }});
+}
+
+void SnapshotController::readFile(const QString &name)
+{
+    readPath(snapshotDirectory + name);
+}
+
+void SnapshotController::readPath(const QString &path)
+{
+    snapshotData.clear();
+    snapshotFileName = path.section(QLatin1Char('/'), -1);
+    window->displayDeviceStatus(uchar(Light::Yellow), tr("Чтение фотографии из терминала..."));
+    link->getFileProperties(path, QString(), 0, &snapshotData);
+}
+
+void SnapshotController::removeFile(const QString &name)
+{
+    link->removeFile(snapshotDirectory, name);
+}
+
 bool SnapshotController::fileRead()
 {
-    if (!listRequested)
+    if (!fetching)
         return false;
-    emit viewNeeded();
+    viewSnapshot();
     return true;
 }
 
-// A file removed from the chooser: the list again while it is open, else
-// the file system is left.
+// A readable picture is shown and goes from the tracker; one that is no
+// JPEG stays there, and the user is told.
+void SnapshotController::viewSnapshot()
+{
+    QPixmap picture;
+    if (!picture.loadFromData(snapshotData, "JPG")) {
+        Prompt::critical(window, tr("Ошибка"),
+                         tr("Снимок ") + snapshotFileName + tr(" не читается как JPEG; он оставлен в терминале."));
+        abortFetch();
+        window->setGlobalState(DEV_READY);
+        return;
+    }
+    lastViewer = new SnapshotViewer(window);
+    connect(lastViewer, &SnapshotViewer::saveSnapshotOnPc, this, &SnapshotController::saveOnPc);
+    lastViewer->setSnapshot(picture);
+    lastViewer->show();
+
+    if (!snapshotPath.isEmpty()) {
+        const int slash = snapshotPath.lastIndexOf(QLatin1Char('/'));
+        link->removeFile(snapshotPath.left(slash + 1), snapshotPath.mid(slash + 1));
+    } else {
+        removeFile(snapshotFileName);
+    }
+    snapshotPath.clear();
+    ui->sendSnapToServerPushButton->setEnabled(true);
+    ui->getSnapShotPushButton->setText(tr("Получить снимок"));
+}
+
+// A removal: the open chooser gets the list again, else the operation ends.
 bool SnapshotController::fileRemoved()
 {
-    if (!listRequested)
+    if (!fetching)
         return false;
-    if (chooser) {
+    if (fileChooser) {
         emit getSnapShotsList(snapshotDirectory);
     } else {
-        listRequested = false;
-        fileSystem.logOut();
+        fetching = false;
+        fileSystem.logout();
+        restoreButtons();
+        window->setGlobalState(DEV_READY);
     }
     return true;
 }
 
-void SnapshotController::chooserRejected()
+void SnapshotController::saveOnPc()
 {
-    listRequested = false;
-    fileSystem.logOut();
-    window->setProgress(0, 1);
-    enableButtons();
-}
-
-void SnapshotController::enableButtons()
-{
-    ui->sendSnapToServerPushButton->setEnabled(true);
-    ui->getSnapShotPushButton->setEnabled(true);
+    const QString lastFolder = settingValue(QStringLiteral("App"), QStringLiteral("SnapDirPath")).toString();
+    const QString startFolder = QDir(lastFolder).exists() ? lastFolder : QString();
+    const QString path = window->getSaveFileDlg(window, tr("Сохранить JPEG файл"), startFolder,
+                                                FsNames::safeFileName(snapshotFileName),
+                                                QStringLiteral("JPEG Files (*.jpg)"));
+    if (path.isEmpty() || snapshotData.isEmpty())
+        return;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(snapshotData) != snapshotData.size() || !out.commit()) {
+        Prompt::critical(window, tr("Ошибка"), tr("Не удалось сохранить снимок в ") + path);
+        return;
+    }
+    writeSetting(QStringLiteral("App"), QStringLiteral("SnapDirPath"), QFileInfo(path).absolutePath());
 }

@@ -2,54 +2,67 @@
 
 #include "shell/featurecontroller.h"
 
+#include "files/selectfileform.h"
+#include "files/snapshotviewer.h"
 #include "link/devstates.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
-class FileSystemController;
-class QWidget;
+class FsRequestRouter;
 
-// The camera snapshots on the tracker: the list read for a choice, the
-// snapshot just taken, the picture shown, the picture sent to the server.
+// The camera page's snapshots: "Передать или сохранить" has the tracker take
+// a picture and send it to a recipient (a server or its own memory);
+// "Получить снимок" has it take one into its memory, then reads it (by the
+// path the tracker reports, or from the snapshot folder, the user picking one
+// of several), shows it in a viewer from which it can be saved as a JPEG file
+// and deletes it on the tracker. While that runs the button reads "Прервать".
 class SnapshotController : public FeatureController
 {
     Q_OBJECT
 
 public:
-    SnapshotController(const WindowContext &context, FileSystemController &fileSystem);
+    SnapshotController(const WindowContext &context, FsRequestRouter &fileSystem);
 
     void wire() override;
 
-public slots:
-    // The user closed the file chooser without a choice.
-    void chooserRejected();
+    bool isFetching() const { return fetching; }
+    SelectFileForm *chooser() const { return fileChooser; }
+    SnapshotViewer *viewer() const { return lastViewer; }
 
 signals:
     // Requests to the link.
+    void getSnapShot(int recipient, int channel);
     void getSnapShotsList(QString folder);
 
-    // The tracker's snapshot list is to be read.
-    void listNeeded();
-    // The snapshot at this tracker path is to be read.
-    void readNeeded(QString path);
-    // The snapshot just read is to be shown.
-    void viewNeeded();
-    // The snapshot read is to be given up.
-    void abortNeeded();
-
 private:
-    bool listSnapshots(DevStates state);
-    void onDone(DevStates state);
+    void sendToRecipient();
+    void fetchOrAbort();
+    void abortFetch();
+    void snapshotPathReported(const QString &path);
+    bool loginForRead(DevStates state);
+    void onSnapshotDone(DevStates state);
+    void onReadFailed(DevStates state);
     bool readAfterLogin();
+    void namesListed(const QStringList &names);
+    void readFile(const QString &name);
+    void readPath(const QString &path);
+    void removeFile(const QString &name);
     bool fileRead();
     bool fileRemoved();
-    void enableButtons();
+    void viewSnapshot();
+    void saveOnPc();
+    void restoreButtons();
+    int comboValue(const QVariant &data) const;
 
-    FileSystemController &fileSystem;
-    bool listRequested = false;
-    // The tracker path of the snapshot just taken; empty: list them all.
-    QString snapshotPath;
+    FsRequestRouter &fileSystem;
     QString snapshotDirectory;
-    QPointer<QWidget> chooser;
+    bool fetching = false;
+    QString snapshotPath; // the tracker path the snapshot answer reported
+    QString snapshotFileName;
+    QByteArray snapshotData; // the picture read last, kept for saving
+    QPointer<SelectFileForm> fileChooser;
+    QPointer<SnapshotViewer> lastViewer;
 };

@@ -1,7 +1,7 @@
 #include "fuel/fuelsensorcontroller.h"
 
 #include "core/prompt.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/linkstatereactions.h"
@@ -30,7 +30,7 @@ const SmoothingLevel kSmoothingLevels[] = {
 
 } // namespace
 
-FuelSensorController::FuelSensorController(const WindowContext &context, FileSystemController &fileSystem)
+FuelSensorController::FuelSensorController(const WindowContext &context, FsRequestRouter &fileSystem)
     : FeatureController(context, QStringLiteral("fuelSensors")),
       fileSystem(fileSystem)
 {
@@ -50,7 +50,7 @@ void FuelSensorController::wire()
     reactions->addReaction({DEV_FLS_FW_WRITE_ERROR, DEV_FLS_FW_CHECK_ERROR, DEV_FLS_FW_UPDATE_ERROR}, this,
                            &FuelSensorController::onUpdateFailed);
     reactions->addGate({DEV_FLS_FW_UPDATE_OK}, this, &FuelSensorController::onUpdated);
-    fileSystem.addStep(FileSystemController::Event::LoggedIn, FileSystemController::Waiter::SensorFirmware, this,
+    fileSystem.addStep(FsRequestRouter::Event::LoggedIn, FsRequestRouter::Waiter::SensorFirmware, this,
                        [this] { return checkFirmwareFile(); });
 }
 

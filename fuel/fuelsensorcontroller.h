@@ -4,7 +4,7 @@
 
 #include "link/devstates.h"
 
-class FileSystemController;
+class FsRequestRouter;
 
 // The fuel level sensors on the tracker's RS-485 line: their page, the
 // smoothing levels offered, and the sensor firmware update.
@@ -13,7 +13,7 @@ class FuelSensorController : public FeatureController
     Q_OBJECT
 
 public:
-    FuelSensorController(const WindowContext &context, FileSystemController &fileSystem);
+    FuelSensorController(const WindowContext &context, FsRequestRouter &fileSystem);
 
     void wire() override;
     void reset() override;
@@ -42,7 +42,7 @@ private:
     void onUpdateFailed(DevStates state);
     bool onUpdated(DevStates state);
 
-    FileSystemController &fileSystem;
+    FsRequestRouter &fileSystem;
     bool updateRunning = false;
     int llsFlsCount = 0;
     int flsManufacturer = 0;

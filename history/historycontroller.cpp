@@ -1,16 +1,46 @@
 #include "history/historycontroller.h"
 
+#include "history/historymodel.h"
+#include "history/historypager.h"
+#include "history/historyrecdateform.h"
+#include "history/historywln.h"
+
+#include "core/prompt.h"
+#include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/eventfilters.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
+#include "shell/resizabletableform.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
+#include <QTableWidget>
+
+namespace {
+
+const QString historyFolderKey = QStringLiteral("HistoryDirPath");
+
+QString existingFolder(const QString &group, const QString &key)
+{
+    const QString folder = settingValue(group, key).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+} // namespace
 
 HistoryController::HistoryController(const WindowContext &context)
     : FeatureController(context, QStringLiteral("history")),
+      pager(new HistoryPager(this)),
       wheelFilter(new MouseWheelEventFilter(this)),
       keyFilter(new KeyUpDownEventFilter(this)),
       resizeFilter(new ResizeGroupBoxFilter(this))
@@ -26,16 +56,54 @@ HistoryController::HistoryController(const WindowContext &context)
 void HistoryController::wire()
 {
     connect(resizeFilter, &ResizeGroupBoxFilter::resizeGropBox, this, &HistoryController::layOutHistoryGroup);
-    connect(this, &HistoryController::getHistoryColumnHeader, link, &DeviceInterface::getHistoryColumnHeader);
     connect(window, &MainWindow::pageShown, this, &HistoryController::showHistoryPage);
+    connect(window, &MainWindow::historyClearNeeded, this, &HistoryController::clearHistory);
     reactions->addReaction({DEV_HISTORY_NOT_FOUND}, this, &HistoryController::onNothingFound);
+
+    // The link.
+    connect(this, &HistoryController::getHistoryColumnHeader, link, &DeviceInterface::getHistoryColumnHeader);
+    connect(this, &HistoryController::getBboxParams, link, &DeviceInterface::getBboxParams);
+    connect(this, &HistoryController::getHistoryRecord, link, &DeviceInterface::getHistoryRecord);
+    // The answers go to the paging, with this controller as the receiving end.
+    connect(link, &DeviceInterface::setHistoryColumnHeader, this,
+            [this](const QStringList &names) { pager->takeHeader(names); });
+    connect(link, &DeviceInterface::answerBboxParams, this,
+            [this](const BBOX_PARAMS &counters) { pager->takeCounters(counters); });
+    connect(link, &DeviceInterface::setRecordParams, this,
+            [this](const QStringList &items) { pager->takeRecords(items); });
+
+    // The reading.
+    connect(pager, &HistoryPager::countersWanted, this, &HistoryController::askCounters);
+    connect(pager, &HistoryPager::recordsWanted, this, &HistoryController::askRecords);
+    connect(pager, &HistoryPager::modelChanged, this, &HistoryController::showModel);
+    connect(pager, &HistoryPager::readEnded, this, &HistoryController::onReadEnded);
+    connect(pager, &HistoryPager::readAllRunning, this, &HistoryController::onReadAllRunning);
+    connect(pager, &HistoryPager::readRangeRunning, this, &HistoryController::onReadRangeRunning);
+    connect(pager, &HistoryPager::searchFailed, this, [this] { window->setGlobalState(DEV_HISTORY_NOT_FOUND); });
+
+    // The table and the page.
+    connect(ui->historyTable->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &HistoryController::scrollChanged);
+    connect(wheelFilter, &MouseWheelEventFilter::scrollUp, this, &HistoryController::scrollUp);
+    connect(wheelFilter, &MouseWheelEventFilter::scrollDown, this, &HistoryController::scrollDown);
+    connect(keyFilter, &KeyUpDownEventFilter::scrollUp, this, &HistoryController::scrollUp);
+    connect(keyFilter, &KeyUpDownEventFilter::scrollDown, this, &HistoryController::scrollDown);
+    connect(ui->historyTable, &QAbstractItemView::doubleClicked, this, &HistoryController::tableDoubleClicked);
+    connect(ui->getAllHistoryPushButton, &QPushButton::clicked, this, [this] { pager->toggleReadAll(); });
+    connect(ui->getRangeHistoryPushButton, &QPushButton::clicked, this, &HistoryController::readRange);
+    connect(ui->searchHistoryByDatePushButton, &QPushButton::clicked, this, &HistoryController::openSearch);
+    connect(ui->openHistoryTablePushButton, &QPushButton::clicked, this, &HistoryController::toggleTableWindow);
+    connect(ui->exportHistoryPushButton, &QPushButton::clicked, this, &HistoryController::exportHistory);
+    connect(window->shortcut(MainWindow::Shortcut::FactoryExport), &QShortcut::activated, this,
+            &HistoryController::exportForFactory);
 }
 
 void HistoryController::showHistoryPage(int page)
 {
     if (page != HISTORY_PAGE)
         return;
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus())
+        return;
     emit getHistoryColumnHeader();
 }
 
@@ -47,4 +115,225 @@ void HistoryController::onNothingFound(DevStates)
 void HistoryController::layOutHistoryGroup()
 {
     layoutTableGroupBox(ui->historyGroupBox, ui->historyTable, ui->historyButtonGroupBox);
+}
+
+void HistoryController::askCounters()
+{
+    window->waitEndReadStatus();
+    emit getBboxParams();
+}
+
+void HistoryController::askRecords(int start, int direction, int count)
+{
+    window->waitEndReadStatus();
+    window->setGlobalState(DEV_HISTORY_READ);
+    window->setProgress(0, 0);
+    emit getHistoryRecord(start, direction, count);
+}
+
+void HistoryController::showModel(HistoryModel *model)
+{
+    QTableView *table = ui->historyTable;
+    table->setModel(model);
+    if (!model)
+        return;
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(20);
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+void HistoryController::onReadEnded()
+{
+    window->setProgress(0, 1);
+    ui->historyTable->resizeColumnsToContents();
+    window->setGlobalState(DEV_READY);
+}
+
+void HistoryController::onReadAllRunning(bool running)
+{
+    ui->getAllHistoryPushButton->setText(running ? tr("Прервать") : tr("Считать всю историю"));
+    if (running)
+        window->setProgress(0, 0);
+}
+
+void HistoryController::onReadRangeRunning(bool running)
+{
+    ui->getRangeHistoryPushButton->setText(running ? tr("Прервать") : tr("Считать диапазон"));
+}
+
+void HistoryController::clearHistory()
+{
+    pager->clear();
+    ui->downHistoryRecLineEdit->clear();
+    ui->upHistoryRecLineEdit->clear();
+}
+
+void HistoryController::scrollChanged(int value)
+{
+    const QScrollBar *bar = ui->historyTable->verticalScrollBar();
+    if (value == bar->maximum())
+        pager->fetchNewer();
+    if (value == 0)
+        pager->fetchOlder(); // nothing while the fetch above runs
+}
+
+void HistoryController::scrollUp()
+{
+    if (ui->historyTable->verticalScrollBar()->value() == 0)
+        pager->fetchOlder();
+}
+
+void HistoryController::scrollDown()
+{
+    const QScrollBar *bar = ui->historyTable->verticalScrollBar();
+    if (bar->value() == bar->maximum())
+        pager->fetchNewer();
+}
+
+int HistoryController::statusModeOf(const HistoryModel &model, int column)
+{
+    static const struct
+    {
+        const char *name;
+        StatusMode mode;
+    } statusColumns[] = {
+        {"Status", TerminalStatusMode}, {"GsmStatus", ModemStatusMode}, {"WifiStatus", WifiStatusMode}};
+    for (const auto &status : statusColumns) {
+        const int found = model.columnIndex(QLatin1String(status.name));
+        if (found >= 0 && found == column)
+            return status.mode;
+    }
+    return -1;
+}
+
+void HistoryController::tableDoubleClicked(const QModelIndex &index)
+{
+    const HistoryModel *model = pager->model();
+    if (!model || !index.isValid())
+        return;
+    const int mode = statusModeOf(*model, index.column());
+    if (mode < 0)
+        return;
+    const int row = ui->historyTable->currentIndex().row();
+    emit statusCalculatorNeeded(model->text(row, index.column()), mode);
+}
+
+void HistoryController::readRange()
+{
+    pager->toggleReadRange(ui->upHistoryRecLineEdit->text(), ui->downHistoryRecLineEdit->text());
+}
+
+void HistoryController::openSearch()
+{
+    if (!pager->model())
+        return;
+    dateForm = new HistoryRecDateForm(window);
+    dateForm->setDate(pager->lastSearchedDay());
+    connect(dateForm.data(), &HistoryRecDateForm::searchRecord, pager, &HistoryPager::searchDay);
+    dateForm->open();
+}
+
+void HistoryController::toggleTableWindow()
+{
+    if (tableForm)
+        switchToSmallTable();
+    else
+        switchToBigTable();
+}
+
+void HistoryController::switchToBigTable()
+{
+    tableForm = new ResizableTableForm(window);
+    tableForm->setGeometry(tableForm->x(), tableForm->y(), 720, 600);
+    tableForm->setWindowTitle(tr("История"));
+    connect(tableForm, &ResizableTableForm::formClosed, this, &HistoryController::switchToSmallTable);
+    ui->historyGroupBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    tableForm->addWidget(ui->historyGroupBox);
+    ui->openHistoryTablePushButton->setIcon(QIcon(QStringLiteral(":/pict/svg/small_map.svg")));
+    tableForm->show();
+}
+
+void HistoryController::switchToSmallTable()
+{
+    ui->historyGroupBox->setParent(ui->historyPage);
+    ui->historyGroupBox->setGeometry(5, 0, 701, 416);
+    ui->historyGroupBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    ui->openHistoryTablePushButton->setIcon(QIcon(QStringLiteral(":/pict/svg/big_map.svg")));
+    ui->historyGroupBox->show();
+    if (tableForm)
+        tableForm->deleteLater();
+    tableForm = nullptr;
+}
+
+QString HistoryController::askExportPath(const QString &filter) const
+{
+    const QString path = window->getSaveFileDlg(window, tr("Экспорт истории"),
+                                                existingFolder(QStringLiteral("App"), historyFolderKey),
+                                                HistoryExport::proposedName(ui->imei_lbl->text()), filter);
+    if (!path.isEmpty())
+        writeSetting(QStringLiteral("App"), historyFolderKey, QFileInfo(path).absolutePath());
+    return path;
+}
+
+bool HistoryController::writeExport(HistoryExport::Format format, const QString &path, const QStringList &header)
+{
+    const HistoryModel &model = *pager->model();
+    QString error;
+    bool written = true;
+    switch (format) {
+    case HistoryExport::Format::Csv:
+        written = HistoryCsv::write(model, path, &error, header);
+        break;
+    case HistoryExport::Format::Xlsx:
+        written = HistoryXlsx::write(model, path, &error);
+        break;
+    case HistoryExport::Format::Wln:
+        written = HistoryWln::write(model, path, &error);
+        break;
+    case HistoryExport::Format::None:
+        return false;
+    }
+    if (!written) {
+        qWarning().noquote() << QStringLiteral("History export failed: %1: %2/C:12").arg(path, error);
+        Prompt::critical(window, tr("Ошибка"), tr("Ошибка сохранения файла"));
+    }
+    return written;
+}
+
+void HistoryController::exportHistory()
+{
+    if (!pager->model())
+        return;
+    const QString path = askExportPath(HistoryExport::fileFilter());
+    if (!path.isEmpty() && pager->model())
+        writeExport(HistoryExport::formatForPath(path), path);
+}
+
+QVector<HistoryCsv::BleSensorLabel> HistoryController::bleSensors() const
+{
+    const QTableWidget *table = ui->bleSensorsTableWidget;
+    QVector<HistoryCsv::BleSensorLabel> sensors(table->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (const auto *type = qobject_cast<const QComboBox *>(table->cellWidget(row, 1)))
+            sensors[row].type = type->currentText();
+        if (const auto *mac = qobject_cast<const QLineEdit *>(table->cellWidget(row, 2)))
+            sensors[row].mac = mac->text();
+    }
+    return sensors;
+}
+
+void HistoryController::exportForFactory()
+{
+    if (window->currentPage() != HISTORY_PAGE || !pager->model())
+        return;
+    const QString path = askExportPath(HistoryExport::factoryFileFilter());
+    if (!path.isEmpty() && pager->model())
+        writeExport(HistoryExport::Format::Csv, path,
+                    HistoryCsv::factoryHeader(pager->model()->headerList(), bleSensors()));
+}
+
+ResizableTableForm *HistoryController::tableWindow() const
+{
+    return tableForm;
 }

@@ -2,14 +2,25 @@
 
 #include "shell/featurecontroller.h"
 
+#include "history/historyexport.h"
 #include "link/devstates.h"
 
+#include <QModelIndex>
+#include <QPointer>
+
+class HistoryModel;
+class HistoryPager;
+class HistoryRecDateForm;
 class KeyUpDownEventFilter;
 class MouseWheelEventFilter;
+class ResizableTableForm;
 class ResizeGroupBoxFilter;
 
-// The black-box history page: its table, paged by the scroll bar, the
-// keys and the wheel.
+// The black-box history page: the table read page by page (the scroll bar,
+// the Up and Down keys and the wheel page it), the whole box, a range, the
+// search by day, the table in a window of its own, and the exports (CSV,
+// XLSX, WLN; Ctrl+Alt+E the CSV for the factory). The reading itself is
+// HistoryPager's; this controller maps it onto the page and the link.
 class HistoryController : public FeatureController
 {
     Q_OBJECT
@@ -19,17 +30,59 @@ public:
 
     void wire() override;
 
+    HistoryPager *historyPager() const { return pager; }
+    // The table's own window; null while the table is on the page.
+    ResizableTableForm *tableWindow() const;
+
+    // The status calculator modes of the status columns.
+    enum StatusMode { TerminalStatusMode = 0, ModemStatusMode = 1, WifiStatusMode = 2 };
+    // The mode of a column of the model; -1 for a column that holds no status word.
+    static int statusModeOf(const HistoryModel &model, int column);
+
 signals:
     // Requests to the link.
     void getHistoryColumnHeader();
+    void getBboxParams();
+    void getHistoryRecord(int recordNum, int direction, int maxRCount);
+
+    // The status calculator is to open for this status word (mode: StatusMode).
+    void statusCalculatorNeeded(QString statusCode, int mode);
 
 private:
     void showHistoryPage(int page);
     void onNothingFound(DevStates state);
     void layOutHistoryGroup();
 
+    void askCounters();
+    void askRecords(int start, int direction, int count);
+    void showModel(HistoryModel *model);
+    void onReadEnded();
+    void onReadAllRunning(bool running);
+    void onReadRangeRunning(bool running);
+    void clearHistory();
+
+    void scrollChanged(int value);
+    void scrollUp();
+    void scrollDown();
+    void tableDoubleClicked(const QModelIndex &index);
+
+    void readRange();
+    void openSearch();
+    void toggleTableWindow();
+    void switchToBigTable();
+    void switchToSmallTable();
+
+    void exportHistory();
+    void exportForFactory();
+    QString askExportPath(const QString &filter) const;
+    bool writeExport(HistoryExport::Format format, const QString &path, const QStringList &header = {});
+    QVector<HistoryCsv::BleSensorLabel> bleSensors() const;
+
+    HistoryPager *pager;
     // Page the table by one record; their signals reach the paging.
     MouseWheelEventFilter *wheelFilter = nullptr;
     KeyUpDownEventFilter *keyFilter = nullptr;
     ResizeGroupBoxFilter *resizeFilter = nullptr;
+    QPointer<ResizableTableForm> tableForm;
+    QPointer<HistoryRecDateForm> dateForm;
 };

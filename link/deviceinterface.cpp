@@ -439,10 +439,16 @@ void DeviceInterface::deliverAnswer()
     if (writeMode)
         writeAnswer = answerText;
     emit answerComplete(pendingCmd, answerText);
-    if (pendingCmd == CMD_BATCH_CONFIG_READ || pendingCmd == CMD_BATCH_STATUS_READ)
+    if (pendingCmd == CMD_BATCH_CONFIG_READ || pendingCmd == CMD_BATCH_STATUS_READ) {
         handleBatchAnswer();
-    else
-        mainParser();
+        return;
+    }
+    const quint16 asked = pendingCmd;
+    mainParser();
+    // The one who asked steps on once the answer has been handled, whether a
+    // handling showed it or not; not when the handling has asked again.
+    if (!answerTimer->isActive())
+        emit answerHandled(asked);
 }
 
 void DeviceInterface::startReadOn(const QString &exchangeLog)

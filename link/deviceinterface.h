@@ -497,6 +497,9 @@ signals:
     // A complete answer, just before it is dispatched under the outstanding
     // request; for observers such as the benchmark and the tests.
     void answerComplete(quint16 commandId, const QString &answer);
+    // The answer to the request `id` has been handled (shown, or dropped when
+    // nothing handles it) and nothing was asked again: who asked may step on.
+    void answerHandled(quint16 id);
 
     // Synchronous queries, answered through direct connections.
     QList<int> getSupportedCommands();

@@ -1,13 +1,13 @@
 #include "monitor/geofencecontroller.h"
 
-#include "files/filesystemcontroller.h"
+#include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 
 #include <QComboBox>
 
-GeofenceController::GeofenceController(const WindowContext &context, FileSystemController &fileSystem)
+GeofenceController::GeofenceController(const WindowContext &context, FsRequestRouter &fileSystem)
     : FeatureController(context, QStringLiteral("geofence")),
       fileSystem(fileSystem)
 {
@@ -18,8 +18,8 @@ void GeofenceController::wire()
     connect(this, &GeofenceController::checkExistFile, link, &DeviceInterface::checkExistFile);
     reactions->addReaction({DEV_GEOFENCE_WRITE_END, DEV_GEOFENCE_WRITE_ERROR}, this, &GeofenceController::onWritten);
 
-    using Event = FileSystemController::Event;
-    using Waiter = FileSystemController::Waiter;
+    using Event = FsRequestRouter::Event;
+    using Waiter = FsRequestRouter::Waiter;
     fileSystem.addStep(Event::LoggedIn, Waiter::Geofence, this, [this] { return checkGeofenceFile(); });
     fileSystem.addStep(Event::FileRead, Waiter::Geofence, this, [this] { return geofenceFileRead(); });
 }

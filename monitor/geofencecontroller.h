@@ -6,7 +6,7 @@
 
 #include <QByteArray>
 
-class FileSystemController;
+class FsRequestRouter;
 
 // The geofences of the map page: the geofence file written to or read from
 // the tracker's file system.
@@ -15,7 +15,7 @@ class GeofenceController : public FeatureController
     Q_OBJECT
 
 public:
-    GeofenceController(const WindowContext &context, FileSystemController &fileSystem);
+    GeofenceController(const WindowContext &context, FsRequestRouter &fileSystem);
 
     void wire() override;
 
@@ -31,7 +31,7 @@ private:
     bool geofenceFileRead();
     void onWritten(DevStates state);
 
-    FileSystemController &fileSystem;
+    FsRequestRouter &fileSystem;
     bool kmlWriteRequested = false;
     bool kmlReadRequested = false;
     QByteArray kmlData;

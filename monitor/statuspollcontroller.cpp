@@ -1,6 +1,9 @@
 #include "monitor/statuspollcontroller.h"
 
+#include "catalogue/modelsetup_plan.h"
+#include "commands/commandid.h"
 #include "core/settings.h"
+#include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
@@ -8,6 +11,7 @@
 #include "shell/navigation.h"
 #include "shell/usbdiscoverycontroller.h"
 
+#include <QDebug>
 #include <QTimer>
 
 StatusPollController::StatusPollController(const WindowContext &context, UsbDiscoveryController &usbDiscovery,
@@ -18,6 +22,9 @@ StatusPollController::StatusPollController(const WindowContext &context, UsbDisc
       statusTimer(new QTimer(this))
 {
     statusTimer->setObjectName(QStringLiteral("statusTimer"));
+    // The period is counted from the end of a cycle; a coarse timer would
+    // stretch it by up to a twentieth.
+    statusTimer->setTimerType(Qt::PreciseTimer);
     statusPollInterval = settingValue(QStringLiteral("Device"), QStringLiteral("GetStatusTime")).toInt();
     savedStatusPollInterval = statusPollInterval;
     statusSurvey = settingValue(QStringLiteral("Survey"), QStringLiteral("Status")).toBool();
@@ -26,10 +33,60 @@ StatusPollController::StatusPollController(const WindowContext &context, UsbDisc
 void StatusPollController::wire()
 {
     connect(link, &DeviceInterface::checkGetStatusState, this, &StatusPollController::getStatusInfo);
+    connect(link, &DeviceInterface::answerHandled, this, &StatusPollController::answerHandled);
+    connect(statusTimer, &QTimer::timeout, this, &StatusPollController::statusTimerTimeout);
     connect(window, &MainWindow::pageShown, this, &StatusPollController::pageShown);
     connect(window, &MainWindow::pollingHeld, this, &StatusPollController::holdForCommand);
     connect(&usbDiscovery, &UsbDiscoveryController::pollingStopNeeded, this, [this] { statusTimer->stop(); });
     connect(&modelSetup, &ModelSetupController::modelSetUp, this, &StatusPollController::takeStatusCommands);
+
+    connect(this, &StatusPollController::getStatus, link, &DeviceInterface::getStatus);
+    connect(this, &StatusPollController::readMultiStatus, link, &DeviceInterface::readMultiStatus);
+    connect(this, &StatusPollController::getOWStatus, link, &DeviceInterface::getOneWireStatus);
+    connect(this, &StatusPollController::getOdometr, link, &DeviceInterface::getOdom);
+    connect(this, &StatusPollController::getBleSensorns, link, &DeviceInterface::getBleSensors);
+    // The other requests go to the link operation of the same name.
+    using Request = void (StatusPollController::*)();
+    using Operation = void (DeviceInterface::*)();
+    const QPair<Request, Operation> sameName[] = {
+        {&StatusPollController::getAnalogInput, &DeviceInterface::getAnalogInput},
+        {&StatusPollController::getFuel, &DeviceInterface::getFuel},
+        {&StatusPollController::getInternalTemp, &DeviceInterface::getInternalTemp},
+        {&StatusPollController::getAccValues, &DeviceInterface::getAccValues},
+        {&StatusPollController::getCanLogData, &DeviceInterface::getCanLogData},
+        {&StatusPollController::getRfid, &DeviceInterface::getRfid},
+        {&StatusPollController::getImeiStatus, &DeviceInterface::getImeiStatus},
+        {&StatusPollController::getIqfreezeParams, &DeviceInterface::getIqfreezeParams},
+        {&StatusPollController::getAccVibValue, &DeviceInterface::getAccVibValue},
+        {&StatusPollController::getPowerParams, &DeviceInterface::getPowerParams},
+        {&StatusPollController::getFmsData, &DeviceInterface::getFmsData},
+        {&StatusPollController::getSats, &DeviceInterface::getSats},
+        {&StatusPollController::getLbsParams, &DeviceInterface::getLbsParams},
+        {&StatusPollController::getBleScanStatus, &DeviceInterface::getBleScanStatus},
+        {&StatusPollController::getCanValues, &DeviceInterface::getCanValues},
+        {&StatusPollController::getModemStatus, &DeviceInterface::getModemStatus},
+        {&StatusPollController::getAmxValues, &DeviceInterface::getAmxValues},
+        {&StatusPollController::getCanScanStatus, &DeviceInterface::getCanScanStatus},
+        {&StatusPollController::getBboxRecCount, &DeviceInterface::getBboxRecCount},
+        {&StatusPollController::getModbusValues, &DeviceInterface::getModbusValues},
+        {&StatusPollController::getTachoValues, &DeviceInterface::getTachoValues},
+        {&StatusPollController::getBleIdValues, &DeviceInterface::getBleIdValues},
+        {&StatusPollController::getScriptState, &DeviceInterface::getScriptState},
+        {&StatusPollController::getOut1State, &DeviceInterface::getOut1State},
+        {&StatusPollController::getCanBaseValues, &DeviceInterface::getCanBaseValues},
+        {&StatusPollController::getCanBaseMaskParams, &DeviceInterface::getCanBaseMaskParams},
+        {&StatusPollController::getEcoValues, &DeviceInterface::getEcoValues},
+        {&StatusPollController::getEcoConfig, &DeviceInterface::getEcoConfig},
+        {&StatusPollController::getGeoValues, &DeviceInterface::getGeoValues},
+        {&StatusPollController::getAutodetectCan, &DeviceInterface::getAutodetectCan},
+        {&StatusPollController::getOutputsStates, &DeviceInterface::getOutputsStates},
+        {&StatusPollController::getWifiBssidList, &DeviceInterface::getWifiBssidList},
+        {&StatusPollController::getWifiStatus, &DeviceInterface::getWifiStatus},
+        {&StatusPollController::getExtCanBaseValues, &DeviceInterface::getExtCanBaseValues},
+    };
+    for (const auto &pair : sameName)
+        connect(this, pair.first, link, pair.second);
+
     reactions->addReaction({DEV_READY}, this, &StatusPollController::onReady);
     // No polling without a tracker, during a read or a program update.
     reactions->addReaction({DEV_DISCONNECTED, DEV_READ_CONFIG, DEV_APP_UPDATE}, this, &StatusPollController::stop);
@@ -37,8 +94,42 @@ void StatusPollController::wire()
 
 void StatusPollController::reset()
 {
-    statusCmdList.clear();
-    statusCmdQueue.clear();
+    walk.setCommands({});
+    outstanding = 0;
+    batchForm = false;
+    fwSupported = false;
+    activities.removeAll(Activity::BleScan);
+    activities.removeAll(Activity::CanScan);
+}
+
+PollConditions StatusPollController::conditions() const
+{
+    PollConditions now;
+    if (const QWidget *page = ui->stackedWidget->currentWidget())
+        now.page = page->objectName();
+    now.fwSupported = fwSupported;
+    now.tankCalibration = isActive(Activity::TankCalibration);
+    now.controlSpill = isActive(Activity::ControlSpill);
+    now.bleScan = isActive(Activity::BleScan);
+    now.canScan = isActive(Activity::CanScan);
+    now.canAutodetect = isActive(Activity::CanAutodetect);
+    now.canBaseTableOpen = isActive(Activity::CanBaseTableOpen);
+    now.useFls2 = ui->useFls2->isChecked();
+    now.useFls2Spill = ui->useFls2Spill->isChecked();
+    return now;
+}
+
+void StatusPollController::setActivity(Activity activity, bool running)
+{
+    activities.removeAll(activity);
+    if (running)
+        activities.append(activity);
+}
+
+bool StatusPollController::pollablePage() const
+{
+    const int page = window->currentPage();
+    return page != TERMINAL_PAGE && page != FS_PAGE;
 }
 
 // The console and files pages are not polled: the files page waits for the
@@ -57,23 +148,90 @@ void StatusPollController::pageShown(int page)
 
 void StatusPollController::getStatusInfo()
 {
-    const int page = window->currentPage();
-    if (page == TERMINAL_PAGE || page == FS_PAGE)
+    if (!pollablePage())
         return;
     statusTimer->stop();
     if (statusSurvey && window->state() == DEV_READY)
         statusTimer->start(statusPollInterval);
 }
 
+void StatusPollController::statusTimerTimeout()
+{
+    if (!pollablePage())
+        return;
+    statusTimer->stop();
+    // Another exchange or a cycle runs: its return to ready arms the timer.
+    if (!statusSurvey || window->state() != DEV_READY)
+        return;
+    statusReadDone = false;
+    qDebug().noquote() << "\n--------------------------Get Status-----------------------------";
+    walk.restart();
+    if (batchForm) {
+        outstanding = 0;
+        emit readMultiStatus(walk.batch(conditions()));
+        return;
+    }
+    outstanding = CMD_STATUS_READ;
+    emit getStatus();
+}
+
+bool StatusPollController::calibrationCycle() const
+{
+    return !batchForm && isActive(Activity::TankCalibration);
+}
+
+// The link has handled an answer; the cycle steps on when it was the answer
+// to its outstanding request.
+void StatusPollController::answerHandled(quint16 id)
+{
+    if (outstanding == 0 || id != outstanding || window->state() != DEV_READ_STATUS)
+        return;
+    nextReadStatus();
+}
+
+void StatusPollController::nextReadStatus()
+{
+    if (statusReadDone) {
+        qDebug().noquote() << "Stop read status";
+        endCycle();
+        return;
+    }
+    if (calibrationCycle()) {
+        if (outstanding != CMD_STATUS_READ) {
+            endCycle();
+            return;
+        }
+        outstanding = CMD_FUEL_READ;
+        emit getFuel();
+        return;
+    }
+    const PollRow *row = walk.nextSingle(conditions());
+    if (!row) {
+        endCycle();
+        return;
+    }
+    outstanding = row->id;
+    emit(this->*row->request)();
+}
+
+void StatusPollController::endCycle()
+{
+    outstanding = 0;
+    walk.restart();
+    window->setGlobalState(DEV_READY);
+}
+
 // After an exchange the polling goes on, unless a user command holds it.
 void StatusPollController::onReady(DevStates)
 {
+    outstanding = 0;
     if (!statusTimer->isActive() && !stopReadStatus)
         getStatusInfo();
 }
 
 void StatusPollController::stop(DevStates)
 {
+    outstanding = 0;
     statusTimer->stop();
 }
 
@@ -88,6 +246,7 @@ void StatusPollController::holdForCommand(bool held)
 
 void StatusPollController::takeStatusCommands(const ModelPlan &model)
 {
-    statusCmdList = model.statusCmdList;
-    statusCmdQueue.clear();
+    walk.setCommands(model.statusCmdList);
+    batchForm = model.multiCommands;
+    fwSupported = model.fwSupported;
 }

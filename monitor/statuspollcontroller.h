@@ -3,22 +3,31 @@
 #include "shell/featurecontroller.h"
 
 #include "link/devstates.h"
-
-struct ModelPlan;
+#include "monitor/polltable.h"
 
 #include <QList>
 
+struct ModelPlan;
 class ModelSetupController;
 class QTimer;
 class UsbDiscoveryController;
 
-// The periodic status polling: its timer, interval and on/off setting, and
-// the hold a user command puts on it while it runs.
+// The status poll: after every exchange that ends ready it waits the poll
+// period, then asks "STATUS" and the status commands the page shown or a
+// running activity needs, one request at a time or, where the firmware takes
+// several commands in one line, as one batch. The next request follows when
+// the link has handled the answer to the one outstanding (answerHandled), so
+// the answer handlers only show their values. A user command holds the poll:
+// the running cycle ends at its next step and no new one starts until the
+// command's own exchange is ready.
 class StatusPollController : public FeatureController
 {
     Q_OBJECT
 
 public:
+    // Activities that add their own status commands to a cycle.
+    enum class Activity { TankCalibration, ControlSpill, BleScan, CanScan, CanAutodetect, CanBaseTableOpen };
+
     StatusPollController(const WindowContext &context, UsbDiscoveryController &usbDiscovery,
                          ModelSetupController &modelSetup);
 
@@ -29,19 +38,74 @@ public:
     int pollInterval() const { return statusPollInterval; }
     // Periodic polling enabled (the setting Survey/Status).
     void setSurvey(bool on) { statusSurvey = on; }
-
+    bool multiCommands() const { return batchForm; }
+    bool isActive(Activity activity) const { return activities.contains(activity); }
+    // What the walk would look at now.
+    PollConditions conditions() const;
 
 public slots:
     // Restarts the polling: not on the console or files page; only while the
     // tracker is ready and polling is enabled.
     void getStatusInfo();
+    // A feature's activity starts or ends.
+    void setActivity(StatusPollController::Activity activity, bool running);
+
+signals:
+    // Requests to the link, one per status command.
+    void getStatus();
+    void readMultiStatus(QList<int> ids);
+    void getOWStatus();
+    void getAnalogInput();
+    void getFuel();
+    void getInternalTemp();
+    void getAccValues();
+    void getCanLogData();
+    void getRfid();
+    void getOdometr();
+    void getImeiStatus();
+    void getIqfreezeParams();
+    void getAccVibValue();
+    void getPowerParams();
+    void getFmsData();
+    void getSats();
+    void getLbsParams();
+    void getBleScanStatus();
+    void getCanValues();
+    void getModemStatus();
+    void getBleSensorns();
+    void getAmxValues();
+    void getCanScanStatus();
+    void getBboxRecCount();
+    void getModbusValues();
+    void getTachoValues();
+    void getBleIdValues();
+    void getScriptState();
+    void getOut1State();
+    void getCanBaseValues();
+    void getCanBaseMaskParams();
+    void getEcoValues();
+    void getEcoConfig();
+    void getGeoValues();
+    void getAutodetectCan();
+    void getOutputsStates();
+    void getWifiBssidList();
+    void getWifiStatus();
+    void getExtCanBaseValues();
 
 private:
+    void statusTimerTimeout();
+    void nextReadStatus();
+    void endCycle();
+    void answerHandled(quint16 id);
     void pageShown(int page);
     void takeStatusCommands(const ModelPlan &model);
     void holdForCommand(bool held);
     void onReady(DevStates state);
     void stop(DevStates state);
+    bool pollablePage() const;
+    // A tank calibration asked one request at a time: "STATUS", then "FUEL"
+    // for its level sample, then the cycle ends.
+    bool calibrationCycle() const;
 
     UsbDiscoveryController &usbDiscovery;
     ModelSetupController &modelSetup;
@@ -51,9 +115,12 @@ private:
     bool statusSurvey = true;
     // Set while a user command waits for the running status read.
     bool stopReadStatus = false;
-    // The status read in progress is to end.
+    // The status read in progress is to end at its next step.
     bool statusReadDone = false;
-    // The status commands of the connected firmware.
-    QList<int> statusCmdList;
-    QList<int> statusCmdQueue;
+    bool batchForm = false;
+    bool fwSupported = false;
+    QList<Activity> activities;
+    StatusWalk walk;
+    // The request whose answer the cycle waits for (0: none).
+    int outstanding = 0;
 };

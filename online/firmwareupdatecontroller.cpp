@@ -7,7 +7,7 @@
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "online/appupdatecontroller.h"
@@ -33,7 +33,7 @@ const QString trackerDir = QStringLiteral("/flash/");
 
 } // namespace
 
-FirmwareUpdateController::FirmwareUpdateController(const WindowContext &context, FileSystemController &fileSystem,
+FirmwareUpdateController::FirmwareUpdateController(const WindowContext &context, FsRequestRouter &fileSystem,
                                                    ConfigController &config, AppUpdateController &appUpdate)
     : FeatureController(context, QStringLiteral("firmwareUpdate")),
       loginTimer(new QTimer(this)),
@@ -68,7 +68,7 @@ void FirmwareUpdateController::wire()
     reactions->addGate({DEV_FILE_WRITE_END}, this, &FirmwareUpdateController::restartAfterUpload);
     reactions->addGate({DEV_FILE_WRITE_ERROR}, this, &FirmwareUpdateController::onUploadFailed);
     reactions->addReaction({DEV_DISCONNECTED}, this, &FirmwareUpdateController::onDisconnected);
-    fileSystem.addStep(FileSystemController::Event::LoggedIn, FileSystemController::Waiter::FirmwareUpdate, this,
+    fileSystem.addStep(FsRequestRouter::Event::LoggedIn, FsRequestRouter::Waiter::FirmwareUpdate, this,
                        [this] { return checkAfterLogin(); });
 }
 
@@ -146,7 +146,7 @@ bool FirmwareUpdateController::startUpdateFirmware()
     updateRunning = true;
     this->link->fwUploadActive = true;
     window->waitEndReadStatus();
-    if (!fileSystem.logIn()) {
+    if (!fileSystem.authDevFs()) {
         giveUp();
         return true;
     }

@@ -8,7 +8,7 @@
 
 class AppUpdateController;
 class ConfigController;
-class FileSystemController;
+class FsRequestRouter;
 class QTimer;
 
 // The tracker firmware update: the offer of the newest firmware of the local
@@ -24,7 +24,7 @@ public:
     // update is given up.
     static constexpr int loginTimeoutMs = 15000;
 
-    FirmwareUpdateController(const WindowContext &context, FileSystemController &fileSystem,
+    FirmwareUpdateController(const WindowContext &context, FsRequestRouter &fileSystem,
                              ConfigController &config, AppUpdateController &appUpdate);
 
     void wire() override;
@@ -66,7 +66,7 @@ private:
     QString bootVersion;
     QMap<QString, QString> fileOfVersion;
     QTimer *loginTimer = nullptr;
-    FileSystemController &fileSystem;
+    FsRequestRouter &fileSystem;
     ConfigController &config;
     AppUpdateController &appUpdate;
 };

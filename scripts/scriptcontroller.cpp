@@ -1,7 +1,7 @@
 #include "scripts/scriptcontroller.h"
 
 #include "core/settings.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/formstyles.h"
@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-ScriptController::ScriptController(const WindowContext &context, FileSystemController &fileSystem)
+ScriptController::ScriptController(const WindowContext &context, FsRequestRouter &fileSystem)
     : FeatureController(context, QStringLiteral("scripts")),
       fileSystem(fileSystem)
 {
@@ -29,8 +29,8 @@ void ScriptController::wire()
     reactions->addGate({DEV_SCRIPT_STOPPED}, this, &ScriptController::onStopped);
     reactions->addGate({DEV_SCRIPT_WRITE_END}, this, &ScriptController::onUploaded);
 
-    using Event = FileSystemController::Event;
-    using Waiter = FileSystemController::Waiter;
+    using Event = FsRequestRouter::Event;
+    using Waiter = FsRequestRouter::Waiter;
     fileSystem.addStep(Event::LoggedIn, Waiter::ScriptList, this, [this] { return continueAfterLogin(); });
     fileSystem.addStep(Event::FileRemoved, Waiter::ScriptList, this, [this] { return scriptRemoved(); });
     // An open script editor keeps the window open when the user cancels saving its tabs.

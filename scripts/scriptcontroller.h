@@ -6,7 +6,7 @@
 
 #include <QString>
 
-class FileSystemController;
+class FsRequestRouter;
 
 // The tracker's on-board scripts on the script page: the script list, the
 // current script and its state, uploads (also of the script a configuration
@@ -16,7 +16,7 @@ class ScriptController : public FeatureController
     Q_OBJECT
 
 public:
-    ScriptController(const WindowContext &context, FileSystemController &fileSystem);
+    ScriptController(const WindowContext &context, FsRequestRouter &fileSystem);
 
     void wire() override;
     void reset() override;
@@ -48,7 +48,7 @@ private:
     // What the pending script list request does after the file-system login.
     enum ListMode { NoListing = 0, RemoveScript = 3, ListScripts = 4 };
 
-    FileSystemController &fileSystem;
+    FsRequestRouter &fileSystem;
     bool running = false;
     bool runAfterUpload = false;
     // A script that a configuration write names is being uploaded.

@@ -96,7 +96,8 @@ void DeviceActionsController::reloadDevice()
 
 void DeviceActionsController::reloadConfirm()
 {
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus())
+        return;
     window->setDeviceBusy(true);
     emit rebootDev();
 }
@@ -111,7 +112,8 @@ void DeviceActionsController::rebootComplite()
 
 void DeviceActionsController::rebootDevice()
 {
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus())
+        return;
     emit rebootDev();
 }
 
@@ -128,7 +130,8 @@ void DeviceActionsController::eraseMemory()
 
 void DeviceActionsController::eraseMem(const QString &type)
 {
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus())
+        return;
     link->eraseMemory(type);
 }
 
@@ -138,7 +141,10 @@ void DeviceActionsController::extraSendPack()
 {
     ui->extraSendButton->setEnabled(false);
     window->displayDeviceStatus(2, tr("Отправка пакета"));
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus()) {
+        ui->extraSendButton->setEnabled(true);
+        return;
+    }
     link->extraSendPack();
 }
 
@@ -147,7 +153,10 @@ void DeviceActionsController::extraSendPack()
 void DeviceActionsController::outputStateChanged(QCheckBox *box, bool checked)
 {
     const int number = DeviceActionRules::outputNumber(box->objectName());
-    window->waitEndReadStatus();
+    if (!window->waitEndReadStatus()) {
+        box->setChecked(!checked); // not sent: the box keeps the output's state
+        return;
+    }
     emit changeOutputState(checked, number);
 }
 

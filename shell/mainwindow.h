@@ -122,7 +122,10 @@ public slots:
     QString getSaveFileDlg(QWidget *parent = nullptr, QString caption = QString(),
                            QString dirPath = QString(), QString fileName = QString(),
                            QString filter = QString());
-    void waitEndReadStatus();
+    // Holds the status poll for a user command and waits for a running status
+    // read to end. False when its bound ran out with a status request still
+    // outstanding: the command must not be sent (the state line says so).
+    bool waitEndReadStatus();
     bool waitDevNoWaitAnswerState();
 
 signals:

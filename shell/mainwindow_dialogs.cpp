@@ -78,17 +78,24 @@ QString MainWindow::getSaveFileDlg(QWidget *parent, QString caption, QString dir
     return FileDialogs::withFilterSuffix(path, chosenFilter);
 }
 
-void MainWindow::waitEndReadStatus()
+bool MainWindow::waitEndReadStatus()
 {
     qDebug().noquote() << "Current state" << int(globalState);
     if (statusReadCannotRun(globalState))
-        return;
+        return true;
     emit pollingHeld(true);
     if (globalState != DEV_READY) {
         qDebug().noquote() << "Wait end read status.../C:14";
         waitForSignal(this, &MainWindow::readyStatus, deviceInterface->isRemoteMode() ? 25000 : 5000);
     }
     emit pollingHeld(false);
+    // A status request still unanswered: a command now would cross its answer.
+    const bool ended = globalState != DEV_READ_STATUS;
+    if (!ended) {
+        qWarning().noquote() << "Status read did not end: command not sent/C:12";
+        displayDeviceStatus(2, tr("Терминал занят: команда не отправлена"));
+    }
+    return ended;
 }
 
 bool MainWindow::waitDevNoWaitAnswerState()

@@ -97,7 +97,7 @@ private slots:
     void uploadArrivesIntact();
     void replaceDeletesFirst();
     void resumeFromTrackerSize();
-    void threeRejectionsDeleteThePartialFile();
+    void fourRejectionsDeleteThePartialFile();
     void rejectionFollowedBySuccessResetsTheCount();
     void uploadKindClearedAtEveryEnd();
     void refusedCreateOrDelete_data();
@@ -200,22 +200,23 @@ void TestFileTransfer::resumeFromTrackerSize()
     QVERIFY(!rig.link.fwUploadActive);
 }
 
-void TestFileTransfer::threeRejectionsDeleteThePartialFile()
+void TestFileTransfer::fourRejectionsDeleteThePartialFile()
 {
     QTemporaryDir pc;
     const QString pcFile = writePcFile(pc, QStringLiteral("big.bin"), randomBytes(2500, 3));
     TransferRig rig(1024);
     rig.tracker.putFile(QStringLiteral("/sdcard/big.bin"), QByteArray());
-    rig.tracker.failNextWrites = 3;
+    rig.tracker.failNextWrites = 4;
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
     rig.link.writeFileToDevice(QStringLiteral("/sdcard/"), pcFile, 0);
     QTRY_VERIFY(statesOf(states).contains(DEV_FILE_REMOVED));
     QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_WRITE, DEV_FILE_WRITE_ERROR, DEV_FILE_REMOVED}));
     const QStringList wire = rig.wire();
-    QCOMPARE(writeBlocks(wire), (QStringList{"0,1024", "0,1024", "0,1024"}));
-    QCOMPARE(wire.at(0), wire.at(1)); // the same block, the same bytes
-    QCOMPARE(wire.at(1), wire.at(2));
+    // The block and its three resends, the same bytes every time.
+    QCOMPARE(writeBlocks(wire), (QStringList{"0,1024", "0,1024", "0,1024", "0,1024"}));
+    for (int i = 1; i < 4; ++i)
+        QCOMPARE(wire.at(i), wire.at(0));
     QCOMPARE(wire.last(), QStringLiteral("RmFile /sdcard/big.bin"));
     QVERIFY(!rig.tracker.hasFile(QStringLiteral("/sdcard/big.bin")));
     QVERIFY(!rig.link.isWriteMode());
@@ -230,14 +231,16 @@ void TestFileTransfer::rejectionFollowedBySuccessResetsTheCount()
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
     rig.link.writeFileToDevice(QStringLiteral("/sdcard/"), pcFile, 0);
 
-    // Two rejections, a success, two rejections again: never three in a row.
+    // Three rejections, a success, three rejections again: never four in a row.
     const struct
     {
         const char *answer;
         const char *nextBlock;
     } steps[] = {
-        {"WRFILE=2,0,0", "0,1024"},    {"WRFILE=1,0,0", "0,1024"},    {"WRFILE=0,0,1024", "1024,1024"},
-        {"WRFILE=2,0,0", "1024,1024"}, {"WRFILE=2,0,0", "1024,1024"}, {"WRFILE=0,1024,1024", "2048,452"},
+        {"WRFILE=2,0,0", "0,1024"},    {"WRFILE=1,0,0", "0,1024"},    {"WRFILE=2,0,0", "0,1024"},
+        {"WRFILE=0,0,1024", "1024,1024"},
+        {"WRFILE=2,0,0", "1024,1024"}, {"WRFILE=2,0,0", "1024,1024"}, {"WRFILE=1,0,0", "1024,1024"},
+        {"WRFILE=0,1024,1024", "2048,452"},
     };
     for (const auto &step : steps) {
         rig.answer(CMD_WRFILE_WRITE, true, QString::fromLatin1(step.answer));
@@ -255,7 +258,7 @@ void TestFileTransfer::uploadKindClearedAtEveryEnd()
     {   // an error ends a firmware upload
         TransferRig rig;
         rig.tracker.putFile(QStringLiteral("/flash/update.bin"), QByteArray());
-        rig.tracker.failNextWrites = 3;
+        rig.tracker.failNextWrites = 4;
         rig.link.fwUploadActive = true;
         QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
         rig.link.writeFileToDevice(QStringLiteral("/flash/"), pcFile, 0);

@@ -7,7 +7,6 @@
 #include "catalogue/db_worker.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
-#include "files/filesystemcontroller.h"
 #include "form/mainwindowform.h"
 #include "online/appupdatecontroller.h"
 #include "shell/formstyles.h"
@@ -91,8 +90,6 @@ struct ExtRig : CanWindowRig
     {
         read(trackerConfig());
         showPage(CAN_BASE_PAGE); // the external page for this firmware
-        QObject::connect(window.controller<FileSystemController>(), &FileSystemController::loginCodeNeeded,
-                         [](const QString &) { return QStringLiteral("4321"); });
     }
 
     QTableWidget *table() const { return window.form()->extCanBaseParamsTableWidget; }
@@ -178,7 +175,7 @@ private slots:
         rig.config()->writeChanges();
         QTRY_VERIFY(rig.tracker.received.contains(QStringLiteral("RELOAD")));
         const QStringList received = rig.tracker.received;
-        QCOMPARE(received.first(), QStringLiteral("FsLogin 4321"));
+        QVERIFY(received.first().startsWith(QStringLiteral("FsLogin ")));
         QCOMPARE(received.at(1), QStringLiteral("RdDir /eeprom/cbprog.bin"));
         QCOMPARE(received.at(2), QStringLiteral("MkFile /eeprom/cbprog.bin,-rw-rw-rw-,0"));
         QVERIFY(received.at(3).startsWith(QStringLiteral("WrFile /eeprom/cbprog.bin,0,")));

@@ -5,7 +5,7 @@
 #include "core/apppaths.h"
 #include "core/clock.h"
 #include "faketransport.h"
-#include "files/filesystemcontroller.h"
+#include "commands/fslogincode.h"
 #include "link/deviceinterface.h"
 #include "online/firmwareupdatecontroller.h"
 #include "shell/modelsetupcontroller.h"
@@ -272,7 +272,7 @@ private slots:
         const QByteArray image = file.readAll();
 
         SimTracker tracker;
-        tracker.fsLoginCode = "4321";
+        tracker.fsCodeFromSerial = true; // the code of the serial shown
         if (trackerBytes >= 0) {
             QByteArray onTracker = image.left(trackerBytes).leftJustified(trackerBytes, 'x');
             if (!sameVersion)
@@ -289,8 +289,6 @@ private slots:
         usb->setPortName("ttyACM-test");
         usb->open();
         connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
-        connect(window.controller<FileSystemController>(), &FileSystemController::loginCodeNeeded,
-                [](const QString &) { return QStringLiteral("4321"); });
 
         const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
         window.setGlobalState(DEV_READY);
@@ -319,7 +317,8 @@ private slots:
         QDir().mkpath(AppPaths::writablePath("firmware"));
         runPython({fixtureTool, "firmware", AppPaths::writablePath("firmware/f.bin"), "710", "3.3.0"});
         SimTracker tracker;
-        tracker.setAnswer("FsLogin 4321", "FSLOGIN=5");
+        const QString login = "FsLogin " + FsLoginCode::fromSerial("AVL0012345");
+        tracker.setAnswer(login, "FSLOGIN=5");
         PromptScript prompts({Prompt::Yes});
         MainWindow window;
         window.controller<UsbDiscoveryController>()->searchTimer()->stop();
@@ -328,8 +327,6 @@ private slots:
         link->setTransport(usb);
         usb->open();
         connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
-        connect(window.controller<FileSystemController>(), &FileSystemController::loginCodeNeeded,
-                [](const QString &) { return QStringLiteral("4321"); });
         const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
         window.setGlobalState(DEV_READY);
         window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
@@ -342,7 +339,7 @@ private slots:
                  QString("Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление."));
         QVERIFY(!firmware->isUpdateRunning());
         QVERIFY(!link->fwUploadActive);
-        QVERIFY(tracker.received.contains("FsLogin 4321"));
+        QVERIFY(tracker.received.contains(login));
         QVERIFY(!tracker.received.contains("RdDir /flash/update.bin"));
     }
 

@@ -40,3 +40,15 @@ QString PtyTracker::portEntry() const
 {
     return linkPath + QStringLiteral(":0483:5740:") + serial + QStringLiteral(":Simulated tracker");
 }
+
+QStringList PtyTracker::requests()
+{
+    while (process.canReadLine() || process.waitForReadyRead(0)) {
+        while (process.canReadLine()) {
+            const QString line = QString::fromUtf8(process.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("REQ ")))
+                received.append(line.mid(4));
+        }
+    }
+    return received;
+}

@@ -21,9 +21,14 @@ public:
     // The entry of ORVIK7XX_EXTRA_PORTS for this tracker (0483:5740).
     QString portEntry() const;
 
+    // With "--log-requests" among the options: the lines trksim has
+    // received so far.
+    QStringList requests();
+
     const QString linkPath;
     const QString serial;
 
 private:
     QProcess process;
+    QStringList received;
 };

@@ -1,6 +1,12 @@
 #include "simtracker.h"
 
+#include "commands/fslogincode.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -83,6 +89,9 @@ bool SimTracker::loadFixture(const QString &path, QString *error)
                     return false;
                 }
                 *fields.value(name) = value;
+            } else if (directive == QLatin1String("@blackbox")) {
+                blackBox.top = name.toInt();
+                blackBox.count = value.toInt();
             } else if (directive == QLatin1String("@unsupported")) {
                 setUnsupported(name);
             } else if (directive == QLatin1String("@file")) {
@@ -144,6 +153,7 @@ void SimTracker::putFile(const QString &path, const QByteArray &data)
     files.insert(path, data);
     for (QString dir = parentOf(path); !dir.isEmpty() && dir != QLatin1String("/"); dir = parentOf(dir))
         directories.insert(dir);
+    syncMirror();
 }
 
 QByteArray SimTracker::file(const QString &path) const
@@ -230,6 +240,10 @@ QString SimTracker::respondSingle(const QString &line)
     if (unsupported.contains(keyword))
         return notSupported;
 
+    const QString blackBoxAnswer = respondBlackBox(line);
+    if (!blackBoxAnswer.isNull())
+        return blackBoxAnswer;
+
     static const QRegularExpression login(QStringLiteral("^(USB|BT|REMOTE) (.*)$"));
     static const QRegularExpression pin(QStringLiteral("^PIN(\\d) (.+)$"));
     if (line == QLatin1String("WHO")) {
@@ -261,6 +275,9 @@ QString SimTracker::respondSingle(const QString &line)
             .arg(identity.serial, identity.firmware);
     }
 
+    const QString cardOrCamera = respondCardOrCamera(keyword, args);
+    if (!cardOrCamera.isNull())
+        return cardOrCamera;
     const QString fsAnswer = respondFileSystem(keyword, args);
     if (!fsAnswer.isNull())
         return fsAnswer;
@@ -280,6 +297,51 @@ QString SimTracker::respondSingle(const QString &line)
         return echo;
     }
     return notSupported;
+}
+
+QString SimTracker::historyRecord(int number) const
+{
+    const BlackBox &box = blackBox;
+    const int cycle = 255 * box.count;
+    if (box.count < 1 || number < 0 || number >= cycle)
+        return QStringLiteral("HISTORY=?");
+    const int age = ((box.top - 1 - number) % cycle + cycle) % cycle;
+    if (age >= box.count)
+        return QStringLiteral("HISTORY=?");
+    const QDateTime time = box.oldest.addSecs(qint64(box.count - 1 - age) * box.stepSeconds);
+    const QMap<QString, QString> fields = {
+        {"Num", QString::number(number)},
+        {"Date", time.toString(QStringLiteral("dd.MM.yyyy"))},
+        {"Time", time.toString(QStringLiteral("hh:mm:ss"))},
+        {"Lat", QString::number(55.75 + (number % 1000) / 100000.0, 'f', 6)},
+        {"Lon", QString::number(37.61 + (number % 1000) / 100000.0, 'f', 6)},
+        {"Speed", QString::number((number * 7) % 120) + QStringLiteral(".5")},
+        {"Course", QString::number((number * 13) % 360)},
+        {"Height", QString::number(150 + number % 20)},
+        {"Hdop", QStringLiteral("0.9")},
+        {"Sats", QStringLiteral("8+6")},
+        {"Status", QString::number(number & 0xFFFF, 16).toUpper()},
+        {"Ain0", QStringLiteral("%1 (%2)").arg(number % 2).arg(1000 + number % 3000)},
+    };
+    QStringList values;
+    for (const QString &column : box.columns)
+        values.append(fields.value(column, QString::number(number % 100)));
+    return QStringLiteral("HISTORY=") + values.join(QLatin1Char(','))
+           + (box.cut.contains(number) ? QStringLiteral("*") : QString());
+}
+
+QString SimTracker::respondBlackBox(const QString &line)
+{
+    if (blackBox.count < 1)
+        return QString();
+    if (line == QLatin1String("HISTORY"))
+        return QStringLiteral("HISTORY=") + blackBox.columns.join(QLatin1Char(','));
+    if (line == QLatin1String("BBOX"))
+        return QStringLiteral("BBOX=%1,%2,0,0,0").arg(blackBox.top).arg(blackBox.count);
+    static const QRegularExpression record(QStringLiteral("^HISTORY (\\d+)$"));
+    if (const QRegularExpressionMatch m = record.match(line); m.hasMatch())
+        return historyRecord(m.captured(1).toInt());
+    return QString();
 }
 
 QString SimTracker::nextCanLogLine()
@@ -369,7 +431,8 @@ QString SimTracker::respondFileSystem(const QString &keyword, const QString &arg
         return QString();
 
     if (upper == QLatin1String("FSLOGIN")) {
-        fsLoggedIn = fsLoginCode.isEmpty() ? !args.isEmpty() : args == fsLoginCode;
+        const QString expected = fsCodeFromSerial ? FsLoginCode::fromSerial(identity.serial) : fsLoginCode;
+        fsLoggedIn = expected.isEmpty() ? !args.isEmpty() : args == expected;
         return fsLoggedIn ? QStringLiteral("FSLOGIN=0") : QStringLiteral("FSLOGIN=3");
     }
     if (upper == QLatin1String("FSLOGOUT")) {
@@ -404,6 +467,14 @@ QString SimTracker::respondFileSystem(const QString &keyword, const QString &arg
             .arg(block.size())
             .arg(QString::fromLatin1(block.toBase64()));
     }
+    const QString changed = fileSystemChange(upper, args);
+    syncMirror();
+    return changed;
+}
+
+// WrFile, MkFile, RmFile, MvFile and TSTFILE, once the login is settled.
+QString SimTracker::fileSystemChange(const QString &upper, const QString &args)
+{
     if (upper == QLatin1String("WRFILE")) {
         const QString header = args.section(QLatin1Char(';'), 0, 0);
         const QByteArray data = QByteArray::fromBase64(args.section(QLatin1Char(';'), 1).toLatin1());
@@ -441,14 +512,112 @@ QString SimTracker::respondFileSystem(const QString &keyword, const QString &arg
     if (upper == QLatin1String("MVFILE")) {
         const QString from = args.section(QLatin1Char(','), 0, 0);
         const QString to = args.section(QLatin1Char(','), 1);
-        if (!files.contains(from) || !hasDirectory(parentOf(to)))
-            return QStringLiteral("MVFILE=1");
-        files.insert(to, files.take(from));
-        return QStringLiteral("MVFILE=0");
+        return moveEntry(from, to) ? QStringLiteral("MVFILE=0") : QStringLiteral("MVFILE=1");
     }
     // TSTFILE: size and reflected CRC-32 of a file.
     if (!files.contains(args))
         return QStringLiteral("TSTFILE=1");
     const QByteArray content = files.value(args);
     return QStringLiteral("TSTFILE=0,%1,%2").arg(content.size()).arg(crc32(content), 8, 16, QLatin1Char('0')).toUpper();
+}
+
+void SimTracker::setMirrorDir(const QString &dir)
+{
+    mirrorDir = dir;
+    syncMirror();
+}
+
+bool SimTracker::moveEntry(const QString &from, const QString &to)
+{
+    if (!hasDirectory(parentOf(to)))
+        return false;
+    if (files.contains(from)) {
+        files.insert(to, files.take(from));
+        return true;
+    }
+    // A directory moves with everything below it.
+    const QString fromDir = from.endsWith(QLatin1Char('/')) ? from : from + QLatin1Char('/');
+    const QString toDir = to.endsWith(QLatin1Char('/')) ? to : to + QLatin1Char('/');
+    if (!directories.contains(fromDir) || fromDir == QLatin1String("/") || toDir.startsWith(fromDir))
+        return false;
+    const QSet<QString> dirs = directories;
+    for (const QString &dir : dirs) {
+        if (dir.startsWith(fromDir)) {
+            directories.remove(dir);
+            directories.insert(toDir + dir.mid(fromDir.size()));
+        }
+    }
+    const QStringList paths = files.keys();
+    for (const QString &path : paths) {
+        if (path.startsWith(fromDir))
+            files.insert(toDir + path.mid(fromDir.size()), files.take(path));
+    }
+    return true;
+}
+
+// "TACHOGETDDD <slot>[,<server>]" and "CAMSNAPSHOT <recipient>,<channel>".
+QString SimTracker::respondCardOrCamera(const QString &keyword, const QString &args)
+{
+    const QString upper = keyword.toUpper();
+    if (upper == QLatin1String("TACHOGETDDD")) {
+        if (dddCardFile.isEmpty())
+            return QStringLiteral("TACHOGETDDD=0");
+        if (!args.contains(QLatin1Char(','))) { // no server: the file stays on the tracker
+            const qint64 seconds = dddTime > 0 ? dddTime : QDateTime::currentSecsSinceEpoch();
+            putFile(QStringLiteral("/flash/tacho/%1.ddd").arg(QString::number(seconds, 16).toUpper()), dddCardFile);
+        }
+        return QStringLiteral("TACHOGETDDD=1");
+    }
+    if (upper == QLatin1String("CAMSNAPSHOT")) {
+        if (snapshotPicture.isEmpty())
+            return QStringLiteral("CAMSNAPSHOT=0");
+        if (args.section(QLatin1Char(','), 0, 0).toInt() >= 0)
+            return QStringLiteral("CAMSNAPSHOT=1"); // sent to a server
+        const QString path = QStringLiteral("/flash/camera/p%1.jpg").arg(++snapshotCount);
+        putFile(path, snapshotPicture);
+        return QStringLiteral("CAMSNAPSHOT=1,") + path;
+    }
+    return QString();
+}
+
+// Writes the file system into mirrorDir: every folder and file, and removes
+// what the tracker no longer holds. Nothing outside mirrorDir is touched.
+void SimTracker::syncMirror() const
+{
+    if (mirrorDir.isEmpty())
+        return;
+    const QString root = QDir::cleanPath(mirrorDir);
+    const auto inside = [&root](const QString &trackerPath) {
+        const QString local = QDir::cleanPath(root + trackerPath);
+        return local.startsWith(root + QLatin1Char('/')) ? local : QString();
+    };
+    for (const QString &dir : directories) {
+        const QString local = inside(dir);
+        if (!local.isEmpty())
+            QDir().mkpath(local);
+    }
+    QSet<QString> kept;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QString local = inside(it.key());
+        QFile out(local);
+        if (local.isEmpty() || !QDir().mkpath(QFileInfo(local).path()) || !out.open(QIODevice::WriteOnly))
+            continue;
+        out.write(it.value());
+        kept.insert(local);
+    }
+    QDirIterator entries(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    QStringList staleDirs;
+    while (entries.hasNext()) {
+        const QString local = entries.next();
+        const QString trackerPath = local.mid(root.size());
+        if (entries.fileInfo().isDir()) {
+            if (!directories.contains(trackerPath + QLatin1Char('/')))
+                staleDirs.prepend(local); // deepest last found, removed first
+        } else if (!kept.contains(local)) {
+            QFile::remove(local);
+        }
+    }
+    for (const QString &dir : staleDirs)
+        QDir().rmdir(dir);
 }

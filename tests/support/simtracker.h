@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -20,10 +21,12 @@
 // - the file system: FsLogin, FsLogout, RdDir, RdFile, WrFile, MkFile, RmFile,
 //   MvFile, TSTFILE, on a small in-memory tree with the roots /flash/,
 //   /eeprom/ and /sdcard/;
+// - "TACHOGETDDD" and "CAMSNAPSHOT", which store a card file or a picture there;
 // - read commands from the fixture answers, set commands ("KEY args") with
 //   the echo "KEY=args" (which later reads of KEY then return);
 // - batches joined by "|" with one part per command, "Not supported!" for an
 //   unknown one, and a part ending in "*" where the answer is cut short;
+// - a black box ("HISTORY", "BBOX", "HISTORY <n>") once blackBox.count is set;
 // - the live CAN settings: "CANRESET <what>" with "CANRESET=1", layer-1 set
 //   lines echoed without changing what later reads return (a filter's
 //   identifier padded to eight digits), "BASEFIND START/STOP/GET",
@@ -55,7 +58,34 @@ public:
     int batchAnswerLimit = 0;
     // Answer this many WrFile blocks with status 2 before accepting again.
     int failNextWrites = 0;
+    // Accept only the login code derived from the serial number (commands/fslogincode.h).
+    bool fsCodeFromSerial = false;
+    // "TACHOGETDDD <slot>" stores this card file as /flash/tacho/<hex seconds>.ddd
+    // (the seconds of dddTime, or of now when 0); empty: no card, "TACHOGETDDD=0".
+    QByteArray dddCardFile;
+    qint64 dddTime = 0;
+    // "CAMSNAPSHOT -1,<channel>" stores this picture as /flash/camera/p<n>.jpg and
+    // answers its path; empty: no camera, "CAMSNAPSHOT=0".
+    QByteArray snapshotPicture;
 
+    // The black box: records numbered so that the newest is top - 1 and the
+    // oldest top - count, counted modulo 255 x count as the tracker does, with
+    // dates rising by number. "HISTORY" answers the column names, "BBOX" the
+    // counters, "HISTORY <n>" one generated record or "HISTORY=?" for a
+    // number it does not hold. Off while count is 0.
+    struct BlackBox
+    {
+        int top = 0;
+        int count = 0;
+        QStringList columns = {"Num", "Date", "Time", "Lat", "Lon", "Speed", "Course", "Height",
+                               "Hdop", "Sats", "Status", "Uext", "Ain0", "Din0"};
+        QDateTime oldest = QDateTime(QDate(2026, 1, 5), QTime(0, 0), Qt::UTC);
+        int stepSeconds = 864; // 100 records a day
+        QSet<int> cut;         // records answered cut short, ending in "*"
+    };
+    BlackBox blackBox;
+    // The answer to "HISTORY <number>".
+    QString historyRecord(int number) const;
     // CAN bus log lines the tracker sends on its own while a capture runs
     // (fixture: "@canlog <line>", repeated; "@canlog" alone: none), one every
     // canLogPeriodMs, in turn.
@@ -96,6 +126,9 @@ public:
     // The answer to one request line; a null string when the tracker stays silent.
     QString respond(const QString &line);
 
+    // Mirrors the file system into dir now and after every change (empty: no mirror).
+    void setMirrorDir(const QString &dir);
+
     // File system access for tests.
     void putFile(const QString &path, const QByteArray &data);
     QByteArray file(const QString &path) const;
@@ -113,6 +146,11 @@ public:
 private:
     QString respondSingle(const QString &line);
     QString respondFileSystem(const QString &keyword, const QString &args);
+    QString fileSystemChange(const QString &keyword, const QString &args);
+    QString respondCardOrCamera(const QString &keyword, const QString &args);
+    bool moveEntry(const QString &from, const QString &to);
+    void syncMirror() const;
+    QString respondBlackBox(const QString &line);
     QString respondCan(const QString &keyword, const QString &args);
     QString respondScript(const QString &keyword, const QString &args);
     QString batchAnswer(const QStringList &parts);
@@ -124,6 +162,8 @@ private:
     QSet<QString> unsupported;
     QMap<QString, QByteArray> files;
     QSet<QString> directories; // paths ending in "/"
+    int snapshotCount = 0;
+    QString mirrorDir;
     bool fixtureCanLog = false; // the fixture gave its own CAN log lines
     int canLogIndex = 0;
 };

@@ -2,7 +2,8 @@
 // display over every state, navigation, reset, closing and waits.
 #include "config/configcontroller.h"
 #include "core/settings.h"
-#include "files/filesystemcontroller.h"
+#include "files/fsbrowsercontroller.h"
+#include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "fuel/tankcalibrationcontroller.h"
 #include "link/deviceinterface.h"
@@ -141,7 +142,8 @@ const Expectation kExpectations[] = {
     {DEV_BT_CONNECT_ERROR, 0, kWaiting, kGrey, "000111 00011"},
     {DEV_BT_NOT_FOUND, 47, "Bluetooth терминалы не найдены", kGrey, "111111 10111"},
     {DEV_SCRIPT_WRITE_END, 48, nullptr, nullptr, "111111 10111"},
-    {DEV_FILE_REMOVED, 49, nullptr, nullptr, "111111 10111"},
+    // A removal no feature waits for (the partial file of a failed upload) ends ready.
+    {DEV_FILE_REMOVED, 2, kReady, nullptr, "111111 10111"},
     {DEV_SCRIPT_RUNNING, 2, kReady, nullptr, "111111 10111"},
     {DEV_SCRIPT_RUN_ERROR, 2, kReady, nullptr, "111111 10111"},
     {DEV_SCRIPT_STOPPED, 2, kReady, nullptr, "111111 10111"},
@@ -507,7 +509,7 @@ private slots:
         QVERIFY(prompts.asked.isEmpty());
 
         // The file system is logged in once; later logins only return to ready.
-        QSignalSpy roots(window->controller<FileSystemController>(), &FileSystemController::getRootDirectories);
+        QSignalSpy roots(window->controller<FsBrowserController>(), &FsBrowserController::getRootDirectories);
         window->setGlobalState(DEV_FS_LOGIN_OK);
         window->setGlobalState(DEV_FS_LOGIN_OK);
         QCOMPARE(roots.count(), 1);
@@ -549,8 +551,8 @@ private slots:
         QFETCH(QStringList, passers);
         QFETCH(QStringList, asked);
         QFETCH(int, finalState);
-        using Waiter = FileSystemController::Waiter;
-        using Event = FileSystemController::Event;
+        using Waiter = FsRequestRouter::Waiter;
+        using Event = FsRequestRouter::Event;
         const QHash<QString, Waiter> waiters = {
             {"FirmwareUpdate", Waiter::FirmwareUpdate}, {"ScriptList", Waiter::ScriptList},
             {"DddFiles", Waiter::DddFiles},             {"Snapshots", Waiter::Snapshots},
@@ -560,7 +562,7 @@ private slots:
                                           {DEV_FILE_READ_END, Event::FileRead},
                                           {DEV_FILE_REMOVED, Event::FileRemoved}};
         auto window = makeWindow();
-        auto *fileSystem = window->controller<FileSystemController>();
+        auto *fileSystem = window->controller<FsRequestRouter>();
         QStringList calls;
         for (const QString &name : takers + passers) {
             const bool takes = takers.contains(name);
@@ -817,7 +819,7 @@ private slots:
         window->setGlobalState(DEV_READ_CONFIG);
         window->controller<ConfigController>()->setChanges({{QStringLiteral("device_name"), QJsonObject()}});
         PromptScript prompts;
-        QSignalSpy logout(window->controller<FileSystemController>(), &FileSystemController::fsLogout);
+        QSignalSpy logout(window->controller<FsRequestRouter>(), &FsRequestRouter::fsLogout);
         QVERIFY(window->close()); // not ready: nothing is asked
         QVERIFY(prompts.asked.isEmpty());
         QCOMPARE(logout.count(), 1);

@@ -12,6 +12,7 @@
 //
 //   bench-read [--latency MS] [--form single|batch|both] [--runs N] [--short]
 
+#include "../benchstats.h"
 #include "faketransport.h"
 #include "simtracker.h"
 
@@ -219,15 +220,6 @@ Result readOnce(bool batch, int latencyMs, int boundMs)
     result.lowerBoundMs = usb->lowerBoundMs();
     result.ownNs = usb->ownNs;
     return result;
-}
-
-double percentile(QVector<qint64> values, double fraction)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const int index = qBound(0, int(fraction * (values.size() - 1) + 0.5), values.size() - 1);
-    return double(values.at(index));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--drop N]
+//          [--latency MS] [--drop N] [--black-box TOP,COUNT] [--log-requests] [--log FILE]
+//          [--fs-dir DIR] [--fs-serial-code] [--ddd FILE] [--ddd-time SECONDS]
+//          [--snapshot FILE] [--fail-writes N]
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
 //          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND]
 //
@@ -11,14 +13,17 @@
 // log lines, bytes without a line end after MS without a request.
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
-// serves; runs until it is terminated. Closing it is what unplugging the
-// tracker looks like to the program.
+// serves, and with --log-requests "REQ <line>" for every line the pseudo-
+// terminal receives; runs until it is terminated. Closing it is what unplugging the
+// tracker looks like to the program. With --log FILE, every line received is
+// written to FILE as "<ms since start> <line>" (secrets by keyword only).
 
 #include "simtracker.h"
 #include "trackerserver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -41,6 +46,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption fsDirOption(QStringLiteral("fs-dir"), QStringLiteral("Mirror the file system into this folder."), QStringLiteral("dir"));
+    const QCommandLineOption fsSerialCodeOption(QStringLiteral("fs-serial-code"), QStringLiteral("Accept only the login code derived from the serial number."));
+    const QCommandLineOption dddOption(QStringLiteral("ddd"), QStringLiteral("Card file that TACHOGETDDD stores."), QStringLiteral("file"));
+    const QCommandLineOption dddTimeOption(QStringLiteral("ddd-time"), QStringLiteral("Seconds since 1970 that name the card file (default: now)."), QStringLiteral("seconds"), QStringLiteral("0"));
+    const QCommandLineOption snapshotOption(QStringLiteral("snapshot"), QStringLiteral("Picture that CAMSNAPSHOT stores."), QStringLiteral("file"));
+    const QCommandLineOption failWritesOption(QStringLiteral("fail-writes"), QStringLiteral("WrFile blocks to reject first."), QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption logOption(QStringLiteral("log-requests"), QStringLiteral("Print every request line received on the pseudo-terminal."));
+    const QCommandLineOption blackBoxOption(QStringLiteral("black-box"), QStringLiteral("A black box of COUNT records below record number TOP."), QStringLiteral("top,count"));
+    const QCommandLineOption fileLogOption(QStringLiteral("log"), QStringLiteral("Write every received line to a file, with its time."), QStringLiteral("file"));
     const QCommandLineOption logBeforeOption(QStringLiteral("log-before"), QStringLiteral("Glue a log line in front of answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption logAfterOption(QStringLiteral("log-after"), QStringLiteral("Glue a log line behind answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("Echo every line before answering it."));
@@ -49,8 +63,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption streamRateOption(QStringLiteral("stream-rate"), QStringLiteral("Bytes a second of that stream."), QStringLiteral("bytes"), QStringLiteral("1048576"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
-                       logBeforeOption, logAfterOption, echoOption, floodOption, streamIdleOption,
-                       streamRateOption});
+                       fsDirOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption, failWritesOption,
+                       blackBoxOption, logOption, logBeforeOption, logAfterOption, echoOption, floodOption,
+                       streamIdleOption, streamRateOption, fileLogOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -76,6 +91,29 @@ int main(int argc, char *argv[])
         if (parser.isSet(row.option))
             row.target = parser.value(row.option);
     }
+    const struct {
+        const QCommandLineOption &option;
+        QByteArray &target;
+    } contents[] = {{dddOption, tracker.dddCardFile}, {snapshotOption, tracker.snapshotPicture}};
+    for (const auto &row : contents) {
+        if (!parser.isSet(row.option))
+            continue;
+        QFile file(parser.value(row.option));
+        if (!file.open(QIODevice::ReadOnly)) {
+            err << "trksim: cannot read " << file.fileName() << Qt::endl;
+            return 2;
+        }
+        row.target = file.readAll();
+    }
+    tracker.dddTime = parser.value(dddTimeOption).toLongLong();
+    tracker.failNextWrites = parser.value(failWritesOption).toInt();
+    tracker.fsCodeFromSerial = parser.isSet(fsSerialCodeOption);
+    if (parser.isSet(fsDirOption))
+        tracker.setMirrorDir(parser.value(fsDirOption));
+    if (parser.isSet(blackBoxOption)) {
+        tracker.blackBox.top = parser.value(blackBoxOption).section(QLatin1Char(','), 0, 0).toInt();
+        tracker.blackBox.count = parser.value(blackBoxOption).section(QLatin1Char(','), 1, 1).toInt();
+    }
     for (const QString &n : parser.values(logBeforeOption))
         tracker.unruly.logBeforeAnswer.insert(n.toInt());
     for (const QString &n : parser.values(logAfterOption))
@@ -86,6 +124,13 @@ int main(int argc, char *argv[])
     tracker.unruly.streamBytesPerSecond = parser.value(streamRateOption).toInt();
     const int latency = parser.value(latencyOption).toInt();
     const int drop = parser.value(dropOption).toInt();
+
+    QFile log(parser.value(fileLogOption));
+    if (parser.isSet(fileLogOption) && !log.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        err << "trksim: cannot write " << log.fileName() << Qt::endl;
+        return 2;
+    }
+    QIODevice *lineLog = parser.isSet(fileLogOption) ? &log : nullptr;
 
     if (!parser.isSet(ptyOption) && !parser.isSet(tcpOption)) {
         err << "trksim: choose --pty and/or --tcp PORT" << Qt::endl;
@@ -100,10 +145,15 @@ int main(int argc, char *argv[])
         }
         pty->session()->latencyMs = latency;
         pty->session()->dropAnswers = drop;
+        pty->session()->log = lineLog;
+        if (parser.isSet(logOption)) {
+            pty->session()->requestSeen = [&out](const QString &line) { out << "REQ " << line << Qt::endl; };
+        }
         out << "PTY " << pty->slavePath() << Qt::endl;
     }
     if (parser.isSet(tcpOption)) {
         auto *tcp = new TcpTrackerServer(&tracker, latency, drop, &app);
+        tcp->log = lineLog;
         QString error;
         if (!tcp->listen(quint16(parser.value(tcpOption).toUInt()), &error)) {
             err << "trksim: " << error << Qt::endl;

@@ -1,6 +1,9 @@
 #include "trackerserver.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QIODevice>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -32,6 +35,21 @@ void LineSession::sendCanLogLine()
     writer(line.toUtf8() + "\r\n");
 }
 
+void LineSession::logLine(const QString &line)
+{
+    if (!log)
+        return;
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    // The login, password, PIN and file-system codes stay out of the log.
+    static const QRegularExpression secret(QStringLiteral("^(USB|BT|REMOTE|PASS|PIN\\d|TAMPER|FSLOGIN) "),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = secret.match(line);
+    const QString shown = m.hasMatch() ? m.captured(1) + QStringLiteral(" ***") : line;
+    log->write(QByteArray::number(clock.elapsed()) + ' ' + shown.toUtf8() + '\n');
+}
+
 void LineSession::feed(const QByteArray &bytes)
 {
     buffer.append(bytes);
@@ -52,6 +70,9 @@ void LineSession::feed(const QByteArray &bytes)
         buffer.remove(0, skip);
         if (line.isEmpty())
             continue;
+        logLine(QString::fromUtf8(line));
+        if (requestSeen)
+            requestSeen(QString::fromUtf8(line));
         chatter->requestArrived();
         const QByteArray bytesOut = tracker->wireAnswer(QString::fromUtf8(line));
         if (bytesOut.isEmpty())
@@ -143,6 +164,7 @@ void TcpTrackerServer::acceptConnection()
     while (QTcpSocket *socket = server->nextPendingConnection()) {
         auto *session = new LineSession(tracker, [socket](const QByteArray &bytes) { socket->write(bytes); }, socket);
         session->latencyMs = latencyMs;
+        session->log = log;
         session->dropAnswers = dropAnswers;
         connect(socket, &QTcpSocket::readyRead, session, [socket, session] { session->feed(socket->readAll()); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QIODevice;
 class QSocketNotifier;
 class QTimer;
 class QTcpServer;
@@ -31,8 +32,15 @@ public:
 
     int latencyMs = 0;
     int dropAnswers = 0;
+    // Where every received line goes, with the milliseconds since the start
+    // (null: nowhere); secrets are logged by their keyword only.
+    QIODevice *log = nullptr;
+    // Called with every request line received (trksim --log-requests).
+    std::function<void(const QString &)> requestSeen;
 
 private:
+    void logLine(const QString &line);
+
     void sendCanLogLine();
 
     SimTracker *tracker;
@@ -73,6 +81,7 @@ class TcpTrackerServer : public QObject
 
 public:
     TcpTrackerServer(SimTracker *tracker, int latencyMs, int dropAnswers, QObject *parent = nullptr);
+    QIODevice *log = nullptr; // handed to every session
 
     bool listen(quint16 port, QString *error);
     quint16 port() const;

@@ -2,33 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
-    <name>DddFilesController</name>
+    <name>FileDialogForm</name>
     <message>
-        <source>Чтение списка DDD файлов...</source>
-        <translation>Reading the list of DDD files...</translation>
-    </message>
-    <message>
-        <source>Информация</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>DDD файл успешно отправлен</source>
-        <translation>The DDD file has been sent</translation>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
-    <name>FileSystemController</name>
+    <name>SelectFileForm</name>
+    <message>
+        <source>Выбрать</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
     <message>
         <source>Удалить</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>    Выбор скрипта</source>
+        <translation>    Choose a file</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotViewer</name>
+    <message>
+        <source>    Просмотр снимка</source>
+        <translation>    Snapshot</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ViewFileForm</name>
+    <message>
+        <source>Просмотр файла</source>
+        <translation>File view</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>FsBrowserController</name>
+    <message>
+        <source>Создать каталог</source>
+        <translation>Create folder</translation>
     </message>
     <message>
         <source>Переименовать</source>
         <translation>Rename</translation>
     </message>
     <message>
-        <source>Создать каталог</source>
-        <translation>Create folder</translation>
+        <source>Удалить</source>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Обновить</source>
@@ -51,8 +88,100 @@
         <translation>View</translation>
     </message>
     <message>
+        <source>Файлы</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Идёт передача файла. Дождитесь её окончания или прервите её.</source>
+        <translation>A file transfer is running. Wait for it to end or abort it.</translation>
+    </message>
+    <message>
+        <source>Новый каталог</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Введите имя каталога</source>
+        <translation>Enter the folder name</translation>
+    </message>
+    <message>
+        <source>Новый файл</source>
+        <translation>New file</translation>
+    </message>
+    <message>
+        <source>Введите имя файла</source>
+        <translation>Enter the file name</translation>
+    </message>
+    <message>
+        <source>Переименовать "</source>
+        <translation>Rename "</translation>
+    </message>
+    <message>
+        <source>" в:</source>
+        <translation>" to:</translation>
+    </message>
+    <message>
+        <source>Имя файла</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Имя не может содержать символы "/", ",", ";", "|" и переводы строк.</source>
+        <translation>A name cannot contain "/", ",", ";", "|" or line breaks.</translation>
+    </message>
+    <message>
+        <source>Удаление файла</source>
+        <translation>Delete file</translation>
+    </message>
+    <message>
+        <source>Удалить файл </source>
+        <translation>Delete the file </translation>
+    </message>
+    <message>
+        <source>Перемещение файла</source>
+        <translation>Move file</translation>
+    </message>
+    <message>
+        <source>Переместить файл из</source>
+        <translation>Move the file from </translation>
+    </message>
+    <message>
+        <source> в </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Не удалось создать временный каталог </source>
+        <translation>Could not create the temporary folder </translation>
+    </message>
+    <message>
+        <source>Ошибка ФС</source>
+        <translation>File system error</translation>
+    </message>
+    <message>
+        <source>Нельзя записывать в рут!</source>
+        <translation>Files cannot be written to the root!</translation>
+    </message>
+    <message>
         <source>Запись файла</source>
         <translation>Writing file</translation>
+    </message>
+    <message>
+        <source>Файл существует, ДА - перезаписать, НЕТ - дописать?</source>
+        <translation>The file exists. YES: overwrite, NO: append?</translation>
+    </message>
+    <message>
+        <source>Не возможно скопировать в выбранный каталог</source>
+        <translation>Cannot copy into the chosen folder</translation>
+    </message>
+    <message>
+        <source>Чтение файла</source>
+        <translation>Reading file</translation>
+    </message>
+    <message>
+        <source>Введите код разработчика</source>
+        <translation>Enter the developer code</translation>
+    </message>
+    <message>
+        <source>Серийный номер терминала неизвестен: войти в его файловую систему нельзя.</source>
+        <translation>The tracker's serial number is unknown: its file system cannot be logged into.</translation>
     </message>
     <message>
         <source>Ошибка файловой системы</source>
@@ -60,7 +189,70 @@
     </message>
 </context>
 <context>
+    <name>TachoDddController</name>
+    <message>
+        <source>Чтение DDD файла из тахографа...</source>
+        <translation>Reading the DDD file from the tachograph...</translation>
+    </message>
+    <message>
+        <source>Чтение списка DDD файлов...</source>
+        <translation>Reading the list of DDD files...</translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>DDD файл успешно отправлен</source>
+        <translation>The DDD file has been sent</translation>
+    </message>
+    <message>
+        <source>Чтение DDD файла из терминала...</source>
+        <translation>Reading the DDD file from the tracker...</translation>
+    </message>
+    <message>
+        <source>Сохранить DDD файл</source>
+        <translation>Save DDD file</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить DDD файл </source>
+        <translation>Could not save the DDD file </translation>
+    </message>
+    <message>
+        <source>. Файл оставлен в терминале.</source>
+        <translation>. The file stays on the tracker.</translation>
+    </message>
+</context>
+<context>
     <name>SnapshotController</name>
+    <message>
+        <source>Получить снимок</source>
+        <translation>Get snapshot</translation>
+    </message>
+    <message>
+        <source>Сохранение фотографии в терминале</source>
+        <translation>Saving the photo on the tracker</translation>
+    </message>
+    <message>
+        <source>Отправка фотографии на сервер</source>
+        <translation>Sending the photo to the server</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Получение фотографии с камеры</source>
+        <translation>Taking a photo with the camera</translation>
+    </message>
+    <message>
+        <source>Чтение списка фотографий...</source>
+        <translation>Reading the list of photos...</translation>
+    </message>
     <message>
         <source>Информация</source>
         <translation>Information</translation>
@@ -68,6 +260,30 @@
     <message>
         <source>Фотография успешно отправлена</source>
         <translation>The photo has been sent</translation>
+    </message>
+    <message>
+        <source>Чтение фотографии из терминала...</source>
+        <translation>Reading the photo from the tracker...</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Снимок </source>
+        <translation>The snapshot </translation>
+    </message>
+    <message>
+        <source> не читается как JPEG; он оставлен в терминале.</source>
+        <translation> cannot be read as a JPEG; it stays on the tracker.</translation>
+    </message>
+    <message>
+        <source>Сохранить JPEG файл</source>
+        <translation>Save JPEG file</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить снимок в </source>
+        <translation>Could not save the snapshot to </translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,614 @@
+#include "files/fsbrowsercontroller.h"
+
+#include "commands/filetransfer.h"
+#include "core/apppaths.h"
+#include "core/prompt.h"
+#include "files/filedialogform.h"
+#include "files/fsentries.h"
+#include "files/fsnames.h"
+#include "files/fsrequestrouter.h"
+#include "files/showinfolder.h"
+#include "files/uploadplan.h"
+#include "files/viewfileform.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "shell/inputformdialog.h"
+#include "shell/linkstatereactions.h"
+#include "shell/mainwindow.h"
+#include "shell/modelsetupcontroller.h"
+
+#include <QAction>
+#include <QCommonStyle>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+enum NameAction { NewDirectory = 1, NewFile = 2, RenameEntry = 3 };
+
+struct ActionEntry
+{
+    const char *name;
+    const char *text;
+};
+
+// The context menu of the tracker pane, in the order of ActionIndex.
+const ActionEntry kActions[] = {
+    {"fsMakeDirAction", QT_TRANSLATE_NOOP("FsBrowserController", "Создать каталог")},
+    {"fsRenameAction", QT_TRANSLATE_NOOP("FsBrowserController", "Переименовать")},
+    {"fsDeleteAction", QT_TRANSLATE_NOOP("FsBrowserController", "Удалить")},
+    {"fsRefreshAction", QT_TRANSLATE_NOOP("FsBrowserController", "Обновить")},
+    {"fsMakeFileAction", QT_TRANSLATE_NOOP("FsBrowserController", "Создать файл")},
+    {"fsCutAction", QT_TRANSLATE_NOOP("FsBrowserController", "Вырезать")},
+    {"fsPasteAction", QT_TRANSLATE_NOOP("FsBrowserController", "Вставить")},
+    {"fsViewAction", QT_TRANSLATE_NOOP("FsBrowserController", "Просмотр")},
+};
+
+QString field(const QStringList &entry, int index)
+{
+    return entry.value(index);
+}
+
+} // namespace
+
+FsBrowserController::FsBrowserController(const WindowContext &context, FsRequestRouter &fileSystem,
+                                         const ModelSetupController &modelSetup)
+    : FeatureController(context, QStringLiteral("fsBrowser")), fileSystem(fileSystem), modelSetup(modelSetup)
+{
+    ui->pcFs_view->setColumnWidth(0, 270);
+    ui->pcFs_view->setColumnWidth(1, 54);
+    ui->deviceFs->setContextMenuPolicy(Qt::CustomContextMenu);
+    createActions();
+}
+
+void FsBrowserController::createActions()
+{
+    for (const ActionEntry &entry : kActions) {
+        auto *action = new QAction(tr(entry.text), window);
+        action->setObjectName(QLatin1String(entry.name));
+        actions.append(action);
+    }
+    // Delete works in the tracker pane whenever the action is enabled.
+    actions.at(Delete)->setShortcut(QKeySequence::Delete);
+    actions.at(Delete)->setShortcutContext(Qt::WidgetShortcut);
+    ui->deviceFs->addAction(actions.at(Delete));
+}
+
+void FsBrowserController::wire()
+{
+    const QList<void (FsBrowserController::*)()> handlers = {
+        &FsBrowserController::makeDirectory, &FsBrowserController::renameEntry, &FsBrowserController::deleteEntry,
+        &FsBrowserController::refresh,       &FsBrowserController::makeFile,    &FsBrowserController::cutFile,
+        &FsBrowserController::pasteFile,     &FsBrowserController::viewFile,
+    };
+    for (int i = 0; i < ActionCount; ++i)
+        connect(actions.at(i), &QAction::triggered, this, handlers.at(i));
+
+    connect(ui->pcFs_view, &QTreeView::clicked, this, &FsBrowserController::pcClicked);
+    connect(ui->pcFs_view, &QTreeView::doubleClicked, this, &FsBrowserController::pcDoubleClicked);
+    connect(ui->deviceFs, &QTableWidget::pressed, this, &FsBrowserController::pressEntry);
+    connect(ui->deviceFs, &QTableWidget::activated, this, &FsBrowserController::activateEntry);
+    connect(ui->deviceFs, &QTableWidget::customContextMenuRequested, this, &FsBrowserController::showContextMenu);
+    connect(ui->sendFileToDevice, &QPushButton::clicked, this, &FsBrowserController::upload);
+    connect(ui->reciveFileFromDevice, &QPushButton::clicked, this, &FsBrowserController::download);
+    connect(ui->abortFSOperate, &QPushButton::clicked, this, &FsBrowserController::abort);
+    connect(window->shortcut(MainWindow::Shortcut::FilesRow), &QShortcut::activated, this,
+            &FsBrowserController::toggleFilesRow);
+    connect(window, &MainWindow::pageShown, this, &FsBrowserController::enterPage);
+    connect(this, &FsBrowserController::getRootDirectories, link, &DeviceInterface::getRootDirectories);
+    connect(link, &DeviceInterface::setRootDirectories, this, &FsBrowserController::showListing);
+    connect(link, &DeviceInterface::fsAuthorizationRequest, this, &FsBrowserController::askCode);
+    connect(&fileSystem, &FsRequestRouter::codeUnknown, this, &FsBrowserController::codeUnknown);
+    connect(&fileSystem, &FsRequestRouter::browsePathsReset, this, [this] {
+        paths.reset();
+        pcFile.clear();
+    });
+    // The partial file of a failed upload is gone: back to ready.
+    fileSystem.setPageSteps([this] { loggedIn(); }, [this] { fileRead(); },
+                            [this] { window->setGlobalState(DEV_READY); });
+
+    reactions->addReaction({DEV_DISCONNECTED}, this, &FsBrowserController::onDisconnected);
+    reactions->addReaction({DEV_READY, DEV_FILE_READ, DEV_FILE_WRITE, DEV_FILE_READ_END, DEV_FILE_WRITE_END,
+                            DEV_FILE_READ_ERROR, DEV_FILE_WRITE_ERROR},
+                           this, &FsBrowserController::onTransferState);
+    reactions->addReaction({DEV_FILE_WRITE_ERROR}, this, &FsBrowserController::onWriteFailed);
+}
+
+FileTransfer &FsBrowserController::files() const
+{
+    return FileTransfer::of(*link);
+}
+
+bool FsBrowserController::pageShown() const
+{
+    return window->currentPage() == FS_PAGE;
+}
+
+bool FsBrowserController::refusedWhileBusy()
+{
+    if (!transferRunning)
+        return false;
+    Prompt::warning(window, tr("Файлы"), tr("Идёт передача файла. Дождитесь её окончания или прервите её."));
+    return true;
+}
+
+// ---- Page and row ----
+
+void FsBrowserController::enterPage(int page)
+{
+    if (page != FS_PAGE)
+        return;
+    if (!pcModel) {
+        pcModel = new QFileSystemModel(this);
+        pcModel->setRootPath(QString());
+        ui->pcFs_view->setModel(pcModel);
+        ui->pcFs_view->setColumnHidden(2, true);
+        ui->pcFs_view->setColumnHidden(3, true);
+        ui->pcFs_view->setColumnWidth(0, 270);
+        ui->pcFs_view->setColumnWidth(1, 54);
+    }
+    paths.reset();
+    if (transferRunning)
+        return; // the listing follows the end of the transfer
+    if (!window->waitEndReadStatus())
+        return;
+    emit getRootDirectories();
+}
+
+void FsBrowserController::toggleFilesRow()
+{
+    QListWidgetItem *row = ui->terminalMenu->item(FS_PAGE);
+    if (!row)
+        return;
+    if (row->isHidden()) {
+        window->setRowsHidden(FS_PAGE, FS_PAGE, false);
+        return;
+    }
+    window->setRowsHidden(FS_PAGE, FS_PAGE, true);
+    if (pageShown())
+        window->changePage(0);
+}
+
+// ---- Tracker pane ----
+
+void FsBrowserController::setEntryActions(bool file, bool directory)
+{
+    actions.at(Delete)->setEnabled(file || directory);
+    actions.at(Rename)->setEnabled(file || directory);
+    actions.at(Cut)->setEnabled(file);
+    actions.at(View)->setEnabled(file);
+}
+
+void FsBrowserController::showListing(const QList<QStringList> &entries)
+{
+    setEntryActions(false, false);
+    listing = entries;
+    QTableWidget *table = ui->deviceFs;
+    table->clearContents();
+    table->setRowCount(0);
+    table->insertRow(0);
+    if (paths.atRoot()) {
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("/")));
+    } else {
+        table->setItem(0, 0, new QTableWidgetItem(QIcon(QStringLiteral(":/pict/dir_up.png")), QStringLiteral("[..]")));
+    }
+    QCommonStyle style;
+    for (const QStringList &entry : entries) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        const bool directory = FsEntries::kindOf(field(entry, 1)) == FsEntries::Kind::Directory;
+        const QIcon icon = style.standardIcon(directory ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
+        table->setItem(row, 0, new QTableWidgetItem(icon, field(entry, 0)));
+        table->setItem(row, 1, new QTableWidgetItem(field(entry, 1)));
+        table->setItem(row, 2, new QTableWidgetItem(FsEntries::sizeText(field(entry, 2))));
+    }
+    table->setEnabled(true);
+    table->selectRow(0);
+}
+
+void FsBrowserController::pressEntry(const QModelIndex &index)
+{
+    blockFileSelected = false;
+    setEntryActions(false, false);
+    currentFile.clear();
+    currentDir.clear();
+    ui->reciveFileFromDevice->setEnabled(false);
+    if (index.row() == 0)
+        return;
+    const QStringList entry = listing.value(index.row() - 1);
+    const FsEntries::Kind kind = FsEntries::kindOf(field(entry, 1));
+    if (FsEntries::isFileKind(kind)) {
+        blockFileSelected = kind == FsEntries::Kind::BlockFile;
+        ui->reciveFileFromDevice->setEnabled(!pcDir.isEmpty());
+        currentFile = field(entry, 0);
+        setEntryActions(true, false);
+    } else if (kind == FsEntries::Kind::Directory) {
+        currentDir = field(entry, 0);
+        setEntryActions(false, true);
+    }
+    qDebug().noquote() << "Current device path: " + paths.path();
+    qDebug().noquote() << "Current device file selected" + currentFile;
+}
+
+void FsBrowserController::activateEntry(const QModelIndex &index)
+{
+    if (index.row() == 0) {
+        if (index.column() != 0 || paths.atRoot())
+            return;
+        if (refusedWhileBusy())
+            return;
+        currentFile.clear();
+        paths.up();
+    } else {
+        const QStringList entry = listing.value(index.row() - 1);
+        const FsEntries::Kind kind = FsEntries::kindOf(field(entry, 1));
+        if (FsEntries::isFileKind(kind)) {
+            viewFile();
+            return;
+        }
+        if (kind != FsEntries::Kind::Directory || refusedWhileBusy())
+            return;
+        currentFile.clear();
+        currentDir.clear();
+        qDebug().noquote() << "Selected index: " + field(entry, 0);
+        paths.enter(field(entry, 0));
+    }
+    if (!window->waitEndReadStatus())
+        return;
+    files().readDirectory(paths.path());
+    qDebug().noquote() << "Current device path: " + paths.path();
+}
+
+void FsBrowserController::showContextMenu(const QPoint &)
+{
+    const bool root = paths.pathIsRoot();
+    actions.at(MakeDir)->setEnabled(!root);
+    actions.at(MakeFile)->setEnabled(!root);
+    actions.at(Paste)->setEnabled(!root && !cutPath.isEmpty());
+    if (root) {
+        for (ActionIndex index : {Rename, Delete, Cut})
+            actions.at(index)->setEnabled(false);
+    }
+    QMenu menu(window);
+    menu.addActions({actions.at(View), actions.at(Refresh), actions.at(MakeFile), actions.at(MakeDir)});
+    menu.addSeparator();
+    menu.addActions({actions.at(Cut), actions.at(Paste), actions.at(Rename), actions.at(Delete)});
+    menu.exec(QCursor::pos());
+}
+
+void FsBrowserController::askName(const QString &title, const QString &prompt, const QString &initial,
+                                  int actionType)
+{
+    auto *dialog = new FileDialogForm(window, title, prompt, initial, actionType);
+    connect(dialog, &FileDialogForm::fNameChanged, this, &FsBrowserController::nameEntered);
+    dialog->show();
+}
+
+void FsBrowserController::makeDirectory()
+{
+    askName(tr("Новый каталог"), tr("Введите имя каталога"), QString(), NewDirectory);
+}
+
+void FsBrowserController::makeFile()
+{
+    askName(tr("Новый файл"), tr("Введите имя файла"), QString(), NewFile);
+}
+
+QString FsBrowserController::selectedName() const
+{
+    return currentFile.isEmpty() ? currentDir : currentFile;
+}
+
+void FsBrowserController::renameEntry()
+{
+    const QString name = selectedName();
+    if (name.isEmpty())
+        return;
+    askName(tr("Переименовать"), tr("Переименовать \"") + name + tr("\" в:"), name, RenameEntry);
+}
+
+void FsBrowserController::nameEntered(const QString &oldName, const QString &newName, int actionType)
+{
+    if (paths.pathIsRoot() || newName.isEmpty() || refusedWhileBusy())
+        return;
+    if (!FsNames::typedNameAcceptable(newName)) {
+        Prompt::warning(window, tr("Имя файла"),
+                        tr("Имя не может содержать символы \"/\", \",\", \";\", \"|\" и переводы строк."));
+        return;
+    }
+    switch (actionType) {
+    case NewDirectory:
+        qDebug().noquote() << "Make new directory";
+        files().makeDirectory(paths.path(), newName);
+        break;
+    case NewFile:
+        qDebug().noquote() << "Make new file";
+        files().makeFile(paths.path(), newName);
+        break;
+    case RenameEntry:
+        qDebug().noquote() << "Rename file or directory";
+        files().renameFile(paths.path(), oldName, newName);
+        break;
+    default:
+        break;
+    }
+}
+
+void FsBrowserController::deleteEntry()
+{
+    const QString name = selectedName();
+    if (name.isEmpty() || refusedWhileBusy())
+        return;
+    (currentFile.isEmpty() ? currentDir : currentFile).clear();
+    const auto answer = Prompt::question(window, tr("Удаление файла"), tr("Удалить файл ") + name + QStringLiteral(" ?"));
+    if (answer != Prompt::Yes)
+        return;
+    if (!window->waitEndReadStatus())
+        return;
+    files().delFile(paths.path(), name);
+}
+
+void FsBrowserController::cutFile()
+{
+    cutPath.clear();
+    if (paths.path().isEmpty() || currentFile.isEmpty())
+        return;
+    cutPath = paths.path() + currentFile;
+    qDebug().noquote() << "Cut file path: " + cutPath;
+}
+
+void FsBrowserController::pasteFile()
+{
+    if (paths.path().isEmpty() || cutPath.isEmpty() || refusedWhileBusy())
+        return;
+    const QString from = cutPath;
+    cutPath.clear();
+    const QString name = from.section(QLatin1Char('/'), -1);
+    const auto answer = Prompt::question(window, tr("Перемещение файла"),
+                                         tr("Переместить файл из") + from + tr(" в ") + paths.path() + name);
+    if (answer != Prompt::Yes)
+        return;
+    if (!window->waitEndReadStatus())
+        return;
+    files().moveFile(paths.path(), from, paths.path() + name);
+}
+
+void FsBrowserController::viewFile()
+{
+    if (paths.path().isEmpty() || currentFile.isEmpty() || refusedWhileBusy())
+        return;
+    const QString copyDir = AppPaths::writablePath(QStringLiteral("tmp"));
+    if (!QDir().mkpath(copyDir)) {
+        Prompt::critical(window, tr("Просмотр"), tr("Не удалось создать временный каталог ") + copyDir);
+        return;
+    }
+    viewRequested = true;
+    viewName = currentFile;
+    files().getFileProperties(paths.path() + currentFile, copyDir, 0, nullptr);
+}
+
+void FsBrowserController::refresh()
+{
+    if (!paths.path().isEmpty() && !refusedWhileBusy())
+        files().readDirectory(paths.path());
+}
+
+// ---- PC pane ----
+
+void FsBrowserController::pcClicked(const QModelIndex &index)
+{
+    const QString path = pcModel ? pcModel->filePath(index) : QString();
+    qDebug().noquote() << "File Path: " + path;
+    const QFileInfo info(path);
+    const bool readableFile = info.isFile() && info.isReadable();
+    ui->sendFileToDevice->setEnabled(readableFile);
+    pcFile = readableFile ? path : QString();
+    if (info.isDir()) {
+        pcDir = path;
+        qDebug().noquote() << "PC Dir: " + pcDir;
+    }
+}
+
+void FsBrowserController::pcDoubleClicked(const QModelIndex &index)
+{
+    const QString path = pcModel ? pcModel->filePath(index) : QString();
+    if (QFileInfo(path).isFile())
+        ShowInFolder::show(path);
+}
+
+// ---- Transfers ----
+
+void FsBrowserController::upload()
+{
+    if (refusedWhileBusy())
+        return;
+    const QFileInfo source(pcFile);
+    const UploadPlan::Step step = UploadPlan::step(paths.path(), modelSetup.model().devType, pcFile, source.size(),
+                                                   FsEntries::lists(listing, source.fileName()));
+    switch (step) {
+    case UploadPlan::Step::RefuseRoot:
+        Prompt::critical(window, tr("Ошибка ФС"), tr("Нельзя записывать в рут!"));
+        return;
+    case UploadPlan::Step::Nothing:
+        return;
+    case UploadPlan::Step::MakeEmptyFile:
+        if (!window->waitEndReadStatus())
+            return;
+        files().makeFile(paths.path(), source.fileName());
+        return;
+    case UploadPlan::Step::WriteNew:
+        if (!window->waitEndReadStatus())
+            return;
+        files().makeFileBeforeWrite(paths.path(), pcFile);
+        return;
+    case UploadPlan::Step::AskOverwrite:
+        break;
+    }
+    const auto answer = Prompt::question(window, tr("Запись файла"),
+                                         tr("Файл существует, ДА - перезаписать, НЕТ - дописать?"),
+                                         Prompt::Yes | Prompt::No | Prompt::Cancel);
+    switch (UploadPlan::overwrite(answer, blockFileSelected)) {
+    case UploadPlan::Overwrite::Replace:
+        if (!window->waitEndReadStatus())
+            return;
+        files().delFileBeforeWrite(paths.path(), pcFile);
+        break;
+    case UploadPlan::Overwrite::WriteOverBlock:
+        if (!window->waitEndReadStatus())
+            return;
+        files().writeFileToDevice(paths.path(), pcFile, 0);
+        break;
+    case UploadPlan::Overwrite::Append:
+        files().appendDevFile(paths.path(), pcFile);
+        break;
+    case UploadPlan::Overwrite::Nothing:
+        break;
+    }
+}
+
+void FsBrowserController::download()
+{
+    if (refusedWhileBusy())
+        return;
+    qDebug().noquote() << "Curent pc path: " + pcDir;
+    const QFileInfo folder(pcDir);
+    if (pcDir.isEmpty() || !folder.isDir() || !folder.isWritable() || currentFile.isEmpty()) {
+        Prompt::critical(window, tr("Ошибка ФС"), tr("Не возможно скопировать в выбранный каталог"));
+        return;
+    }
+    // The tracker's name as a plain file name inside the chosen folder.
+    const QString name = FsNames::safeFileName(currentFile);
+    const QString local = QDir(pcDir).filePath(name);
+    int offset = 0;
+    if (!name.isEmpty() && QFileInfo::exists(local)) {
+        const auto answer = Prompt::question(window, tr("Чтение файла"),
+                                             tr("Файл существует, ДА - перезаписать, НЕТ - дописать?"),
+                                             Prompt::Yes | Prompt::No | Prompt::Cancel);
+        if (answer == Prompt::Yes) {
+            if (!QFile::remove(local)) {
+                Prompt::critical(window, tr("Ошибка ФС"), tr("Не возможно скопировать в выбранный каталог"));
+                return;
+            }
+        } else if (answer == Prompt::No) {
+            offset = int(QFileInfo(local).size());
+        } else {
+            return;
+        }
+    }
+    files().getFileProperties(paths.path() + currentFile, pcDir, offset, nullptr);
+}
+
+void FsBrowserController::abort()
+{
+    files().abort();
+}
+
+void FsBrowserController::openViewer()
+{
+    viewRequested = false;
+    auto *viewer = new ViewFileForm;
+    viewer->setFileName(QDir(AppPaths::writablePath(QStringLiteral("tmp"))).filePath(viewName));
+    // Filled once the dialog is on screen.
+    QTimer::singleShot(0, viewer, [viewer] { viewer->process(); });
+}
+
+// ---- Login ----
+
+// Access refused: the code is asked for only while this page is shown.
+void FsBrowserController::askCode()
+{
+    if (!pageShown())
+        return;
+    auto *dialog = new InputFormDialog(window);
+    dialog->setFormParams(tr("Файлы"), tr("Введите код разработчика"), QString(), QStringLiteral(".*"));
+    dialog->inputLine()->setEchoMode(QLineEdit::Password);
+    connect(dialog, &InputFormDialog::okPresed, this, [this](const QString &code) {
+        if (!code.isEmpty())
+            fileSystem.loginWithCode(code);
+        else
+            codeCancelled();
+    });
+    connect(dialog, &InputFormDialog::cancelPresed, this, &FsBrowserController::codeCancelled);
+    codeDialog = dialog;
+    dialog->show();
+}
+
+void FsBrowserController::codeCancelled()
+{
+    loggedInOnce = false;
+    paths.reset();
+    ui->deviceFs->clearContents();
+    ui->deviceFs->setRowCount(0);
+    ui->deviceFs->setEnabled(false);
+}
+
+// No serial number to derive the code from: typed on this page, else told.
+void FsBrowserController::codeUnknown()
+{
+    if (pageShown()) {
+        askCode();
+        return;
+    }
+    Prompt::warning(window, tr("Файлы"),
+                    tr("Серийный номер терминала неизвестен: войти в его файловую систему нельзя."));
+}
+
+void FsBrowserController::loggedIn()
+{
+    if (!loggedInOnce) {
+        loggedInOnce = true;
+        emit getRootDirectories();
+    }
+    window->setGlobalState(DEV_READY);
+}
+
+void FsBrowserController::fileRead()
+{
+    window->setGlobalState(DEV_READY);
+    if (viewRequested)
+        openViewer();
+}
+
+// ---- Link states ----
+
+void FsBrowserController::onDisconnected(DevStates)
+{
+    ui->deviceFs->clearContents();
+    ui->deviceFs->setRowCount(0);
+    ui->deviceFs->setEnabled(false);
+    loggedInOnce = false;
+    transferRunning = false;
+    ui->reciveFileFromDevice->setEnabled(false);
+    ui->sendFileToDevice->setEnabled(false);
+    if (codeDialog)
+        codeDialog->deleteLater();
+}
+
+void FsBrowserController::onTransferState(DevStates state)
+{
+    transferRunning = state == DEV_FILE_READ || state == DEV_FILE_WRITE;
+    if (state == DEV_READY)
+        ui->abortFSOperate->setEnabled(false);
+    else if (transferRunning)
+        ui->abortFSOperate->setEnabled(true);
+    if (state == DEV_FILE_READ)
+        ui->reciveFileFromDevice->setEnabled(false);
+    else if (state == DEV_FILE_WRITE)
+        ui->sendFileToDevice->setEnabled(false);
+}
+
+void FsBrowserController::onWriteFailed(DevStates)
+{
+    window->setCurProgressValue(0);
+    Prompt::critical(window, tr("Запись файла"), tr("Ошибка файловой системы"));
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "shell/featurecontroller.h"
+
+#include "files/fspathstack.h"
+#include "link/devstates.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class FileTransfer;
+class FsRequestRouter;
+class ModelSetupController;
+class QAction;
+class QFileSystemModel;
+class QModelIndex;
+class QPoint;
+
+// The files page ("Файлы", page 50, its row shown with -fs or Ctrl+Alt+T):
+// the PC's files on the left, one tracker directory on the right; upload,
+// download, abort, and the tracker pane's context menu (view, refresh, new
+// file, new directory, cut, paste, rename, delete). While a transfer runs the
+// page sends nothing else to the tracker.
+class FsBrowserController : public FeatureController
+{
+    Q_OBJECT
+
+public:
+    FsBrowserController(const WindowContext &context, FsRequestRouter &fileSystem,
+                        const ModelSetupController &modelSetup);
+
+    void wire() override;
+
+    enum ActionIndex { MakeDir, Rename, Delete, Refresh, MakeFile, Cut, Paste, View, ActionCount };
+    QAction *action(ActionIndex index) const { return actions.value(index); }
+    QString trackerPath() const { return paths.path(); }
+
+signals:
+    // Requests to the link.
+    void getRootDirectories();
+
+private:
+    // Page and row
+    void enterPage(int page);
+    void toggleFilesRow();
+    // Tracker pane
+    void showListing(const QList<QStringList> &entries);
+    void pressEntry(const QModelIndex &index);
+    void activateEntry(const QModelIndex &index);
+    void showContextMenu(const QPoint &position);
+    void askName(const QString &title, const QString &prompt, const QString &initial, int actionType);
+    void nameEntered(const QString &oldName, const QString &newName, int actionType);
+    void makeDirectory();
+    void makeFile();
+    void renameEntry();
+    void deleteEntry();
+    void cutFile();
+    void pasteFile();
+    void viewFile();
+    void refresh();
+    // PC pane
+    void pcClicked(const QModelIndex &index);
+    void pcDoubleClicked(const QModelIndex &index);
+    // Transfers
+    void upload();
+    void download();
+    void abort();
+    void openViewer();
+    // Login
+    void askCode();
+    void codeCancelled();
+    void codeUnknown();
+    void loggedIn();
+    void fileRead();
+    // Link states
+    void onDisconnected(DevStates state);
+    void onTransferState(DevStates state);
+    void onWriteFailed(DevStates state);
+
+    bool pageShown() const;
+    // True (and the user told) while a transfer runs.
+    bool refusedWhileBusy();
+    FileTransfer &files() const;
+    QString selectedName() const;
+    void setEntryActions(bool file, bool directory);
+    void createActions();
+
+    FsRequestRouter &fileSystem;
+    const ModelSetupController &modelSetup;
+    FsPathStack paths;
+    QList<QStringList> listing;
+    QString currentFile; // the file entry pressed last
+    QString currentDir;  // the directory entry pressed last
+    bool blockFileSelected = false;
+    QString pcFile;  // the readable PC file clicked last
+    QString pcDir;   // the PC directory clicked last
+    QString cutPath; // the tracker file cut for a paste
+    bool loggedInOnce = false;
+    bool viewRequested = false;
+    QString viewName;
+    bool transferRunning = false;
+    QPointer<QWidget> codeDialog;
+    QFileSystemModel *pcModel = nullptr;
+    QList<QAction *> actions;
+};

@@ -1,0 +1,173 @@
+#include "files/fsrequestrouter.h"
+
+#include "commands/fslogincode.h"
+#include "files/fsnames.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "shell/linkstatereactions.h"
+#include "shell/mainwindow.h"
+
+#include <QDebug>
+#include <QLabel>
+
+namespace {
+
+using Waiter = FsRequestRouter::Waiter;
+using Event = FsRequestRouter::Event;
+
+// Who is served first when several features wait on the same event.
+const QList<Waiter> &servingOrder(Event event)
+{
+    static const QList<Waiter> loggedIn = {Waiter::FirmwareUpdate, Waiter::ScriptList, Waiter::SensorFirmware,
+                                           Waiter::DddFiles,       Waiter::Snapshots,  Waiter::Geofence,
+                                           Waiter::ConfigSave,     Waiter::CanBaseProgram};
+    static const QList<Waiter> fileRead = {Waiter::DddFiles, Waiter::Snapshots, Waiter::Geofence,
+                                           Waiter::ConfigSave};
+    static const QList<Waiter> fileRemoved = {Waiter::DddFiles, Waiter::Snapshots, Waiter::ScriptList};
+    switch (event) {
+    case Event::LoggedIn: return loggedIn;
+    case Event::FileRead: return fileRead;
+    case Event::FileRemoved: return fileRemoved;
+    }
+    return fileRemoved;
+}
+
+// The names each list user takes.
+const QMap<Waiter, FsNames::NameList> &nameLists()
+{
+    static const QMap<Waiter, FsNames::NameList> lists = {
+        {Waiter::ScriptList, FsNames::NameList::Scripts},
+        {Waiter::DddFiles, FsNames::NameList::TachoFiles},
+        {Waiter::Snapshots, FsNames::NameList::Snapshots},
+    };
+    return lists;
+}
+
+} // namespace
+
+FsRequestRouter::FsRequestRouter(const WindowContext &context)
+    : FeatureController(context, QStringLiteral("fileSystem"))
+{
+    if (link) {
+        connect(this, &FsRequestRouter::fsLogin, link, &DeviceInterface::loginFs);
+        connect(this, &FsRequestRouter::fsLogout, link, &DeviceInterface::logoutFs);
+    }
+}
+
+void FsRequestRouter::wire()
+{
+    setSerialSource([this] { return ui->snLabel->text(); });
+    setBeforeLogin([this] { window->waitEndReadStatus(); });
+    connect(link, &DeviceInterface::answerDirectoryList, this, &FsRequestRouter::nameList);
+    connect(link, &DeviceInterface::answerCheckExistFile, this, &FsRequestRouter::existence);
+    connect(window, &MainWindow::aboutToClose, this, &FsRequestRouter::logout);
+    reactions->addGate({DEV_FS_LOGIN_OK, DEV_FILE_READ_END, DEV_FILE_REMOVED}, this, &FsRequestRouter::onLinkState);
+}
+
+// The state stays where it is while a step's request runs: its answer
+// brings the next one.
+bool FsRequestRouter::onLinkState(DevStates state)
+{
+    switch (state) {
+    case DEV_FS_LOGIN_OK:
+        if (!route(Event::LoggedIn) && pageLoggedIn)
+            pageLoggedIn();
+        return true;
+    case DEV_FILE_READ_END:
+        if (!route(Event::FileRead) && pageFileRead)
+            pageFileRead();
+        return true;
+    case DEV_FILE_REMOVED:
+        if (!route(Event::FileRemoved) && pageFileRemoved)
+            pageFileRemoved();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FsRequestRouter::setPageSteps(std::function<void()> loggedIn, std::function<void()> fileRead,
+                                   std::function<void()> fileRemoved)
+{
+    pageLoggedIn = std::move(loggedIn);
+    pageFileRead = std::move(fileRead);
+    pageFileRemoved = std::move(fileRemoved);
+}
+
+void FsRequestRouter::addStep(Event event, Waiter waiter, QObject *owner, Step step)
+{
+    const int turn = servingOrder(event).indexOf(waiter);
+    if (turn < 0) {
+        qWarning().noquote() << QStringLiteral("A file-system step of %1 for an event it is not served on")
+                                    .arg(owner->objectName());
+        return;
+    }
+    steps[event].insert(turn, {owner, std::move(step)});
+}
+
+void FsRequestRouter::addNamesStep(Waiter waiter, QObject *owner, NamesStep step)
+{
+    if (!nameLists().contains(waiter)) {
+        qWarning().noquote() << QStringLiteral("A name-list step of %1, which takes no name list")
+                                    .arg(owner->objectName());
+        return;
+    }
+    namesSteps.insert(waiter, {owner, std::move(step)});
+}
+
+void FsRequestRouter::addExistsStep(Waiter waiter, QObject *owner, ExistsStep step)
+{
+    existsSteps.insert(waiter, {owner, std::move(step)});
+}
+
+bool FsRequestRouter::authDevFs(bool waitForStatusRead)
+{
+    const QString code = FsLoginCode::fromSerial(serialSource ? serialSource() : QString());
+    if (code.isEmpty()) {
+        emit codeUnknown();
+        return false;
+    }
+    if (waitForStatusRead && beforeLogin)
+        beforeLogin();
+    loginWithCode(code);
+    return true;
+}
+
+void FsRequestRouter::loginWithCode(const QString &code)
+{
+    emit fsLogin(code);
+}
+
+void FsRequestRouter::logout()
+{
+    emit fsLogout();
+}
+
+bool FsRequestRouter::route(Event event)
+{
+    // A copy: a step may open a box, during which another report may come.
+    const QMap<int, Entry<Step>> eventSteps = steps.value(event);
+    for (const Entry<Step> &entry : eventSteps) {
+        if (entry.owner && entry.function())
+            return true;
+    }
+    return false;
+}
+
+void FsRequestRouter::nameList(const QStringList &names)
+{
+    const QMap<Waiter, Entry<NamesStep>> listeners = namesSteps; // in the order of Waiter
+    for (auto it = listeners.cbegin(); it != listeners.cend(); ++it) {
+        if (it->owner)
+            it->function(FsNames::filtered(nameLists().value(it.key()), names));
+    }
+}
+
+void FsRequestRouter::existence(bool exists)
+{
+    const QMap<Waiter, Entry<ExistsStep>> listeners = existsSteps;
+    for (const Entry<ExistsStep> &entry : listeners) {
+        if (entry.owner)
+            entry.function(exists);
+    }
+}

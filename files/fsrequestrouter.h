@@ -1,0 +1,110 @@
+#pragma once
+
+#include "shell/featurecontroller.h"
+
+#include "link/devstates.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+// The one door to the tracker's file system for every feature: the files
+// page, tachograph files, snapshots, scripts, geofences, the configuration
+// file save, tracker and fuel sensor firmware, the CAN base program.
+//
+// A feature logs in with authDevFs() (the code derived from the serial
+// number) and waits on the link's reports by adding steps:
+// - LoggedIn, FileRead, FileRemoved: the steps of the event are tried in the
+//   event's serving order (fsrequestrouter.cpp) and the first that takes it
+//   (returns true) ends it; route() is false when none did, and the files
+//   page acts on it;
+// - name lists: every names step hears the list, filtered to the names its
+//   feature takes (FsNames::filtered);
+// - existence answers: every exists step hears them.
+// A step checks itself whether its feature waits; a step whose owner is gone
+// is skipped. A login, a read or a removal that no step takes belongs to
+// the files page (setPageSteps()).
+class FsRequestRouter : public FeatureController
+{
+    Q_OBJECT
+
+public:
+    enum class Event { LoggedIn, FileRead, FileRemoved };
+    enum class Waiter {
+        FirmwareUpdate,
+        ScriptList,
+        SensorFirmware,
+        DddFiles,
+        Snapshots,
+        Geofence,
+        ConfigSave,
+        CanBaseProgram,
+    };
+    // True: this waiter took the event.
+    using Step = std::function<bool()>;
+    using NamesStep = std::function<void(const QStringList &names)>;
+    using ExistsStep = std::function<void(bool exists)>;
+
+    explicit FsRequestRouter(const WindowContext &context);
+
+    void wire() override;
+
+    void addStep(Event event, Waiter waiter, QObject *owner, Step step);
+    // Only ScriptList, DddFiles and Snapshots take name lists.
+    void addNamesStep(Waiter waiter, QObject *owner, NamesStep step);
+    void addExistsStep(Waiter waiter, QObject *owner, ExistsStep step);
+
+    // Where the login code comes from (the serial number the window shows),
+    // and what runs before a login is sent (a running status read ends first).
+    void setSerialSource(std::function<QString()> source) { serialSource = std::move(source); }
+    void setBeforeLogin(std::function<void()> hook) { beforeLogin = std::move(hook); }
+
+    // Logs in with the code derived from the serial number, after a running
+    // status read has ended (unless the exchange that calls it holds the link
+    // already). Without a serial number nothing is sent: false, and
+    // codeUnknown() follows.
+    bool authDevFs(bool waitForStatusRead = true);
+    // Logs in with a code the user typed, at once.
+    void loginWithCode(const QString &code);
+    void logout();
+
+    // What the files page does with a login, a read or a removal that no step took.
+    void setPageSteps(std::function<void()> loggedIn, std::function<void()> fileRead,
+                      std::function<void()> fileRemoved);
+    // The files page starts again from the tracker's root and no PC file.
+    void resetBrowsePaths() { emit browsePathsReset(); }
+
+    // The link's reports. route() is true when a step took the event.
+    bool route(Event event);
+    void nameList(const QStringList &names);
+    void existence(bool exists);
+
+signals:
+    // Requests to the link (the code is sent as a secret).
+    void fsLogin(QString code);
+    void fsLogout();
+
+    void codeUnknown();
+    void browsePathsReset();
+
+private:
+    bool onLinkState(DevStates state);
+
+    template<class Function>
+    struct Entry
+    {
+        QPointer<QObject> owner;
+        Function function;
+    };
+
+    QMap<Event, QMap<int, Entry<Step>>> steps; // by turn in the serving order
+    QMap<Waiter, Entry<NamesStep>> namesSteps;
+    QMap<Waiter, Entry<ExistsStep>> existsSteps;
+    std::function<QString()> serialSource;
+    std::function<void()> beforeLogin;
+    std::function<void()> pageLoggedIn;
+    std::function<void()> pageFileRead;
+    std::function<void()> pageFileRemoved;
+};

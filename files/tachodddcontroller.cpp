@@ -1,0 +1,213 @@
+#include "files/tachodddcontroller.h"
+
+#include "core/prompt.h"
+#include "core/settings.h"
+#include "files/dddname.h"
+#include "files/fsrequestrouter.h"
+#include "files/selectfileform.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "shell/linkstatedisplay.h"
+#include "shell/linkstatereactions.h"
+#include "shell/mainwindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace {
+
+const QString kDddFolder = QStringLiteral("/flash/tacho/");
+
+// The file holds exactly these bytes (read back after saving).
+bool savedIntact(const QString &path, const QByteArray &data)
+{
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+        return false;
+    QFile check(path);
+    return check.open(QIODevice::ReadOnly) && check.readAll() == data;
+}
+
+} // namespace
+
+TachoDddController::TachoDddController(const WindowContext &context, FsRequestRouter &fileSystem)
+    : FeatureController(context, QStringLiteral("dddFiles")), fileSystem(fileSystem)
+{
+}
+
+void TachoDddController::wire()
+{
+    connect(this, &TachoDddController::getDddFile, link, &DeviceInterface::getDddFile);
+    connect(this, &TachoDddController::getDddList, link, &DeviceInterface::getDirectoryList);
+    connect(ui->sendDddToServerPushButton, &QPushButton::clicked, this, &TachoDddController::sendToServer);
+    connect(ui->saveDddToPcPushButton, &QPushButton::clicked, this, &TachoDddController::saveToPc);
+
+    reactions->addGate({DEV_DDD_OK}, this, &TachoDddController::loginForList);
+    reactions->addReaction({DEV_DDD_OK, DEV_DDD_ERROR}, this, &TachoDddController::onCardRead);
+    reactions->addReaction({DEV_FILE_READ_ERROR, DEV_READ_ERROR, DEV_DISCONNECTED}, this,
+                           &TachoDddController::onReadFailed);
+
+    using Event = FsRequestRouter::Event;
+    using Waiter = FsRequestRouter::Waiter;
+    fileSystem.addStep(Event::LoggedIn, Waiter::DddFiles, this, [this] { return listAfterLogin(); });
+    fileSystem.addStep(Event::FileRead, Waiter::DddFiles, this, [this] { return fileRead(); });
+    fileSystem.addStep(Event::FileRemoved, Waiter::DddFiles, this, [this] { return fileRemoved(); });
+    fileSystem.addNamesStep(Waiter::DddFiles, this, [this](const QStringList &names) {
+        if (saving)
+            namesListed(names);
+    });
+}
+
+void TachoDddController::setButtonsEnabled(bool enabled)
+{
+    ui->sendDddToServerPushButton->setEnabled(enabled);
+    ui->saveDddToPcPushButton->setEnabled(enabled);
+}
+
+void TachoDddController::sendToServer()
+{
+    setButtonsEnabled(false);
+    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), tr("Чтение DDD файла из тахографа..."));
+    window->waitEndReadStatus();
+    const QVariant server = ui->dddServerComboBox->currentData();
+    emit getDddFile(ui->dddSlotComboBox->currentIndex() + 1, server.isValid() ? server.toInt() : 0);
+    window->setProgress(0, 0);
+}
+
+void TachoDddController::saveToPc()
+{
+    saving = true;
+    setButtonsEnabled(false);
+    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), tr("Чтение DDD файла из тахографа..."));
+    window->waitEndReadStatus();
+    // No server: the tracker keeps the file in its folder.
+    emit getDddFile(ui->dddSlotComboBox->currentIndex() + 1, -1);
+    window->setProgress(0, 0);
+    window->disableMainButtons();
+}
+
+// The card is read into the tracker's folder: the list needs the file system.
+bool TachoDddController::loginForList(DevStates)
+{
+    if (!saving)
+        return false;
+    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), tr("Чтение списка DDD файлов..."));
+    window->setProgress(0, 0);
+    if (!fileSystem.authDevFs(false)) // the card or camera answer holds the link
+        endOperation();
+    return true;
+}
+
+void TachoDddController::onCardRead(DevStates state)
+{
+    window->setProgress(0, 1);
+    if (state == DEV_DDD_OK)
+        Prompt::information(window, tr("Информация"), tr("DDD файл успешно отправлен"));
+    saving = false;
+    setButtonsEnabled(true);
+}
+
+// A failed read or a lost link ends the operation; the state's row tells why.
+void TachoDddController::onReadFailed(DevStates state)
+{
+    if (!saving)
+        return;
+    saving = false;
+    fileData.clear();
+    if (fileChooser)
+        fileChooser->deleteLater();
+    if (state != DEV_DISCONNECTED)
+        fileSystem.logout();
+    window->setProgress(0, 1);
+    setButtonsEnabled(true);
+}
+
+bool TachoDddController::listAfterLogin()
+{
+    if (!saving)
+        return false;
+    emit getDddList(kDddFolder);
+    return true;
+}
+
+void TachoDddController::namesListed(const QStringList &names)
+{
+    window->setProgress(0, 1);
+    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Green), QString());
+    SelectFileForm::offer(fileChooser, names, window, this,
+                          {[this](const QString &name) { readFile(name); },
+                           [this](const QString &name) { removeFile(name); }, [this] { endOperation(); }});
+}
+
+void TachoDddController::readFile(const QString &name)
+{
+    fileData.clear();
+    fileName = name;
+    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), tr("Чтение DDD файла из терминала..."));
+    link->getFileProperties(kDddFolder + name, QString(), 0, &fileData);
+}
+
+void TachoDddController::removeFile(const QString &name)
+{
+    link->removeFile(kDddFolder, name);
+}
+
+bool TachoDddController::fileRead()
+{
+    if (!saving)
+        return false;
+    saveFile();
+    return true;
+}
+
+// Saved and read back intact: the tracker's copy goes. Otherwise it stays.
+void TachoDddController::saveFile()
+{
+    const QString lastFolder = settingValue(QStringLiteral("App"), QStringLiteral("DddDirPath")).toString();
+    const QString startFolder = QDir(lastFolder).exists() ? lastFolder : QString();
+    const QString path = window->getSaveFileDlg(window, tr("Сохранить DDD файл"), startFolder,
+                                                DddName::proposal(fileData, fileName),
+                                                QStringLiteral("DDD Files (*.ddd)"));
+    if (path.isEmpty()) {
+        endOperation();
+        return;
+    }
+    if (!savedIntact(path, fileData)) {
+        Prompt::critical(window, tr("Ошибка"),
+                         tr("Не удалось сохранить DDD файл ") + path + tr(". Файл оставлен в терминале."));
+        endOperation();
+        return;
+    }
+    writeSetting(QStringLiteral("App"), QStringLiteral("DddDirPath"), QFileInfo(path).absolutePath());
+    fileData.clear();
+    setButtonsEnabled(true);
+    removeFile(fileName);
+    fileName.clear();
+}
+
+// A removal: the open chooser gets the list again, else the operation ends.
+bool TachoDddController::fileRemoved()
+{
+    if (!saving)
+        return false;
+    if (fileChooser)
+        emit getDddList(kDddFolder);
+    else
+        endOperation();
+    return true;
+}
+
+void TachoDddController::endOperation()
+{
+    saving = false;
+    fileData.clear();
+    fileName.clear();
+    fileSystem.logout();
+    window->setProgress(0, 1);
+    setButtonsEnabled(true);
+    window->setGlobalState(DEV_READY);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/prompt.h"
+
+#include <QString>
+
+// What "Send >" of the files page does with the PC file chosen, and what the
+// answer to "overwrite or append?" makes of it.
+namespace UploadPlan {
+
+enum class Step {
+    RefuseRoot,    // the root takes no files, except on the Orvik710
+    Nothing,       // no PC file, or no directory navigated to yet
+    MakeEmptyFile, // an empty PC file: the tracker gets an empty file of its name
+    AskOverwrite,  // the name is listed: overwrite, append or cancel
+    WriteNew,
+};
+Step step(const QString &trackerDir, const QString &model, const QString &pcFile, qint64 pcFileSize, bool listed);
+
+enum class Overwrite {
+    Replace,        // delete, create, write
+    WriteOverBlock, // a block file is written over in place from offset 0
+    Append,         // go on after the tracker file's size
+    Nothing,
+};
+Overwrite overwrite(Prompt::Button answer, bool blockFileSelected);
+
+} // namespace UploadPlan

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Finds a record of one day by bisection over the black box's record
+// numbers, one record per request, taking the records to be in date order by
+// number. start() gives the first number to ask; take() judges the answer to
+// the last one and says what follows.
+class DateSearch
+{
+public:
+    enum class Step { Ask, Found, NotFound };
+
+    // top: the first black-box counter (number above the newest record);
+    // recordCount: the second (records held).
+    void start(const QDate &day, int top, int recordCount);
+    // The answer to the probe: the first item of the answer line.
+    Step take(const QString &answerItem);
+
+    int probe() const { return probeNumber; }
+    QDate day() const { return searchDay; }
+
+    // The date of a record answer ("HISTORY=<n>,dd.MM.yyyy,..."); invalid
+    // when the second field is no such date.
+    static QDate recordDate(const QString &fields);
+
+private:
+    QDate searchDay;
+    int low = 0;
+    int high = 0;
+    int probeNumber = 0;
+    int top = 0;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class HistoryModel;
+
+// What the history exports share: the choice of format by the chosen path,
+// the dialog's texts and the atomic write of a finished file.
+namespace HistoryExport {
+
+enum class Format { None, Csv, Xlsx, Wln };
+
+// The first of ".csv", ".xlsx", ".wln" found anywhere in the path, in any
+// letter case, chooses the format (so "data.csv.xlsx" is a CSV file).
+Format formatForPath(const QString &path);
+
+QString fileFilter();        // the three formats, for the save dialog
+QString factoryFileFilter(); // CSV only
+// The proposed name: "history_" and the tracker's IMEI.
+QString proposedName(const QString &imei);
+
+// Writes the bytes as the file at path: into a temporary file beside it,
+// renamed over the target only when everything was written, so a failure
+// never empties an existing file. False with the reason in *error.
+bool saveFile(const QString &path, const QByteArray &bytes, QString *error);
+
+} // namespace HistoryExport
+
+// One model -> file writer per format. Each returns false with the reason in
+// *error and leaves an existing file as it was.
+namespace HistoryCsv {
+
+// The header names of the factory variant: Fuel7 .. Fuel15 carry the type and
+// the MAC address of the BLE fuel sensor in row n - 7 of the BLE sensor table
+// ("Fuel7(T, M)"); a row that is missing gives empty texts.
+struct BleSensorLabel
+{
+    QString type;
+    QString mac;
+};
+QStringList factoryHeader(const QStringList &names, const QVector<BleSensorLabel> &sensors);
+
+// "sep=;" CR LF, the header names and every row, each cell followed by ";",
+// each line by CR LF; no quoting. `header` replaces the model's names when
+// given (the factory variant).
+QByteArray bytes(const HistoryModel &model, const QStringList &header = QStringList());
+bool write(const HistoryModel &model, const QString &path, QString *error,
+           const QStringList &header = QStringList());
+
+} // namespace HistoryCsv
+
+namespace HistoryXlsx {
+
+// One sheet "Sheet1": the names in row 0, model row r in row r + 1, every
+// cell a string; each column as wide as its longest text in characters.
+bool write(const HistoryModel &model, const QString &path, QString *error);
+
+// The width given to a column whose longest text has that many characters.
+double columnWidth(int characters);
+
+} // namespace HistoryXlsx

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "history/datesearch.h"
+
+#include "commands/records.h"
+
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class HistoryModel;
+
+// Reads the black box page by page into a HistoryModel: the 21 newest
+// records after the counters, then more towards older records (rows go in
+// front) or newer ones (rows go at the end), the whole box, a range of record
+// numbers, or the day found by a DateSearch. It keeps the paging state and
+// says what to ask next; the caller sends the requests and hands the answers
+// back. No widgets: the controller maps the signals onto the page.
+class HistoryPager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int pageSize = 21;
+    enum Direction { Older = 0, Newer = 1 };
+
+    explicit HistoryPager(QObject *parent = nullptr);
+
+    // Null before the first header and after clear().
+    HistoryModel *model() const { return historyModel; }
+    bool isReading() const { return reading; }
+    bool isReadingAll() const { return readingAll; }
+    bool isReadingRange() const { return readingRange; }
+    bool isSearching() const { return searching; }
+    // The day last searched for; today before the first search.
+    QDate lastSearchedDay() const { return lastSearchDay; }
+    // The next number to ask towards newer / older records.
+    int firstIndex() const { return first; }
+    int lastIndex() const { return last; }
+
+    // A record number typed by the user: a non-negative decimal, else 0.
+    static int recordNumber(const QString &text);
+
+public slots:
+    // Answers.
+    void takeHeader(const QStringList &names);
+    void takeCounters(const BBOX_PARAMS &counters);
+    void takeRecords(const QStringList &items);
+
+    // The user. Each does nothing without a model.
+    void fetchNewer(); // scrolled past the bottom
+    void fetchOlder(); // scrolled past the top
+    void toggleReadAll();
+    void toggleReadRange(const QString &from, const QString &to);
+    void searchDay(const QDate &day);
+    void endRead();
+
+    // Forgets the history: the model goes, the paging state is reset.
+    void clear();
+
+signals:
+    // A new model replaces the old one (null after clear()); the old one is
+    // deleted later.
+    void modelChanged(HistoryModel *model);
+    void countersWanted();
+    // One request line: up to count numbers from start on, downwards for
+    // Older and upwards for Newer (numbers below 0 left out).
+    void recordsWanted(int start, int direction, int count);
+    void readEnded();
+    void readAllRunning(bool running);
+    void readRangeRunning(bool running);
+    void searchFailed();
+
+private:
+    void nextPage();
+    void fetch(Direction towards);
+    void takeSearchAnswer(const QStringList &items);
+    void stepOlder();
+    void logCounters() const;
+    void replaceModel(HistoryModel *model);
+
+    QPointer<HistoryModel> historyModel;
+    DateSearch search;
+    QDate lastSearchDay;
+
+    int requestCount = 0;
+    int recordsLeft = 0;
+    bool reading = false;
+    bool readingAll = false;   // survives clear(), as the button text does
+    bool readingRange = false;
+    bool headerSet = false;
+    int direction = Older;
+    int first = 0;
+    int last = 0;
+    int recordCount = 0;
+    int savedFirst = 0;
+    int searchTop = 0;
+    bool searching = false;
+};

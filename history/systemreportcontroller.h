@@ -1,0 +1,55 @@
+#pragma once
+
+#include "shell/featurecontroller.h"
+
+#include "commands/records.h"
+#include "history/syscheck.h"
+
+#include <QList>
+
+class ConfigController;
+class ModelSetupController;
+
+// The system information of the service group: "Сведения о системе" asks the
+// tracker for its network and SIM data, the answer becomes the check list
+// (then the fuel sensor rows, when sensors are configured), and the page's
+// buttons print the list to a PDF report or write it as CSV; both refuse
+// while the list holds a failure.
+class SystemReportController : public FeatureController
+{
+    Q_OBJECT
+
+public:
+    SystemReportController(const WindowContext &context, ModelSetupController &modelSetup,
+                           ConfigController &config);
+
+    void wire() override;
+    void reset() override;
+
+    // The last check list holds no failure (false before the first one).
+    bool isReportAllowed() const { return reportAllowed; }
+    // What the checks read, taken from the pages now.
+    SysCheckInput checkInput(const NET_INFO &net);
+
+signals:
+    // Requests to the link.
+    void getNetworkAndSimInfo();
+    void getLlsReport();
+
+    // Whether the last accelerometer reading put the tracker in the good
+    // position (false while nobody answers).
+    bool goodPositionNeeded();
+
+private:
+    void collect();
+    void buildCheckList(const NET_INFO &net);
+    void addSensorRows(QList<LLS_REPORT> *sensors);
+    void createPdfReport();
+    void exportCsv();
+    void backToService();
+
+    ModelSetupController &modelSetup;
+    ConfigController &config;
+    bool reportAllowed = false;
+    bool sensorReportAsked = false;
+};

@@ -1,0 +1,508 @@
+// The tracker files features end to end: the real window, offscreen, on the
+// simulated tracker served by tools/trksim on a pseudo-terminal, whose file
+// system is mirrored into a folder (--fs-dir) that outside tools compare.
+#include "commands/fslogincode.h"
+#include "core/settings.h"
+#include "files/filedialogform.h"
+#include "files/fsbrowsercontroller.h"
+#include "files/fsrequestrouter.h"
+#include "files/snapshotcontroller.h"
+#include "files/snapshotviewer.h"
+#include "files/tachodddcontroller.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "shell/inputformdialog.h"
+#include "shell/mainwindow.h"
+
+#include "promptscript.h"
+#include "ptytracker.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+const QString kSerial = QStringLiteral("AVL0012345");
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(TEST_FIXTURES_DIR "/files/") + name;
+}
+
+// Runs an outside program; its exit code and standard output.
+QPair<int, QString> run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+bool sameFiles(const QString &a, const QString &b)
+{
+    return run(QStringLiteral("cmp"), {a, b}).first == 0;
+}
+
+QByteArray bytes(int size)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = char((i * 7 + size) & 0xFF);
+    return data;
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template<class T>
+T *topLevel()
+{
+    const auto widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *found = qobject_cast<T *>(widget); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+// Answers the next file dialog once it shows: types the name and accepts,
+// or cancels (empty name); the name it proposed goes to *proposed.
+void answerFileDialog(QObject *context, const QString &name, QString *proposed = nullptr)
+{
+    auto *poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, name, proposed] {
+        QFileDialog *dialog = topLevel<QFileDialog>();
+        if (!dialog)
+            return;
+        poll->deleteLater();
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (proposed)
+            *proposed = edit->text();
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        edit->setText(name);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    poll->start(50);
+}
+
+// A window read from a simulated tracker with its file system mirrored.
+struct FilesRig
+{
+    explicit FilesRig(const QStringList &trackerOptions = {})
+        : tracker(home.filePath(QStringLiteral("tracker0")), kSerial,
+                  QStringList{QStringLiteral("--fs-dir"), mirror.path(), QStringLiteral("--fs-serial-code")}
+                      + trackerOptions)
+    {
+    }
+
+    bool start()
+    {
+        if (!tracker.plug())
+            return false;
+        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+        window = std::make_unique<MainWindow>();
+        window->show();
+        return QTest::qWaitFor([this] { return window->state() == DEV_READY; }, 30000);
+    }
+
+    MainWindowForm *ui() const { return window->form(); }
+    FsBrowserController *browser() const { return window->controller<FsBrowserController>(); }
+    QString mirrored(const QString &trackerPath) const { return mirror.path() + trackerPath; }
+
+    int rowOf(const QString &name) const
+    {
+        for (int row = 0; row < ui()->deviceFs->rowCount(); ++row) {
+            if (ui()->deviceFs->item(row, 0) && ui()->deviceFs->item(row, 0)->text() == name)
+                return row;
+        }
+        return -1;
+    }
+
+    void pressRow(const QString &name)
+    {
+        QTableWidget *table = ui()->deviceFs;
+        const QPoint at = table->visualItemRect(table->item(rowOf(name), 0)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    void openRow(const QString &name)
+    {
+        QTableWidget *table = ui()->deviceFs;
+        const QPoint at = table->visualItemRect(table->item(rowOf(name), 0)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // A click in the PC pane on a file or folder.
+    bool clickPc(const QString &path)
+    {
+        auto *model = qobject_cast<QFileSystemModel *>(ui()->pcFs_view->model());
+        if (!model)
+            return false;
+        const QModelIndex index = model->index(path);
+        if (!index.isValid())
+            return false;
+        emit ui()->pcFs_view->clicked(index);
+        return true;
+    }
+
+    // The code dialog on screen, if any.
+    InputFormDialog *codeDialog() const
+    {
+        const auto dialogs = window->findChildren<InputFormDialog *>();
+        for (InputFormDialog *dialog : dialogs) {
+            if (dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
+
+    // Enters the page; the refused listing asks for the code, which is typed.
+    bool enterFilesPage()
+    {
+        window->setFilesPageVisible(true);
+        window->changePage(FS_PAGE);
+        if (!QTest::qWaitFor([this] { return codeDialog() != nullptr; }, 5000))
+            return false;
+        InputFormDialog *dialog = codeDialog();
+        dialog->inputLine()->setText(FsLoginCode::fromSerial(kSerial));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+        return QTest::qWaitFor([this] { return rowOf(QStringLiteral("flash")) > 0; }, 5000);
+    }
+
+    // Runs a context action and types the name it asks for.
+    void nameAction(FsBrowserController::ActionIndex index, const QString &name)
+    {
+        browser()->action(index)->trigger();
+        auto *dialog = window->findChild<FileDialogForm *>();
+        QVERIFY(dialog);
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    bool idle() const
+    {
+        return QTest::qWaitFor([this] { return window->state() == DEV_READY
+                                              && !window->link()->getDeviceWaitAnswerState(); }, 10000);
+    }
+
+    QTemporaryDir home;
+    QTemporaryDir mirror;
+    QTemporaryDir pc;
+    PtyTracker tracker;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+class TestFilesWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // DDD names are dated in local time: a PC at UTC+3. The texts are the
+        // program's own.
+        qputenv("TZ", "Europe/Moscow");
+        tzset();
+        writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
+    }
+    void cleanup() { qunsetenv("ORVIK7XX_EXTRA_PORTS"); }
+
+    void browseUploadAndDownload();
+    void dddAndSnapshot();
+    void refusalsAndRejections();
+};
+
+void TestFilesWindow::browseUploadAndDownload()
+{
+    PromptScript prompts;
+    FilesRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.enterFilesPage());
+    MainWindowForm *ui = rig.ui();
+    QCOMPARE(ui->deviceFs->item(0, 0)->text(), QStringLiteral("/"));
+
+    // "flash" opens with "[..]", which leads back.
+    rig.openRow(QStringLiteral("flash"));
+    QTRY_COMPARE(ui->deviceFs->item(0, 0)->text(), QStringLiteral("[..]"));
+    QCOMPARE(rig.browser()->trackerPath(), QStringLiteral("/flash/"));
+    rig.openRow(QStringLiteral("[..]"));
+    QTRY_COMPARE(ui->deviceFs->item(0, 0)->text(), QStringLiteral("/"));
+    rig.openRow(QStringLiteral("flash"));
+    QTRY_COMPARE(ui->deviceFs->item(0, 0)->text(), QStringLiteral("[..]"));
+
+    // New directory, new file, rename, cut and paste, delete.
+    rig.nameAction(FsBrowserController::MakeDir, QStringLiteral("logs"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("logs")) > 0);
+    QVERIFY(QDir(rig.mirrored(QStringLiteral("/flash/logs"))).exists());
+    rig.nameAction(FsBrowserController::MakeFile, QStringLiteral("a.txt"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("a.txt")) > 0);
+    rig.pressRow(QStringLiteral("a.txt"));
+    rig.nameAction(FsBrowserController::Rename, QStringLiteral("b.txt"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("b.txt")) > 0);
+    QVERIFY(rig.rowOf(QStringLiteral("a.txt")) < 0);
+    // A name that would change the command is refused with a message.
+    rig.pressRow(QStringLiteral("b.txt"));
+    prompts.asked.clear();
+    rig.nameAction(FsBrowserController::Rename, QStringLiteral("c.txt,/flash/x"));
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.first().title, QStringLiteral("Имя файла"));
+    QVERIFY(rig.idle());
+    QVERIFY(QFile::exists(rig.mirrored(QStringLiteral("/flash/b.txt"))));
+    // Cut here, paste inside "logs".
+    rig.pressRow(QStringLiteral("b.txt"));
+    rig.browser()->action(FsBrowserController::Cut)->trigger();
+    rig.openRow(QStringLiteral("logs"));
+    QTRY_COMPARE(rig.browser()->trackerPath(), QStringLiteral("/flash/logs/"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("b.txt")) < 0); // the empty folder listed
+    prompts.asked.clear();
+    rig.browser()->action(FsBrowserController::Paste)->trigger(); // answered Yes
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("b.txt")) > 0);
+    QCOMPARE(prompts.asked.first().text,
+             QStringLiteral("Переместить файл из/flash/b.txt в /flash/logs/b.txt"));
+    QTRY_VERIFY(QFile::exists(rig.mirrored(QStringLiteral("/flash/logs/b.txt"))));
+    // No forgets the name: Delete again does nothing; Yes deletes.
+    rig.pressRow(QStringLiteral("b.txt"));
+    prompts.answers = {Prompt::No};
+    rig.browser()->action(FsBrowserController::Delete)->trigger();
+    prompts.asked.clear();
+    rig.browser()->action(FsBrowserController::Delete)->trigger();
+    QVERIFY(prompts.asked.isEmpty());
+    rig.pressRow(QStringLiteral("b.txt"));
+    rig.browser()->action(FsBrowserController::Delete)->trigger();
+    QCOMPARE(prompts.asked.first().text, QStringLiteral("Удалить файл b.txt ?"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("b.txt")) < 0);
+    QTRY_VERIFY(!QFile::exists(rig.mirrored(QStringLiteral("/flash/logs/b.txt"))));
+    rig.openRow(QStringLiteral("[..]"));
+    QTRY_COMPARE(rig.browser()->trackerPath(), QStringLiteral("/flash/"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("logs")) > 0);
+
+    // Uploads of sizes around the block, downloads of the same into another folder.
+    QDir pcDir(rig.pc.path());
+    QVERIFY(pcDir.mkpath(QStringLiteral("back")));
+    const QString back = pcDir.filePath(QStringLiteral("back"));
+    for (int size : {0, 1, 1023, 1024, 1025, 2500}) {
+        const QString name = QStringLiteral("f%1.bin").arg(size);
+        const QString original = pcDir.filePath(name);
+        QVERIFY(writeFile(original, bytes(size)));
+        QTRY_VERIFY(rig.clickPc(original));
+        QTest::mouseClick(ui->sendFileToDevice, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.rowOf(name) > 0, 15000);
+        QVERIFY(rig.idle());
+        QVERIFY2(sameFiles(original, rig.mirrored(QStringLiteral("/flash/") + name)), qPrintable(name));
+
+        QTRY_VERIFY(rig.clickPc(back));
+        rig.pressRow(name);
+        QVERIFY(ui->reciveFileFromDevice->isEnabled());
+        QTest::mouseClick(ui->reciveFileFromDevice, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(back).filePath(name)), 15000);
+        QVERIFY(rig.idle());
+        QVERIFY2(sameFiles(original, QDir(back).filePath(name)), qPrintable(name));
+    }
+
+    // A listed name: Yes replaces, No appends from the tracker's size, Cancel sends nothing.
+    const QString log = pcDir.filePath(QStringLiteral("f1025.bin"));
+    QVERIFY(writeFile(log, "new"));
+    QTRY_VERIFY(rig.clickPc(log));
+    const QString mirrored = rig.mirrored(QStringLiteral("/flash/f1025.bin"));
+    const struct
+    {
+        Prompt::Button answer;
+        QByteArray content;
+    } answers[] = {{Prompt::Cancel, bytes(1025)}, {Prompt::Yes, "new"}, {Prompt::No, "new"}};
+    for (const auto &step : answers) {
+        prompts.answers = {step.answer};
+        prompts.asked.clear();
+        QVERIFY(rig.clickPc(log)); // a transfer leaves the button off until the next click
+        QTest::mouseClick(ui->sendFileToDevice, Qt::LeftButton);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().text, QStringLiteral("Файл существует, ДА - перезаписать, НЕТ - дописать?"));
+        QVERIFY(rig.idle());
+        QTest::qWait(100);
+        QCOMPARE(readFile(mirrored), step.content);
+    }
+    // Appending a longer file: only what the tracker lacks is sent.
+    QVERIFY(writeFile(log, "new and more"));
+    prompts.answers = {Prompt::No};
+    QVERIFY(rig.clickPc(log));
+    QTest::mouseClick(ui->sendFileToDevice, Qt::LeftButton);
+    QVERIFY(rig.idle());
+    QTRY_COMPARE(readFile(mirrored), QByteArray("new and more"));
+
+    // The viewer reads a copy and deletes it.
+    rig.openRow(QStringLiteral("f1023.bin"));
+    QTRY_VERIFY(topLevel<QDialog>() && topLevel<QDialog>()->objectName() == QLatin1String("ViewFileForm"));
+    QDialog *viewer = topLevel<QDialog>();
+    QTRY_VERIFY(!QDir(QDir(qEnvironmentVariable("ORVIK7XX_HOME")).filePath(QStringLiteral("tmp")))
+                     .exists(QStringLiteral("f1023.bin")));
+    viewer->close();
+}
+
+void TestFilesWindow::dddAndSnapshot()
+{
+    PromptScript prompts;
+    FilesRig rig({QStringLiteral("--ddd"), fixture(QStringLiteral("5F5E1000.ddd")), QStringLiteral("--ddd-time"),
+                  QStringLiteral("1600000000"), QStringLiteral("--snapshot"), fixture(QStringLiteral("snapshot.jpg"))});
+    QVERIFY(rig.start());
+    MainWindowForm *ui = rig.ui();
+    auto *ddd = rig.window->controller<TachoDddController>();
+    const QString cardOnTracker = rig.mirrored(QStringLiteral("/flash/tacho/5F5E1000.ddd"));
+
+    // A cancelled save keeps the tracker's copy.
+    QString proposed;
+    answerFileDialog(rig.window.get(), QString(), &proposed);
+    ui->saveDddToPcPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!ddd->isSaving(), 15000);
+    QCOMPARE(proposed, QStringLiteral("2020.09.13_15-26-40_RUD0000012345000_ИВАНОВ_ПЁТР_ИВАНОВИЧ"));
+    QVERIFY(QFile::exists(cardOnTracker));
+    QVERIFY(rig.idle());
+
+    // One file on the tracker (the card read again stores the same name):
+    // no chooser, the save dialog at once; saved, read back, gone from the tracker.
+    const QString saved = QDir(rig.pc.path()).filePath(QStringLiteral("card.ddd"));
+    answerFileDialog(rig.window.get(), saved);
+    ui->saveDddToPcPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!ddd->isSaving(), 15000);
+    QVERIFY(!ddd->chooser());
+    QVERIFY(sameFiles(saved, fixture(QStringLiteral("5F5E1000.ddd"))));
+    QTRY_VERIFY(!QFile::exists(cardOnTracker));
+    QVERIFY(rig.idle());
+
+    // The snapshot: read by the path the tracker reports, shown, saved, deleted.
+    auto *snapshots = rig.window->controller<SnapshotController>();
+    ui->getSnapShotPushButton->click();
+    QCOMPARE(ui->getSnapShotPushButton->text(), QStringLiteral("Прервать"));
+    QTRY_VERIFY_WITH_TIMEOUT(snapshots->viewer(), 15000);
+    SnapshotViewer *viewer = snapshots->viewer();
+    QCOMPARE(viewer->size(), QSize(661, 551));
+    QCOMPARE(viewer->findChild<QPushButton *>(QStringLiteral("savePushButton"))->pos(), QPoint(475, 520));
+    QCOMPARE(viewer->findChild<QPushButton *>(QStringLiteral("closePushButton"))->pos(), QPoint(570, 520));
+    QTRY_VERIFY(!snapshots->isFetching());
+    QVERIFY(!QFile::exists(rig.mirrored(QStringLiteral("/flash/camera/p1.jpg"))));
+    QCOMPARE(ui->getSnapShotPushButton->text(), QStringLiteral("Получить снимок"));
+    QVERIFY(rig.idle());
+
+    const QString picture = QDir(rig.pc.path()).filePath(QStringLiteral("p1.jpg"));
+    answerFileDialog(rig.window.get(), picture);
+    QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("savePushButton")), Qt::LeftButton);
+    QVERIFY(sameFiles(picture, fixture(QStringLiteral("snapshot.jpg"))));
+    QVERIFY(run(QStringLiteral("file"), {QStringLiteral("-b"), picture}).second.startsWith(QLatin1String("JPEG")));
+    viewer->close();
+
+    // "Прервать" while the camera works logs out at once.
+    QSignalSpy logout(rig.window->controller<FsRequestRouter>(), &FsRequestRouter::fsLogout);
+    ui->getSnapShotPushButton->click();
+    ui->getSnapShotPushButton->click();
+    QCOMPARE(logout.count(), 1);
+    QCOMPARE(ui->getSnapShotPushButton->text(), QStringLiteral("Получить снимок"));
+    QVERIFY(!snapshots->isFetching());
+}
+
+void TestFilesWindow::refusalsAndRejections()
+{
+    PromptScript prompts;
+    FilesRig rig({QStringLiteral("--model"), QStringLiteral("Orvik702"), QStringLiteral("--fail-writes"),
+                  QStringLiteral("7")});
+    QVERIFY(rig.start());
+    MainWindowForm *ui = rig.ui();
+
+    // A refusal while another page is shown asks nothing.
+    emit rig.window->link()->fsAuthorizationRequest();
+    QVERIFY(!rig.codeDialog());
+
+    // Ctrl+Alt+T shows the files row; pressed on the page it hides it and
+    // goes to the first page.
+    QShortcut *filesRow = rig.window->shortcut(MainWindow::Shortcut::FilesRow);
+    QVERIFY(ui->terminalMenu->item(FS_PAGE)->isHidden());
+    emit filesRow->activated();
+    QVERIFY(!ui->terminalMenu->item(FS_PAGE)->isHidden());
+    rig.window->changePage(FS_PAGE);
+    QTRY_VERIFY(rig.codeDialog());
+    emit filesRow->activated();
+    QVERIFY(ui->terminalMenu->item(FS_PAGE)->isHidden());
+    QCOMPARE(rig.window->currentPage(), 0);
+    QVERIFY(rig.idle());
+
+    // Cancelling the code dialog empties and disables the pane.
+    QTest::mouseClick(rig.codeDialog()->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    QTRY_VERIFY(!rig.codeDialog());
+    QCOMPARE(ui->deviceFs->rowCount(), 0);
+    QVERIFY(!ui->deviceFs->isEnabled());
+
+    QVERIFY(rig.enterFilesPage());
+
+    // While a transfer runs the page sends nothing else: it says why.
+    rig.window->setGlobalState(DEV_FILE_WRITE);
+    QVERIFY(ui->abortFSOperate->isEnabled());
+    prompts.asked.clear();
+    rig.openRow(QStringLiteral("flash"));
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.first().text, QStringLiteral("Идёт передача файла. Дождитесь её окончания или прервите её."));
+    QCOMPARE(rig.browser()->trackerPath(), QString());
+    rig.window->setGlobalState(DEV_READY);
+    QVERIFY(!ui->abortFSOperate->isEnabled());
+
+    const QString file = QDir(rig.pc.path()).filePath(QStringLiteral("big.bin"));
+    QVERIFY(writeFile(file, bytes(700)));
+
+    // The root takes no files on this model.
+    rig.openRow(QStringLiteral("flash"));
+    QTRY_COMPARE(ui->deviceFs->item(0, 0)->text(), QStringLiteral("[..]"));
+    rig.openRow(QStringLiteral("[..]"));
+    QTRY_COMPARE(rig.browser()->trackerPath(), QStringLiteral("/"));
+    QTRY_COMPARE(ui->deviceFs->item(0, 0)->text(), QStringLiteral("/"));
+    prompts.asked.clear();
+    QTRY_VERIFY(rig.clickPc(file));
+    QTest::mouseClick(ui->sendFileToDevice, Qt::LeftButton);
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.first().text, QStringLiteral("Нельзя записывать в рут!"));
+
+    // Four rejections in a row end the upload and delete the partial file;
+    // three and an acceptance let it go on (the tracker rejects 7 blocks).
+    rig.openRow(QStringLiteral("flash"));
+    QTRY_COMPARE(ui->deviceFs->item(0, 0)->text(), QStringLiteral("[..]"));
+    QVERIFY(rig.idle());
+    prompts.asked.clear();
+    QVERIFY(rig.clickPc(file));
+    QTest::mouseClick(ui->sendFileToDevice, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.asked.isEmpty(), 15000);
+    QCOMPARE(prompts.asked.first().text, QStringLiteral("Ошибка файловой системы"));
+    QTRY_VERIFY(!QFile::exists(rig.mirrored(QStringLiteral("/flash/big.bin"))));
+    QVERIFY(rig.idle());
+    QVERIFY(rig.clickPc(file));
+    QTest::mouseClick(ui->sendFileToDevice, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(sameFiles(file, rig.mirrored(QStringLiteral("/flash/big.bin"))), 15000);
+}
+
+QTEST_MAIN(TestFilesWindow)
+#include "tst_fileswindow.moc"

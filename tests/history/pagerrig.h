@@ -1,0 +1,73 @@
+#pragma once
+
+#include "linkrig.h"
+#include "outsidetools.h"
+
+#include "history/historymodel.h"
+#include "history/historypager.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// A HistoryPager wired to a real DeviceInterface whose simulated tracker
+// holds a black box: what the pager asks for goes on the wire as the program
+// sends it, and the answers come back through the answer parser.
+struct PagerRig : LinkRig
+{
+    PagerRig(int top, int count)
+    {
+        tracker.blackBox.top = top;
+        tracker.blackBox.count = count;
+        link.setDeviceConnected(true);
+        QObject::connect(&link, &DeviceInterface::setHistoryColumnHeader, &pager, &HistoryPager::takeHeader);
+        QObject::connect(&link, &DeviceInterface::answerBboxParams, &pager, &HistoryPager::takeCounters);
+        QObject::connect(&link, &DeviceInterface::setRecordParams, &pager, &HistoryPager::takeRecords);
+        QObject::connect(&pager, &HistoryPager::countersWanted, &link, &DeviceInterface::getBboxParams);
+        QObject::connect(&pager, &HistoryPager::recordsWanted, &link, &DeviceInterface::getHistoryRecord);
+    }
+
+    // Runs the action and waits until the read or search it starts is over.
+    bool run(const std::function<void()> &action)
+    {
+        const int before = ended.count() + failed.count();
+        action();
+        return QTest::qWaitFor([&] { return ended.count() + failed.count() > before; }, 10000);
+    }
+
+    // The history page is shown: the header, then the counters and a page.
+    bool open()
+    {
+        return run([this] { link.getHistoryColumnHeader(); });
+    }
+
+    QStringList recordLines() const
+    {
+        QStringList lines;
+        for (const QString &line : wire()) {
+            if (line.startsWith(QLatin1String("HISTORY ")))
+                lines.append(line);
+        }
+        return lines;
+    }
+
+    // Column 0 (the record number) of every row, in row order.
+    QList<int> rowNumbers() const
+    {
+        QList<int> numbers;
+        for (int row = 0; pager.model() && row < pager.model()->rowCount(); ++row)
+            numbers.append(pager.model()->text(row, 0).toInt());
+        return numbers;
+    }
+
+    HistoryPager pager;
+    QSignalSpy ended{&pager, &HistoryPager::readEnded};
+    QSignalSpy failed{&pager, &HistoryPager::searchFailed};
+};
+
+inline QList<int> numbersFrom(int from, int to)
+{
+    QList<int> numbers;
+    for (int n = from; n <= to; ++n)
+        numbers.append(n);
+    return numbers;
+}

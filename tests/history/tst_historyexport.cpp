@@ -1,0 +1,431 @@
+#include "history/historyexport.h"
+#include "history/historymodel.h"
+#include "history/historywln.h"
+
+#include "shell/filedialogs.h"
+
+#include "outsidetools.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<HistoryModel> makeModel(const QStringList &header, const QList<QStringList> &rows)
+{
+    auto model = std::make_unique<HistoryModel>();
+    model->setHeader(header);
+    for (const QStringList &row : rows)
+        model->appendRecord(row);
+    return model;
+}
+
+// The WLN header and record of the worked example.
+const QStringList exampleHeader = {"Num", "Date", "Time", "Lat", "Lon", "Speed", "Course",
+                                   "Height", "Hdop", "Sats", "Status", "Ain0"};
+const QStringList exampleRecord = {"1",   "05.03.24", "10:15:30", "55.75", "37.61", "45.9",
+                                   "-3.7", "150",     "0.9",      "8+6",   "1F",    "1 (2345)"};
+
+// The named parameters of a WLN line ("name:value" after the satellites).
+QStringList wlnItems(const QByteArray &line)
+{
+    const QString text = QString::fromUtf8(line);
+    const QString list = text.section(';', 6, 6);
+    QStringList items = list.split(',');
+    items.removeLast(); // after the last comma
+    return items;
+}
+
+} // namespace
+
+class TestHistoryExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void formatByPath_data();
+    void formatByPath();
+    void csvBytes_data();
+    void csvBytes();
+    void csvReadsBackInPython();
+    void factoryHeader();
+    void xlsxReadsBackInOpenpyxl();
+    void writeFailsWithoutTouchingAnything();
+    void replacedFileHoldsOnlyTheNewExport();
+
+    void wlnExampleLine();
+    void wlnLines_data();
+    void wlnLines();
+    void wlnEveryNamedColumn();
+    void wlnRowsWithoutTimeAreLeftOut();
+    void wlnSecondsAcrossClockChanges();
+    void wlnEmptyTableGivesAnEmptyFile();
+    void wlnThousandRowsParse();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestHistoryExport::initTestCase()
+{
+    // The WLN times are local: fix the zone the expected seconds are in.
+    qputenv("TZ", "Europe/Moscow");
+    QVERIFY(dir.isValid());
+}
+
+void TestHistoryExport::formatByPath_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("format");
+    const QString csv = "CSV Files (*.csv)";
+    const QString xlsx = "XLSX Files (*.xlsx)";
+    const QString wln = "Wialon Files(*.wln)";
+    using F = HistoryExport::Format;
+    QTest::newRow("csv") << "/tmp/a" << csv << int(F::Csv);
+    QTest::newRow("xlsx typed report") << "/tmp/report" << xlsx << int(F::Xlsx);
+    QTest::newRow("xlsx filter, data.csv typed") << "/tmp/data.csv" << xlsx << int(F::Csv);
+    QTest::newRow("wln") << "/tmp/track" << wln << int(F::Wln);
+    QTest::newRow("upper case") << "/tmp/TRACK.WLN" << wln << int(F::Wln);
+    QTest::newRow("csv in a folder name") << "/tmp/x.csv.d/track" << wln << int(F::Csv);
+    QTest::newRow("no known suffix") << "/tmp/a.txt" << QString() << int(F::None);
+}
+
+void TestHistoryExport::formatByPath()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(int, format);
+    const QString path = filter.isEmpty() ? typed : FileDialogs::withFilterSuffix(typed, filter);
+    QCOMPARE(int(HistoryExport::formatForPath(path)), format);
+    QVERIFY(HistoryExport::fileFilter().split(";;").contains(filter) || filter.isEmpty());
+}
+
+void TestHistoryExport::csvBytes_data()
+{
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("one record") << QStringList{"Num", "Date"} << QList<QStringList>{{"1", "01.02.2023"}}
+                                << QByteArray("sep=;\r\nNum;Date;\r\n1;01.02.2023;\r\n");
+    QTest::newRow("no records") << QStringList{"Num", "Date"} << QList<QStringList>{}
+                                << QByteArray("sep=;\r\nNum;Date;\r\n");
+    QTest::newRow("short and long records")
+        << QStringList{"Num", "Date", "Time"} << QList<QStringList>{{"1"}, {"2", "a;b", "c", "hidden"}}
+        << QByteArray("sep=;\r\nNum;Date;Time;\r\n1;;;\r\n2;a;b;c;\r\n");
+    QTest::newRow("utf-8") << QStringList{"Имя"} << QList<QStringList>{{"Ёж"}}
+                           << QString("sep=;\r\nИмя;\r\nЁж;\r\n").toUtf8();
+}
+
+void TestHistoryExport::csvBytes()
+{
+    QFETCH(QStringList, header);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QByteArray, bytes);
+    const auto model = makeModel(header, rows);
+    const QString path = dir.filePath("bytes.csv");
+    QString error;
+    QVERIFY2(HistoryCsv::write(*model, path, &error), qPrintable(error));
+    QCOMPARE(readFile(path), bytes);
+}
+
+void TestHistoryExport::csvReadsBackInPython()
+{
+    const auto model = makeModel({"Num", "Date"}, {{"1", "01.02.2023"}});
+    const QString path = dir.filePath("sample.csv");
+    QVERIFY(HistoryCsv::write(*model, path, nullptr));
+    // od shows the exact bytes, line ends included.
+    const QByteArray dump = runTool("od", {"-An", "-c", path}).simplified();
+    QCOMPARE(dump, QByteArray("s e p = ; \\r \\n N u m ; D a t e ; \\r \\n 1 ; 0 1 . 0 2 . 2 0 2 3 ; \\r \\n"));
+    const QByteArray rows = runPython(
+        "import csv,sys\n"
+        "f=open(sys.argv[1],newline='',encoding='utf-8')\n"
+        "assert f.readline()=='sep=;\\r\\n'\n"
+        "print([r for r in csv.reader(f,delimiter=';')])\n",
+        {path});
+    QCOMPARE(rows.trimmed(), QByteArray("[['Num', 'Date', ''], ['1', '01.02.2023', '']]"));
+}
+
+void TestHistoryExport::factoryHeader()
+{
+    const QVector<HistoryCsv::BleSensorLabel> table(8); // eight rows, all empty
+    QVector<HistoryCsv::BleSensorLabel> sensors = table;
+    sensors[0] = {"T", "M"};
+    sensors[1] = {"LLS BLE", "AA:BB:CC:DD:EE:FF"};
+    const QStringList names = {"Fuel6", "Fuel7", "Fuel8", "Fuel15", "Fuel16", "Can100", "Ft10", "Fuel07"};
+    const QStringList header = HistoryCsv::factoryHeader(names, sensors);
+    QCOMPARE(header, (QStringList{"Fuel6", "Fuel7(T, M)", "Fuel8(LLS BLE, AA:BB:CC:DD:EE:FF)", "Fuel15(, )",
+                                  "Fuel16", "Can100", "Ft10", "Fuel07"}));
+
+    const auto model = makeModel({"Fuel6", "Fuel7", "Fuel15"}, {{"1", "2", "3"}});
+    const QString path = dir.filePath("factory.csv");
+    QVERIFY(HistoryCsv::write(*model, path, nullptr, HistoryCsv::factoryHeader(model->headerList(), sensors)));
+    QCOMPARE(readFile(path), QByteArray("sep=;\r\nFuel6;Fuel7(T, M);Fuel15(, );\r\n1;2;3;\r\n"));
+}
+
+void TestHistoryExport::xlsxReadsBackInOpenpyxl()
+{
+    const auto model = makeModel({"Num", "Date", "Комментарий"},
+                                 {{"1", "01.02.2023", "длинный текст"}, {"22", "", "x"}, {"333"}});
+    const QString path = dir.filePath("history.xlsx");
+    QString error;
+    QVERIFY2(HistoryXlsx::write(*model, path, &error), qPrintable(error));
+
+    const QByteArray out = runPython(
+        "import openpyxl,sys\n"
+        "wb=openpyxl.load_workbook(sys.argv[1])\n"
+        "print(wb.sheetnames)\n"
+        "ws=wb['Sheet1']\n"
+        "for row in ws.iter_rows():\n"
+        "    print([(c.value,c.data_type) for c in row])\n"
+        "print([int(ws.column_dimensions[c].width) for c in 'ABC'])\n",
+        {path});
+    const QList<QByteArray> lines = out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.at(0), QByteArray("['Sheet1']"));
+    QCOMPARE(QString::fromUtf8(lines.at(1)),
+             QStringLiteral("[('Num', 's'), ('Date', 's'), ('Комментарий', 's')]"));
+    QCOMPARE(QString::fromUtf8(lines.at(2)),
+             QStringLiteral("[('1', 's'), ('01.02.2023', 's'), ('длинный текст', 's')]"));
+    QCOMPARE(lines.at(3), QByteArray("[('22', 's'), (None, 'n'), ('x', 's')]"));
+    QCOMPARE(lines.at(4), QByteArray("[('333', 's'), (None, 'n'), (None, 'n')]"));
+    // Widths follow the longest text of each column.
+    QCOMPARE(lines.at(5), QByteArray("[") + QByteArray::number(HistoryXlsx::columnWidth(3)) + ", "
+                              + QByteArray::number(HistoryXlsx::columnWidth(10)) + ", "
+                              + QByteArray::number(HistoryXlsx::columnWidth(13)) + "]");
+}
+
+void TestHistoryExport::writeFailsWithoutTouchingAnything()
+{
+    const auto model = makeModel({"Num", "Date"}, {{"1", "01.02.2023"}});
+    const QString notAFolder = dir.filePath("plain");
+    QFile(notAFolder).open(QIODevice::WriteOnly);
+    const QString path = notAFolder + "/history.csv";
+    QString error;
+    QVERIFY(!HistoryCsv::write(*model, path, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!HistoryXlsx::write(*model, path, &error));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("WLN export: 1 records"));
+    QVERIFY(!HistoryWln::write(*model, notAFolder + "/history.wln", &error));
+    QCOMPARE(readFile(notAFolder), QByteArray());
+}
+
+void TestHistoryExport::replacedFileHoldsOnlyTheNewExport()
+{
+    const QString path = dir.filePath("again.csv");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(5000, 'x'));
+    old.close();
+    const auto model = makeModel({"Num"}, {{"1"}});
+    QVERIFY(HistoryCsv::write(*model, path, nullptr));
+    QCOMPARE(readFile(path), QByteArray("sep=;\r\nNum;\r\n1;\r\n"));
+}
+
+void TestHistoryExport::wlnExampleLine()
+{
+    const auto model = makeModel(exampleHeader, {exampleRecord});
+    const QString path = dir.filePath("example.wln");
+    QVERIFY(HistoryWln::write(*model, path, nullptr));
+    // GNU date gives the seconds of that local time.
+    const QByteArray seconds = runTool("date", {"-d", "2024-03-05 10:15:30", "+%s"}, {"TZ=Europe/Moscow"}).trimmed();
+    QCOMPARE(seconds, QByteArray("1709622930"));
+    QCOMPARE(readFile(path), QByteArray("REG;") + seconds
+                                 + ";37.61;55.75;45;-3;ALT:150,hdop:0.9,param2:8,param3:6,SATS:14,param1:31,"
+                                   "in1:1,adc1:2345,;;WLNTMNS:"
+                                 + seconds + "000000000;;\r\n");
+}
+
+void TestHistoryExport::wlnLines_data()
+{
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<QStringList>("record");
+    QTest::addColumn<QString>("expected"); // the part of the line it is about
+    const QStringList base = {"Date", "Time", "Speed", "Course"};
+    const QStringList values = {"05.03.2024", "10:15:30", "45.9", "-3.7"};
+    QTest::newRow("four-digit year") << base << values << "REG;1709622930;;;45;-3;";
+    QTest::newRow("speed not a number") << base << QStringList{"05.03.24", "10:15:30", "abc", ""} << ";;;0;0;ALT:";
+    QTest::newRow("no base columns: empty texts") << QStringList{"Date", "Time"} << QStringList(values.mid(0, 2))
+                                                  << ";;;0;0;ALT:,hdop:,SATS:0,;;";
+    QTest::newRow("Sats without GLONASS") << base + QStringList{"Sats"} << values + QStringList{"8"}
+                                          << ",param2:8,param3:,SATS:8,;;";
+    QTest::newRow("third Sats piece ignored") << base + QStringList{"Sats"} << values + QStringList{"8+6+2"}
+                                              << ",param2:8,param3:6,SATS:14,;;";
+    QTest::newRow("GP and GL") << base + QStringList{"GP", "GL"} << values + QStringList{"09", "07"}
+                               << ",param2:09,param3:7,SATS:16,;;";
+    QTest::newRow("GA and BD") << base + QStringList{"GP", "GA", "BD"} << values + QStringList{"5", "03", "04"}
+                               << ",param2:5,sats_galileo:03,sats_beidou:4,SATS:12,;;";
+    QTest::newRow("Sats wins over GP") << base + QStringList{"GP", "Sats"} << values + QStringList{"9", "1+2"}
+                                       << ",param2:1,param3:2,SATS:3,;;";
+    QTest::newRow("status too big") << base + QStringList{"Status"} << values + QStringList{"FFFFFFFF"}
+                                    << ",SATS:0,param1:0,;;";
+    QTest::newRow("status not hexadecimal") << base + QStringList{"Status"} << values + QStringList{"xyz"}
+                                            << ",SATS:0,param1:0,;;";
+    QTest::newRow("input without parentheses") << base + QStringList{"Ain0"} << values + QStringList{"23 45"}
+                                               << ",SATS:0,in1:2345,adc1:2345,;;";
+    QTest::newRow("counter input") << base + QStringList{"Din1"} << values + QStringList{"0 (17)"}
+                                   << ",SATS:0,in4:0,counter2:17,;;";
+    QTest::newRow("one fuel column") << base + QStringList{"Fuel3"} << values + QStringList{"120"}
+                                     << ",SATS:0,fuel4:120,;;";
+    QTest::newRow("leading zero not a column") << base + QStringList{"Can07", "Can7"} << values + QStringList{"1", "2"}
+                                               << ",SATS:0,can7:2,;;";
+    QTest::newRow("empty cell") << base + QStringList{"Uext"} << values + QStringList{""} << ",SATS:0,param8:,;;";
+    QTest::newRow("list order, not column order") << base + QStringList{"Mcc", "Status", "Uext"}
+                                                  << values + QStringList{"250", "2", "12.5"}
+                                                  << ",SATS:0,param1:2,param8:12.5,mcc:250,;;";
+    QTest::newRow("first column never a parameter") << QStringList{"Uext"} + base << QStringList{"12"} + values
+                                                    << ",SATS:0,;;";
+    QTest::newRow("a name twice reads its last column") << base + QStringList{"Uext", "Uext"}
+                                                        << values + QStringList{"1", "2"} << ",SATS:0,param8:2,;;";
+}
+
+void TestHistoryExport::wlnLines()
+{
+    QFETCH(QStringList, header);
+    QFETCH(QStringList, record);
+    QFETCH(QString, expected);
+    const auto model = makeModel(header, {record});
+    const QByteArray bytes = HistoryWln::bytes(*model).bytes;
+    QVERIFY2(bytes.contains(expected.toUtf8()), bytes.constData());
+    QVERIFY(bytes.endsWith("000000000;;\r\n"));
+    QCOMPARE(bytes.count('\n'), 1);
+}
+
+void TestHistoryExport::wlnEveryNamedColumn()
+{
+    // The list of named parameters, written down on its own.
+    QFile file(QStringLiteral(TEST_FIXTURES_DIR "/history/wln_columns.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpression family(QStringLiteral("^(.*)\\{(\\d+)\\.\\.(\\d+)\\}$"));
+    struct Expected
+    {
+        QString column, parameter, rule;
+    };
+    QVector<Expected> expected;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QStringList parts = line.split(' ');
+        const QRegularExpressionMatch column = family.match(parts.at(0));
+        const QRegularExpressionMatch parameter = family.match(parts.at(1));
+        if (!column.hasMatch()) {
+            expected.append({parts.at(0), parts.at(1), parts.at(2)});
+            continue;
+        }
+        const int from = column.captured(2).toInt();
+        const int offset = parameter.captured(2).toInt() - from;
+        QCOMPARE(parameter.captured(3).toInt() - column.captured(3).toInt(), offset);
+        for (int n = from; n <= column.captured(3).toInt(); ++n)
+            expected.append({column.captured(1) + QString::number(n),
+                             parameter.captured(1) + QString::number(n + offset), parts.at(2)});
+    }
+    QCOMPARE(expected.size(), 358);
+
+    // Every column once, in reverse order, after the base columns.
+    QStringList header = {"Num", "Date", "Time"};
+    QStringList record = {"1", "05.03.24", "10:15:30"};
+    for (int i = expected.size() - 1; i >= 0; --i) {
+        if (header.contains(expected.at(i).column))
+            continue;
+        header.append(expected.at(i).column);
+        const QString rule = expected.at(i).rule;
+        record.append(rule == "hex" ? "1F" : rule == "text" ? "v" + QString::number(i) : "4 (56)");
+    }
+    const auto model = makeModel(header, {record});
+    const QStringList items = wlnItems(HistoryWln::bytes(*model).bytes);
+    const QStringList named = items.mid(items.indexOf(QRegularExpression("^SATS:.*")) + 1);
+    QCOMPARE(named.size(), 358);
+    for (int i = 0; i < expected.size(); ++i) {
+        const QString rule = expected.at(i).rule;
+        const QString value = rule == "hex" ? "31" : rule == "state" ? "4" : rule == "value" ? "56"
+                                                                                             : record.at(header.indexOf(expected.at(i).column));
+        QCOMPARE(named.at(i), expected.at(i).parameter + ':' + value);
+    }
+}
+
+void TestHistoryExport::wlnRowsWithoutTimeAreLeftOut()
+{
+    const auto model = makeModel({"Num", "Date", "Time"}, {{"1", "05.03.24", "10:15:30"},
+                                                           {"2", "", "10:15:31"},
+                                                           {"3", "31.02.24", "10:15:32"},
+                                                           {"4", "05.03.24", "25:00:00"},
+                                                           {"5", "05.03.24", "10:15:33"}});
+    const HistoryWln::Result result = HistoryWln::bytes(*model);
+    QCOMPARE(result.skipped, 3);
+    QCOMPARE(result.bytes.count("\r\n"), 2);
+    QVERIFY(result.bytes.contains("REG;1709622930;"));
+    QVERIFY(result.bytes.contains("REG;1709622933;"));
+}
+
+void TestHistoryExport::wlnSecondsAcrossClockChanges()
+{
+    // Summer time starts and ends in this zone; every reading must match Qt's
+    // own reading of the same text, in the skipped and the repeated hour too.
+    qputenv("TZ", "Europe/Berlin");
+    HistoryWln::LocalSeconds seconds;
+    const QString format = "dd.MM.yyyy hh:mm:ss";
+    int compared = 0;
+    for (const QDateTime &from : {QDateTime(QDate(2024, 3, 30), QTime(20, 0), Qt::UTC),
+                                  QDateTime(QDate(2024, 10, 26), QTime(20, 0), Qt::UTC)}) {
+        for (int minutes = 0; minutes < 12 * 60; minutes += 7) {
+            // Wall-clock texts, including ones that do not exist locally.
+            const QString text = from.addSecs(minutes * 60).toString(format);
+            const QDateTime reference = QDateTime::fromString(text, format);
+            const std::optional<qint64> fast = seconds.of(text);
+            QCOMPARE(fast.has_value(), reference.isValid());
+            if (fast) {
+                QCOMPARE(*fast, reference.toSecsSinceEpoch());
+                ++compared;
+            }
+        }
+    }
+    for (const QString &odd : QStringList{"5.03.2024 10:15:30", "05.03.2024 10:15", "", "31.02.2024 10:00:00"}) {
+        const QDateTime reference = QDateTime::fromString(odd, format);
+        QCOMPARE(seconds.of(odd).has_value(), reference.isValid());
+    }
+    qputenv("TZ", "Europe/Moscow");
+    QVERIFY(compared > 150);
+}
+
+void TestHistoryExport::wlnEmptyTableGivesAnEmptyFile()
+{
+    const QString path = dir.filePath("empty.wln");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old track\r\n");
+    old.close();
+    const auto model = makeModel(exampleHeader, {});
+    QVERIFY(HistoryWln::write(*model, path, nullptr));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QFileInfo(path).size(), 0);
+}
+
+void TestHistoryExport::wlnThousandRowsParse()
+{
+    QList<QStringList> rows;
+    const QDateTime start(QDate(2026, 1, 5), QTime(0, 0));
+    for (int i = 0; i < 1000; ++i) {
+        QStringList record = exampleRecord;
+        const QDateTime time = start.addSecs(i * 37);
+        record[0] = QString::number(i);
+        record[1] = time.toString("dd.MM.yy");
+        record[2] = time.toString("hh:mm:ss");
+        record[5] = QString::number(i % 130) + ".5";
+        rows.append(record);
+    }
+    const auto model = makeModel(exampleHeader + QStringList{"Fuel0", "Can5", "Ble3"}, rows);
+    const QString path = dir.filePath("thousand.wln");
+    QVERIFY(HistoryWln::write(*model, path, nullptr));
+    const QByteArray out = runTool("/usr/bin/python3", {QStringLiteral(TEST_SOURCE_DIR "/wln_lines.py"), path});
+    QCOMPARE(out.trimmed(), QByteArray("1000 lines"));
+}
+
+QTEST_MAIN(TestHistoryExport)
+#include "tst_historyexport.moc"

@@ -1,0 +1,322 @@
+#include "pagerrig.h"
+
+#include "core/clock.h"
+
+class TestHistoryPager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstVisitShowsTheNewestPage();
+    void laterVisitAppendsNewRecords();
+    void rangeRead_data();
+    void rangeRead();
+    void wholeBoxTakesWholePages();
+    void olderReadWrapsBelowRecordZero();
+    void cutRecordsAreNeverAskedAgain_data();
+    void cutRecordsAreNeverAskedAgain();
+    void scrollingFetchesOlderAndNewer();
+    void zeroCountersEndAtOnce();
+    void aReadButtonStopsARunningRead();
+    void nothingHappensWithoutAModel();
+    void clearForgetsTheHistory();
+    void searchFindsADay_data();
+    void searchFindsADay();
+    void searchForAMissingDay_data();
+    void searchForAMissingDay();
+    void recordNumbersTyped_data();
+    void recordNumbersTyped();
+};
+
+void TestHistoryPager::firstVisitShowsTheNewestPage()
+{
+    PagerRig rig(1000, 50000);
+    QSignalSpy models(&rig.pager, &HistoryPager::modelChanged);
+    QVERIFY(rig.open());
+
+    QCOMPARE(rig.wire(), (QStringList{"HISTORY", "BBOX", recordLine(999, 979)}));
+    QCOMPARE(models.count(), 1);
+    QCOMPARE(rig.pager.model()->headerList(), rig.tracker.blackBox.columns);
+    QCOMPARE(rig.rowNumbers(), numbersFrom(979, 999));
+    QCOMPARE(rig.pager.firstIndex(), 1000);
+    QCOMPARE(rig.pager.lastIndex(), 978);
+    QVERIFY(!rig.pager.isReading());
+}
+
+void TestHistoryPager::laterVisitAppendsNewRecords()
+{
+    PagerRig rig(1000, 50000);
+    QVERIFY(rig.open());
+
+    // Nothing new: the first answer is the end marker.
+    QVERIFY(rig.open());
+    QCOMPARE(rig.recordLines().last(), recordLine(1000, 1020));
+    QCOMPARE(rig.rowNumbers(), numbersFrom(979, 999));
+
+    rig.tracker.blackBox.top = 1004; // four records written since
+    QVERIFY(rig.open());
+    QCOMPARE(rig.recordLines().last(), recordLine(1000, 1020));
+    QCOMPARE(rig.rowNumbers(), numbersFrom(979, 1003));
+    QCOMPARE(rig.pager.firstIndex(), 1004);
+}
+
+void TestHistoryPager::rangeRead_data()
+{
+    QTest::addColumn<QString>("up");
+    QTest::addColumn<QString>("down");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("120..100") << "120" << "100" << QStringList{recordLine(120, 100)} << numbersFrom(100, 120);
+    QTest::newRow("100..120") << "100" << "120" << QStringList{recordLine(120, 100)} << numbersFrom(100, 120);
+    QTest::newRow("100..empty") << "100" << ""
+                                << QStringList{recordLine(100, 80), recordLine(79, 59), recordLine(58, 38),
+                                               recordLine(37, 17), recordLine(16, 0)}
+                                << numbersFrom(0, 100);
+    QTest::newRow("a single record") << "500" << "500" << QStringList{recordLine(500, 480)}
+                                     << QList<int>{500};
+}
+
+void TestHistoryPager::rangeRead()
+{
+    QFETCH(QString, up);
+    QFETCH(QString, down);
+    QFETCH(QStringList, lines);
+    QFETCH(QList<int>, rows);
+    PagerRig rig(1000, 1000);
+    QVERIFY(rig.open());
+    QSignalSpy running(&rig.pager, &HistoryPager::readRangeRunning);
+
+    QVERIFY(rig.run([&] { rig.pager.toggleReadRange(up, down); }));
+
+    QCOMPARE(rig.recordLines().mid(1), lines);
+    QCOMPARE(rig.rowNumbers(), rows);
+    QCOMPARE(running.count(), 2); // "Прервать" while it runs, then back
+    QCOMPARE(running.at(0).at(0).toBool(), true);
+    QCOMPARE(running.at(1).at(0).toBool(), false);
+
+    // The whole box starts again at the newest record.
+    QVERIFY(rig.run([&] { rig.pager.toggleReadAll(); }));
+    QCOMPARE(rig.recordLines().at(lines.size() + 1), recordLine(999, 979));
+}
+
+void TestHistoryPager::wholeBoxTakesWholePages()
+{
+    PagerRig rig(1000, 50000);
+    rig.tracker.setAnswer(QStringLiteral("BBOX"), QStringLiteral("BBOX=1000,50"));
+    QVERIFY(rig.open());
+    QSignalSpy running(&rig.pager, &HistoryPager::readAllRunning);
+
+    QVERIFY(rig.run([&] { rig.pager.toggleReadAll(); }));
+
+    QCOMPARE(rig.recordLines().mid(1), (QStringList{recordLine(978, 958), recordLine(957, 937), recordLine(936, 916)}));
+    QCOMPARE(rig.rowNumbers(), numbersFrom(916, 999)); // 63 rows added to the first 21
+    QCOMPARE(running.count(), 2);
+}
+
+void TestHistoryPager::olderReadWrapsBelowRecordZero()
+{
+    PagerRig rig(5, 100);
+    QVERIFY(rig.open());
+    // The first page holds only 4..0; the read goes on below 0 and takes that page whole.
+    QCOMPARE(rig.recordLines(), (QStringList{recordLine(4, 0), recordLine(25499, 25479)}));
+    QCOMPARE(rig.pager.model()->rowCount(), 5 + 21);
+    QCOMPARE(rig.pager.model()->text(0, 0), QStringLiteral("25479"));
+    QCOMPARE(rig.pager.lastIndex(), 25478);
+}
+
+void TestHistoryPager::cutRecordsAreNeverAskedAgain_data()
+{
+    QTest::addColumn<QList<int>>("cut");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("rows");
+    QList<int> wholePage = numbersFrom(979, 999);
+    QTest::newRow("a whole page") << wholePage << QStringList{recordLine(999, 979), recordLine(978, 958)} << 21;
+    QTest::newRow("one inside") << QList<int>{990} << QStringList{recordLine(999, 979), recordLine(978, 958)}
+                                << 20 + 21;
+}
+
+void TestHistoryPager::cutRecordsAreNeverAskedAgain()
+{
+    QFETCH(QList<int>, cut);
+    QFETCH(QStringList, lines);
+    QFETCH(int, rows);
+    PagerRig rig(1000, 50000);
+    for (int number : cut)
+        rig.tracker.blackBox.cut.insert(number);
+    QVERIFY(rig.open());
+    QCOMPARE(rig.recordLines(), lines);
+    QCOMPARE(rig.pager.model()->rowCount(), rows);
+    for (int number : rig.rowNumbers())
+        QVERIFY(!cut.contains(number));
+}
+
+void TestHistoryPager::scrollingFetchesOlderAndNewer()
+{
+    PagerRig rig(1000, 50000);
+    QVERIFY(rig.open());
+
+    QVERIFY(rig.run([&] { rig.pager.fetchOlder(); }));
+    QCOMPARE(rig.recordLines().last(), recordLine(978, 958));
+    QCOMPARE(rig.rowNumbers(), numbersFrom(958, 999));
+
+    rig.tracker.blackBox.top = 1010;
+    QVERIFY(rig.run([&] { rig.pager.fetchNewer(); }));
+    QCOMPARE(rig.recordLines().last(), recordLine(1000, 1020));
+    QCOMPARE(rig.rowNumbers(), numbersFrom(958, 1009));
+}
+
+void TestHistoryPager::zeroCountersEndAtOnce()
+{
+    PagerRig rig(1000, 50000);
+    rig.tracker.setAnswer(QStringLiteral("BBOX"), QStringLiteral("BBOX=0,0"));
+    QSignalSpy models(&rig.pager, &HistoryPager::modelChanged);
+    QVERIFY(rig.open());
+    QCOMPARE(rig.wire(), (QStringList{"HISTORY", "BBOX"}));
+    QCOMPARE(rig.pager.model()->rowCount(), 0);
+
+    // The next visit asks for the header and the counters again, on a new model.
+    rig.tracker.setAnswer(QStringLiteral("BBOX"), QStringLiteral("BBOX=1000,50000"));
+    QVERIFY(rig.open());
+    QCOMPARE(rig.wire().mid(2), (QStringList{"HISTORY", "BBOX", recordLine(999, 979)}));
+    QCOMPARE(models.count(), 2);
+}
+
+void TestHistoryPager::aReadButtonStopsARunningRead()
+{
+    PagerRig rig(50000, 50000);
+    rig.usb->latencyMs = 5;
+    QVERIFY(rig.open());
+    QSignalSpy running(&rig.pager, &HistoryPager::readAllRunning);
+
+    rig.pager.toggleReadAll();
+    QVERIFY(rig.pager.isReading());
+    QVERIFY(QTest::qWaitFor([&] { return rig.pager.model()->rowCount() > 60; }));
+    QVERIFY(rig.run([&] { rig.pager.toggleReadAll(); }));
+
+    QVERIFY(!rig.pager.isReading());
+    QCOMPARE(running.count(), 2);
+    const int rows = rig.pager.model()->rowCount();
+    QTest::qWait(50); // the answer on its way is still taken, nothing more is asked
+    QVERIFY(rig.pager.model()->rowCount() <= rows + 21);
+    const int lines = rig.recordLines().size();
+    QTest::qWait(50);
+    QCOMPARE(rig.recordLines().size(), lines);
+}
+
+void TestHistoryPager::nothingHappensWithoutAModel()
+{
+    PagerRig rig(1000, 50000);
+    rig.pager.toggleReadAll();
+    rig.pager.toggleReadRange(QStringLiteral("10"), QStringLiteral("0"));
+    rig.pager.searchDay(QDate(2026, 2, 1));
+    rig.pager.fetchNewer();
+    rig.pager.fetchOlder();
+    rig.pager.takeCounters({1000, 50000});
+    rig.pager.takeRecords({QStringLiteral("HISTORY=1,01.02.2026")});
+    QTest::qWait(20);
+    QVERIFY(rig.wire().isEmpty());
+    QVERIFY(!rig.pager.model());
+    QVERIFY(!rig.pager.isReading());
+}
+
+void TestHistoryPager::clearForgetsTheHistory()
+{
+    PagerRig rig(1000, 50000);
+    QVERIFY(rig.open());
+    QSignalSpy models(&rig.pager, &HistoryPager::modelChanged);
+    QPointer<HistoryModel> old = rig.pager.model();
+
+    rig.pager.clear();
+    QCOMPARE(models.count(), 1);
+    QVERIFY(!models.at(0).at(0).value<HistoryModel *>());
+    QVERIFY(QTest::qWaitFor([&] { return old.isNull(); }));
+
+    QVERIFY(rig.open()); // read anew from the top
+    QCOMPARE(rig.recordLines().last(), recordLine(999, 979));
+    QCOMPARE(rig.rowNumbers(), numbersFrom(979, 999));
+}
+
+void TestHistoryPager::searchFindsADay_data()
+{
+    QTest::addColumn<int>("record"); // a record of the day searched for
+    QTest::newRow("middle") << 31234;
+    QTest::newRow("first day") << 50;
+    QTest::newRow("last day") << 49950;
+}
+
+void TestHistoryPager::searchFindsADay()
+{
+    QFETCH(int, record);
+    // 50,000 records, 100 a day.
+    PagerRig rig(50000, 50000);
+    QVERIFY(rig.open());
+    const QDate day = QDate::fromString(rig.tracker.historyRecord(record).section(',', 1, 1), "dd.MM.yyyy");
+    const int before = rig.recordLines().size();
+
+    QVERIFY(rig.run([&] { rig.pager.searchDay(day); }));
+
+    QCOMPARE(rig.failed.count(), 0);
+    const QStringList lines = rig.recordLines().mid(before);
+    const int probes = lines.size() - 1; // the page after the find
+    QVERIFY2(probes <= int(std::ceil(std::log2(50000.0))) + 2, qPrintable(lines.join(' ')));
+    QCOMPARE(rig.pager.model()->rowCount(), 21);
+    const int found = rig.pager.model()->text(0, 0).toInt();
+    QCOMPARE(rig.pager.model()->text(0, 1), day.toString("dd.MM.yyyy"));
+    QCOMPARE(rig.rowNumbers(), numbersFrom(found, found + 20));
+    QCOMPARE(rig.pager.lastSearchedDay(), day);
+
+    // Scrolling up then fetches the records before the found one.
+    QVERIFY(rig.run([&] { rig.pager.fetchOlder(); }));
+    QCOMPARE(rig.rowNumbers(), numbersFrom(found - 21, found + 20));
+}
+
+void TestHistoryPager::searchForAMissingDay_data()
+{
+    QTest::addColumn<int>("stepSeconds");
+    QTest::addColumn<QDate>("day");
+    // Records from 05.01.2026 on.
+    QTest::newRow("before every record") << 864 << QDate(2025, 12, 1);
+    QTest::newRow("after every record") << 864 << QDate(2027, 12, 1);
+    QTest::newRow("a day without records") << 2 * 86400 << QDate(2026, 1, 6);
+}
+
+void TestHistoryPager::searchForAMissingDay()
+{
+    QFETCH(int, stepSeconds);
+    QFETCH(QDate, day);
+    PagerRig rig(50000, 50000);
+    rig.tracker.blackBox.stepSeconds = stepSeconds;
+    QVERIFY(rig.open());
+    const int before = rig.recordLines().size();
+
+    QVERIFY(rig.run([&] { rig.pager.searchDay(day); }));
+
+    QCOMPARE(rig.failed.count(), 1);
+    QVERIFY(!rig.pager.isSearching());
+    const QStringList probes = rig.recordLines().mid(before);
+    QVERIFY(probes.size() <= 40);
+    for (int i = 1; i < probes.size(); ++i)
+        QVERIFY2(probes.at(i) != probes.at(i - 1), qPrintable(probes.join(' ')));
+    QCOMPARE(rig.pager.model()->rowCount(), 0);
+}
+
+void TestHistoryPager::recordNumbersTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::newRow("number") << "120" << 120;
+    QTest::newRow("blanks") << " 7 " << 7;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("text") << "abc" << 0;
+    QTest::newRow("negative") << "-5" << 0;
+}
+
+void TestHistoryPager::recordNumbersTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QCOMPARE(HistoryPager::recordNumber(text), number);
+}
+
+QTEST_MAIN(TestHistoryPager)
+#include "tst_historypager.moc"

@@ -1,0 +1,416 @@
+// The history page and the system information of the real window, offscreen,
+// with the simulated tracker of tools/trksim on a pseudo-terminal: a black box
+// of 50,000 records and the network, SIM and fuel sensor answers of
+// tests/fixtures/history/sysinfo.fixture. What trksim received is read back
+// from its own log (--log-requests).
+#include "history/historycontroller.h"
+#include "history/historymodel.h"
+#include "history/historypager.h"
+#include "history/historyrecdateform.h"
+#include "history/systemreportcontroller.h"
+
+#include "config/configcontroller.h"
+#include "core/apppaths.h"
+#include "core/settings.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "shell/mainwindow.h"
+#include "shell/opener.h"
+#include "shell/resizabletableform.h"
+
+#include "outsidetools.h"
+#include "promptscript.h"
+#include "ptytracker.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const int blackBoxTop = 50000;
+
+// Answers the next save dialog as the user does: a name typed, a filter chosen.
+void answerSaveDialog(QObject *context, const QString &name, const QString &filter = QString())
+{
+    QTimer::singleShot(50, context, [=] {
+        QFileDialog *dialog = nullptr;
+        for (QWidget *candidate : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<QFileDialog *>(candidate); found && found->isVisible())
+                dialog = found;
+        }
+        if (!dialog) {
+            answerSaveDialog(context, name, filter); // not open yet
+            return;
+        }
+        if (!filter.isEmpty())
+            dialog->selectNameFilter(filter);
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+} // namespace
+
+class TestHistoryWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void historyPageReadsPagesAndExports();
+    void searchByDayAndTheTableWindow();
+    void systemInformationAndItsReport();
+    void unpluggedOnTheHistoryPageKeepsTheRecords();
+
+private:
+    MainWindowForm *ui() const { return window->form(); }
+    HistoryController *history() const { return window->controller<HistoryController>(); }
+    SystemReportController *report() const { return window->controller<SystemReportController>(); }
+    HistoryModel *model() const { return history()->historyPager()->model(); }
+    bool readEnded() const { return window->state() == DEV_READY && !history()->historyPager()->isReading(); }
+    void fillThePages();
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<PtyTracker> tracker;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<PromptScript> prompts;
+    QList<QUrl> opened;
+};
+
+void TestHistoryWindow::initTestCase()
+{
+    // The texts compared are the Russian originals.
+    writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
+    dir = std::make_unique<QTemporaryDir>();
+    tracker = std::make_unique<PtyTracker>(
+        dir->filePath(QStringLiteral("tracker0")), QStringLiteral("AVL12345678"),
+        QStringList{"--black-box", QStringLiteral("%1,%1").arg(blackBoxTop), "--fixture",
+                    QStringLiteral(TEST_FIXTURES_DIR "/history/sysinfo.fixture"), "--firmware", "3.2.1",
+                    // the serial number the tracker itself reports (its USB serial carries "AVL")
+                    "--serial", "12345678", "--log-requests"});
+    QVERIFY(tracker->plug());
+    qputenv("ORVIK7XX_EXTRA_PORTS", tracker->portEntry().toUtf8());
+    prompts = std::make_unique<PromptScript>();
+    Opener::setHandler([this](const QUrl &url) {
+        opened.append(url);
+        return true;
+    });
+
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(window->state() == DEV_READY && window->isDeviceReady(), 60000);
+}
+
+void TestHistoryWindow::cleanupTestCase()
+{
+    window.reset();
+    Opener::setHandler(nullptr);
+    prompts.reset();
+    tracker.reset();
+    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+}
+
+void TestHistoryWindow::historyPageReadsPagesAndExports()
+{
+    const int before = tracker->requests().size();
+    window->setRowsHidden(HISTORY_PAGE, HISTORY_PAGE, false);
+    window->changePage(HISTORY_PAGE);
+    QTRY_VERIFY_WITH_TIMEOUT(model() && model()->rowCount() == 21 && readEnded(), 15000);
+
+    // The header, the counters, then one line of the 21 newest.
+    QStringList asked = tracker->requests().mid(before);
+    asked.removeAll(QStringLiteral("STATUS"));
+    QCOMPARE(asked, (QStringList{"HISTORY", "BBOX", recordLine(blackBoxTop - 1, blackBoxTop - 21)}));
+    QCOMPARE(model()->text(0, 0).toInt(), blackBoxTop - 21);
+    QCOMPARE(model()->text(20, 0).toInt(), blackBoxTop - 1);
+
+    // Ctrl+End goes to the bottom, which asks for newer records; there are none.
+    ui()->historyTable->setCurrentIndex(model()->index(0, 0));
+    QTest::keyClick(ui()->historyTable, Qt::Key_End, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(tracker->requests().contains(recordLine(blackBoxTop, blackBoxTop + 20)), 10000);
+    QTRY_VERIFY(readEnded());
+    QCOMPARE(model()->rowCount(), 21);
+
+    // Ctrl+Home goes to the top, which fetches older records in front.
+    QTest::keyClick(ui()->historyTable, Qt::Key_Home, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() == 42 && readEnded(), 10000);
+    QCOMPARE(model()->text(0, 0).toInt(), blackBoxTop - 42);
+
+    // Up at the top and a wheel step away from the user fetch older records too.
+    QTest::keyClick(ui()->historyTable, Qt::Key_Up);
+    QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() == 63 && readEnded(), 10000);
+    QTest::keyClick(ui()->historyTable, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(ui()->historyTable->verticalScrollBar()->value(), 0);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ui()->historyTable, &wheel);
+    QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() == 84 && readEnded(), 10000);
+    QCOMPARE(model()->text(0, 0).toInt(), blackBoxTop - 84);
+
+    // A double click on a status cell asks for the calculator with the cell's text.
+    QSignalSpy calculator(history(), &HistoryController::statusCalculatorNeeded);
+    const QModelIndex status = model()->index(3, model()->columnIndex(QStringLiteral("Status")));
+    ui()->historyTable->setCurrentIndex(status);
+    emit ui()->historyTable->doubleClicked(status);
+    emit ui()->historyTable->doubleClicked(model()->index(3, 0));
+    QCOMPARE(calculator.count(), 1);
+    QCOMPARE(calculator.at(0).at(0).toString(), model()->text(3, status.column()));
+    QCOMPARE(calculator.at(0).at(1).toInt(), int(HistoryController::TerminalStatusMode));
+
+    // The whole box: the button stops it too.
+    ui()->getAllHistoryPushButton->click();
+    QCOMPARE(ui()->getAllHistoryPushButton->text(), QStringLiteral("Прервать"));
+    QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() > 84 + 42, 10000);
+    ui()->getAllHistoryPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(readEnded(), 10000);
+    QCOMPARE(ui()->getAllHistoryPushButton->text(), QStringLiteral("Считать всю историю"));
+    // The page on its way is still taken; nothing more is asked.
+    const int read = model()->rowCount();
+    QTest::qWait(300);
+    QVERIFY(model()->rowCount() <= read + 21);
+    const int settled = model()->rowCount();
+    QTest::qWait(300);
+    QCOMPARE(model()->rowCount(), settled);
+
+    // A range replaces the table.
+    ui()->upHistoryRecLineEdit->setText(QStringLiteral("120"));
+    ui()->downHistoryRecLineEdit->setText(QStringLiteral("100"));
+    ui()->getRangeHistoryPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(readEnded() && model()->rowCount() == 21, 10000);
+    QCOMPARE(model()->text(0, 0), QStringLiteral("100"));
+    QCOMPARE(ui()->getRangeHistoryPushButton->text(), QStringLiteral("Считать диапазон"));
+    // The whole box then starts again at the newest record: read two pages of it.
+    ui()->getAllHistoryPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() >= 42, 10000);
+    ui()->getAllHistoryPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(readEnded(), 10000);
+    QCOMPARE(model()->text(model()->rowCount() - 1, 0).toInt(), blackBoxTop - 1);
+
+    // The three exports land where the user said.
+    const QString folder = dir->filePath(QStringLiteral("exports"));
+    QDir().mkpath(folder);
+    writeSetting(QStringLiteral("App"), QStringLiteral("HistoryDirPath"), folder);
+    answerSaveDialog(window.get(), QStringLiteral("track"), QStringLiteral("CSV Files (*.csv)"));
+    ui()->exportHistoryPushButton->click();
+    const QByteArray csv = readFile(folder + QStringLiteral("/track.csv"));
+    QVERIFY(csv.startsWith("sep=;\r\nNum;Date;Time;Lat;Lon;"));
+    const int rows = model()->rowCount();
+    QCOMPARE(csv.count("\r\n"), 2 + rows);
+
+    answerSaveDialog(window.get(), QStringLiteral("track"), QStringLiteral("XLSX Files (*.xlsx)"));
+    ui()->exportHistoryPushButton->click();
+    const QByteArray sheet = runTool(QStringLiteral("/usr/bin/python3"),
+                                     {"-c",
+                                      "import openpyxl,sys\n"
+                                      "ws=openpyxl.load_workbook(sys.argv[1])['Sheet1']\n"
+                                      "print(ws.max_row, ws['A1'].value, ws['A2'].value)\n",
+                                      folder + QStringLiteral("/track.xlsx")});
+    QCOMPARE(sheet.trimmed(), QByteArray::number(rows + 1) + " Num " + model()->text(0, 0).toUtf8());
+
+    answerSaveDialog(window.get(), QStringLiteral("track"), QStringLiteral("Wialon Files(*.wln)"));
+    ui()->exportHistoryPushButton->click();
+    const QByteArray track = runTool(QStringLiteral("/usr/bin/python3"),
+                                     {QStringLiteral(TEST_SOURCE_DIR "/wln_lines.py"), folder + "/track.wln"});
+    QCOMPARE(track.trimmed(), QByteArray::number(rows) + " lines");
+    QCOMPARE(settingValue(QStringLiteral("App"), QStringLiteral("HistoryDirPath")).toString(), folder);
+
+    // The factory CSV from the shortcut, on this page only.
+    answerSaveDialog(window.get(), QStringLiteral("factory"));
+    window->shortcut(MainWindow::Shortcut::FactoryExport)->activated();
+    QVERIFY(readFile(folder + QStringLiteral("/factory.csv")).startsWith("sep=;\r\nNum;"));
+    QVERIFY(prompts->asked.isEmpty());
+
+    // A file that cannot be written is said so (nothing can be made in /proc).
+    writeSetting(QStringLiteral("App"), QStringLiteral("HistoryDirPath"), QStringLiteral("/proc"));
+    answerSaveDialog(window.get(), QStringLiteral("track"), QStringLiteral("CSV Files (*.csv)"));
+    ui()->exportHistoryPushButton->click();
+    QCOMPARE(prompts->asked.size(), 1);
+    QCOMPARE(prompts->asked.first().title, QStringLiteral("Ошибка"));
+    QCOMPARE(prompts->asked.first().text, QStringLiteral("Ошибка сохранения файла"));
+    prompts->asked.clear();
+}
+
+void TestHistoryWindow::searchByDayAndTheTableWindow()
+{
+    if (window->currentPage() != HISTORY_PAGE)
+        QSKIP("needs the history page of the test before");
+    // 100 records a day from 05.01.2026 on: record 31234 is of this day.
+    const QDate day = QDate(2026, 1, 5).addDays(312);
+    ui()->searchHistoryByDatePushButton->click();
+    auto *form = window->findChild<HistoryRecDateForm *>();
+    QVERIFY(form);
+    QCOMPARE(form->date(), history()->historyPager()->lastSearchedDay());
+    form->setDate(day);
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("searchPushButton")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(readEnded() && model()->rowCount() == 21, 20000);
+    QCOMPARE(model()->text(0, 1), day.toString(QStringLiteral("dd.MM.yyyy")));
+
+    // A day without records.
+    ui()->searchHistoryByDatePushButton->click();
+    form = window->findChild<HistoryRecDateForm *>();
+    QTRY_VERIFY(form && form->isVisible());
+    form->setDate(QDate(2020, 1, 1));
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("searchPushButton")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts->asked.isEmpty(), 20000);
+    QCOMPARE(prompts->asked.last().title, QStringLiteral("Поиск"));
+    QCOMPARE(prompts->asked.last().text, QStringLiteral("Записи не найдены"));
+    QTRY_COMPARE(window->state(), DEV_READY);
+
+    // The table in its own window and back.
+    ui()->openHistoryTablePushButton->click();
+    QVERIFY(history()->tableWindow());
+    QCOMPARE(ui()->historyGroupBox->window(), history()->tableWindow());
+    history()->tableWindow()->close();
+    QTRY_VERIFY(!history()->tableWindow());
+    QCOMPARE(ui()->historyGroupBox->parentWidget(), ui()->historyPage);
+    QCOMPARE(ui()->historyGroupBox->geometry(), QRect(5, 0, 701, 416));
+    prompts->asked.clear();
+}
+
+// What the other pages show of a tracker that passes every check.
+void TestHistoryWindow::fillThePages()
+{
+    ui()->date_lbl->setText(QStringLiteral("17.12.26"));
+    ui()->time_lbl->setText(QStringLiteral("12:00:00"));
+    ui()->lat_lbl->setText(QStringLiteral("55.751244"));
+    ui()->lon_lbl->setText(QStringLiteral("37.618423"));
+    ui()->sat_lbl->setText(QStringLiteral("9/7"));
+    ui()->internalTemp->setText(QStringLiteral("25 C&#176;"));
+    ui()->host0_ip_line->setText(settingValue(QStringLiteral("SystemReport"), QStringLiteral("GatewayHost")).toString());
+    ui()->port0_line->setText(QStringLiteral("20332"));
+    for (QComboBox *protocol : {ui()->mainServProtoComboBox, ui()->altServProtoComboBox, ui()->thirdServProtoComboBox}) {
+        protocol->clear();
+        protocol->addItem(QStringLiteral("Wialon Combine"), 2);
+    }
+    ui()->periodMaxLine->setText(QStringLiteral("120"));
+    ui()->roamingSim0Check->setChecked(true);
+    ui()->roamingSim1Check->setChecked(true);
+    ui()->userDrcIdLineEdit->setText(QStringLiteral("3"));
+}
+
+void TestHistoryWindow::systemInformationAndItsReport()
+{
+    // No list yet: both outputs refuse.
+    ui()->createSysReportPushButton->click();
+    ui()->exportSysInfoPushButton->click();
+    QCOMPARE(prompts->asked.size(), 2);
+    QCOMPARE(prompts->asked.at(0).text, QStringLiteral("Для формирования отчета необходимо устранить все имеющиеся ошибки"));
+    QCOMPARE(prompts->asked.at(1).text, QStringLiteral("Для формирования файла необходимо устранить все имеющиеся ошибки"));
+    prompts->asked.clear();
+
+    // The network and SIM lines, the check list, then the sensor report.
+    fillThePages();
+    const int before = tracker->requests().size();
+    ui()->systemInfoPushButton->click();
+    QCOMPARE(window->currentPage(), int(SYSTEM_INFO_PAGE));
+    QTableWidget *table = ui()->sysInfoTableWidget;
+    QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 0 && table->item(table->rowCount() - 1, 2)->text().startsWith("ДУТ"),
+                             15000);
+    QTRY_COMPARE(window->state(), DEV_READY);
+    QStringList asked = tracker->requests().mid(before);
+    asked.removeAll(QStringLiteral("STATUS"));
+    QCOMPARE(asked, (QStringList{"GSMMODULE|NAVMODULE|ICCID|IMSI|NETWORK|NETMON|UPTIME", "LLSREPORT"}));
+    QCOMPARE(table->item(table->rowCount() - 2, 2)->text(), QStringLiteral("ДУТ LLS 0"));
+    QCOMPARE(table->item(table->rowCount() - 1, 4)->text(), QStringLiteral("Отсутствует связь с ДУТ"));
+    QVERIFY(table->isColumnHidden(1));
+    QStringList failures;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 1)->text() == QLatin1String(":/pict/failure.png"))
+            failures.append(table->item(row, 2)->text() + ": " + table->item(row, 3)->text());
+    }
+    QVERIFY2(report()->isReportAllowed(), qPrintable(failures.join("; ")));
+    QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->asked.value(0).text));
+
+    // The PDF in system_reports, opened only once written.
+    ui()->createSysReportPushButton->click();
+    QCOMPARE(opened.size(), 1);
+    const QString pdf = opened.first().toLocalFile();
+    QCOMPARE(QFileInfo(pdf).absolutePath(), AppPaths::writablePath(QStringLiteral("system_reports")));
+    QVERIFY(QFileInfo(pdf).fileName().startsWith(QStringLiteral("Orvik710_12345678_")));
+    const QString text = QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    for (const QString &expected : QStringList{"Информация о системе", "Терминал", "IMEI", "Температура", "MegaFon",
+                                               "3.9.6"})
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+    QVERIFY(runTool(QStringLiteral("pdfinfo"), {pdf}).contains("(A4)"));
+
+    // The CSV with its CRC line.
+    const QString folder = dir->filePath(QStringLiteral("reports"));
+    QDir().mkpath(folder);
+    writeSetting(QStringLiteral("App"), QStringLiteral("RepDirPath"), folder);
+    answerSaveDialog(window.get(), QStringLiteral("system"));
+    ui()->exportSysInfoPushButton->click();
+    const QByteArray check = checkReportCrc(folder + QStringLiteral("/system.csv"));
+    QCOMPARE(check, QByteArray("True ") + QByteArray::number(table->rowCount()));
+
+    // A report that cannot be written is said so, and nothing is opened.
+    const QString reports = AppPaths::writablePath(QStringLiteral("system_reports"));
+    QVERIFY(QDir(reports).removeRecursively());
+    QFile blocker(reports);
+    QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    ui()->createSysReportPushButton->click();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(prompts->asked.size(), 1);
+    QCOMPARE(prompts->asked.first().text, QStringLiteral("Ошибка сохранения файла"));
+    QFile::remove(reports);
+    writeSetting(QStringLiteral("App"), QStringLiteral("RepDirPath"), QStringLiteral("/proc"));
+    answerSaveDialog(window.get(), QStringLiteral("system"));
+    ui()->exportSysInfoPushButton->click();
+    QCOMPARE(prompts->asked.size(), 2);
+    QCOMPARE(prompts->asked.last().text, QStringLiteral("Ошибка сохранения файла"));
+    prompts->asked.clear();
+
+    // Unsaved edits: the page and its list stay, nothing is asked.
+    const int rows = table->rowCount();
+    const int asked2 = tracker->requests().size();
+    window->controller<ConfigController>()->setChanges({{"device_name", QJsonObject{{"name", "x"}}}});
+    window->changePage(STATUS_PAGE);
+    ui()->systemInfoPushButton->click();
+    QCOMPARE(window->currentPage(), int(SYSTEM_INFO_PAGE));
+    QCOMPARE(prompts->asked.size(), 1);
+    QCOMPARE(prompts->asked.first().title, QStringLiteral("Предупреждение"));
+    QCOMPARE(table->rowCount(), rows);
+    QTest::qWait(200);
+    QStringList later = tracker->requests().mid(asked2);
+    later.removeAll(QStringLiteral("STATUS"));
+    QVERIFY2(later.isEmpty(), qPrintable(later.join(' ')));
+    window->controller<ConfigController>()->setChanges({});
+}
+
+void TestHistoryWindow::unpluggedOnTheHistoryPageKeepsTheRecords()
+{
+    QSignalSpy ended(history()->historyPager(), &HistoryPager::readEnded);
+    window->changePage(HISTORY_PAGE);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1 && readEnded(), 10000);
+    const int rows = model()->rowCount();
+    QVERIFY(rows > 0);
+    tracker->unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(window->state(), DEV_DISCONNECTED, 10000);
+    QVERIFY(model());
+    QCOMPARE(model()->rowCount(), rows);
+    QVERIFY(!ui()->terminalMenu->item(HISTORY_PAGE)->isHidden());
+    // Gone when the window leaves the page with the tracker away... and a new
+    // read clears it: the window asks for that.
+    emit window->historyClearNeeded();
+    QVERIFY(!model());
+    QCOMPARE(ui()->historyTable->model(), nullptr);
+}
+
+QTEST_MAIN(TestHistoryWindow)
+#include "tst_historywindow.moc"

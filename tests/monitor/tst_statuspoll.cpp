@@ -1,0 +1,244 @@
+// The status poll in a real window, over the real link, against the
+// simulated tracker: what a cycle asks, in which form, and how it ends and
+// yields to a user command.
+#include "catalogue/modelsetup_plan.h"
+#include "commands/commandid.h"
+#include "core/settings.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "monitor/statuspollcontroller.h"
+#include "shell/mainwindow.h"
+#include "shell/modelsetupcontroller.h"
+#include "shell/usbdiscoverycontroller.h"
+
+#include "faketransport.h"
+#include "linkrig.h"
+#include "simtracker.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QList<int> kList = {CMD_OWSTATUS_READ, CMD_INPUTS_READ, CMD_FUEL_READ, CMD_BBOX_COUNTS_READ};
+
+QStringList &capturedLog()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    capturedLog().append(message);
+}
+
+// A window whose link talks to the simulated tracker of the status page, with
+// a model set up by hand: its status commands, its form, its firmware support.
+struct PollRig
+{
+    explicit PollRig(bool batch, const QList<int> &list = kList, bool fwSupported = true, bool survey = true)
+    {
+        writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), 200); // the shortest the setting takes
+        writeSetting(QStringLiteral("Survey"), QStringLiteral("Status"), survey);
+        QVERIFY(tracker.loadFixture(QStringLiteral(TEST_FIXTURES_DIR "/monitor/status.txt")));
+        window = std::make_unique<MainWindow>();
+        window->controller<UsbDiscoveryController>()->searchTimer()->stop();
+        usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
+        usb->latencyMs = 5;
+        window->link()->setTransport(usb);
+        usb->setPortName(QStringLiteral("ttyACM-poll"));
+        usb->open();
+        QObject::connect(usb, &TrackerTransport::readyRead, window->link(), &DeviceInterface::readComPortData,
+                         Qt::UniqueConnection);
+        ModelPlan plan;
+        plan.statusCmdList = list;
+        plan.multiCommands = batch;
+        plan.fwSupported = fwSupported;
+        emit window->controller<ModelSetupController>()->modelSetUp(plan);
+        poll = window->controller<StatusPollController>();
+    }
+
+    void start() { window->setGlobalState(DEV_READY); }
+    int count(const QString &line) const { return tracker.received.count(line); }
+    // The lines of the first cycle: up to the second "STATUS" (or batch).
+    QStringList firstCycle() const
+    {
+        QStringList lines;
+        for (const QString &line : tracker.received) {
+            if (!lines.isEmpty() && (line == QLatin1String("STATUS") || line.endsWith(QLatin1String("|STATUS"))))
+                break;
+            lines.append(line);
+        }
+        return lines;
+    }
+
+    SimTracker tracker;
+    std::unique_ptr<MainWindow> window;
+    FakeTransport *usb = nullptr;
+    StatusPollController *poll = nullptr;
+};
+
+} // namespace
+
+class TestStatusPoll : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru")); }
+
+    void singleFormAsksOneAfterAnother_data()
+    {
+        QTest::addColumn<bool>("fwSupported");
+        QTest::addColumn<int>("activity");
+        QTest::addColumn<QStringList>("cycle");
+        QTest::newRow("status page") << true << -1 << QStringList{"STATUS", "BBOX", "FUEL", "INPUTS", "OWSTATUS"};
+        QTest::newRow("firmware not supported: no fuel")
+            << false << -1 << QStringList{"STATUS", "BBOX", "INPUTS", "OWSTATUS"};
+        QTest::newRow("tank calibration: status and fuel only")
+            << true << int(StatusPollController::Activity::TankCalibration) << QStringList{"STATUS", "FUEL"};
+        // The spill's fuel answer is a sample and shows nothing; the cycle goes on.
+        QTest::newRow("control spill goes on after fuel")
+            << true << int(StatusPollController::Activity::ControlSpill)
+            << QStringList{"STATUS", "BBOX", "FUEL", "INPUTS", "OWSTATUS"};
+    }
+
+    void singleFormAsksOneAfterAnother()
+    {
+        QFETCH(bool, fwSupported);
+        QFETCH(int, activity);
+        QFETCH(QStringList, cycle);
+        PollRig rig(false, kList, fwSupported);
+        if (activity >= 0)
+            rig.poll->setActivity(StatusPollController::Activity(activity), true);
+        QSignalSpy ready(rig.window.get(), &MainWindow::readyStatus);
+        rig.start();
+        // A second cycle starts only after the first has ended ready.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.count(QStringLiteral("STATUS")) >= 2, 5000);
+        QCOMPARE(rig.firstCycle(), cycle);
+        QVERIFY(ready.count() >= 2);
+    }
+
+    void batchFormSendsOneLine()
+    {
+        PollRig rig(true);
+        rig.start();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.tracker.received.size() >= 2, 5000);
+        QCOMPARE(rig.tracker.received.first(), QStringLiteral("BBOX|FUEL|INPUTS|OWSTATUS|STATUS"));
+        QCOMPARE(rig.tracker.received.at(1), QStringLiteral("BBOX|FUEL|INPUTS|OWSTATUS|STATUS"));
+    }
+
+    // Batch-only commands due in the single form are passed over.
+    void batchOnlyCommandsArePassedOver()
+    {
+        PollRig rig(false, {CMD_OWSTATUS_READ, CMD_S485_CALIB1_READ, CMD_BBOX_PUSH_EXEC, CMD_FUEL_READ});
+        rig.poll->setActivity(StatusPollController::Activity::ControlSpill, true);
+        rig.start();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.count(QStringLiteral("STATUS")) >= 2, 5000);
+        QCOMPARE(rig.firstCycle(), (QStringList{"STATUS", "FUEL", "OWSTATUS"}));
+    }
+
+    void quietPagesAndPollingOff_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("survey");
+        QTest::newRow("terminal page") << int(TERMINAL_PAGE) << true;
+        QTest::newRow("files page") << int(FS_PAGE) << true;
+        QTest::newRow("polling off") << int(STATUS_PAGE) << false;
+    }
+
+    void quietPagesAndPollingOff()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, survey);
+        PollRig rig(false, kList, true, survey);
+        rig.window->setFilesPageVisible(true);
+        rig.window->changePage(page);
+        rig.start();
+        QTest::qWait(3000);
+        QCOMPARE(rig.count(QStringLiteral("STATUS")), 0);
+        // Leaving the terminal page starts the poll again.
+        if (page == TERMINAL_PAGE) {
+            rig.window->changePage(STATUS_PAGE);
+            QTRY_VERIFY_WITH_TIMEOUT(rig.count(QStringLiteral("STATUS")) >= 1, 3000);
+        }
+    }
+
+    // A user command in the middle of a cycle: the outstanding answer comes,
+    // the cycle stops there, and polling waits for the command's own ready.
+    void userCommandStopsTheCycle()
+    {
+        PollRig rig(false);
+        rig.usb->latencyMs = 100;
+        rig.start();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.count(QStringLiteral("BBOX")) == 1, 3000);
+        capturedLog().clear();
+        const auto previous = qInstallMessageHandler(captureMessage);
+        const bool ended = rig.window->waitEndReadStatus();
+        qInstallMessageHandler(previous);
+        QVERIFY(ended);
+        QCOMPARE(rig.window->state(), DEV_READY);
+        QCOMPARE(rig.tracker.received, (QStringList{"STATUS", "BBOX"}));
+        QVERIFY(capturedLog().contains(QStringLiteral("Stop read status")));
+
+        QTest::qWait(300);
+        QCOMPARE(rig.tracker.received.size(), 2);
+        rig.window->setGlobalState(DEV_READY); // the command's exchange has ended
+        QTRY_VERIFY_WITH_TIMEOUT(rig.count(QStringLiteral("STATUS")) == 2, 3000);
+    }
+
+    // A status request still unanswered when the wait's bound runs out: the
+    // command must not go out, and the state line says why.
+    void silentTrackerKeepsTheCommandBack()
+    {
+        PollRig rig(false);
+        rig.usb->dropAnswers = 100;
+        rig.start();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.count(QStringLiteral("STATUS")) == 1, 3000);
+        QVERIFY(!rig.window->waitEndReadStatus());
+        QCOMPARE(rig.window->form()->globalStatusText->text(),
+                 QStringLiteral("Терминал занят: команда не отправлена"));
+    }
+
+    // The link hands over once an answer has been handled: after what shows
+    // it, also when nothing handles it, and not while it asks again.
+    void handOverFollowsTheHandling()
+    {
+        LinkRig rig;
+        rig.link.setDeviceConnected(true);
+        QStringList order;
+        QObject::connect(&rig.link, &DeviceInterface::statusReaded, &rig.link, [&](DEVICE_STATUS *) { order << "shown"; });
+        QObject::connect(&rig.link, &DeviceInterface::answerHandled, &rig.link,
+                         [&](quint16 id) { order << QStringLiteral("handled %1").arg(id); });
+
+        rig.tracker.setAnswer(QStringLiteral("STATUS"), QStringLiteral("garbled"));
+        rig.link.getStatus();
+        // Asked twice more, handed over once: when it is given up.
+        QTRY_COMPARE(rig.wire().count(QStringLiteral("STATUS")), 3);
+        QTRY_COMPARE(order, QStringList{QStringLiteral("handled %1").arg(CMD_STATUS_READ)});
+        order.clear();
+        rig.tracker.setAnswer(QStringLiteral("STATUS"), QStringLiteral("STATUS ID=1 Stat=00000004"));
+        rig.link.getStatus();
+        QTRY_COMPARE(order, (QStringList{"shown", QStringLiteral("handled %1").arg(CMD_STATUS_READ)}));
+
+        order.clear();
+        rig.tracker.setAnswer(QStringLiteral("AMX"), QStringLiteral("Not supported!"));
+        rig.link.getAmxValues();
+        QTRY_COMPARE(order, QStringList{QStringLiteral("handled %1").arg(CMD_AMX_READ)});
+    }
+
+    void preciseTimerWithTheSettingsPeriod()
+    {
+        PollRig rig(false);
+        QCOMPARE(rig.poll->timer()->timerType(), Qt::PreciseTimer);
+        QCOMPARE(rig.poll->pollInterval(), 200);
+    }
+};
+
+QTEST_MAIN(TestStatusPoll)
+#include "tst_statuspoll.moc"
