@@ -2,6 +2,7 @@
 
 #include "can/canbaseupdatedbox.h"
 #include "can/canbasereplacer.h"
+#include "can/canwidgets.h"
 #include "catalogue/db_worker.h"
 #include "config/configcontroller.h"
 #include "core/apppaths.h"
@@ -113,7 +114,7 @@ void ExtCanBaseController::wire()
     connect(link, &DeviceInterface::updateExtCanBaseValues, this, &ExtCanBaseController::showValues);
     connect(window, &MainWindow::pageShown, this, &ExtCanBaseController::showPage);
     connect(&configSource, &ConfigController::extCanBaseUploadNeeded, this, &ExtCanBaseController::uploadBeforeWrite);
-    connect(&configSource, &ConfigController::fillNeeded, this, &ExtCanBaseController::applyMasks);
+    connect(&configSource, &ConfigController::fillNeeded, this, &ExtCanBaseController::fill);
     connect(&appUpdate, &AppUpdateController::canBaseDownloaded, this, &ExtCanBaseController::replaceBase);
     // The live values are asked while the enlarged table is open, whatever the page.
     connect(this, &ExtCanBaseController::enlargedTableSwitched, &statusPoll, [this](bool open) {
@@ -238,6 +239,20 @@ void ExtCanBaseController::applyMasks()
         it.value()->setStyleSheet(QLatin1String(maskStyle(bit, bit)));
     }
     ui->enableSendExtCanBaseParamsCheckBox->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
+}
+
+// The read configuration on the page: the programme the tracker runs, the
+// transmit switch and masks, recording nothing.
+void ExtCanBaseController::fill()
+{
+    QComboBox *box = ui->extCanBaseIdComboBox;
+    box->setCurrentIndex(indexOfNumber(box, config.read(configGroup, QStringLiteral("config_id")).toUInt()));
+    {
+        const QSignalBlocker blocker(ui->enableSendExtCanBaseParamsCheckBox);
+        ui->enableSendExtCanBaseParamsCheckBox->setChecked(config.read(configGroup, QStringLiteral("enable"))
+                                                           == QLatin1String("1"));
+    }
+    applyMasks();
 }
 
 // Every box edit: the eight blocks, each stored as changed exactly when it

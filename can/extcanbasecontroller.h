@@ -70,6 +70,7 @@ private:
     void buildTable();
     QMap<int, QCheckBox *> maskBoxes() const;
     CanBaseCodes::MaskBlocks trackerMasks() const;
+    void fill();
     void applyMasks();
     void recordMasks();
     void recordEnable();
