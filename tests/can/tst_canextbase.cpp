@@ -204,6 +204,8 @@ private slots:
         // The link gives the tracker up, the upload ends with it.
         QTest::newRow("silent mid-transfer") << "MkFile /eeprom/cbprog.bin,-rw-rw-rw-,0"
                                              << "Связь с терминалом потеряна";
+        // The upload's own bound ends it before the link gives up.
+        QTest::newRow("login unanswered") << "*" << "Терминал не принял вход в файловую систему";
     }
 
     void failedUploadLetsTheWriteGoOn()
@@ -214,18 +216,26 @@ private slots:
         ExtRig rig;
         if (silentAt.isEmpty())
             rig.tracker.setAnswer(QStringLiteral("EXBASELOAD"), QStringLiteral("EXBASELOAD=0"));
-        else
+        else if (silentAt != QLatin1String("*"))
             rig.tracker.setAnswer(silentAt, QString());
         choose(rig, 20);
         maskBox(rig.table(), QStringLiteral("Flags0"))->setChecked(true);
         rig.tracker.received.clear();
         QSignalSpy write(rig.config(), &ConfigController::startWriteConfiguration);
+        if (silentAt == QLatin1String("*"))
+            rig.usb->dropAnswers = 1000;
         rig.config()->writeChanges();
         QTRY_COMPARE_WITH_TIMEOUT(write.size(), 1, 10000);
         QVERIFY(rig.texts().contains(box));
         QVERIFY(!rig.page()->isUploading());
         QVERIFY(!rig.link->canBaseUploadActive);
         QVERIFY(rig.config()->getCurConfigParam("ext_can_base_config", "config_id") != QLatin1String("20"));
+        if (silentAt.isEmpty()) {
+            // The tracker still runs another programme: the next write tries again.
+            rig.tracker.received.clear();
+            rig.page()->uploadBeforeWrite();
+            QVERIFY(rig.tracker.received.contains(QStringLiteral("EXBASELOAD")));
+        }
     }
 
     void applyWithoutAProgramme()
