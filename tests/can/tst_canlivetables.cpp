@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 using S = CanCurrentState;
@@ -389,6 +391,70 @@ private slots:
         QCOMPARE(pushers->state(), S::DISCART_E);
     }
 
+    // ---- Discards ----
+
+    // A discard puts the stored values back (each touched row recorded once,
+    // offset and length included), sends the reset, and its answer decides.
+    void discardRestoresTheStoredValues_data()
+    {
+        QTest::addColumn<QString>("feature");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("state");
+        for (const char *feature : {"filter", "pusher", "CAN0"}) {
+            QTest::addRow("%s done", feature) << feature << "CANRESET=1" << int(S::DISCART);
+            QTest::addRow("%s refused", feature) << feature << "CANRESET=0" << int(S::DISCART_E);
+        }
+    }
+
+    void discardRestoresTheStoredValues()
+    {
+        QFETCH(QString, feature);
+        QFETCH(QString, answer);
+        QFETCH(int, state);
+        CanWindowRig rig;
+        const QString line = feature == QLatin1String("filter")   ? QStringLiteral("CANRESET FILTER")
+                             : feature == QLatin1String("pusher") ? QStringLiteral("CANRESET PUSHER")
+                                                                  : QStringLiteral("CANRESET CAN0");
+        rig.tracker.setAnswer(line, answer);
+        rig.read(trackerConfig);
+        ConfigController *config = rig.window.controller<ConfigController>();
+        std::function<int()> current;
+        QString group;
+        if (feature == QLatin1String("filter")) {
+            auto *filters = rig.window.controller<CanFilterController>();
+            can_flt_t moved = filters->row(0);
+            moved.offset = QStringLiteral("16");
+            filters->setRow(0, moved);
+            current = [filters] { return int(filters->state()); };
+            group = QStringLiteral("canFilterParams_0");
+            QVERIFY(config->changes().contains(group));
+            filters->discard();
+            QCOMPARE(cell(rig, "offset0")->text(), QStringLiteral("0"));
+        } else if (feature == QLatin1String("pusher")) {
+            auto *pushers = rig.window.controller<CanPusherController>();
+            cell(rig, "canPusherPeriod0")->setText(QStringLiteral("500"));
+            current = [pushers] { return int(pushers->state()); };
+            group = QStringLiteral("can_pusher_0");
+            QVERIFY(config->changes().contains(group));
+            pushers->discard();
+            QCOMPARE(cell(rig, "canPusherPeriod0")->text(), QStringLiteral("1000"));
+        } else {
+            auto *interfaces = rig.window.controller<CanInterfacesController>();
+            rig.window.form()->canSpeedComboBox->setCurrentText(QStringLiteral("250000"));
+            current = [interfaces] { return int(interfaces->state(0)); };
+            group = QStringLiteral("can");
+            QVERIFY(config->changes().contains(group));
+            interfaces->discard(0);
+            QCOMPARE(rig.window.form()->canSpeedComboBox->currentText(), QStringLiteral("500000"));
+        }
+        QTRY_COMPARE(current(), state);
+        QVERIFY(rig.tracker.received.contains(line));
+        QVERIFY(!config->changes().contains(group)); // the working copy is the stored one again
+        QCOMPARE(rig.window.state(), DEV_READY);
+        if (state == int(S::DISCART_E))
+            QVERIFY(rig.texts().last().startsWith(QStringLiteral("Ошибка сброса текущ")));
+    }
+
     // ---- Vehicle profiles ----
 
     // Saved, loaded and saved again, the profile reads the same as parsed
@@ -454,6 +520,17 @@ private slots:
                  QStringLiteral("8"));
         QCOMPARE(rig.child<QComboBox>("canFilterType1")->currentIndex(), -1);
         QVERIFY(!filters->rowMarked(2));
+    }
+
+    // A profile that cannot be written is reported.
+    void unwritableProfileIsReported()
+    {
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        answerFileDialog(QStringLiteral("/proc/can_profile_test.json"));
+        rig.window.controller<CanFilterController>()->saveProfile();
+        QCOMPARE(rig.prompts.asked.size(), 1);
+        QVERIFY(rig.prompts.asked.first().text.startsWith(QStringLiteral("Не удалось записать файл")));
     }
 
     // A profile that breaks the rules of a cell is refused whole.
