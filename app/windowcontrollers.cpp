@@ -20,21 +20,29 @@
 #include "fuel/tankcalibrationcontroller.h"
 #include "history/historycontroller.h"
 #include "history/systemreportcontroller.h"
+#include "monitor/beaconscontroller.h"
 #include "monitor/blescancontroller.h"
+#include "monitor/blesensorscontroller.h"
+#include "monitor/ecodrivingcontroller.h"
 #include "monitor/geofencecontroller.h"
+#include "monitor/geofencemapcontroller.h"
 #include "monitor/livestatuscontroller.h"
+#include "monitor/mountingcontroller.h"
+#include "monitor/satelliteviewcontroller.h"
 #include "monitor/statuscalculatorcontroller.h"
 #include "monitor/statuspollcontroller.h"
 #include "online/appupdatecontroller.h"
 #include "online/firmwareupdatecontroller.h"
 #include "online/hostingcontroller.h"
 #include "scripts/scriptcontroller.h"
+#include "shell/aboutcontroller.h"
 #include "shell/bluetoothcontroller.h"
 #include "shell/consolecontroller.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/deviceselectioncontroller.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/remotelinkcontroller.h"
+#include "shell/trackersceneview.h"
 #include "shell/usbdiscoverycontroller.h"
 
 void MainWindow::createControllers()
@@ -51,12 +59,15 @@ void MainWindow::createControllers()
     add(new BluetoothController(context, *deviceSelection));
     add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
+    modelSetup->setTerminalScene(scene->loader(), scene->transform());
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
+    add(new SatelliteViewController(context));
+    add(new MountingController(context, *modelSetup));
+    add(new EcoDrivingController(context));
     auto *fileSystem = add(new FsRequestRouter(context));
     add(new FsBrowserController(context, *fileSystem, *modelSetup));
     // Ready: a pending BLE scan record first, then the CAN scan table.
-    add(new BleScanController(context));
-    add(new GeofenceController(context, *fileSystem));
+    auto *bleScan = add(new BleScanController(context, *statusPoll));
     add(new FuelSensorController(context, *fileSystem));
     // Closing: a report being written, then the script editor, then the
     // changes not written.
@@ -66,9 +77,14 @@ void MainWindow::createControllers()
     add(new SnapshotController(context, *fileSystem));
     add(new ScriptController(context, *fileSystem));
     auto *config = add(new ConfigController(context, *fileSystem));
+    add(new BleSensorsController(context, *config, *bleScan));
+    add(new BeaconsController(context, *config));
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
+    auto *geofenceMap = add(new GeofenceMapController(context, *liveStatus));
+    add(new GeofenceController(context, *fileSystem, *geofenceMap));
     add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
+    auto *about = add(new AboutController(context, *modelSetup, *config));
     // The CAN pages' edit states follow a read in this order: CAN0 and CAN1,
     // the CAN base, the filters, the pushers.
     add(new CanInterfacesController(context, *config));
@@ -79,7 +95,7 @@ void MainWindow::createControllers()
     add(new CanLogCaptureController(context));
     add(new HistoryController(context));
     add(new SystemReportController(context, *modelSetup, *config));
-    auto *appUpdate = add(new AppUpdateController(context));
+    auto *appUpdate = add(new AppUpdateController(context, *about));
     add(new ExtCanBaseController(context, *fileSystem, *config, *modelSetup, *appUpdate, *statusPoll));
     add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
     add(new HostingController(context));

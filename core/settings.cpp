@@ -35,6 +35,8 @@ const QVector<SettingDefinition> &definitionTable()
         {"App", "RepDirPath", Type::Text, "", Missing::Kept},
         // The maker's page of supported vehicles (CAN base page); empty: none.
         {"App", "SupportTsUrl", Type::Text, "", Missing::Written},
+        // The logo button's page; a deployment sets the maker's own address.
+        {"App", "MakerSiteUrl", Type::Text, "https://orvik7xx.example/", Missing::Written},
 
         // The tracker link and the tracker's own paths.
         {"Device", "UsbMaxPackSize", Type::Int, 1024, Missing::Written, 1, 1024},
@@ -66,6 +68,11 @@ const QVector<SettingDefinition> &definitionTable()
 
         {"Survey", "Status", Type::Bool, true, Missing::Written},
 
+        // The geofence map's tile server (OpenStreetMap's tile layout,
+        // z/x/y.png under this address); its tiles and nothing else are fetched.
+        {"Map", "TileHost", Type::Text, "https://tile.openstreetmap.org/", Missing::Written},
+
+
         {"TankCalibration", "AutoContinuationEnable", Type::Bool, false, Missing::Written},
         {"TankCalibration", "AutoContinuationTime", Type::Int, 0, Missing::Written},
         {"TankCalibration", "TankCalibrationDisable", Type::Bool, false, Missing::Written},
@@ -94,7 +101,8 @@ const QVector<SettingDefinition> &definitionTable()
         {"UpdateServer", "ProbeHosts", Type::Text, "", Missing::Kept},
         // Base64 Ed25519 public key that program updates must be signed with.
         {"UpdateServer", "UpdateKey", Type::Text, "s7RXkvzOoxVwAdLwOsP+FlQ8A2YLv515O6gZQ3wPlJo=", Missing::Kept},
-        // The page that shows a tracker's change list by its identity.
+        // The QR-code service's page of a tracker by its identity (the help
+        // button adds dev_type, sn and indef).
         {"App", "QrServiceUrl", Type::Text, "https://127.0.0.1/qr", Missing::Kept},
 
         // The hosting (monitoring) service. The password is kept sealed

@@ -354,8 +354,10 @@ COMMON_ELEMENTS = {
     "bleModeComboBox": entries(
         (OFF_TEXT, 0),
         (t("Датчики", "Sensors", "Sensores"), 1),
-        (t("Маяки", "Beacons", "Balizas"), 2),
-        (t("Датчики и маяки", "Sensors and beacons", "Sensores y balizas"), 3),
+        # The two modes that serve BLE fuel sensors: the BLE scan names them.
+        (t("ДУТы BLE", "BLE fuel sensors", "Sensores de combustible BLE"), 2),
+        (t("Конфигурирование и ДУТы BLE", "Configuration and BLE fuel sensors",
+           "Configuración y sensores de combustible BLE"), 3),
     ),
     "bleIdListenModeComboBox": entries(
         (OFF_TEXT, 0),

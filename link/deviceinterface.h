@@ -110,6 +110,10 @@ public:
     BtWorker *bluetoothWorker() const { return btWorker; }
     // ---- end of Bluetooth ----
 
+    // The console colours the tracker's debug lines by level while set.
+    bool colorsConsoleMessages() const { return colorConsoleMessages; }
+    void setColorConsoleMessages(bool on) { colorConsoleMessages = on; }
+
     // Set by the main window when it identifies the firmware.
     bool newProtocol = false;
     bool noBleModule = false;

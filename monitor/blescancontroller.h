@@ -2,44 +2,74 @@
 
 #include "shell/featurecontroller.h"
 
+#include "commands/records.h"
 #include "link/devstates.h"
 
 #include <QList>
 
 class QAction;
+class QMenu;
+class StatusPollController;
 
-// The tracker's BLE scan on the BLE scanner page: whether it runs, the
-// records fetched one by one after each scan status, and the scan table's
-// context menu.
+// The tracker's BLE scan on the BLE scanner page: start and stop, the device
+// count from the scan status, the records fetched one by one once the status
+// poll's exchange is ready (the transient states 61 and 62 keep every other
+// ready-only action out meanwhile), the sortable table of devices, and its
+// context menu: copy a MAC, or assign it to a BLE sensor slot.
 class BleScanController : public FeatureController
 {
     Q_OBJECT
 
 public:
-    explicit BleScanController(const WindowContext &context);
+    BleScanController(const WindowContext &context, StatusPollController &statusPoll);
 
     void wire() override;
     void reset() override;
 
     bool isRunning() const { return running; }
-    // A scan status has arrived: the next ready state fetches a record.
-    void scanStatusReceived() { statusReceived = true; }
     bool isStatusPending() const { return statusReceived; }
+    int recordCount() const { return bleScanRecordCount; }
+    int recordIndex() const { return bleScanRecordIndex; }
+    // The menu for the current row, filled; null when no row is current.
+    QMenu *prepareContextMenu();
+
+public slots:
+    // The scan button: start, or stop a running scan.
+    void scanBleDevices();
+    void updateGetBleScanStatus(int bleDevsCount);
+    void updateGetBleScanRecord(BLE_DEV_PARAMS device);
+    void copyMacAddr();
+    void askFlsBle(QAction *action);
 
 signals:
     // Requests to the link.
+    void startBleScan();
     void stopBleScan();
+    void getBleScanRecord(int recNum);
 
-    // The next scan record is to be fetched.
-    void nextRecordNeeded();
+    // The MAC of the current device is to go into BLE sensor slot `slot`.
+    void macAssigned(int slot, QString mac);
 
 private:
     bool fetchNextRecord(DevStates state);
+    void getNextBleDevRecord();
+    void requestRecord();
     void onScanSwitched(DevStates state);
     bool stopBeforeLeaving();
+    // False when a status read did not end: nothing is sent.
+    bool stop();
+    void showContextMenu();
+    // Rows 4 to 7 of the sensor table are shown for models with eight BLE sensors.
+    bool allFls() const;
 
+    StatusPollController &statusPoll;
     bool running = false;
     bool statusReceived = false;
     bool stopRequested = false;
+    // A user command waits for the status read to end.
+    bool pollingHeld = false;
+    int bleScanRecordCount = 0;
+    int bleScanRecordIndex = 0;
     QList<QAction *> contextActions;
+    QMenu *bleScanMenu = nullptr;
 };

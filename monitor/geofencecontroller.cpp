@@ -1,50 +1,276 @@
 #include "monitor/geofencecontroller.h"
 
+#include "core/prompt.h"
+#include "core/settings.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "monitor/geofencemapcontroller.h"
 #include "shell/linkstatereactions.h"
+#include "shell/mainwindow.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTemporaryFile>
 
-GeofenceController::GeofenceController(const WindowContext &context, FsRequestRouter &fileSystem)
+namespace {
+
+const char kGeofenceFile[] = "geofence.kml";
+
+struct MemoryLimit
+{
+    const char *folder;
+    qint64 bytes;
+};
+
+// Tracker memories with a limit for the geofence file; others take any size.
+const MemoryLimit kLimits[] = {
+    {"/eeprom/", 16384},
+    {"/flash/", 2097152},
+};
+
+QString dirSetting()
+{
+    return settingValue(QStringLiteral("App"), QStringLiteral("KmlDirPath")).toString();
+}
+
+void rememberFolder(const QString &path)
+{
+    writeSetting(QStringLiteral("App"), QStringLiteral("KmlDirPath"), QFileInfo(path).absolutePath());
+}
+
+} // namespace
+
+GeofenceController::GeofenceController(const WindowContext &context, FsRequestRouter &fileSystem,
+                                       GeofenceMapController &map)
     : FeatureController(context, QStringLiteral("geofence")),
-      fileSystem(fileSystem)
+      fileSystem(fileSystem),
+      map(map)
 {
 }
+
+GeofenceController::~GeofenceController() = default;
 
 void GeofenceController::wire()
 {
     connect(this, &GeofenceController::checkExistFile, link, &DeviceInterface::checkExistFile);
-    reactions->addReaction({DEV_GEOFENCE_WRITE_END, DEV_GEOFENCE_WRITE_ERROR}, this, &GeofenceController::onWritten);
+    connect(this, &GeofenceController::getFileFromDevice, link, &DeviceInterface::getFileProperties);
+    connect(this, &GeofenceController::overwriteDevFile, link, &DeviceInterface::delFileBeforeWrite);
+    connect(this, &GeofenceController::writeNewDevFile, link, &DeviceInterface::makeFileBeforeWrite);
+    connect(ui->openKmlFilePushButton, &QPushButton::clicked, this, &GeofenceController::openKmlFile);
+    connect(ui->saveKmlFilePushButton, &QPushButton::clicked, this, &GeofenceController::saveKmlFile);
+    connect(ui->readKmlPushButton, &QPushButton::clicked, this, &GeofenceController::readFromTracker);
+    connect(ui->writeKmlPushButton, &QPushButton::clicked, this, &GeofenceController::writeToTracker);
+    // A request ends with its upload, with a file-system error, or with the link.
+    reactions->addReaction({DEV_GEOFENCE_WRITE_END, DEV_GEOFENCE_WRITE_ERROR, DEV_FILE_READ_ERROR,
+                            DEV_FILE_WRITE_ERROR, DEV_DISCONNECTED},
+                           this, &GeofenceController::onRequestEnded);
 
     using Event = FsRequestRouter::Event;
     using Waiter = FsRequestRouter::Waiter;
     fileSystem.addStep(Event::LoggedIn, Waiter::Geofence, this, [this] { return checkGeofenceFile(); });
     fileSystem.addStep(Event::FileRead, Waiter::Geofence, this, [this] { return geofenceFileRead(); });
+    fileSystem.addExistsStep(Waiter::Geofence, this, [this](bool exists) { existenceAnswered(exists); });
+}
+
+qint64 GeofenceController::sizeLimit(const QString &folder)
+{
+    for (const MemoryLimit &limit : kLimits) {
+        if (folder == QLatin1String(limit.folder))
+            return limit.bytes;
+    }
+    return -1;
+}
+
+QString GeofenceController::folder() const
+{
+    return ui->kmlStorgeComboBox->currentData().toString();
+}
+
+QString GeofenceController::startFolder() const
+{
+    const QString dir = dirSetting();
+    return !dir.isEmpty() && QDir(dir).exists() ? dir : QString();
+}
+
+void GeofenceController::openKmlFile()
+{
+    const QString path = window->getOpenFileDlg(window, tr("Открыть KML файл"), startFolder(), QString(),
+                                                QStringLiteral("KML Files (*.kml);;All Files (*)"));
+    if (!path.isEmpty())
+        openKmlFileAt(path);
+}
+
+void GeofenceController::openKmlFileAt(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Prompt::critical(window, tr("Ошибка"),
+                         tr("Не удалось открыть файл %1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    kmlFilePath = path;
+    show(file.readAll(), false);
+    rememberFolder(path);
+}
+
+void GeofenceController::saveKmlFile()
+{
+    if (kmlData.isEmpty())
+        return;
+    const QString path = window->getSaveFileDlg(window, tr("Сохранить KML файл"), startFolder(),
+                                                QLatin1String(kGeofenceFile), QStringLiteral("KML Files (*.kml)"));
+    if (!path.isEmpty())
+        saveKmlFileAt(path);
+}
+
+void GeofenceController::saveKmlFileAt(const QString &path)
+{
+    if (kmlData.isEmpty())
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(kmlData) != kmlData.size() || !file.commit()) {
+        Prompt::critical(window, tr("Ошибка"),
+                         tr("Не удалось сохранить файл %1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    rememberFolder(path);
+}
+
+void GeofenceController::readFromTracker()
+{
+    kmlData.clear();
+    kmlReadRequested = true;
+    if (!logIn())
+        endRequest();
+}
+
+void GeofenceController::writeToTracker()
+{
+    const QString title = tr("Запись KML файла");
+    if (kmlFilePath.isEmpty()) {
+        Prompt::warning(window, title, tr("Не выбран файл для загрузки"));
+        return;
+    }
+    // The bytes checked are the bytes sent: the link gets a private copy.
+    QFile file(kmlFilePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Prompt::critical(window, tr("Ошибка"),
+                         tr("Не удалось открыть файл %1").arg(QDir::toNativeSeparators(kmlFilePath)));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    const qint64 limit = sizeLimit(folder());
+    if (limit >= 0 && bytes.size() > limit) {
+        Prompt::warning(window, title, tr("Файл слишком большой для выбранной памяти"));
+        return;
+    }
+    upload = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("orvik7xx-geofence-XXXXXX.kml")));
+    if (!upload->open() || upload->write(bytes) != bytes.size() || !upload->flush()) {
+        Prompt::critical(window, tr("Ошибка"), tr("Не удалось подготовить файл к записи"));
+        upload.reset();
+        return;
+    }
+    upload->close();
+    kmlWriteRequested = true;
+    link->geofenceUploadActive = true;
+    if (!logIn())
+        endRequest();
+}
+
+// After a running status read, the file system is logged in to; false when
+// the tracker's login code is not known (the router says so).
+bool GeofenceController::logIn()
+{
+    return fileSystem.authDevFs();
 }
 
 // Logged in for a geofence write or read: first, is the file there?
 bool GeofenceController::checkGeofenceFile()
 {
-    if (!kmlWriteRequested && !kmlReadRequested)
+    if (!isBusy())
         return false;
-    emit checkExistFile(ui->kmlStorgeComboBox->currentData().toString() + QStringLiteral("geofence.kml"));
+    emit checkExistFile(folder() + QLatin1String(kGeofenceFile));
     return true;
 }
 
-// The map gets a copy of the file read; the read then ends as any other.
-bool GeofenceController::geofenceFileRead()
+void GeofenceController::existenceAnswered(bool exists)
 {
-    if (kmlReadRequested) {
-        kmlReadRequested = false;
-        emit kmlParseNeeded(kmlData);
-    }
-    return false;
+    if (kmlReadRequested)
+        continueRead(exists);
+    else if (kmlWriteRequested)
+        continueWrite(exists);
 }
 
-void GeofenceController::onWritten(DevStates)
+void GeofenceController::continueRead(bool exists)
 {
+    if (!exists) {
+        kmlReadRequested = false;
+        Prompt::warning(window, tr("Чтение KML файла"), tr("В указанном месте хранения отсутсвует файл геозон"));
+        window->setGlobalState(DEV_READY);
+        return;
+    }
+    emit getFileFromDevice(folder() + QLatin1String(kGeofenceFile), QString(), 0, &kmlData);
+}
+
+void GeofenceController::continueWrite(bool exists)
+{
+    if (!window->waitEndReadStatus() || !upload) {
+        endRequest();
+        window->setGlobalState(DEV_READY);
+        return;
+    }
+    if (exists) {
+        const auto answer = Prompt::question(window, tr("Запись KML файла"), tr("KML файл существует, перезаписать?"));
+        if (answer != Prompt::Yes) {
+            endRequest();
+            window->setGlobalState(DEV_READY);
+            return;
+        }
+        emit overwriteDevFile(folder(), upload->fileName());
+    } else {
+        emit writeNewDevFile(folder(), upload->fileName());
+    }
+}
+
+// The map gets a copy of the file read, then the tracker is ready again.
+bool GeofenceController::geofenceFileRead()
+{
+    if (!kmlReadRequested)
+        return false;
+    kmlReadRequested = false;
+    show(kmlData, true);
+    window->setGlobalState(DEV_READY);
+    return true;
+}
+
+void GeofenceController::endRequest()
+{
+    kmlReadRequested = false;
     kmlWriteRequested = false;
     link->geofenceUploadActive = false;
+    upload.reset();
+}
+
+void GeofenceController::onRequestEnded(DevStates)
+{
+    if (isBusy() || upload)
+        endRequest();
+}
+
+// A file that is no KML is not uploaded; one read from the tracker leaves
+// the PC file opened before where it was.
+void GeofenceController::show(const QByteArray &kml, bool fromTracker)
+{
+    using Outcome = KmlLoader::Result::Outcome;
+    const Outcome outcome = map.showKml(kml);
+    if (outcome != Outcome::Invalid && outcome != Outcome::NoPosition)
+        return;
+    if (!fromTracker)
+        kmlFilePath.clear();
+    Prompt::critical(window, tr("Ошибка"), tr("Некорректный KML файл"));
 }

@@ -5,34 +5,72 @@
 #include "link/devstates.h"
 
 #include <QByteArray>
+#include <QString>
+
+#include <memory>
 
 class FsRequestRouter;
+class GeofenceMapController;
+class QTemporaryFile;
 
-// The geofences of the map page: the geofence file written to or read from
-// the tracker's file system.
+// The geofence file: a KML file opened on the PC and shown on the map,
+// uploaded byte for byte to the tracker's chosen memory as "geofence.kml",
+// read back from there and shown, and what was read saved to the PC.
 class GeofenceController : public FeatureController
 {
     Q_OBJECT
 
 public:
-    GeofenceController(const WindowContext &context, FsRequestRouter &fileSystem);
+    GeofenceController(const WindowContext &context, FsRequestRouter &fileSystem, GeofenceMapController &map);
+    ~GeofenceController() override;
 
     void wire() override;
+
+    // The largest geofence file a tracker memory takes (-1: no limit).
+    static qint64 sizeLimit(const QString &folder);
+
+    QString openedFile() const { return kmlFilePath; }
+    QByteArray trackerFile() const { return kmlData; }
+    bool isBusy() const { return kmlReadRequested || kmlWriteRequested; }
+
+public slots:
+    // The four buttons of the page; the file operations ask for the file first.
+    void openKmlFile();
+    void saveKmlFile();
+    void readFromTracker();
+    void writeToTracker();
+    // The same with the file already chosen.
+    void openKmlFileAt(const QString &path);
+    void saveKmlFileAt(const QString &path);
 
 signals:
     // Requests to the link.
     void checkExistFile(QString path);
-
-    // Geofence file bytes read from the tracker are to be shown on the map.
-    void kmlParseNeeded(QByteArray kml);
+    void getFileFromDevice(QString devFilePath, QString pcFilePath, int offset, QByteArray *arr);
+    void overwriteDevFile(QString deviceFilePath, QString pcFilePath);
+    void writeNewDevFile(QString deviceFilePath, QString pcFilePath);
 
 private:
+    QString folder() const;
+    QString startFolder() const;
+    bool logIn();
     bool checkGeofenceFile();
     bool geofenceFileRead();
-    void onWritten(DevStates state);
+    void existenceAnswered(bool exists);
+    void continueRead(bool exists);
+    void continueWrite(bool exists);
+    void endRequest();
+    void onRequestEnded(DevStates state);
+    void show(const QByteArray &kml, bool fromTracker);
 
     FsRequestRouter &fileSystem;
+    GeofenceMapController &map;
     bool kmlWriteRequested = false;
     bool kmlReadRequested = false;
+    // The PC file last opened: what an upload sends.
+    QString kmlFilePath;
+    // The bytes last read from the tracker: what a save writes.
     QByteArray kmlData;
+    // The bytes whose size was checked, held for the link to send.
+    std::unique_ptr<QTemporaryFile> upload;
 };

@@ -11,6 +11,7 @@
 #include "online/updatereports.h"
 #include "online/updateunpacker.h"
 #include "online/viewchangelogform.h"
+#include "shell/aboutcontroller.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/mainwindow.h"
 
@@ -20,8 +21,9 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-AppUpdateController::AppUpdateController(const WindowContext &context)
+AppUpdateController::AppUpdateController(const WindowContext &context, AboutController &about)
     : FeatureController(context, QStringLiteral("appUpdate"))
+    , about(about)
     , net(new Net(this))
 {
     window->installEventFilter(this);
@@ -49,6 +51,9 @@ void AppUpdateController::wire()
         form->show();
     });
     connect(window, &MainWindow::aboutToClose, this, &AppUpdateController::onClosing);
+    connect(&about, &AboutController::changelogNeeded, this, &AppUpdateController::showLocalChangelog);
+    connect(&about, &AboutController::internetTestNeeded, this,
+            [this](AboutController::InternetTestDone done) { Net::testInternetConnection(this, std::move(done)); });
 }
 
 bool AppUpdateController::eventFilter(QObject *watched, QEvent *event)

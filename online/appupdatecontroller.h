@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+class AboutController;
 class Net;
 
 // The program's own updates: the check 7 s after the window is first shown
@@ -25,7 +26,8 @@ class AppUpdateController : public FeatureController
 public:
     static constexpr int firstCheckDelayMs = 7000;
 
-    explicit AppUpdateController(const WindowContext &context);
+    // The about box's change-list link and the help's internet test are served here.
+    AppUpdateController(const WindowContext &context, AboutController &about);
 
     void wire() override;
 
@@ -58,6 +60,7 @@ private:
     void onClosing();
     QString localCanBaseVersion() const;
 
+    AboutController &about;
     Net *net = nullptr;
     bool manualCheck = false;
     bool firstShowSeen = false;

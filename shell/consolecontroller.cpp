@@ -1,9 +1,14 @@
 #include "shell/consolecontroller.h"
 
+#include "catalogue/db_worker.h"
+#include "core/clock.h"
 #include "core/prompt.h"
+#include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/commandhistory.h"
+#include "shell/consolefiles.h"
+#include "shell/debugform.h"
 #include "shell/eventfilters.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
@@ -12,31 +17,55 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 
 namespace {
 
 constexpr char kDebugOff[] = "SYSLOG LEVEL=ALL,F";
+const QString kAppGroup = QStringLiteral("App");
+const QString kLogDirKey = QStringLiteral("LogDirPath");
+const QString kLogFilter = QStringLiteral("LOG Files (*.log)");
 
 struct ActionEntry
 {
+    ConsoleController::Action which;
     const char *name;
     const char *text;
     bool checkable;
+    bool checked;
 };
 
+// In the order of ConsoleController::Action, which is the menu's order.
 const ActionEntry kContextActions[] = {
-    {"consoleSaveAction", QT_TRANSLATE_NOOP("ConsoleController", "Сохранить в файл"), false},
-    {"consoleLogAction", QT_TRANSLATE_NOOP("ConsoleController", "Писать лог в файл"), false},
-    {"consoleSilentLogAction", QT_TRANSLATE_NOOP("ConsoleController", "Писать лог в файл (без вывода)"), false},
-    {"consoleClearAction", QT_TRANSLATE_NOOP("ConsoleController", "Очистить лог"), false},
-    {"consoleWrapAction", QT_TRANSLATE_NOOP("ConsoleController", "Перенос по словам"), true},
-    {"consoleColourAction", QT_TRANSLATE_NOOP("ConsoleController", "Раскрасить сообщения"), true},
-    {"consoleSendListAction", QT_TRANSLATE_NOOP("ConsoleController", "Отправить список команд"), false},
+    {ConsoleController::Clear, "consoleClearAction", QT_TRANSLATE_NOOP("ConsoleController", "Очистить лог"), false,
+     false},
+    {ConsoleController::Save, "consoleSaveAction", QT_TRANSLATE_NOOP("ConsoleController", "Сохранить в файл"), false,
+     false},
+    {ConsoleController::RawLog, "consoleLogAction", QT_TRANSLATE_NOOP("ConsoleController", "Писать лог в файл"),
+     true, false},
+    {ConsoleController::SilentRawLog, "consoleSilentLogAction",
+     QT_TRANSLATE_NOOP("ConsoleController", "Писать лог в файл (без вывода)"), true, false},
+    {ConsoleController::WordWrap, "consoleWrapAction", QT_TRANSLATE_NOOP("ConsoleController", "Перенос по словам"),
+     true, false},
+    // The link colours the tracker's debug lines from the start.
+    {ConsoleController::Colour, "consoleColourAction",
+     QT_TRANSLATE_NOOP("ConsoleController", "Раскрасить сообщения"), true, true},
+    {ConsoleController::SendList, "consoleSendListAction",
+     QT_TRANSLATE_NOOP("ConsoleController", "Отправить список команд"), false, false},
 };
+
+void rememberFolder(const QString &filePath)
+{
+    writeSetting(kAppGroup, kLogDirKey, QFileInfo(filePath).absolutePath());
+}
 
 } // namespace
 
@@ -82,14 +111,34 @@ void ConsoleController::createContextActions()
         auto *action = new QAction(tr(entry.text), window);
         action->setObjectName(QLatin1String(entry.name));
         action->setCheckable(entry.checkable);
+        action->setChecked(entry.checked);
         contextActions.append(action);
     }
 }
 
+void ConsoleController::retranslate()
+{
+    for (const ActionEntry &entry : kContextActions)
+        action(entry.which)->setText(tr(entry.text));
+}
+
 void ConsoleController::wire()
 {
+    connect(link, &DeviceInterface::printToTerminal, this, &ConsoleController::printToTerminal);
     connect(ui->cmdLine->lineEdit(), &QLineEdit::returnPressed, ui->sendCommand, &QAbstractButton::click);
+    connect(ui->sendCommand, &QAbstractButton::clicked, this, &ConsoleController::sendCommandLine);
+    connect(ui->debugModeButton, &QAbstractButton::clicked, this, &ConsoleController::openDebugForm);
     connect(this, &ConsoleController::sendTerminalCommand, link, &DeviceInterface::sendTerminalCmd);
+    connect(ui->terminalEdit, &QWidget::customContextMenuRequested, this, &ConsoleController::showConsoleMenu);
+
+    connect(action(Clear), &QAction::triggered, this, &ConsoleController::clearConsole);
+    connect(action(Save), &QAction::triggered, this, &ConsoleController::saveConsoleLog);
+    connect(action(RawLog), &QAction::triggered, this, &ConsoleController::switchRawLog);
+    connect(action(SilentRawLog), &QAction::triggered, this, &ConsoleController::switchRawLog);
+    connect(action(WordWrap), &QAction::triggered, this, &ConsoleController::setWordWrap);
+    connect(action(Colour), &QAction::triggered, this, &ConsoleController::setColouring);
+    connect(action(SendList), &QAction::triggered, this, &ConsoleController::sendCommandList);
+
     connect(window, &MainWindow::pageShown, this, &ConsoleController::scrollToLastLine);
     window->addLeaveGuard(this, [this] { return leaveDebugMode(); });
     reactions->addReaction({DEV_DISCONNECTED}, this, &ConsoleController::onDisconnected);
@@ -98,7 +147,150 @@ void ConsoleController::wire()
 void ConsoleController::reset()
 {
     lineCount = 0;
-    ui->terminalEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    setWordWrap(false);
+}
+
+void ConsoleController::printToTerminal(const QString &html)
+{
+    if (ui->terminalMenu->currentRow() != TERMINAL_PAGE)
+        ++lineCount;
+    if (!action(SilentRawLog)->isChecked())
+        ui->terminalEdit->appendHtml(html);
+}
+
+void ConsoleController::sendCommandLine()
+{
+    const QString command = ui->cmdLine->currentText();
+    if (!command.isEmpty())
+        emit sendTerminalCommand(command);
+}
+
+void ConsoleController::clearConsole()
+{
+    lineCount = 0;
+    ui->terminalEdit->clear();
+}
+
+void ConsoleController::saveConsoleLog()
+{
+    const QString path = window->getSaveFileDlg(
+        window, tr("Сохранить лог"), ConsoleFiles::startFolder(settingValue(kAppGroup, kLogDirKey).toString()),
+        ConsoleFiles::consoleLogName(Clock::now()), kLogFilter);
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ui->terminalEdit->toPlainText().toUtf8()) < 0
+        || !file.commit()) {
+        qWarning().noquote() << "Console log not saved:" << path << file.errorString();
+        Prompt::critical(window, tr("Ошибка"), tr("Ошибка сохранения файла"));
+        return;
+    }
+    rememberFolder(path);
+}
+
+// Both raw-log actions run here: a new file whenever one of them is checked,
+// the end of the log when neither is.
+void ConsoleController::switchRawLog()
+{
+    if (!action(RawLog)->isChecked() && !action(SilentRawLog)->isChecked()) {
+        stopRawLog();
+        return;
+    }
+    const QString path = window->getSaveFileDlg(
+        window, tr("Сохранить бинарный лог"),
+        ConsoleFiles::startFolder(settingValue(kAppGroup, kLogDirKey).toString()),
+        ConsoleFiles::rawLogName(Clock::now()), kLogFilter);
+    if (path.isEmpty()) {
+        // Both actions go off, so a log that was running ends with them.
+        action(RawLog)->setChecked(false);
+        action(SilentRawLog)->setChecked(false);
+        stopRawLog();
+        Prompt::critical(window, tr("Ошибка"), tr("Ошибка создания файла"));
+        return;
+    }
+    qDebug().noquote() << "Save log file path: " + path;
+    startRawLog();
+    emit startWriteBinLogFile(path);
+    rememberFolder(path);
+}
+
+void ConsoleController::startRawLog()
+{
+    if (rawLogConnected)
+        return;
+    connect(this, &ConsoleController::startWriteBinLogFile, link, &DeviceInterface::startWriteBinLogFile);
+    connect(this, &ConsoleController::stopWriteBinLogFile, link, &DeviceInterface::stopWriteBinLogFile);
+    rawLogConnected = true;
+}
+
+void ConsoleController::stopRawLog()
+{
+    if (!rawLogConnected)
+        return;
+    emit stopWriteBinLogFile();
+    disconnect(this, &ConsoleController::startWriteBinLogFile, link, &DeviceInterface::startWriteBinLogFile);
+    disconnect(this, &ConsoleController::stopWriteBinLogFile, link, &DeviceInterface::stopWriteBinLogFile);
+    rawLogConnected = false;
+}
+
+void ConsoleController::setWordWrap(bool on)
+{
+    ui->terminalEdit->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    ui->terminalEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    action(WordWrap)->setChecked(on);
+}
+
+void ConsoleController::setColouring(bool on)
+{
+    link->setColorConsoleMessages(on);
+}
+
+void ConsoleController::sendCommandList()
+{
+    const QString path = window->getOpenFileDlg(window, tr("Открыть файл с командами"), QString(), QString(),
+                                                 QStringLiteral("All Files (*.*)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Command list not read:" << path << file.errorString();
+        Prompt::critical(window, tr("Ошибка"), tr("Не удалось прочитать файл с командами"));
+        return;
+    }
+    emit sendTerminalCommand(ConsoleFiles::commandListLine(file.readAll()));
+}
+
+QMenu *ConsoleController::createConsoleMenu()
+{
+    QMenu *menu = ui->terminalEdit->createStandardContextMenu();
+    QAction *first = menu->actions().value(0);
+    menu->insertActions(first, contextActions);
+    menu->insertSeparator(first);
+    return menu;
+}
+
+void ConsoleController::showConsoleMenu(const QPoint &pos)
+{
+    QMenu *menu = createConsoleMenu();
+    menu->exec(ui->terminalEdit->mapToGlobal(pos));
+    delete menu;
+}
+
+// Over the server link the tracker's debug output is not offered.
+void ConsoleController::openDebugForm()
+{
+    if (link->isRemoteMode()) {
+        Prompt::information(window, tr("Режим отладки"),
+                            tr("Режим отладки не доступен в режиме удаленного конфигурирования!"));
+        return;
+    }
+    auto *form = new DebugForm(window);
+    connect(form, &DebugForm::getElementFormFromDb, catalogue, &DB_Worker::getFormElements);
+    connect(form, &DebugForm::sendCmd, link, &DeviceInterface::activateDebugMode);
+    connect(form, &DebugForm::setTerminalDebugMode, this, &ConsoleController::setDebugMode);
+    form->fill();
+    lastDebugForm = form;
+    form->show();
 }
 
 void ConsoleController::switchDebugOutputOff(int timeoutMs)
@@ -141,4 +333,9 @@ void ConsoleController::scrollToLastLine(int page)
 void ConsoleController::onDisconnected(DevStates)
 {
     debugOutputOn = false;
+}
+
+DebugForm *ConsoleController::debugForm() const
+{
+    return lastDebugForm;
 }

@@ -5,17 +5,26 @@
 #include "link/devstates.h"
 
 #include <QList>
+#include <QPointer>
 
+class DebugForm;
 class QAction;
 class QCompleter;
+class QMenu;
+class QPoint;
 
-// The terminal console page: the command line with its history, the
-// tracker's debug output switch, the console's context menu.
+// The terminal console page: the exchange with the tracker as coloured
+// lines, the command line with its history, the console's context menu
+// (clear, save, raw exchange log with or without console output, word wrap,
+// colouring, a command-list file) and the tracker's debug output switch.
 class ConsoleController : public FeatureController
 {
     Q_OBJECT
 
 public:
+    // The context actions, in the order the menu shows them.
+    enum Action { Clear, Save, RawLog, SilentRawLog, WordWrap, Colour, SendList };
+
     explicit ConsoleController(const WindowContext &context);
     // Writes the command history back to its file.
     ~ConsoleController() override;
@@ -30,8 +39,35 @@ public:
     // confirm, at most timeoutMs; nothing happens while it is off.
     void switchDebugOutputOff(int timeoutMs);
 
+    // Lines that arrived while another page was shown.
+    int consoleLineCount() const { return lineCount; }
+    QAction *action(Action which) const { return contextActions.value(which); }
+    // The console's standard menu with the context actions before its first entry.
+    QMenu *createConsoleMenu();
+    // The debug-log form last opened (null once it is gone).
+    DebugForm *debugForm() const;
+    // A raw exchange log is being written.
+    bool rawLogRunning() const { return rawLogConnected; }
+
+public slots:
+    void printToTerminal(const QString &html);
+    void sendCommandLine();
+    void clearConsole();
+    void saveConsoleLog();
+    void switchRawLog();
+    void setWordWrap(bool on);
+    void setColouring(bool on);
+    void sendCommandList();
+    void showConsoleMenu(const QPoint &pos);
+    void openDebugForm();
+
 signals:
     void sendTerminalCommand(QString command);
+    void startWriteBinLogFile(QString path);
+    void stopWriteBinLogFile();
+
+protected:
+    void retranslate() override;
 
 private:
     void restoreCommandHistory();
@@ -40,9 +76,13 @@ private:
     bool leaveDebugMode();
     void scrollToLastLine(int page);
     void onDisconnected(DevStates state);
+    void startRawLog();
+    void stopRawLog();
 
     bool debugOutputOn = false;
     int lineCount = 0;
+    bool rawLogConnected = false;
     QCompleter *completer = nullptr;
     QList<QAction *> contextActions;
+    QPointer<DebugForm> lastDebugForm;
 };

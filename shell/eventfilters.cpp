@@ -60,6 +60,13 @@ bool MouseDoubleClickCopyFilter::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+bool LogoMouseClickEventFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        emit mouseClick();
+    return QObject::eventFilter(watched, event);
+}
+
 bool ResizeGroupBoxFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize)

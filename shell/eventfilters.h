@@ -58,6 +58,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
+// Every mouse button press on the watched widget is announced; the press is
+// passed on.
+class LogoMouseClickEventFilter : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+signals:
+    void mouseClick();
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
 // Every resize of a group box is announced, so that its table and buttons
 // can be laid out again.
 class ResizeGroupBoxFilter : public QObject

@@ -2,6 +2,8 @@
 
 #include "shell/mainwindow.h"
 
+#include <QEvent>
+
 FeatureController::FeatureController(const WindowContext &context, const QString &name)
     : QObject(context.window),
       window(context.window),
@@ -11,4 +13,11 @@ FeatureController::FeatureController(const WindowContext &context, const QString
       reactions(context.reactions)
 {
     setObjectName(name);
+}
+
+bool FeatureController::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::event(event);
 }

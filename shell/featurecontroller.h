@@ -5,6 +5,7 @@
 
 class DB_Worker;
 class DeviceInterface;
+class QEvent;
 class LinkStateReactions;
 class MainWindow;
 class MainWindowForm;
@@ -42,6 +43,11 @@ public:
     virtual void reset() {}
 
 protected:
+    // The language has changed (QEvent::LanguageChange): set the controller's
+    // own texts (actions, menus, texts it composed) again.
+    virtual void retranslate() {}
+    bool event(QEvent *event) override;
+
     MainWindow *const window;
     MainWindowForm *const ui;
     DeviceInterface *const link;

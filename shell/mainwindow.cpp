@@ -11,11 +11,13 @@
 #include "shell/featurecontroller.h"
 #include "shell/linkquestions.h"
 #include "shell/timezones.h"
+#include "shell/trackersceneview.h"
 #include "shell/usbdiscoverycontroller.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QEvent>
 #include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
@@ -97,6 +99,8 @@ MainWindow::MainWindow(QWidget *parent)
     // installed language; the log shows how far start-up came.
     installCopyFilters();
     installTranslation();
+    scene = new TrackerSceneView(ui->view3dGridLayout,
+                                 !QCoreApplication::arguments().contains(QStringLiteral("-no3d")), this);
     createLink();
     createControllers();
     qDebug() << "Configurator settings read OK!";
@@ -148,6 +152,9 @@ MainWindow::~MainWindow()
         delete controllers.takeLast();
     delete deviceInterface;
     deviceInterface = nullptr;
+    // The 3D view ends with its renderer before the closing banner.
+    delete scene;
+    scene = nullptr;
     delete ui;
     ui = nullptr;
     qDebug().noquote() << "-----------------Configurator closed.-----------------";
@@ -167,13 +174,22 @@ void MainWindow::postShowInit()
 
 void MainWindow::installTranslation()
 {
-    language = settingValue(QStringLiteral("Language"), QStringLiteral("lang")).toString();
+    applyLanguage(settingValue(QStringLiteral("Language"), QStringLiteral("lang")).toString());
+}
+
+void MainWindow::applyLanguage(const QString &code)
+{
+    language = code;
     // A missing translation leaves the Russian source texts; nothing to report.
-    translator.load(AppPaths::shippedPath(QStringLiteral("translations/") + language + QStringLiteral(".qm")),
-                    QStringLiteral("."));
-    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::removeTranslator(&translator);
+    if (translator.load(AppPaths::shippedPath(QStringLiteral("translations/") + code + QStringLiteral(".qm")),
+                        QStringLiteral(".")))
+        QCoreApplication::installTranslator(&translator);
     ui->retranslateForm(this);
-    dbWorker->setLang(language);
+    QEvent languageChange(QEvent::LanguageChange);
+    for (FeatureController *controller : qAsConst(controllers))
+        QCoreApplication::sendEvent(controller, &languageChange);
+    dbWorker->setLang(code);
 }
 
 void MainWindow::createLink()

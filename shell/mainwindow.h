@@ -22,6 +22,7 @@ class FeatureController;
 class MainWindowForm;
 class QPushButton;
 class QShortcut;
+class TrackerSceneView;
 class UsbDiscoveryController;
 
 // The one top-level window of the configurator: frameless, fixed 960 x 600.
@@ -84,6 +85,16 @@ public:
 
     MainWindowForm *form() const { return ui; }
     DeviceInterface *link() const { return deviceInterface; }
+    // The 3D model of the tracker on the GNSS monitor page (its parts are
+    // null when started with "-no3d").
+    TrackerSceneView *trackerScene() const { return scene; }
+
+    // ---- Language ----
+    QString currentLanguage() const { return language; }
+    // Loads translations/<code>.qm beside the program (a missing file leaves
+    // the Russian source texts), then sets the texts of the form, of every
+    // controller and of the catalogue in that language.
+    void applyLanguage(const QString &code);
 
     // ---- A controller by its type (tests; controllers get each other as constructor arguments) ----
     template<class Controller>
@@ -220,6 +231,7 @@ private:
     DB_Worker *dbWorker = nullptr;
     DeviceInterface *deviceInterface = nullptr;
     LinkStateReactions stateReactions;
+    TrackerSceneView *scene = nullptr;
 
     // The controllers, in creation order; the typed ones are the shell's own
     // that the window's steps call.

@@ -29,6 +29,8 @@ public:
 
     // The connected model; default values while none is set up.
     const ModelPlan &model() const { return plan; }
+    // The version of the CAN program base the catalogue opened at start.
+    QString canBaseVersionText() const { return canBaseVersion; }
     // The 3D view's loader and transform; both null without a 3D view.
     void setTerminalScene(Qt3DRender::QSceneLoader *loader, Qt3DCore::QTransform *transform);
 

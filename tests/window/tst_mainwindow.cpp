@@ -461,11 +461,11 @@ private slots:
 
         // With a BLE scan status pending, ready only fetches the next record.
         auto *bleScan = window->controller<BleScanController>();
-        QSignalSpy nextRecord(bleScan, &BleScanController::nextRecordNeeded);
+        QSignalSpy nextRecord(bleScan, &BleScanController::getBleScanRecord);
         window->setGlobalState(DEV_BLE_SCAN_STARTED);
         QVERIFY(bleScan->isRunning());
         window->setGlobalState(DEV_WRITE_CONFIG);
-        bleScan->scanStatusReceived();
+        bleScan->updateGetBleScanStatus(1);
         window->setGlobalState(DEV_READY);
         QCOMPARE(ui->globalStatusText->text(), QStringLiteral("Запись конфигурации"));
         QVERIFY(!ui->readConfigButton->isEnabled());

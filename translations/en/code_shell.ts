@@ -139,4 +139,108 @@ Use the port %2 to reach it from other programs.</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>AboutController</name>
+    <message>
+        <source>Не удалось открыть </source>
+        <translation>Could not open </translation>
+    </message>
+    <message>
+        <source>Отсутствует файл справки.</source>
+        <translation>The help file is missing.</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>    О Программе</source>
+        <translation>    About</translation>
+    </message>
+    <message>
+        <source>О Программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Версия базы CAN </source>
+        <translation>CAN base version </translation>
+    </message>
+    <message>
+        <source>Конфигуратор абонентских терминалов Орвик7XX.&lt;br&gt;Версия </source>
+        <translation>Orvik7XX tracker configurator.&lt;br&gt;Version </translation>
+    </message>
+    <message>
+        <source>история версий</source>
+        <translation>version history</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleController</name>
+    <message>
+        <source>Не удалось прочитать файл с командами</source>
+        <translation>Could not read the command file</translation>
+    </message>
+    <message>
+        <source>Открыть файл с командами</source>
+        <translation>Open a command file</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ошибка создания файла</source>
+        <translation>Error creating the file</translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения файла</source>
+        <translation>Error saving the file</translation>
+    </message>
+    <message>
+        <source>Режим отладки не доступен в режиме удаленного конфигурирования!</source>
+        <translation>Debug mode is not available during remote configuration!</translation>
+    </message>
+    <message>
+        <source>Сохранить бинарный лог</source>
+        <translation>Save the raw log</translation>
+    </message>
+    <message>
+        <source>Сохранить лог</source>
+        <translation>Save the log</translation>
+    </message>
+</context>
+<context>
+    <name>DebugForm</name>
+    <message>
+        <source>    Режим отладки</source>
+        <translation>    Debug mode</translation>
+    </message>
+    <message>
+        <source>Источник:</source>
+        <translation>Source:</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Режим отладки</source>
+        <translation>Debug mode</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Level:</translation>
+    </message>
+</context>
 </TS>

@@ -139,4 +139,108 @@ Use el puerto %2 para acceder desde otros programas.</translation>
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>AboutController</name>
+    <message>
+        <source>Не удалось открыть </source>
+        <translation>No se pudo abrir </translation>
+    </message>
+    <message>
+        <source>Отсутствует файл справки.</source>
+        <translation>Falta el archivo de ayuda.</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>    О Программе</source>
+        <translation>    Acerca de</translation>
+    </message>
+    <message>
+        <source>О Программе</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Версия базы CAN </source>
+        <translation>Versión de la base CAN </translation>
+    </message>
+    <message>
+        <source>Конфигуратор абонентских терминалов Орвик7XX.&lt;br&gt;Версия </source>
+        <translation>Configurador de rastreadores Orvik7XX.&lt;br&gt;Versión </translation>
+    </message>
+    <message>
+        <source>история версий</source>
+        <translation>historial de versiones</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleController</name>
+    <message>
+        <source>Не удалось прочитать файл с командами</source>
+        <translation>No se pudo leer el archivo de comandos</translation>
+    </message>
+    <message>
+        <source>Открыть файл с командами</source>
+        <translation>Abrir un archivo de comandos</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ошибка создания файла</source>
+        <translation>Error al crear el archivo</translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения файла</source>
+        <translation>Error al guardar el archivo</translation>
+    </message>
+    <message>
+        <source>Режим отладки не доступен в режиме удаленного конфигурирования!</source>
+        <translation>¡El modo de depuración no está disponible en la configuración remota!</translation>
+    </message>
+    <message>
+        <source>Сохранить бинарный лог</source>
+        <translation>Guardar el registro en bruto</translation>
+    </message>
+    <message>
+        <source>Сохранить лог</source>
+        <translation>Guardar el registro</translation>
+    </message>
+</context>
+<context>
+    <name>DebugForm</name>
+    <message>
+        <source>    Режим отладки</source>
+        <translation>    Modo de depuración</translation>
+    </message>
+    <message>
+        <source>Источник:</source>
+        <translation>Fuente:</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Режим отладки</source>
+        <translation>Modo de depuración</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Nivel:</translation>
+    </message>
+</context>
 </TS>

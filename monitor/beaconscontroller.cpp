@@ -1,0 +1,216 @@
+#include "monitor/beaconscontroller.h"
+
+#include "config/configcontroller.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "monitor/tablegroups.h"
+#include "shell/eventfilters.h"
+#include "shell/mainwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+
+namespace {
+
+enum Column { ModeColumn = 1, DistanceColumn, UuidColumn, MajorColumn, MinorColumn, DefaultColumn, EventColumn };
+
+QString groupOf(int row)
+{
+    return QStringLiteral("ble_id_listen_%1").arg(row);
+}
+
+struct EditorSpec
+{
+    Column column;
+    const char *name;
+    const char *pattern;
+    int maxLength;
+    int minWidth;
+    int maxWidth;
+};
+
+const EditorSpec kEditors[] = {
+    {DistanceColumn, "bleIdBeaconMaxDist", "1?\\d{2}", 3, 0, 60},
+    {UuidColumn, "bleIdBeaconUuid", "[0-9a-fA-F\\-]+", 36, 262, QWIDGETSIZE_MAX},
+    {MajorColumn, "bleIdBeaconMajor", "\\d+", 5, 0, 40},
+    {MinorColumn, "bleIdBeaconMinor", "\\d+", 5, 0, 40},
+};
+
+// A value above its bound is replaced by the bound (the change runs again).
+void holdToBound(QLineEdit *editor, int bound)
+{
+    if (editor->text().toInt() > bound)
+        editor->setText(QString::number(bound));
+}
+
+} // namespace
+
+BeaconsController::BeaconsController(const WindowContext &context, ConfigController &config)
+    : FeatureController(context, QStringLiteral("beacons")),
+      config(config)
+{
+    QTableWidget *table = ui->bleIdBeaconRecvTableWidget;
+    auto *wheelFilter = new MouseWheelEventFilterCanFilterTypeComboBox(this);
+    for (int row = 0; row < SlotCount; ++row) {
+        auto *mode = new QComboBox(table);
+        mode->installEventFilter(wheelFilter);
+        mode->setMinimumWidth(116);
+        mode->setStyleSheet(QStringLiteral("border : none"));
+        mode->setObjectName(QStringLiteral("bleIdBeaconMode%1").arg(row));
+        table->setCellWidget(row, ModeColumn, mode);
+
+        for (const EditorSpec &spec : kEditors) {
+            auto *editor = new QLineEdit(table);
+            editor->setAlignment(Qt::AlignCenter);
+            editor->setMinimumWidth(spec.minWidth);
+            editor->setMaximumWidth(spec.maxWidth);
+            editor->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QLatin1String(spec.pattern)), window));
+            editor->setFrame(false);
+            editor->setMaxLength(spec.maxLength);
+            editor->setStyleSheet(QStringLiteral("border : none"));
+            editor->setObjectName(QLatin1String(spec.name) + QString::number(row));
+            table->setCellWidget(row, spec.column, editor);
+        }
+        centredCheckBox(row, DefaultColumn, QStringLiteral("bleIdBeaconDefEn"));
+        centredCheckBox(row, EventColumn, QStringLiteral("bleIdBeaconEventEn"));
+    }
+    table->resizeColumnsToContents();
+
+    // The heard beacons' identifiers come from the tracker.
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        for (const char *name : {"bleBeaconId%1_lbl", "bleBeaconDist%1_lbl"}) {
+            if (auto *label = window->findChild<QLabel *>(QString::fromLatin1(name).arg(slot)))
+                label->setTextFormat(Qt::PlainText);
+        }
+    }
+}
+
+QCheckBox *BeaconsController::centredCheckBox(int row, int column, const QString &name)
+{
+    auto *holder = new QWidget(ui->bleIdBeaconRecvTableWidget);
+    auto *layout = new QHBoxLayout(holder);
+    layout->setAlignment(Qt::AlignCenter);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *box = new QCheckBox(holder);
+    box->setStyleSheet(QStringLiteral("border : none"));
+    box->setObjectName(name + QString::number(row));
+    layout->addWidget(box);
+    ui->bleIdBeaconRecvTableWidget->setCellWidget(row, column, holder);
+    return box;
+}
+
+void BeaconsController::wire()
+{
+    connect(link, &DeviceInterface::updateBleIdValues, this, &BeaconsController::updateBleIdValues);
+    for (int row = 0; row < SlotCount; ++row) {
+        connect(modeBox(row), qOverload<int>(&QComboBox::currentIndexChanged), this, &BeaconsController::cellChanged);
+        for (QLineEdit *editor : {distanceEditor(row), uuidEditor(row), majorEditor(row), minorEditor(row)})
+            connect(editor, &QLineEdit::textChanged, this, &BeaconsController::cellChanged);
+        connect(defaultBox(row), &QCheckBox::toggled, this, &BeaconsController::cellChanged);
+        connect(eventBox(row), &QCheckBox::toggled, this, &BeaconsController::cellChanged);
+    }
+}
+
+QComboBox *BeaconsController::modeBox(int row) const
+{
+    return qobject_cast<QComboBox *>(ui->bleIdBeaconRecvTableWidget->cellWidget(row, ModeColumn));
+}
+
+QLineEdit *BeaconsController::distanceEditor(int row) const
+{
+    return qobject_cast<QLineEdit *>(ui->bleIdBeaconRecvTableWidget->cellWidget(row, DistanceColumn));
+}
+
+QLineEdit *BeaconsController::uuidEditor(int row) const
+{
+    return qobject_cast<QLineEdit *>(ui->bleIdBeaconRecvTableWidget->cellWidget(row, UuidColumn));
+}
+
+QLineEdit *BeaconsController::majorEditor(int row) const
+{
+    return qobject_cast<QLineEdit *>(ui->bleIdBeaconRecvTableWidget->cellWidget(row, MajorColumn));
+}
+
+QLineEdit *BeaconsController::minorEditor(int row) const
+{
+    return qobject_cast<QLineEdit *>(ui->bleIdBeaconRecvTableWidget->cellWidget(row, MinorColumn));
+}
+
+QCheckBox *BeaconsController::defaultBox(int row) const
+{
+    return ui->bleIdBeaconRecvTableWidget->findChild<QCheckBox *>(QStringLiteral("bleIdBeaconDefEn%1").arg(row));
+}
+
+QCheckBox *BeaconsController::eventBox(int row) const
+{
+    return ui->bleIdBeaconRecvTableWidget->findChild<QCheckBox *>(QStringLiteral("bleIdBeaconEventEn%1").arg(row));
+}
+
+void BeaconsController::cellChanged()
+{
+    if (clearing || !sender())
+        return;
+    rebuildRow(TableGroups::rowOf(sender()->objectName()));
+}
+
+// A corrected value runs this again, nested, with the bound in the editor;
+// the outer run then stores the same group once more.
+void BeaconsController::rebuildRow(int row)
+{
+    if (row < 0 || row >= SlotCount)
+        return;
+    const QString group = groupOf(row);
+    TableGroups::Group rebuilt([this, &group](const QString &field) { return config.getCurConfigParam(group, field); });
+    rebuilt.add(QStringLiteral("mode"), QString::number(modeBox(row)->currentData().toInt()), modeBox(row));
+    holdToBound(distanceEditor(row), MaxDistance);
+    rebuilt.add(QStringLiteral("maxdist"), distanceEditor(row)->text(), distanceEditor(row));
+    rebuilt.add(QStringLiteral("defen"), defaultBox(row)->isChecked(), defaultBox(row));
+    rebuilt.add(QStringLiteral("eventen"), eventBox(row)->isChecked(), eventBox(row));
+    rebuilt.add(QStringLiteral("uuid"), uuidEditor(row)->text(), uuidEditor(row));
+    holdToBound(majorEditor(row), MaxIdentifier);
+    rebuilt.add(QStringLiteral("major"), majorEditor(row)->text(), majorEditor(row));
+    holdToBound(minorEditor(row), MaxIdentifier);
+    rebuilt.add(QStringLiteral("minor"), minorEditor(row)->text(), minorEditor(row));
+    TableGroups::store(config, ui->writeConfigButton, window->isDeviceReady(), group, rebuilt);
+}
+
+void BeaconsController::reset()
+{
+    clearing = true;
+    for (int row = 0; row < SlotCount; ++row) {
+        modeBox(row)->clear();
+        TableGroups::markNormal(modeBox(row));
+        for (QLineEdit *editor : {distanceEditor(row), uuidEditor(row), majorEditor(row), minorEditor(row)}) {
+            editor->clear();
+            TableGroups::markNormal(editor);
+        }
+    }
+    clearing = false;
+}
+
+void BeaconsController::updateBleIdValues(QList<BLE_ID_VALUE> values)
+{
+    auto label = [this](const char *pattern, const QString &slot) {
+        return window->findChild<QLabel *>(QString::fromLatin1(pattern).arg(slot));
+    };
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        for (const char *pattern : {"bleBeaconId%1_lbl", "bleBeaconDist%1_lbl"}) {
+            if (QLabel *shown = label(pattern, QString::number(slot)))
+                shown->clear();
+        }
+    }
+    // A later value for the same slot wins; a slot without labels is ignored.
+    for (const BLE_ID_VALUE &value : values) {
+        if (QLabel *id = label("bleBeaconId%1_lbl", value.num))
+            id->setText(value.beaconId);
+        if (QLabel *distance = label("bleBeaconDist%1_lbl", value.num))
+            distance->setText(value.distance);
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/featurecontroller.h"
+
+#include "commands/records.h"
+
+#include <QList>
+
+class ConfigController;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+// The BLE ID beacon receiver table of the beacons page (groups
+// ble_id_listen_0 .. ble_id_listen_3): mode, radius, UUID, major, minor and
+// two switches per slot, marked and put in the changed set as they are
+// edited, the radius and the identifiers held to their bounds; and the
+// beacons the tracker hears, on the status page.
+class BeaconsController : public FeatureController
+{
+    Q_OBJECT
+
+public:
+    static constexpr int SlotCount = 4;
+    static constexpr int MaxDistance = 100;
+    static constexpr int MaxIdentifier = 65535;
+
+    BeaconsController(const WindowContext &context, ConfigController &config);
+
+    void wire() override;
+    // Empties the editors and mode lists; the configuration is not touched.
+    void reset() override;
+
+    QComboBox *modeBox(int row) const;
+    QLineEdit *distanceEditor(int row) const;
+    QLineEdit *uuidEditor(int row) const;
+    QLineEdit *majorEditor(int row) const;
+    QLineEdit *minorEditor(int row) const;
+    QCheckBox *defaultBox(int row) const;
+    QCheckBox *eventBox(int row) const;
+
+public slots:
+    void updateBleIdValues(QList<BLE_ID_VALUE> values);
+
+private:
+    void cellChanged();
+    void rebuildRow(int row);
+    QCheckBox *centredCheckBox(int row, int column, const QString &name);
+
+    ConfigController &config;
+    bool clearing = false;
+};

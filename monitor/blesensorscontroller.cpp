@@ -1,0 +1,153 @@
+#include "monitor/blesensorscontroller.h"
+
+#include "config/configcontroller.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "monitor/blescancontroller.h"
+#include "monitor/tablegroups.h"
+#include "shell/eventfilters.h"
+#include "shell/mainwindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+enum Column { NumberColumn, TypeColumn, MacColumn, LevelColumn, TempColumn, FirstParamColumn };
+constexpr int ParamCount = 8;
+
+QString groupOf(int row)
+{
+    return QStringLiteral("llsble_%1").arg(row);
+}
+
+QTableWidgetItem *centred(const QString &text = QString())
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+// An editor with its input mask shows ":::::" when empty: that is no MAC.
+QString macText(const QLineEdit *editor)
+{
+    const QString text = editor->text();
+    return QString(text).remove(QLatin1Char(':')).isEmpty() ? QString() : text;
+}
+
+} // namespace
+
+BleSensorsController::BleSensorsController(const WindowContext &context, ConfigController &config,
+                                           BleScanController &bleScan)
+    : FeatureController(context, QStringLiteral("bleSensors")),
+      config(config),
+      bleScan(bleScan)
+{
+    QTableWidget *table = ui->bleSensorsTableWidget;
+    auto *wheelFilter = new MouseWheelEventFilterCanFilterTypeComboBox(this);
+    for (int row = 0; row < SlotCount; ++row) {
+        table->insertRow(row);
+        table->setItem(row, NumberColumn, centred(QString::number(row)));
+
+        auto *mac = new QLineEdit(table);
+        mac->setInputMask(QStringLiteral("HH:HH:HH:HH:HH:HH"));
+        mac->setFrame(false);
+        mac->setMaxLength(17);
+        mac->setStyleSheet(QStringLiteral("border : none"));
+        mac->setObjectName(QStringLiteral("mac%1").arg(row));
+        table->setCellWidget(row, MacColumn, mac);
+
+        auto *type = new QComboBox(table);
+        type->installEventFilter(wheelFilter);
+        type->setMinimumWidth(220);
+        type->setStyleSheet(QStringLiteral("border : none"));
+        type->setObjectName(QStringLiteral("sensType%1").arg(row));
+        table->setCellWidget(row, TypeColumn, type);
+
+        for (int column = LevelColumn; column < FirstParamColumn + ParamCount; ++column)
+            table->setItem(row, column, centred());
+    }
+    table->resizeColumnsToContents();
+}
+
+void BleSensorsController::wire()
+{
+    connect(link, &DeviceInterface::updateBleSensors, this, &BleSensorsController::updateBleSensors);
+    connect(&bleScan, &BleScanController::macAssigned, this, &BleSensorsController::assignMac);
+    for (int row = 0; row < SlotCount; ++row) {
+        connect(macEditor(row), &QLineEdit::textChanged, this, &BleSensorsController::cellChanged);
+        connect(typeBox(row), qOverload<int>(&QComboBox::currentIndexChanged), this,
+                &BleSensorsController::cellChanged);
+    }
+}
+
+QLineEdit *BleSensorsController::macEditor(int row) const
+{
+    return qobject_cast<QLineEdit *>(ui->bleSensorsTableWidget->cellWidget(row, MacColumn));
+}
+
+QComboBox *BleSensorsController::typeBox(int row) const
+{
+    return qobject_cast<QComboBox *>(ui->bleSensorsTableWidget->cellWidget(row, TypeColumn));
+}
+
+int BleSensorsController::usedRows() const
+{
+    return ui->bleSensorsTableWidget->isRowHidden(4) ? 4 : SlotCount;
+}
+
+void BleSensorsController::cellChanged()
+{
+    if (clearing || !sender())
+        return;
+    rebuildRow(TableGroups::rowOf(sender()->objectName()));
+}
+
+void BleSensorsController::rebuildRow(int row)
+{
+    const QString group = groupOf(row);
+    TableGroups::Group rebuilt([this, &group](const QString &field) { return config.getCurConfigParam(group, field); });
+    if (QLineEdit *mac = macEditor(row))
+        rebuilt.add(QStringLiteral("mac"), macText(mac), mac);
+    if (QComboBox *type = typeBox(row))
+        rebuilt.add(QStringLiteral("type"), QString::number(type->currentData().toInt()), type);
+    TableGroups::store(config, ui->writeConfigButton, window->isDeviceReady(), group, rebuilt);
+}
+
+void BleSensorsController::assignMac(int slot, const QString &mac)
+{
+    QLineEdit *editor = macEditor(slot);
+    if (!editor)
+        return;
+    // Only this slot's group: rebuilding the others would put the groups of
+    // slots the model lacks into the changed set.
+    editor->setText(mac);
+    rebuildRow(slot);
+}
+
+void BleSensorsController::reset()
+{
+    clearing = true;
+    for (int row = 0; row < SlotCount; ++row) {
+        macEditor(row)->clear();
+        TableGroups::markNormal(macEditor(row));
+        typeBox(row)->clear();
+        TableGroups::markNormal(typeBox(row));
+    }
+    clearing = false;
+}
+
+// Values the answer no longer carries disappear.
+void BleSensorsController::updateBleSensors(QMap<int, QString> fuels, QMap<int, QString> temps,
+                                            QMap<int, QString> bleParams)
+{
+    QTableWidget *table = ui->bleSensorsTableWidget;
+    for (int row = 0; row < usedRows(); ++row) {
+        table->item(row, LevelColumn)->setText(fuels.value(row));
+        table->item(row, TempColumn)->setText(temps.value(row));
+        for (int param = 0; param < ParamCount; ++param)
+            table->item(row, FirstParamColumn + param)->setText(bleParams.value(row * ParamCount + param));
+    }
+}

@@ -1,0 +1,19 @@
+import QtQuick 2.15
+import QtLocation 5.15
+
+// A geofence polygon; its name shows while the mouse is over it.
+MapPolygon {
+    id: area
+    property string tipText: " "
+    backend: MapPolygon.OpenGL
+    opacity: 0.6
+    border.width: 2
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+        onEntered: page.showTip(area.tipText, area, mouseX, mouseY)
+        onExited: page.hideTip()
+    }
+}

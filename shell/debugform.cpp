@@ -1,0 +1,65 @@
+#include "shell/debugform.h"
+#include "ui_debugform.h"
+
+#include "shell/debugchoice.h"
+#include "shell/framelessdrag.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QIcon>
+
+namespace {
+
+void fillBox(QComboBox *box, const QStringList &elements, QMap<int, QString> *codes)
+{
+    for (const QString &element : elements) {
+        const DebugChoice::Element parts = DebugChoice::split(element);
+        codes->insert(box->count(), parts.code);
+        box->addItem(QIcon(), parts.text);
+    }
+}
+
+} // namespace
+
+DebugForm::DebugForm(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      ui(new Ui::DebugForm)
+{
+    ui->setupUi(this);
+    FramelessDrag::install(this, ui->debugFormTitleWidget->height());
+}
+
+DebugForm::~DebugForm()
+{
+    delete ui;
+}
+
+void DebugForm::fill()
+{
+    sourceCodes.clear();
+    levelCodes.clear();
+    ui->sourceDbgComboBox->clear();
+    ui->levelDbgcomboBox->clear();
+    fillBox(ui->levelDbgcomboBox, emit getElementFormFromDb(ui->levelDbgcomboBox->objectName()), &levelCodes);
+    fillBox(ui->sourceDbgComboBox, emit getElementFormFromDb(ui->sourceDbgComboBox->objectName()), &sourceCodes);
+}
+
+void DebugForm::on_runDebugButton_clicked()
+{
+    const QString source = sourceCodes.value(ui->sourceDbgComboBox->currentIndex());
+    const QString level = levelCodes.value(ui->levelDbgcomboBox->currentIndex());
+    qDebug().noquote() << "SYSLOG: " + source + QLatin1Char(',') + level;
+    emit setTerminalDebugMode(DebugChoice::switchesOn(source, level));
+    emit sendCmd(DebugChoice::command(source, level));
+    deleteLater();
+}
+
+void DebugForm::on_cancelButton_clicked()
+{
+    deleteLater();
+}
+
+void DebugForm::on_closeDebugFormButton_clicked()
+{
+    deleteLater();
+}

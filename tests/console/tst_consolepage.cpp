@@ -1,0 +1,464 @@
+// The console page on the window: lines from the link, the command line, the
+// context menu's actions (save, raw exchange log with and without output,
+// command-list files, word wrap, colouring) and the debug-log form, with the
+// window's link talking to an in-process simulated tracker.
+#include "consolewindow.h"
+#include "eventprocess.h"
+#include "promptscript.h"
+#include "ptytracker.h"
+
+#include "core/apppaths.h"
+#include "core/settings.h"
+#include "form/mainwindowform.h"
+#include "shell/consolecontroller.h"
+#include "shell/debugform.h"
+#include "shell/modelsetupcontroller.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QLocalServer>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+ConsoleController *consoleOf(const MainWindow &window)
+{
+    return window.controller<ConsoleController>();
+}
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+void typeAndSend(MainWindow &window, const QString &command)
+{
+    window.form()->cmdLine->setEditText(command);
+    // The combo box has the focus and hands the key to its line edit.
+    QTest::keyClick(window.form()->cmdLine, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestConsolePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QFile::remove(AppPaths::settingsFile());
+        writeSetting("Language", "lang", "ru");
+        dir = std::make_unique<QTemporaryDir>();
+    }
+
+    void linesCountOnlyWhileAnotherPageShows();
+    void returnSendsTheLineAndTheAnswerIsShown();
+    void shiftDeleteRemovesTheSelectedHistoryEntry();
+    void menuPutsTheActionsFirst();
+    void saveWritesTheConsoleAndRemembersTheFolder();
+    void saveThatFailsTellsTheUser();
+    void silentRawLogRecordsWithoutShowing();
+    void cancelledRawLogPathEndsRecording();
+    void commandFileGoesAsOneBatchLine();
+    void commandFileReachesTrksimAsOneLine();
+    void unreadableCommandFileIsReported();
+    void wrapAndColourFollowTheirActions();
+    void debugFormSendsTheChoice_data();
+    void debugFormSendsTheChoice();
+    void debugFormCancelSendsNothing();
+    void debugFormIsRefusedOverTheServerLink();
+    void languageChangeRetranslatesTheActions();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestConsolePage::linesCountOnlyWhileAnotherPageShows()
+{
+    auto window = quietWindow();
+    ConsoleController *console = consoleOf(*window);
+    QPlainTextEdit *edit = window->form()->terminalEdit;
+
+    window->changePage(STATUS_PAGE);
+    emit window->link()->printToTerminal("<font color=green>&lt; </font>one");
+    emit window->link()->printToTerminal("two");
+    QCOMPARE(console->consoleLineCount(), 2);
+
+    window->changePage(TERMINAL_PAGE);
+    emit window->link()->printToTerminal("three");
+    QCOMPARE(console->consoleLineCount(), 2);
+    QCOMPARE(edit->toPlainText(), QString("< one\ntwo\nthree"));
+
+    console->action(ConsoleController::Clear)->trigger();
+    QCOMPARE(console->consoleLineCount(), 0);
+    QVERIFY(edit->toPlainText().isEmpty());
+
+    // A disconnect resets the count with the other displayed values.
+    window->changePage(STATUS_PAGE);
+    emit window->link()->printToTerminal("four");
+    window->clearLabels();
+    QCOMPARE(console->consoleLineCount(), 0);
+}
+
+void TestConsolePage::returnSendsTheLineAndTheAnswerIsShown()
+{
+    SimTracker tracker;
+    auto window = quietWindow(&tracker);
+    auto *usb = static_cast<FakeTransport *>(window->link()->transport(TrackerTransport::Kind::Usb));
+    QPlainTextEdit *edit = window->form()->terminalEdit;
+
+    typeAndSend(*window, "WHO");
+    QCOMPARE(usb->writes.value(0), QByteArray("WHO\r\n"));
+    QTRY_VERIFY(edit->toPlainText().contains("WHO: "));
+    QVERIFY(edit->toPlainText().startsWith("> WHO"));
+
+    // An empty line sends nothing.
+    typeAndSend(*window, QString());
+    emit window->form()->sendCommand->clicked();
+    QCOMPARE(usb->writes, QList<QByteArray>{"WHO\r\n"});
+}
+
+void TestConsolePage::shiftDeleteRemovesTheSelectedHistoryEntry()
+{
+    auto window = quietWindow();
+    QComboBox *cmdLine = window->form()->cmdLine;
+    cmdLine->clear();
+    cmdLine->addItems({"WHO", "STATUS", "NAME"});
+    cmdLine->setCurrentIndex(1);
+
+    QTest::keyClick(cmdLine, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(cmdLine->count(), 2);
+    QCOMPARE(cmdLine->itemText(0), QString("WHO"));
+    QCOMPARE(cmdLine->itemText(1), QString("NAME"));
+
+    // Delete alone edits the line.
+    cmdLine->setEditText("XWHO");
+    cmdLine->lineEdit()->setCursorPosition(0);
+    QTest::keyClick(cmdLine, Qt::Key_Delete);
+    QCOMPARE(cmdLine->currentText(), QString("WHO"));
+    QCOMPARE(cmdLine->count(), 2);
+}
+
+void TestConsolePage::menuPutsTheActionsFirst()
+{
+    auto window = quietWindow();
+    std::unique_ptr<QMenu> menu(consoleOf(*window)->createConsoleMenu());
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << (action->isSeparator() ? QString("--") : action->text());
+    const QStringList ours = {"Очистить лог", "Сохранить в файл", "Писать лог в файл",
+                              "Писать лог в файл (без вывода)", "Перенос по словам", "Раскрасить сообщения",
+                              "Отправить список команд", "--"};
+    QCOMPARE(texts.mid(0, ours.size()), ours);
+    QVERIFY(texts.size() > ours.size()); // the standard entries follow
+
+    // The checkable ones keep their state from one menu to the next.
+    ConsoleController *console = consoleOf(*window);
+    QVERIFY(console->action(ConsoleController::Colour)->isChecked());
+    console->action(ConsoleController::WordWrap)->trigger();
+    std::unique_ptr<QMenu> again(console->createConsoleMenu());
+    QVERIFY(again->actions().at(ConsoleController::WordWrap)->isChecked());
+}
+
+void TestConsolePage::saveWritesTheConsoleAndRemembersTheFolder()
+{
+    auto window = quietWindow();
+    window->changePage(TERMINAL_PAGE);
+    emit window->link()->printToTerminal("<font color=blue>&gt; </font>STATUS");
+    emit window->link()->printToTerminal("Ответ: готов");
+
+    const QString path = dir->filePath("console.log");
+    FileDialogAnswer answer(path);
+    consoleOf(*window)->action(ConsoleController::Save)->trigger();
+    QVERIFY(answer.answered);
+    QCOMPARE(answer.caption, QString("Сохранить лог"));
+    QCOMPARE(QString::fromUtf8(fileContents(path)), QString("> STATUS\nОтвет: готов"));
+    QCOMPARE(readSetting("App", "LogDirPath").toString(), dir->path());
+}
+
+void TestConsolePage::saveThatFailsTellsTheUser()
+{
+    auto window = quietWindow();
+    writeFile(dir->filePath("plain"), "not a folder");
+    PromptScript prompts;
+    FileDialogAnswer answer(dir->filePath("plain/console.log"));
+    consoleOf(*window)->action(ConsoleController::Save)->trigger();
+    QVERIFY(answer.answered);
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.at(0).title, QString("Ошибка"));
+    QCOMPARE(prompts.asked.at(0).text, QString("Ошибка сохранения файла"));
+    QVERIFY(readSetting("App", "LogDirPath").isNull());
+}
+
+void TestConsolePage::silentRawLogRecordsWithoutShowing()
+{
+    SimTracker tracker;
+    auto window = quietWindow(&tracker);
+    ConsoleController *console = consoleOf(*window);
+    QPlainTextEdit *edit = window->form()->terminalEdit;
+    window->changePage(TERMINAL_PAGE);
+    emit window->link()->printToTerminal("before");
+
+    const QString path = dir->filePath("raw.log");
+    {
+        FileDialogAnswer answer(path);
+        console->action(ConsoleController::SilentRawLog)->trigger();
+        QVERIFY(answer.answered);
+        QCOMPARE(answer.caption, QString("Сохранить бинарный лог"));
+    }
+    QVERIFY(console->rawLogRunning());
+    QCOMPARE(readSetting("App", "LogDirPath").toString(), dir->path());
+
+    typeAndSend(*window, "STATUS");
+    QTRY_VERIFY(fileContents(path).contains("STATUS ID="));
+    typeAndSend(*window, "WHO");
+    QTRY_VERIFY(fileContents(path).contains("WHO: "));
+    QCOMPARE(edit->toPlainText(), QString("before"));
+    const QByteArray raw = fileContents(path);
+    QVERIFY2(raw.startsWith("STATUS\r\nSTATUS ID="), raw.constData());
+    QVERIFY(raw.contains("\r\nWHO\r\nWHO: "));
+
+    // Switched off: the file is closed and the console shows lines again.
+    console->action(ConsoleController::SilentRawLog)->trigger();
+    QVERIFY(!console->rawLogRunning());
+    const QByteArray closed = fileContents(path);
+    typeAndSend(*window, "WHO");
+    QTRY_VERIFY(edit->toPlainText().contains("WHO: "));
+    QCOMPARE(fileContents(path), closed);
+}
+
+// A cancelled choice is a failure: both actions go off and a log that ran ends.
+void TestConsolePage::cancelledRawLogPathEndsRecording()
+{
+    SimTracker tracker;
+    auto window = quietWindow(&tracker);
+    ConsoleController *console = consoleOf(*window);
+    const QString path = dir->filePath("raw.log");
+    {
+        FileDialogAnswer answer(path);
+        console->action(ConsoleController::RawLog)->trigger();
+    }
+    QVERIFY(console->rawLogRunning());
+
+    PromptScript prompts;
+    {
+        FileDialogAnswer cancel{QString()};
+        console->action(ConsoleController::SilentRawLog)->trigger();
+        QVERIFY(cancel.answered);
+    }
+    QVERIFY(!console->action(ConsoleController::RawLog)->isChecked());
+    QVERIFY(!console->action(ConsoleController::SilentRawLog)->isChecked());
+    QVERIFY(!console->rawLogRunning());
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.at(0).title, QString("Ошибка"));
+    QCOMPARE(prompts.asked.at(0).text, QString("Ошибка создания файла"));
+
+    const QByteArray before = fileContents(path);
+    typeAndSend(*window, "WHO");
+    QTRY_VERIFY(window->form()->terminalEdit->toPlainText().contains("WHO: "));
+    QCOMPARE(fileContents(path), before);
+}
+
+void TestConsolePage::commandFileGoesAsOneBatchLine()
+{
+    SimTracker tracker;
+    auto window = quietWindow(&tracker);
+    auto *usb = static_cast<FakeTransport *>(window->link()->transport(TrackerTransport::Kind::Usb));
+    const QString path = dir->filePath("commands.txt");
+    writeFile(path, "A\r\nB\r\n");
+
+    FileDialogAnswer answer(path);
+    consoleOf(*window)->action(ConsoleController::SendList)->trigger();
+    QVERIFY(answer.answered);
+    QCOMPARE(answer.caption, QString("Открыть файл с командами"));
+    QCOMPARE(usb->writes, QList<QByteArray>{"A|B|\r\n"});
+}
+
+// Over a real serial link: the simulated tracker answers the two commands as
+// one batch, so it has received them as one line.
+void TestConsolePage::commandFileReachesTrksimAsOneLine()
+{
+    PtyTracker tracker(dir->filePath("tracker0"), "AVL0012345");
+    QVERIFY(tracker.plug());
+    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    MainWindow window;
+    window.controller<StatusPollController>()->setSurvey(false);
+    QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
+    window.changePage(TERMINAL_PAGE);
+    consoleOf(window)->clearConsole();
+
+    const QString path = dir->filePath("commands.txt");
+    writeFile(path, "A\r\nB\r\n");
+    FileDialogAnswer answer(path);
+    consoleOf(window)->action(ConsoleController::SendList)->trigger();
+    QVERIFY(answer.answered);
+    QPlainTextEdit *edit = window.form()->terminalEdit;
+    QTRY_COMPARE(edit->toPlainText(), QString("> A|B|\n< Not supported!|Not supported!"));
+    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+}
+
+void TestConsolePage::unreadableCommandFileIsReported()
+{
+    SimTracker tracker;
+    auto window = quietWindow(&tracker);
+    auto *usb = static_cast<FakeTransport *>(window->link()->transport(TrackerTransport::Kind::Usb));
+    // A socket exists, but it cannot be opened as a file (not even by root).
+    QLocalServer socket;
+    QVERIFY(socket.listen(dir->filePath("commands.sock")));
+
+    PromptScript prompts;
+    FileDialogAnswer answer(dir->filePath("commands.sock"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Command list not read: .*commands\\.sock"));
+    consoleOf(*window)->action(ConsoleController::SendList)->trigger();
+    QVERIFY(answer.answered);
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.at(0).title, QString("Ошибка"));
+    QVERIFY(usb->writes.isEmpty());
+}
+
+void TestConsolePage::wrapAndColourFollowTheirActions()
+{
+    auto window = quietWindow();
+    ConsoleController *console = consoleOf(*window);
+    QPlainTextEdit *edit = window->form()->terminalEdit;
+    DeviceInterface *link = window->link();
+
+    QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+    console->action(ConsoleController::WordWrap)->trigger();
+    QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(edit->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The reset of the displayed values ends wrapping, and the menu says so.
+    window->clearLabels();
+    QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(!console->action(ConsoleController::WordWrap)->isChecked());
+
+    QVERIFY(link->colorsConsoleMessages());
+    console->action(ConsoleController::Colour)->trigger();
+    QVERIFY(!link->colorsConsoleMessages());
+    console->action(ConsoleController::Colour)->trigger();
+    QVERIFY(link->colorsConsoleMessages());
+}
+
+void TestConsolePage::debugFormSendsTheChoice_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("debugOn");
+    QTest::newRow("all, fatal only: off") << 0 << 0 << QByteArray("SYSLOG LEVEL=ALL,F\r\n") << false;
+    QTest::newRow("all, debug: on") << 0 << 4 << QByteArray("SYSLOG LEVEL=ALL,D\r\n") << true;
+    QTest::newRow("scripts, errors: on") << 4 << 1 << QByteArray("SYSLOG LEVEL=AMX,E\r\n") << true;
+}
+
+// The lists come from the catalogue of the identified tracker's firmware.
+void TestConsolePage::debugFormSendsTheChoice()
+{
+    QFETCH(int, source);
+    QFETCH(int, level);
+    QFETCH(QByteArray, line);
+    QFETCH(bool, debugOn);
+
+    SimTracker tracker;
+    auto window = quietWindow(&tracker);
+    auto *usb = static_cast<FakeTransport *>(window->link()->transport(TrackerTransport::Kind::Usb));
+    ConsoleController *console = consoleOf(*window);
+    console->setDebugMode(!debugOn);
+    const QString identity[6] = {"3.2.9", "CAN CAN1 RS485 WIFI KEY Hosting", "715", "Orvik715", "", ""};
+    window->storeState(DEV_CONNECTED);
+    window->controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
+    QVERIFY(window->form()->debugModeButton->isEnabled());
+
+    QTest::mouseClick(window->form()->debugModeButton, Qt::LeftButton);
+    DebugForm *form = console->debugForm();
+    QVERIFY(form && form->isVisible());
+    auto *sources = form->findChild<QComboBox *>("sourceDbgComboBox");
+    auto *levels = form->findChild<QComboBox *>("levelDbgcomboBox");
+    QCOMPARE(sources->itemText(0), QString("Все"));
+    QCOMPARE(levels->itemText(0), QString("Только критические"));
+    sources->setCurrentIndex(source);
+    levels->setCurrentIndex(level);
+
+    QTest::mouseClick(form->findChild<QPushButton *>("runDebugButton"), Qt::LeftButton);
+    QCOMPARE(usb->writes, QList<QByteArray>{line});
+    QCOMPARE(console->debugMode(), debugOn);
+    QTRY_VERIFY(!console->debugForm()); // the form is gone
+}
+
+void TestConsolePage::debugFormCancelSendsNothing()
+{
+    SimTracker tracker;
+    auto window = quietWindow(&tracker);
+    auto *usb = static_cast<FakeTransport *>(window->link()->transport(TrackerTransport::Kind::Usb));
+    ConsoleController *console = consoleOf(*window);
+    console->setDebugMode(true);
+
+    for (const char *button : {"cancelButton", "closeDebugFormButton"}) {
+        console->openDebugForm();
+        DebugForm *form = console->debugForm();
+        QVERIFY(form && form->isVisible());
+        QCOMPARE(form->size(), QSize(200, 120));
+        form->findChild<QComboBox *>("sourceDbgComboBox")->addItems({"x", "y"});
+        form->findChild<QComboBox *>("sourceDbgComboBox")->setCurrentIndex(1);
+        QTest::mouseClick(form->findChild<QPushButton *>(button), Qt::LeftButton);
+        QTRY_VERIFY(!console->debugForm());
+    }
+    QVERIFY(usb->writes.isEmpty());
+    QVERIFY(console->debugMode());
+}
+
+// Through the test configuration server: the box says why, nothing is sent.
+void TestConsolePage::debugFormIsRefusedOverTheServerLink()
+{
+    EventProcess server;
+    QVERIFY(server.start("/usr/bin/python3", {CONFSERVER, "--fixture", TEST_FIXTURES_DIR "/serverlink/tracker.txt"}));
+    const QString address = server.waitFor("LISTEN ");
+    QVERIFY(!address.isEmpty());
+    writeSetting("UpdateServer", "IP", address.section(':', 0, 0));
+    writeSetting("UpdateServer", "Port", address.section(':', 1).toInt());
+
+    auto window = quietWindow();
+    window->link()->connectToServer("356938035643809", "1111");
+    QCOMPARE(server.waitFor("PROOF "), QString("OK"));
+    QTRY_VERIFY(window->link()->isRemoteMode());
+
+    PromptScript prompts;
+    window->form()->debugModeButton->setEnabled(true);
+    QTest::mouseClick(window->form()->debugModeButton, Qt::LeftButton);
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.at(0).kind, Prompt::Kind::Information);
+    QCOMPARE(prompts.asked.at(0).title, QString("Режим отладки"));
+    QCOMPARE(prompts.asked.at(0).text, QString("Режим отладки не доступен в режиме удаленного конфигурирования!"));
+    QVERIFY(!consoleOf(*window)->debugForm());
+    QVERIFY(!consoleOf(*window)->debugMode());
+    QTest::qWait(200);
+    QVERIFY(server.allEvents().filter("SYSLOG").isEmpty());
+}
+
+void TestConsolePage::languageChangeRetranslatesTheActions()
+{
+    auto window = quietWindow();
+    ConsoleController *console = consoleOf(*window);
+    window->applyLanguage("en");
+    QCOMPARE(console->action(ConsoleController::Clear)->text(), QString("Clear log"));
+    QCOMPARE(window->form()->sendCommand->text(), QString("Send"));
+    window->applyLanguage("ru");
+    QCOMPARE(console->action(ConsoleController::Clear)->text(), QString("Очистить лог"));
+    QCOMPARE(window->form()->sendCommand->text(), QString("Отправить"));
+}
+
+QTEST_MAIN(TestConsolePage)
+#include "tst_consolepage.moc"

@@ -1,0 +1,675 @@
+// The monitoring pages of the window on an in-process tracker: the BLE scan
+// (start, records fetched after a status, stop, the mode question, the
+// table's order and menu), the BLE sensor and beacon tables with their
+// change marks, the satellite bars and counters, eco-driving and the
+// mounting verdict, the current geofence, and the KML files on the PC.
+#include "faketransport.h"
+#include "promptscript.h"
+#include "satrecords.h"
+#include "simtracker.h"
+
+#include "config/configcontroller.h"
+#include "core/settings.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "monitor/beaconscontroller.h"
+#include "monitor/blescancontroller.h"
+#include "monitor/blesensorscontroller.h"
+#include "monitor/ecodrivingcontroller.h"
+#include "monitor/geofencecontroller.h"
+#include "monitor/geofencemapcontroller.h"
+#include "monitor/mountingcontroller.h"
+#include "monitor/satelliteviewcontroller.h"
+#include "monitor/statuspollcontroller.h"
+#include "shell/formstyles.h"
+#include "shell/mainwindow.h"
+#include "shell/modelsetupcontroller.h"
+#include "shell/usbdiscoverycontroller.h"
+
+#include <Qt3DCore/QTransform>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// The window with a ready tracker on an in-process USB link.
+struct PagesRig
+{
+    PagesRig()
+    {
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+        statusPoll = window.controller<StatusPollController>();
+        statusPoll->setSurvey(false);
+        ui = window.form();
+        link = window.link();
+        link->setTransport(usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker));
+        usb->setPortName(QStringLiteral("ttyACM-test"));
+        usb->open();
+        link->setDeviceConnected(true);
+        QObject::connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
+        window.setGlobalState(DEV_READY);
+        bleScan = window.controller<BleScanController>();
+        sensors = window.controller<BleSensorsController>();
+        beacons = window.controller<BeaconsController>();
+        config = window.controller<ConfigController>();
+    }
+
+    QStringList wire() const
+    {
+        QStringList lines;
+        for (const QByteArray &bytes : usb->writes)
+            lines.append(QString::fromUtf8(bytes).remove(QStringLiteral("\r\n")));
+        return lines;
+    }
+
+    bool idle() const { return !link->getDeviceWaitAnswerState(); }
+
+    // The BLE modes of the catalogue, one chosen.
+    void bleModes(int chosen)
+    {
+        const QList<QPair<QString, int>> modes{{"Отключен", 0}, {"Датчики", 1}, {"ДУТы BLE", 2},
+                                               {"Конфигурирование и ДУТы BLE", 3}};
+        ui->bleModeComboBox->clear();
+        for (const auto &mode : modes)
+            ui->bleModeComboBox->addItem(mode.first, mode.second);
+        ui->bleModeComboBox->setCurrentIndex(ui->bleModeComboBox->findData(chosen));
+    }
+
+    // A scan the tracker has started.
+    void startScan()
+    {
+        bleModes(2);
+        tracker.setAnswer(QStringLiteral("BLESCAN START"), QStringLiteral("BLESCAN=1,0"));
+        QTest::mouseClick(ui->scanBlePushButton, Qt::LeftButton);
+    }
+
+    // One poll of the scan status, then the end of the poll's cycle.
+    void pollScanStatus(int count)
+    {
+        tracker.setAnswer(QStringLiteral("BLESCAN STATUS"), QStringLiteral("BLESCAN=0,%1").arg(count));
+        window.storeState(DEV_READ_STATUS);
+        link->getBleScanStatus();
+        QTRY_VERIFY(idle());
+        window.setGlobalState(DEV_READY);
+    }
+
+    void scanRecords(int first, int last)
+    {
+        for (int i = first; i <= last; ++i)
+            tracker.setAnswer(QStringLiteral("BLESCAN GET=%1").arg(i),
+                              QStringLiteral("BLESCAN=0,9,%1,AA:BB:CC:DD:EE:%2,-%3,\"Sensor %1\"")
+                                  .arg(i)
+                                  .arg(i, 2, 10, QLatin1Char('0'))
+                                  .arg(40 + i));
+    }
+
+    PromptScript prompts;
+    SimTracker tracker;
+    MainWindow window;
+    StatusPollController *statusPoll = nullptr;
+    MainWindowForm *ui = nullptr;
+    DeviceInterface *link = nullptr;
+    FakeTransport *usb = nullptr;
+    BleScanController *bleScan = nullptr;
+    BleSensorsController *sensors = nullptr;
+    BeaconsController *beacons = nullptr;
+    ConfigController *config = nullptr;
+};
+
+QJsonObject group(std::initializer_list<QPair<QString, QString>> fields)
+{
+    QJsonObject object;
+    for (const auto &field : fields)
+        object.insert(field.first, field.second);
+    return object;
+}
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(TEST_FIXTURES_DIR "/maps/") + name;
+}
+
+} // namespace
+
+class TestMonitorPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void scanFetchesTheRecordsAStatusAnnounces();
+    void scanStopWaitsForTheStatusRead();
+    void scanInTheWrongMode();
+    void scanTableOrderAndMenu();
+
+    void sensorTableMarksAndStores();
+    void beaconTableBoundsAndSwitches();
+    void beaconValuesOnTheStatusPage();
+
+    void satelliteBarsAndCounters();
+    void skyPlotItems();
+
+    void ecoModeAndCalibrations();
+    void mountingVerdict();
+
+    void currentGeofenceIsPlainText();
+    void kmlFilesOnThePc();
+    void kmlSaveFailureIsReported();
+};
+
+void TestMonitorPages::initTestCase()
+{
+    // The texts compared below are the Russian source texts.
+    writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
+}
+
+void TestMonitorPages::scanFetchesTheRecordsAStatusAnnounces()
+{
+    PagesRig rig;
+    rig.startScan();
+    QTRY_VERIFY(rig.bleScan->isRunning());
+    QCOMPARE(rig.wire(), QStringList{"BLESCAN START"});
+    QCOMPARE(rig.ui->scanBlePushButton->text(), QStringLiteral("Остановить"));
+
+    // A count of 3: records 0, 1 and 2 one after another, then ready and polling again.
+    rig.scanRecords(0, 4);
+    rig.statusPoll->setSurvey(true);
+    rig.usb->writes.clear();
+    rig.pollScanStatus(3);
+    QTRY_COMPARE(rig.ui->bleDevsTable->rowCount(), 3);
+    QTRY_COMPARE(rig.window.state(), DEV_READY);
+    QCOMPARE(rig.wire(), (QStringList{"BLESCAN STATUS", "BLESCAN GET=0", "BLESCAN GET=1", "BLESCAN GET=2"}));
+    QVERIFY(rig.statusPoll->timer()->isActive());
+    QCOMPARE(rig.ui->bleDevsTable->item(2, 1)->text(), QStringLiteral("AA:BB:CC:DD:EE:02"));
+    QCOMPARE(rig.ui->bleDevsTable->item(2, 3)->text(), QStringLiteral("Sensor 2"));
+
+    // Later 5: only 3 and 4; then 4: nothing.
+    rig.usb->writes.clear();
+    rig.pollScanStatus(5);
+    QTRY_COMPARE(rig.ui->bleDevsTable->rowCount(), 5);
+    QTRY_COMPARE(rig.window.state(), DEV_READY);
+    QCOMPARE(rig.wire(), (QStringList{"BLESCAN STATUS", "BLESCAN GET=3", "BLESCAN GET=4"}));
+    rig.usb->writes.clear();
+    rig.pollScanStatus(4);
+    QCOMPARE(rig.wire(), QStringList{"BLESCAN STATUS"});
+    QCOMPARE(rig.window.state(), DEV_READY);
+
+    // A record that comes after the stop request is still shown; nothing more is asked.
+    rig.tracker.setAnswer(QStringLiteral("BLESCAN STOP"), QStringLiteral("BLESCAN=0,0"));
+    rig.bleScan->updateGetBleScanStatus(7);
+    rig.window.setGlobalState(DEV_READY);   // asks for record 5
+    QTest::mouseClick(rig.ui->scanBlePushButton, Qt::LeftButton);
+    QTRY_VERIFY(!rig.bleScan->isRunning());
+    QCOMPARE(rig.ui->bleDevsTable->rowCount(), 6);
+    QVERIFY(!rig.wire().contains(QStringLiteral("BLESCAN GET=6")));
+    QCOMPARE(rig.wire().last(), QStringLiteral("BLESCAN STOP"));
+    QCOMPARE(rig.ui->scanBlePushButton->text(), QStringLiteral("Поиск BLE устройств"));
+    QCOMPARE(rig.ui->bleDevsTable->rowCount(), 6); // kept until the next start
+}
+
+// A late answer to a running status read is never taken for the stop's.
+void TestMonitorPages::scanStopWaitsForTheStatusRead()
+{
+    PagesRig rig;
+    rig.startScan();
+    QTRY_VERIFY(rig.bleScan->isRunning());
+    rig.tracker.setAnswer(QStringLiteral("BLESCAN STATUS"), QStringLiteral("BLESCAN=0,0"));
+    rig.tracker.setAnswer(QStringLiteral("BLESCAN STOP"), QStringLiteral("BLESCAN=0,0"));
+    rig.usb->latencyMs = 200;
+    // The poll: its status read ends the cycle once answered.
+    QObject::connect(rig.link, &DeviceInterface::answerGetBleScanStatus, &rig.window,
+                     [&rig] { rig.window.setGlobalState(DEV_READY); }, Qt::QueuedConnection);
+    bool statusAnsweredFirst = false;
+    QSignalSpy statusAnswers(rig.link, &DeviceInterface::answerGetBleScanStatus);
+    QObject::connect(rig.bleScan, &BleScanController::stopBleScan, rig.bleScan,
+                     [&] { statusAnsweredFirst = statusAnswers.count() == 1; });
+    rig.window.storeState(DEV_READ_STATUS);
+    rig.link->getBleScanStatus();
+    QTest::mouseClick(rig.ui->scanBlePushButton, Qt::LeftButton);
+    QVERIFY(statusAnsweredFirst);
+    QTRY_VERIFY(!rig.bleScan->isRunning());
+    QCOMPARE(rig.wire().mid(1), (QStringList{"BLESCAN STATUS", "BLESCAN STOP"}));
+}
+
+void TestMonitorPages::scanInTheWrongMode()
+{
+    PagesRig rig;
+    rig.bleModes(1);
+    rig.prompts.answers = {Prompt::Cancel, Prompt::Yes};
+    QTest::mouseClick(rig.ui->scanBlePushButton, Qt::LeftButton);
+    QCOMPARE(rig.prompts.asked.size(), 1);
+    QCOMPARE(rig.prompts.asked[0].title, QStringLiteral("Поиск BLE устройств"));
+    QCOMPARE(rig.prompts.asked[0].buttons, Prompt::Buttons(Prompt::Yes) | Prompt::Cancel);
+    QVERIFY(rig.prompts.asked[0].text.contains(QStringLiteral("\"ДУТы BLE\" или \"Конфигурирование и ДУТы BLE\"")));
+    QVERIFY(rig.ui->stackedWidget->currentWidget() != rig.ui->systemPage);
+    QTest::mouseClick(rig.ui->scanBlePushButton, Qt::LeftButton);
+    QCOMPARE(rig.ui->stackedWidget->currentWidget(), rig.ui->systemPage);
+    QCOMPARE(rig.ui->bleModeComboBox->currentData().toInt(), 1); // not changed for the user
+    QVERIFY(rig.wire().isEmpty());
+}
+
+void TestMonitorPages::scanTableOrderAndMenu()
+{
+    PagesRig rig;
+    QVERIFY(!rig.bleScan->prepareContextMenu()); // no current row
+    rig.bleScan->updateGetBleScanStatus(11);
+    for (int i = 0; i < 11; ++i) {
+        BLE_DEV_PARAMS device;
+        device.DevMac = QStringLiteral("AA:BB:CC:DD:EE:%1").arg(i, 2, 10, QLatin1Char('0'));
+        device.DevRssi = QString::number(-40 - i);
+        device.DevName = QStringLiteral("Sensor %1").arg(i);
+        rig.bleScan->updateGetBleScanRecord(device);
+    }
+    QTableWidget *table = rig.ui->bleDevsTable;
+    table->sortItems(0, Qt::AscendingOrder);
+    QCOMPARE(table->item(9, 0)->text(), QStringLiteral("9"));
+    QCOMPARE(table->item(10, 0)->text(), QStringLiteral("10"));
+    table->sortItems(2, Qt::AscendingOrder); // RSSI by value: -50 first
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("-50"));
+
+    // The menu: copy and sensors 0 to 3, or to 7 for models with eight.
+    table->setCurrentCell(0, 1);
+    rig.ui->bleSensorsTableWidget->setRowHidden(4, true);
+    QMenu *menu = rig.bleScan->prepareContextMenu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 5);
+    rig.ui->bleSensorsTableWidget->setRowHidden(4, false);
+    QCOMPARE(rig.bleScan->prepareContextMenu()->actions().size(), 9);
+    menu->actions().first()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("AA:BB:CC:DD:EE:10"));
+
+    // "Задать MAC для BLE датчика 2": the editor gets the MAC, llsble_2 is changed.
+    QAction *assign = menu->actions().at(3);
+    QCOMPARE(assign->text(), QStringLiteral("Задать MAC для BLE датчика 2"));
+    assign->trigger();
+    QCOMPARE(rig.sensors->macEditor(2)->text(), QStringLiteral("AA:BB:CC:DD:EE:10"));
+    QVERIFY(rig.config->changes().contains(QStringLiteral("llsble_2")));
+    QCOMPARE(rig.config->changes().size(), 1);
+
+    // Without a current row it does nothing.
+    table->setCurrentItem(nullptr);
+    rig.bleScan->askFlsBle(menu->actions().at(2));
+    QVERIFY(!rig.config->changes().contains(QStringLiteral("llsble_1")));
+}
+
+void TestMonitorPages::sensorTableMarksAndStores()
+{
+    PagesRig rig;
+    rig.config->setReadValue(QStringLiteral("llsble_2"), QStringLiteral("mac"), QStringLiteral("11:22:33:44:55:66"));
+    rig.config->setReadValue(QStringLiteral("llsble_2"), QStringLiteral("type"), QStringLiteral("1"));
+    rig.config->setReadValue(QStringLiteral("llsble_0"), QStringLiteral("mac"), QString());
+    rig.config->setReadValue(QStringLiteral("llsble_0"), QStringLiteral("type"), QStringLiteral("0"));
+    for (int row : {0, 2}) {
+        QComboBox *type = rig.sensors->typeBox(row);
+        type->addItem(QStringLiteral("Отключен"), 0);
+        type->addItem(QStringLiteral("Датчик топлива"), 1);
+    }
+    rig.sensors->typeBox(2)->setCurrentIndex(1);
+    rig.sensors->macEditor(2)->setText(QStringLiteral("11:22:33:44:55:66"));
+    QVERIFY(rig.config->changes().isEmpty());
+
+    // A MAC that differs: orange, in the changed set; typed back: out again.
+    QLineEdit *mac = rig.sensors->macEditor(2);
+    mac->setText(QStringLiteral("11:22:33:44:55:77"));
+    QCOMPARE(mac->styleSheet(), QLatin1String(FormStyles::cellChanged));
+    QCOMPARE(rig.config->changes().value(QStringLiteral("llsble_2")).toObject(),
+             group({{"mac", "11:22:33:44:55:77"}, {"type", "1"}}));
+    mac->setText(QStringLiteral("11:22:33:44:55:66"));
+    QCOMPARE(mac->styleSheet(), QLatin1String(FormStyles::cellNormal));
+    QVERIFY(rig.config->changes().isEmpty());
+
+    // Another type with the MAC as it was: only the combo box is marked.
+    rig.sensors->typeBox(0)->setCurrentIndex(1);
+    QCOMPARE(rig.sensors->typeBox(0)->styleSheet(), QLatin1String(FormStyles::comboBoxCellChanged));
+    QCOMPARE(rig.sensors->macEditor(0)->styleSheet(), QLatin1String(FormStyles::cellNormal));
+    QCOMPARE(rig.config->changes().value(QStringLiteral("llsble_0")).toObject(),
+             group({{"mac", ""}, {"type", "1"}}));
+
+    // Clearing the table changes no group; with the window's reset nothing comes back.
+    const QJsonObject before = rig.config->changes();
+    rig.sensors->reset();
+    QCOMPARE(rig.config->changes(), before);
+    QVERIFY(rig.sensors->macEditor(2)->text().remove(QLatin1Char(':')).isEmpty());
+    QCOMPARE(rig.sensors->typeBox(0)->count(), 0);
+    rig.window.clearLabels();
+    QVERIFY(rig.config->changes().isEmpty());
+
+    // Live values of the visible rows; values no longer reported go.
+    rig.ui->bleSensorsTableWidget->setRowHidden(4, true);
+    emit rig.link->updateBleSensors({{1, "512"}, {5, "900"}}, {{1, "21.5"}}, {{8, "3.3"}, {15, "7"}});
+    QTableWidget *table = rig.ui->bleSensorsTableWidget;
+    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("512"));
+    QCOMPARE(table->item(1, 4)->text(), QStringLiteral("21.5"));
+    QCOMPARE(table->item(1, 5)->text(), QStringLiteral("3.3"));
+    QCOMPARE(table->item(1, 12)->text(), QStringLiteral("7"));
+    QCOMPARE(table->item(5, 3)->text(), QString()); // not shown without eight sensors
+    emit rig.link->updateBleSensors({{2, "1"}}, {}, {});
+    QCOMPARE(table->item(1, 3)->text(), QString());
+    QCOMPARE(table->item(2, 3)->text(), QStringLiteral("1"));
+}
+
+void TestMonitorPages::beaconTableBoundsAndSwitches()
+{
+    PagesRig rig;
+    const QString listen1 = QStringLiteral("ble_id_listen_1");
+    for (const auto &field : QList<QPair<QString, QString>>{{"mode", "0"}, {"maxdist", ""}, {"defen", "1"},
+                                                          {"eventen", "0"}, {"uuid", ""}, {"major", ""},
+                                                          {"minor", ""}})
+        rig.config->setReadValue(listen1, field.first, field.second);
+    QCheckBox *defen = rig.beacons->defaultBox(1);
+    defen->blockSignals(true);
+    defen->setChecked(true);
+    defen->blockSignals(false);
+
+    // Out of range: the editor shows the bound, which is stored.
+    QTest::keyClicks(rig.beacons->distanceEditor(1), QStringLiteral("150"));
+    QCOMPARE(rig.beacons->distanceEditor(1)->text(), QStringLiteral("100"));
+    QCOMPARE(rig.config->changes().value(listen1).toObject().value(QStringLiteral("maxdist")).toString(),
+             QStringLiteral("100"));
+    QTest::keyClicks(rig.beacons->majorEditor(1), QStringLiteral("70000"));
+    QCOMPARE(rig.beacons->majorEditor(1)->text(), QStringLiteral("65535"));
+    QCOMPARE(rig.config->changes().value(listen1).toObject().value(QStringLiteral("major")).toString(),
+             QStringLiteral("65535"));
+    QTest::keyClicks(rig.beacons->uuidEditor(1), QStringLiteral("zz-12ab"));
+    QCOMPARE(rig.beacons->uuidEditor(1)->text(), QStringLiteral("-12ab"));
+
+    // Back to the tracker's values: out of the changed set.
+    rig.beacons->distanceEditor(1)->clear();
+    rig.beacons->majorEditor(1)->clear();
+    rig.beacons->uuidEditor(1)->clear();
+    QVERIFY(!rig.config->changes().contains(listen1));
+
+    // "Передавать 0" unchecked while the tracker has "1": the edited picture, then back.
+    defen->setChecked(false);
+    QCOMPARE(defen->styleSheet(), QLatin1String(FormStyles::checkBoxUncheckedEdit));
+    QVERIFY(rig.config->changes().contains(listen1));
+    defen->setChecked(true);
+    QCOMPARE(defen->styleSheet(), QLatin1String(FormStyles::checkBoxUncheckedCheck));
+    QVERIFY(!rig.config->changes().contains(listen1));
+
+    // Clearing keeps the configuration and the switches.
+    rig.beacons->majorEditor(1)->setText(QStringLiteral("7"));
+    const QJsonObject before = rig.config->changes();
+    rig.beacons->reset();
+    QCOMPARE(rig.config->changes(), before);
+    QVERIFY(rig.beacons->majorEditor(1)->text().isEmpty());
+    QVERIFY(defen->isChecked());
+    rig.window.clearLabels();
+    QVERIFY(rig.config->changes().isEmpty());
+}
+
+void TestMonitorPages::beaconValuesOnTheStatusPage()
+{
+    PagesRig rig;
+    auto label = [&rig](const char *name) { return rig.window.findChild<QLabel *>(QLatin1String(name)); };
+    emit rig.link->updateBleIdValues({{"0", "111", "5"}, {"2", "<b>7</b>", "3"}, {"2", "8", "4"}, {"9", "1", "1"}});
+    QCOMPARE(label("bleBeaconId0_lbl")->text(), QStringLiteral("111"));
+    QCOMPARE(label("bleBeaconId2_lbl")->text(), QStringLiteral("8"));
+    QCOMPARE(label("bleBeaconDist2_lbl")->text(), QStringLiteral("4"));
+    QCOMPARE(label("bleBeaconId2_lbl")->textFormat(), Qt::PlainText);
+    emit rig.link->updateBleIdValues({{"2", "42", "1"}});
+    QCOMPARE(label("bleBeaconId0_lbl")->text(), QString());
+    QCOMPARE(label("bleBeaconId1_lbl")->text(), QString());
+    QCOMPARE(label("bleBeaconId3_lbl")->text(), QString());
+    QCOMPARE(label("bleBeaconId2_lbl")->text(), QStringLiteral("42"));
+}
+
+void TestMonitorPages::satelliteBarsAndCounters()
+{
+    PagesRig rig;
+    auto *view = rig.window.controller<SatelliteViewController>();
+    QList<SAT_PARAMS> records;
+    for (int i = 1; i <= 5; ++i)
+        records << sat("A", i, 30);
+    for (int i = 6; i <= 12; ++i)
+        records << sat("V", i, 30);
+    for (int i = 13; i <= 15; ++i)
+        records << sat("N", i, 30);
+    emit rig.link->updateSats(&records);
+    QCOMPARE(rig.ui->countActiveSatLbl->text(), QStringLiteral("5"));
+    QCOMPARE(rig.ui->countVisibleSatLbl->text(), QStringLiteral("12"));
+    QCOMPARE(rig.ui->countNotTrackedSatLbl->text(), QStringLiteral("3"));
+    QCOMPARE(view->barOrder().size(), 15);
+    QCOMPARE(view->barLabel(1)->styleSheet(), QStringLiteral("font: bold 13px; font-family: \"PT Sans\";"));
+    QVERIFY(view->bar(6)->styleSheet().contains(QLatin1String("#000040")));
+
+    // A level of 60 fills the bar and reads 60, new or existing.
+    records = {sat("A", 195, 60), sat("A", 1, 60)};
+    emit rig.link->updateSats(&records);
+    QCOMPARE(view->bar(195)->value(), 51);
+    QCOMPARE(view->bar(195)->format(), QStringLiteral("60"));
+    QCOMPARE(view->barLabel(195)->text(), QStringLiteral("3"));
+    QCOMPARE(view->bar(1)->value(), 51);
+    QCOMPARE(view->bar(1)->format(), QStringLiteral("60"));
+    QCOMPARE(view->barOrder(), (QList<int>{1, 195})); // the others went
+
+    // A satellite that drops out and comes back gets a bar at the right end.
+    records = {sat("A", 195, 20)};
+    emit rig.link->updateSats(&records);
+    records = {sat("A", 1, 20), sat("A", 195, 20)};
+    emit rig.link->updateSats(&records);
+    QCOMPARE(view->barOrder(), (QList<int>{195, 1}));
+
+    // Outside the table: black, no name; an unknown letter keeps the look.
+    records = {sat("A", 100, 20), sat("X", 2, 20)};
+    emit rig.link->updateSats(&records);
+    QVERIFY(view->bar(100)->styleSheet().contains(QLatin1String("#000000")));
+    QCOMPARE(view->bar(100)->toolTip(), QString());
+    QCOMPARE(view->bar(2)->styleSheet(), QString());
+
+    // No list: no bars, counters 0.
+    emit rig.link->updateSats(nullptr);
+    QCOMPARE(view->barOrder(), QList<int>{});
+    QCOMPARE(rig.ui->countVisibleSatLbl->text(), QStringLiteral("0"));
+    QTRY_COMPARE(rig.ui->satsLayout->count(), 0);
+}
+
+void TestMonitorPages::skyPlotItems()
+{
+    PagesRig rig;
+    auto *view = rig.window.controller<SatelliteViewController>();
+    const int gridItems = view->scene()->items().size();
+    QCOMPARE(gridItems, 5);
+    QList<SAT_PARAMS> records{sat("A", 70, 10, 30, 90), sat("V", 100, 10, 0, 0), sat("X", 7, 10, 10, 10)};
+    emit rig.link->updateSats(&records);
+    // The first: a circle and its number; the second is not plotted; the third has no circle.
+    QCOMPARE(view->scene()->items().size(), gridItems + 3);
+    QGraphicsEllipseItem *circle = nullptr;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        auto *ellipse = qgraphicsitem_cast<QGraphicsEllipseItem *>(item);
+        if (ellipse && ellipse->rect().size() == QSizeF(14, 14))
+            circle = ellipse;
+    }
+    QVERIFY(circle);
+    QCOMPARE(circle->rect(), QRectF(265, 195, 14, 14));
+    QCOMPARE(circle->pen().width(), 2);
+    QCOMPARE(circle->pen().color(), QColor(128, 0, 0));
+}
+
+void TestMonitorPages::ecoModeAndCalibrations()
+{
+    PagesRig rig;
+    ECO_CONFIG config;
+    config.mode = 2;
+    config.W = QStringLiteral("1.5");
+    emit rig.link->updateEcoConfig(config);
+    QCOMPARE(rig.ui->ecoConfModeLabel->text(), QStringLiteral("Калибровка курса"));
+    QCOMPARE(rig.ui->ecoConfWLabel->text(), QStringLiteral("1.5"));
+    config.mode = 7;
+    emit rig.link->updateEcoConfig(config);
+    QCOMPARE(rig.ui->ecoConfModeLabel->text(), QStringLiteral("Калибровка курса"));
+    ECO_VALUES values{QStringLiteral("0.3"), QStringLiteral("0.4"), QStringLiteral("0.5"), QStringLiteral("<i>1</i>")};
+    emit rig.link->updateEcoValues(values);
+    QCOMPARE(rig.ui->ecoMaxVrtLabel->text(), QStringLiteral("<i>1</i>"));
+    QCOMPARE(rig.ui->ecoMaxVrtLabel->textFormat(), Qt::PlainText);
+
+    // No sends nothing; Yes asks the tracker.
+    rig.prompts.answers = {Prompt::No, Prompt::No};
+    QTest::mouseClick(rig.ui->calibrationPosPushButton, Qt::LeftButton);
+    QTest::mouseClick(rig.ui->calibrationInclPushButton, Qt::LeftButton);
+    QVERIFY(rig.wire().isEmpty());
+    QCOMPARE(rig.prompts.asked.at(0).title, QStringLiteral("Калибровка положения"));
+    QCOMPARE(rig.prompts.asked.at(1).title, QStringLiteral("Калибровка инклинометра"));
+    rig.tracker.setAnswer(QStringLiteral("ECOZERO"), QStringLiteral("ECOZERO=1"));
+    rig.tracker.setAnswer(QStringLiteral("INCLINEZERO"), QStringLiteral("INCLINEZERO=1"));
+    rig.prompts.answers = {Prompt::Yes, Prompt::Yes};
+    QTest::mouseClick(rig.ui->calibrationPosPushButton, Qt::LeftButton);
+    QTRY_VERIFY(rig.idle());
+    QTest::mouseClick(rig.ui->calibrationInclPushButton, Qt::LeftButton);
+    QTRY_VERIFY(rig.idle());
+    QCOMPARE(rig.wire(), (QStringList{"ECOZERO", "INCLINEZERO"}));
+    QTRY_COMPARE(rig.prompts.asked.last().text, QStringLiteral("Калибровка инклинометра успешно завершена"));
+}
+
+void TestMonitorPages::mountingVerdict()
+{
+    PagesRig rig;
+    auto *mounting = rig.window.controller<MountingController>();
+    const QString model[6] = {"2.5.14", "CAN BLE", "710", "Orvik710", "", ""};
+    rig.window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(model));
+
+    // Without the 3D view: the values, no verdict.
+    emit rig.link->updateAccValues({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1000")});
+    QCOMPARE(rig.ui->accXYZ->text(), QStringLiteral("0, 0, 1000"));
+    QVERIFY(rig.ui->textPosLabel->text().isEmpty());
+
+    Qt3DCore::QTransform transform;
+    mounting->setTerminalTransform(&transform);
+    emit rig.link->updateAccValues({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1000")});
+    QCOMPARE(rig.ui->textPosLabel->text(), QStringLiteral("Хорошее положение терминала"));
+    QCOMPARE(qRound(transform.rotationX()), 180);
+    QCOMPARE(qRound(transform.rotationY()), 90);
+    QVERIFY(mounting->accValuesOk());
+    QVERIFY(!rig.ui->logoPosLabel->pixmap(Qt::ReturnByValue).isNull());
+
+    emit rig.link->updateAccValues({QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("1000")});
+    QCOMPARE(rig.ui->textPosLabel->text(), QStringLiteral("Нежелательное положение терминала"));
+    QVERIFY(!mounting->accValuesOk());
+
+    // A new tracker never carries the old verdict.
+    emit rig.link->updateAccValues({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1000")});
+    QVERIFY(mounting->accValuesOk());
+    rig.window.clearLabels();
+    QVERIFY(!mounting->accValuesOk());
+    QVERIFY(rig.ui->textPosLabel->text().isEmpty());
+
+    emit rig.link->updateAccValues({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("-1000")});
+    QCOMPARE(rig.ui->textPosLabel->text(), QStringLiteral("Плохое положение терминала"));
+}
+
+void TestMonitorPages::currentGeofenceIsPlainText()
+{
+    PagesRig rig;
+    emit rig.link->updateGeoValues(QStringLiteral("3"), QStringLiteral("<b>Depot</b>"));
+    QCOMPARE(rig.ui->curGeoNumLabel->text(), QStringLiteral("3"));
+    QCOMPARE(rig.ui->curGeoNameLabel->text(), QStringLiteral("<b>Depot</b>"));
+    QCOMPARE(rig.ui->curGeoNameLabel->textFormat(), Qt::PlainText);
+    QVERIFY(rig.ui->curGeoNameLabel->toolTip().contains(QLatin1String("&lt;b&gt;")));
+    emit rig.link->updateGeoValues(QStringLiteral("4"), QString());
+    QCOMPARE(rig.ui->curGeoNameLabel->text(), QString());
+
+    auto *map = rig.window.controller<GeofenceMapController>();
+    QCOMPARE(map->getCurCoordinates(), QGeoCoordinate(45.03547, 38.975313));
+    rig.ui->lat_lbl->setText(QStringLiteral("0"));
+    rig.ui->lon_lbl->setText(QStringLiteral("37.5"));
+    QCOMPARE(map->getCurCoordinates(), QGeoCoordinate(0, 37.5));
+    QVERIFY(!map->isValidCoordinate());
+    rig.ui->nav_lbl->setText(QStringLiteral("1"));
+    QVERIFY(map->isValidCoordinate());
+    QCOMPARE(map->tileHost(), QStringLiteral("https://tile.openstreetmap.org/"));
+}
+
+void TestMonitorPages::kmlFilesOnThePc()
+{
+    PagesRig rig;
+    QTemporaryDir dir;
+    auto *geofence = rig.window.controller<GeofenceController>();
+    auto *map = rig.window.controller<GeofenceMapController>();
+    QSignalSpy centres(map, &GeofenceMapController::qmlSetMapCenter);
+
+    // A polygon and a point: one entry each, centred on the point.
+    geofence->openKmlFileAt(fixture(QStringLiteral("polygon_point.kml")));
+    QCOMPARE(map->polygons().rowCount(), 1);
+    QCOMPARE(map->points().rowCount(), 1);
+    QCOMPARE(centres.last().at(0).value<QGeoCoordinate>(), QGeoCoordinate(55.1, 37.123457));
+    QCOMPARE(readSetting(QStringLiteral("App"), QStringLiteral("KmlDirPath")).toString(),
+             QStringLiteral(TEST_FIXTURES_DIR "/maps"));
+
+    // Refused files: the box, the models and the map as they were, nothing to upload.
+    for (const char *name : {"billion_laughs.kml", "external_entity.kml"}) {
+        rig.prompts.asked.clear();
+        geofence->openKmlFileAt(fixture(QLatin1String(name)));
+        QCOMPARE(rig.prompts.asked.size(), 1);
+        QCOMPARE(rig.prompts.asked[0].text, QStringLiteral("Некорректный KML файл"));
+        QCOMPARE(map->polygons().rowCount(), 1);
+        QCOMPARE(map->points().rowCount(), 1);
+        QVERIFY(geofence->openedFile().isEmpty());
+    }
+    rig.prompts.asked.clear();
+    geofence->writeToTracker();
+    QCOMPARE(rig.prompts.asked[0].text, QStringLiteral("Не выбран файл для загрузки"));
+
+    // A file that cannot be read is reported, and what was open stays.
+    geofence->openKmlFileAt(fixture(QStringLiteral("folders.kml")));
+    rig.prompts.asked.clear();
+    geofence->openKmlFileAt(dir.filePath(QStringLiteral("missing.kml")));
+    QCOMPARE(rig.prompts.asked.size(), 1);
+    QVERIFY(rig.prompts.asked[0].text.startsWith(QStringLiteral("Не удалось открыть файл")));
+    QCOMPARE(geofence->openedFile(), fixture(QStringLiteral("folders.kml")));
+    QCOMPARE(map->lines().rowCount(), 1);
+
+    // Saving before any read from the tracker does nothing.
+    const QString target = dir.filePath(QStringLiteral("geofence.kml"));
+    geofence->saveKmlFileAt(target);
+    QVERIFY(!QFile::exists(target));
+}
+
+void TestMonitorPages::kmlSaveFailureIsReported()
+{
+    PagesRig rig;
+    QTemporaryDir dir;
+    rig.tracker.putFile(QStringLiteral("/flash/geofence.kml"), "<kml><Document/></kml>");
+    rig.tracker.fsNeedsLogin = false;
+    auto *geofence = rig.window.controller<GeofenceController>();
+    rig.ui->kmlStorgeComboBox->addItem(QStringLiteral("FLASH память"), QStringLiteral("/flash/"));
+    // The tracker's file read (its login code derives from the serial number shown).
+    rig.ui->snLabel->setText(QStringLiteral("AVL0012345"));
+    geofence->readFromTracker();
+    QTRY_VERIFY(!geofence->isBusy() && rig.idle());
+    QCOMPARE(geofence->trackerFile(), QByteArray("<kml><Document/></kml>"));
+
+    // A folder that does not exist: reported, nothing written.
+    rig.prompts.asked.clear();
+    const QString nowhere = dir.filePath(QStringLiteral("missing/geofence.kml"));
+    geofence->saveKmlFileAt(nowhere);
+    QCOMPARE(rig.prompts.asked.size(), 1);
+    QVERIFY(rig.prompts.asked[0].text.startsWith(QStringLiteral("Не удалось сохранить файл")));
+    QVERIFY(!QFile::exists(nowhere));
+
+    // Written whole where it can be.
+    const QString target = dir.filePath(QStringLiteral("geofence.kml"));
+    geofence->saveKmlFileAt(target);
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("<kml><Document/></kml>"));
+}
+
+QTEST_MAIN(TestMonitorPages)
+#include "tst_monitorpages.moc"
