@@ -62,7 +62,8 @@ void MainWindow::createControllers()
     modelSetup->setTerminalScene(scene->loader(), scene->transform());
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new SatelliteViewController(context));
-    add(new MountingController(context, *modelSetup));
+    // The mounting verdict turns the 3D model (no transform with -no3d).
+    add(new MountingController(context, *modelSetup))->setTerminalTransform(scene->transform());
     add(new EcoDrivingController(context));
     auto *fileSystem = add(new FsRequestRouter(context));
     add(new FsBrowserController(context, *fileSystem, *modelSetup));
@@ -75,11 +76,11 @@ void MainWindow::createControllers()
     auto *canScan = add(new CanScanController(context));
     add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
-    add(new ScriptController(context, *fileSystem));
-    auto *config = add(new ConfigController(context, *fileSystem));
+    auto *scripts = add(new ScriptController(context, *fileSystem, *modelSetup));
+    auto *config = add(new ConfigController(context, *fileSystem, *modelSetup, *scripts));
     add(new BleSensorsController(context, *config, *bleScan));
     add(new BeaconsController(context, *config));
-    deviceActions = add(new DeviceActionsController(context, *statusPoll, *config));
+    deviceActions = add(new DeviceActionsController(context, *statusPoll, *config, *usbDiscovery));
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
     auto *geofenceMap = add(new GeofenceMapController(context, *liveStatus));
     add(new GeofenceController(context, *fileSystem, *geofenceMap));

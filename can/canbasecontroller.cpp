@@ -90,7 +90,7 @@ void CanBaseController::wire()
         readStarted();
         return false;
     });
-    connect(&configSource, &ConfigController::fillNeeded, this, &CanBaseController::fill);
+    connect(&configSource, &ConfigController::readEnded, this, &CanBaseController::readEnded);
 
     // The choice applies the programme first, then the change is recorded.
     connect(ui->canBaseIdComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -255,6 +255,18 @@ void CanBaseController::readStarted()
 }
 
 // The read configuration on the page; the tracker runs what it shows.
+// A finished read fills the page from the read copy; an exchange started from
+// the ready state leaves the page's values alone. Either way the page now
+// shows what the tracker runs.
+void CanBaseController::readEnded()
+{
+    if (!window->isDeviceReady()) {
+        fill();
+        return;
+    }
+    controls.enter(CanCurrentState::DISCART);
+}
+
 void CanBaseController::fill()
 {
     const uint programme = config.read(baseGroup, QStringLiteral("can_id")).toUInt();

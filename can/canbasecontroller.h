@@ -73,6 +73,7 @@ private:
     void switchToExtended();
     void switchToStandard();
     void readStarted();
+    void readEnded();
     void fill();
     uint chosenProgramme() const;
     bool selectProgramme(uint programme);

@@ -145,7 +145,7 @@ void CanFilterController::wire()
         readStarted();
         return false;
     });
-    connect(&configSource, &ConfigController::fillNeeded, this, &CanFilterController::fill);
+    connect(&configSource, &ConfigController::readEnded, this, &CanFilterController::readEnded);
     connect(ui->acceptCarFilterPushButton, &QPushButton::clicked, this, &CanFilterController::apply);
     connect(ui->discartCarFilterPushButton, &QPushButton::clicked, this, &CanFilterController::discard);
     connect(ui->saveCarPushButton, &QPushButton::clicked, this, &CanFilterController::saveProfile);
@@ -447,6 +447,18 @@ void CanFilterController::clearTable()
 }
 
 // The read configuration on the page: the filters the tracker runs now.
+// A finished read fills the page from the read copy; an exchange started from
+// the ready state leaves the page's values alone. Either way the page now
+// shows what the tracker runs.
+void CanFilterController::readEnded()
+{
+    if (!window->isDeviceReady()) {
+        fill();
+        return;
+    }
+    controls.enter(CanCurrentState::DISCART);
+}
+
 void CanFilterController::fill()
 {
     const quint64 mask = CanBaseCodes::readHex(config.read(maskGroup, QStringLiteral("mask")));

@@ -76,6 +76,7 @@ private:
     void onResetAnswer(bool status);
     void showValues(const QMap<int, QString> &values);
     void readStarted();
+    void readEnded();
     void fill();
     void clearTable();
     QString profileFolder() const;

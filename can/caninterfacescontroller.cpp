@@ -87,7 +87,7 @@ void CanInterfacesController::wire()
         readStarted();
         return false;
     });
-    connect(&configSource, &ConfigController::fillNeeded, this, &CanInterfacesController::fill);
+    connect(&configSource, &ConfigController::readEnded, this, &CanInterfacesController::readEnded);
 
     for (Bus &b : bus) {
         const int n = b.number;
@@ -300,6 +300,19 @@ void CanInterfacesController::readStarted()
 }
 
 // The read values on the page; they are what each interface runs.
+// A finished read fills the page from the read copy; an exchange started from
+// the ready state leaves the page's values alone. Either way the page now
+// shows what the tracker runs.
+void CanInterfacesController::readEnded()
+{
+    if (!window->isDeviceReady()) {
+        fill();
+        return;
+    }
+    for (Bus &b : bus)
+        b.controls->enter(CanCurrentState::DISCART);
+}
+
 void CanInterfacesController::fill()
 {
     for (Bus &b : bus) {

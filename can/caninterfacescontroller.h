@@ -76,6 +76,7 @@ private:
     void setAnswer(int interface, bool status, const can_params_t &params);
     void resetAnswer(int interface, bool status);
     void readStarted();
+    void readEnded();
     void fill();
     void setDetectionControls(bool enabled);
 

@@ -109,7 +109,7 @@ void CanPusherController::wire()
         readStarted();
         return false;
     });
-    connect(&configSource, &ConfigController::fillNeeded, this, &CanPusherController::fill);
+    connect(&configSource, &ConfigController::readEnded, this, &CanPusherController::readEnded);
     connect(ui->acceptCarPusherPushButton, &QPushButton::clicked, this, &CanPusherController::apply);
     connect(ui->discartCarPusherPushButton, &QPushButton::clicked, this, &CanPusherController::discard);
 
@@ -356,6 +356,18 @@ void CanPusherController::clearTable()
 }
 
 // The read configuration on the page: what the tracker runs now.
+// A finished read fills the page from the read copy; an exchange started from
+// the ready state leaves the page's values alone. Either way the page now
+// shows what the tracker runs.
+void CanPusherController::readEnded()
+{
+    if (!window->isDeviceReady()) {
+        fill();
+        return;
+    }
+    controls.enter(CanCurrentState::DISCART);
+}
+
 void CanPusherController::fill()
 {
     for (int r = 0; r < PusherCount; ++r) {

@@ -64,6 +64,7 @@ private:
     void onSetAnswer(bool status, const QMap<quint32, can_push_t> &echo);
     void onResetAnswer(bool status);
     void readStarted();
+    void readEnded();
     void fill();
     void followMarks();
 

@@ -20,7 +20,6 @@
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/resizabletableform.h"
-#include "shell/signalwait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,7 +113,8 @@ void ExtCanBaseController::wire()
     connect(link, &DeviceInterface::updateExtCanBaseValues, this, &ExtCanBaseController::showValues);
     connect(window, &MainWindow::pageShown, this, &ExtCanBaseController::showPage);
     connect(&configSource, &ConfigController::extCanBaseUploadNeeded, this, &ExtCanBaseController::uploadBeforeWrite);
-    connect(&configSource, &ConfigController::fillNeeded, this, &ExtCanBaseController::fill);
+    connect(this, &ExtCanBaseController::endUploadExtCanBaseProg, &configSource, &ConfigController::extCanBaseUploadEnded);
+    connect(&configSource, &ConfigController::readEnded, this, &ExtCanBaseController::readEnded);
     connect(&appUpdate, &AppUpdateController::canBaseDownloaded, this, &ExtCanBaseController::replaceBase);
     // The live values are asked while the enlarged table is open, whatever the page.
     connect(this, &ExtCanBaseController::enlargedTableSwitched, &statusPoll, [this](bool open) {
@@ -243,6 +243,14 @@ void ExtCanBaseController::applyMasks()
 
 // The read configuration on the page: the programme the tracker runs, the
 // transmit switch and masks, recording nothing.
+// Only a finished read shows the read programme; an exchange started from the
+// ready state leaves the page alone.
+void ExtCanBaseController::readEnded()
+{
+    if (!window->isDeviceReady())
+        fill();
+}
+
 void ExtCanBaseController::fill()
 {
     QComboBox *box = ui->extCanBaseIdComboBox;
@@ -478,22 +486,15 @@ void ExtCanBaseController::endUpload(const QString &failure)
     emit endUploadExtCanBaseProg();
 }
 
-void ExtCanBaseController::uploadBeforeWrite()
+// A write asks first: true when an upload started. The write waits for
+// endUploadExtCanBaseProg(), which the upload's own timer guarantees.
+bool ExtCanBaseController::uploadBeforeWrite()
 {
     const QString tracker = config.read(configGroup, QStringLiteral("config_id"));
     if (!CanBaseCodes::uploadBeforeWrite(ui->extCanBaseIdComboBox->currentData().toInt(), tracker, programme))
-        return;
-    bool ended = false;
-    QMetaObject::Connection done = connect(this, &ExtCanBaseController::endUploadExtCanBaseProg, this,
-                                           [&ended] { ended = true; });
+        return false;
     startUpload();
-    // The upload's own timer ends it; this bound only guards the wait.
-    if (!ended)
-        waitForSignal(this, &ExtCanBaseController::endUploadExtCanBaseProg,
-                      Clock::ms(loginBoundMs + uploadBoundMs) + 1000);
-    disconnect(done);
-    if (uploading)
-        endUpload(tr("Терминал не ответил на загрузку программы базы CAN"));
+    return uploading; // an upload refused at once has already been told
 }
 
 // ---- A downloaded CAN base ----

@@ -48,8 +48,8 @@ public slots:
     // Uploads the chosen programme; endUploadExtCanBaseProg() follows either way.
     void startUpload();
     // Before a write: the chosen programme goes up first when the tracker
-    // runs another one. Returns when the upload has ended or its bound passed.
-    void uploadBeforeWrite();
+    // runs another one. True when an upload started.
+    bool uploadBeforeWrite();
     // A downloaded CAN base takes the place of the local one.
     void replaceBase(const QByteArray &file);
     void toggleEnlargedTable();
@@ -70,6 +70,7 @@ private:
     void buildTable();
     QMap<int, QCheckBox *> maskBoxes() const;
     CanBaseCodes::MaskBlocks trackerMasks() const;
+    void readEnded();
     void fill();
     void applyMasks();
     void recordMasks();

@@ -177,6 +177,8 @@ void removed(Ctx &ctx, int status)
     ctx.setWriteMode(false);
     if (status == FsParse::Ok)
         ctx.report(DEV_FILE_REMOVED);
+    else
+        emit ctx.device().fileRemoveRefused();
 }
 
 void login(Ctx &ctx, int status)

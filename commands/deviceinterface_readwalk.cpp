@@ -89,6 +89,8 @@ void DeviceInterface::writeConfiguration(QJsonObject *newConfObj)
         emit changeDeviceStatus(DEV_READY);
         return;
     }
+    if (!wholeSetSendable())
+        return;
 
     // Only the active link may deliver the echoes.
     for (TrackerTransport *source : {usbTransport, btTransport.data(), serverTransport.data()}) {

@@ -1,5 +1,6 @@
 #include "link/deviceinterface.h"
 
+#include "commands/changedsetcheck.h"
 #include "commands/echocompare.h"
 #include "commands/setcommandbuilder.h"
 
@@ -102,11 +103,7 @@ void DeviceInterface::sendNextGroup()
         ++writtenCount;
         emit setProgressValue(writtenCount);
 
-        SetCommandContext context;
-        context.newProtocol = newProtocol;
-        context.devPassword = devPassword;
-        context.netListMaxCount = netListMaxCount;
-        const SetCommand command = buildSetCommand(key, group, context);
+        const SetCommand command = buildSetCommand(key, group, setCommandContext());
 
         switch (stepFor(command, readCmdList)) {
         case GroupStep::Skip:
@@ -196,4 +193,28 @@ void DeviceInterface::stopConfigWrite(const QString &reason)
     echoMask = SecretMask();
     answerTimer->stop();
     emit changeDeviceStatus(DEV_WRITE_ERROR);
+}
+
+SetCommandContext DeviceInterface::setCommandContext() const
+{
+    SetCommandContext context;
+    context.newProtocol = newProtocol;
+    context.devPassword = devPassword;
+    context.netListMaxCount = netListMaxCount;
+    return context;
+}
+
+// The whole set is checked before its first line goes out, so that a group
+// that cannot be sent never leaves the tracker half written.
+bool DeviceInterface::wholeSetSendable()
+{
+    const QList<ChangedSetProblem> problems = checkChangedSet(*writeObject, setCommandContext(), readCmdList);
+    if (problems.isEmpty())
+        return true;
+    QStringList names;
+    for (const ChangedSetProblem &problem : problems)
+        names << (problem.field.isEmpty() ? problem.group : problem.group + QLatin1Char('/') + problem.field);
+    stopConfigWrite(QStringLiteral("nothing sent, the set cannot be written: ") + names.join(QStringLiteral(", ")));
+    notify(Prompt::Kind::Critical, tr("Ошибка записи конфигурации"), changedSetProblemsText(problems));
+    return false;
 }

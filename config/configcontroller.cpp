@@ -1,28 +1,58 @@
 #include "config/configcontroller.h"
 
 #include "catalogue/db_worker.h"
+#include "config/authenticationform.h"
+#include "config/bindingvalidators.h"
+#include "config/configbridge.h"
+#include "config/configform.h"
+#include "config/passwordprompt.h"
 #include "core/apppaths.h"
 #include "core/prompt.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "scripts/scriptcontroller.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
+#include "shell/modelsetupcontroller.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDebug>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalMapper>
+#include <QTemporaryDir>
+#include <QTimer>
 
-ConfigController::ConfigController(const WindowContext &context, FsRequestRouter &fileSystem)
+ConfigController::ConfigController(const WindowContext &context, FsRequestRouter &fileSystem,
+                                   ModelSetupController &modelSetup, ScriptController &scripts)
     : FeatureController(context, QStringLiteral("config")),
-      fileSystem(fileSystem)
+      fileSystem(fileSystem),
+      modelSetup(modelSetup),
+      scripts(scripts),
+      writeWait(new QTimer(this))
 {
-    link->setConfigurationObject(&configFromDevice);
+    link->setConfigurationObject(document.readCopyObject());
+    form = new ConfigForm(window, document, BindingTable::form(), this);
+    BindingValidators::attach(window, BindingTable::form());
+    writeWait->setSingleShot(true);
     fillProviderBoxes();
+
+    ConfigBridge::Services services;
+    services.formElements = [this](const QString &element) { return catalogue->getFormElements(element); };
+    services.inputsCount = [this] { return this->modelSetup.model().inputsCount; };
+    services.outputsCount = [this] { return this->modelSetup.model().outputsCount; };
+    services.wifiSupport = [this] { return this->modelSetup.model().wifiSupport; };
+    services.multiCommands = [this] { return this->modelSetup.model().multiCommands; };
+    services.deviceReady = [this] { return window->isDeviceReady(); };
+    services.enableWrite = [this] { ui->writeConfigButton->setEnabled(true); };
+    services.operatorPresets = [this] { return providerList; };
+    services.serverPresets = [this] { return catalogue->getGpsList(this->modelSetup.model().devType); };
+    bridge = new ConfigBridge(window, document, *form, services, this);
 }
+
+ConfigController::~ConfigController() = default;
 
 void ConfigController::fillProviderBoxes()
 {
@@ -44,8 +74,34 @@ void ConfigController::fillProviderBoxes()
 void ConfigController::wire()
 {
     connect(link, &DeviceInterface::parceAnswerComplite, this, &ConfigController::readXmlBuffer);
+    connect(link, &DeviceInterface::authenticationFail, this, &ConfigController::authenticationRequest);
+    connect(link, &DeviceInterface::getMultiCmdSupport, this, [this] { return modelSetup.model().multiCommands; });
+    connect(this, &ConfigController::startReadConfiguration, link, &DeviceInterface::readConfiguration);
     connect(this, &ConfigController::startWriteConfiguration, link, &DeviceInterface::writeConfiguration);
+    connect(this, &ConfigController::enumerateDevices, link, &DeviceInterface::enumerateDevices);
+    connect(this, &ConfigController::disconnectDevice, link, &DeviceInterface::disconnectDevice);
     connect(this, &ConfigController::getFileFromDevice, link, &DeviceInterface::getFileProperties);
+
+    connect(ui->readConfigButton, &QPushButton::pressed, this, &ConfigController::readConfig);
+    connect(ui->refreshButton, &QPushButton::pressed, this, &ConfigController::refreshDeviceList);
+    connect(ui->writeConfigButton, &QPushButton::pressed, this, &ConfigController::writeConfig);
+    connect(form, &ConfigForm::groupStored, this, &ConfigController::onGroupStored);
+    connect(form, &ConfigForm::saveEnabled, ui->saveFileButton, [this] { ui->saveFileButton->setEnabled(true); });
+    connect(this, &ConfigController::scriptUploadNeeded, &scripts, &ScriptController::placeConfigurationScript);
+    // A script chosen on the script page is the one the tracker starts.
+    connect(&scripts, &ScriptController::autorunPathChanged, this, [this](const QString &path) {
+        document.applyConfigParam(QStringLiteral("script_autorun"), QStringLiteral("path"), path);
+    });
+    connect(&scripts, &ScriptController::scriptFromCfgWriteOk, this, [this] {
+        if (writeStep == WriteStep::Script)
+            afterScript();
+    });
+    connect(writeWait, &QTimer::timeout, this, [this] {
+        if (writeStep == WriteStep::Script)
+            afterScript(); // the upload is slow: the configuration goes anyway
+        else if (writeStep == WriteStep::CanBase)
+            abandonWrite(tr("Загрузка программы базы CAN не завершилась"));
+    });
 
     reactions->addReaction({DEV_PIN_SET_OK, DEV_PIN_SET_ERROR, DEV_PIN_DISABLE_OK, DEV_PIN_DISABLE_ERROR}, this,
                            &ConfigController::onPinResult);
@@ -67,52 +123,108 @@ void ConfigController::wire()
 
 void ConfigController::reset()
 {
-    configFromDevice = QJsonObject();
-    workingConfig = QJsonObject();
-    changedConfig = QJsonObject();
+    document.clear();
 }
 
 void ConfigController::setReadValue(const QString &group, const QString &field, const QString &value)
 {
-    QJsonObject fields = configFromDevice.value(group).toObject();
+    QJsonObject *read = document.readCopyObject();
+    QJsonObject fields = read->value(group).toObject();
     fields.insert(field, value);
-    configFromDevice.insert(group, fields);
+    read->insert(group, fields);
 }
 
 QString ConfigController::getCurConfigParam(const QString &confName, const QString &paramName) const
 {
-    return configFromDevice.value(confName).toObject().value(paramName).toString();
+    return document.readValue(confName, paramName);
 }
 
 void ConfigController::setTracking(bool on)
 {
-    for (QSignalMapper *mapper : {changeConfigMapper, editConfigMapper}) {
-        if (mapper)
-            mapper->blockSignals(!on);
-    }
+    form->setTracking(on);
 }
 
-void ConfigController::writeChanges()
+// Every page set from a whole document. With no tracker connected (a file
+// shown offline) the model of the file sets the pages up first.
+void ConfigController::fill(const QJsonObject &values)
 {
-    emit extCanBaseUploadNeeded();
-    emit startWriteConfiguration(&changedConfig);
+    if (window->state() == DEV_DISCONNECTED) {
+        const auto field = [&values](const char *group, const char *name) {
+            return values.value(QLatin1String(group)).toObject().value(QLatin1String(name)).toString();
+        };
+        const QString identity[6] = {field("fw_ver", "param"), field("dev_info", "opt"),
+                                     field("dev_info", "dev_id_by_name"), field("dev_info", "device"), QString(),
+                                     QString()};
+        modelSetup.setCurrentFwVer(DEVICE_PARAMS(identity));
+    }
+    form->setInputsCount(modelSetup.model().inputsCount);
+    form->fill(values);
+    window->setCurProgressValue(0);
 }
 
 // After a configuration read (the window was not ready) the read copy becomes
-// the working copy and the pages show it; an exchange started from the ready
-// state (a page asking a few values) leaves both alone. Either way the
-// tracker is ready again afterwards.
+// the working copy and the pages show it, unmarked; an exchange started from
+// the ready state (a page asking a few values) leaves both alone. Either way
+// the CAN pages show what the tracker runs, and the tracker is ready again.
 void ConfigController::readXmlBuffer(QStringList noAnswerList)
 {
     Q_UNUSED(noAnswerList) // the link reports the commands left without an answer
     if (!window->isDeviceReady()) {
         qDebug().noquote() << "Configuration read OK/C:14";
-        workingConfig = configFromDevice;
-        changedConfig = QJsonObject();
+        document.takeOverRead();
         ui->writeConfigButton->setEnabled(false);
-        emit fillNeeded();
+        fill(document.readCopy());
     }
+    emit readEnded();
     window->setGlobalState(DEV_READY);
+}
+
+void ConfigController::readConfig()
+{
+    document.clear();
+    window->setDeviceReady(false);
+    ui->writeConfigButton->setEnabled(false);
+    window->waitEndReadStatus();
+    emit startReadConfiguration();
+}
+
+void ConfigController::refreshDeviceList()
+{
+    window->setDeviceReady(false);
+    if (window->state() == DEV_NOT_RESPOND)
+        readConfig();
+    else
+        emit enumerateDevices();
+}
+
+// A rebuilt group: once a change was tracked, the tracker may be written.
+void ConfigController::onGroupStored()
+{
+    if (window->isDeviceReady())
+        ui->writeConfigButton->setEnabled(true);
+}
+
+void ConfigController::authenticationRequest()
+{
+    if (wrongPassword)
+        Prompt::critical(window, tr("Ошибка"), tr("Неверный пароль"));
+    else
+        wrongPassword = true;
+    ui->changePasspushButton->setEnabled(false);
+    const QPointer<ConfigController> self(this);
+    passwordPrompt = PasswordPrompt::ask(window, AuthenticationForm::TrackerPassword,
+                                         [self](const std::optional<QString> &password) {
+        if (!self)
+            return;
+        if (password) {
+            self->link->authenticationDevice(*password);
+            return;
+        }
+        // The login is abandoned: the link closes and the state says why.
+        emit self->disconnectDevice();
+        self->window->setGlobalState(DEV_AUTH_ERROR);
+        qInfo().noquote() << QStringLiteral("Login abandoned: ") + self->ui->globalStatusText->text();
+    });
 }
 
 void ConfigController::onPinResult(DevStates state)
@@ -158,9 +270,16 @@ bool ConfigController::pauseTracking(DevStates)
     return false;
 }
 
-void ConfigController::onLinkLost(DevStates)
+void ConfigController::onLinkLost(DevStates state)
 {
     wrongPassword = false;
+    if (state != DEV_DISCONNECTED)
+        return;
+    // The tracker has gone: nothing is asked of it any more, nothing waits for it.
+    if (passwordPrompt)
+        passwordPrompt->dismiss();
+    if (writeStep != WriteStep::None)
+        abandonWrite(QString());
 }
 
 void ConfigController::onReadStarted(DevStates)

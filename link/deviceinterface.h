@@ -32,6 +32,7 @@
 class BtBackend;
 class BtWorker;
 class QThread;
+struct SetCommandContext;
 
 // The tracker link and command engine: one object for the whole run, owned by
 // the main window. Its transport half (link/) opens the link, frames, sends and
@@ -136,6 +137,8 @@ public:
     // Entries of a network list, 64 or 100; set by the model set-up, bounds the
     // NETLIST and BLACKLIST lines of a configuration write.
     int netListMaxCount = 64;
+    // What the set commands of this tracker need to know of the link.
+    SetCommandContext setCommandContext() const;
     // The block size of file transfers on USB; unchanged while the server or
     // the Bluetooth link is active, which keep their own (commands/deviceinterface_actions.cpp).
     void setMaxPackSize(int size);
@@ -568,6 +571,8 @@ signals:
     void setRootDirectories(QList<QStringList> roots);
     void answerDirectoryList(QStringList entries);
     void answerCheckExistFile(bool exists);
+    // The tracker refused an "RmFile" (a removal succeeds with DEV_FILE_REMOVED).
+    void fileRemoveRefused();
     void checkUpdateFileAnswer(bool exists, int size);
     void getFwHeaderAnswer(QString version);
     void setScriptState(QString state, QString scriptPath);
@@ -723,6 +728,8 @@ private:
     void askAboutMismatch(EchoComparison &comparison);
     void resumeAfterMismatch(bool goOn);
     void stopConfigWrite(const QString &reason);
+    // False (and the write stopped, the user told) when a group of the set cannot be sent.
+    bool wholeSetSendable();
     QString newPassword;
     QStringList unsupportedCommands;
     QStringList unansweredCommands; // batch commands of this read given up without an answer

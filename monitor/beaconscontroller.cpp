@@ -1,6 +1,7 @@
 #include "monitor/beaconscontroller.h"
 
 #include "config/configcontroller.h"
+#include "config/configform.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "monitor/tablegroups.h"
@@ -155,7 +156,9 @@ QCheckBox *BeaconsController::eventBox(int row) const
 
 void BeaconsController::cellChanged()
 {
-    if (clearing || !sender())
+    // Before the first read (type lists filled at model set-up) there is
+    // nothing an edit could differ from.
+    if (clearing || !sender() || !config.pages().tracking())
         return;
     rebuildRow(TableGroups::rowOf(sender()->objectName()));
 }

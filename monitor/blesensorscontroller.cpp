@@ -1,6 +1,7 @@
 #include "monitor/blesensorscontroller.h"
 
 #include "config/configcontroller.h"
+#include "config/configform.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "monitor/blescancontroller.h"
@@ -100,7 +101,9 @@ int BleSensorsController::usedRows() const
 
 void BleSensorsController::cellChanged()
 {
-    if (clearing || !sender())
+    // Before the first read (type lists filled at model set-up) there is
+    // nothing an edit could differ from.
+    if (clearing || !sender() || !config.pages().tracking())
         return;
     rebuildRow(TableGroups::rowOf(sender()->objectName()));
 }

@@ -1,114 +1,372 @@
 #include "scripts/scriptcontroller.h"
 
+#include "catalogue/db_worker.h"
+#include "core/prompt.h"
 #include "core/settings.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "scripts/pawneditorform.h"
+#include "scripts/scriptpagerules.h"
+#include "scripts/selectscriptform.h"
 #include "shell/formstyles.h"
+#include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
+#include "shell/modelsetupcontroller.h"
 
 #include <QCheckBox>
+#include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
-ScriptController::ScriptController(const WindowContext &context, FsRequestRouter &fileSystem)
+namespace {
+
+constexpr int kValueLabels = 32;
+
+} // namespace
+
+ScriptController::ScriptController(const WindowContext &context, FsRequestRouter &fileSystem,
+                                   ModelSetupController &modelSetup)
     : FeatureController(context, QStringLiteral("scripts")),
-      fileSystem(fileSystem)
+      fileSystem(fileSystem),
+      modelSetup(modelSetup),
+      flow(settingValue(QStringLiteral("Device"), QStringLiteral("ScriptDirectory")).toString())
 {
-    directory = settingValue(QStringLiteral("Device"), QStringLiteral("ScriptDirectory")).toString();
+    for (int i = 0; i < kValueLabels; ++i)
+        valueLabels.append(ui->scriptPage->findChild<QLabel *>(QStringLiteral("amx%1ValLabel").arg(i)));
+    valueLabels.removeAll(nullptr);
+    ui->scriptNameLabel->setTextFormat(Qt::PlainText); // a name from the tracker's listing
+}
+
+// The editor has no parent: it goes with the window.
+ScriptController::~ScriptController()
+{
+    delete pawnEditorForm;
 }
 
 void ScriptController::wire()
 {
     connect(this, &ScriptController::getScriptsList, link, &DeviceInterface::getDirectoryList);
     connect(this, &ScriptController::removeFile, link, &DeviceInterface::removeFile);
+    connect(this, &ScriptController::overwriteDevFile, link, &DeviceInterface::delFileBeforeWrite);
+    connect(this, &ScriptController::writeNewDevFile, link, &DeviceInterface::makeFileBeforeWrite);
+    connect(this, &ScriptController::runScript, link, &DeviceInterface::runScript);
+    connect(this, &ScriptController::stopScript, link, &DeviceInterface::stopScript);
+    connect(link, &DeviceInterface::setScriptState, this, &ScriptController::updateScriptState);
+    connect(link, &DeviceInterface::fsAuthorizationRequest, this, [this] { flow.loginRefused(); });
+    connect(link, &DeviceInterface::fileRemoveRefused, this, [this] { flow.removalFailed(); });
+
+    connect(ui->selectScriptPushButton, &QPushButton::clicked, this, &ScriptController::openScriptDialog);
+    connect(ui->runStopScriptPushButton, &QPushButton::clicked, this, &ScriptController::runOrStop);
+    connect(ui->runPawnEditorPushButton, &QPushButton::clicked, this, &ScriptController::runPawnEditor);
+    connect(ui->pawnEditorButton, &QPushButton::pressed, this, &ScriptController::runPawnEditor);
+    connectFlow();
 
     reactions->addReaction({DEV_SCRIPT_RUNNING, DEV_SCRIPT_RUN_ERROR}, this, &ScriptController::onRunning);
     reactions->addGate({DEV_SCRIPT_STOPPED}, this, &ScriptController::onStopped);
     reactions->addGate({DEV_SCRIPT_WRITE_END}, this, &ScriptController::onUploaded);
+    reactions->addGate({DEV_FILE_WRITE_ERROR}, this, &ScriptController::onUploadFailed);
 
     using Event = FsRequestRouter::Event;
     using Waiter = FsRequestRouter::Waiter;
-    fileSystem.addStep(Event::LoggedIn, Waiter::ScriptList, this, [this] { return continueAfterLogin(); });
-    fileSystem.addStep(Event::FileRemoved, Waiter::ScriptList, this, [this] { return scriptRemoved(); });
+    fileSystem.addStep(Event::LoggedIn, Waiter::ScriptList, this, [this] { return flow.loginSucceeded(); });
+    fileSystem.addStep(Event::FileRemoved, Waiter::ScriptList, this, [this] { return flow.removed(); });
+    fileSystem.addNamesStep(Waiter::ScriptList, this, [this](const QStringList &names) { flow.listReceived(names); });
     // An open script editor keeps the window open when the user cancels saving its tabs.
-    window->addCloseGuard(this, [this] { return !emit editorCloseRefused(); });
+    window->addCloseGuard(this, [this] { return !pawnEditorForm || pawnEditorForm->closeAllTabs(); });
+}
+
+void ScriptController::connectFlow()
+{
+    // The login of a chain that continues holds the link already.
+    connect(&flow, &ScriptFlow::loginRequested, this, [this] {
+        if (!fileSystem.authDevFs(false)) {
+            flow.abandon(); // no serial number: the files feature says so
+            releaseList();
+            window->setGlobalState(DEV_READY);
+        }
+    });
+    connect(&flow, &ScriptFlow::listRequested, this, [this](const QString &folder) {
+        window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), tr("Чтение списка скриптов..."));
+        window->setProgress(0, 0);
+        emit getScriptsList(folder);
+    });
+    connect(&flow, &ScriptFlow::removalRequested, this, &ScriptController::removeFile);
+    connect(&flow, &ScriptFlow::uploadRequested, this,
+            [this](const QString &folder, const QString &pcPath, bool overwrite) {
+                link->scriptUploadActive = true; // the upload keeps the PC name and ends "script written"
+                if (overwrite)
+                    emit overwriteDevFile(folder, pcPath);
+                else
+                    emit writeNewDevFile(folder, pcPath);
+            });
+    connect(&flow, &ScriptFlow::runRequested, this, [this](const QString &trackerPath) {
+        emit runScript(trackerPath, ScriptPageRules::runArguments(ui->scriptArgLineEdit->text(),
+                                                                  ui->scriptArgLineEdit->isEnabled()));
+    });
+    connect(&flow, &ScriptFlow::stopRequested, this, &ScriptController::stopScript);
+    connect(&flow, &ScriptFlow::listReady, this, &ScriptController::listReady);
+    connect(&flow, &ScriptFlow::scriptChosen, this, &ScriptController::showScriptChosen);
+    connect(&flow, &ScriptFlow::scriptCleared, this, &ScriptController::clearStatus);
+    connect(&flow, &ScriptFlow::configurationScriptPlaced, this, &ScriptController::scriptFromCfgWriteOk);
+    connect(&flow, &ScriptFlow::failed, this, &ScriptController::chainFailed);
 }
 
 void ScriptController::reset()
 {
+    flow.reset();
     clearStatus();
     ui->scriptNameLabel->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
 }
 
+// ---- The script list dialog ----
+
+void ScriptController::openScriptDialog()
+{
+    if (selectScriptForm) {
+        selectScriptForm->raise();
+        return;
+    }
+    if (refusedWhileBusy() || !window->waitEndReadStatus())
+        return; // the state line says the tracker is busy
+    selectScriptForm = new SelectScriptForm(window);
+    connect(selectScriptForm, &QObject::destroyed, this, &ScriptController::closeScriptForm);
+    connect(selectScriptForm, &SelectScriptForm::updateScriptName, this, &ScriptController::setCurrentScriptName);
+    connect(selectScriptForm, &SelectScriptForm::addScript, this, &ScriptController::uploadScript);
+    connect(selectScriptForm, &SelectScriptForm::removeScript, this, &ScriptController::removeScript);
+    selectScriptForm->show();
+    getScriptList();
+}
+
+void ScriptController::getScriptList()
+{
+    flow.requestList();
+}
+
+// The file-system session ends with the dialog; while a request of the page
+// is still out, its end does it.
+void ScriptController::closeScriptForm()
+{
+    if (!flow.busy())
+        fileSystem.logout();
+}
+
+void ScriptController::listReady(const QStringList &names)
+{
+    window->setProgress(0, 1);
+    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Green), QString());
+    if (selectScriptForm)
+        selectScriptForm->setScriptList(names);
+    else
+        fileSystem.logout();
+}
+
+void ScriptController::releaseList()
+{
+    window->setProgress(0, 1);
+    if (selectScriptForm)
+        selectScriptForm->restoreList();
+    else
+        fileSystem.logout();
+}
+
+// The dialog stays usable: the user may try again or close it.
+void ScriptController::chainFailed(const QString &title, const QString &text)
+{
+    window->setCurProgressValue(0);
+    Prompt::critical(window, title, text);
+    releaseList();
+    window->setGlobalState(DEV_READY);
+}
+
+// The link takes one request at a time: nothing starts while a chain runs.
+bool ScriptController::refusedWhileBusy()
+{
+    if (!flow.busy())
+        return false;
+    Prompt::warning(window, tr("Скрипты терминала"), tr("Предыдущая операция со скриптом ещё не закончена"));
+    return true;
+}
+
+void ScriptController::uploadScript(const QStringList &names)
+{
+    const QString lastFolder = settingValue(QStringLiteral("App"), QStringLiteral("AmxDirPath")).toString();
+    const QString path = window->getOpenFileDlg(selectScriptForm, tr("Выбор файла скрипта"),
+                                                QDir(lastFolder).exists() ? lastFolder : QString(), QString(),
+                                                QStringLiteral("AMX Files (*.amx)"));
+    if (path.isEmpty()) {
+        releaseList();
+        window->setGlobalState(DEV_READY);
+        return;
+    }
+    const ScriptPageRules::Upload kind = ScriptPageRules::uploadKind(path, names);
+    if (kind == ScriptPageRules::Upload::NameTooLong) {
+        Prompt::warning(window, tr("Предупреждение"), tr("Имя файла не должно превышить 8+3 символа"));
+        releaseList();
+        window->setGlobalState(DEV_READY);
+        return;
+    }
+    const QString name = ScriptPageRules::trackerName(path);
+    qDebug().noquote() << "Upload script name: " + name;
+    writeSetting(QStringLiteral("App"), QStringLiteral("AmxDirPath"), QFileInfo(path).absolutePath());
+    if (kind == ScriptPageRules::Upload::Overwrite
+        && Prompt::question(window, tr("Загрузка скрипта"),
+                            tr("Скрипт с именем ") + name + tr(" уже существует, перезаписать?"))
+               != Prompt::Yes) {
+        releaseList();
+        window->setGlobalState(DEV_READY);
+        return;
+    }
+    if (!window->waitEndReadStatus()) {
+        releaseList(); // the state line says the tracker is busy
+        return;
+    }
+    flow.uploadFromPage(path, kind == ScriptPageRules::Upload::Overwrite);
+}
+
+void ScriptController::removeScript(const QString &name)
+{
+    if (Prompt::question(window, tr("Удаление скрипта"), tr("Удалить скрипт ") + name + tr(" ?")) != Prompt::Yes
+        || !window->waitEndReadStatus()) {
+        if (selectScriptForm)
+            selectScriptForm->restoreList();
+        return;
+    }
+    flow.requestRemoval(name);
+}
+
+// ---- The chosen script and its state ----
+
+void ScriptController::setCurrentScriptName(const QString &scriptName)
+{
+    flow.chooseScript(scriptName);
+}
+
+void ScriptController::showScriptChosen(const QString &name)
+{
+    ui->scriptNameLabel->setText(name);
+    ui->scriptAutoRunCheckBox->setChecked(false);
+    emit autorunPathChanged(flow.directory() + name);
+}
+
 void ScriptController::clearStatus()
 {
-    currentName.clear();
-    listMode = NoListing;
-    listRequested = false;
     ui->scriptNameLabel->clear();
     ui->scriptStateLabel->clear();
     ui->scriptAutoRunCheckBox->setChecked(false);
     ui->scriptAutoRunCheckBox->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
 }
 
-void ScriptController::onRunning(DevStates state)
+void ScriptController::updateScriptState(const QString &state, const QString &scriptPath)
 {
-    runAfterUpload = false;
-    if (state != DEV_SCRIPT_RUNNING)
-        return;
-    ui->scriptStateLabel->setText(tr("Выполняется"));
-    ui->runStopScriptPushButton->setText(tr("Остановить"));
-    running = true;
+    Q_UNUSED(scriptPath) // the page shows the script chosen on it
+    const ScriptPageRules::StateView view =
+        ScriptPageRules::stateView(state, [this](const QString &code) { return catalogue->getErrStateName(code); });
+    ui->scriptStateLabel->setText(view.stateText);
+    ui->runStopScriptPushButton->setText(view.buttonText);
+    ui->scriptErrStateLabel->setText(view.errorText);
+    if (view.clearValues) {
+        for (QLabel *label : qAsConst(valueLabels))
+            label->clear();
+    }
+    flow.stateReceived(view.running);
 }
 
-// A script stopped for an upload: the list is read again instead of going ready.
-bool ScriptController::onStopped(DevStates)
+void ScriptController::showStopped()
 {
     ui->scriptStateLabel->setText(tr("Остановлен"));
     ui->runStopScriptPushButton->setText(tr("Запустить"));
-    running = false;
-    if (!runAfterUpload && !uploadForConfig)
-        return false;
-    emit listNeeded();
-    return true;
 }
 
-// The state stays "script written" until the next request's answer.
+// ---- Start and stop ----
+
+void ScriptController::runOrStop()
+{
+    if (!flow.running() && flow.currentScript().isEmpty()) {
+        Prompt::warning(window, tr("Запуск скрипта"), tr("Не выбран скрипт для запуска!"));
+        return;
+    }
+    if (!refusedWhileBusy() && window->waitEndReadStatus())
+        flow.startOrStop();
+}
+
+void ScriptController::stopPawnScript()
+{
+    if (flow.running() && !refusedWhileBusy() && window->waitEndReadStatus())
+        flow.stopIfRunning();
+}
+
+void ScriptController::onRunning(DevStates state)
+{
+    if (state != DEV_SCRIPT_RUNNING) {
+        flow.startRefused(); // the state's own box tells the user
+        return;
+    }
+    flow.started();
+    ui->scriptStateLabel->setText(tr("Выполняется"));
+    ui->runStopScriptPushButton->setText(tr("Остановить"));
+}
+
+// A script stopped for an upload: the chain goes on instead of going ready.
+bool ScriptController::onStopped(DevStates)
+{
+    showStopped();
+    flow.stopped();
+    return flow.busy();
+}
+
+// ---- The editor's build and run ----
+
+void ScriptController::runPawnEditor()
+{
+    if (pawnEditorForm) {
+        if (pawnEditorForm->isMinimized())
+            pawnEditorForm->showNormal();
+        pawnEditorForm->raise();
+        pawnEditorForm->activateWindow();
+        return;
+    }
+    pawnEditorForm = new PawnEditorForm;
+    connect(pawnEditorForm, &PawnEditorForm::runPawnScript, this, &ScriptController::runPawnScript);
+    connect(pawnEditorForm, &PawnEditorForm::stopPawnScript, this, &ScriptController::stopPawnScript);
+    pawnEditorForm->setTargetDev(modelSetup.model().devType);
+    pawnEditorForm->show();
+}
+
+void ScriptController::runPawnScript(const QString &scriptPath, const QString &runArgs)
+{
+    if (window->state() == DEV_DISCONNECTED) {
+        Prompt::warning(window, tr("Запуск скрипта"), tr("Терминал не подключен"));
+        return;
+    }
+    if (refusedWhileBusy())
+        return;
+    ui->scriptAutoRunCheckBox->setChecked(false);
+    ui->scriptArgLineEdit->setText(runArgs);
+    if (window->waitEndReadStatus())
+        flow.runBuiltScript(scriptPath);
+}
+
+void ScriptController::placeConfigurationScript(const QString &pcPath)
+{
+    if (!refusedWhileBusy())
+        flow.placeConfigurationScript(pcPath);
+}
+
+// ---- Uploads ----
+
+// The state stays "script written" while the chain goes on.
 bool ScriptController::onUploaded(DevStates)
 {
     fileSystem.resetBrowsePaths();
-    if (uploadForConfig) {
-        uploadForConfig = false;
-        emit scriptFromCfgWriteOk();
-    } else if (runAfterUpload) {
-        emit runNeeded(QFileInfo(filePath).fileName());
-    } else {
-        emit listNeeded();
-    }
-    return true;
+    return flow.uploadFinished();
 }
 
-bool ScriptController::continueAfterLogin()
+bool ScriptController::onUploadFailed(DevStates)
 {
-    if (!listRequested || (listMode != RemoveScript && listMode != ListScripts))
-        return false;
-    if (listMode == RemoveScript)
-        emit removeFile(directory, removedName);
-    else
-        emit getScriptsList(directory);
-    return true;
-}
-
-bool ScriptController::scriptRemoved()
-{
-    if (!listRequested)
-        return false;
-    if (removedName == currentName)
-        clearStatus();
-    removedName.clear();
-    emit listNeeded();
-    return true;
+    return flow.uploadFailed();
 }

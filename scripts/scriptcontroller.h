@@ -3,61 +3,99 @@
 #include "shell/featurecontroller.h"
 
 #include "link/devstates.h"
+#include "scripts/pawneditorform.h"
+#include "scripts/scriptflow.h"
+#include "scripts/selectscriptform.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class FsRequestRouter;
+class ModelSetupController;
+class QLabel;
 
-// The tracker's on-board scripts on the script page: the script list, the
-// current script and its state, uploads (also of the script a configuration
-// names), running and stopping, and the script editor window.
+// The tracker's on-board scripts on the script page: the script list dialog
+// (choose, upload, delete), the chosen script and its state, starting and
+// stopping it, and the script editor window, whose built scripts go up to the
+// tracker and run at once. It also places the script a configuration write
+// carries. The chains themselves are ScriptFlow's; this controller asks the
+// user, talks to the link and shows what happened.
 class ScriptController : public FeatureController
 {
     Q_OBJECT
 
 public:
-    ScriptController(const WindowContext &context, FsRequestRouter &fileSystem);
+    ScriptController(const WindowContext &context, FsRequestRouter &fileSystem, ModelSetupController &modelSetup);
+    ~ScriptController() override;
 
     void wire() override;
     void reset() override;
 
-    bool isRunning() const { return running; }
+    bool isRunning() const { return flow.running(); }
+    // The chosen script's file name (empty: none) and the tracker folder of the scripts.
+    QString currentScript() const { return flow.currentScript(); }
+    QString scriptDirectory() const { return flow.directory(); }
+    PawnEditorForm *editor() const { return pawnEditorForm; }
+    SelectScriptForm *scriptDialog() const { return selectScriptForm; }
+
+public slots:
+    // The script page's buttons.
+    void openScriptDialog();
+    void runOrStop();
+    void runPawnEditor();
+
+    void getScriptList();
+    void setCurrentScriptName(const QString &scriptName);
+    void updateScriptState(const QString &state, const QString &scriptPath);
+
+    // The script editor's built script: uploaded, then started with these arguments.
+    void runPawnScript(const QString &scriptPath, const QString &runArgs);
+    void stopPawnScript();
+
+    // The configuration writer's script: uploaded into the script folder,
+    // then scriptFromCfgWriteOk().
+    void placeConfigurationScript(const QString &pcPath);
 
 signals:
     // Requests to the link.
     void getScriptsList(QString folder);
     void removeFile(QString path, QString name);
+    void overwriteDevFile(QString folder, QString pcPath);
+    void writeNewDevFile(QString folder, QString pcPath);
+    void runScript(QString scriptPath, QString scriptArgs);
+    void stopScript();
+
     // The script named in the configuration has been uploaded.
     void scriptFromCfgWriteOk();
-
-    // The tracker's script list is to be read.
-    void listNeeded();
-    // This uploaded script is to become the current one and run.
-    void runNeeded(QString name);
-    // True when the script editor keeps the window open.
-    bool editorCloseRefused();
+    // The configuration's group script_autorun takes this tracker path.
+    void autorunPathChanged(QString path);
 
 private:
+    void connectFlow();
+    void uploadScript(const QStringList &names);
+    void removeScript(const QString &name);
+    void closeScriptForm();
+    void showScriptChosen(const QString &name);
     void clearStatus();
+    void showStopped();
+    void chainFailed(const QString &title, const QString &text);
+    void listReady(const QStringList &names);
+    // Gives the dialog its list back, or ends the file-system session when no
+    // dialog is left to use it.
+    void releaseList();
+    bool refusedWhileBusy();
+
     void onRunning(DevStates state);
     bool onStopped(DevStates state);
     bool onUploaded(DevStates state);
-    bool continueAfterLogin();
-    bool scriptRemoved();
-
-    // What the pending script list request does after the file-system login.
-    enum ListMode { NoListing = 0, RemoveScript = 3, ListScripts = 4 };
+    bool onUploadFailed(DevStates state);
 
     FsRequestRouter &fileSystem;
-    bool running = false;
-    bool runAfterUpload = false;
-    // A script that a configuration write names is being uploaded.
-    bool uploadForConfig = false;
-    bool listRequested = false;
-    int listMode = NoListing;
-    QString currentName;
-    QString removedName;
-    QString filePath;
-    // The tracker folder of the scripts.
-    QString directory;
+    ModelSetupController &modelSetup;
+    ScriptFlow flow;
+    QPointer<SelectScriptForm> selectScriptForm;
+    QPointer<PawnEditorForm> pawnEditorForm;
+    QList<QLabel *> valueLabels; // amx0ValLabel .. amx31ValLabel
 };

@@ -1,5 +1,6 @@
 #include "scripts/scriptflow.h"
 
+#include "commands/fsparse.h"
 #include "scripts/scriptpagerules.h"
 
 ScriptFlow::ScriptFlow(const QString &scriptDirectory, QObject *parent)
@@ -22,6 +23,20 @@ void ScriptFlow::requestRemoval(const QString &name)
 
 void ScriptFlow::uploadFromPage(const QString &pcPath, bool overwrite)
 {
+    startUpload(pcPath, overwrite);
+}
+
+// The link sends no file command whose name holds a separator: such an
+// upload would never end.
+void ScriptFlow::startUpload(const QString &pcPath, bool overwrite)
+{
+    const QString name = ScriptPageRules::trackerName(pcPath);
+    if (!FsParse::safePath(name)) {
+        endChains();
+        emit failed(tr("Загрузка скрипта"),
+                    tr("Имя скрипта %1 содержит недопустимый символ (\",\", \";\" или \"|\")").arg(name));
+        return;
+    }
     waiting = Waiting::Upload;
     emit uploadRequested(scriptDirectory, pcPath, overwrite);
 }
@@ -72,15 +87,31 @@ void ScriptFlow::stopIfRunning()
         emit stopRequested();
 }
 
-void ScriptFlow::loginSucceeded()
+void ScriptFlow::abandon()
+{
+    endChains();
+}
+
+void ScriptFlow::reset()
+{
+    endChains();
+    currentScriptName.clear();
+    scriptRunning = false;
+}
+
+bool ScriptFlow::loginSucceeded()
 {
     if (waiting == Waiting::LoginForList) {
         waiting = Waiting::List;
         emit listRequested(scriptDirectory);
-    } else if (waiting == Waiting::LoginForRemoval) {
+        return true;
+    }
+    if (waiting == Waiting::LoginForRemoval) {
         waiting = Waiting::Removal;
         emit removalRequested(scriptDirectory, removedScriptName);
+        return true;
     }
+    return false;
 }
 
 void ScriptFlow::loginRefused()
@@ -98,9 +129,7 @@ void ScriptFlow::listReceived(const QStringList &entries)
     waiting = Waiting::Nothing;
     const QStringList names = ScriptPageRules::scriptNames(entries);
     if (runScriptAfterUpload || scriptFromCfgPending) {
-        waiting = Waiting::Upload;
-        const bool overwrite = ScriptPageRules::listed(names, ScriptPageRules::trackerName(scriptFilePath));
-        emit uploadRequested(scriptDirectory, scriptFilePath, overwrite);
+        startUpload(scriptFilePath, ScriptPageRules::listed(names, ScriptPageRules::trackerName(scriptFilePath)));
         return;
     }
     // Listing the scripts always stops a running one.
@@ -109,10 +138,10 @@ void ScriptFlow::listReceived(const QStringList &entries)
     emit listReady(names);
 }
 
-void ScriptFlow::uploadFinished()
+bool ScriptFlow::uploadFinished()
 {
     if (waiting != Waiting::Upload)
-        return;
+        return false;
     waiting = Waiting::Nothing;
     if (scriptFromCfgPending) {
         scriptFromCfgPending = false;
@@ -123,20 +152,22 @@ void ScriptFlow::uploadFinished()
     } else {
         requestList();
     }
+    return true;
 }
 
-void ScriptFlow::uploadFailed()
+bool ScriptFlow::uploadFailed()
 {
     if (waiting != Waiting::Upload)
-        return;
+        return false;
     endChains();
     emit failed(tr("Загрузка скрипта"), tr("Не удалось загрузить скрипт в терминал"));
+    return true;
 }
 
-void ScriptFlow::removed()
+bool ScriptFlow::removed()
 {
     if (waiting != Waiting::Removal)
-        return;
+        return false;
     waiting = Waiting::Nothing;
     if (removedScriptName == currentScriptName) {
         currentScriptName.clear();
@@ -144,6 +175,7 @@ void ScriptFlow::removed()
     }
     removedScriptName.clear();
     requestList();
+    return true;
 }
 
 void ScriptFlow::removalFailed()
@@ -164,7 +196,6 @@ void ScriptFlow::started()
 void ScriptFlow::startRefused()
 {
     runScriptAfterUpload = false;
-    emit failed(tr("Запуск скрипта"), tr("Ошибка запуска скрипта"));
 }
 
 void ScriptFlow::stopped()

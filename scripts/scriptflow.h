@@ -20,8 +20,11 @@ public:
     QString directory() const { return scriptDirectory; }
     QString currentScript() const { return currentScriptName; }
     bool running() const { return scriptRunning; }
-    // A request of this page waits for the file-system login or an answer.
-    bool busy() const { return waiting != Waiting::Nothing; }
+    // A chain of this page runs: a request waits for the file-system login
+    // or an answer, or a script is still to be uploaded or started.
+    bool busy() const { return waiting != Waiting::Nothing || runScriptAfterUpload || scriptFromCfgPending; }
+    // An upload of this page runs (its end or its failure is ours).
+    bool uploading() const { return waiting == Waiting::Upload; }
 
     // Started by the page, the editor or the configuration writer.
     void requestList();
@@ -34,16 +37,22 @@ public:
     // script (false when none is chosen: nothing is sent).
     bool startOrStop();
     void stopIfRunning();
+    // Ends every chain without a word (the login could not even be asked for).
+    void abandon();
+    // A new tracker, or none: nothing chosen, nothing running, nothing waits.
+    void reset();
 
-    // The tracker's answers.
-    void loginSucceeded();
+    // The tracker's answers. Those that return a bool are true when the flow
+    // waited for them; the others change nothing when it did not.
+    bool loginSucceeded();
     void loginRefused();
     void listReceived(const QStringList &entries);
-    void uploadFinished();
-    void uploadFailed();
-    void removed();
+    bool uploadFinished();
+    bool uploadFailed();
+    bool removed();
     void removalFailed();
     void started();
+    // The window's state display tells the user; the chain ends.
     void startRefused();
     void stopped();
     void stateReceived(bool running);
@@ -67,6 +76,7 @@ signals:
 private:
     enum class Waiting { Nothing, LoginForList, LoginForRemoval, List, Removal, Upload };
 
+    void startUpload(const QString &pcPath, bool overwrite);
     void setRunning(bool on);
     void endChains();
 

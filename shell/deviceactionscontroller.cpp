@@ -1,6 +1,7 @@
 #include "shell/deviceactionscontroller.h"
 
 #include "config/configcontroller.h"
+#include "core/clock.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
@@ -8,6 +9,7 @@
 #include "shell/deviceactionrules.h"
 #include "shell/mainwindow.h"
 #include "shell/pageenums.h"
+#include "shell/usbdiscoverycontroller.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -23,10 +25,11 @@ constexpr int RestartWaitMs = 5000;
 } // namespace
 
 DeviceActionsController::DeviceActionsController(const WindowContext &context, StatusPollController &statusPoll,
-                                                 ConfigController &config)
+                                                 ConfigController &config, UsbDiscoveryController &usbDiscovery)
     : FeatureController(context, QStringLiteral("deviceActions")),
       statusPoll(statusPoll),
       config(config),
+      usbDiscovery(usbDiscovery),
       rebootTimer(new QTimer(this))
 {
     rebootTimer->setObjectName(QStringLiteral("rebootTimer"));
@@ -71,7 +74,7 @@ void DeviceActionsController::wire()
 
 void DeviceActionsController::waitForRestart()
 {
-    rebootTimer->start(RestartWaitMs);
+    Clock::start(rebootTimer, RestartWaitMs);
 }
 
 void DeviceActionsController::stopWaitingForRestart()
@@ -108,6 +111,9 @@ void DeviceActionsController::rebootComplite()
     window->setDeviceBusy(false);
     rebootTimer->stop();
     ui->refreshButton->setEnabled(true);
+    // A tracker that restarts without leaving the port list sends no device
+    // change: only a search finds it again (and reopens its port).
+    usbDiscovery.searchNow();
 }
 
 void DeviceActionsController::rebootDevice()

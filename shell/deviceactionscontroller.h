@@ -12,6 +12,7 @@ class QAbstractSlider;
 class QCheckBox;
 class QTimer;
 class StatusPollController;
+class UsbDiscoveryController;
 
 // The device control actions of the title strip and the pages: restart (with
 // the wait for the tracker to come back), memory erase, the extra packet,
@@ -23,10 +24,11 @@ class DeviceActionsController : public FeatureController
 
 public:
     DeviceActionsController(const WindowContext &context, StatusPollController &statusPoll,
-                            ConfigController &config);
+                            ConfigController &config, UsbDiscoveryController &usbDiscovery);
     void wire() override;
 
-    // The tracker restarts: the wait for it to come back begins (5 s).
+    // The tracker restarts: the wait for it to come back begins (5 s); at its
+    // end the trackers are searched again.
     void waitForRestart();
     void stopWaitingForRestart();
     bool isWaitingForRestart() const;
@@ -60,6 +62,7 @@ private:
 
     StatusPollController &statusPoll;
     ConfigController &config;
+    UsbDiscoveryController &usbDiscovery;
     QTimer *rebootTimer = nullptr;
     QPointer<ReloadForm> reloadForm;
     QPointer<EraseForm> eraseForm;

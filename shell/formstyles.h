@@ -12,6 +12,8 @@ constexpr char cellChanged[] = "background-color: rgba(255, 84, 0, 128); border:
 constexpr char cellNormal[] = "background-color: rgb(255, 255, 255); border: none;";
 constexpr char checkBoxChecked[] =
     "QCheckBox::indicator:checked{ image: url(:/pict/svg/chekbox_light_check_edit.svg); }";
+constexpr char checkBoxCheckedNormal[] =
+    "QCheckBox::indicator:checked{ image: url(:/pict/svg/chekbox_light_check.svg); }";
 constexpr char checkBoxUncheckedCheck[] =
     "QCheckBox::indicator:unchecked{ image: url(:/pict/svg/chekbox_light_check.svg); }";
 constexpr char checkBoxUncheckedEdit[] =

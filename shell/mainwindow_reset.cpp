@@ -147,7 +147,9 @@ const ResetEntry kResetTable[] = {
     {"flsAveragingLineEdit", Disable},
 
     // Groups and controls that the model set-up enables again.
-    {"trackQualityGroupBox", Disable}, {"simModeGroupBox", Disable}, {"tangentaGroupBox", Disable},
+    // The track quality box stays enabled: nothing would enable it again, and
+    // its period and quality fields are set up one by one.
+    {"simModeGroupBox", Disable}, {"tangentaGroupBox", Disable},
     {"callsGroupBox", Disable}, {"whiteTelsGroupBox", Disable}, {"dialTelsGroupBox", Disable},
     {"onLineGroupBox", Disable}, {"hdopGroupBox", Disable}, {"backUpStaticPowerGroup", Disable},
     {"backUpVoltagePowerGroup", Disable}, {"serverBox_2", Disable}, {"canLogGroupBox", Disable},

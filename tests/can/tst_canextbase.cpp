@@ -172,6 +172,14 @@ private slots:
         choose(rig, 20);
         maskBox(rig.table(), QStringLiteral("Flags0"))->setChecked(true);
         rig.tracker.received.clear();
+        // The tracker restarts after the write and the copies go with the
+        // link: what the load confirmed is looked at as the write starts.
+        QString runningAtWrite;
+        bool uploadsAgain = true;
+        QObject::connect(rig.config(), &ConfigController::startWriteConfiguration, rig.page(), [&] {
+            runningAtWrite = rig.config()->getCurConfigParam("ext_can_base_config", "config_id");
+            uploadsAgain = rig.page()->uploadBeforeWrite();
+        });
         rig.config()->writeChanges();
         QTRY_VERIFY(rig.tracker.received.contains(QStringLiteral("RELOAD")));
         const QStringList received = rig.tracker.received;
@@ -184,14 +192,11 @@ private slots:
         QVERIFY(received.indexOf(QStringLiteral("RELOAD")) > load); // the write itself
         const QString blob = run(QStringLiteral("sqlite3"), {DB_Worker::canBaseDbPath(), "SELECT hex(prog) FROM Progs WHERE ID = 20"});
         QCOMPARE(rig.tracker.file(QStringLiteral("/eeprom/cbprog.bin")).toHex().toUpper(), blob.toLatin1());
-        QCOMPARE(rig.config()->getCurConfigParam("ext_can_base_config", "config_id"), QStringLiteral("20"));
+        QCOMPARE(runningAtWrite, QStringLiteral("20"));
         QVERIFY(!rig.page()->isUploading());
         QVERIFY(!rig.link->canBaseUploadActive);
-
         // The tracker runs it now: another write uploads nothing.
-        QSignalSpy uploads(rig.page(), &ExtCanBaseController::endUploadExtCanBaseProg);
-        rig.page()->uploadBeforeWrite();
-        QCOMPARE(uploads.size(), 0);
+        QVERIFY(!uploadsAgain);
     }
 
     // A refused load or a tracker that falls silent ends the upload: the
@@ -200,18 +205,21 @@ private slots:
     {
         QTest::addColumn<QString>("silentAt");
         QTest::addColumn<QString>("box");
-        QTest::newRow("load refused") << QString() << "Ошибка программы базы CAN";
-        // The link gives the tracker up, the upload ends with it.
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("load refused") << QString() << "Ошибка программы базы CAN" << true;
+        // The link gives the tracker up, the upload ends with it and the
+        // write, which has nobody to go to, is abandoned.
         QTest::newRow("silent mid-transfer") << "MkFile /eeprom/cbprog.bin,-rw-rw-rw-,0"
-                                             << "Связь с терминалом потеряна";
+                                             << "Связь с терминалом потеряна" << false;
         // The upload's own bound ends it before the link gives up.
-        QTest::newRow("login unanswered") << "*" << "Терминал не принял вход в файловую систему";
+        QTest::newRow("login unanswered") << "*" << "Терминал не принял вход в файловую систему" << true;
     }
 
     void failedUploadLetsTheWriteGoOn()
     {
         QFETCH(QString, silentAt);
         QFETCH(QString, box);
+        QFETCH(bool, writes);
         Clock::setScale(0.01);
         ExtRig rig;
         if (silentAt.isEmpty())
@@ -221,21 +229,23 @@ private slots:
         choose(rig, 20);
         maskBox(rig.table(), QStringLiteral("Flags0"))->setChecked(true);
         rig.tracker.received.clear();
-        QSignalSpy write(rig.config(), &ConfigController::startWriteConfiguration);
+        // What the tracker runs as the write starts: still not the chosen
+        // programme, so the next write tries again.
+        int written = 0;
+        QString runningAtWrite;
+        QObject::connect(rig.config(), &ConfigController::startWriteConfiguration, rig.page(), [&] {
+            ++written;
+            runningAtWrite = rig.config()->getCurConfigParam("ext_can_base_config", "config_id");
+        });
         if (silentAt == QLatin1String("*"))
             rig.usb->dropAnswers = 1000;
         rig.config()->writeChanges();
-        QTRY_COMPARE_WITH_TIMEOUT(write.size(), 1, 10000);
-        QVERIFY(rig.texts().contains(box));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.texts().contains(box), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(written, writes ? 1 : 0, 10000);
         QVERIFY(!rig.page()->isUploading());
         QVERIFY(!rig.link->canBaseUploadActive);
-        QVERIFY(rig.config()->getCurConfigParam("ext_can_base_config", "config_id") != QLatin1String("20"));
-        if (silentAt.isEmpty()) {
-            // The tracker still runs another programme: the next write tries again.
-            rig.tracker.received.clear();
-            rig.page()->uploadBeforeWrite();
-            QVERIFY(rig.tracker.received.contains(QStringLiteral("EXBASELOAD")));
-        }
+        if (writes)
+            QCOMPARE(runningAtWrite, QStringLiteral("0"));
     }
 
     void applyWithoutAProgramme()

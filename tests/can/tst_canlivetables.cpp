@@ -49,33 +49,6 @@ void selectNumber(QComboBox *box, int number)
     QFAIL("no such entry");
 }
 
-// The next file dialog answers with `path` (empty: cancel); `proposed`
-// receives the name it offered.
-void answerFileDialog(const QString &path, QString *proposed = nullptr)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, proposed] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QFileDialog *>(widget);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            timer->stop();
-            timer->deleteLater();
-            if (proposed && !dialog->selectedFiles().isEmpty())
-                *proposed = QFileInfo(dialog->selectedFiles().constFirst()).fileName();
-            if (path.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->selectFile(path);
-                QMetaObject::invokeMethod(dialog, &QDialog::accept);
-            }
-            return;
-        }
-    });
-    timer->start();
-}
-
 QLineEdit *cell(CanWindowRig &rig, const QString &name)
 {
     auto *edit = rig.child<QLineEdit>(name);

@@ -24,28 +24,6 @@ const QString startLine = QStringLiteral("SYSLOG LEVEL=ALL,F|SYSLOG LEVEL=CAN,D|
 const QString errorText =
     QStringLiteral("Ошибка чтения данных с CAN шины. Проверьте настройки CAN на странице \"Интерфейсы\"");
 
-// The next file dialog answers with `path`; `proposed` receives the name it offered.
-void answerFileDialog(const QString &path, QString *proposed = nullptr)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, proposed] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QFileDialog *>(widget);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            timer->stop();
-            timer->deleteLater();
-            if (proposed && !dialog->selectedFiles().isEmpty())
-                *proposed = QFileInfo(dialog->selectedFiles().constFirst()).fileName();
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, &QDialog::accept);
-            return;
-        }
-    });
-    timer->start();
-}
-
 // Whether the file begins and ends as a finished capture does, read by Python.
 bool framedAsCapture(const QString &path)
 {

@@ -96,6 +96,7 @@ private slots:
     void sliderTooltips_data();
     void sliderTooltips();
 
+    void restartOfASimulatedTracker_data();
     void restartOfASimulatedTracker();
 };
 
@@ -210,12 +211,14 @@ void TestDeviceActionsWindow::restartDialog()
     QTRY_VERIFY(rig.actions->restartTimer()->isActive());
     QVERIFY(!rig.ui->refreshButton->isEnabled());
 
-    // The wait ends: the window is free again.
+    // The wait ends: the window is free again and looks for the tracker.
+    QSignalSpy search(rig.window.controller<UsbDiscoveryController>(), &UsbDiscoveryController::enumerateDevices);
     rig.window.setDeviceBusy(true);
     rig.actions->restartTimer()->start(1);
     QTRY_VERIFY(!rig.window.isDeviceBusy());
     QVERIFY(rig.ui->refreshButton->isEnabled());
     QVERIFY(!rig.actions->restartTimer()->isActive());
+    QCOMPARE(search.size(), 1);
 }
 
 void TestDeviceActionsWindow::outputs()
@@ -335,8 +338,18 @@ void TestDeviceActionsWindow::sliderTooltips()
     QToolTip::hideText();
 }
 
+void TestDeviceActionsWindow::restartOfASimulatedTracker_data()
+{
+    QTest::addColumn<bool>("replug");
+    // On USB a restarting tracker leaves the port list and comes back; one
+    // whose port stays listed is found by the search at the wait's end.
+    QTest::newRow("leaves USB and comes back") << true;
+    QTest::newRow("port stays listed") << false;
+}
+
 void TestDeviceActionsWindow::restartOfASimulatedTracker()
 {
+    QFETCH(bool, replug);
     QTemporaryDir dir;
     PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"));
     QVERIFY(tracker.plug());
@@ -361,10 +374,12 @@ void TestDeviceActionsWindow::restartOfASimulatedTracker()
     QCOMPARE(answers.at(answered(CMD_RELOAD_EXEC)).at(1).toString(), QStringLiteral("Reloading..."));
     QVERIFY(window.controller<DeviceActionsController>()->isWaitingForRestart());
 
-    // The tracker restarts: it leaves USB and comes back, and is read again.
+    // The tracker restarts and is read again.
     const int before = answers.size();
-    tracker.unplug();
-    QVERIFY(tracker.plug());
+    if (replug) {
+        tracker.unplug();
+        QVERIFY(tracker.plug());
+    }
     QTRY_VERIFY_WITH_TIMEOUT(answered(CMD_WHO_READ, before) >= 0, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
     qunsetenv("ORVIK7XX_EXTRA_PORTS");

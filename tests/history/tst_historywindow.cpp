@@ -283,9 +283,12 @@ void TestHistoryWindow::searchByDayAndTheTableWindow()
     prompts->asked.clear();
 }
 
-// What the other pages show of a tracker that passes every check.
+// What the other pages show of a tracker that passes every check, as a read
+// would show it: not as edits (the report refuses unsaved changes).
 void TestHistoryWindow::fillThePages()
 {
+    ConfigController *config = window->controller<ConfigController>();
+    config->setTracking(false);
     ui()->date_lbl->setText(QStringLiteral("17.12.26"));
     ui()->time_lbl->setText(QStringLiteral("12:00:00"));
     ui()->lat_lbl->setText(QStringLiteral("55.751244"));
@@ -302,6 +305,7 @@ void TestHistoryWindow::fillThePages()
     ui()->roamingSim0Check->setChecked(true);
     ui()->roamingSim1Check->setChecked(true);
     ui()->userDrcIdLineEdit->setText(QStringLiteral("3"));
+    config->setTracking(true);
 }
 
 void TestHistoryWindow::systemInformationAndItsReport()

@@ -23,6 +23,7 @@
 #include "monitor/statuspollcontroller.h"
 #include "shell/formstyles.h"
 #include "shell/mainwindow.h"
+#include "shell/trackersceneview.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
@@ -68,6 +69,7 @@ struct PagesRig
         sensors = window.controller<BleSensorsController>();
         beacons = window.controller<BeaconsController>();
         config = window.controller<ConfigController>();
+        config->setTracking(true); // as after a read
     }
 
     QStringList wire() const
@@ -545,7 +547,16 @@ void TestMonitorPages::mountingVerdict()
     const QString model[6] = {"2.5.14", "CAN BLE", "710", "Orvik710", "", ""};
     rig.window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(model));
 
-    // Without the 3D view: the values, no verdict.
+    // The window's 3D model turns the way the tracker is mounted.
+    if (Qt3DCore::QTransform *scene = rig.window.trackerScene()->transform()) {
+        emit rig.link->updateAccValues({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1000")});
+        QCOMPARE(qRound(scene->rotationX()), 180);
+        QCOMPARE(rig.ui->textPosLabel->text(), QStringLiteral("Хорошее положение терминала"));
+        rig.ui->textPosLabel->clear();
+    }
+
+    // Without the 3D view (as with -no3d): the values, no verdict.
+    mounting->setTerminalTransform(nullptr);
     emit rig.link->updateAccValues({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1000")});
     QCOMPARE(rig.ui->accXYZ->text(), QStringLiteral("0, 0, 1000"));
     QVERIFY(rig.ui->textPosLabel->text().isEmpty());

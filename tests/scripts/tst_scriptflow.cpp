@@ -61,6 +61,7 @@ private slots:
     void refusalsEndTheChain();
     void startNeedsAChosenScript();
     void lateAnswersChangeNothing();
+    void resetForgetsTheTracker();
 };
 
 void TestScriptFlow::listingStopsARunningScript()
@@ -84,7 +85,9 @@ void TestScriptFlow::editorRunUploadsAndStarts()
     QCOMPARE(r.after([&] { flow.listReceived({"alarm.amx"}); }),
              L{"upload /eeprom/ /pc/my scripts/ALARM.amx overwrite"});
     QCOMPARE(r.after([&] { flow.uploadFinished(); }), L({"chosen ALARM.amx", "run /eeprom/ALARM.amx"}));
+    QVERIFY(flow.busy()); // until the start is answered
     QCOMPARE(r.after([&] { flow.started(); }), L{"running"});
+    QVERIFY(!flow.busy());
     // The chain is over: a stop answer reads no list.
     QCOMPARE(r.after([&] { flow.stopped(); }), L{"stopped"});
 }
@@ -95,6 +98,7 @@ void TestScriptFlow::editorRunStopsTheRunningScriptFirst()
     Recorder r(flow);
     flow.stateReceived(true);
     QCOMPARE(r.after([&] { flow.runBuiltScript("/pc/new.amx"); }), L{"stop"});
+    QVERIFY(flow.busy()); // the stop is out: nothing else may start
     QCOMPARE(r.after([&] { flow.stopped(); }), L({"stopped", "login"}));
     flow.loginSucceeded();
     QCOMPARE(r.after([&] { flow.listReceived({}); }), L{"upload /flash/ /pc/new.amx new"});
@@ -151,10 +155,28 @@ void TestScriptFlow::refusalsEndTheChain()
     QCOMPARE(r.after([&] { flow.uploadFailed(); }),
              L{"failed Загрузка скрипта: Не удалось загрузить скрипт в терминал"});
 
-    flow.chooseScript("a.amx");
-    flow.startOrStop();
-    QCOMPARE(r.after([&] { flow.startRefused(); }), L{"failed Запуск скрипта: Ошибка запуска скрипта"});
+    // A name the file commands cannot carry is never sent, from the page or the editor.
+    const QString refusedName = "failed Загрузка скрипта: Имя скрипта a,b.amx содержит недопустимый символ "
+                                "(\",\", \";\" или \"|\")";
+    QCOMPARE(r.after([&] { flow.uploadFromPage("/pc/a,b.amx", false); }), L{refusedName});
+    flow.runBuiltScript("/pc/a,b.amx");
+    flow.loginSucceeded();
+    QCOMPARE(r.after([&] { flow.listReceived({}); }), L{refusedName});
+    QVERIFY(!flow.busy());
+
+    // A refused start is told by the window's state display: the flow only ends its chain.
+    flow.runBuiltScript("/pc/a.amx");
+    flow.loginSucceeded();
+    flow.listReceived({});
+    flow.uploadFinished();
+    QCOMPARE(r.after([&] { flow.startRefused(); }), L{});
     QVERIFY(!flow.running());
+    QCOMPARE(r.after([&] { flow.stopped(); }), L{});
+
+    // No login could be asked for: the chain ends without a word.
+    flow.runBuiltScript("/pc/a.amx");
+    QCOMPARE(r.after([&] { flow.abandon(); }), L{});
+    QVERIFY(!flow.busy());
 }
 
 void TestScriptFlow::startNeedsAChosenScript()
@@ -176,15 +198,35 @@ void TestScriptFlow::lateAnswersChangeNothing()
     ScriptFlow flow("/eeprom/");
     Recorder r(flow);
     QCOMPARE(r.after([&] {
-        flow.loginSucceeded();
+        QVERIFY(!flow.loginSucceeded());
         flow.loginRefused();
         flow.listReceived({"a.amx"});
-        flow.uploadFinished();
-        flow.uploadFailed();
-        flow.removed();
+        QVERIFY(!flow.uploadFinished());
+        QVERIFY(!flow.uploadFailed());
+        QVERIFY(!flow.removed());
         flow.removalFailed();
     }),
              L{});
+    // Answers that belong to another chain's step are not taken either.
+    flow.requestRemoval("a.amx");
+    QVERIFY(!flow.uploadFinished());
+    QVERIFY(flow.loginSucceeded());
+    QVERIFY(!flow.loginSucceeded());
+    QVERIFY(flow.removed());
+}
+
+void TestScriptFlow::resetForgetsTheTracker()
+{
+    ScriptFlow flow("/eeprom/");
+    flow.chooseScript("a.amx");
+    flow.stateReceived(true);
+    flow.placeConfigurationScript("/cfg/auto.amx");
+    flow.reset();
+    QVERIFY(!flow.busy() && !flow.running());
+    QCOMPARE(flow.currentScript(), QString());
+    Recorder r(flow);
+    // The configuration's chain is gone: a later stop reads no list.
+    QCOMPARE(r.after([&] { flow.stopped(); }), L{});
 }
 
 QTEST_GUILESS_MAIN(TestScriptFlow)

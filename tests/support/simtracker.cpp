@@ -94,6 +94,8 @@ bool SimTracker::loadFixture(const QString &path, QString *error)
                 blackBox.count = value.toInt();
             } else if (directive == QLatin1String("@unsupported")) {
                 setUnsupported(name);
+            } else if (directive == QLatin1String("@readback")) {
+                readbacks.insert(name, value);
             } else if (directive == QLatin1String("@file")) {
                 putFile(name, value.toUtf8());
             } else if (directive == QLatin1String("@canlog")) {
@@ -292,7 +294,13 @@ QString SimTracker::respondSingle(const QString &line)
         return answers.value(keyword);
     if (!args.isEmpty()) {
         // A set command: the tracker echoes what it stored, and reads return it.
-        const QString echo = keyword + QLatin1Char('=') + args;
+        QString echo = keyword + QLatin1Char('=') + args;
+        if (readbacks.contains(keyword)) {
+            echo = readbacks.value(keyword);
+            const QStringList values = args.split(QLatin1Char(','));
+            for (int i = values.size() - 1; i >= 0; --i) // %10 before %1
+                echo.replace(QLatin1Char('%') + QString::number(i + 1), values.at(i));
+        }
         answers.insert(keyword, echo);
         return echo;
     }

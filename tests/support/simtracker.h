@@ -159,6 +159,8 @@ private:
     static QString parentOf(const QString &path);
 
     QMap<QString, QString> answers; // full request line or keyword -> answer
+    // Keyword -> the form of its answer after a set ("%1", "%2" ... the set's values).
+    QMap<QString, QString> readbacks;
     QSet<QString> unsupported;
     QMap<QString, QByteArray> files;
     QSet<QString> directories; // paths ending in "/"

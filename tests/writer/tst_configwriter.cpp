@@ -209,10 +209,12 @@ void TestConfigWriter::writeStops_data()
     QTest::newRow("comma inside one field")
         << "{\"sim_mode\": {\"mode\": \"1,2\", \"switch_time\": \"30\"}}" << QList<int>{} << QStringList{}
         << QStringList{"sim_mode"} << "<strong>mode</strong>";
-    QTest::newRow("after a group already written")
+    // The whole set is checked first: a later group stops the write before
+    // the earlier ones go out, so the tracker is never half written.
+    QTest::newRow("a later group, nothing sent")
         << R"({"can": {"can_mode": "1", "can_speed": "250", "can_activ": "0"},
                "device_name": {"name": "a\r\nERASE"}})"
-        << QList<int>{CMD_CANMODE_WRITE} << QStringList{"CANMODE 1,250,0"} << QStringList{"device_name"}
+        << QList<int>{CMD_CANMODE_WRITE} << QStringList{} << QStringList{"can", "device_name"}
         << "<strong>device_name</strong>";
     QTest::newRow("key without a set command")
         << "{\"mystery_output\": {\"param\": \"1\"}, " + period + "}" << QList<int>{} << QStringList{}

@@ -16,7 +16,8 @@
 // serves, and with --log-requests "REQ <line>" for every line the pseudo-
 // terminal receives; runs until it is terminated. Closing it is what unplugging the
 // tracker looks like to the program. With --log FILE, every line received is
-// written to FILE as "<ms since start> <line>" (secrets by keyword only).
+// appended to FILE as "<ms since start> <line>" (secrets by keyword only), so
+// that a tracker unplugged and plugged again keeps one log.
 
 #include "simtracker.h"
 #include "trackerserver.h"
@@ -126,7 +127,7 @@ int main(int argc, char *argv[])
     const int drop = parser.value(dropOption).toInt();
 
     QFile log(parser.value(fileLogOption));
-    if (parser.isSet(fileLogOption) && !log.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (parser.isSet(fileLogOption) && !log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         err << "trksim: cannot write " << log.fileName() << Qt::endl;
         return 2;
     }

@@ -166,6 +166,7 @@ void TcpTrackerServer::acceptConnection()
         session->latencyMs = latencyMs;
         session->log = log;
         session->dropAnswers = dropAnswers;
+        session->requestSeen = requestSeen;
         connect(socket, &QTcpSocket::readyRead, session, [socket, session] { session->feed(socket->readAll()); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }

@@ -86,6 +86,9 @@ public:
     bool listen(quint16 port, QString *error);
     quint16 port() const;
 
+    // Handed to every session: called with every request line received.
+    std::function<void(const QString &)> requestSeen;
+
 private:
     void acceptConnection();
 

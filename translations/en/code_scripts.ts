@@ -419,12 +419,8 @@
         <translation>The script %1 could not be deleted</translation>
     </message>
     <message>
-        <source>Запуск скрипта</source>
-        <translation>Starting the script</translation>
-    </message>
-    <message>
-        <source>Ошибка запуска скрипта</source>
-        <translation>The script could not be started</translation>
+        <source>Имя скрипта %1 содержит недопустимый символ (",", ";" или "|")</source>
+        <translation>The script name %1 holds a character the tracker cannot take (",", ";" or "|")</translation>
     </message>
 </context>
 <context>
@@ -486,6 +482,66 @@
     <message>
         <source>Запустить</source>
         <translation>Run</translation>
+    </message>
+    <message>
+        <source>Чтение списка скриптов...</source>
+        <translation>Reading the script list...</translation>
+    </message>
+    <message>
+        <source>Скрипты терминала</source>
+        <translation>Tracker scripts</translation>
+    </message>
+    <message>
+        <source>Предыдущая операция со скриптом ещё не закончена</source>
+        <translation>The previous script operation has not finished yet</translation>
+    </message>
+    <message>
+        <source>Выбор файла скрипта</source>
+        <translation>Choose a script file</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Имя файла не должно превышить 8+3 символа</source>
+        <translation>The file name must not exceed 8+3 characters</translation>
+    </message>
+    <message>
+        <source>Загрузка скрипта</source>
+        <translation>Script upload</translation>
+    </message>
+    <message>
+        <source>Скрипт с именем </source>
+        <translation>A script named </translation>
+    </message>
+    <message>
+        <source> уже существует, перезаписать?</source>
+        <translation> already exists. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>Удаление скрипта</source>
+        <translation>Delete script</translation>
+    </message>
+    <message>
+        <source>Удалить скрипт </source>
+        <translation>Delete script </translation>
+    </message>
+    <message>
+        <source> ?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Запуск скрипта</source>
+        <translation>Script start</translation>
+    </message>
+    <message>
+        <source>Не выбран скрипт для запуска!</source>
+        <translation>No script chosen to run!</translation>
+    </message>
+    <message>
+        <source>Терминал не подключен</source>
+        <translation>No tracker is connected</translation>
     </message>
 </context>
 </TS>

@@ -419,12 +419,8 @@
         <translation>No se pudo eliminar el script %1</translation>
     </message>
     <message>
-        <source>Запуск скрипта</source>
-        <translation>Inicio del script</translation>
-    </message>
-    <message>
-        <source>Ошибка запуска скрипта</source>
-        <translation>No se pudo iniciar el script</translation>
+        <source>Имя скрипта %1 содержит недопустимый символ (",", ";" или "|")</source>
+        <translation>El nombre del script %1 contiene un carácter no admitido (",", ";" o "|")</translation>
     </message>
 </context>
 <context>
@@ -486,6 +482,66 @@
     <message>
         <source>Запустить</source>
         <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Чтение списка скриптов...</source>
+        <translation>Leyendo la lista de scripts...</translation>
+    </message>
+    <message>
+        <source>Скрипты терминала</source>
+        <translation>Scripts del terminal</translation>
+    </message>
+    <message>
+        <source>Предыдущая операция со скриптом ещё не закончена</source>
+        <translation>La operación anterior con el script aún no ha terminado</translation>
+    </message>
+    <message>
+        <source>Выбор файла скрипта</source>
+        <translation>Elegir un archivo de script</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Имя файла не должно превышить 8+3 символа</source>
+        <translation>El nombre del archivo no debe superar 8+3 caracteres</translation>
+    </message>
+    <message>
+        <source>Загрузка скрипта</source>
+        <translation>Carga del script</translation>
+    </message>
+    <message>
+        <source>Скрипт с именем </source>
+        <translation>Ya existe un script llamado </translation>
+    </message>
+    <message>
+        <source> уже существует, перезаписать?</source>
+        <translation>. ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Удаление скрипта</source>
+        <translation>Eliminar script</translation>
+    </message>
+    <message>
+        <source>Удалить скрипт </source>
+        <translation>¿Eliminar el script </translation>
+    </message>
+    <message>
+        <source> ?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Запуск скрипта</source>
+        <translation>Inicio del script</translation>
+    </message>
+    <message>
+        <source>Не выбран скрипт для запуска!</source>
+        <translation>¡No se ha elegido ningún script para ejecutar!</translation>
+    </message>
+    <message>
+        <source>Терминал не подключен</source>
+        <translation>No hay ningún terminal conectado</translation>
     </message>
 </context>
 </TS>

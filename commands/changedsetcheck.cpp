@@ -1,0 +1,57 @@
+#include "commands/changedsetcheck.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+class ChangedSetCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(ChangedSetCheck)
+
+public:
+    static QString text(const QList<ChangedSetProblem> &problems)
+    {
+        QString items;
+        for (const ChangedSetProblem &problem : problems) {
+            const QString group = problem.group.toHtmlEscaped();
+            if (problem.reason == ChangedSetProblem::Reason::NoSetCommand)
+                items += tr("<li>настройка <strong>%1</strong>: нет команды записи</li>").arg(group);
+            else
+                items += tr("<li>настройка <strong>%1</strong>, поле <strong>%2</strong>: недопустимый символ "
+                            "(\"|\", \",\" или перевод строки)</li>").arg(group, problem.field.toHtmlEscaped());
+        }
+        return tr("<p>Эти изменения нельзя записать в терминал:</p><ul>%1</ul>"
+                  "<p>Ничего не записано, изменения сохранены.</p>").arg(items);
+    }
+};
+
+} // namespace
+
+QList<ChangedSetProblem> checkChangedSet(const QJsonObject &changed, const SetCommandContext &context,
+                                         const std::optional<QList<int>> &supported)
+{
+    QList<ChangedSetProblem> problems;
+    for (auto it = changed.constBegin(); it != changed.constEnd(); ++it) {
+        const SetCommand command = buildSetCommand(it.key(), it.value().toObject(), context);
+        switch (command.status) {
+        case SetCommand::Status::Unknown:
+            problems.append({it.key(), QString(), ChangedSetProblem::Reason::NoSetCommand});
+            break;
+        case SetCommand::Status::Refused:
+            if (command.needsSupport && supported && !supported->contains(int(command.writeId)))
+                break;
+            problems.append({it.key(), command.refusedField, ChangedSetProblem::Reason::Separator});
+            break;
+        case SetCommand::Status::Ready:
+        case SetCommand::Status::NeverWritten:
+        case SetCommand::Status::Skipped:
+            break;
+        }
+    }
+    return problems;
+}
+
+QString changedSetProblemsText(const QList<ChangedSetProblem> &problems)
+{
+    return ChangedSetCheck::text(problems);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "commands/setcommandbuilder.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The whole changed set checked before the first line of a write goes out,
+// so that a group that cannot be sent stops the write while nothing of it
+// has reached the tracker. Run by the window before it asks whether to write
+// and by the configuration writer when a write starts. Pure: no I/O.
+struct ChangedSetProblem
+{
+    enum class Reason {
+        Separator,    // a value holds "|", CR, LF, or a "," inside one field
+        NoSetCommand, // the group has no set command
+    };
+
+    QString group;
+    QString field; // with Separator: the field holding the value
+    Reason reason = Reason::Separator;
+
+    bool operator==(const ChangedSetProblem &other) const
+    {
+        return group == other.group && field == other.field && reason == other.reason;
+    }
+};
+
+// Every group of `changed` that the writer would stop at, in the order the
+// writer takes them. With `supported` given, a group whose write command the
+// firmware does not take is dropped by the writer before its values are
+// looked at, and so it is no problem here either.
+QList<ChangedSetProblem> checkChangedSet(const QJsonObject &changed, const SetCommandContext &context,
+                                         const std::optional<QList<int>> &supported = std::nullopt);
+
+// The message naming every group (and field) of `problems` (HTML; the names
+// escaped), for the user told that nothing was written.
+QString changedSetProblemsText(const QList<ChangedSetProblem> &problems);

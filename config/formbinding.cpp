@@ -1,0 +1,248 @@
+#include "config/formbinding.h"
+
+#include "shell/formstyles.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+namespace {
+
+using C = BindingRow::WidgetClass;
+
+bool hasClass(QWidget *widget, C cls)
+{
+    switch (cls) {
+    case C::LineEdit: return qobject_cast<QLineEdit *>(widget);
+    case C::CheckBox: return qobject_cast<QCheckBox *>(widget);
+    case C::ComboBox: return qobject_cast<QComboBox *>(widget);
+    case C::TimeEdit: return qobject_cast<QTimeEdit *>(widget);
+    case C::SpinBox: return qobject_cast<QSpinBox *>(widget);
+    case C::Slider: return qobject_cast<QSlider *>(widget);
+    }
+    return false;
+}
+
+WidgetValue valueOf(QWidget *widget)
+{
+    WidgetValue value;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        value.text = edit->text();
+    } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        value.checked = box->isChecked();
+    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        value.index = combo->currentIndex();
+        if (value.index >= 0) {
+            value.text = combo->itemText(value.index);
+            value.data = combo->itemData(value.index);
+        }
+    } else if (auto *time = qobject_cast<QTimeEdit *>(widget)) {
+        value.number = QTime(0, 0).secsTo(time->time());
+    } else if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+        value.number = spin->value();
+    } else if (auto *slider = qobject_cast<QSlider *>(widget)) {
+        value.number = slider->value();
+    }
+    return value;
+}
+
+void setValue(QWidget *widget, const WidgetValue &value)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->setText(value.text);
+    else if (auto *box = qobject_cast<QCheckBox *>(widget))
+        box->setChecked(value.checked);
+    else if (auto *combo = qobject_cast<QComboBox *>(widget))
+        combo->setCurrentIndex(value.index);
+    else if (auto *time = qobject_cast<QTimeEdit *>(widget))
+        time->setTime(QTime(0, 0).addSecs(value.number));
+    else if (auto *spin = qobject_cast<QSpinBox *>(widget))
+        spin->setValue(value.number);
+    else if (auto *slider = qobject_cast<QSlider *>(widget))
+        slider->setValue(value.number);
+}
+
+QList<ComboItem> entriesOf(QWidget *widget)
+{
+    QList<ComboItem> entries;
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        for (int i = 0; i < combo->count(); ++i)
+            entries.append({combo->itemText(i), combo->itemData(i)});
+    }
+    return entries;
+}
+
+// Widgets inside a table cell carry the borderless cell styles.
+bool inTableCell(QWidget *widget)
+{
+    for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (qobject_cast<QAbstractItemView *>(parent))
+            return true;
+    }
+    return false;
+}
+
+const char *markStyle(QWidget *widget, bool edited)
+{
+    using namespace FormStyles;
+    const bool cell = inTableCell(widget);
+    if (qobject_cast<QLineEdit *>(widget))
+        return cell ? (edited ? cellChanged : cellNormal) : (edited ? editError : lineEditNormal);
+    if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        if (box->isChecked())
+            return edited ? checkBoxChecked : checkBoxCheckedNormal;
+        return edited ? checkBoxUncheckedEdit : checkBoxNormal;
+    }
+    if (qobject_cast<QComboBox *>(widget))
+        return cell ? (edited ? comboBoxCellChanged : comboBoxCellNormal) : (edited ? comboBoxChanged : comboBoxNormal);
+    return nullptr; // time edits, spin boxes and sliders are not marked
+}
+
+void applyMark(QWidget *widget, bool edited)
+{
+    if (const char *style = markStyle(widget, edited))
+        widget->setStyleSheet(QLatin1String(style));
+}
+
+} // namespace
+
+FormBinding::FormBinding(QWidget *root, BindingTable &table, QObject *parent)
+    : QObject(parent), m_root(root), m_table(table)
+{
+    for (const BindingRow &row : m_table.rows()) {
+        if (row.number <= 0 || !row.inForm)
+            continue;
+        QWidget *widget = m_root->findChild<QWidget *>(row.widget);
+        if (widget && hasClass(widget, row.widgetClass))
+            connectRow(row, widget);
+    }
+}
+
+void FormBinding::bind(const BindingRow &row, QWidget *widget)
+{
+    m_table.add(row);
+    if (widget && hasClass(widget, row.widgetClass) && m_widgets.value(row.widget) != widget)
+        connectRow(row, widget);
+}
+
+void FormBinding::connectRow(const BindingRow &row, QWidget *widget)
+{
+    m_widgets.insert(row.widget, widget);
+    const int number = row.number;
+    const auto raise = [this, number] { this->raise(number); };
+    using S = BindingRow::Signal;
+    switch (row.signal) {
+    case S::TextChanged:
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            connect(edit, &QLineEdit::textChanged, this, raise);
+        else if (auto *spin = qobject_cast<QSpinBox *>(widget))
+            connect(spin, &QSpinBox::textChanged, this, raise);
+        break;
+    case S::Toggled:
+        if (auto *box = qobject_cast<QCheckBox *>(widget))
+            connect(box, &QCheckBox::toggled, this, raise);
+        break;
+    case S::StateChanged:
+        if (auto *box = qobject_cast<QCheckBox *>(widget))
+            connect(box, &QCheckBox::stateChanged, this, raise);
+        break;
+    case S::CurrentIndexChanged:
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, raise);
+        break;
+    case S::DateTimeChanged:
+        if (auto *time = qobject_cast<QDateTimeEdit *>(widget))
+            connect(time, &QDateTimeEdit::dateTimeChanged, this, raise);
+        break;
+    case S::ValueChanged:
+        if (auto *slider = qobject_cast<QSlider *>(widget))
+            connect(slider, &QSlider::valueChanged, this, raise);
+        break;
+    }
+    if (row.validated) {
+        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            connect(edit, &QLineEdit::editingFinished, this, [this, number] {
+                if (m_tracking)
+                    emit editFinished(number);
+            });
+        }
+    }
+}
+
+void FormBinding::raise(int number)
+{
+    if (m_tracking)
+        emit changed(number);
+}
+
+QVector<BoundWidget> FormBinding::boundWidgets(const QString &group, bool shownOnly) const
+{
+    QVector<BoundWidget> widgets;
+    for (const BindingRow *row : m_table.fieldRows(group)) {
+        BoundWidget bound;
+        bound.row = row;
+        QWidget *widget = m_widgets.value(row->widget);
+        bound.present = widget && !(shownOnly && widget->isHidden());
+        if (widget) {
+            bound.value = valueOf(widget);
+            bound.entries = entriesOf(widget);
+        }
+        widgets.append(bound);
+    }
+    return widgets;
+}
+
+void FormBinding::show(const QVector<BoundWidget> &widgets, const QVector<WidgetValue> &values)
+{
+    for (int i = 0; i < widgets.size() && i < values.size(); ++i) {
+        if (QWidget *widget = m_widgets.value(widgets.at(i).row->widget))
+            setValue(widget, values.at(i));
+    }
+}
+
+void FormBinding::mark(const QVector<BoundWidget> &widgets, const QVector<WidgetMark> &marks)
+{
+    for (int i = 0; i < widgets.size() && i < marks.size(); ++i) {
+        if (marks.at(i) == WidgetMark::Keep)
+            continue;
+        if (QWidget *widget = m_widgets.value(widgets.at(i).row->widget))
+            applyMark(widget, marks.at(i) == WidgetMark::Edited);
+    }
+}
+
+void FormBinding::reset()
+{
+    for (auto it = m_widgets.constBegin(); it != m_widgets.constEnd(); ++it) {
+        QWidget *widget = it.value();
+        if (!widget)
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            edit->clear();
+        else if (auto *box = qobject_cast<QCheckBox *>(widget))
+            box->setChecked(false);
+        applyMark(widget, false);
+    }
+}
+
+QHash<QString, QString> FormBinding::shownTexts(int number) const
+{
+    QHash<QString, QString> texts;
+    for (const BindingRow &row : m_table.rows()) {
+        if (row.number != number)
+            continue;
+        auto *edit = qobject_cast<QLineEdit *>(m_widgets.value(row.widget));
+        if (edit && !edit->isHidden())
+            texts.insert(row.widget, edit->text());
+    }
+    return texts;
+}
+
+void FormBinding::setText(const QString &lineEdit, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(m_widgets.value(lineEdit)))
+        edit->setText(text);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "config/bindingtable.h"
+#include "config/groupbinding.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+// The binding rows applied to the widgets of a window: each row's widget is
+// looked up once, its change (and leave) signal reported as its parameter
+// number while tracking is on, and its value read, set and marked through
+// the pure rules of GroupBinding.
+class FormBinding : public QObject
+{
+    Q_OBJECT
+
+public:
+    FormBinding(QWidget *root, BindingTable &table, QObject *parent = nullptr);
+
+    // The one switch of change tracking: off, widgets change silently.
+    void setTracking(bool on) { m_tracking = on; }
+    bool tracking() const { return m_tracking; }
+
+    // A row for a widget made at run time (a table cell), looked up now.
+    void bind(const BindingRow &row, QWidget *widget);
+
+    QWidget *widget(const QString &name) const { return m_widgets.value(name); }
+
+    // The group's widgets with what they show now; `shownOnly` leaves out
+    // (as not present) the widgets that are hidden.
+    QVector<BoundWidget> boundWidgets(const QString &group, bool shownOnly = false) const;
+    void show(const QVector<BoundWidget> &widgets, const QVector<WidgetValue> &values);
+    void mark(const QVector<BoundWidget> &widgets, const QVector<WidgetMark> &marks);
+
+    // Every bound widget emptied (line edits), unchecked (check boxes) and
+    // given its normal style; combo boxes keep their entries.
+    void reset();
+
+    // The texts of the line edits bound to `number`, for the edit checks
+    // (hidden ones left out).
+    QHash<QString, QString> shownTexts(int number) const;
+    void setText(const QString &lineEdit, const QString &text);
+
+signals:
+    void changed(int number);
+    void editFinished(int number);
+
+private:
+    void connectRow(const BindingRow &row, QWidget *widget);
+    void raise(int number);
+
+    QWidget *m_root;
+    BindingTable &m_table;
+    QHash<QString, QPointer<QWidget>> m_widgets;
+    bool m_tracking = false;
+};

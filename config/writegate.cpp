@@ -1,0 +1,12 @@
+#include "config/writegate.h"
+
+WriteGate::Verdict WriteGate::decide(const Input &input)
+{
+    if (!input.firmwareSupported)
+        return Verdict::UnsupportedFirmware;
+    if (input.changedSetEmpty && input.chosenCanProgram == input.readCanProgram)
+        return Verdict::NothingToWrite;
+    if (!input.problems.isEmpty())
+        return Verdict::CannotBeSent;
+    return Verdict::Go;
+}

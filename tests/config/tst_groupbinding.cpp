@@ -1,0 +1,170 @@
+#include "config/groupbinding.h"
+
+#include <QJsonDocument>
+#include <QtTest>
+
+namespace {
+
+using C = BindingRow::WidgetClass;
+
+BindingRow row(const char *widget, C cls, const char *group, const char *field, FieldKind kind, int arg = 0,
+               int digits = 8)
+{
+    BindingRow r;
+    r.widget = QString::fromLatin1(widget);
+    r.widgetClass = cls;
+    r.number = 1;
+    r.group = QString::fromLatin1(group);
+    r.field = QString::fromLatin1(field);
+    r.kind = kind;
+    r.arg = arg;
+    r.digits = digits;
+    return r;
+}
+
+// A small form: a period, an address list, a mask of three check boxes, a
+// voice group with a slider, and a group with an unbound widget.
+const BindingTable &table()
+{
+    static const BindingTable t({
+        row("periodMinLine", C::LineEdit, "period", "min", FieldKind::Text),
+        row("periodMaxLine", C::LineEdit, "period", "max", FieldKind::Text),
+        row("lls_adr0", C::LineEdit, "lls_adreses", "lls_adr0", FieldKind::Text),
+        row("lls_adr1", C::LineEdit, "lls_adreses", "lls_adr1", FieldKind::Text),
+        row("lls_adr2", C::LineEdit, "lls_adreses", "lls_adr2", FieldKind::Text),
+        row("enableBox", C::CheckBox, "sim0_perm", "enable", FieldKind::Check),
+        row("main", C::CheckBox, "sim0_perm", "home_net", FieldKind::MaskBit, 0, 0),
+        row("alt", C::CheckBox, "sim0_perm", "home_net", FieldKind::MaskBit, 1, 0),
+        row("third", C::CheckBox, "sim0_perm", "home_net", FieldKind::MaskBit, 2, 0),
+        row("speaker", C::Slider, "voice_param", "loudness", FieldKind::Slider),
+        row("gain", C::Slider, "voice_param", "mic_gain", FieldKind::Slider),
+        row("unbound", C::LineEdit, "voice_param", "", FieldKind::None),
+    });
+    return t;
+}
+
+// The group's widgets with the values written as "name=value" (a text, or
+// "+" / "-" for a check box, or a number), "name" alone when missing.
+QVector<BoundWidget> widgets(const QString &group, const QStringList &values)
+{
+    QVector<BoundWidget> out;
+    for (const BindingRow *r : table().fieldRows(group)) {
+        BoundWidget w;
+        w.row = r;
+        w.present = false;
+        for (const QString &v : values) {
+            if (v.section(QLatin1Char('='), 0, 0) != r->widget)
+                continue;
+            w.present = v.contains(QLatin1Char('='));
+            const QString text = v.section(QLatin1Char('='), 1);
+            w.value.text = text;
+            w.value.checked = text == QLatin1String("+");
+            w.value.number = text.toInt();
+        }
+        out.append(w);
+    }
+    return out;
+}
+
+QString marks(const GroupRebuild &rebuild)
+{
+    QString out;
+    for (WidgetMark m : rebuild.marks)
+        out += m == WidgetMark::Edited ? QLatin1Char('E') : m == WidgetMark::Normal ? QLatin1Char('n') : QLatin1Char('.');
+    return out;
+}
+
+const char *kRead = R"({"period":{"min":"10","max":"60"},"lls_adreses":{"lls_adr0":"-"},
+                        "sim0_perm":{"enable":"1","home_net":"13"},"voice_param":{"loudness":"50","mic_gain":"5"}})";
+
+} // namespace
+
+class TestGroupBinding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rebuild_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("keyValues");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("marks"); // per widget: E edited, n normal, . kept
+
+        QTest::newRow("unchanged") << "period" << QStringList{"periodMinLine=10", "periodMaxLine=60"}
+                                   << QStringList{"min", "10", "max", "60"} << false << "nn";
+        QTest::newRow("one field edited") << "period" << QStringList{"periodMinLine=20", "periodMaxLine=60"}
+                                          << QStringList{"min", "20", "max", "60"} << true << "En";
+        QTest::newRow("missing widget left out") << "period" << QStringList{"periodMinLine", "periodMaxLine=60"}
+                                                 << QStringList{"max", "60"} << false << ".n";
+
+        QTest::newRow("empty list is the dash, unchanged")
+            << "lls_adreses" << QStringList{"lls_adr0=", "lls_adr1=", "lls_adr2="}
+            << QStringList{"lls_adr0", "-"} << false << "n..";
+        QTest::newRow("an address") << "lls_adreses" << QStringList{"lls_adr0=", "lls_adr1=5", "lls_adr2="}
+                                    << QStringList{"lls_adr0", "", "lls_adr1", "5", "lls_adr2", ""} << true << "EEn";
+
+        // The read mask 13 has bit 3 set, which no box shows: it is dropped
+        // and does not make the group changed.
+        QTest::newRow("mask as read") << "sim0_perm" << QStringList{"enableBox=+", "main=+", "alt=-", "third=+"}
+                                      << QStringList{"enable", "1", "home_net", "5"} << false << "nnnn";
+        QTest::newRow("mask bit cleared") << "sim0_perm" << QStringList{"enableBox=+", "main=-", "alt=-", "third=+"}
+                                          << QStringList{"enable", "1", "home_net", "4"} << true << "nEnn";
+
+        QTest::newRow("sliders never marked") << "voice_param" << QStringList{"speaker=70", "gain=5"}
+                                              << QStringList{"loudness", "70", "mic_gain", "5"} << true << "..";
+    }
+
+    void rebuild()
+    {
+        QFETCH(QString, group);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, keyValues);
+        QFETCH(bool, changed);
+        QFETCH(QString, marks);
+
+        ConfigDocument document;
+        *document.readCopyObject() = QJsonDocument::fromJson(kRead).object();
+        const GroupRebuild result = GroupBinding::rebuild(group, widgets(group, values), document);
+        QCOMPARE(result.keyValues, keyValues);
+        QCOMPARE(result.changed, changed);
+        QCOMPARE(::marks(result), marks);
+    }
+
+    void emptiedListAgainstARealList()
+    {
+        ConfigDocument document;
+        *document.readCopyObject() = QJsonDocument::fromJson(R"({"lls_adreses":{"lls_adr0":"5"}})").object();
+        const GroupRebuild result =
+            GroupBinding::rebuild("lls_adreses", widgets("lls_adreses", {"lls_adr0=", "lls_adr1=", "lls_adr2="}),
+                                  document);
+        QCOMPARE(result.keyValues, (QStringList{"lls_adr0", "-"}));
+        QVERIFY(result.changed);
+        QCOMPARE(::marks(result), QStringLiteral("E.."));
+    }
+
+    void fill()
+    {
+        const QJsonObject read = QJsonDocument::fromJson(kRead).object();
+
+        QVector<BoundWidget> period = widgets("period", {"periodMinLine=x", "periodMaxLine=x"});
+        const QVector<WidgetValue> shown = GroupBinding::fill("period", read.value("period").toObject(), period);
+        QCOMPARE(shown.at(0).text, QStringLiteral("10"));
+        QCOMPARE(shown.at(1).text, QStringLiteral("60"));
+
+        // The dash shows as empty fields.
+        QVector<BoundWidget> list = widgets("lls_adreses", {"lls_adr0=9", "lls_adr1=9", "lls_adr2=9"});
+        for (const WidgetValue &v : GroupBinding::fill("lls_adreses", read.value("lls_adreses").toObject(), list))
+            QCOMPARE(v.text, QString());
+
+        QVector<BoundWidget> perm = widgets("sim0_perm", {"enableBox=-", "main=-", "alt=+", "third=-"});
+        QString boxes;
+        for (const WidgetValue &v : GroupBinding::fill("sim0_perm", read.value("sim0_perm").toObject(), perm))
+            boxes += v.checked ? QLatin1Char('+') : QLatin1Char('-');
+        QCOMPARE(boxes, QStringLiteral("++-+"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGroupBinding)
+#include "tst_groupbinding.moc"
