@@ -1,11 +1,14 @@
 // The CAN pages of the real window on the simulated tracker served by
 // tools/trksim on a pseudo-terminal, found as a USB tracker and read in full:
-// a programme chosen on the CAN base page of an Orvik704 is applied live,
-// and the external programme chosen on an Orvik710 goes up before a write.
+// a programme chosen on the CAN base page of an Orvik704 is applied live, so
+// are its CAN0 settings, and the external programme chosen on an Orvik710
+// goes up before a write.
 #include "promptscript.h"
 #include "ptytracker.h"
 
 #include "can/canbasecontroller.h"
+#include "can/caninterfacescontroller.h"
+#include "can/canwidgets.h"
 #include "can/extcanbasecontroller.h"
 #include "catalogue/db_worker.h"
 #include "config/configcontroller.h"
@@ -14,7 +17,9 @@
 #include "link/deviceinterface.h"
 #include "shell/mainwindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -102,6 +107,33 @@ private slots:
         QCOMPARE(startingWith(rig.lines(), QStringLiteral("BASECONFIG L:")), QStringList{"BASECONFIG L:1,12"});
         QCOMPARE(page->runningProgramme(), 12u);
         QVERIFY(rig.prompts.asked.isEmpty());
+    }
+
+    // CAN0 as the user sets it: mode 1, 250000 bit/s, inactive; one live
+    // line, confirmed by the tracker's echo.
+    void interfaceAppliedLive()
+    {
+        ProgramRig rig(QStringLiteral("orvik704.txt"));
+        QVERIFY(rig.plug());
+        MainWindow &window = *rig.window;
+        QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
+        auto *interfaces = window.controller<CanInterfacesController>();
+        QTRY_COMPARE(interfaces->state(0), CanCurrentState::DISCART);
+        MainWindowForm *ui = window.form();
+        QCOMPARE(ui->canSpeedComboBox->currentText(), QStringLiteral("500000"));
+        window.changePage(CAN_PAGE);
+
+        ui->canModeComboBox->setCurrentIndex(indexOfNumber(ui->canModeComboBox, 1));
+        ui->canSpeedComboBox->setCurrentText(QStringLiteral("250000"));
+        ui->canActivCheckBox->setChecked(false);
+        QCOMPARE(interfaces->state(0), CanCurrentState::DISCART_E);
+        ui->acceptCan0ParamsPushButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(interfaces->state(0), CanCurrentState::SETCURRENT, 10000);
+        QCOMPARE(startingWith(rig.lines(), QStringLiteral("CANMODE L:")), QStringList{"CANMODE L:1,1,250000,0,"});
+        QCOMPARE(interfaces->confirmed(0).baud, QStringLiteral("250000"));
+        // The question before a live change, and no error after it.
+        QCOMPARE(rig.prompts.asked.size(), 1);
+        QCOMPARE(rig.prompts.asked.constFirst().title, QStringLiteral("CAN0"));
     }
 
     void externalProgrammeBeforeAWrite()
