@@ -132,6 +132,28 @@ private slots:
         QCOMPARE(rig.window.state(), DEV_READY);
     }
 
+    // The end of an exchange started from the ready state (a page asking a
+    // few values) puts the pages back to what the tracker runs without
+    // touching what they show; the end of a read fills them again.
+    void exchangeEndKeepsThePage()
+    {
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        MainWindowForm *ui = rig.window.form();
+        auto *interfaces = rig.window.controller<CanInterfacesController>();
+        selectNumber(ui->canModeComboBox, 1);
+        QCOMPARE(interfaces->state(0), S::DISCART_E);
+
+        QVERIFY(rig.window.isDeviceReady());
+        rig.window.controller<ConfigController>()->readXmlBuffer({});
+        QCOMPARE(interfaces->state(0), S::DISCART);
+        QCOMPARE(ui->canModeComboBox->currentData().toString(), QStringLiteral("1"));
+
+        rig.read(trackerConfig);
+        QCOMPARE(interfaces->state(0), S::DISCART);
+        QCOMPARE(ui->canModeComboBox->currentData().toString(), QStringLiteral("0"));
+    }
+
     // The detected speed is selected like an edit (so a speed other than the
     // running one offers apply); a failure, or an answer without its
     // keyword, warns and gives the page back.
