@@ -364,15 +364,10 @@ void CanFilterController::onSetAnswer(bool status, const QMap<quint32, can_flt_t
     window->setGlobalState(DEV_READY);
 }
 
-void CanFilterController::discard()
+// The rows and the transmit mask as the tracker has them.
+void CanFilterController::showStoredRows()
 {
-    if (!controls.canRequest())
-        return;
-    if (Prompt::question(window, tr("CAN фильтр"), tr("Сбросить CAN фильтр до текущей конфигурации?")) != Prompt::Yes)
-        return;
-    controls.enter(CanCurrentState::DISCART_W);
     const quint64 mask = CanBaseCodes::readHex(config.read(maskGroup, QStringLiteral("mask")));
-    batchEdit = true;
     for (int n = 0; n < FilterCount; ++n) {
         const QString group = CanFilterRules::groupName(n);
         Cells &c = cells[n];
@@ -384,6 +379,17 @@ void CanFilterController::discard()
         c.description->setText(config.read(group, QStringLiteral("description")));
         c.transmit->setChecked(mask & (quint64(1) << n));
     }
+}
+
+void CanFilterController::discard()
+{
+    if (!controls.canRequest())
+        return;
+    if (Prompt::question(window, tr("CAN фильтр"), tr("Сбросить CAN фильтр до текущей конфигурации?")) != Prompt::Yes)
+        return;
+    controls.enter(CanCurrentState::DISCART_W);
+    batchEdit = true;
+    showStoredRows();
     batchEdit = false;
     // Every row once, offset and length included, and the transmit mask.
     for (int n = 0; n < FilterCount; ++n)
@@ -461,19 +467,11 @@ void CanFilterController::readEnded()
 
 void CanFilterController::fill()
 {
-    const quint64 mask = CanBaseCodes::readHex(config.read(maskGroup, QStringLiteral("mask")));
     batchEdit = true;
-    for (int n = 0; n < FilterCount; ++n) {
-        const QString group = CanFilterRules::groupName(n);
-        Cells &c = cells[n];
+    for (Cells &c : cells)
         fillTypes(c.type);
-        selectType(c.type, config.read(group, QStringLiteral("type")));
-        c.id->setText(config.read(group, QStringLiteral("id")));
-        c.offset->setText(config.read(group, QStringLiteral("offset")));
-        c.size->setText(config.read(group, QStringLiteral("size")));
-        c.formula->setText(config.read(group, QStringLiteral("formula")));
-        c.description->setText(config.read(group, QStringLiteral("description")));
-        c.transmit->setChecked(mask & (quint64(1) << n));
+    showStoredRows();
+    for (int n = 0; n < FilterCount; ++n) {
         runningRows[n] = row(n);
         rowChanged[n] = false;
     }

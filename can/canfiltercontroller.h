@@ -78,6 +78,7 @@ private:
     void readStarted();
     void readEnded();
     void fill();
+    void showStoredRows();
     void clearTable();
     QString profileFolder() const;
 

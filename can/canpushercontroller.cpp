@@ -258,6 +258,16 @@ void CanPusherController::setRow(int r, const QString &ext, const QStringList &t
         row.data[k]->setText(CanPusherRows::storedByte(data, k));
 }
 
+// A row as the tracker has it.
+void CanPusherController::showStoredRow(int r)
+{
+    const QString group = CanPusherRows::groupName(r);
+    setRow(r, config.read(group, QStringLiteral("ext")),
+           {config.read(group, QStringLiteral("period")), config.read(group, QStringLiteral("id")),
+            config.read(group, QStringLiteral("rtr")), config.read(group, QStringLiteral("lenght"))},
+           config.read(group, QStringLiteral("data")));
+}
+
 void CanPusherController::discard()
 {
     if (!controls.canRequest())
@@ -266,13 +276,8 @@ void CanPusherController::discard()
         return;
     controls.enter(CanCurrentState::DISCART_W);
     batchEdit = true;
-    for (int r = 0; r < PusherCount; ++r) {
-        const QString group = CanPusherRows::groupName(r);
-        setRow(r, config.read(group, QStringLiteral("ext")),
-               {config.read(group, QStringLiteral("period")), config.read(group, QStringLiteral("id")),
-                config.read(group, QStringLiteral("rtr")), config.read(group, QStringLiteral("lenght"))},
-               config.read(group, QStringLiteral("data")));
-    }
+    for (int r = 0; r < PusherCount; ++r)
+        showStoredRow(r);
     batchEdit = false;
     for (int r = 0; r < PusherCount; ++r)
         recordRow(r);
@@ -371,11 +376,7 @@ void CanPusherController::readEnded()
 void CanPusherController::fill()
 {
     for (int r = 0; r < PusherCount; ++r) {
-        const QString group = CanPusherRows::groupName(r);
-        setRow(r, config.read(group, QStringLiteral("ext")),
-               {config.read(group, QStringLiteral("period")), config.read(group, QStringLiteral("id")),
-                config.read(group, QStringLiteral("rtr")), config.read(group, QStringLiteral("lenght"))},
-               config.read(group, QStringLiteral("data")));
+        showStoredRow(r);
         runningRows[r] = row(r);
         rowChanged[r] = false;
     }

@@ -66,6 +66,7 @@ private:
     void readStarted();
     void readEnded();
     void fill();
+    void showStoredRow(int r);
     void followMarks();
 
     CanConfig config;
