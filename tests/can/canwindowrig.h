@@ -1,6 +1,7 @@
 #pragma once
 
 #include "faketransport.h"
+#include "filedialoganswer.h"
 #include "promptscript.h"
 #include "simtracker.h"
 
@@ -12,13 +13,8 @@
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QMap>
 #include <QStringList>
-#include <QTimer>
 
 // The window over an in-process USB link to a simulated tracker of one model,
 // with the status polling off, so that the lines on the wire are those of
@@ -95,30 +91,3 @@ struct CanWindowRig
     FakeTransport *usb = nullptr;
 };
 
-// The next file dialog answers with `path` (empty: cancel); `proposed`
-// receives the name it offered. The path is typed into the name field, as a
-// user would: a save dialog keeps its proposed name otherwise.
-inline void answerFileDialog(const QString &path, QString *proposed = nullptr)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, proposed] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QFileDialog *>(widget);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            timer->stop();
-            timer->deleteLater();
-            if (proposed && !dialog->selectedFiles().isEmpty())
-                *proposed = QFileInfo(dialog->selectedFiles().constFirst()).fileName();
-            if (path.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-                QMetaObject::invokeMethod(static_cast<QDialog *>(dialog), &QDialog::accept);
-            }
-            return;
-        }
-    });
-    timer->start();
-}

@@ -2,6 +2,7 @@
 // Stop (also by Escape), the guard of the first CAN line, and a file that
 // cannot be written.
 #include "canwindowrig.h"
+#include "capturefile.h"
 
 #include "can/canlogcapturecontroller.h"
 #include "can/waitcanbuslogsform.h"
@@ -20,23 +21,8 @@
 
 namespace {
 
-const QString startLine = QStringLiteral("SYSLOG LEVEL=ALL,F|SYSLOG LEVEL=CAN,D|SYSLOG TARGET=USB");
 const QString errorText =
     QStringLiteral("Ошибка чтения данных с CAN шины. Проверьте настройки CAN на странице \"Интерфейсы\"");
-
-// Whether the file begins and ends as a finished capture does, read by Python.
-bool framedAsCapture(const QString &path)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys; d = open(sys.argv[1], 'rb').read(); "
-                                 "sys.exit(0 if d.startswith(sys.argv[2].encode() + b'\\r\\n') "
-                                 "and d.endswith(b'SYSLOG LEVEL=ALL,F\\r\\n') else 1)"),
-                  path, startLine});
-    python.waitForFinished();
-    return python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
-}
 
 } // namespace
 

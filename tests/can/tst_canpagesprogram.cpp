@@ -1,14 +1,18 @@
 // The CAN pages of the real window on the simulated tracker served by
 // tools/trksim on a pseudo-terminal, found as a USB tracker and read in full:
 // a programme chosen on the CAN base page of an Orvik704 is applied live, so
-// are its CAN0 settings, and the external programme chosen on an Orvik710
-// goes up before a write.
+// are its CAN0 settings, its CAN bus log is captured to a file, and the
+// external programme chosen on an Orvik710 goes up before a write.
+#include "capturefile.h"
+#include "filedialoganswer.h"
 #include "promptscript.h"
 #include "ptytracker.h"
 
 #include "can/canbasecontroller.h"
 #include "can/caninterfacescontroller.h"
+#include "can/canlogcapturecontroller.h"
 #include "can/canwidgets.h"
+#include "can/waitcanbuslogsform.h"
 #include "can/extcanbasecontroller.h"
 #include "catalogue/db_worker.h"
 #include "config/configcontroller.h"
@@ -21,6 +25,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QFile>
+#include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -134,6 +140,35 @@ private slots:
         // The question before a live change, and no error after it.
         QCOMPARE(rig.prompts.asked.size(), 1);
         QCOMPARE(rig.prompts.asked.constFirst().title, QStringLiteral("CAN0"));
+    }
+
+    // A capture from the button to Stop: the file is framed by the start and
+    // stop lines and holds the CAN lines trksim sent in between.
+    void captureRun()
+    {
+        ProgramRig rig(QStringLiteral("orvik704.txt"));
+        QVERIFY(rig.plug());
+        MainWindow &window = *rig.window;
+        QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
+        window.changePage(CAN_SCANER_PAGE);
+        const QString path = rig.dir.filePath(QStringLiteral("capture.log"));
+        answerFileDialog(path);
+        window.form()->canBusLogsPushButton->click();
+        auto *capture = window.controller<CanLogCaptureController>();
+        QTRY_VERIFY_WITH_TIMEOUT(capture->waitForm(), 10000);
+        QPointer<WaitCanBusLogsForm> form = capture->waitForm();
+        auto *count = form->findChild<QLabel *>(QStringLiteral("canMsgCountLabel"));
+        QTRY_VERIFY_WITH_TIMEOUT(count->text().toInt() >= 2, 10000);
+        form->findChild<QPushButton *>(QStringLiteral("stopPushButton"))->click();
+        QTRY_VERIFY(!form);
+        QCOMPARE(window.state(), DEV_READY);
+        QVERIFY(framedAsCapture(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(" CAN0: "));
+        const QStringList lines = rig.lines();
+        QVERIFY(lines.indexOf(QStringLiteral("SYSLOG LEVEL=ALL,F")) > lines.indexOf(captureStartLine));
+        QVERIFY(rig.prompts.asked.isEmpty());
     }
 
     void externalProgrammeBeforeAWrite()
