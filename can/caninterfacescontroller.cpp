@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -31,28 +32,32 @@ CanInterfacesController::CanInterfacesController(const WindowContext &context, C
     const QList<QWidget *> editors{ui->canModeComboBox,  ui->canSpeedComboBox,       ui->can1ModeComboBox,
                                    ui->can1SpeedComboBox, ui->canActivCheckBox,      ui->getCanSpeedPushButton,
                                    ui->can1ActivCheckBox, ui->getCan1SpeedPushButton, ui->rsToUsbButton};
-    Bus &can0 = bus[0];
-    can0.number = 0;
-    can0.group = can0.prefix = QStringLiteral("can");
-    can0.mode = ui->canModeComboBox;
-    can0.speed = ui->canSpeedComboBox;
-    can0.active = ui->canActivCheckBox;
-    can0.detect = ui->getCanSpeedPushButton;
-    can0.controls = std::make_unique<CanLiveControls>(
-        CanEditState::Feature::Interface, 0, window,
-        CanLiveControls::Widgets{ui->acceptCan0ParamsPushButton, ui->discartCan0ParamsPushButton,
-                                 ui->canStatusLabel, editors});
-    Bus &can1 = bus[1];
-    can1.number = 1;
-    can1.group = can1.prefix = QStringLiteral("can1");
-    can1.mode = ui->can1ModeComboBox;
-    can1.speed = ui->can1SpeedComboBox;
-    can1.active = ui->can1ActivCheckBox;
-    can1.detect = ui->getCan1SpeedPushButton;
-    can1.controls = std::make_unique<CanLiveControls>(
-        CanEditState::Feature::Interface, 1, window,
-        CanLiveControls::Widgets{ui->acceptCan1ParamsPushButton, ui->discartCan1ParamsPushButton,
-                                 ui->can1StatusLabel, editors});
+    struct Widgets
+    {
+        const char *group;
+        QComboBox *mode, *speed;
+        QCheckBox *active;
+        QPushButton *detect, *accept, *discard;
+        QLabel *status;
+    };
+    const Widgets widgets[] = {
+        {"can", ui->canModeComboBox, ui->canSpeedComboBox, ui->canActivCheckBox, ui->getCanSpeedPushButton,
+         ui->acceptCan0ParamsPushButton, ui->discartCan0ParamsPushButton, ui->canStatusLabel},
+        {"can1", ui->can1ModeComboBox, ui->can1SpeedComboBox, ui->can1ActivCheckBox, ui->getCan1SpeedPushButton,
+         ui->acceptCan1ParamsPushButton, ui->discartCan1ParamsPushButton, ui->can1StatusLabel},
+    };
+    for (int n = 0; n < 2; ++n) {
+        const Widgets &w = widgets[n];
+        Bus &b = bus[std::size_t(n)];
+        b.number = n;
+        b.group = b.prefix = QLatin1String(w.group);
+        b.mode = w.mode;
+        b.speed = w.speed;
+        b.active = w.active;
+        b.detect = w.detect;
+        b.controls = std::make_unique<CanLiveControls>(CanEditState::Feature::Interface, n, window,
+                                                       CanLiveControls::Widgets{w.accept, w.discard, w.status, editors});
+    }
     for (QWidget *button : {ui->acceptCan0ParamsPushButton, ui->discartCan0ParamsPushButton,
                             ui->acceptCan1ParamsPushButton, ui->discartCan1ParamsPushButton})
         button->setEnabled(false);
