@@ -63,16 +63,17 @@ void MainWindow::createControllers()
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new SatelliteViewController(context));
     // The mounting verdict turns the 3D model (no transform with -no3d).
-    add(new MountingController(context, *modelSetup))->setTerminalTransform(scene->transform());
+    auto *mounting = add(new MountingController(context, *modelSetup));
+    mounting->setTerminalTransform(scene->transform());
     add(new EcoDrivingController(context));
     auto *fileSystem = add(new FsRequestRouter(context));
     add(new FsBrowserController(context, *fileSystem, *modelSetup));
     // Ready: a pending BLE scan record first, then the CAN scan table.
     auto *bleScan = add(new BleScanController(context, *statusPoll));
-    add(new FuelSensorController(context, *fileSystem));
+    auto *fuelSensors = add(new FuelSensorController(context, *fileSystem));
     // Closing: a report being written, then the script editor, then the
     // changes not written.
-    add(new TankCalibrationController(context));
+    auto *tankCalibration = add(new TankCalibrationController(context, *fuelSensors, *modelSetup, *statusPoll));
     auto *canScan = add(new CanScanController(context));
     add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
@@ -82,9 +83,10 @@ void MainWindow::createControllers()
     add(new BeaconsController(context, *config));
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config, *usbDiscovery));
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
+    liveStatus->setFuelSampleSink(tankCalibration);
     auto *geofenceMap = add(new GeofenceMapController(context, *liveStatus));
     add(new GeofenceController(context, *fileSystem, *geofenceMap));
-    add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
+    auto *statusCalculator = add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
     auto *about = add(new AboutController(context, *modelSetup, *config));
     // The CAN pages' edit states follow a read in this order: CAN0 and CAN1,
     // the CAN base, the filters, the pushers.
@@ -94,8 +96,8 @@ void MainWindow::createControllers()
     add(new CanFilterController(context, *config, *canPusher));
     add(canPusher);
     add(new CanLogCaptureController(context));
-    add(new HistoryController(context));
-    add(new SystemReportController(context, *modelSetup, *config));
+    add(new HistoryController(context, *statusCalculator));
+    add(new SystemReportController(context, *modelSetup, *config, *mounting));
     auto *appUpdate = add(new AppUpdateController(context, *about));
     add(new ExtCanBaseController(context, *fileSystem, *config, *modelSetup, *appUpdate, *statusPoll));
     add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));

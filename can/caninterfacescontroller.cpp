@@ -279,12 +279,7 @@ void CanInterfacesController::record(int interface)
     b.active->setStyleSheet(QLatin1String(!activeChanged ? FormStyles::checkBoxNormal
                                           : b.active->isChecked() ? FormStyles::checkBoxChecked
                                                                   : FormStyles::checkBoxUncheckedEdit));
-    // Said at every change while the mode stays on.
-    if (b.active->isChecked())
-        Prompt::warning(window, tr("Предупреждение"),
-                        tr("Внимание! Данный режим на некоторых транспортных средствах может привести к ошибкам "
-                           "работы CAN шины.")
-                            + QLatin1Char('\n') + tr("Включите данный режим если уверены, что он вам нужен."));
+    // The warning while the active mode is on is the configuration form's.
     b.mismatch = now.mode != b.confirmed.mode || now.baud != b.confirmed.baud || now.active != b.confirmed.active;
     config.store(b.group,
                  {field(b, "_mode"), now.mode, field(b, "_speed"), now.baud, field(b, "_activ"), now.active},
@@ -304,7 +299,6 @@ void CanInterfacesController::readStarted()
     }
 }
 
-// The read values on the page; they are what each interface runs.
 // A finished read fills the page from the read copy; an exchange started from
 // the ready state leaves the page's values alone. Either way the page now
 // shows what the tracker runs.
@@ -320,11 +314,10 @@ void CanInterfacesController::readEnded()
 
 void CanInterfacesController::fill()
 {
+    // The configuration form has shown the read values; they are what each
+    // interface runs.
     for (Bus &b : bus) {
         const can_params_t values = stored(b);
-        b.mode->setCurrentIndex(indexOfNumber(b.mode, values.mode.toUInt()));
-        b.speed->setCurrentIndex(b.speed->findText(values.baud));
-        b.active->setChecked(values.active == QLatin1String("1"));
         b.mode->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
         b.speed->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
         b.active->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));

@@ -305,8 +305,8 @@ const QVector<ReadRow> readRows = {
     {CMD_BLESENS_READ, R::Fixed},
     {CMD_LLSDETECTORS_READ, R::Fixed},
     {CMD_AMX_READ, R::Fixed},
-    {CMD_S485_CALIB1_READ, R::Unsent, "getCalibrationFls1", false},
-    {CMD_S485_CALIB2_READ, R::Unsent, "getCalibrationFls2", false},
+    {CMD_S485_CALIB1_READ, R::FuelSensorLevel, nullptr, false},
+    {CMD_S485_CALIB2_READ, R::FuelSensorLevel, nullptr, false},
     {CMD_CANSCAN_STATUS_READ, R::Fixed},
     {CMD_BBOX_PUSH_EXEC, R::Fixed},
     {CMD_BBOX_COUNTS_READ, R::Fixed},
@@ -856,10 +856,9 @@ bool DeviceInterface::requestRead(quint16 id)
     case ReadCall::CanBaseMask:
         getCanBaseMaskParams();
         return true;
-    case ReadCall::Unsent:
-        qDebug().noquote() << QStringLiteral("No request for %1 in this build, skipped/C:12")
-                                  .arg(CommandIds::name(id));
-        return false;
+    case ReadCall::FuelSensorLevel:
+        // Refused while a sensor write waits for its pause: the walk goes on.
+        return requestCalibrationLevel(id);
     }
     return false;
 }

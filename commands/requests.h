@@ -48,14 +48,14 @@ enum class ReadCall : quint8 {
     Phones,      // the phone list (the password goes along with older firmware)
     Tamper,      // clearTamperState()
     CanBaseMask, // getCanBaseMaskParams()
-    Unsent,      // no request operation sends it: the walk logs it and goes on
+    FuelSensorLevel, // the settings read of a calibration sensor (getCalibrationFls1/2)
 };
 
 struct ReadRow
 {
     CommandId id;
     ReadCall call;
-    const char *text = nullptr;   // Line: the line; Unsent: the operation that would send it
+    const char *text = nullptr;   // Line: the line
     bool repeatedAfterSilence = true; // sent again when the answer does not come
     void (DeviceInterface::*numbered)(int) = nullptr; // WithId: the numbered read
 };

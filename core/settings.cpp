@@ -77,6 +77,10 @@ const QVector<SettingDefinition> &definitionTable()
         {"TankCalibration", "AutoContinuationTime", Type::Int, 0, Missing::Written},
         {"TankCalibration", "TankCalibrationDisable", Type::Bool, false, Missing::Written},
 
+        // The three bytes (six hexadecimal digits) that every write frame of an
+        // ESCORT fuel level sensor carries after its command byte.
+        {"Fls", "WriteCode", Type::Text, "5AA53C", Missing::Kept},
+
         {"RemConf", "lastImei", Type::Text, "", Missing::Kept},
         // Shared with the configuration server: the ChaCha20 key (Base64 of
         // 32 bytes), the nonces of the two directions as seen from the program

@@ -117,10 +117,16 @@ SPEEDS = plain(*(t(s) for s in ("9600", "19200", "38400", "57600", "115200")))
 CAN_SPEEDS = plain(*(t(s) for s in ("125000", "250000", "500000", "1000000")))
 OFF_TEXT = t("Отключен", "Disabled", "Desactivado")
 
+# Fuel level sensor models by the model code the sensors report (the codes
+# the calibration's firmware check knows); 255: serial number typed by hand.
 FLS_MODELS = entries(
-    (t("Омникомм LLS", "Omnicomm LLS", "Omnicomm LLS"), 1),
-    (t("Эскорт ТД", "Escort TD", "Escort TD"), 2),
-    (t("Технотон DUT-E", "Technoton DUT-E", "Technoton DUT-E"), 3),
+    (t("ДУТ-Стандарт 100", "FLS-Standard 100", "FLS-Standard 100"), 1),
+    (t("ДУТ-Стандарт 150", "FLS-Standard 150", "FLS-Standard 150"), 2),
+    (t("ДУТ-Стандарт 500", "FLS-Standard 500", "FLS-Standard 500"), 3),
+    (t("ДУТ-Стандарт 600", "FLS-Standard 600", "FLS-Standard 600"), 4),
+    (t("ДУТ-Микро 150", "FLS-Micro 150", "FLS-Micro 150"), 96),
+    (t("ДУТ-Микро 500", "FLS-Micro 500", "FLS-Micro 500"), 98),
+    (t("ДУТ-Микро 600", "FLS-Micro 600", "FLS-Micro 600"), 99),
     (t("Ручной ввод", "Manual entry", "Entrada manual"), 255),
 )
 

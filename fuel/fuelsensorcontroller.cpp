@@ -1,101 +1,440 @@
 #include "fuel/fuelsensorcontroller.h"
 
+#include "catalogue/db_worker.h"
+#include "commands/flsframes.h"
 #include "core/prompt.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
+#include "fuel/flsanswers.h"
+#include "fuel/smoothingsetupform.h"
 #include "link/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
+#include "shell/pageenums.h"
 
 #include <QComboBox>
+#include <QDebug>
+#include <QRegularExpressionValidator>
 
 namespace {
 
-// The sensor firmware's place on the tracker.
-constexpr char kFirmwarePath[] = "/flash/fls_fw.cri";
+const QString notBlack = QStringLiteral("color: rgb(0, 0, 0);");
+const QString red = QStringLiteral("color: rgb(255, 0, 0);");
 
-struct SmoothingLevel
+void setIndexQuietly(QComboBox *box, int index)
 {
-    const char *text;
-    int data;
-};
-
-const SmoothingLevel kSmoothingLevels[] = {
-    {QT_TRANSLATE_NOOP("FuelSensorController", "Без сглаживания"), 0},
-    {QT_TRANSLATE_NOOP("FuelSensorController", "Бак до 200л"), 3},
-    {QT_TRANSLATE_NOOP("FuelSensorController", "Бак от 200 до 1000л"), 6},
-    {QT_TRANSLATE_NOOP("FuelSensorController", "Бак более 1000л"), 9},
-    {QT_TRANSLATE_NOOP("FuelSensorController", "Тяжелые условия"), 13},
-};
+    const bool wasBlocked = box->blockSignals(true);
+    box->setCurrentIndex(index);
+    box->blockSignals(wasBlocked);
+}
 
 } // namespace
 
 FuelSensorController::FuelSensorController(const WindowContext &context, FsRequestRouter &fileSystem)
-    : FeatureController(context, QStringLiteral("fuelSensors")),
-      fileSystem(fileSystem)
+    : FeatureController(context, QStringLiteral("fuelSensors")), fileSystem(fileSystem)
 {
-    fillSmoothingLevels();
-}
-
-void FuelSensorController::fillSmoothingLevels()
-{
-    for (const SmoothingLevel &level : kSmoothingLevels)
-        ui->flsSmoothLevelComboBox->addItem(tr(level.text), level.data);
+    for (int i = 0; i < FlsSmoothing::presets().size(); ++i)
+        ui->flsSmoothLevelComboBox->addItem(FlsSmoothing::presetText(i), FlsSmoothing::presets().at(i).level);
+    // Only the low nibble of the level reaches the sensor.
+    ui->flsSmoothLevelLineEdit->setValidator(
+        new QRegularExpressionValidator(FlsSmoothing::levelPattern(), ui->flsSmoothLevelLineEdit));
+    ui->flsAveragingLineEdit->setEnabled(false);
 }
 
 void FuelSensorController::wire()
 {
+    // Answers of the sensors.
+    connect(link, &DeviceInterface::updateFlsInfo, this, &FuelSensorController::updateFlsInfo);
+    connect(link, &DeviceInterface::updateFlsSmooth, this, &FuelSensorController::updateFlsSmooth);
+    connect(link, &DeviceInterface::updateItalonFlsLevels, this, &FuelSensorController::updateItalonFlsLevels);
+    connect(link, &DeviceInterface::answerSetSmoothing, this, &FuelSensorController::answerSetSmoothing);
+    connect(link, &DeviceInterface::updateLlsReport, this, &FuelSensorController::updateLlsReport);
+    connect(link, &DeviceInterface::answerCheckFile, this, &FuelSensorController::answerTestFile);
+    connect(link, &DeviceInterface::fuelParams, this,
+            [this](QList<FUEL_PARAMS> fuel) { takeFuelLevels(fuel); });
+
+    // Requests to the link.
+    connect(this, &FuelSensorController::getFlsInfo, link, &DeviceInterface::getFlsInfo);
+    connect(this, &FuelSensorController::getFlsSmoothing, link, &DeviceInterface::getFlsSmoothing);
+    connect(this, &FuelSensorController::getItalonFlsLevels, link, &DeviceInterface::getItalonFlsLevels);
+    connect(this, &FuelSensorController::setFlsSmoothing, link, &DeviceInterface::setFlsSmoothing);
+    connect(this, &FuelSensorController::reSendFlsSmooth, link, &DeviceInterface::reSendFlsSmooth);
+    connect(this, &FuelSensorController::reGetFlsSmooth, link, &DeviceInterface::reGetFlsSmooth);
+    connect(this, &FuelSensorController::setFlsMaxLevel, link, &DeviceInterface::setFlsMaxLevel);
+    connect(this, &FuelSensorController::setFlsMinLevel, link, &DeviceInterface::setFlsMinLevel);
+    connect(this, &FuelSensorController::getLlsReport, link, &DeviceInterface::getLlsReport);
+    connect(this, &FuelSensorController::checkFile, link, &DeviceInterface::checkFile);
     connect(this, &FuelSensorController::checkExistFile, link, &DeviceInterface::checkExistFile);
+    connect(this, &FuelSensorController::overwriteDevFile, link, &DeviceInterface::delFileBeforeWrite);
+    connect(this, &FuelSensorController::writeNewDevFile, link, &DeviceInterface::makeFileBeforeWrite);
+    connect(this, &FuelSensorController::startUpdatingFlsFw, link, &DeviceInterface::startUpdateFlsFw);
+
+    // The RS-485 page.
+    connect(ui->flsComboBox, qOverload<int>(&QComboBox::activated), this, &FuelSensorController::flsSourceChanged);
+    connect(ui->flsSmoothTypeComboBox, qOverload<int>(&QComboBox::activated), this,
+            &FuelSensorController::flsSmoothTypeChanged);
+    connect(ui->flsSmoothLevelComboBox, qOverload<int>(&QComboBox::activated), this,
+            &FuelSensorController::flsSmoothLevelChanged);
+    connect(ui->flsTermoCheckBox, &QCheckBox::clicked, this, &FuelSensorController::flsTermoChanged);
+    connect(ui->flsMaxVal1023, &QRadioButton::clicked, this, &FuelSensorController::flsMaxLevelChanged);
+    connect(ui->flsMaxVal4095, &QRadioButton::clicked, this, &FuelSensorController::flsMaxLevelChanged);
+    connect(ui->flsManufacturerComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &FuelSensorController::changeFlsManufacturer);
+    connect(ui->setManualFlsSmoothPushButton, &QPushButton::clicked, this,
+            &FuelSensorController::on_setManualFlsSmoothPushButton_clicked);
+    connect(ui->flsSetMaxLevelPushButton, &QPushButton::clicked, this, [this] { flsSetMaxLevel(0); });
+    connect(ui->flsSetMinLevelPushButton, &QPushButton::clicked, this, [this] { flsSetMinLevel(0); });
+    connect(ui->getLlsReportPushButton, &QPushButton::clicked, this, &FuelSensorController::getFlsReport);
+    connect(ui->updateFlsFwPushButton, &QPushButton::clicked, this,
+            &FuelSensorController::on_updateFlsFwPushButton_clicked);
+    // The spill's level page sets the levels of its two sensors.
+    connect(ui->fls1SetMaxLevelPushButton, &QPushButton::clicked, this, [this] { flsSetMaxLevel(1); });
+    connect(ui->fls1SetMinLevelPushButton, &QPushButton::clicked, this, [this] { flsSetMinLevel(1); });
+    connect(ui->fls2SetMaxLevelPushButton, &QPushButton::clicked, this, [this] { flsSetMaxLevel(2); });
+    connect(ui->fls2SetMinLevelPushButton, &QPushButton::clicked, this, [this] { flsSetMinLevel(2); });
+    // The sensor lists follow the configuration read.
+    connect(link, &DeviceInterface::parceAnswerComplite, this, [this] {
+        if (const QJsonObject *configuration = link->configurationObject())
+            showSensorAddresses(configuration->value(QStringLiteral("lls_adreses")).toObject());
+    });
+
+    // The sensor firmware update.
     reactions->addReaction({DEV_FLS_FW_WRITE_END}, this, &FuelSensorController::onFirmwareWritten);
     reactions->addReaction({DEV_FLS_FW_WRITE_ERROR, DEV_FLS_FW_CHECK_ERROR, DEV_FLS_FW_UPDATE_ERROR}, this,
                            &FuelSensorController::onUpdateFailed);
-    reactions->addGate({DEV_FLS_FW_UPDATE_OK}, this, &FuelSensorController::onUpdated);
+    reactions->addGate({DEV_FLS_FW_UPDATE_OK}, this, &FuelSensorController::finishUpdateFlsFw);
     fileSystem.addStep(FsRequestRouter::Event::LoggedIn, FsRequestRouter::Waiter::SensorFirmware, this,
                        [this] { return checkFirmwareFile(); });
+    fileSystem.addExistsStep(FsRequestRouter::Waiter::SensorFirmware, this,
+                             [this](bool exists) { updateFlsFw(exists); });
 }
 
 void FuelSensorController::reset()
 {
-    llsFlsCount = 0;
-    flsManufacturer = 0;
-    emit sensorInfoResetNeeded();
-    emit levelLabelsClearNeeded();
+    dutLabelsClear();
+    flsInfoClear();
     ui->flsComboBox->clear();
     ui->flsComboBox->addItem(QString(), -1);
-    for (QComboBox *manufacturer : {ui->flsManufacturerComboBox, ui->fls1Manufacturer}) {
-        const bool wasBlocked = manufacturer->blockSignals(true);
-        manufacturer->setCurrentIndex(0);
-        manufacturer->blockSignals(wasBlocked);
+    sensors.fls1Info = FLS_PARAMS();
+    sensors.fls2Info = FLS_PARAMS();
+    sensors.flsManufacturer = 0;
+    link->setFlsProtocol(0);
+    for (QComboBox *manufacturer : {ui->flsManufacturerComboBox, ui->fls1Manufacturer})
+        setIndexQuietly(manufacturer, 0);
+    llsFlsCount = 0;
+    ui->flsAveragingLineEdit->setEnabled(false);
+}
+
+void FuelSensorController::showSensorAddresses(const QJsonObject &group)
+{
+    QComboBox *const sources[] = {ui->fls1Source, ui->fls2Source, ui->fls1SpillSource, ui->fls2SpillSource};
+    ui->flsComboBox->clear();
+    for (QComboBox *source : sources)
+        source->clear();
+    sensors.flsSourceMap.clear();
+    sensors.fuelReadings.clear();
+    llsFlsCount = 0;
+
+    const QListWidgetItem *rs485Row = ui->terminalMenu->item(RS485_PAGE);
+    if (group.value(QStringLiteral("lls_adr0")).toString() == QLatin1String("-") || !rs485Row
+        || rs485Row->isHidden()) {
+        window->setRowsHidden(TANK_CALIBRATION_PAGE, TANK_CALIBRATION_PAGE, true);
+        return;
+    }
+    ui->flsComboBox->addItem(QString(), -1);
+    for (QComboBox *source : sources)
+        source->addItem(QString());
+    for (int n = 0; n <= 6; ++n) {
+        const QString address = group.value(QStringLiteral("lls_adr%1").arg(n)).toString();
+        if (address.isEmpty() || address == QLatin1String("-"))
+            continue;
+        ++llsFlsCount;
+        for (QComboBox *source : sources)
+            source->addItem(tr("LLS") + QString::number(n) + tr(" (адр: ") + address + QLatin1Char(')'), n);
+        ui->flsComboBox->addItem(tr("ДУТ ") + QString::number(n) + tr(" (адр: ") + address + QLatin1Char(')'),
+                                 address.toInt());
     }
 }
 
-bool FuelSensorController::checkFirmwareFile()
-{
-    if (!updateRunning)
-        return false;
-    emit checkExistFile(QLatin1String(kFirmwarePath));
-    return true;
-}
+// ---- The RS-485 page ----
 
-// The tracker checks size and checksum of the file written.
-void FuelSensorController::onFirmwareWritten(DevStates)
+void FuelSensorController::flsSourceChanged(int index)
 {
-    emit checkFile(QLatin1String(kFirmwarePath));
-}
-
-// The state stays until the logout that clearing the parameters sends is answered.
-void FuelSensorController::onUpdateFailed(DevStates state)
-{
-    if (state == DEV_FLS_FW_CHECK_ERROR && !updateRunning)
+    ui->flsCurLevelLabel->clear();
+    ui->flsMinLevelLabel->clear();
+    ui->flsMaxLevelLabel->clear();
+    if (index <= 0 || !window->waitEndReadStatus())
         return;
-    Prompt::critical(window, tr("Обновление прошивки ДУТ"),
-                     state == DEV_FLS_FW_UPDATE_ERROR ? tr("Ошибка обновления прошивки ДУТ")
-                                                      : tr("Ошибка загрузки прошивки ДУТ"));
-    emit updateParamsClearNeeded();
+    sensors.flsInfoTank = 0;
+    emit getFlsInfo(quint8(ui->flsComboBox->itemData(index).toInt()));
 }
 
-bool FuelSensorController::onUpdated(DevStates)
+void FuelSensorController::flsSmoothTypeChanged()
 {
-    emit updateFinishNeeded();
+    const bool median = ui->flsSmoothTypeComboBox->currentIndex() != 0;
+    ui->flsSmoothLevelComboBox->setEnabled(!median);
+    quint8 &config = sensors.flsInfo.configByte;
+    config = median ? quint8(config | FLS_PARAMS::MedianBit) : quint8(config & ~FLS_PARAMS::MedianBit);
+}
+
+void FuelSensorController::flsSmoothLevelChanged()
+{
+    ui->flsSmoothLevelLineEdit->setText(QString::number(ui->flsSmoothLevelComboBox->currentData().toInt()));
+}
+
+void FuelSensorController::flsTermoChanged(bool checked)
+{
+    quint8 &config = sensors.flsInfo.configByte;
+    config = checked ? quint8(config | FLS_PARAMS::ThermoOffBit) : quint8(config & ~FLS_PARAMS::ThermoOffBit);
+}
+
+void FuelSensorController::flsMaxLevelChanged()
+{
+    quint8 &backup = sensors.flsInfo.backUpByte;
+    backup = ui->flsMaxVal4095->isChecked() ? quint8(backup | FLS_PARAMS::Max4095Bit)
+                                            : quint8(backup & ~FLS_PARAMS::Max4095Bit);
+}
+
+void FuelSensorController::on_setManualFlsSmoothPushButton_clicked()
+{
+    if (sensors.flsManufacturer == FlsFrames::Italon) {
+        QByteArray &config = sensors.flsRawAnswer;
+        if (config.size() < 5) {
+            Prompt::critical(window, tr("Ошибка"), tr("Ошибка установки параметров ДУТ"));
+            return;
+        }
+        config[0] = char(ui->flsMaxVal1023->isChecked() ? quint8(config.at(0)) | 0x10 : quint8(config.at(0)) & ~0x10);
+        const int averaging = FlsSmoothing::italonAveraging(ui->flsAveragingLineEdit->text());
+        ui->flsAveragingLineEdit->setText(QString::number(averaging));
+        config[4] = char(averaging);
+    }
+    if (!window->waitEndReadStatus())
+        return;
+    FLS_PARAMS &sensor = sensors.flsInfo;
+    sensor.smoothLevel = FlsSmoothing::levelFromText(ui->flsSmoothLevelLineEdit->text());
+    sensors.smoothSetLevel = sensor.smoothLevel;
+    emit setFlsSmoothing(sensor.address(), sensor.smoothLevel, sensor.configByte, sensor.backUpByte,
+                         sensors.flsRawAnswer);
+}
+
+void FuelSensorController::showSmoothSetupDialog()
+{
+    sensors.smoothSetupActive = true;
+    window->waitEndReadStatus();
+    auto *dialog = new SmoothingSetupForm(window);
+    connect(dialog, &SmoothingSetupForm::changeSmoothParams, this, &FuelSensorController::changeSmoothParams);
+    connect(dialog, &SmoothingSetupForm::setFlsMinLevel, link, &DeviceInterface::setFlsMinLevel);
+    connect(dialog, &SmoothingSetupForm::setFlsMaxLevel, link, &DeviceInterface::setFlsMaxLevel);
+    connect(link, &DeviceInterface::answerSetFlsMinLevel, dialog, &SmoothingSetupForm::answerSetFlsMinLevel);
+    connect(link, &DeviceInterface::answerSetFlsMaxLevel, dialog, &SmoothingSetupForm::answerSetFlsMaxLevel);
+    connect(dialog, &SmoothingSetupForm::waitEndReadStutus, window, &MainWindow::waitEndReadStatus);
+    dialog->setFlsParams(sensors.fls1Info, sensors.fls2Info);
+    qDebug().noquote() << "Run smooth setup form...";
+    QPointer<SmoothingSetupForm> running(dialog);
+    dialog->exec();
+    // Esc leaves the dialog without deleting it.
+    delete running;
+}
+
+void FuelSensorController::changeSmoothParams(const FLS_PARAMS &fls1, const FLS_PARAMS &fls2)
+{
+    qDebug().noquote() << "Setup smoothing params...";
+    qDebug().noquote() << QStringLiteral("FLS 1: smooth type: %1 level: %2").arg(fls1.smoothTypeText).arg(fls1.smoothLevel);
+    qDebug().noquote() << QStringLiteral("FLS 2: smooth type: %1 level: %2").arg(fls2.smoothTypeText).arg(fls2.smoothLevel);
+    sensors.fls1Info = fls1;
+    sensors.fls2Info = fls2;
+}
+
+bool FuelSensorController::writeSmoothing(const FLS_PARAMS &sensor, quint8 level)
+{
+    if (!window->waitEndReadStatus())
+        return false;
+    sensors.smoothSetLevel = level;
+    emit setFlsSmoothing(sensor.address(), level, sensor.configByte, sensor.backUpByte, QByteArray());
     return true;
+}
+
+bool FuelSensorController::flsSetMaxLevel(int flsNum)
+{
+    return setLevel(flsNum, true);
+}
+
+bool FuelSensorController::flsSetMinLevel(int flsNum)
+{
+    return setLevel(flsNum, false);
+}
+
+bool FuelSensorController::setLevel(int flsNum, bool full)
+{
+    if (window->state() == DEV_DISCONNECTED)
+        return false;
+    const QString text = full ? tr("Установить текущий уровень в качестве полного?")
+                              : tr("Установить текущий уровень в качестве пустого?");
+    if (Prompt::question(window, tr("Установка уровня"), text, Prompt::Buttons(Prompt::Yes) | Prompt::Cancel)
+        != Prompt::Yes)
+        return false;
+    // Only the three records have a sensor: another number sets nothing.
+    const FLS_PARAMS *sensor = flsNum == 0 ? &sensors.flsInfo : flsNum == 1 ? &sensors.fls1Info
+                             : flsNum == 2 ? &sensors.fls2Info : nullptr;
+    if (!sensor || !window->waitEndReadStatus())
+        return false;
+    // Connected for this set only: the first answer takes it away.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    auto answered = [this, connection, full](const QString &answer) {
+        QObject::disconnect(*connection);
+        answerSetLevel(answer, full);
+    };
+    if (full) {
+        *connection = connect(link, &DeviceInterface::answerSetFlsMaxLevel, this, answered);
+        emit setFlsMaxLevel(sensor->address());
+    } else {
+        *connection = connect(link, &DeviceInterface::answerSetFlsMinLevel, this, answered);
+        emit setFlsMinLevel(sensor->address());
+    }
+    return true;
+}
+
+void FuelSensorController::answerSetLevel(const QString &answer, bool full)
+{
+    const FlsAnswers::LevelSet result =
+        FlsAnswers::levelSet(sensors.flsManufacturer, full ? FlsAnswers::LevelKind::Full : FlsAnswers::LevelKind::Empty,
+                             FlsAnswers::frameFromHex(answer));
+    const QString title = full ? tr("Установка полного") : tr("Установка пустого");
+    if (!result.ok) {
+        Prompt::critical(window, title, full ? tr("Ошибка установки уровня полного") : tr("Ошибка установки уровня пустого"));
+        return;
+    }
+    qDebug().noquote() << (full ? "Set fls max level param OK! Fls max level: " : "Set fls min level param OK! Fls min level: ")
+                       << result.level;
+    (full ? ui->flsMaxLevelLabel : ui->flsMinLevelLabel)->setText(QString::number(result.level));
+    Prompt::information(window, title,
+                        (full ? tr("Уровень полного успешно установлен (") : tr("Уровень пустого успешно установлен ("))
+                            + QString::number(result.level) + QLatin1Char(')'));
+}
+
+void FuelSensorController::changeFlsManufacturer(int index)
+{
+    const int delivering = int(std::count(sensors.flsSourceMap.cbegin(), sensors.flsSourceMap.cend(), true));
+    QComboBox *const boxes[] = {ui->flsManufacturerComboBox, ui->fls1Manufacturer};
+    if (index == FlsFrames::Italon && delivering > 1) {
+        Prompt::warning(window, tr("Предупреждение"),
+                        tr("Настройка ДУТ Italon возможна только если подключен один ДУТ на шине"));
+        for (QComboBox *box : boxes)
+            setIndexQuietly(box, 0);
+        return;
+    }
+    for (QComboBox *box : boxes)
+        setIndexQuietly(box, index);
+    sensors.flsManufacturer = index;
+    link->setFlsProtocol(index);
+    if (index != FlsFrames::Escort && index != FlsFrames::Italon)
+        return;
+    const bool escort = index == FlsFrames::Escort;
+    for (QWidget *escortOnly : std::initializer_list<QWidget *>{ui->flsTermoCheckBox, ui->flsSmoothTypeComboBox,
+                                                                ui->flsSmoothLevelLineEdit, ui->flsSmoothLevelComboBox,
+                                                                ui->useFls2, ui->fls1Model})
+        escortOnly->setEnabled(escort);
+    if (!escort)
+        ui->useFls2->setChecked(false);
+    ui->flsAveragingLineEdit->setEnabled(!escort);
+    ui->fls1SnLine->setReadOnly(escort);
+}
+
+void FuelSensorController::getFlsReport()
+{
+    if (!catalogue->checkSupportedCmd(CMD_LLSREPORT_READ))
+        return;
+    setPageLocked(true);
+    if (!window->waitEndReadStatus()) {
+        setPageLocked(false);
+        return;
+    }
+    window->displayDeviceStatus(2, tr("Запрос информации о ДУТах"));
+    emit getLlsReport();
+}
+
+void FuelSensorController::updateLlsReport(QList<LLS_REPORT> *report)
+{
+    flsInfoClear();
+    const QStringList &prefixes = FlsSmoothing::reportColumnPrefixes();
+    for (int row = 0; row < report->size() && row <= 6; ++row) {
+        const FlsSmoothing::ReportRow cells = FlsSmoothing::reportRow(row, report->at(row));
+        for (int column = 0; column < prefixes.size(); ++column) {
+            auto *label = ui->rs485Page->findChild<QLabel *>(prefixes.at(column) + QString::number(row)
+                                                             + QStringLiteral("Label"));
+            if (!label)
+                continue;
+            label->setText(cells.cells.at(column));
+            if (column == 2)
+                label->setStyleSheet(cells.unknownSensor ? red : notBlack);
+        }
+    }
+    setPageLocked(false);
+    window->setGlobalState(DEV_READY);
+    if (window->currentPage() == SYSTEM_INFO_PAGE)
+        emit reportSensorsNeeded(*report);
+}
+
+void FuelSensorController::setPageLocked(bool locked)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->setFlsSmoothGroupBox, ui->setFlsLevelsGroupBox,
+                                                             ui->updateFlsFwPushButton, ui->getLlsReportPushButton})
+        control->setEnabled(!locked);
+}
+
+void FuelSensorController::flsInfoClear()
+{
+    for (const QString &prefix : FlsSmoothing::reportColumnPrefixes()) {
+        for (int row = 0; row <= 6; ++row) {
+            if (auto *label = ui->rs485Page->findChild<QLabel *>(prefix + QString::number(row) + QStringLiteral("Label")))
+                label->clear();
+        }
+    }
+}
+
+// The live fuel labels of the status page: hidden and empty until values arrive.
+void FuelSensorController::dutLabelsClear()
+{
+    struct Family
+    {
+        const char *pattern;
+        int count;
+    };
+    static const Family families[] = {
+        {"dutN%1_lbl", 7},     {"dut%1_level", 7},    {"dut%1_signal", 7},    {"dut%1_temp", 7},
+        {"dutBleN%1_lbl", 8},  {"dutBle%1_level", 8}, {"dutBle%1_temp", 8},   {"dutBle%1_bat", 8},
+        {"dutBle%1_rssi", 8},  {"dutInN%1_lbl", 4},   {"dutIn%1_level", 4},   {"dutFmsCanN%1_lbl", 4},
+        {"dutFmsCan%1_level", 4},
+    };
+    for (const Family &family : families) {
+        for (int n = 0; n < family.count; ++n) {
+            if (auto *label = ui->statusPage->findChild<QLabel *>(QString::fromLatin1(family.pattern).arg(n))) {
+                if (!label->objectName().endsWith(QLatin1String("_lbl")))
+                    label->clear();
+                label->hide();
+            }
+        }
+    }
+    ui->dutBase_lbl->hide();
+    ui->dutBase_level->clear();
+    ui->dutBase_level->hide();
+}
+
+void FuelSensorController::takeFuelLevels(const QList<FUEL_PARAMS> &fuel)
+{
+    sensors.fuelReadings = fuel;
+    for (const FUEL_PARAMS &sensor : fuel)
+        sensors.flsSourceMap.insert(sensor.number.toInt(), sensor.level != QLatin1String("?"));
+}
+
+void FuelSensorController::requestTankSensor(int tank, quint8 address)
+{
+    if (!window->waitEndReadStatus())
+        return;
+    sensors.flsInfoTank = tank;
+    // An Italon sensor (only ever the first) answers its levels, not its identity.
+    if (tank == 1 && sensors.flsManufacturer == FlsFrames::Italon)
+        emit getItalonFlsLevels(address);
+    else
+        emit getFlsInfo(address);
 }

@@ -2,12 +2,51 @@
 
 #include "shell/featurecontroller.h"
 
+#include "commands/records.h"
+#include "fuel/flsparams.h"
+#include "fuel/flssmoothing.h"
+#include "fuel/smoothingsequence.h"
 #include "link/devstates.h"
 
-class FsRequestRouter;
+#include <QByteArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QPointer>
 
-// The fuel level sensors on the tracker's RS-485 line: their page, the
-// smoothing levels offered, and the sensor firmware update.
+class FsRequestRouter;
+class FlsUpdateFwForm;
+
+// What the fuel sensor pages and the calibration wizard share about the
+// sensors: the three sensor records, which one the next answers fill, the
+// maker chosen, and the state of a running smoothing exchange.
+struct FuelSensorState
+{
+    FLS_PARAMS flsInfo;  // the sensor chosen on the RS-485 page
+    FLS_PARAMS fls1Info; // the sensor of tank 1 (calibration, control spill)
+    FLS_PARAMS fls2Info; // the sensor of tank 2
+    int flsInfoTank = 0; // which record the next answers fill: 0 flsInfo, 1 fls1Info, 2 fls2Info
+    bool flsInfoRequested = false; // a control spill chose a sensor: keep its levels before
+    int flsManufacturer = 0;       // 0 ESCORT ("Zeriza"), 1 Italon
+    QByteArray flsRawAnswer;       // the Italon configuration of the last information answer
+
+    // The smoothing exchange.
+    SmoothingSequence::Flags sequence;
+    bool smoothExchangeStarted = false;
+    int smoothSetFlsCount = 0;
+    quint8 smoothSetLevel = 0;
+    bool smoothSetupActive = false; // the smoothing dialog of the calibration end is open
+    FlsSmoothing::RepeatCounter repeats;
+
+    // Per sensor number of the fuel answers: whether it delivers a level.
+    QMap<int, bool> flsSourceMap;
+    // The wired sensors of the last fuel answer (levels and temperatures).
+    QList<FUEL_PARAMS> fuelReadings;
+};
+
+// The fuel level sensors on the tracker's RS-485 line: the RS-485 page
+// (sensor choice, smoothing, empty and full level, the sensor report, the
+// sensor firmware update), the handling of every sensor answer for the page
+// and for the wizards, and the smoothing writes with their sequences.
 class FuelSensorController : public FeatureController
 {
     Q_OBJECT
@@ -18,32 +57,121 @@ public:
     void wire() override;
     void reset() override;
 
+    FuelSensorState &state() { return sensors; }
+    const FuelSensorState &state() const { return sensors; }
+
     bool isUpdateRunning() const { return updateRunning; }
-    void setUpdateRunning(bool running) { updateRunning = running; }
+    const FLS_UPDATE_PARAMS &updateParams() const { return flsUpdateParams; }
+
+    // The configured sensor addresses (group lls_adreses): fill the sensor
+    // lists of the pages.
+    void showSensorAddresses(const QJsonObject &group);
+
+    // Sets the current level as the full or empty level of sensor 0 (the
+    // RS-485 page), 1 or 2; false when no tracker is connected, the user
+    // declines, or the sensor number is none of these.
+    bool flsSetMaxLevel(int flsNum = 0);
+    bool flsSetMinLevel(int flsNum = 0);
+
+    // The maker chosen ("Zeriza" 0, "Italon" 1) from any maker box.
+    void changeFlsManufacturer(int index);
+    // Asks the identity of a calibration or spill sensor (tank 1 or 2).
+    void requestTankSensor(int tank, quint8 address);
+    // One smoothing write of a wizard's sequence; false when a status read
+    // that did not end kept it from being sent.
+    bool writeSmoothing(const FLS_PARAMS &sensor, quint8 level);
+    // The fuel answer of the status polling: which sensors deliver a level.
+    void takeFuelLevels(const QList<FUEL_PARAMS> &fuel);
+    // The smoothing the sensors keep after a calibration: the dialog runs
+    // modally on copies of the two sensor records and stores what it returns.
+    void showSmoothSetupDialog();
+    // The counters the QML pages read.
+    int getLlsFlsCount() const { return llsFlsCount; }
+
+public slots:
+    void updateFlsInfo(const QString &answer);
+    void updateFlsSmooth(const QString &answer);
+    void updateItalonFlsLevels(const QString &answer);
+    void answerSetSmoothing(const QString &answer);
+    void updateLlsReport(QList<LLS_REPORT> *report);
+    void on_setManualFlsSmoothPushButton_clicked();
+    void changeSmoothParams(const FLS_PARAMS &fls1, const FLS_PARAMS &fls2);
 
 signals:
     // Requests to the link.
+    void getFlsInfo(quint8 address);
+    void getFlsSmoothing(quint8 address);
+    void getItalonFlsLevels(quint8 address);
+    void setFlsSmoothing(quint8 address, quint8 smoothLevel, quint8 smoothType, quint8 backupByte,
+                         QByteArray italonConfig);
+    void reSendFlsSmooth();
+    void reGetFlsSmooth();
+    void setFlsMaxLevel(quint8 address);
+    void setFlsMinLevel(quint8 address);
+    void getLlsReport();
     void checkFile(QString path);
     void checkExistFile(QString path);
+    void overwriteDevFile(QString deviceFolder, QString pcFilePath);
+    void writeNewDevFile(QString deviceFolder, QString pcFilePath);
+    void startUpdatingFlsFw(quint8 address, int model, bool resetParams);
 
-    // The sensor update's parameters are to be cleared (this also logs the
-    // tracker file system out).
-    void updateParamsClearNeeded();
-    // The tracker has updated a sensor: offer the next one.
-    void updateFinishNeeded();
-    // The sensor identity and the sensor values of the status page are to be cleared.
-    void sensorInfoResetNeeded();
-    void levelLabelsClearNeeded();
+    // A sensor's current level, for the step dialog: its address, the level
+    // and whether a second sensor is in use.
+    void updFlsCurLevel(quint8 address, quint32 level, bool useFls2);
+    // A smoothing exchange has handed back: the wizard goes on.
+    void calibrationStartStepNeeded();
+    void calibrationEndStepNeeded();
+    void spillSwitchOffStepNeeded();
+    void spillEndStepNeeded();
+    // The LLS report arrived while the system information page is shown.
+    void reportSensorsNeeded(QList<LLS_REPORT> report);
 
 private:
-    void fillSmoothingLevels();
+    // RS-485 page.
+    void flsSourceChanged(int index);
+    void flsSmoothTypeChanged();
+    void flsSmoothLevelChanged();
+    void flsTermoChanged(bool checked);
+    void flsMaxLevelChanged();
+    void getFlsReport();
+    void dutLabelsClear();
+    void flsInfoClear();
+    void showPageSettings(const FLS_PARAMS &sensor);
+    bool setLevel(int flsNum, bool full);
+    void answerSetLevel(const QString &answer, bool full);
+
+    // Answers.
+    FLS_PARAMS *record(int tank);
+    void storeInformation(int tank, const QString &serial, quint16 fw, const QString &fwText, quint8 address);
+    void escortSettings(const QByteArray &frame);
+    void italonSettings(const QByteArray &frame);
+    void storeTankSettings(int tank, const QByteArray &frame);
+    bool twoSensors() const;
+    bool wizardRuns() const;
+    void continueSequence(SmoothingSequence::Next next);
+
+    // Sensor firmware update (fuelsensorcontroller_update.cpp).
+    void on_updateFlsFwPushButton_clicked();
+    void startFlsUpdateFw(const FLS_UPDATE_PARAMS &params);
+    void updateFlsFw(bool exists);
+    void answerTestFile(int fileSize, quint32 crc);
+    bool finishUpdateFlsFw(DevStates state);
+    void clearFlsUpdateParams();
+    // The same without a logout: nothing was logged in yet.
+    void abandonUpdate();
+    void setPageLocked(bool locked);
     bool checkFirmwareFile();
     void onFirmwareWritten(DevStates state);
     void onUpdateFailed(DevStates state);
-    bool onUpdated(DevStates state);
+    bool uploadFirmware();
 
     FsRequestRouter &fileSystem;
-    bool updateRunning = false;
+    FuelSensorState sensors;
     int llsFlsCount = 0;
-    int flsManufacturer = 0;
+
+    FLS_UPDATE_PARAMS flsUpdateParams;
+    bool updateRunning = false;  // upload and check in progress
+    bool awaitingExistence = false;
+    bool verifyingStoredFile = false; // the same file for another sensor: checked before it is used
+    QPointer<FlsUpdateFwForm> flsUpdateFwForm;
 };

@@ -3,34 +3,80 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
+#include "fuel/calibrationform.h"
+#include "fuel/fuelsensorcontroller.h"
+#include "fuel/waitnextcalibrationform.h"
+#include "link/deviceinterface.h"
+#include "monitor/statuspollcontroller.h"
+#include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/signalwait.h"
 
 #include <QCheckBox>
 #include <QDebug>
 #include <QGroupBox>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtCharts/QLineSeries>
 
 namespace {
 
 constexpr int ReportWaitMs = 30000;
 
+// The sensor number and address of a source entry ("LLS2 (адр: 5)"); the
+// last match counts, none gives 0 and 0.
+QPair<int, int> sourceEntry(const QString &text)
+{
+    static const QRegularExpression entry(QStringLiteral("LLS(\\d) \\((адр|addr): (\\d+)\\)"));
+    QPair<int, int> found{0, 0};
+    for (auto it = entry.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        found = {m.captured(1).toInt(), m.captured(3).toInt()};
+    }
+    return found;
+}
+
 } // namespace
 
-TankCalibrationController::TankCalibrationController(const WindowContext &context)
-    : FeatureController(context, QStringLiteral("tankCalibration"))
+TankCalibrationController::TankCalibrationController(const WindowContext &context, FuelSensorController &fuelSensors,
+                                                     ModelSetupController &modelSetup,
+                                                     StatusPollController &statusPoll)
+    : FeatureController(context, QStringLiteral("tankCalibration")),
+      fuelSensors(fuelSensors),
+      modelSetup(modelSetup),
+      statusPoll(statusPoll),
+      calibrationTimer(new QTimer(this)),
+      fiveMinTimer(new QTimer(this))
 {
+    calibrationTimer->setObjectName(QStringLiteral("calibrationTimer"));
+    fiveMinTimer->setObjectName(QStringLiteral("fiveMinTimer"));
     qDebug().noquote() << QStringLiteral("Check calibration file is: %1")
-                              .arg(QLatin1String(emit storedCalibrationCheckNeeded() ? "true" : "false"));
+                              .arg(QLatin1String(checkCalibrationFile() ? "true" : "false"));
     readSettings();
+    // Volumes and step counts are whole numbers.
+    for (QLineEdit *number : {ui->volTank1Line, ui->volTank2Line, ui->calibrationTank1VolLine,
+                              ui->calibrationTank1StepsLine, ui->calibrationTank2VolLine,
+                              ui->calibrationTank2StepsLine, ui->autoContinuationTimeLine})
+        number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\d]+")), number));
+    emptySourceLists();
+    plotsInit();
+}
+
+TankCalibrationController::~TankCalibrationController()
+{
+    delete waitNextCalibrationForm;
 }
 
 void TankCalibrationController::readSettings()
 {
     const QString group = QStringLiteral("TankCalibration");
-    ui->autoContinuationcheckBox->setChecked(
-        settingValue(group, QStringLiteral("AutoContinuationEnable")).toBool());
+    ui->autoContinuationcheckBox->setChecked(settingValue(group, QStringLiteral("AutoContinuationEnable")).toBool());
     // The field shows at most 30; the setting keeps its value.
     const int continuation = settingValue(group, QStringLiteral("AutoContinuationTime")).toInt();
     ui->autoContinuationTimeLine->setText(QString::number(continuation >= 31 ? 30 : continuation));
@@ -39,19 +85,88 @@ void TankCalibrationController::readSettings()
 void TankCalibrationController::wire()
 {
     connect(window, &MainWindow::calibrationGroupOpened, this, &TankCalibrationController::enterWizard);
-    window->addCloseGuard(this, [this] { return waitForReport(); });
+    window->addCloseGuard(this, [this] {
+        if (reportInProgress)
+            waitForSignal(this, &TankCalibrationController::generateReportFinished, ReportWaitMs);
+        return true;
+    });
+    connect(link, &DeviceInterface::updateLbsParams, this, [this](LBS_PARAMS params) { lbsParams = params; });
+    connect(calibrationTimer, &QTimer::timeout, this, &TankCalibrationController::getCalibrationValues);
+    connect(fiveMinTimer, &QTimer::timeout, this, &TankCalibrationController::fiveMinTimeout);
+    connect(&fuelSensors, &FuelSensorController::calibrationStartStepNeeded, this, [this] {
+        ui->goToTankCalibrationPage->setEnabled(true);
+        on_goToTankCalibrationPage_clicked();
+    });
+    connect(window->shortcut(MainWindow::Shortcut::TestFill), &QShortcut::activated, this,
+            &TankCalibrationController::testFill);
+
+    // Page 15.
+    connect(ui->gotoTankCalibrationPage, &QPushButton::clicked, this,
+            &TankCalibrationController::on_gotoTankCalibrationPage_clicked);
+    // Page 16, made once: the slots never run twice for one change.
+    connect(ui->backToGeneralInfoPage, &QPushButton::clicked, this, [this] {
+        ui->stackedWidget->setCurrentIndex(GENERAL_INFO_SUB_PAGE);
+        window->setSelectedSubItem(GENERAL_INFO_SUB_PAGE);
+    });
+    connect(ui->fls1Source, qOverload<int>(&QComboBox::activated), this, [this](int i) { flsSourceChanged(1, i); });
+    connect(ui->fls2Source, qOverload<int>(&QComboBox::activated), this, [this](int i) { flsSourceChanged(2, i); });
+    connect(ui->fls1Model, qOverload<int>(&QComboBox::activated), this, [this] { flsTypeChanged(1); });
+    connect(ui->fls2Model, qOverload<int>(&QComboBox::activated), this, [this] { flsTypeChanged(2); });
+    connect(ui->fls1Manufacturer, qOverload<int>(&QComboBox::currentIndexChanged), &fuelSensors,
+            &FuelSensorController::changeFlsManufacturer);
+    connect(ui->volTank1Line, &QLineEdit::textChanged, this, [this] { tankCalculateFlsCalibration(1); });
+    connect(ui->volTank2Line, &QLineEdit::textChanged, this, [this] { tankCalculateFlsCalibration(2); });
+    connect(ui->calibrationTank1VolLine, &QLineEdit::editingFinished, this,
+            [this] { tankCalculateFlsCalibrationStepsCount(1); });
+    connect(ui->calibrationTank2VolLine, &QLineEdit::editingFinished, this,
+            [this] { tankCalculateFlsCalibrationStepsCount(2); });
+    connect(ui->useTank2, &QCheckBox::clicked, this, &TankCalibrationController::enableTank2);
+    connect(ui->independentTanks, &QRadioButton::clicked, this, &TankCalibrationController::enableTank2);
+    connect(ui->useFls2, &QCheckBox::clicked, this, &TankCalibrationController::enableFls2);
+    connect(ui->communicatingTanks, &QRadioButton::clicked, this, &TankCalibrationController::enableFls2);
+    connect(ui->autoContinuationcheckBox, &QCheckBox::toggled, this, [](bool on) {
+        writeSetting(QStringLiteral("TankCalibration"), QStringLiteral("AutoContinuationEnable"), on);
+    });
+    connect(ui->autoContinuationTimeLine, &QLineEdit::editingFinished, this, [this] {
+        writeSetting(QStringLiteral("TankCalibration"), QStringLiteral("AutoContinuationTime"),
+                     ui->autoContinuationTimeLine->text().toInt());
+    });
+    connect(ui->goToTankCalibrationPage, &QPushButton::clicked, this,
+            &TankCalibrationController::on_goToTankCalibrationPage_clicked);
+
+    // Pages 17 and 18.
+    connect(ui->endSpill, &QPushButton::clicked, this, &TankCalibrationController::on_endSpill_clicked);
+    connect(ui->goToReportPage, &QPushButton::clicked, this, &TankCalibrationController::calibrationEndNeeded);
+    connect(ui->endCalibrationButton, &QPushButton::clicked, this,
+            &TankCalibrationController::on_endCalibrationButton_clicked);
+    connect(ui->abortCalibrationButton, &QPushButton::clicked, this,
+            &TankCalibrationController::on_abortCalibrationButton_clicked);
 }
 
 void TankCalibrationController::reset()
 {
     fiveMinWaiting = false;
+    emptySourceLists();
+    lbsParams = LBS_PARAMS();
 }
 
 void TankCalibrationController::setRunning(bool on)
 {
-    running = on;
+    run.calibrationStarted = on;
+    fuelSensors.state().sequence.calibrationStarted = on;
+    statusPoll.setActivity(StatusPollController::Activity::TankCalibration, on);
     window->setNavigationLocked(on);
 }
+
+void TankCalibrationController::emptySourceLists()
+{
+    for (QComboBox *source : {ui->fls1Source, ui->fls2Source, ui->fls1SpillSource, ui->fls2SpillSource}) {
+        source->clear();
+        source->addItem(QString());
+    }
+}
+
+// ---- Pages 15 and 16 ----
 
 // An unfinished calibration may go on, start anew, or the user leaves the wizard.
 void TankCalibrationController::enterWizard()
@@ -59,8 +174,7 @@ void TankCalibrationController::enterWizard()
     ui->averageType->setEnabled(false);
     ui->amountType->setEnabled(false);
     setSecondTankFields();
-
-    if (!emit storedCalibrationCheckNeeded())
+    if (!checkCalibrationFile())
         return;
     Prompt::Request request;
     request.kind = Prompt::Kind::Information;
@@ -73,7 +187,7 @@ void TankCalibrationController::enterWizard()
         emit resumeNeeded();
         break;
     case Prompt::Reset:
-        emit restartNeeded();
+        on_abortCalibrationButton_clicked();
         break;
     default:
         window->changePage(STATUS_PAGE);
@@ -81,28 +195,239 @@ void TankCalibrationController::enterWizard()
     }
 }
 
-// The second tank and the second sensor follow their check boxes.
 void TankCalibrationController::setSecondTankFields()
 {
-    const bool tank2 = ui->useTank2->isChecked();
-    const bool fls2 = ui->useFls2->isChecked();
-    ui->volTank2Line->setEnabled(tank2);
-    ui->fls2Model->setEnabled(fls2);
-    ui->fls2SnLine->setEnabled(fls2);
-    ui->fls2Source->setEnabled(fls2);
-    const bool bothSecond = tank2 && fls2;
-    ui->tankTypesGroup->setEnabled(bothSecond);
-    if (!bothSecond)
+    if (!ui->useTank2->isChecked()) {
+        for (QWidget *tank2 : std::initializer_list<QWidget *>{ui->volTank2Line, ui->tankTypesGroup,
+                                                               ui->calibrationTank2VolLine,
+                                                               ui->calibrationTank2StepsLine})
+            tank2->setEnabled(false);
         ui->independentTanks->setChecked(true);
-    const bool tank2Lines = bothSecond && ui->independentTanks->isChecked();
-    ui->calibrationTank2VolLine->setEnabled(tank2Lines);
-    ui->calibrationTank2StepsLine->setEnabled(tank2Lines);
+    }
+    if (!ui->useFls2->isChecked()) {
+        for (QWidget *fls2 : std::initializer_list<QWidget *>{ui->fls2Model, ui->fls2SnLine, ui->fls2Source})
+            fls2->setEnabled(false);
+    }
 }
 
-// Closing waits for report files being written (at most 30 s).
-bool TankCalibrationController::waitForReport()
+void TankCalibrationController::on_gotoTankCalibrationPage_clicked()
 {
-    if (reportInProgress)
-        waitForSignal(this, &TankCalibrationController::generateReportFinished, ReportWaitMs);
-    return true;
+    for (QLineEdit *required : {ui->contrAgentLine, ui->customerLine, ui->postCustomerLine, ui->installer1Line,
+                                ui->vehicleBrandLine, ui->vehicleModelLine, ui->vehicleNumLine}) {
+        if (required->text().isEmpty()) {
+            Prompt::warning(window, tr("Предупреждение"),
+                            tr("Для продолжения необходимо заполнить все обязательные поля отмеченные *"));
+            return;
+        }
+    }
+    ui->stackedWidget->setCurrentIndex(TANKS_AND_FLS_SUB_PAGE);
+    window->setSelectedSubItem(TANKS_AND_FLS_SUB_PAGE);
+    ui->useTank2->setEnabled(false);
+    if (ui->fls1Source->currentText().isEmpty()) {
+        ui->fls1Model->setCurrentIndex(-1);
+        ui->fls1SnLine->clear();
+    }
+    if (ui->fls2Source->currentText().isEmpty()) {
+        ui->fls2Model->setCurrentIndex(-1);
+        ui->fls2SnLine->clear();
+    }
+}
+
+void TankCalibrationController::flsSourceChanged(int tank, int index)
+{
+    QComboBox *source = tank == 1 ? ui->fls1Source : ui->fls2Source;
+    QComboBox *other = tank == 1 ? ui->fls2Source : ui->fls1Source;
+    QComboBox *model = tank == 1 ? ui->fls1Model : ui->fls2Model;
+    QLineEdit *serial = tank == 1 ? ui->fls1SnLine : ui->fls2SnLine;
+    qDebug().noquote() << QStringLiteral("FLS%1 Index changed!/C:12").arg(tank);
+    const QString text = source->itemText(index);
+    if (!text.isEmpty() && text == other->currentText()) {
+        model->setCurrentIndex(0);
+        Prompt::warning(window, tr("Выбор источника"), tr("Источником данных выбран один и тот же ДУТ!"));
+        return;
+    }
+    // The empty entry has position -1, which the map never holds.
+    if (!fuelSensors.state().flsSourceMap.value(index - 1, false)) {
+        Prompt::warning(window, tr("Предупреждение"), tr("С ДУТа ") + text + tr(" нет сигнала!"));
+        return;
+    }
+    serial->clear();
+    model->setCurrentIndex(0);
+    if (index <= 0)
+        return;
+    const QPair<int, int> entry = sourceEntry(text);
+    FuelSensorState &sensors = fuelSensors.state();
+    (tank == 1 ? sensors.fls1Info : sensors.fls2Info).inNum = entry.first;
+    fuelSensors.requestTankSensor(tank, quint8(entry.second));
+}
+
+void TankCalibrationController::flsTypeChanged(int tank)
+{
+    QComboBox *model = tank == 1 ? ui->fls1Model : ui->fls2Model;
+    QLineEdit *serial = tank == 1 ? ui->fls1SnLine : ui->fls2SnLine;
+    // Model 255: the serial number is typed by hand.
+    const bool typed = model->currentData().toInt() == 255;
+    if (!typed)
+        serial->clear();
+    serial->setReadOnly(!typed);
+}
+
+void TankCalibrationController::enableFls2()
+{
+    const bool fls2 = ui->useFls2->isChecked();
+    if (!fls2) {
+        ui->useTank2->setChecked(false);
+        ui->independentTanks->setChecked(true);
+        for (QWidget *off : std::initializer_list<QWidget *>{ui->useTank2, ui->volTank2Line, ui->fls2Model,
+                                                             ui->fls2SnLine, ui->fls2Source, ui->tankTypesGroup,
+                                                             ui->calibrationTank2VolLine,
+                                                             ui->calibrationTank2StepsLine, ui->averageType,
+                                                             ui->amountType})
+            off->setEnabled(false);
+        return;
+    }
+    for (QWidget *on : std::initializer_list<QWidget *>{ui->fls2Model, ui->fls2SnLine, ui->fls2Source, ui->useTank2,
+                                                        ui->averageType, ui->amountType})
+        on->setEnabled(true);
+    if (!ui->useTank2->isChecked())
+        return;
+    enableTankKinds();
+}
+
+// Two tanks and two sensors: independent tanks have steps of their own and
+// nothing to combine; communicating tanks share tank 1's steps and combine
+// their levels.
+void TankCalibrationController::enableTankKinds()
+{
+    ui->tankTypesGroup->setEnabled(true);
+    const bool independent = ui->independentTanks->isChecked();
+    ui->calibrationTank2VolLine->setEnabled(independent);
+    ui->calibrationTank2StepsLine->setEnabled(independent);
+    ui->averageType->setEnabled(!independent);
+    ui->amountType->setEnabled(!independent);
+}
+
+void TankCalibrationController::enableTank2()
+{
+    if (!ui->useTank2->isChecked()) {
+        ui->volTank2Line->setEnabled(false);
+        ui->tankTypesGroup->setEnabled(false);
+        ui->independentTanks->setChecked(true);
+        ui->calibrationTank2VolLine->setEnabled(false);
+        ui->calibrationTank2StepsLine->setEnabled(false);
+        return;
+    }
+    ui->volTank2Line->setEnabled(true);
+    if (!ui->useFls2->isChecked())
+        return;
+    enableTankKinds();
+}
+
+void TankCalibrationController::tankCalculateFlsCalibration(int tank)
+{
+    const CalibrationPlan::StepPlan plan =
+        CalibrationPlan::fromTankVolume((tank == 1 ? ui->volTank1Line : ui->volTank2Line)->text());
+    (tank == 1 ? ui->calibrationTank1VolLine : ui->calibrationTank2VolLine)->setText(plan.stepVolume);
+    (tank == 1 ? ui->calibrationTank1StepsLine : ui->calibrationTank2StepsLine)->setText(plan.stepCount);
+}
+
+void TankCalibrationController::tankCalculateFlsCalibrationStepsCount(int tank)
+{
+    QLineEdit *stepVolume = tank == 1 ? ui->calibrationTank1VolLine : ui->calibrationTank2VolLine;
+    const CalibrationPlan::StepPlan plan = CalibrationPlan::fromStepVolume(
+        (tank == 1 ? ui->volTank1Line : ui->volTank2Line)->text(), stepVolume->text());
+    stepVolume->setText(plan.stepVolume);
+    (tank == 1 ? ui->calibrationTank1StepsLine : ui->calibrationTank2StepsLine)->setText(plan.stepCount);
+}
+
+void TankCalibrationController::testFill()
+{
+    const bool spillPage = ui->terminalMenu->currentRow() == CHECK_CALIBRATION_PAGE;
+    const QList<QLineEdit *> fields =
+        spillPage ? QList<QLineEdit *>{ui->contrAgentSpillLine, ui->customerSpillLine, ui->postCustomerSpillLine,
+                                       ui->vehicleBrandSpillLine, ui->vehicleModelSpillLine, ui->vehicleNumSpillLine}
+                  : QList<QLineEdit *>{ui->contrAgentLine, ui->customerLine, ui->postCustomerLine,
+                                       ui->installer1Line, ui->vehicleBrandLine, ui->vehicleModelLine,
+                                       ui->vehicleNumLine, ui->installer2Line};
+    for (QLineEdit *field : fields)
+        field->setText(QStringLiteral("test"));
+}
+
+// ---- The state file ----
+
+bool TankCalibrationController::checkCalibrationFile()
+{
+    const std::optional<QJsonObject> stored = calibrationFile.read();
+    if (stored)
+        qDebug().noquote() << "RD ARR: " + QString::fromUtf8(QJsonDocument(*stored).toJson());
+    return stored.has_value();
+}
+
+void TankCalibrationController::addDataToCalibrationFile(const QJsonObject &data)
+{
+    QString error;
+    if (!calibrationFile.add(data, &error)) {
+        Prompt::critical(window, tr("Тарирование"),
+                         tr("Не удалось сохранить состояние тарировки: ") + error);
+    }
+}
+
+void TankCalibrationController::clearTable(QTableWidget *table)
+{
+    table->clearContents();
+    for (int row = table->rowCount() - 1; row >= 0; --row)
+        table->removeRow(row);
+    for (int column = table->columnCount() - 1; column >= 0; --column)
+        table->removeColumn(column);
+    table->clear();
+}
+
+void TankCalibrationController::removeAllCalibrationData()
+{
+    for (QLineEdit *line : {ui->contrAgentLine, ui->customerLine, ui->postCustomerLine, ui->installer1Line,
+                            ui->vehicleBrandLine, ui->vehicleModelLine, ui->vehicleNumLine, ui->installer2Line,
+                            ui->volTank1Line, ui->volTank2Line})
+        line->clear();
+    ui->fls1Source->setCurrentText(QString());
+    ui->fls1Model->setCurrentText(QString());
+    for (QLineEdit *line : {ui->fls1SnLine, ui->calibrationTank1VolLine, ui->calibrationTank1StepsLine})
+        line->clear();
+    ui->useTank2->setChecked(false);
+    ui->useFls2->setChecked(false);
+    ui->fls2Source->setCurrentText(QString());
+    ui->fls2Model->setCurrentText(QString());
+    for (QLineEdit *line : {ui->fls2SnLine, ui->calibrationTank2VolLine, ui->calibrationTank2StepsLine})
+        line->clear();
+    run.sampler.reset();
+    run.spillCount = 0;
+    run.clock.reset();
+    for (QtCharts::QLineSeries *series : {tank1Series, tank1Fls2Series, tank2Series})
+        series->clear();
+    clearTable(ui->tank1CalibrationTable);
+    clearTable(ui->tank2CalibrationTable);
+    setRunning(false);
+    run.calibrationStepCounter = 0;
+    if (!calibrationFile.remove())
+        qWarning().noquote() << "The calibration state file could not be removed:" << calibrationFile.path();
+}
+
+void TankCalibrationController::on_abortCalibrationButton_clicked()
+{
+    if (Prompt::question(window, tr("Предупреждение"), tr("Удалить все данные тарировки?"),
+                         Prompt::Buttons(Prompt::Yes) | Prompt::Cancel)
+        == Prompt::Yes)
+        on_endCalibrationButton_clicked();
+}
+
+// "Закрыть мастер": the wizard goes back to idle and its data go.
+void TankCalibrationController::on_endCalibrationButton_clicked()
+{
+    delete waitNextCalibrationForm;
+    FuelSensorState &sensors = fuelSensors.state();
+    sensors.smoothExchangeStarted = false;
+    setRunning(false);
+    ui->terminalMenu->setEnabled(true);
+    calibrationTimer->stop();
+    window->changePage(STATUS_PAGE);
+    removeAllCalibrationData();
 }

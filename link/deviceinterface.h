@@ -31,6 +31,7 @@
 
 class BtBackend;
 class BtWorker;
+class FlsRequests;
 class QThread;
 struct SetCommandContext;
 
@@ -78,7 +79,14 @@ public:
 
     void setAppVersion(const QString &version) { appVersion = version; }
     void setCalibrationFls(int addr1, int addr2);
+    // Fuel level sensors (commands/deviceinterface_fls.cpp): the protocol of
+    // every sensor request (0 ESCORT, 1 Italon) and the checksum of its frames.
+    void setFlsProtocol(int protocol) { flsProtocol = protocol; }
+    int fuelSensorProtocol() const { return flsProtocol; }
+    quint8 calcFlsCrc(const QByteArray &bytes) const;
     void setConfigurationObject(QJsonObject *cfgObj) { configObject = cfgObj; }
+    // The read copy the link fills (null until the window sets it).
+    const QJsonObject *configurationObject() const { return configObject; }
 
     // True while an answer is awaited.
     bool getDeviceWaitAnswerState() const { return answerTimer->isActive(); }
@@ -454,6 +462,27 @@ public slots:
     void getHistoryRecord(int recordNum, int direction, int maxRecCount);
     void getDirectoryList(QString dirPath);
 
+    // Fuel level sensors through the RS-485 pass-through
+    // (commands/deviceinterface_fls.cpp). Writes go out after a short pause
+    // and repeats after a longer one; a request asked while another waits
+    // for its pause is refused. The calibration reads take the addresses of
+    // setCalibrationFls().
+    void getFlsInfo(quint8 address);
+    void getFlsSmoothing(quint8 address);
+    void getItalonFlsLevels(quint8 address);
+    void getCalibrationFls1();
+    void getCalibrationFls2();
+    void setFlsMaxLevel(quint8 address);
+    void setFlsMinLevel(quint8 address);
+    void setFlsSmoothing(quint8 address, quint8 smoothLevel, quint8 smoothType, quint8 backupByte,
+                         QByteArray italonConfig);
+    void reGetFlsSmooth();
+    void reSendFlsSmooth();
+    // "TSTFILE <path>": size and CRC of a tracker file; "ESCORTUPDATE": a
+    // sensor takes its firmware from the uploaded file.
+    void checkFile(QString path);
+    void startUpdateFlsFw(quint8 address, int model, bool resetParams);
+
     // Tracker file system and file transfer: they hand over to FileTransfer
     // (commands/filetransfer.h), which keeps the state of the transfer.
     void loginFs(QString code);
@@ -767,7 +796,10 @@ private:
     // Other
     QFile binLogFile;
     int flsProtocol = 0;
-    QString lastS485Request;
+    FlsRequests *flsLink = nullptr; // made on first use
+    FlsRequests &fuelSensors();
+    bool fuelSensorRequest(int request, quint16 id, quint8 address, const char *label);
+    bool requestCalibrationLevel(quint16 id);
     int calibFlsAddr1 = 0;
     int calibFlsAddr2 = 0;
 };

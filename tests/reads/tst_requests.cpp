@@ -208,8 +208,6 @@ void TestRequests::readTableShape()
 
 void TestRequests::everyReadRowHasARequest()
 {
-    // Requests of the fuel sensor part of the program, which the walk skips.
-    const QSet<QString> elsewhere = {QStringLiteral("getCalibrationFls1"), QStringLiteral("getCalibrationFls2")};
     for (const Requests::ReadRow &row : Requests::readTable()) {
         const QString name = CommandIds::name(row.id);
         switch (row.call) {
@@ -218,9 +216,6 @@ void TestRequests::everyReadRowHasARequest()
             break;
         case Requests::ReadCall::WithId:
             QVERIFY2(row.numbered, qPrintable(name));
-            break;
-        case Requests::ReadCall::Unsent:
-            QVERIFY2(elsewhere.contains(QString::fromLatin1(row.text)), qPrintable(name));
             break;
         default:
             break;
@@ -231,11 +226,10 @@ void TestRequests::everyReadRowHasARequest()
     ReadRig rig;
     rig.link.setDeviceConnected(true);
     rig.link.newProtocol = true;
+    rig.link.setCalibrationFls(1, 2);
     rig.batches = true;
     QSet<QString> expected;
     for (const Requests::ReadRow &row : Requests::readTable()) {
-        if (row.call == Requests::ReadCall::Unsent)
-            continue;
         rig.readList.append(row.id);
         switch (row.call) {
         case Requests::ReadCall::Fixed:
@@ -251,8 +245,10 @@ void TestRequests::everyReadRowHasARequest()
             break;
         }
     }
+    // The calibration reads ask the settings of the sensors at addresses 1 and 2.
     expected.unite({QStringLiteral("STATUS"), QStringLiteral("REMCFGCONFIG"), QStringLiteral("PHONES"),
-                    QStringLiteral("TAMPER 0"), QStringLiteral("BASEMASK 0")});
+                    QStringLiteral("TAMPER 0"), QStringLiteral("BASEMASK 0"),
+                    QStringLiteral("S485 4:64:1500:19200:3101F0C5"), QStringLiteral("S485 4:64:1500:19200:3102F090")});
     rig.tracker.setAnswer(QStringLiteral("WHO"), QStringLiteral("WHO: Orvik710 FW: 2.5.14 SN: AVL1 OPT: CAN IMEI: 1"));
     rig.usb->latencyMs = 0;
     rig.link.readConfiguration();

@@ -98,6 +98,12 @@ bool SimTracker::loadFixture(const QString &path, QString *error)
                 readbacks.insert(name, value);
             } else if (directive == QLatin1String("@file")) {
                 putFile(name, value.toUtf8());
+            } else if (directive == QLatin1String("@fls")) {
+                if (!flsBus.addSensor(trimmed.section(QLatin1Char(' '), 1), error)) {
+                    if (error)
+                        *error = QStringLiteral("%1:%2: %3").arg(path).arg(lineNumber).arg(*error);
+                    return false;
+                }
             } else if (directive == QLatin1String("@canlog")) {
                 if (!fixtureCanLog)
                     canLogLines.clear();
@@ -277,6 +283,10 @@ QString SimTracker::respondSingle(const QString &line)
             .arg(identity.serial, identity.firmware);
     }
 
+    const QString sensorAnswer = respondFuelSensors(line, keyword, args);
+    if (!sensorAnswer.isNull())
+        return sensorAnswer;
+
     const QString cardOrCamera = respondCardOrCamera(keyword, args);
     if (!cardOrCamera.isNull())
         return cardOrCamera;
@@ -305,6 +315,22 @@ QString SimTracker::respondSingle(const QString &line)
         return echo;
     }
     return notSupported;
+}
+
+QString SimTracker::respondFuelSensors(const QString &line, const QString &keyword, const QString &args)
+{
+    const QString passThrough = flsBus.respond(line);
+    if (!passThrough.isNull() || flsBus.sensors.isEmpty())
+        return passThrough;
+    if (line == QLatin1String("FUEL"))
+        return flsBus.fuelAnswer();
+    if (line == QLatin1String("LLSREPORT"))
+        return flsBus.llsReport();
+    if (line == QLatin1String("LLS485"))
+        return flsBus.addresses();
+    if (keyword == QLatin1String("ESCORTUPDATE"))
+        return flsBus.firmwareUpdate(args, [this](const QString &path) { return files.contains(path); });
+    return QString();
 }
 
 QString SimTracker::historyRecord(int number) const

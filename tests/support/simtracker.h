@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simflsbus.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QMap>
@@ -26,6 +28,9 @@
 //   the echo "KEY=args" (which later reads of KEY then return);
 // - batches joined by "|" with one part per command, "Not supported!" for an
 //   unknown one, and a part ending in "*" where the answer is cut short;
+// - fuel level sensors on its RS-485 bus (SimFlsBus): "S485" pass-through
+//   frames, and "FUEL", "LLSREPORT", "LLS485" and "ESCORTUPDATE" from the
+//   same sensors when any are set up;
 // - a black box ("HISTORY", "BBOX", "HISTORY <n>") once blackBox.count is set;
 // - the live CAN settings: "CANRESET <what>" with "CANRESET=1", layer-1 set
 //   lines echoed without changing what later reads return (a filter's
@@ -58,6 +63,9 @@ public:
     int batchAnswerLimit = 0;
     // Answer this many WrFile blocks with status 2 before accepting again.
     int failNextWrites = 0;
+    // The fuel level sensors on the RS-485 bus.
+    SimFlsBus flsBus;
+
     // Accept only the login code derived from the serial number (commands/fslogincode.h).
     bool fsCodeFromSerial = false;
     // "TACHOGETDDD <slot>" stores this card file as /flash/tacho/<hex seconds>.ddd
@@ -146,6 +154,7 @@ public:
 private:
     QString respondSingle(const QString &line);
     QString respondFileSystem(const QString &keyword, const QString &args);
+    QString respondFuelSensors(const QString &line, const QString &keyword, const QString &args);
     QString fileSystemChange(const QString &keyword, const QString &args);
     QString respondCardOrCamera(const QString &keyword, const QString &args);
     bool moveEntry(const QString &from, const QString &to);

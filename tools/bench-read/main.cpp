@@ -137,7 +137,7 @@ QString requestLine(const Requests::ReadRow &row)
         return QStringLiteral("BASEMASK 0");
     case ReadCall::Status:
     case ReadCall::Tamper:
-    case ReadCall::Unsent:
+    case ReadCall::FuelSensorLevel:
         break;
     }
     return QString();

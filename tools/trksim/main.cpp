@@ -4,7 +4,7 @@
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
 //          [--latency MS] [--drop N] [--black-box TOP,COUNT] [--log-requests] [--log FILE]
 //          [--fs-dir DIR] [--fs-serial-code] [--ddd FILE] [--ddd-time SECONDS]
-//          [--snapshot FILE] [--fail-writes N]
+//          [--snapshot FILE] [--fail-writes N] [--fls SPEC]...
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
 //          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND]
 //
@@ -14,7 +14,7 @@
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
 // serves, and with --log-requests "REQ <line>" for every line the pseudo-
-// terminal receives; runs until it is terminated. Closing it is what unplugging the
+// terminal receives (secrets by keyword only); runs until it is terminated. Closing it is what unplugging the
 // tracker looks like to the program. With --log FILE, every line received is
 // appended to FILE as "<ms since start> <line>" (secrets by keyword only), so
 // that a tracker unplugged and plugged again keeps one log.
@@ -56,6 +56,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption logOption(QStringLiteral("log-requests"), QStringLiteral("Print every request line received on the pseudo-terminal."));
     const QCommandLineOption blackBoxOption(QStringLiteral("black-box"), QStringLiteral("A black box of COUNT records below record number TOP."), QStringLiteral("top,count"));
     const QCommandLineOption fileLogOption(QStringLiteral("log"), QStringLiteral("Write every received line to a file, with its time."), QStringLiteral("file"));
+    const QCommandLineOption flsOption(QStringLiteral("fls"), QStringLiteral("A fuel level sensor on the RS-485 bus (repeatable; see tests/support/README.md)."), QStringLiteral("spec"));
     const QCommandLineOption logBeforeOption(QStringLiteral("log-before"), QStringLiteral("Glue a log line in front of answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption logAfterOption(QStringLiteral("log-after"), QStringLiteral("Glue a log line behind answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("Echo every line before answering it."));
@@ -66,7 +67,7 @@ int main(int argc, char *argv[])
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
                        fsDirOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption, failWritesOption,
                        blackBoxOption, logOption, logBeforeOption, logAfterOption, echoOption, floodOption,
-                       streamIdleOption, streamRateOption, fileLogOption});
+                       streamIdleOption, streamRateOption, fileLogOption, flsOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -91,6 +92,13 @@ int main(int argc, char *argv[])
     for (const auto &row : overrides) {
         if (parser.isSet(row.option))
             row.target = parser.value(row.option);
+    }
+    for (const QString &spec : parser.values(flsOption)) {
+        QString error;
+        if (!tracker.flsBus.addSensor(spec, &error)) {
+            err << "trksim: " << error << Qt::endl;
+            return 2;
+        }
     }
     const struct {
         const QCommandLineOption &option;
@@ -148,7 +156,8 @@ int main(int argc, char *argv[])
         pty->session()->dropAnswers = drop;
         pty->session()->log = lineLog;
         if (parser.isSet(logOption)) {
-            pty->session()->requestSeen = [&out](const QString &line) { out << "REQ " << line << Qt::endl; };
+            pty->session()->requestSeen = [&out](const QString &line) { out << "REQ " << LineSession::withoutSecrets(line) << Qt::endl;
+            };
         }
         out << "PTY " << pty->slavePath() << Qt::endl;
     }

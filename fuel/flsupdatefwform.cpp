@@ -1,0 +1,102 @@
+#include "fuel/flsupdatefwform.h"
+#include "ui_flsupdatefwform.h"
+
+#include "core/crc32.h"
+#include "core/prompt.h"
+#include "shell/framelessdrag.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+FlsUpdateFwForm::FileChooser &installedChooser()
+{
+    static FlsUpdateFwForm::FileChooser chooser;
+    return chooser;
+}
+
+} // namespace
+
+FlsUpdateFwForm::FlsUpdateFwForm(QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), ui(new Ui::FlsUpdateFwForm)
+{
+    ui->setupUi(this);
+    FramelessDrag::install(this, 32);
+    ui->modelComboBox->addItem(tr("ТД-100"), 100);
+    ui->modelComboBox->addItem(tr("ТД-150"), 150);
+    ui->modelComboBox->addItem(tr("ТД-500"), 500);
+    // No update without a sensor: an update to address 0 reaches nobody.
+    ui->updateFlsPushButton->setEnabled(false);
+}
+
+FlsUpdateFwForm::~FlsUpdateFwForm()
+{
+    delete ui;
+}
+
+void FlsUpdateFwForm::setFlsList(const QMap<QString, int> &sensors)
+{
+    for (auto it = sensors.cbegin(); it != sensors.cend(); ++it)
+        ui->flsComboBox->addItem(it.key(), it.value());
+    ui->updateFlsPushButton->setEnabled(ui->flsComboBox->count() > 0);
+}
+
+void FlsUpdateFwForm::setFileChooser(FileChooser chooser)
+{
+    installedChooser() = std::move(chooser);
+}
+
+bool FlsUpdateFwForm::chooseFile(const QString &path)
+{
+    const std::optional<quint32> crc = calcCrc32(path);
+    if (!crc) {
+        Prompt::warning(this, tr("Предупреждение"), tr("Не удалось прочитать файл прошивки"));
+        return false;
+    }
+    updateParams.filePath = path;
+    updateParams.fileSize = int(QFileInfo(path).size());
+    updateParams.fileCrc = *crc;
+    return true;
+}
+
+void FlsUpdateFwForm::on_openFlsFwFilePushButton_clicked()
+{
+    const QString caption = tr("Выбор файла прошивки ДУТ");
+    const QString filter = QStringLiteral("FLS FW Files (*.bin *.cri)");
+    const QString path = installedChooser() ? installedChooser()(this, caption, filter)
+                                            : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+    if (!path.isEmpty())
+        chooseFile(path);
+}
+
+void FlsUpdateFwForm::on_updateFlsPushButton_clicked()
+{
+    if (updateParams.filePath.isEmpty()) {
+        Prompt::warning(this, tr("Предупреждение"), tr("Не выбран файл прошивки"));
+        return;
+    }
+    if (ui->flsComboBox->currentIndex() < 0)
+        return;
+    updateParams.flsAdr = ui->flsComboBox->currentData().toInt();
+    updateParams.flsModel = ui->modelComboBox->currentData().toInt();
+    updateParams.resetParams = ui->resetSettingsCheckBox->isChecked();
+    emit startUpdateFlsFw(updateParams);
+    deleteLater();
+}
+
+void FlsUpdateFwForm::on_cancelPushButton_clicked()
+{
+    emit cancelUpdateFlsFw();
+    deleteLater();
+}
+
+void FlsUpdateFwForm::on_closeFlsUpdateFwFormButton_clicked()
+{
+    on_cancelPushButton_clicked();
+}
+
+void FlsUpdateFwForm::reject()
+{
+    on_cancelPushButton_clicked();
+}

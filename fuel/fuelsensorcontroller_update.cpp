@@ -1,0 +1,159 @@
+#include "fuel/fuelsensorcontroller.h"
+
+#include "core/prompt.h"
+#include "files/fsrequestrouter.h"
+#include "form/mainwindowform.h"
+#include "fuel/flsupdatefwform.h"
+#include "link/deviceinterface.h"
+#include "shell/mainwindow.h"
+
+#include <QDebug>
+
+// The firmware update of an ESCORT sensor: the file goes into the tracker's
+// file system as "/flash/fls_fw.cri", the tracker checks its size and CRC,
+// and "ESCORTUPDATE" hands it to the sensor.
+
+namespace {
+
+const QString firmwareFolder = QStringLiteral("/flash/");
+const QString firmwarePath = QStringLiteral("/flash/fls_fw.cri");
+
+} // namespace
+
+void FuelSensorController::on_updateFlsFwPushButton_clicked()
+{
+    auto *form = new FlsUpdateFwForm(window);
+    flsUpdateFwForm = form;
+    QMap<QString, int> sensorsOfThePage;
+    for (int i = 1; i < ui->flsComboBox->count(); ++i)
+        sensorsOfThePage.insert(ui->flsComboBox->itemText(i), ui->flsComboBox->itemData(i).toInt());
+    form->setFlsList(sensorsOfThePage);
+    form->setWindowModality(Qt::ApplicationModal);
+    connect(form, &FlsUpdateFwForm::startUpdateFlsFw, this, &FuelSensorController::startFlsUpdateFw);
+    connect(form, &FlsUpdateFwForm::cancelUpdateFlsFw, this, &FuelSensorController::clearFlsUpdateParams);
+    form->show();
+}
+
+void FuelSensorController::startFlsUpdateFw(const FLS_UPDATE_PARAMS &params)
+{
+    const bool sameFile = !flsUpdateParams.filePath.isEmpty() && params.flsModel == flsUpdateParams.flsModel
+                          && params.filePath == flsUpdateParams.filePath;
+    flsUpdateParams = params;
+    setPageLocked(true);
+    if (sameFile) {
+        // The file of the last update may be on the tracker still: its size
+        // and CRC are checked against the file as it is now before it is used.
+        if (!window->waitEndReadStatus()) {
+            abandonUpdate();
+            return;
+        }
+        verifyingStoredFile = true;
+        updateRunning = true;
+        emit checkFile(firmwarePath);
+        return;
+    }
+    uploadFirmware();
+}
+
+bool FuelSensorController::uploadFirmware()
+{
+    verifyingStoredFile = false;
+    // Without a serial number no code can be derived: the files page says so.
+    if (!window->waitEndReadStatus() || !fileSystem.authDevFs(false)) {
+        abandonUpdate();
+        return false;
+    }
+    updateRunning = true;
+    return true;
+}
+
+bool FuelSensorController::checkFirmwareFile()
+{
+    if (!updateRunning)
+        return false;
+    awaitingExistence = true;
+    emit checkExistFile(firmwarePath);
+    return true;
+}
+
+void FuelSensorController::updateFlsFw(bool exists)
+{
+    if (!updateRunning || !awaitingExistence)
+        return;
+    awaitingExistence = false;
+    if (!window->waitEndReadStatus()) {
+        Prompt::critical(window, tr("Обновление прошивки ДУТ"), tr("Ошибка загрузки прошивки ДУТ"));
+        clearFlsUpdateParams();
+        return;
+    }
+    link->flsFwUploadActive = true;
+    if (exists)
+        emit overwriteDevFile(firmwareFolder, flsUpdateParams.filePath);
+    else
+        emit writeNewDevFile(firmwareFolder, flsUpdateParams.filePath);
+}
+
+void FuelSensorController::onFirmwareWritten(DevStates)
+{
+    emit checkFile(firmwarePath);
+}
+
+void FuelSensorController::answerTestFile(int fileSize, quint32 crc)
+{
+    qDebug().noquote() << QStringLiteral("\nFile size: %1").arg(flsUpdateParams.fileSize);
+    qDebug().noquote() << QStringLiteral("Uploaded file size: %1").arg(fileSize);
+    qDebug().noquote() << QStringLiteral("CRC file: %1").arg(flsUpdateParams.fileCrc);
+    qDebug().noquote() << QStringLiteral("Uploaded file CRC: %1").arg(crc);
+    if (!updateRunning)
+        return;
+    if (fileSize != flsUpdateParams.fileSize || crc != flsUpdateParams.fileCrc) {
+        if (verifyingStoredFile) {
+            qDebug().noquote() << "The sensor firmware on the tracker differs from the file: it is uploaded anew";
+            uploadFirmware();
+            return;
+        }
+        Prompt::critical(window, tr("Обновление прошивки ДУТ"), tr("Ошибка загрузки прошивки ДУТ"));
+        clearFlsUpdateParams();
+        return;
+    }
+    updateRunning = false;
+    verifyingStoredFile = false;
+    window->displayDeviceStatus(2, tr("Применение прошивки ДУТ"));
+    emit startUpdatingFlsFw(quint8(flsUpdateParams.flsAdr), flsUpdateParams.flsModel, flsUpdateParams.resetParams);
+}
+
+bool FuelSensorController::finishUpdateFlsFw(DevStates)
+{
+    const Prompt::Button answer = Prompt::question(window, tr("обновление прошивки ДУТ"),
+                                                   tr("ДУТ успешно обновлен, обновить другой ДУТ?"));
+    if (answer == Prompt::Yes)
+        on_updateFlsFwPushButton_clicked();
+    else if (answer == Prompt::No)
+        clearFlsUpdateParams();
+    return true;
+}
+
+void FuelSensorController::onUpdateFailed(DevStates state)
+{
+    if (state == DEV_FLS_FW_CHECK_ERROR && !updateRunning)
+        return;
+    Prompt::critical(window, tr("Обновление прошивки ДУТ"),
+                     state == DEV_FLS_FW_UPDATE_ERROR ? tr("Ошибка обновления прошивки ДУТ")
+                                                      : tr("Ошибка загрузки прошивки ДУТ"));
+    clearFlsUpdateParams();
+}
+
+void FuelSensorController::clearFlsUpdateParams()
+{
+    abandonUpdate();
+    fileSystem.logout();
+}
+
+void FuelSensorController::abandonUpdate()
+{
+    setPageLocked(false);
+    updateRunning = false;
+    awaitingExistence = false;
+    verifyingStoredFile = false;
+    flsUpdateParams = FLS_UPDATE_PARAMS();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "fuel/flsparams.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace Ui {
+class SmoothingSetupForm;
+}
+
+// Chooses the smoothing the one or two ESCORT sensors of a tank calibration
+// keep after it: type, level and thermo compensation, with the sensor's
+// maximum value shown. It edits copies of the two sensor records and hands
+// them back on "OK" (or the close button); Esc leaves without a result. A
+// section of each sensor sets the current level as its empty or full level.
+class SmoothingSetupForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SmoothingSetupForm(QWidget *parent = nullptr);
+    ~SmoothingSetupForm() override;
+
+    void setFlsParams(const FLS_PARAMS &fls1, const FLS_PARAMS &fls2);
+
+public slots:
+    // Answers of the level sets (the sensor's frame in hexadecimal).
+    void answerSetFlsMinLevel(const QString &answer);
+    void answerSetFlsMaxLevel(const QString &answer);
+
+signals:
+    void changeSmoothParams(FLS_PARAMS fls1, FLS_PARAMS fls2);
+    void setFlsMinLevel(quint8 address);
+    void setFlsMaxLevel(quint8 address);
+    void setConfigurationFlsFlag(bool set);
+    // Asked before a level set: the tracker's status read must end first.
+    void waitEndReadStutus();
+
+private slots:
+    void on_savePushButton_clicked();
+    void on_closeSmoothingSetupFormButton_clicked();
+    void on_cancelPushButton_clicked() {}
+
+private:
+    struct Sensor
+    {
+        QGroupBox *group;
+        QComboBox *type;
+        QComboBox *levelPreset;
+        QLineEdit *level;
+        QCheckBox *thermo;
+        QRadioButton *max1023;
+        QRadioButton *max4095;
+        QLabel *current;
+        QLabel *empty;
+        QLabel *full;
+        QPushButton *setEmpty;
+        QPushButton *setFull;
+        FLS_PARAMS params;
+    };
+    enum class Level { Empty, Full };
+
+    void wire(int number);
+    void applyType(Sensor &sensor);
+    void fill(Sensor &sensor, bool applyTypeRule);
+    void askLevelSet(int number, Level level);
+    void levelAnswer(Level level, const QString &answer);
+
+    Ui::SmoothingSetupForm *ui;
+    Sensor sensors[2];
+    int levelRequestFls = 0; // the sensor (1 or 2) whose level set was asked last; 0 none
+};

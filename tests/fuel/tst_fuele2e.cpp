@@ -1,0 +1,208 @@
+// The fuel sensor page end to end: the real window, offscreen, finds
+// tools/trksim on a pseudo-terminal (two simulated sensors on its RS-485 bus),
+// reads the tracker's configuration and lists its sensors; choosing one shows
+// its settings and levels, the report shows the serial numbers. trksim's log
+// holds the pass-through lines as they went over the line. A tank
+// calibration on a sensor whose level rises in steps records one step per
+// level, read by the window's own status polling.
+#include "core/clock.h"
+#include "core/settings.h"
+#include "fuel/calibrationstate.h"
+#include "fuel/fuelsensorcontroller.h"
+#include "fuel/tankcalibrationcontroller.h"
+#include "fuel/tone.h"
+#include "fuel/waitnextcalibrationform.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "shell/mainwindow.h"
+#include "shell/usbdiscoverycontroller.h"
+
+#include "promptscript.h"
+#include "widgetlookup.h"
+#include "ptytracker.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// An Orvik710 with an RS-485 line.
+QStringList trackerOptions()
+{
+    return {QStringLiteral("--model"), QStringLiteral("Orvik710"), QStringLiteral("--firmware"), QStringLiteral("3.2.9"),
+            QStringLiteral("--options"), QStringLiteral("CAN CAN1 RS485 RS232 1-Wire BLE WIFI SDCARD KEY Hosting")};
+}
+
+} // namespace
+
+class TestFuelEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sensorsOfTheTrackerOnTheRs485Page();
+    void calibrationStepsFollowTheSensorLevel();
+    void cleanup();
+};
+
+// Real time, the real date and no tone player, whatever a test left.
+void TestFuelEndToEnd::cleanup()
+{
+    Tone::setPlayer({});
+    Clock::setScale(1);
+    Clock::setNowSource({});
+    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+}
+
+void TestFuelEndToEnd::sensorsOfTheTrackerOnTheRs485Page()
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("trksim.log"));
+    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
+                       trackerOptions()
+                           + QStringList{QStringLiteral("--fls"),
+                                         QStringLiteral("number=0,address=1,serial=12345,fw=222,model=2,level=1500,"
+                                                        "min=10,max=4000"),
+                                         QStringLiteral("--fls"),
+                                         QStringLiteral("number=1,address=2,serial=4321,fw=207,model=96,level=800,"
+                                                        "mode=0x03"),
+                                         QStringLiteral("--log"), log});
+    QVERIFY(tracker.plug());
+    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
+    PromptScript prompts;
+
+    MainWindow window;
+    window.show();
+    MainWindowForm *ui = window.form();
+    // Found, identified, read: the sensor lists hold the tracker's two sensors.
+    QTRY_COMPARE_WITH_TIMEOUT(ui->flsComboBox->count(), 3, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
+    QCOMPARE(ui->flsComboBox->itemText(1), QStringLiteral("ДУТ 0 (адр: 1)"));
+    QCOMPARE(ui->fls1Source->itemText(2), QStringLiteral("LLS1 (адр: 2)"));
+
+    window.changePage(RS485_PAGE);
+    ui->flsComboBox->setCurrentIndex(1);
+    emit ui->flsComboBox->activated(1);
+    QTRY_COMPARE_WITH_TIMEOUT(ui->flsMaxLevelLabel->text(), QStringLiteral("4000"), 10000);
+    QCOMPARE(ui->flsCurLevelLabel->text(), QStringLiteral("1500"));
+    QCOMPARE(ui->flsMinLevelLabel->text(), QStringLiteral("10"));
+    QCOMPARE(ui->flsSmoothLevelLineEdit->text(), QStringLiteral("9"));
+
+    ui->getLlsReportPushButton->click();
+    auto *serial1 = ui->rs485Page->findChild<QLabel *>(QStringLiteral("flsSn0Label"));
+    auto *serial2 = ui->rs485Page->findChild<QLabel *>(QStringLiteral("flsSn1Label"));
+    QTRY_COMPARE_WITH_TIMEOUT(serial1->text(), QStringLiteral("012345"), 10000);
+    QCOMPARE(serial2->text(), QStringLiteral("004321"));
+    QTRY_VERIFY(ui->getLlsReportPushButton->isEnabled());
+    QVERIFY(window.grab().save(QStringLiteral(TEST_BINARY_DIR "/fuel-rs485-page.png")));
+
+    tracker.unplug();
+    QFile lines(log);
+    QVERIFY(lines.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString exchange = QString::fromUtf8(lines.readAll());
+    // Each line is "<ms> <request>": the information and settings frames of
+    // the sensor at address 1, and the report.
+    for (const char *request : {" S485 4:64:1500:19200:3101FC66\n", " S485 4:64:1500:19200:3101F0C5\n",
+                                " LLSREPORT\n"})
+        QVERIFY2(exchange.contains(QLatin1String(request)), request);
+}
+
+void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
+{
+    // The level rises by 80 every 16 s from 100, each reading off by up to 1.
+    // A step needs 40 steady readings (the poll's 200 ms plus its exchange
+    // each, about 9 s) and then 30 steady ticks (1 s each, run at 150 ms: a
+    // reading comes within every 3 ticks, as at full time).
+    constexpr int PlateauMs = 16000;
+    QTemporaryDir dir;
+    PtyTracker tracker(dir.filePath(QStringLiteral("tracker1")), QStringLiteral("AVL0012346"),
+                       trackerOptions()
+                           + QStringList{QStringLiteral("--fixture"),
+                                         QStringLiteral(TEST_FIXTURES_DIR "/fuel/registered.fixture"),
+                                         QStringLiteral("--fls"),
+                                         QStringLiteral("number=0,address=1,serial=555,fw=207,model=2,level=100,"
+                                                        "step=80,every=%1,noise=1")
+                                             .arg(PlateauMs)});
+    QVERIFY(tracker.plug());
+    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
+    writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), 200);
+    writeSetting(QStringLiteral("TankCalibration"), QStringLiteral("AutoContinuationEnable"), false);
+    // The simulated tracker's status carries 17.12.26: the calibration takes it for today.
+    Clock::setNowSource([] { return QDateTime(QDate(2026, 12, 17), QTime(12, 0)); });
+    Clock::setScale(0.15);
+    Tone::setPlayer([](int, int) {});
+    PromptScript prompts;
+
+    MainWindow window;
+    window.show();
+    MainWindowForm *ui = window.form();
+    auto *calibration = window.controller<TankCalibrationController>();
+    QFile::remove(calibration->stateFile().path());
+    QTRY_COMPARE_WITH_TIMEOUT(ui->fls1Source->count(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
+
+    // The job page, then the tank page with the sensor chosen: its identity
+    // and settings are read from the bus.
+    window.changePage(TANK_CALIBRATION_PAGE);
+    for (QLineEdit *field : {ui->contrAgentLine, ui->customerLine, ui->postCustomerLine, ui->installer1Line,
+                             ui->vehicleBrandLine, ui->vehicleModelLine, ui->vehicleNumLine})
+        field->setText(QStringLiteral("test"));
+    ui->gotoTankCalibrationPage->click();
+    ui->volTank1Line->setText(QStringLiteral("400"));
+    // A sensor is offered once the polling's fuel answer shows it delivering.
+    auto *sensors = window.controller<FuelSensorController>();
+    QTRY_VERIFY_WITH_TIMEOUT(sensors->state().flsSourceMap.value(0, false), 10000);
+    ui->fls1Source->setCurrentIndex(1);
+    emit ui->fls1Source->activated(1);
+    QTRY_COMPARE_WITH_TIMEOUT(ui->fls1SnLine->text(), QStringLiteral("000555"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ui->fls1Model->currentText(), QStringLiteral("ДУТ-Стандарт 150"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ui->lat_lbl->text().startsWith(QStringLiteral("55.75")), 10000);
+
+    ui->goToTankCalibrationPage->click();
+    QTRY_VERIFY_WITH_TIMEOUT(calibration->stepDialog(), 20000);
+    QVERIFY(calibration->isRunning());
+    child<QCheckBox>(calibration->stepDialog(), "insertValueCheckBox")->setChecked(true);
+
+    // Steps 0 to 3, each on a level of its own.
+    constexpr int Steps = 4;
+    QTableWidget *table = ui->tank1CalibrationTable;
+    for (int step = 0; step < Steps; ++step) {
+        QTRY_VERIFY_WITH_TIMEOUT(calibration->stepDialog() && calibration->stepDialog()->isLevelFixed(),
+                                 3 * PlateauMs);
+        child<QPushButton>(calibration->stepDialog(), "nextButton")->click();
+        QTRY_COMPARE(table->rowCount(), step + 1);
+    }
+    QVERIFY(window.grab().save(QStringLiteral(TEST_BINARY_DIR "/fuel-calibration-steps.png")));
+
+    // The recorded levels lie on the rising staircase, one plateau after another.
+    int lastPlateau = -1;
+    for (int row = 0; row < Steps; ++row) {
+        QCOMPARE(table->item(row, 0)->text(), QString::number(row * 20)); // litres poured so far
+        const int level = table->item(row, 2)->text().toInt();
+        const int plateau = (level + 1 - 100) / 80;
+        QVERIFY2(qAbs(level - (100 + plateau * 80)) <= 1 && plateau > lastPlateau,
+                 qPrintable(table->item(row, 2)->text()));
+        lastPlateau = plateau;
+    }
+    // The state file holds every step.
+    const QJsonObject stored = calibration->stateFile().read().value();
+    for (int step = 0; step < Steps; ++step)
+        QCOMPARE(stored.value(QStringLiteral("spill_%1").arg(step)).toString().section(QLatin1Char(';'), 3, 3),
+                 table->item(step, 2)->text());
+
+    calibration->on_endCalibrationButton_clicked(); // and its data gone
+    tracker.unplug();
+}
+
+QTEST_MAIN(TestFuelEndToEnd)
+#include "tst_fuele2e.moc"

@@ -1,0 +1,547 @@
+#include "commands/flsframes.h"
+#include "files/fsrequestrouter.h"
+#include "fuel/flsupdatefwform.h"
+#include "fuel/smoothingsetupform.h"
+#include "fuelrig.h"
+#include "promptscript.h"
+#include "widgetlookup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The RS-485 fuel sensor page in the real window, against the simulated
+// sensors: choosing a sensor, smoothing, empty and full levels, the sensor
+// report and the sensor firmware update.
+
+namespace {
+
+QString escortFrame(const QByteArray &hex)
+{
+    QByteArray frame = QByteArray::fromHex(hex);
+    frame += char(FlsFrames::crc8Maxim(frame));
+    return QStringLiteral("S485=%1:%2").arg(frame.size()).arg(QString::fromLatin1(frame.toHex().toUpper()));
+}
+
+QStringList texts(const QList<Prompt::Request> &asked)
+{
+    QStringList list;
+    for (const Prompt::Request &request : asked)
+        list << request.text;
+    return list;
+}
+
+// The line of a smoothing write as the link sends it.
+QString smoothingLine(quint8 address, quint8 level, quint8 type, quint8 backup)
+{
+    FlsFrames::Arguments arguments;
+    arguments.address = address;
+    arguments.smoothLevel = level;
+    arguments.smoothType = type;
+    arguments.backupByte = backup;
+    arguments.writeCode = QByteArray::fromHex("5AA53C");
+    return FlsFrames::requestLine(FlsFrames::Request::SmoothingSet, FlsFrames::Escort, arguments, true).sent;
+}
+
+} // namespace
+
+class TestFuelPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choosingASensorShowsItsSettings();
+    void informationAnswerAsksTheSettingsOfItsAddress();
+    void levelSets_data();
+    void levelSets();
+    void levelSetOfNoSensorSendsNothing();
+    void manualSmoothing_data();
+    void manualSmoothing();
+    void restoreSequenceMarksSensor2First();
+    void smoothingDialogOfTheCalibrationEnd();
+    void italonAveragingIsKeptIn2To128_data();
+    void italonAveragingIsKeptIn2To128();
+    void italonOnlyAloneOnTheBus();
+    void reportTable();
+    void aBusyTrackerGetsNoSensorRequest_data();
+    void aBusyTrackerGetsNoSensorRequest();
+    void everyGoodAnswerStartsTheReReadsAnew();
+    void firmwareUpdate_data();
+    void firmwareUpdate();
+    void firmwareFileCheckFails();
+    void firmwareUpdateWithoutSerialNumberSendsNothing();
+    void sameFileForASecondSensorIsCheckedFirst();
+};
+
+void TestFuelPage::choosingASensorShowsItsSettings()
+{
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor(
+        "number=0,address=5,serial=12345,fw=222,level=1500,min=10,max=4000,mode=0x49,options=0x80,length=29"));
+    rig.configure({"5"});
+    QComboBox *sensors = rig.ui()->flsComboBox;
+    QCOMPARE(sensors->count(), 2);
+    QCOMPARE(sensors->itemText(1), QStringLiteral("ДУТ 0 (адр: 5)"));
+    QCOMPARE(rig.ui()->fls1Source->itemText(1), QStringLiteral("LLS0 (адр: 5)"));
+
+    sensors->setCurrentIndex(1);
+    emit sensors->activated(1);
+    QTRY_COMPARE(rig.ui()->flsMaxLevelLabel->text(), QStringLiteral("4000"));
+    QCOMPARE(rig.ui()->flsCurLevelLabel->text(), QStringLiteral("1500"));
+    QCOMPARE(rig.ui()->flsMinLevelLabel->text(), QStringLiteral("10"));
+    QCOMPARE(rig.ui()->flsSmoothTypeComboBox->currentIndex(), 1); // median
+    QVERIFY(!rig.ui()->flsSmoothLevelComboBox->isEnabled());
+    QCOMPARE(rig.ui()->flsSmoothLevelLineEdit->text(), QStringLiteral("9"));
+    QVERIFY(rig.ui()->flsMaxVal4095->isChecked());
+    const FLS_PARAMS &chosen = rig.sensors()->state().flsInfo;
+    QCOMPARE(chosen.sn, QStringLiteral("012345"));
+    QCOMPARE(chosen.fwText, QStringLiteral("2.2.2"));
+    QVERIFY(chosen.isEscort);
+    QCOMPARE(rig.window->state(), DEV_READY);
+    QCOMPARE(rig.tracker.received.mid(0, 2), (QStringList{"S485 4:64:1500:19200:3105FC5D", "S485 4:64:1500:19200:3105F0FE"}));
+}
+
+void TestFuelPage::informationAnswerAsksTheSettingsOfItsAddress()
+{
+    FuelRig rig;
+    PromptScript prompts;
+    rig.sensors()->updateFlsInfo(QStringLiteral("3E05FC39300000DE0012"));
+    QCOMPARE(rig.takeWire(), QStringList{"S485 4:64:1500:19200:3105F0FE"});
+    QCOMPARE(rig.sensors()->state().flsInfo.sn, QStringLiteral("012345"));
+
+    // An answer too short for what it must hold is a failed one.
+    rig.sensors()->updateFlsInfo(QStringLiteral("3E05FC3930"));
+    QCOMPARE(texts(prompts.asked), QStringList{"Ошибка чтения информации с ДУТа"});
+    QVERIFY(rig.takeWire().isEmpty());
+}
+
+void TestFuelPage::levelSets_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("answer"); // empty: the simulated sensor answers
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("full, ten bytes") << true << QString() << "Уровень полного успешно установлен (10000)" << "10000";
+    QTest::newRow("full, nine bytes") << true << escortFrame("3E05F51027000000") << "Ошибка установки уровня полного"
+                                      << "";
+    QTest::newRow("empty, eight bytes") << false << QString() << "Уровень пустого успешно установлен (10000)"
+                                        << "10000";
+}
+
+void TestFuelPage::levelSets()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, answer);
+    QFETCH(QString, box);
+    QFETCH(QString, label);
+
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor("address=5,level=10000"));
+    rig.sensors()->state().flsInfo.adr = 5;
+    FlsFrames::Arguments arguments;
+    arguments.address = 5;
+    arguments.writeCode = QByteArray::fromHex("5AA53C");
+    const QString line = FlsFrames::requestLine(full ? FlsFrames::Request::FullLevelSet : FlsFrames::Request::EmptyLevelSet,
+                                                 FlsFrames::Escort, arguments, true)
+                             .sent;
+    if (!answer.isEmpty())
+        rig.tracker.setAnswer(line, answer);
+
+    PromptScript prompts({Prompt::Yes});
+    QVERIFY(full ? rig.sensors()->flsSetMaxLevel() : rig.sensors()->flsSetMinLevel());
+    QCOMPARE(prompts.asked.first().text, full ? QStringLiteral("Установить текущий уровень в качестве полного?")
+                                              : QStringLiteral("Установить текущий уровень в качестве пустого?"));
+    QTRY_COMPARE(prompts.asked.size(), 2);
+    QCOMPARE(prompts.asked.last().text, box);
+    QCOMPARE((full ? rig.ui()->flsMaxLevelLabel : rig.ui()->flsMinLevelLabel)->text(), label);
+    QCOMPARE(rig.tracker.received, QStringList{line});
+
+    // One answer, one box: the answer's connection went with it.
+    if (full)
+        emit rig.link()->answerSetFlsMaxLevel(QStringLiteral("00"));
+    else
+        emit rig.link()->answerSetFlsMinLevel(QStringLiteral("00"));
+    QCOMPARE(prompts.asked.size(), 2);
+}
+
+void TestFuelPage::levelSetOfNoSensorSendsNothing()
+{
+    FuelRig rig;
+    PromptScript prompts({Prompt::Yes, Prompt::Yes});
+    QVERIFY(!rig.sensors()->flsSetMaxLevel(3));
+    QVERIFY(!rig.sensors()->flsSetMinLevel(-1));
+    QTest::qWait(20);
+    QVERIFY(rig.takeWire().isEmpty());
+    // Nothing listens for a level answer.
+    emit rig.link()->answerSetFlsMaxLevel(QStringLiteral("3E"));
+    QCOMPARE(prompts.asked.size(), 2);
+
+    // Without a tracker nothing is asked at all.
+    rig.window->setGlobalState(DEV_DISCONNECTED);
+    QVERIFY(!rig.sensors()->flsSetMaxLevel(0));
+    QCOMPARE(prompts.asked.size(), 2);
+}
+
+void TestFuelPage::manualSmoothing_data()
+{
+    QTest::addColumn<int>("answeredLevel"); // -1: the sensor answers what it was sent
+    QTest::addColumn<int>("writes");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("level 9 answered 9") << -1 << 1 << "Параметры ДУТ успешно установлены";
+    QTest::newRow("level 9 answered 3: five resends") << 3 << 6
+                                                       << "Ошибка установки параметров ДУТ. Убедитесь что ДУТы "
+                                                          "подключены,\nявляются ДУТами производителя \"ZERIZA\" и "
+                                                          "настройки корректны.";
+}
+
+void TestFuelPage::manualSmoothing()
+{
+    QFETCH(int, answeredLevel);
+    QFETCH(int, writes);
+    QFETCH(QString, box);
+
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor("address=5"));
+    rig.sensors()->state().flsInfo.adr = 5;
+    const QString line = smoothingLine(5, 9, 0, 0);
+    if (answeredLevel >= 0)
+        rig.tracker.setAnswer(line, escortFrame(QByteArray("3E05F200") + QByteArray::number(answeredLevel, 16).rightJustified(2, '0')));
+
+    PromptScript prompts;
+    QSignalSpy states(rig.link(), &DeviceInterface::changeDeviceStatus);
+    QTest::keyClicks(rig.ui()->flsSmoothLevelLineEdit, QStringLiteral("9"));
+    rig.ui()->setManualFlsSmoothPushButton->click();
+    QTRY_VERIFY(!prompts.asked.isEmpty());
+    QCOMPARE(prompts.asked.last().text, box);
+    QCOMPARE(rig.tracker.received, QStringList(QVector<QString>(writes, line).toList()));
+}
+
+void TestFuelPage::restoreSequenceMarksSensor2First()
+{
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor("address=1"));
+    QVERIFY(rig.tracker.flsBus.addSensor("address=2"));
+    FuelSensorState &state = rig.sensors()->state();
+    state.fls1Info.adr = 1;
+    state.fls1Info.smoothLevel = 6;
+    state.fls2Info.adr = 2;
+    state.fls2Info.smoothLevel = 9;
+    // The end of a calibration sets the smoothing back, sensor 2 first.
+    state.sequence.calibrationStarted = true;
+    state.sequence.startCalibrationFlag = false;
+    state.smoothSetFlsCount = 2;
+    QSignalSpy handedBack(rig.sensors(), &FuelSensorController::calibrationEndStepNeeded);
+    rig.sensors()->writeSmoothing(state.fls2Info, state.fls2Info.smoothLevel);
+    QTRY_COMPARE(handedBack.count(), 1);
+    QVERIFY(state.fls2Info.smoothRestored && !state.fls1Info.smoothRestored);
+    QCOMPARE(state.smoothSetFlsCount, 1);
+    rig.sensors()->writeSmoothing(state.fls1Info, state.fls1Info.smoothLevel);
+    QTRY_COMPARE(handedBack.count(), 2);
+    QVERIFY(state.fls1Info.smoothRestored);
+    QCOMPARE(int(state.fls1Info.smoothLevel), 6);
+    QCOMPARE(state.smoothSetFlsCount, 0);
+}
+
+void TestFuelPage::smoothingDialogOfTheCalibrationEnd()
+{
+    FuelRig rig;
+    FuelSensorState &state = rig.sensors()->state();
+    state.fls1Info.isEscort = true;
+    state.fls1Info.adr = 4;
+    state.fls1Info.smoothLevel = 3;
+    // The dialog runs modally: its OK is pressed from the event loop.
+    QTimer::singleShot(0, this, [&rig] {
+        auto *dialog = rig.window->findChild<SmoothingSetupForm *>();
+        QVERIFY(dialog);
+        child<QPushButton>(dialog, "savePushButton")->click();
+    });
+    rig.sensors()->showSmoothSetupDialog();
+    QVERIFY(state.smoothSetupActive); // settings answers wait until the end is through
+    QCOMPARE(int(state.fls1Info.smoothLevel), 9);
+    QCOMPARE(state.fls1Info.smoothTypeText, QStringLiteral("m"));
+    QCOMPARE(int(state.fls1Info.adr), 4);
+    QTRY_VERIFY(!rig.window->findChild<SmoothingSetupForm *>());
+}
+
+void TestFuelPage::italonAveragingIsKeptIn2To128_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("config");
+    QTest::newRow("1") << "1" << "2" << "1000090002";
+    QTest::newRow("500") << "500" << "128" << "1000090080";
+}
+
+void TestFuelPage::italonAveragingIsKeptIn2To128()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, config);
+
+    FuelRig rig;
+    rig.ui()->flsManufacturerComboBox->setCurrentIndex(1);
+    QCOMPARE(rig.link()->fuelSensorProtocol(), 1);
+    QVERIFY(rig.ui()->flsAveragingLineEdit->isEnabled());
+    QVERIFY(!rig.ui()->useFls2->isEnabled());
+    rig.sensors()->state().flsRawAnswer = QByteArray::fromHex("0000090007");
+    rig.ui()->flsMaxVal1023->setChecked(true);
+    rig.ui()->flsAveragingLineEdit->setText(typed);
+    rig.ui()->setManualFlsSmoothPushButton->click();
+    QCOMPARE(rig.ui()->flsAveragingLineEdit->text(), kept);
+    QTRY_COMPARE(rig.tracker.received.size(), 1);
+    QByteArray frame = QByteArray::fromHex("3101" + config.toLatin1());
+    frame += char(FlsFrames::italonSum(frame));
+    QCOMPARE(rig.tracker.received.first(), QStringLiteral("S485 8:64:1500:19200:3102000000000002|S485 8:64:1500:19200:")
+                                               + QString::fromLatin1(frame.toHex().toUpper()));
+}
+
+void TestFuelPage::italonOnlyAloneOnTheBus()
+{
+    FuelRig rig;
+    PromptScript prompts;
+    rig.sensors()->takeFuelLevels({{"0", "500", "20"}, {"1", "600", "20"}});
+    rig.ui()->flsManufacturerComboBox->setCurrentIndex(1);
+    QCOMPARE(texts(prompts.asked), QStringList{"Настройка ДУТ Italon возможна только если подключен один ДУТ на шине"});
+    QCOMPARE(rig.ui()->flsManufacturerComboBox->currentIndex(), 0);
+    QCOMPARE(rig.ui()->fls1Manufacturer->currentIndex(), 0);
+    QCOMPARE(rig.link()->fuelSensorProtocol(), 0);
+
+    // With one sensor delivering a level it switches, on both boxes.
+    rig.sensors()->takeFuelLevels({{"0", "500", "20"}, {"1", "?", "?"}});
+    rig.ui()->useFls2->setChecked(true);
+    rig.ui()->fls1Manufacturer->setCurrentIndex(1);
+    QCOMPARE(rig.ui()->flsManufacturerComboBox->currentIndex(), 1);
+    QCOMPARE(rig.link()->fuelSensorProtocol(), 1);
+    QVERIFY(!rig.ui()->useFls2->isChecked());
+    QVERIFY(!rig.ui()->fls1SnLine->isReadOnly());
+}
+
+void TestFuelPage::reportTable()
+{
+    FuelRig rig;
+    rig.ui()->getLlsReportPushButton->setEnabled(false);
+    QList<LLS_REPORT> report = {
+        {"2", "UNKNOWN", "", "", "I", "11", "0", "1023"},
+        {"5", "TD-150", "000077", "2.0.7", "M", "7", "10", "4000"},
+    };
+    rig.sensors()->updateLlsReport(&report);
+    auto label = [&rig](const char *name) { return child<QLabel>(rig.ui()->rs485Page, name); };
+    QCOMPARE(label("flsNum0Label")->text(), QStringLiteral("0"));
+    QCOMPARE(label("flsAdr0Label")->text(), QStringLiteral("2"));
+    QCOMPARE(label("flsModel0Label")->text(), QStringLiteral("Не ZERIZA"));
+    QVERIFY(label("flsModel0Label")->styleSheet().contains(QStringLiteral("255, 0, 0")));
+    QCOMPARE(label("flsSmoothLevel0Label")->text(), QString()); // intelligent 11: no preset
+    QCOMPARE(label("flsNum1Label")->text(), QStringLiteral("1"));
+    QCOMPARE(label("flsAdr1Label")->text(), QStringLiteral("5"));
+    QCOMPARE(label("flsSmoothMode1Label")->text(), QStringLiteral("Медианный"));
+    QCOMPARE(label("flsSmoothLevel1Label")->text(), QStringLiteral("7"));
+    QCOMPARE(label("flsNum2Label")->text(), QString());
+    QVERIFY(rig.ui()->getLlsReportPushButton->isEnabled());
+
+    // A real model later turns the same cell black again.
+    report = {{"2", "TD-150", "", "", "I", "12", "0", "1023"}};
+    rig.sensors()->updateLlsReport(&report);
+    QVERIFY(label("flsModel0Label")->styleSheet().contains(QStringLiteral("0, 0, 0")));
+    QCOMPARE(label("flsSmoothLevel0Label")->text(), QStringLiteral("Тяжелые условия"));
+    QCOMPARE(label("flsAdr1Label")->text(), QString());
+}
+
+void TestFuelPage::aBusyTrackerGetsNoSensorRequest_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("sensor chosen") << "choose";
+    QTest::newRow("report asked") << "report";
+}
+
+// A status read that does not end within its wait: the request would cross
+// its answer, so nothing is sent and the page stays usable.
+void TestFuelPage::aBusyTrackerGetsNoSensorRequest()
+{
+    QFETCH(QString, action);
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor("number=0,address=5"));
+    rig.configure({"5"});
+    rig.takeWire();
+    rig.window->setGlobalState(DEV_READ_STATUS);
+    if (action == QLatin1String("choose")) {
+        rig.ui()->flsComboBox->setCurrentIndex(1);
+        emit rig.ui()->flsComboBox->activated(1);
+    } else {
+        rig.ui()->getLlsReportPushButton->click();
+    }
+    QVERIFY(rig.takeWire().isEmpty());
+    QVERIFY(rig.ui()->getLlsReportPushButton->isEnabled());
+    QVERIFY(rig.ui()->flsComboBox->isEnabled());
+}
+
+void TestFuelPage::everyGoodAnswerStartsTheReReadsAnew()
+{
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor("address=5,length=24"));
+    PromptScript prompts;
+    const QString bad = QStringLiteral("S485=24:3E05F0") + QString(42, QLatin1Char('0'));
+    const QString good = escortFrame("3E05F0140000F401000000000000FF0F00000000000049");
+    for (int i = 0; i < 4; ++i)
+        rig.sensors()->updateFlsSmooth(bad);
+    rig.sensors()->updateFlsSmooth(good);
+    for (int i = 0; i < 5; ++i)
+        rig.sensors()->updateFlsSmooth(bad);
+    QVERIFY(prompts.asked.isEmpty());
+    rig.sensors()->updateFlsSmooth(bad);
+    QCOMPARE(texts(prompts.asked), QStringList{"Ошибка чтения параметров с ДУТа"});
+}
+
+void TestFuelPage::firmwareUpdate_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<QString>("apply");
+    QTest::newRow("keep settings") << false << "ESCORTUPDATE 3,150,/flash/fls_fw.cri";
+    QTest::newRow("reset settings") << true << "ESCORTUPDATE 3,150,/flash/fls_fw.cri,1";
+}
+
+namespace {
+
+// Opens the update dialog, fills it and presses "Обновить".
+void startUpdate(FuelRig &rig, const QString &file, const QString &sensor, bool reset)
+{
+    rig.ui()->updateFlsFwPushButton->click();
+    auto *form = rig.window->findChild<FlsUpdateFwForm *>();
+    QVERIFY(form);
+    QVERIFY(form->chooseFile(file));
+    auto *sensors = child<QComboBox>(form, "flsComboBox");
+    sensors->setCurrentIndex(sensors->findText(sensor));
+    child<QComboBox>(form, "modelComboBox")->setCurrentIndex(1);
+    child<QCheckBox>(form, "resetSettingsCheckBox")->setChecked(reset);
+    child<QPushButton>(form, "updateFlsPushButton")->click();
+    QTest::qWait(1);
+}
+
+// The file-system login code is derived from a serial number the window knows.
+void knownSerial(FuelRig &rig)
+{
+    rig.window->controller<FsRequestRouter>()->setSerialSource([] { return QStringLiteral("100200300"); });
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+void TestFuelPage::firmwareUpdate()
+{
+    QFETCH(bool, reset);
+    QFETCH(QString, apply);
+
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor("number=0,address=3"));
+    rig.configure({"3"});
+    knownSerial(rig);
+    QTemporaryDir dir;
+    const QString firmware = dir.filePath(QStringLiteral("fls.cri"));
+    QByteArray content;
+    for (int i = 0; i < 3000; ++i)
+        content += char(i * 13);
+    writeFile(firmware, content);
+
+    PromptScript prompts({Prompt::No}); // no other sensor afterwards
+    startUpdate(rig, firmware, QStringLiteral("ДУТ 0 (адр: 3)"), reset);
+    QTRY_VERIFY(rig.tracker.received.contains(QStringLiteral("FsLogout")));
+
+    QStringList keywords;
+    for (const QString &line : rig.tracker.received)
+        keywords << line.section(QLatin1Char(' '), 0, 0);
+    keywords.removeDuplicates();
+    QCOMPARE(keywords, (QStringList{"FsLogin", "RdDir", "MkFile", "WrFile", "TSTFILE", "ESCORTUPDATE", "FsLogout"}));
+    QVERIFY(rig.tracker.received.contains(QStringLiteral("TSTFILE /flash/fls_fw.cri")));
+    QVERIFY(rig.tracker.received.contains(apply));
+    QCOMPARE(rig.tracker.file(QStringLiteral("/flash/fls_fw.cri")), content);
+    QCOMPARE(texts(prompts.asked), QStringList{"ДУТ успешно обновлен, обновить другой ДУТ?"});
+    QTRY_VERIFY(rig.ui()->getLlsReportPushButton->isEnabled());
+}
+
+void TestFuelPage::firmwareFileCheckFails()
+{
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor("number=0,address=3"));
+    rig.configure({"3"});
+    rig.tracker.setAnswer(QStringLiteral("TSTFILE /flash/fls_fw.cri"), QStringLiteral("TSTFILE=0,1,0"));
+    knownSerial(rig);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("fw.bin"), QByteArray(700, 'x'));
+    PromptScript prompts;
+    startUpdate(rig, dir.filePath("fw.bin"), QStringLiteral("ДУТ 0 (адр: 3)"), false);
+    QTRY_VERIFY(rig.tracker.received.contains(QStringLiteral("FsLogout")));
+    QCOMPARE(texts(prompts.asked), QStringList{"Ошибка загрузки прошивки ДУТ"});
+    QVERIFY(!rig.tracker.received.join(' ').contains(QStringLiteral("ESCORTUPDATE")));
+    QVERIFY(!rig.sensors()->isUpdateRunning());
+}
+
+void TestFuelPage::firmwareUpdateWithoutSerialNumberSendsNothing()
+{
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor("number=0,address=3"));
+    rig.configure({"3"});
+    rig.window->controller<FsRequestRouter>()->setSerialSource([] { return QString(); });
+    QTemporaryDir dir;
+    writeFile(dir.filePath("fw.bin"), QByteArray(700, 'x'));
+    PromptScript prompts;
+    rig.tracker.received.clear();
+    startUpdate(rig, dir.filePath("fw.bin"), QStringLiteral("ДУТ 0 (адр: 3)"), false);
+    // No login code can be derived: the user is told, nothing reaches the file system.
+    QTRY_COMPARE(texts(prompts.asked),
+                 QStringList{"Серийный номер терминала неизвестен: войти в его файловую систему нельзя."});
+    QTest::qWait(50);
+    for (const QString &line : rig.tracker.received)
+        QVERIFY2(!line.startsWith(QStringLiteral("FsLogin")) && !line.startsWith(QStringLiteral("MkFile")),
+                 qPrintable(line));
+    QVERIFY(!rig.sensors()->isUpdateRunning());
+    QVERIFY(rig.ui()->updateFlsFwPushButton->isEnabled());
+}
+
+void TestFuelPage::sameFileForASecondSensorIsCheckedFirst()
+{
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor("number=0,address=3"));
+    QVERIFY(rig.tracker.flsBus.addSensor("number=1,address=7"));
+    rig.configure({"3", "7"});
+    knownSerial(rig);
+    QTemporaryDir dir;
+    const QString firmware = dir.filePath("fls.cri");
+    writeFile(firmware, QByteArray(2000, 'a'));
+
+    PromptScript prompts({Prompt::Yes, Prompt::Yes, Prompt::No});
+    startUpdate(rig, firmware, QStringLiteral("ДУТ 0 (адр: 3)"), false);
+    QTRY_COMPARE(prompts.asked.size(), 1);
+
+    // The same file and model for the second sensor: checked, then applied without an upload.
+    rig.tracker.received.clear();
+    startUpdate(rig, firmware, QStringLiteral("ДУТ 1 (адр: 7)"), false);
+    QTRY_COMPARE(prompts.asked.size(), 2);
+    QCOMPARE(rig.tracker.received.mid(0, 2),
+             (QStringList{"TSTFILE /flash/fls_fw.cri", "ESCORTUPDATE 7,150,/flash/fls_fw.cri"}));
+
+    // The file changed on the PC since: what the tracker holds differs, so it is uploaded anew.
+    rig.tracker.received.clear();
+    writeFile(firmware, QByteArray(2100, 'b'));
+    startUpdate(rig, firmware, QStringLiteral("ДУТ 0 (адр: 3)"), false);
+    QTRY_VERIFY(rig.tracker.received.contains(QStringLiteral("FsLogout")));
+    QCOMPARE(rig.tracker.received.first(), QStringLiteral("TSTFILE /flash/fls_fw.cri"));
+    QVERIFY(rig.tracker.received.at(1).startsWith(QStringLiteral("FsLogin")));
+    QCOMPARE(rig.tracker.file(QStringLiteral("/flash/fls_fw.cri")), QByteArray(2100, 'b'));
+    QVERIFY(rig.tracker.received.contains(QStringLiteral("ESCORTUPDATE 3,150,/flash/fls_fw.cri")));
+}
+
+QTEST_MAIN(TestFuelPage)
+#include "tst_fuelpage.moc"

@@ -1,0 +1,528 @@
+#include "fuel/calibrationstate.h"
+#include "fuel/tone.h"
+#include "fuel/waitnextcalibrationform.h"
+#include "fuelrig.h"
+#include "promptscript.h"
+#include "widgetlookup.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <QtTest>
+
+// The tank calibration wizard in the real window against the simulated
+// sensors: its pages, the start, the steps with their dialog, tables,
+// charts and state file. Level readings are handed in as the status
+// polling's fuel answers would bring them.
+
+namespace {
+
+struct CalibrationRig : FuelRig
+{
+    // Two ESCORT sensors (addresses 1 and 2, numbers 0 and 1), chosen on
+    // page 16 with their identity and settings read; page 15 filled.
+    explicit CalibrationRig(bool twoSensors = false, const QString &options = QStringLiteral("0"))
+    {
+        QFile::remove(calibration()->stateFile().path());
+        tones.clear();
+        Tone::setPlayer([](int hz, int ms) { tones.append({hz, ms}); });
+        tracker.flsBus.addSensor("number=0,address=1,serial=111,fw=207,model=2,level=500,options=" + options);
+        tracker.flsBus.addSensor("number=1,address=2,serial=222,fw=207,model=2,level=700,options=" + options);
+        configure({"1", "2"});
+        for (QComboBox *model : {ui()->fls1Model, ui()->fls2Model}) {
+            model->addItem(QStringLiteral("ДУТ-Стандарт 100"), 1);
+            model->addItem(QStringLiteral("ДУТ-Стандарт 150"), 2);
+        }
+        feed(QStringLiteral("500"), QStringLiteral("700")); // both deliver a level
+        for (QLineEdit *field : {ui()->contrAgentLine, ui()->customerLine, ui()->postCustomerLine,
+                                 ui()->installer1Line, ui()->vehicleBrandLine, ui()->vehicleModelLine,
+                                 ui()->vehicleNumLine})
+            field->setText(QStringLiteral("test"));
+        ui()->volTank1Line->setText(QStringLiteral("400"));
+        ui()->softVer_lbl->setText(QStringLiteral("3.9.9"));
+        ui()->lat_lbl->setText(QStringLiteral("55.751244"));
+        ui()->lon_lbl->setText(QStringLiteral("37.618423"));
+        ui()->date_lbl->setText(QStringLiteral("05.03.24"));
+        ui()->time_lbl->setText(QStringLiteral("14:07:09"));
+        choose(1, 1);
+        if (twoSensors) {
+            ui()->useFls2->setChecked(true);
+            emit ui()->useFls2->clicked(true);
+            choose(2, 2);
+        }
+        takeWire();
+        tracker.received.clear();
+    }
+    ~CalibrationRig() { Tone::setPlayer({}); }
+
+    void choose(int tank, int index)
+    {
+        QComboBox *source = tank == 1 ? ui()->fls1Source : ui()->fls2Source;
+        QLineEdit *serial = tank == 1 ? ui()->fls1SnLine : ui()->fls2SnLine;
+        QComboBox *model = tank == 1 ? ui()->fls1Model : ui()->fls2Model;
+        source->setCurrentIndex(index);
+        emit source->activated(index);
+        QTRY_VERIFY(!serial->text().isEmpty());
+        // The settings answer chooses the model by its code.
+        QTRY_COMPARE(model->currentData().toInt(), 2);
+    }
+
+    // A fuel answer of the status polling with the levels of sensors 0 and 1.
+    void feed(const QString &level1, const QString &level2 = QStringLiteral("700"),
+              const QString &temperature1 = QStringLiteral("20"))
+    {
+        emit link()->fuelParams({{"0", level1, temperature1}, {"1", level2, "21"}}, {}, {}, {}, {});
+    }
+
+    // Presses "Начать тарировку" and waits for the calibration to run.
+    void start()
+    {
+        ui()->goToTankCalibrationPage->click();
+        QTRY_VERIFY(calibration()->stepDialog());
+    }
+
+    WaitNextCalibrationForm *dialog() const { return calibration()->stepDialog(); }
+
+    // Readings of a steady level until the step is fixed.
+    void settleAt(int level1, int level2 = 700)
+    {
+        QTimer readings;
+        QObject::connect(&readings, &QTimer::timeout, [&] { feed(QString::number(level1), QString::number(level2)); });
+        readings.start(2);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog()->isLevelFixed(), 20000);
+    }
+
+    QStringList row(QTableWidget *table, int row) const
+    {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        return cells;
+    }
+
+    static QList<QPair<int, int>> tones;
+};
+
+QList<QPair<int, int>> CalibrationRig::tones;
+
+} // namespace
+
+class TestTankCalibration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stepsOfTheTankVolume();
+    void sourceWiringIsMadeOnce();
+    void startChecksComeFirst();
+    void oneSensorStartsAfterItsSwitchOff_data();
+    void oneSensorStartsAfterItsSwitchOff();
+    void twoSensorsAreSwitchedOffSensor2First();
+    void startOnABusyTrackerIsGivenUp();
+    void ticksFollowTheScenario_data();
+    void ticksFollowTheScenario();
+    void chartRangesFollowStepsAndSensorRange_data();
+    void chartRangesFollowStepsAndSensorRange();
+    void waitForCoordinates();
+    void stepIsFixedAfterThirtySettledTicks();
+    void readingsThatAreNoNumberAreLeftOut();
+    void stepsAreRecorded();
+    void stopAndContinue();
+    void failedStateWriteIsReported();
+    void storedCalibrationIsOfferedAndDiscarded();
+};
+
+void TestTankCalibration::stepsOfTheTankVolume()
+{
+    FuelRig rig;
+    QLineEdit *volume = rig.ui()->volTank1Line;
+    volume->clear();
+    QTest::keyClicks(volume, QStringLiteral("4"));
+    QCOMPARE(rig.ui()->calibrationTank1VolLine->text(), QStringLiteral("0"));
+    QCOMPARE(rig.ui()->calibrationTank1StepsLine->text(), QStringLiteral("0"));
+    QTest::keyClicks(volume, QStringLiteral("00"));
+    QCOMPARE(rig.ui()->calibrationTank1VolLine->text(), QStringLiteral("20"));
+    QCOMPARE(rig.ui()->calibrationTank1StepsLine->text(), QStringLiteral("20"));
+    rig.ui()->calibrationTank1VolLine->setText(QStringLiteral("15"));
+    emit rig.ui()->calibrationTank1VolLine->editingFinished();
+    QCOMPARE(rig.ui()->calibrationTank1StepsLine->text(), QStringLiteral("27"));
+    rig.ui()->calibrationTank1VolLine->setText(QStringLiteral("25"));
+    emit rig.ui()->calibrationTank1VolLine->editingFinished();
+    QCOMPARE(rig.ui()->calibrationTank1VolLine->text(), QStringLiteral("20"));
+
+    // A second sensor and tank: the rules of the page's check boxes.
+    rig.ui()->useFls2->setChecked(true);
+    emit rig.ui()->useFls2->clicked(true);
+    QVERIFY(rig.ui()->useTank2->isEnabled());
+    rig.ui()->useTank2->setChecked(true);
+    emit rig.ui()->useTank2->clicked(true);
+    rig.ui()->communicatingTanks->setChecked(true);
+    emit rig.ui()->communicatingTanks->clicked(true);
+    QVERIFY(!rig.ui()->calibrationTank2VolLine->isEnabled());
+    QVERIFY(rig.ui()->averageType->isEnabled());
+    rig.ui()->useFls2->setChecked(false);
+    emit rig.ui()->useFls2->clicked(false);
+    QVERIFY(!rig.ui()->useTank2->isChecked() && !rig.ui()->useTank2->isEnabled());
+    QVERIFY(rig.ui()->independentTanks->isChecked());
+}
+
+void TestTankCalibration::sourceWiringIsMadeOnce()
+{
+    FuelRig rig;
+    // The form is cleared on every connection: the page's wiring stays single.
+    rig.window->clearLabels();
+    rig.window->clearLabels();
+    rig.configure({"1"});
+    rig.sensors()->takeFuelLevels({{"0", "500", "20"}});
+    rig.ui()->fls1Source->setCurrentIndex(1);
+    emit rig.ui()->fls1Source->activated(1);
+    QCOMPARE(rig.takeWire(), QStringList{"S485 4:64:1500:19200:3101FC66"});
+}
+
+void TestTankCalibration::startChecksComeFirst()
+{
+    CalibrationRig rig;
+    PromptScript prompts;
+    rig.ui()->fls1SnLine->clear();
+    rig.ui()->goToTankCalibrationPage->click();
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.first().text, QStringLiteral("Для начала тарирования необходимо заполнить все активные поля!"));
+    QVERIFY(!rig.calibration()->isRunning());
+    QVERIFY(rig.takeWire().isEmpty());
+}
+
+void TestTankCalibration::oneSensorStartsAfterItsSwitchOff_data()
+{
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QStringList>("advice");
+    const QString meter = "Перед началом тарирования не забудьте провести калибровку счетчика!";
+    const QString level = "Необходимо выровнять температуру топлива и ДУТа";
+    // The temperature advice at both passes, the flow meter only at the first.
+    QTest::newRow("warm sensor") << "20" << QStringList{meter};
+    QTest::newRow("cold sensor") << "1" << QStringList{level, meter, level};
+}
+
+void TestTankCalibration::oneSensorStartsAfterItsSwitchOff()
+{
+    QFETCH(QString, temperature);
+    QFETCH(QStringList, advice);
+    CalibrationRig rig;
+    rig.feed(QStringLiteral("500"), QStringLiteral("700"), temperature);
+    PromptScript prompts;
+    rig.start();
+    // The smoothing of sensor 1 went off first, then the start.
+    QCOMPARE(rig.tracker.received.size(), 1);
+    QVERIFY(rig.tracker.received.first().startsWith(QStringLiteral("S485 9:64:1500:19200:3101F25AA53C00")));
+    QVERIFY(rig.sensors()->state().fls1Info.disableBeforeCalibration);
+    QVERIFY(rig.calibration()->isRunning());
+    QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(CALIBRATION_SUB_PAGE));
+    QVERIFY(!rig.ui()->terminalMenu->isEnabled());
+    QStringList asked;
+    for (const Prompt::Request &request : prompts.asked)
+        asked << request.text;
+    QCOMPARE(asked, advice);
+
+    // The state file holds the form, both sensors and the report texts.
+    const QJsonObject stored = rig.calibration()->stateFile().read().value();
+    for (const QString &key : CalibrationState::formKeys())
+        QVERIFY2(stored.contains(key), qPrintable(key));
+    int sensorKeys = 0;
+    for (const QString &key : stored.keys())
+        sensorKeys += key.startsWith(QStringLiteral("fls1")) || key.startsWith(QStringLiteral("fls2")) ? 1 : 0;
+    QCOMPARE(sensorKeys, 24 + 6); // the twelve of each sensor and the six form fields of the sensors
+    QCOMPARE(stored.value("reportDate").toString(), QStringLiteral("20240305"));
+    QCOMPARE(stored.value("reportDateForCsv").toString(), QStringLiteral("20240305140709"));
+    QCOMPARE(stored.value("reportStartTimeTank1").toString(), QStringLiteral("14:07:09"));
+    QCOMPARE(stored.value("reportLat").toString(), QStringLiteral("55.751244"));
+    QCOMPARE(stored.value("fls1sn").toString(), QStringLiteral("000111"));
+    QCOMPARE(stored.size(), 28 + 24 + 5);
+}
+
+void TestTankCalibration::twoSensorsAreSwitchedOffSensor2First()
+{
+    CalibrationRig rig(true);
+    PromptScript prompts;
+    // The first answer is held back: only sensor 2's switch-off is out.
+    rig.usb->latencyMs = 200;
+    rig.ui()->goToTankCalibrationPage->click();
+    QTRY_COMPARE(rig.tracker.received.size(), 1);
+    QVERIFY(rig.tracker.received.first().startsWith(QStringLiteral("S485 9:64:1500:19200:3102F2")));
+    QVERIFY(!rig.calibration()->stepDialog());
+    QTRY_COMPARE(rig.tracker.received.size(), 2);
+    QVERIFY(rig.tracker.received.at(1).startsWith(QStringLiteral("S485 9:64:1500:19200:3101F2")));
+    QVERIFY(rig.sensors()->state().fls2Info.disableBeforeCalibration);
+    QVERIFY(!rig.calibration()->stepDialog());
+    QTRY_VERIFY(rig.calibration()->stepDialog());
+    QVERIFY(rig.sensors()->state().fls1Info.disableBeforeCalibration);
+    QCOMPARE(rig.calibration()->calibration().calibrationScenario, 2);
+}
+
+// A status read that does not end within its wait keeps the switch-off from
+// being sent: the start is given up, and a later press starts.
+void TestTankCalibration::startOnABusyTrackerIsGivenUp()
+{
+    CalibrationRig rig;
+    PromptScript prompts;
+    rig.window->setGlobalState(DEV_READ_STATUS);
+    rig.ui()->goToTankCalibrationPage->click();
+    QVERIFY(!rig.calibration()->isRunning());
+    QVERIFY(!rig.calibration()->stepDialog());
+    QVERIFY(rig.takeWire().isEmpty());
+    QVERIFY(rig.ui()->terminalMenu->isEnabled());
+
+    rig.window->setGlobalState(DEV_READY);
+    rig.start();
+    QVERIFY(rig.calibration()->isRunning());
+}
+
+void TestTankCalibration::ticksFollowTheScenario_data()
+{
+    QTest::addColumn<bool>("twoSensors");
+    QTest::addColumn<int>("tickMs");
+    QTest::newRow("scenario 1") << false << 1000;
+    QTest::newRow("scenario 2") << true << 2000;
+}
+
+void TestTankCalibration::ticksFollowTheScenario()
+{
+    QFETCH(bool, twoSensors);
+    QFETCH(int, tickMs);
+    CalibrationRig rig(twoSensors);
+    PromptScript prompts;
+    rig.start();
+    QCOMPARE(rig.calibration()->calibration().tankCalibrationTickMs, tickMs);
+    auto *timer = rig.calibration()->findChild<QTimer *>(QStringLiteral("calibrationTimer"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), Clock::ms(tickMs));
+    QCOMPARE(rig.ui()->tank1CalibrationTable->isColumnHidden(3), !twoSensors);
+}
+
+void TestTankCalibration::chartRangesFollowStepsAndSensorRange_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("yMax");
+    QTest::newRow("bit 7 clear") << "0" << 1023;
+    QTest::newRow("bit 7 set") << "0x80" << 4095;
+}
+
+void TestTankCalibration::chartRangesFollowStepsAndSensorRange()
+{
+    QFETCH(QString, options);
+    QFETCH(int, yMax);
+    CalibrationRig rig(false, options);
+    PromptScript prompts;
+    rig.ui()->calibrationTank1StepsLine->setText(QStringLiteral("10"));
+    rig.ui()->calibrationTank2StepsLine->setText(QStringLiteral("12"));
+    rig.start();
+    auto *chart = rig.ui()->tank1PlotLayout->itemAt(0)->widget();
+    auto *view = qobject_cast<QtCharts::QChartView *>(chart);
+    QVERIFY(view);
+    auto *x = qobject_cast<QtCharts::QValueAxis *>(view->chart()->axes(Qt::Horizontal).first());
+    auto *y = qobject_cast<QtCharts::QValueAxis *>(view->chart()->axes(Qt::Vertical).first());
+    QCOMPARE(x->max(), 12.0);
+    QCOMPARE(y->max(), double(yMax));
+}
+
+void TestTankCalibration::waitForCoordinates()
+{
+    CalibrationRig rig;
+    PromptScript prompts;
+    rig.ui()->lat_lbl->setText(QStringLiteral("0"));
+    rig.ui()->goToTankCalibrationPage->click();
+    QCOMPARE(prompts.asked.last().text,
+             QStringLiteral("Координаты местоположения не определены, ожидание поиска спутников в течении 5 минут"));
+    auto *wait = rig.calibration()->findChild<QTimer *>(QStringLiteral("fiveMinTimer"));
+    QVERIFY(wait->isActive());
+    QVERIFY(!rig.calibration()->isRunning());
+    wait->stop(); // the ticks come by hand below
+    QPushButton *start = rig.ui()->goToTankCalibrationPage;
+    rig.calibration()->fiveMinTimeout();
+    QCOMPARE(start->text(), QStringLiteral("Начать через: 04:59"));
+    for (int tick = 2; tick <= 300; ++tick)
+        rig.calibration()->fiveMinTimeout();
+    QCOMPARE(start->text(), QStringLiteral("Начать через: 00:00"));
+    rig.calibration()->fiveMinTimeout();
+    QCOMPARE(start->text(), QStringLiteral("Начать тарировку"));
+
+    // After the wait, today's date (either form) and cell data allow the start.
+    prompts.asked.clear();
+    rig.ui()->date_lbl->setText(QStringLiteral("01.01.20"));
+    start->click();
+    QCOMPARE(prompts.asked.last().text,
+             QStringLiteral("Некорректное время терминала или нет данных о БС.\nНевозможно начать тарировку без этих данных!"));
+    rig.ui()->date_lbl->setText(Clock::today().toString(QStringLiteral("dd.MM.yy")));
+    LBS_PARAMS cell;
+    cell.valid = true;
+    emit rig.link()->updateLbsParams(cell);
+    rig.start();
+    QVERIFY(rig.calibration()->isRunning());
+}
+
+void TestTankCalibration::stepIsFixedAfterThirtySettledTicks()
+{
+    CalibrationRig rig;
+    PromptScript prompts;
+    rig.start();
+    auto *timer = rig.calibration()->findChild<QTimer *>(QStringLiteral("calibrationTimer"));
+    timer->stop(); // the ticks come by hand
+    // A reading off the level unsettles it for one tick, then 40 readings push it out.
+    for (int i = 0; i < 41; ++i)
+        rig.feed(QStringLiteral("512"));
+    rig.feed(QStringLiteral("600"));
+    rig.calibration()->getCalibrationValues();
+    for (int i = 0; i < 40; ++i)
+        rig.feed(QStringLiteral("512"));
+    QVERIFY(rig.calibration()->calibration().sampler.tank1Settled());
+    CalibrationRig::tones.clear();
+    for (int tick = 1; tick <= 30; ++tick) {
+        rig.feed(QStringLiteral("512"));
+        rig.calibration()->getCalibrationValues();
+        QCOMPARE(rig.dialog()->isLevelFixed(), tick == 30);
+    }
+    QCOMPARE(CalibrationRig::tones, (QList<QPair<int, int>>{{750, 300}}));
+    QVERIFY(!timer->isActive());
+    QCOMPARE(child<QLineEdit>(rig.dialog(), "volLineEdit")->text(), QStringLiteral("0"));
+    QVERIFY(child<QLabel>(rig.dialog(), "msgLabel")->text().startsWith(QStringLiteral("Показание ДУТ 512")));
+
+    // Confirmed: the next step never fixes without an unsettled tick.
+    child<QPushButton>(rig.dialog(), "nextButton")->click();
+    timer->stop();
+    for (int tick = 0; tick < 100; ++tick) {
+        rig.feed(QStringLiteral("512"));
+        rig.calibration()->getCalibrationValues();
+    }
+    QCOMPARE(CalibrationRig::tones.size(), 1);
+    QVERIFY(!rig.dialog()->isLevelFixed());
+}
+
+void TestTankCalibration::readingsThatAreNoNumberAreLeftOut()
+{
+    CalibrationRig rig;
+    PromptScript prompts;
+    rig.start();
+    for (int i = 0; i < 41; ++i)
+        rig.feed(QStringLiteral("512"));
+    QVERIFY(rig.calibration()->calibration().sampler.tank1Settled());
+    // A "?" is no 0: it does not unsettle the window.
+    for (int i = 0; i < 5; ++i)
+        rig.feed(QStringLiteral("?"));
+    QVERIFY(rig.calibration()->calibration().sampler.tank1Settled());
+    QCOMPARE(child<QLabel>(rig.dialog(), "fls1Value")->text(), QStringLiteral("512"));
+}
+
+void TestTankCalibration::stepsAreRecorded()
+{
+    CalibrationRig rig;
+    PromptScript prompts;
+    rig.start();
+    child<QCheckBox>(rig.dialog(), "insertValueCheckBox")->setChecked(true);
+    QTableWidget *table = rig.ui()->tank1CalibrationTable;
+    const int levels[] = {100, 180, 260, 340};
+    for (int step = 0; step < 4; ++step) {
+        rig.settleAt(levels[step]);
+        child<QPushButton>(rig.dialog(), "nextButton")->click();
+        QTRY_COMPARE(table->rowCount(), step + 1);
+    }
+    QCOMPARE(rig.row(table, 0).mid(0, 5), (QStringList{"0", "0", "100", "-", "-"}));
+    QCOMPARE(rig.row(table, 3).mid(0, 5), (QStringList{"60", "20", "340", "-", "-"}));
+    // Only the newest step's volume stays editable.
+    QVERIFY(!(table->item(2, 1)->flags() & Qt::ItemIsEditable));
+    QVERIFY(table->item(3, 1)->flags() & Qt::ItemIsEditable);
+    QVERIFY(!(table->item(3, 2)->flags() & Qt::ItemIsEditable));
+
+    const QJsonObject stored = rig.calibration()->stateFile().read().value();
+    for (int step = 0; step < 4; ++step)
+        QVERIFY(stored.value(QStringLiteral("spill_%1").arg(step)).toString().startsWith("tank1CalibrationTable;"));
+    QCOMPARE(stored.value("spill_2").toString().section(';', 1, 3), QStringLiteral("40;20;260"));
+    QCOMPARE(stored.value("calibrationStepCounter").toInt(), 3);
+    QCOMPARE(stored.value("spillCount").toDouble(), 60.0);
+
+    auto *view = qobject_cast<QtCharts::QChartView *>(rig.ui()->tank1PlotLayout->itemAt(0)->widget());
+    auto *points = qobject_cast<QtCharts::QLineSeries *>(view->chart()->series().first());
+    QCOMPARE(points->count(), 4);
+    QCOMPARE(points->at(3), QPointF(3, 340));
+}
+
+// "Остановить" halts the ticks and "Продолжить тарировку" measures the same
+// step again; a step confirmed with "Завершить" is recorded and the next one
+// follows it on "Продолжить тарировку".
+void TestTankCalibration::stopAndContinue()
+{
+    CalibrationRig rig;
+    PromptScript prompts;
+    rig.start();
+    child<QCheckBox>(rig.dialog(), "insertValueCheckBox")->setChecked(true);
+    auto *timer = rig.calibration()->findChild<QTimer *>(QStringLiteral("calibrationTimer"));
+    QPushButton *resume = rig.ui()->endSpill;
+    QTableWidget *table = rig.ui()->tank1CalibrationTable;
+
+    child<QPushButton>(rig.dialog(), "stopCalibration")->click();
+    QVERIFY(!timer->isActive());
+    QVERIFY(resume->isEnabled());
+    QVERIFY(!rig.dialog()->isVisible());
+    resume->click();
+    QVERIFY(timer->isActive());
+    QVERIFY(!resume->isEnabled());
+    QVERIFY(rig.dialog()->isVisible());
+
+    rig.settleAt(100);
+    child<QPushButton>(rig.dialog(), "stopCalibration")->click(); // "Завершить"
+    QCOMPARE(table->rowCount(), 1);
+    QVERIFY(!timer->isActive());
+    QVERIFY(resume->isEnabled());
+
+    resume->click();
+    rig.settleAt(180);
+    child<QPushButton>(rig.dialog(), "nextButton")->click();
+    QTRY_COMPARE(table->rowCount(), 2);
+    QCOMPARE(rig.row(table, 1).mid(0, 3), (QStringList{"20", "20", "180"}));
+}
+
+void TestTankCalibration::failedStateWriteIsReported()
+{
+    CalibrationRig rig;
+    PromptScript prompts;
+    const QString path = rig.calibration()->stateFile().path();
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/blocked"))); // a folder where the file belongs
+    rig.start();
+    QDir(path).removeRecursively();
+    bool reported = false;
+    for (const Prompt::Request &request : prompts.asked)
+        reported = reported || request.text.startsWith(QStringLiteral("Не удалось сохранить состояние тарировки"));
+    QVERIFY(reported);
+    QVERIFY(rig.calibration()->isRunning()); // the calibration goes on
+}
+
+void TestTankCalibration::storedCalibrationIsOfferedAndDiscarded()
+{
+    CalibrationRig rig;
+    CalibrationStateFile file(rig.calibration()->stateFile().path());
+    QVERIFY(file.add({{QStringLiteral("calibrationStepCounter"), 2}}));
+    QSignalSpy resumed(rig.calibration(), &TankCalibrationController::resumeNeeded);
+
+    PromptScript prompts({Prompt::Yes});
+    emit rig.window->calibrationGroupOpened();
+    QCOMPARE(resumed.count(), 1);
+    QCOMPARE(prompts.asked.first().title, QStringLiteral("Тарирование"));
+
+    // Reset asks, and Yes removes everything.
+    prompts.answers = {Prompt::Reset, Prompt::Yes};
+    emit rig.window->calibrationGroupOpened();
+    QCOMPARE(prompts.asked.last().text, QStringLiteral("Удалить все данные тарировки?"));
+    QVERIFY(!file.exists());
+    QVERIFY(rig.ui()->contrAgentLine->text().isEmpty());
+    QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(STATUS_PAGE));
+}
+
+QTEST_MAIN(TestTankCalibration)
+#include "tst_tankcalibration.moc"
