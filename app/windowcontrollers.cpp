@@ -97,7 +97,7 @@ void MainWindow::createControllers()
     add(new CanInterfacesController(context, *config));
     add(new CanBaseController(context, *config, *canScan, *modelSetup, *statusPoll));
     auto *canPusher = new CanPusherController(context, *config);
-    add(new CanFilterController(context, *config, *canPusher));
+    add(new CanFilterController(context, *config, *canPusher, *canScan));
     add(canPusher);
     add(new CanLogCaptureController(context));
     add(new HistoryController(context, *statusCalculator));

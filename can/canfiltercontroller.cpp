@@ -1,4 +1,5 @@
 #include "can/canfiltercontroller.h"
+#include "can/canscancontroller.h"
 
 #include "can/canbasecodes.h"
 #include "can/canfilterrules.h"
@@ -79,11 +80,12 @@ void selectType(QComboBox *box, const QString &type)
 } // namespace
 
 CanFilterController::CanFilterController(const WindowContext &context, ConfigController &config,
-                                         CanPusherController &pusher)
+                                         CanPusherController &pusher, CanScanController &scanner)
     : FeatureController(context, QStringLiteral("canFilter")),
       config(config),
       configSource(config),
       pusher(pusher),
+      scanner(scanner),
       controls(CanEditState::Feature::Filter, 0, window,
                {ui->acceptCarFilterPushButton, ui->discartCarFilterPushButton, ui->canFilterStatusLabel,
                 {ui->canFilterTableWidget}}),
@@ -146,6 +148,7 @@ void CanFilterController::wire()
         return false;
     });
     connect(&configSource, &ConfigController::readEnded, this, &CanFilterController::readEnded);
+    connect(&scanner, &CanScanController::canFilterRowNeeded, this, &CanFilterController::takeScannedRow);
     connect(ui->acceptCarFilterPushButton, &QPushButton::clicked, this, &CanFilterController::apply);
     connect(ui->discartCarFilterPushButton, &QPushButton::clicked, this, &CanFilterController::discard);
     connect(ui->saveCarPushButton, &QPushButton::clicked, this, &CanFilterController::saveProfile);
@@ -314,6 +317,14 @@ void CanFilterController::setRow(int n, const can_flt_t &values)
         return;
     recordRow(n);
     followMarks();
+}
+
+void CanFilterController::takeScannedRow(int n, can_flt_t values)
+{
+    if (n < 0 || n >= FilterCount)
+        return;
+    values.name = cells[n].description->text();
+    setRow(n, values);
 }
 
 // ---- Apply and discard ----

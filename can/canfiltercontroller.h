@@ -10,6 +10,7 @@
 #include <QVector>
 
 class CanPusherController;
+class CanScanController;
 class ConfigController;
 class QAction;
 class QCheckBox;
@@ -28,7 +29,8 @@ class CanFilterController : public FeatureController
 public:
     static constexpr int FilterCount = 32;
 
-    CanFilterController(const WindowContext &context, ConfigController &config, CanPusherController &pusher);
+    CanFilterController(const WindowContext &context, ConfigController &config, CanPusherController &pusher,
+                        CanScanController &scanner);
 
     void wire() override;
     void reset() override;
@@ -42,6 +44,8 @@ public:
     // Cells set by the program (a profile, the scanner): the row is then
     // recorded once, offset and length included.
     void setRow(int row, const can_flt_t &values);
+    // A row from the scanner: its transmit mark and description stay.
+    void takeScannedRow(int row, can_flt_t values);
 
 public slots:
     void apply();
@@ -85,6 +89,7 @@ private:
     CanConfig config;
     ConfigController &configSource;
     CanPusherController &pusher;
+    CanScanController &scanner;
     CanLiveControls controls;
     QVector<Cells> cells;
     QVector<can_flt_t> runningRows;

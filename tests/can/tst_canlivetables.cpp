@@ -6,6 +6,7 @@
 #include "can/caninterfacescontroller.h"
 #include "can/canfiltercontroller.h"
 #include "can/canpushercontroller.h"
+#include "can/canscancontroller.h"
 #include "core/clock.h"
 #include "form/mainwindowform.h"
 
@@ -492,6 +493,26 @@ private slots:
         answerFileDialog(second);
         other.window.shortcut(MainWindow::Shortcut::Save)->activated();
         QCOMPARE(runJq(".", second), runJq(".", first));
+    }
+
+    // A row taken from the scanner keeps its transmit mark and description,
+    // and is recorded once, offset and length included.
+    void rowFromTheScanner()
+    {
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        can_flt_t scanned;
+        scanned.id = "0x7e8", scanned.offset = "16", scanned.size = "8", scanned.type = "0", scanned.name = "scan";
+        emit rig.window.controller<CanScanController>()->canFilterRowNeeded(0, scanned);
+        auto *filters = rig.window.controller<CanFilterController>();
+        QCOMPARE(cell(rig, "id0")->text(), QStringLiteral("0x7e8"));
+        QCOMPARE(cell(rig, "descript0")->text(), QStringLiteral("rpm"));
+        QVERIFY(rig.child<QCheckBox>(QStringLiteral("transmit0"))->isChecked());
+        QVERIFY(filters->rowMarked(0));
+        const QJsonObject stored = rig.window.controller<ConfigController>()->changes().value("canFilterParams_0").toObject();
+        QCOMPARE(stored.value("offset").toString(), QStringLiteral("16"));
+        QCOMPARE(stored.value("description").toString(), QStringLiteral("rpm"));
+        QCOMPARE(filters->state(), S::DISCART_E);
     }
 
     void profileWithUnknownTypeAndOffsetOnly()

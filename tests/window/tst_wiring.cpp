@@ -652,7 +652,6 @@ const Row kRows[] = {
 const QStringList kPinned = {
     "canBase.schematicsNeeded -> canSchematics",
     "hosting.registeredSensorsReceived -> controlSpill",
-    "canScan.canFilterRowNeeded -> canFilter",
     "link.checkSupportedCommand -> catalogue",
     "link.updateCanValues -> liveStatus",
     "link.updateCanScanParams -> canScan",
