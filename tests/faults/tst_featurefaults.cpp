@@ -161,6 +161,14 @@ QStringList filesHolding(const QString &secret)
     return holding;
 }
 
+// What the program said last, for the reader of a failed row.
+void dumpLastMessages()
+{
+    QMutexLocker lock(&messagesLock);
+    for (const QString &message : messages.mid(messages.size() - 60))
+        fprintf(stderr, "  | %s\n", qPrintable(message));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Feature)
@@ -311,8 +319,10 @@ void TestFeatureFaults::featureHoldsUnderFault()
         FeatureRig rig(faults, QString());
         QVERIFY(rig.start());
         exercise(feature, rig);
-        if (QTest::currentTestFailed())
+        if (QTest::currentTestFailed()) {
+            dumpLastMessages();
             return;
+        }
         // Nothing went wrong that the user was told about.
         for (const Prompt::Request &asked : prompts.asked)
             QVERIFY2(asked.title != QStringLiteral("Ошибка"), qPrintable(asked.text));
