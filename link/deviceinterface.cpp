@@ -291,13 +291,17 @@ bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSec
     appendToBinLog(secret ? LineRules::hiddenCommandText.toUtf8() + "\r\n" : shownAs.toUtf8() + "\r\n");
     awaitedEcho = commandData;
 
-    if (!LineRules::startsNoAnswerTimer(commandData, kind)) {
-        if (writeMode) {
-            lastCommand = commandData;
-            startAnswerTimer(writeTimeoutMs);
-        } else {
-            startAnswerTimer(readTimeoutMs);
-        }
+    if (LineRules::startsNoAnswerTimer(commandData, kind)) {
+        // The tracker takes long over these, and sending one again repeats
+        // the work: no resend, but a tracker that never answers still ends
+        // the wait with the question after a silence.
+        retryCount = quint8(reqestCount);
+        startAnswerTimer(LineRules::longAnswerTimeoutMs);
+    } else if (writeMode) {
+        lastCommand = commandData;
+        startAnswerTimer(writeTimeoutMs);
+    } else {
+        startAnswerTimer(readTimeoutMs);
     }
     return true;
 }

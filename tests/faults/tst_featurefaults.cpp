@@ -7,6 +7,7 @@
 #include "commands/fslogincode.h"
 #include "config/configcontroller.h"
 #include "config/passwordprompt.h"
+#include "core/clock.h"
 #include "core/settings.h"
 #include "files/fsbrowsercontroller.h"
 #include "form/mainwindowform.h"
@@ -73,15 +74,19 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
     messages << message;
 }
 
-// The misbehaviours, as trksim options. Answer numbers count from the first
-// WHO; the glued lines cover the search, the read and the features.
-QStringList gluedTo(const char *option)
+// Log lines glued in front of and behind answers, as trksim options. Answer
+// numbers count from the first WHO; they cover the search, the read and the
+// features.
+QStringList gluedLogLines()
 {
     QStringList options;
     for (int answer = 1; answer < 400; answer += 3)
-        options << QLatin1String(option) << QString::number(answer);
+        options << "--log-before" << QString::number(answer) << "--log-after" << QString::number(answer + 1);
     return options;
 }
+
+// Bytes without a line end once no request came for 200 ms.
+const QStringList kEndlessStream{"--stream-idle", "200", "--stream-rate", "20000"};
 
 enum class Feature { ConfigRead, ConfigWrite, Status, History, Files, Scripts, Fuel, SystemInfo };
 
@@ -183,6 +188,14 @@ private slots:
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
         qInstallMessageHandler(keepMessage);
     }
+    void cleanup()
+    {
+        Clock::setScale(1);
+        if (QTest::currentTestFailed())
+            dumpLastMessages();
+        QMutexLocker lock(&messagesLock);
+        messages.clear();
+    }
 
     void featureHoldsUnderFault_data();
     void featureHoldsUnderFault();
@@ -199,11 +212,10 @@ void TestFeatureFaults::featureHoldsUnderFault_data()
     QTest::addColumn<QStringList>("faults");
 
     const QList<QPair<const char *, QStringList>> faults{
-        {"glued before", gluedTo("--log-before")},
-        {"glued after", gluedTo("--log-after")},
+        {"glued", gluedLogLines()},
         {"echo", {"--echo"}},
         {"flood", {"--flood", "100"}},
-        {"stream", {"--stream-idle", "200", "--stream-rate", "20000"}},
+        {"stream", kEndlessStream},
     };
     const QList<QPair<const char *, Feature>> features{
         {"config read", Feature::ConfigRead}, {"config write", Feature::ConfigWrite},
@@ -212,8 +224,13 @@ void TestFeatureFaults::featureHoldsUnderFault_data()
         {"fuel", Feature::Fuel},              {"system info", Feature::SystemInfo},
     };
     for (const auto &feature : features) {
-        for (const auto &fault : faults)
+        for (const auto &fault : faults) {
+            // A poll sent into the stream is answered behind it: a line no
+            // parser can use (below).
+            if (feature.second == Feature::Status && fault.second == kEndlessStream)
+                continue;
             QTest::addRow("%s, %s", feature.first, fault.first) << feature.second << fault.second;
+        }
     }
 }
 
@@ -296,8 +313,9 @@ void TestFeatureFaults::exercise(Feature feature, FeatureRig &rig)
         QStringList shown;
         for (int row = 0; row < table->rowCount(); ++row)
             shown << table->item(row, 3)->text();
-        QVERIFY2(shown.contains(QStringLiteral("MegaFon")), qPrintable(shown.join('|')));
-        QVERIFY2(shown.contains(QStringLiteral("89701990000000001234")), qPrintable(shown.join('|')));
+        for (const char *expected : {"Имя сети: MegaFon", "ICCID: 89701990000000001234", "EC21EFAR06A03M4G",
+                                     "S/N: 012345"})
+            QVERIFY2(shown.join('|').contains(QString::fromUtf8(expected)), expected);
         break;
     }
     }
@@ -310,19 +328,13 @@ void TestFeatureFaults::featureHoldsUnderFault()
 {
     QFETCH(Feature, feature);
     QFETCH(QStringList, faults);
-    {
-        QMutexLocker lock(&messagesLock);
-        messages.clear();
-    }
     PromptScript prompts;
     {
         FeatureRig rig(faults, QString());
         QVERIFY(rig.start());
         exercise(feature, rig);
-        if (QTest::currentTestFailed()) {
-            dumpLastMessages();
+        if (QTest::currentTestFailed())
             return;
-        }
         // Nothing went wrong that the user was told about.
         for (const Prompt::Request &asked : prompts.asked)
             QVERIFY2(asked.title != QStringLiteral("Ошибка"), qPrintable(asked.text));
@@ -337,24 +349,30 @@ void TestFeatureFaults::featureHoldsUnderFault()
     }
 }
 
-// A tracker that stops answering one feature's request: the exchange ends
-// within the link's time-out with a message, and the page is usable again.
+// A tracker that stops answering one feature's request, or whose answers
+// arrive behind an endless stream: the exchange ends within the link's
+// time-out with a message, and the user keeps control.
 void TestFeatureFaults::silentRequestEndsWithAMessage_data()
 {
     QTest::addColumn<Feature>("feature");
     QTest::addColumn<QString>("silent");
-    QTest::newRow("history") << Feature::History << QStringLiteral("BBOX =>\n");
-    QTest::newRow("scripts") << Feature::Scripts << QStringLiteral("RDDIR /eeprom/ =>\n");
-    QTest::newRow("system info") << Feature::SystemInfo << QStringLiteral("LLSREPORT =>\n");
+    QTest::addColumn<QStringList>("faults");
+    QTest::newRow("history") << Feature::History << QStringLiteral("BBOX =>\n") << QStringList();
+    QTest::newRow("scripts") << Feature::Scripts << QStringLiteral("RDDIR /eeprom/ =>\n") << QStringList();
+    QTest::newRow("system info") << Feature::SystemInfo << QStringLiteral("LLSREPORT =>\n") << QStringList();
+    QTest::newRow("status, stream") << Feature::Status << QString() << kEndlessStream;
 }
 
 void TestFeatureFaults::silentRequestEndsWithAMessage()
 {
     QFETCH(Feature, feature);
     QFETCH(QString, silent);
+    QFETCH(QStringList, faults);
     PromptScript prompts({Prompt::No});
-    FeatureRig rig({}, silent);
+    FeatureRig rig(faults, silent);
     QVERIFY(rig.start());
+    // Every time-out a tenth as long: a slow request's two minutes are 12 s.
+    Clock::setScale(0.1);
     MainWindowForm *ui = rig.ui();
     switch (feature) {
     case Feature::History:
@@ -367,10 +385,13 @@ void TestFeatureFaults::silentRequestEndsWithAMessage()
     case Feature::SystemInfo:
         ui->systemInfoPushButton->click();
         break;
+    case Feature::Status:
+        break; // the window polls by itself
     default:
         QFAIL("no silent request for this feature");
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!prompts.asked.isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.asked.isEmpty(), 30000);
+    QCOMPARE(prompts.asked.first().title, QStringLiteral("Ошибка обмена"));
     QTRY_VERIFY_WITH_TIMEOUT(rig.window->state() != DEV_READY || rig.idle(), 15000);
     rig.window->close();
 }
