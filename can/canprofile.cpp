@@ -108,7 +108,7 @@ std::optional<CanProfile> CanProfile::fromJson(const QByteArray &json, QString *
 bool CanProfile::save(const QString &path, QString *reason) const
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
         || file.write(QJsonDocument(toJson()).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
         *reason = file.errorString();
         return false;

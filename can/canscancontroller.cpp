@@ -221,7 +221,7 @@ void CanScanController::saveCanScanTable()
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(CanScanCsv::text(scanTable->csvRows())) >= 0
+    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(CanScanCsv::text(scanTable->csvRows())) >= 0
                        && file.commit();
     if (!saved) {
         qWarning().noquote() << "CAN scan table not saved: " + path + ": " + file.errorString() + "/C:12";

@@ -435,7 +435,7 @@ void ExtCanBaseController::fileChecked(bool exists)
     const QString localPath = AppPaths::writablePath(QStringLiteral("tmp/cbprog.bin"));
     QDir().mkpath(QFileInfo(localPath).absolutePath());
     QSaveFile local(localPath);
-    if (!local.open(QIODevice::WriteOnly) || local.write(programme) != programme.size() || !local.commit()) {
+    if (!local.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || local.write(programme) != programme.size() || !local.commit()) {
         endUpload(tr("Не удалось записать файл программы: %1").arg(local.errorString()));
         return;
     }

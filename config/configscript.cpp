@@ -47,8 +47,10 @@ std::optional<ConfigScript> toUpload(const ConfigDocument &document, QString *er
 QString write(const ConfigScript &script, const QString &folder, QString *error)
 {
     const QString path = QDir(folder).filePath(script.name);
+    // Unbuffered: a write the disk cuts short fails here, instead of in a
+    // buffered flush that commit() does not report.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(script.bytes) != script.bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(script.bytes) != script.bytes.size() || !file.commit()) {
         *error = file.errorString();
         return QString();
     }

@@ -182,7 +182,7 @@ void NetListEditor::exportCsv()
             rows << edit->text();
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(NetLists::writeCsv(rows)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(NetLists::writeCsv(rows)) < 0 || !file.commit()) {
         Prompt::critical(window, tr("Ошибка"), tr("Не удалось сохранить файл %1: %2").arg(path, file.errorString()));
         return;
     }

@@ -249,7 +249,7 @@ void SnapshotController::saveOnPc()
     if (path.isEmpty() || snapshotData.isEmpty())
         return;
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(snapshotData) != snapshotData.size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(snapshotData) != snapshotData.size() || !out.commit()) {
         Prompt::critical(window, tr("Ошибка"), tr("Не удалось сохранить снимок в ") + path);
         return;
     }

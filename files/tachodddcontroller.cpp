@@ -26,7 +26,7 @@ const QString kDddFolder = QStringLiteral("/flash/tacho/");
 bool savedIntact(const QString &path, const QByteArray &data)
 {
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(data) != data.size() || !out.commit())
         return false;
     QFile check(path);
     return check.open(QIODevice::ReadOnly) && check.readAll() == data;

@@ -142,7 +142,7 @@ bool CalibrationStateFile::add(const QJsonObject &data, QString *error)
     }
     const QByteArray bytes = CalibrationState::encode(object);
     QSaveFile file(filePath);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.flush();
     // A write cut short (a full disk, a file size limit) must not replace
     // the old state with a truncated one.
     if (written && file.size() != bytes.size()) {

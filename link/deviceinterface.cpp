@@ -289,14 +289,19 @@ bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSec
     }
 
     appendToBinLog(secret ? LineRules::hiddenCommandText.toUtf8() + "\r\n" : shownAs.toUtf8() + "\r\n");
+    awaitedEcho = commandData;
 
-    if (!LineRules::startsNoAnswerTimer(commandData, kind)) {
-        if (writeMode) {
-            lastCommand = commandData;
-            startAnswerTimer(writeTimeoutMs);
-        } else {
-            startAnswerTimer(readTimeoutMs);
-        }
+    if (LineRules::startsNoAnswerTimer(commandData, kind)) {
+        // The tracker takes long over these, and sending one again repeats
+        // the work: no resend, but a tracker that never answers still ends
+        // the wait with the question after a silence.
+        retryCount = quint8(reqestCount);
+        startAnswerTimer(LineRules::longAnswerTimeoutMs);
+    } else if (writeMode) {
+        lastCommand = commandData;
+        startAnswerTimer(writeTimeoutMs);
+    } else {
+        startAnswerTimer(readTimeoutMs);
     }
     return true;
 }
@@ -344,6 +349,7 @@ void DeviceInterface::rememberSecretLine(const QString &line)
 void DeviceInterface::forgetReceived()
 {
     receivedLines.clear();
+    awaitedEcho.clear();
     ++receiveEpoch;
 }
 
@@ -381,8 +387,18 @@ void DeviceInterface::handleReceivedLine(const QByteArray &line)
     const QString shown = shownForm(answerText);
     appendToBinLog((shown == answerText ? line : shown.toUtf8()) + "\r\n");
 
+    if (!awaitedEcho.isEmpty() && answerText == awaitedEcho) {
+        // The tracker repeats the line it was sent before it answers: not the
+        // answer, which is still awaited (its timer keeps running).
+        awaitedEcho.clear();
+        presentAnswer(shown);
+        return;
+    }
+
     const bool binary = hidenLogs && LineRules::binaryAnswer(answerText);
     const bool logLine = !binary && LineRules::isTrackerLogText(answerText);
+    if (!logLine)
+        awaitedEcho.clear(); // answered: a later line that looks like it is an answer
     if (!logLine) {
         answerTimer->stop();
         emit deviceAnswerWaitCancel();

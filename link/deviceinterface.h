@@ -713,6 +713,7 @@ private:
     LineSplitter receivedLines{LineRules::maxAnswerBytes()};
     quint64 receiveEpoch = 0;  // counts forgetReceived()
     QStringList secretEchoes; // how the tracker may echo the secret lines sent last
+    QString awaitedEcho;      // the line sent last, until its answer: a tracker that echoes repeats it first
     static constexpr int maxSecretEchoes = 16;
     bool logOffAsked = false;  // the tracker's log output was switched off for the request in flight
     QTimer *answerTimer = nullptr;

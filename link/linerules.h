@@ -41,8 +41,12 @@ bool hiddenWhileLogsHidden(const QString &line);
 // Whether an answer is shown only as "Binary answer." while App/HidenLogs is on.
 bool binaryAnswer(const QString &answer);
 
-// Commands that answer late or not at all start no answer timer.
+// Commands that answer late or not at all start no answer timer of the
+// usual length, and are never sent again...
 bool startsNoAnswerTimer(const QString &line, TrackerTransport::Kind link);
+// ...but a tracker silent to one for this long is asked about like any
+// silence, so that the wait ends.
+constexpr int longAnswerTimeoutMs = 120000;
 
 // Whether the received text is the tracker's own log output rather than an
 // answer: a non-digit and hh:mm:ss at its start, or four digits.

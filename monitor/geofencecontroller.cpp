@@ -133,7 +133,7 @@ void GeofenceController::saveKmlFileAt(const QString &path)
     if (kmlData.isEmpty())
         return;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kmlData) != kmlData.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(kmlData) != kmlData.size() || !file.commit()) {
         Prompt::critical(window, tr("Ошибка"),
                          tr("Не удалось сохранить файл %1").arg(QDir::toNativeSeparators(path)));
         return;

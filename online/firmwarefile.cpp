@@ -137,7 +137,7 @@ QString FirmwareStore::save(const QByteArray &data, const QString &deviceName, Q
         : QStringLiteral("_update.bin");
     const QString path = QDir(m_folder).filePath(name);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size() || !file.commit()) {
         *error = file.errorString();
         return {};
     }

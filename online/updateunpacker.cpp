@@ -187,7 +187,7 @@ QString UpdateUnpacker::install(const QString &archivePath, const QString &updat
         target.mkpath(QFileInfo(entry.filePath).path());
         QSaveFile file(path);
         const QByteArray data = reader.fileData(entry.filePath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size() || !file.commit()) {
             qDebug().noquote() << "UNPACKER: Cannot write " + path << "/C:12";
             return QStringLiteral("cannot write ") + entry.filePath;
         }

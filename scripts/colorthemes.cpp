@@ -85,7 +85,7 @@ bool writeThemes(const QString &path, const QJsonArray &themes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     file.write(QJsonDocument(QJsonObject{{QStringLiteral("themes"), themes}}).toJson(QJsonDocument::Indented));
     return file.commit();

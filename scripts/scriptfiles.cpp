@@ -26,7 +26,7 @@ ReadResult read(const QString &path, QString *text)
 bool write(const QString &path, const QString &text)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size())

@@ -64,7 +64,7 @@ bool save(const QString &path, const QStringList &entries)
 
     // Only the user reads what was typed to the tracker.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
         || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         || file.write(bytes) != bytes.size() || !file.commit()) {
         qWarning().noquote() << "Command history not saved:" << file.errorString();

@@ -179,7 +179,7 @@ void ConsoleController::saveConsoleLog()
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ui->terminalEdit->toPlainText().toUtf8()) < 0
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(ui->terminalEdit->toPlainText().toUtf8()) < 0
         || !file.commit()) {
         qWarning().noquote() << "Console log not saved:" << path << file.errorString();
         Prompt::critical(window, tr("Ошибка"), tr("Ошибка сохранения файла"));

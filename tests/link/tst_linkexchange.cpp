@@ -3,6 +3,7 @@
 #include "simtracker.h"
 
 #include "link/deviceinterface.h"
+#include "link/linerules.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
 
@@ -176,13 +177,13 @@ void TestLinkExchange::writeCommand_data()
 
     // Long-running commands start no timer.
     QTest::newRow("erase") << Kind::Usb << "ERASE ALL" << plain << true << true << false << false
-                           << QByteArray("ERASE ALL\r\n") << -1;
+                           << QByteArray("ERASE ALL\r\n") << LineRules::longAnswerTimeoutMs;
     QTest::newRow("ddd") << Kind::Usb << "TACHOGETDDD 2" << plain << true << false << false << false
-                         << QByteArray("TACHOGETDDD 2\r\n") << -1;
+                         << QByteArray("TACHOGETDDD 2\r\n") << LineRules::longAnswerTimeoutMs;
     QTest::newRow("lls report") << Kind::Bluetooth << "LLSREPORT" << plain << true << false << false << false
-                                << QByteArray("LLSREPORT\r\n") << -1;
+                                << QByteArray("LLSREPORT\r\n") << LineRules::longAnswerTimeoutMs;
     QTest::newRow("snapshot local") << Kind::Usb << "CAMSNAPSHOT 0,1" << plain << true << false << false << false
-                                    << QByteArray("CAMSNAPSHOT 0,1\r\n") << -1;
+                                    << QByteArray("CAMSNAPSHOT 0,1\r\n") << LineRules::longAnswerTimeoutMs;
     QTest::newRow("snapshot remote") << Kind::Server << "CAMSNAPSHOT 0,1" << plain << true << false << false
                                      << false << QByteArray("CAMSNAPSHOT 0,1") << 7000;
 }
