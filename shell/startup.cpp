@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "core/secretstore.h"
 #include "core/settings.h"
 
 #include <QCoreApplication>
@@ -62,7 +63,9 @@ QNetworkProxy proxyFromSettings()
     const QString hostName = settingValue(group, QStringLiteral("HostName")).toString();
     const quint16 port = quint16(settingValue(group, QStringLiteral("Port")).toUInt());
     const QString userName = settingValue(group, QStringLiteral("UserName")).toString();
-    const QString password = settingValue(group, QStringLiteral("Password")).toString();
+    settingValue(group, QStringLiteral("Password")); // the key's place on a first run
+    // Kept sealed: a password typed into the file in clear is sealed now.
+    const QString password = SecretStore::readSetting(group, QStringLiteral("Password"));
     const bool useSocks5 = settingValue(group, QStringLiteral("UseSocks5")).toBool();
 
     if (!useProxy)

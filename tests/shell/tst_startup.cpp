@@ -1,4 +1,5 @@
 #include "core/apppaths.h"
+#include "core/secretstore.h"
 #include "core/settings.h"
 #include "shell/startup.h"
 
@@ -206,6 +207,11 @@ private slots:
         QCOMPARE(proxy.password(), password);
         for (const char *key : {"UseProxy", "HostName", "Port", "UserName", "Password", "UseSocks5"})
             QVERIFY2(!readSetting("Proxy", key).isNull(), key);
+        // A password typed in clear is sealed in the file; the next start opens it.
+        const QString kept = readSetting("Proxy", "Password").toString();
+        QVERIFY(kept.isEmpty() || SecretStore::isSealed(kept));
+        if (type != QNetworkProxy::NoProxy)
+            QCOMPARE(proxyFromSettings().password(), password);
     }
 
     void helpEndsWithoutWindow_data()
