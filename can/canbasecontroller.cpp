@@ -99,7 +99,6 @@ void CanBaseController::wire()
     connect(ui->autodetectCanTsPushButton, &QPushButton::clicked, this, &CanBaseController::autodetect);
     connect(ui->canBase8_lbl, &QLabel::linkActivated, this, &CanBaseController::showFlagsForm);
     connect(ui->supportTSPushButton, &QPushButton::clicked, this, &CanBaseController::openSupportPage);
-    connect(ui->openCanScmListPushButton, &QPushButton::clicked, this, &CanBaseController::schematicsNeeded);
     connect(ui->switchExtCanBasePushButton, &QPushButton::clicked, this, &CanBaseController::switchToExtended);
     connect(ui->switchStdCanBasePushButton, &QPushButton::clicked, this, &CanBaseController::switchToStandard);
     connect(ui->enableSendCanBaseParamsCheckBox, &QCheckBox::toggled, this, &CanBaseController::recordTransmit);

@@ -57,8 +57,6 @@ signals:
     // The auto-detection started or ended: the status polling asks for its
     // result in place of the parameter mask while it runs.
     void autodetectSwitched(bool running);
-    // The list of CAN wiring schematics is to be shown.
-    void schematicsNeeded();
 
 private:
     void programmeChosen(int index);

@@ -9,6 +9,14 @@ QString CanConfig::read(const QString &group, const QString &field) const
     return config.getCurConfigParam(group, field);
 }
 
+QJsonObject CanConfig::readGroup(const QString &group, const QStringList &fields) const
+{
+    QJsonObject values;
+    for (const QString &field : fields)
+        values.insert(field, read(group, field));
+    return values;
+}
+
 void CanConfig::setRead(const QString &group, const QString &field, const QString &value)
 {
     config.setReadValue(group, field, value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ public:
 
     // A field of the configuration as read from the tracker; empty when missing.
     QString read(const QString &group, const QString &field) const;
+    // The fields of a group as read from the tracker, each as text (empty when missing).
+    QJsonObject readGroup(const QString &group, const QStringList &fields) const;
     // The tracker holds this value now (an upload it confirmed).
     void setRead(const QString &group, const QString &field, const QString &value);
     // One group rebuilt from the page, as key, value, key, value...: it

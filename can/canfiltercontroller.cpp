@@ -9,6 +9,7 @@
 #include "can/canwidgets.h"
 #include "catalogue/db_worker.h"
 #include "commands/cancommands.h"
+#include "config/cantablefills.h"
 #include "config/configcontroller.h"
 #include "core/prompt.h"
 #include "core/settings.h"
@@ -19,7 +20,6 @@
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -91,10 +91,8 @@ CanFilterController::CanFilterController(const WindowContext &context, ConfigCon
                 {ui->canFilterTableWidget}}),
       cells(FilterCount),
       runningRows(FilterCount),
-      rowChanged(FilterCount, false),
-      addToFilterAction(new QAction(tr("Добавить в CAN фильтр"), window))
+      rowChanged(FilterCount, false)
 {
-    addToFilterAction->setObjectName(QStringLiteral("canFilterAddAction"));
     ui->acceptCarFilterPushButton->setEnabled(false);
     ui->discartCarFilterPushButton->setEnabled(false);
     buildTable();
@@ -378,17 +376,15 @@ void CanFilterController::onSetAnswer(bool status, const QMap<quint32, can_flt_t
 // The rows and the transmit mask as the tracker has them.
 void CanFilterController::showStoredRows()
 {
+    static const QStringList fields{QStringLiteral("id"),   QStringLiteral("offset"),  QStringLiteral("size"),
+                                    QStringLiteral("type"), QStringLiteral("formula"), QStringLiteral("description")};
+    const QStringList types = catalogue->getFormElements(QStringLiteral("canFilterTypeCpmboBox"));
     const quint64 mask = CanBaseCodes::readHex(config.read(maskGroup, QStringLiteral("mask")));
+    QStringList record;
     for (int n = 0; n < FilterCount; ++n) {
-        const QString group = CanFilterRules::groupName(n);
-        Cells &c = cells[n];
-        selectType(c.type, config.read(group, QStringLiteral("type")));
-        c.id->setText(config.read(group, QStringLiteral("id")));
-        c.offset->setText(config.read(group, QStringLiteral("offset")));
-        c.size->setText(config.read(group, QStringLiteral("size")));
-        c.formula->setText(config.read(group, QStringLiteral("formula")));
-        c.description->setText(config.read(group, QStringLiteral("description")));
-        c.transmit->setChecked(mask & (quint64(1) << n));
+        CanTableFills::fillFilterRow(ui->canFilterTableWidget, n, config.readGroup(CanFilterRules::groupName(n), fields),
+                                     types, record);
+        cells[n].transmit->setChecked(mask & (quint64(1) << n));
     }
 }
 
@@ -479,8 +475,6 @@ void CanFilterController::readEnded()
 void CanFilterController::fill()
 {
     batchEdit = true;
-    for (Cells &c : cells)
-        fillTypes(c.type);
     showStoredRows();
     for (int n = 0; n < FilterCount; ++n) {
         runningRows[n] = row(n);

@@ -12,7 +12,6 @@
 class CanPusherController;
 class CanScanController;
 class ConfigController;
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -96,5 +95,4 @@ private:
     QVector<bool> rowChanged;
     // Cell edits made by the page itself record each row once, at the end.
     bool batchEdit = false;
-    QAction *addToFilterAction = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "can/caninterfacescontroller.h"
 
 #include "can/canwidgets.h"
+#include "config/caninterfaceedits.h"
 #include "config/configcontroller.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
@@ -27,7 +28,8 @@ const char *comboStyle(bool changed)
 CanInterfacesController::CanInterfacesController(const WindowContext &context, ConfigController &config)
     : FeatureController(context, QStringLiteral("canInterfaces")),
       config(config),
-      configSource(config)
+      configSource(config),
+      edits(config.canInterfaces())
 {
     const QList<QWidget *> editors{ui->canModeComboBox,  ui->canSpeedComboBox,       ui->can1ModeComboBox,
                                    ui->can1SpeedComboBox, ui->canActivCheckBox,      ui->getCanSpeedPushButton,
@@ -55,12 +57,22 @@ CanInterfacesController::CanInterfacesController(const WindowContext &context, C
         b.speed = w.speed;
         b.active = w.active;
         b.detect = w.detect;
-        b.controls = std::make_unique<CanLiveControls>(CanEditState::Feature::Interface, n, window,
-                                                       CanLiveControls::Widgets{w.accept, w.discard, w.status, editors});
+        b.controls = std::make_unique<CanControlsView>(CanEditState::Feature::Interface, window,
+                                                       CanControlsView::Widgets{w.accept, w.discard, w.status, editors});
     }
     for (QWidget *button : {ui->acceptCan0ParamsPushButton, ui->discartCan0ParamsPushButton,
                             ui->acceptCan1ParamsPushButton, ui->discartCan1ParamsPushButton})
         button->setEnabled(false);
+}
+
+CanCurrentState CanInterfacesController::state(int interface) const
+{
+    return edits.state(interface);
+}
+
+can_params_t CanInterfacesController::confirmed(int interface) const
+{
+    return edits.inEffect(interface);
 }
 
 void CanInterfacesController::wire()
@@ -86,10 +98,11 @@ void CanInterfacesController::wire()
     connect(link, &DeviceInterface::can0CurrentParamsReset, this, [this](bool status) { resetAnswer(0, status); });
     connect(link, &DeviceInterface::can1CurrentParamsReset, this, [this](bool status) { resetAnswer(1, status); });
 
-    connect(&configSource, &ConfigController::readStarted, this, &CanInterfacesController::readStarted);
+    connect(&edits, &CanInterfaceEdits::stateChanged, this,
+            [this](int interface, CanCurrentState state) { busOf(interface).controls->show(state); });
     // Before the window resets the page: its reset records no edit.
     reactions->addGate({DEV_DISCONNECTED, DEV_READ_CONFIG}, this, [this](DevStates) {
-        readStarted();
+        edits.readStarted();
         return false;
     });
     connect(&configSource, &ConfigController::readEnded, this, &CanInterfacesController::readEnded);
@@ -185,8 +198,7 @@ void CanInterfacesController::detectionAnswered(quint16 commandId)
 
 void CanInterfacesController::apply(int interface)
 {
-    Bus &b = busOf(interface);
-    if (!b.controls->canRequest())
+    if (!edits.canRequest(interface))
         return;
     Prompt::Request question;
     question.kind = Prompt::Kind::Question;
@@ -196,8 +208,8 @@ void CanInterfacesController::apply(int interface)
     question.buttons = Prompt::Yes | Prompt::No;
     if (Prompt::ask(window, question) != Prompt::Yes)
         return;
-    const can_params_t params = shown(b);
-    b.controls->enter(CanCurrentState::SETCURRENT_W);
+    const can_params_t params = shown(busOf(interface));
+    edits.setState(interface, CanCurrentState::SETCURRENT_W);
     if (interface == 0)
         emit can0SetCurrentParams(params);
     else
@@ -206,25 +218,24 @@ void CanInterfacesController::apply(int interface)
 
 void CanInterfacesController::setAnswer(int interface, bool status, const can_params_t &params)
 {
-    Bus &b = busOf(interface);
-    if (b.controls->state() != CanCurrentState::SETCURRENT_W)
+    if (edits.state(interface) != CanCurrentState::SETCURRENT_W)
         return; // a late answer after a new read began
-    const can_params_t now = shown(b);
-    b.mismatch = !status || now.active != params.active || now.mode != params.mode || now.baud != params.baud;
-    if (b.mismatch) {
-        b.controls->handle(CanEditState::Event::SetFailed);
+    const can_params_t now = shown(busOf(interface));
+    const bool mismatch =
+        !status || now.active != params.active || now.mode != params.mode || now.baud != params.baud;
+    if (mismatch) {
+        edits.handle(interface, CanEditState::Event::SetFailed);
         Prompt::critical(window, QStringLiteral("CAN%1").arg(interface), tr("Ошибка установки текущих параметров"));
     } else {
-        b.confirmed = params;
-        b.controls->handle(CanEditState::Event::SetConfirmed);
+        edits.setInEffect(interface, params);
+        edits.handle(interface, CanEditState::Event::SetConfirmed);
     }
     window->setGlobalState(DEV_READY);
 }
 
 void CanInterfacesController::discard(int interface)
 {
-    Bus &b = busOf(interface);
-    if (!b.controls->canRequest())
+    if (!edits.canRequest(interface))
         return;
     Prompt::Request question;
     question.kind = Prompt::Kind::Question;
@@ -235,11 +246,12 @@ void CanInterfacesController::discard(int interface)
     question.buttons = Prompt::Yes | Prompt::No;
     if (Prompt::ask(window, question) != Prompt::Yes)
         return;
+    Bus &b = busOf(interface);
     const can_params_t values = stored(b);
     b.mode->setCurrentIndex(indexOfNumber(b.mode, values.mode.toUInt()));
     b.speed->setCurrentIndex(b.speed->findText(values.baud));
     b.active->setChecked(values.active == QLatin1String("1"));
-    b.controls->enter(CanCurrentState::DISCART_W);
+    edits.setState(interface, CanCurrentState::DISCART_W);
     if (interface == 0)
         emit can0ResetCurrentParams();
     else
@@ -248,16 +260,14 @@ void CanInterfacesController::discard(int interface)
 
 void CanInterfacesController::resetAnswer(int interface, bool status)
 {
-    Bus &b = busOf(interface);
-    if (b.controls->state() != CanCurrentState::DISCART_W)
+    if (edits.state(interface) != CanCurrentState::DISCART_W)
         return;
     if (status) {
-        b.mismatch = false;
-        b.confirmed = stored(b);
-        b.controls->handle(CanEditState::Event::ResetConfirmed);
+        edits.setInEffect(interface, stored(busOf(interface)));
+        edits.handle(interface, CanEditState::Event::ResetConfirmed);
     } else {
         Prompt::critical(window, QStringLiteral("CAN%1").arg(interface), tr("Ошибка сброса текущих настроек"));
-        b.controls->handle(CanEditState::Event::ResetFailed);
+        edits.handle(interface, CanEditState::Event::ResetFailed);
     }
     window->setGlobalState(DEV_READY);
 }
@@ -267,7 +277,7 @@ void CanInterfacesController::resetAnswer(int interface, bool status)
 void CanInterfacesController::record(int interface)
 {
     Bus &b = busOf(interface);
-    if (b.controls->state() == CanCurrentState::INIT_W)
+    if (edits.state(interface) == CanCurrentState::INIT_W)
         return;
     const can_params_t now = shown(b);
     const can_params_t read = stored(b);
@@ -279,50 +289,25 @@ void CanInterfacesController::record(int interface)
     b.active->setStyleSheet(QLatin1String(!activeChanged ? FormStyles::checkBoxNormal
                                           : b.active->isChecked() ? FormStyles::checkBoxChecked
                                                                   : FormStyles::checkBoxUncheckedEdit));
-    // The warning while the active mode is on is the configuration form's.
-    b.mismatch = now.mode != b.confirmed.mode || now.baud != b.confirmed.baud || now.active != b.confirmed.active;
+    // The warning while the active mode is on, and the state's move, are the
+    // configuration form's: its rebuild of the group compares the page with
+    // the values in effect.
     config.store(b.group,
                  {field(b, "_mode"), now.mode, field(b, "_speed"), now.baud, field(b, "_activ"), now.active},
                  modeChanged || speedChanged || activeChanged);
-    b.controls->handle(b.mismatch ? CanEditState::Event::EditedAway : CanEditState::Event::EditedBack);
 }
 
 // ---- Configuration read ----
 
-void CanInterfacesController::readStarted()
-{
-    for (Bus &b : bus) {
-        if (b.controls->state() == CanCurrentState::INIT_W)
-            continue;
-        b.mismatch = false;
-        b.controls->enter(CanCurrentState::INIT_W);
-    }
-}
-
-// A finished read fills the page from the read copy; an exchange started from
-// the ready state leaves the page's values alone. Either way the page now
-// shows what the tracker runs.
+// The states are moved by the configuration (DISCART once the read is on the
+// page); a finished read also shows the page unmarked.
 void CanInterfacesController::readEnded()
 {
-    if (!window->isDeviceReady()) {
-        fill();
+    if (window->isDeviceReady())
         return;
-    }
-    for (Bus &b : bus)
-        b.controls->enter(CanCurrentState::DISCART);
-}
-
-void CanInterfacesController::fill()
-{
-    // The configuration form has shown the read values; they are what each
-    // interface runs.
     for (Bus &b : bus) {
-        const can_params_t values = stored(b);
         b.mode->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
         b.speed->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
         b.active->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
-        b.confirmed = values;
     }
-    for (Bus &b : bus)
-        b.controls->enter(CanCurrentState::DISCART);
 }

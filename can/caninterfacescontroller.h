@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+class CanInterfaceEdits;
 class ConfigController;
 class QCheckBox;
 class QComboBox;
@@ -17,8 +18,9 @@ class QPushButton;
 // The CAN0 and CAN1 interfaces on the interfaces page: their mode, speed and
 // active mode as configuration values, the bus speed detected by the
 // tracker, and the values applied at once as the tracker's current settings
-// or reset to its stored configuration, each interface with its own edit
-// state.
+// or reset to its stored configuration. Each interface's edit state is the
+// configuration's (CanInterfaceEdits); the page shows it and moves it with
+// the answers to applying and discarding.
 class CanInterfacesController : public FeatureController
 {
     Q_OBJECT
@@ -30,9 +32,9 @@ public:
 
     void wire() override;
 
-    CanCurrentState state(int interface) const { return bus[std::size_t(interface)].controls->state(); }
+    CanCurrentState state(int interface) const;
     // What the tracker runs as current settings, as far as the window knows.
-    can_params_t confirmed(int interface) const { return bus[std::size_t(interface)].confirmed; }
+    can_params_t confirmed(int interface) const;
 
 public slots:
     void detectBaud(int interface);
@@ -59,9 +61,7 @@ private:
         QComboBox *speed = nullptr;
         QCheckBox *active = nullptr;
         QPushButton *detect = nullptr;
-        std::unique_ptr<CanLiveControls> controls;
-        can_params_t confirmed;
-        bool mismatch = false;
+        std::unique_ptr<CanControlsView> controls;
         bool detecting = false;
     };
 
@@ -75,12 +75,11 @@ private:
     void detectionAnswered(quint16 commandId);
     void setAnswer(int interface, bool status, const can_params_t &params);
     void resetAnswer(int interface, bool status);
-    void readStarted();
     void readEnded();
-    void fill();
     void setDetectionControls(bool enabled);
 
     CanConfig config;
     ConfigController &configSource;
+    CanInterfaceEdits &edits;
     std::array<Bus, InterfaceCount> bus;
 };

@@ -16,9 +16,14 @@ void apply(QWidget *widget, CanControls::Switch on)
 
 } // namespace
 
+CanControlsView::CanControlsView(CanEditState::Feature feature, MainWindow *window, Widgets widgets)
+    : feature(feature), window(window), widgets(std::move(widgets))
+{
+}
+
 CanLiveControls::CanLiveControls(CanEditState::Feature feature, int interfaceNumber, MainWindow *window,
                                  Widgets widgets)
-    : machine(feature, interfaceNumber), window(window), widgets(std::move(widgets))
+    : machine(feature, interfaceNumber), view(feature, window, std::move(widgets))
 {
 }
 
@@ -39,6 +44,11 @@ bool CanLiveControls::handle(CanEditState::Event event)
 void CanLiveControls::show(const CanControls &controls)
 {
     qDebug().noquote() << machine.logLine();
+    view.show(controls);
+}
+
+void CanControlsView::show(const CanControls &controls)
+{
     apply(widgets.accept, controls.accept);
     apply(widgets.discard, controls.discard);
     for (QWidget *editor : qAsConst(widgets.editors))

@@ -8,13 +8,13 @@ class MainWindow;
 class QLabel;
 class QWidget;
 
-// The controls of one live CAN feature on its page, and how its edit state
-// shows on them: the state is stored and logged, the buttons, editors,
-// picture and progress follow the feature's control table, and a waiting
-// state first waits for the running status read and the link's outstanding
-// answer (with the main buttons off), so that the caller's request goes out
-// alone. The editors are disabled before the waits start.
-class CanLiveControls
+// The controls of one live CAN feature on its page, and how an edit state
+// shows on them: the buttons, editors, picture and progress follow the
+// feature's control table, and a waiting state first waits for the running
+// status read and the link's outstanding answer (with the main buttons off),
+// so that the caller's request goes out alone. The editors are disabled
+// before the waits start.
+class CanControlsView
 {
 public:
     struct Widgets
@@ -24,6 +24,25 @@ public:
         QLabel *picture = nullptr;
         QList<QWidget *> editors;
     };
+
+    CanControlsView(CanEditState::Feature feature, MainWindow *window, Widgets widgets);
+
+    // Shows what `state` shows for the feature.
+    void show(CanCurrentState state) { show(CanEditState::controls(feature, state)); }
+    void show(const CanControls &controls);
+
+private:
+    CanEditState::Feature feature;
+    MainWindow *window;
+    Widgets widgets;
+};
+
+// A live CAN feature that keeps its own edit state: the state is stored,
+// logged and shown on the feature's controls (CanControlsView).
+class CanLiveControls
+{
+public:
+    using Widgets = CanControlsView::Widgets;
 
     CanLiveControls(CanEditState::Feature feature, int interfaceNumber, MainWindow *window, Widgets widgets);
 
@@ -39,6 +58,5 @@ private:
     void show(const CanControls &controls);
 
     CanEditState machine;
-    MainWindow *window;
-    Widgets widgets;
+    CanControlsView view;
 };

@@ -2,6 +2,7 @@
 
 #include "can/canpusherrows.h"
 #include "commands/cancommands.h"
+#include "config/cantablefills.h"
 #include "config/configcontroller.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
@@ -246,26 +247,16 @@ void CanPusherController::onSetAnswer(bool status, const QMap<quint32, can_push_
     window->setGlobalState(DEV_READY);
 }
 
-void CanPusherController::setRow(int r, const QString &ext, const QStringList &texts, const QString &data)
-{
-    Cells &row = cells[r];
-    row.ext->setCurrentIndex(int(ext.toUInt()));
-    row.period->setText(texts.value(0));
-    row.id->setText(texts.value(1));
-    row.rtr->setText(texts.value(2));
-    row.length->setText(texts.value(3));
-    for (int k = 0; k < CanPusherRows::byteCount; ++k)
-        row.data[k]->setText(CanPusherRows::storedByte(data, k));
-}
-
-// A row as the tracker has it.
+// A row as the tracker has it; data bytes the stored row lacks are empty.
 void CanPusherController::showStoredRow(int r)
 {
-    const QString group = CanPusherRows::groupName(r);
-    setRow(r, config.read(group, QStringLiteral("ext")),
-           {config.read(group, QStringLiteral("period")), config.read(group, QStringLiteral("id")),
-            config.read(group, QStringLiteral("rtr")), config.read(group, QStringLiteral("lenght"))},
-           config.read(group, QStringLiteral("data")));
+    static const QStringList fields{QStringLiteral("period"), QStringLiteral("id"),     QStringLiteral("ext"),
+                                    QStringLiteral("rtr"),    QStringLiteral("lenght"), QStringLiteral("data")};
+    for (QLineEdit *edit : cells[r].data)
+        edit->clear();
+    QStringList record;
+    CanTableFills::fillPusherRow(ui->canPusherTableWidget, r, config.readGroup(CanPusherRows::groupName(r), fields),
+                                 record);
 }
 
 void CanPusherController::discard()

@@ -60,7 +60,6 @@ private:
     void clearTable();
     void cellChanged(int row);
     void recordRow(int row);
-    void setRow(int row, const QString &ext, const QStringList &texts, const QString &data);
     void onSetAnswer(bool status, const QMap<quint32, can_push_t> &echo);
     void onResetAnswer(bool status);
     void readStarted();

@@ -62,6 +62,11 @@ CanCurrentState CanInterfaceEdits::state(int interface) const
     return valid(interface) ? interfaces[std::size_t(interface)].edit.state() : CanCurrentState::INIT_W;
 }
 
+bool CanInterfaceEdits::canRequest(int interface) const
+{
+    return valid(interface) && interfaces[std::size_t(interface)].edit.canRequest();
+}
+
 can_params_t CanInterfaceEdits::inEffect(int interface) const
 {
     return valid(interface) ? interfaces[std::size_t(interface)].inEffect : can_params_t();
@@ -95,8 +100,10 @@ void CanInterfaceEdits::setInEffect(int interface, const can_params_t &values)
 
 void CanInterfaceEdits::readStarted()
 {
-    for (int n = 0; n < InterfaceCount; ++n)
-        handle(n, CanEditState::Event::ReadStarted);
+    for (int n = 0; n < InterfaceCount; ++n) {
+        if (state(n) != CanCurrentState::INIT_W)
+            handle(n, CanEditState::Event::ReadStarted);
+    }
 }
 
 void CanInterfaceEdits::takeRead(const QJsonObject &readCopy)

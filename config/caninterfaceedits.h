@@ -47,6 +47,8 @@ public:
     static can_params_t paramsOf(int interface, const QStringList &keyValues);
 
     CanCurrentState state(int interface) const;
+    // Whether an apply or a discard may start now.
+    bool canRequest(int interface) const;
     can_params_t inEffect(int interface) const;
 
     // False, changing nothing, for an interface other than 0 and 1.
@@ -55,7 +57,9 @@ public:
     std::optional<CanCurrentState> handle(int interface, CanEditState::Event event);
     void setInEffect(int interface, const can_params_t &values);
 
-    // A configuration read begins: nothing is tracked against a state until it ends.
+    // A configuration read begins (or the tracker goes): nothing is tracked
+    // against a state until a read ends. An interface already waiting stays
+    // as it is.
     void readStarted();
     // The read's values are what the interfaces run.
     void takeRead(const QJsonObject &readCopy);

@@ -7,8 +7,7 @@ class QTableWidget;
 
 // The fills of the CAN filter and pusher tables from the groups
 // "canFilterParams_" + row and "can_pusher_" + row. The CAN pages call them
-// from their fill hooks, with their table and the texts they keep of each
-// row. A row the table lacks, a missing cell or a cell of another kind is
+// with their table, the group's values and the texts they keep of each row. A row the table lacks, a missing cell or a cell of another kind is
 // left alone, and so is the record's text for it.
 namespace CanTableFills {
 

@@ -7,6 +7,8 @@
 #include "can/canfiltercontroller.h"
 #include "can/canpushercontroller.h"
 #include "can/canscancontroller.h"
+#include "config/caninterfaceedits.h"
+#include "config/configcontroller.h"
 #include "core/clock.h"
 #include "form/mainwindowform.h"
 
@@ -78,6 +80,16 @@ QString runJq(const QString &filter, const QString &path)
     jq.start(QStringLiteral("jq"), {QStringLiteral("-c"), filter, path});
     jq.waitForFinished();
     return QString::fromUtf8(jq.readAllStandardOutput()).trimmed();
+}
+
+QStringList interfaceLog;
+QtMessageHandler previousHandler = nullptr;
+
+void collectInterfaceLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("Set CAN0 state")) || message.startsWith(QLatin1String("Set CAN1 state")))
+        interfaceLog.append(message);
+    previousHandler(type, context, message);
 }
 
 } // namespace
@@ -153,6 +165,36 @@ private slots:
         rig.read(trackerConfig);
         QCOMPARE(interfaces->state(0), S::DISCART);
         QCOMPARE(ui->canModeComboBox->currentData().toString(), QStringLiteral("0"));
+    }
+
+    // The page and the configuration share one edit state per interface:
+    // every move is logged once, and a move made by the configuration shows
+    // on the page's buttons.
+    void interfaceStateIsTheConfigurations()
+    {
+        CanWindowRig rig;
+        interfaceLog.clear();
+        previousHandler = qInstallMessageHandler(collectInterfaceLog);
+        rig.read(trackerConfig);
+        MainWindowForm *ui = rig.window.form();
+        auto *interfaces = rig.window.controller<CanInterfacesController>();
+        CanInterfaceEdits &edits = rig.window.controller<ConfigController>()->canInterfaces();
+        selectNumber(ui->canModeComboBox, 1);
+        ui->canSpeedComboBox->setCurrentText(QStringLiteral("250000"));
+        ui->acceptCan0ParamsPushButton->click();
+        QTRY_COMPARE(interfaces->state(0), S::SETCURRENT);
+        qInstallMessageHandler(previousHandler);
+
+        const QStringList expected{"Set CAN0 state: DISCART",      "Set CAN1 state: DISCART",
+                                   "Set CAN0 state: DISCART_E",    "Set CAN0 state: SETCURRENT_W",
+                                   "Set CAN0 state: SETCURRENT"};
+        QCOMPARE(interfaceLog, expected);
+        QCOMPARE(edits.inEffect(0).baud, QStringLiteral("250000"));
+
+        QVERIFY(!ui->acceptCan0ParamsPushButton->isEnabled());
+        edits.handle(0, CanEditState::Event::EditedAway);
+        QCOMPARE(interfaces->state(0), S::SETCURRENT_E);
+        QVERIFY(ui->acceptCan0ParamsPushButton->isEnabled());
     }
 
     // The detected speed is selected like an edit (so a speed other than the

@@ -71,7 +71,6 @@ const Row kRows[] = {
     FROM_LINK("setCanBaudError()", "canInterfaces"),
     FROM_LINK("setCan1Baud(QString)", "canInterfaces"),
     FROM_LINK("setCan1BaudError()", "canInterfaces"),
-    FROM_LINK("updateCanValues(QMap<int,QString>)", "liveStatus"),
     FROM_LINK("updateModemStatus(MODEM_STATUS)", "liveStatus"),
     FROM_LINK("updateWifiStatus(WIFI_STATUS)", "liveStatus"),
     FROM_LINK("updateBleSensors(QMap<int,QString>,QMap<int,QString>,QMap<int,QString>)", "bleSensors"),
@@ -186,13 +185,10 @@ const Row kRows[] = {
     TO_LINK("bleScan", "getBleScanRecord(int)"),
     TO_LINK("canScan", "startCanScan()"),
     TO_LINK("canScan", "stopCanScan()"),
-    TO_LINK("canScan", "getCanScanStatus()"),
     TO_LINK("canScan", "getCanScanRecord(int,int)"),
     TO_LINK("statusPoll", "getBboxRecCount()"),
     TO_LINK("dddFiles", "getDddFile(int,int)"),
     TO_LINK("snapshots", "getSnapShot(int,int)"),
-    TO_LINK("canBase", "getCanBaseValues()"),
-    TO_LINK("canBase", "getCanBaseMaskParams()"),
     TO_LINK("ecoDriving", "getEcoConfig()"),
     TO_LINK("ecoDriving", "startCalibrationPosition()"),
     TO_LINK("ecoDriving", "startCalibrationIncl()"),
@@ -200,7 +196,6 @@ const Row kRows[] = {
     TO_LINK("statusPoll", "getGeoValues()"),
     TO_LINK("canBase", "startAutodetectCan()"),
     TO_LINK("canBase", "stopAutodetectCan()"),
-    TO_LINK("canBase", "getAutodetectCan()"),
     TO_LINK("statusPoll", "getWifiBssidList()"),
     TO_LINK("statusPoll", "getBleScanStatus()"),
     TO_LINK("statusPoll", "getCanScanStatus()"),
@@ -213,7 +208,6 @@ const Row kRows[] = {
     TO_LINK("statusPoll", "getEcoConfig()"),
     TO_LINK("statusPoll", "getAutodetectCan()"),
     TO_LINK("statusPoll", "getExtCanBaseValues()"),
-    TO_LINK("extCanBase", "getExtCanBaseValues()"),
     TO_LINK("fsBrowser", "getRootDirectories()"),
     TO_LINK("firmwareUpdate", "checkUpdateFile()"),
     TO_LINK("firmwareUpdate", "getFwHeader()"),
@@ -494,7 +488,6 @@ const Row kRows[] = {
     {"bleIdBeaconMinor3", "textChanged(QString)", "beacons"},
     {"bleIdBeaconDefEn3", "toggled(bool)", "beacons"},
     {"bleIdBeaconEventEn3", "toggled(bool)", "beacons"},
-    {"canFilterAddAction", "triggered()", "canFilter"},
 
     // The window's events and the features' notices.
     {"window", "pageShown(int)", "statusPoll"},
@@ -542,7 +535,6 @@ const Row kRows[] = {
     {"about", "internetTestNeeded(AboutController::InternetTestDone)", "appUpdate"},
 
     // Steps of features that are not built yet.
-    {"config", "readStarted()", "canInterfaces"},
     {"config", "readStarted()", "canBase"},
     {"config", "readStarted()", "canFilter"},
     {"config", "readStarted()", "canPusher"},
@@ -603,7 +595,6 @@ const Row kRows[] = {
     {"discartCarBasePushButton", "clicked(bool)", "canBase"},
     {"autodetectCanTsPushButton", "clicked(bool)", "canBase"},
     {"supportTSPushButton", "clicked(bool)", "canBase"},
-    {"openCanScmListPushButton", "clicked(bool)", "canBase"},
     {"switchExtCanBasePushButton", "clicked(bool)", "canBase"},
     {"switchStdCanBasePushButton", "clicked(bool)", "canBase"},
     {"enableSendCanBaseParamsCheckBox", "toggled(bool)", "canBase"},
@@ -640,7 +631,6 @@ const Row kRows[] = {
     {"canBusLogsPushButton", "clicked(bool)", "canLog"},
     {"canBase", "autodetectSwitched(bool)", "statusPoll"},
     {"extCanBase", "enlargedTableSwitched(bool)", "statusPoll"},
-    {"canBase", "schematicsNeeded()", "canSchematics"},
     {"canScan", "canFilterRowNeeded(int,can_flt_t)", "canFilter"},
 };
 
@@ -650,10 +640,8 @@ const Row kRows[] = {
 // The rows that wait for their feature, as "sender.signal -> receiver".
 // This list only shrinks; it is empty when every feature is built.
 const QStringList kPinned = {
-    "canBase.schematicsNeeded -> canSchematics",
     "hosting.registeredSensorsReceived -> controlSpill",
     "link.checkSupportedCommand -> catalogue",
-    "link.updateCanValues -> liveStatus",
     "link.updateCanScanParams -> canScan",
     "link.readyReadConfig -> readConfigButton",
 
@@ -661,13 +649,8 @@ const QStringList kPinned = {
     "bleScan.getBleIdValues -> link",
     "config.setupRemoteConfig -> link",
     "bleScan.getBleScanStatus -> link",
-    "canScan.getCanScanStatus -> link",
-    "canBase.getCanBaseValues -> link",
-    "canBase.getCanBaseMaskParams -> link",
     "ecoDriving.getEcoConfig -> link",
     "ecoDriving.getEcoValues -> link",
-    "canBase.getAutodetectCan -> link",
-    "extCanBase.getExtCanBaseValues -> link",
 
     "contrAgentLine.returnPressed -> tankCalibration",
     "customerLine.returnPressed -> tankCalibration",
@@ -683,7 +666,6 @@ const QStringList kPinned = {
     "useFls2Spill.toggled -> controlSpill",
     "setFlsLevelsBeforeSpillCheckBox.toggled -> controlSpill",
 
-    "canFilterAddAction.triggered -> canFilter",
 
     "tankCalibration.resumeNeeded -> tankCalibration",
     "tankCalibration.calibrationEndNeeded -> tankCalibration",

@@ -242,10 +242,6 @@
 <context>
     <name>CanFilterController</name>
     <message>
-        <source>Добавить в CAN фильтр</source>
-        <translation>Añadir al filtro CAN</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Недопустимое описание параметра: &lt;font color=&apos;dark red&apos;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; (cтрока &lt;b&gt;%2&lt;/b&gt;)&lt;/p&gt;&lt;p&gt;&lt;i&gt;Допустимые символы: &lt;b&gt;a-z A-Z 0-9&lt;/b&gt;&lt;br&gt;Максимальная длина описания: &lt;b&gt;10&lt;/b&gt; символов&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Descripción de parámetro no válida: &lt;font color=&apos;dark red&apos;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; (fila &lt;b&gt;%2&lt;/b&gt;)&lt;/p&gt;&lt;p&gt;&lt;i&gt;Caracteres permitidos: &lt;b&gt;a-z A-Z 0-9&lt;/b&gt;&lt;br&gt;Longitud máxima de la descripción: &lt;b&gt;10&lt;/b&gt; caracteres&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
