@@ -572,7 +572,6 @@ const Row kRows[] = {
 // This list only shrinks; it is empty when every feature is built.
 const QStringList kPinned = {
     "appUpdate.canBaseDownloaded -> canBase",
-    "hosting.registeredSensorsReceived -> controlSpill",
     "link.checkSupportedCommand -> catalogue",
     "link.setCanBaud -> canInterfaces",
     "link.setCanBaudError -> canInterfaces",
@@ -639,11 +638,6 @@ const QStringList kPinned = {
     "canSchematicButton.pressed -> canSchematics",
     "canBase8_lbl.linkActivated -> canBase",
     "autodetectCanTimer.timeout -> canBase",
-    "fls1SpillManufacturer.currentIndexChanged -> controlSpill",
-    "fls1SpillSource.activated -> controlSpill",
-    "fls2SpillSource.activated -> controlSpill",
-    "useFls2Spill.toggled -> controlSpill",
-    "setFlsLevelsBeforeSpillCheckBox.toggled -> controlSpill",
     "extCanBaseIdComboBox.currentIndexChanged -> extCanBase",
 
     "openFileButton.pressed -> config",
@@ -675,8 +669,6 @@ const QStringList kPinned = {
     "tankCalibration.resumeNeeded -> tankCalibration",
     "tankCalibration.calibrationEndNeeded -> tankCalibration",
     "fuelSensors.calibrationEndStepNeeded -> tankCalibration",
-    "fuelSensors.spillSwitchOffStepNeeded -> controlSpill",
-    "fuelSensors.spillEndStepNeeded -> controlSpill",
     "fuelSensors.reportSensorsNeeded -> history",
     "canLog.waitFormNeeded -> canLog",
     "modelSetup.gpsServiceListNeeded -> config",
