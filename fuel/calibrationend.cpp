@@ -157,7 +157,7 @@ void CalibrationEnd::endingCalibration()
     logLevels(sensors);
     const QString folder = AppPaths::writablePath(QStringLiteral("calibration_reports"));
     if (!QDir().mkpath(folder))
-        reportFailure(folder);
+        ReportFiles::reportFailure(window, folder);
     CalibrationReportTexts &report = parts.run.report;
     (tank2Shown() ? report.reportEndTimeTank2 : report.reportEndTimeTank1) = ui->time_lbl->text();
     savePlots(folder);
@@ -173,7 +173,7 @@ void CalibrationEnd::savePlots(const QString &folder)
     const auto save = [this](QtCharts::QChartView *view, const QString &path) {
         QFile::remove(path);
         if (!view->grab().save(path, "PNG"))
-            reportFailure(path);
+            ReportFiles::reportFailure(window, path);
     };
     save(parts.plot1View, folder + QStringLiteral("/plot.png"));
     if (tank2Shown())
@@ -236,12 +236,6 @@ QString CalibrationEnd::chooseSavePath(const QString &caption, const QString &fi
     return window->getSaveFileDlg(window, caption, ReportFiles::lastFolder(), fileName, filter);
 }
 
-void CalibrationEnd::reportFailure(const QString &path) const
-{
-    qWarning().noquote() << "Report file not written:" << path;
-    Prompt::warning(window, tr("Предупреждение"), PassportTexts::tr("Не удалось записать файл ") + path);
-}
-
 bool CalibrationEnd::createCalibrationReport(const QString &folder)
 {
     CalibrationDocInput in = documentInput();
@@ -260,12 +254,12 @@ bool CalibrationEnd::createCalibrationReport(const QString &folder)
     sensors.fls1Info.smoothTypeText = in.fls1.smoothTypeText;
     sensors.fls2Info.smoothTypeText = in.fls2.smoothTypeText;
     if (path.isEmpty() && !folder.isEmpty())
-        reportFailure(folder + QLatin1Char('/') + name);
+        ReportFiles::reportFailure(window, folder + QLatin1Char('/') + name);
     if (path.isEmpty())
         return false;
     QString error;
     if (!PassportPieces::printPdf(html, path, &error)) {
-        reportFailure(path);
+        ReportFiles::reportFailure(window, path);
         return false;
     }
     if (ui->openPdfAfterSave->isChecked())
@@ -296,10 +290,10 @@ bool CalibrationEnd::createCsvFiles(const QString &folder)
             qDebug().noquote() << "End write CSV file";
             ReportFiles::storeFolder(path);
         } else {
-            reportFailure(path);
+            ReportFiles::reportFailure(window, path);
         }
     } else if (!folder.isEmpty()) {
-        reportFailure(folder + QLatin1Char('/') + name);
+        ReportFiles::reportFailure(window, folder + QLatin1Char('/') + name);
     }
     parts.reportInProgress = false;
     emit wizard.generateReportFinished();
@@ -316,7 +310,7 @@ void CalibrationEnd::exportCsv()
     if (path.isEmpty())
         return;
     if (!ReportFiles::save(path, calibrationCsvData)) {
-        reportFailure(path);
+        ReportFiles::reportFailure(window, path);
         return;
     }
     ReportFiles::storeFolder(path);

@@ -47,7 +47,6 @@ private:
     bool restoreSmoothing();
     void savePlots(const QString &folder);
     QString chooseSavePath(const QString &caption, const QString &fileName, const QString &filter) const;
-    void reportFailure(const QString &path) const;
 
     MainWindow *window;
     MainWindowForm *ui;

@@ -138,8 +138,9 @@ void ControlSpillController::wire()
     connect(ui->backToSpiilTankInformationPage, &QPushButton::clicked, this,
             &ControlSpillController::backFromLevelsPage);
     connect(ui->goToCheckCalibrationSpillPage_2, &QPushButton::clicked, this, [this] {
-        // "Начать пролив" waits for the last switch-off answer.
-        if (fuelSensors.state().sequence.spillSmoothDisabled) {
+        // "Начать пролив" waits for the last switch-off answer (or its giving up).
+        const FuelSensorState &sensors = fuelSensors.state();
+        if (sensors.sequence.spillSmoothDisabled && sensors.smoothSetFlsCount > 0) {
             Prompt::warning(window, tr("Предупреждение"), tr("Дождитесь отключения сглаживания ДУТ"));
             return;
         }
@@ -525,7 +526,7 @@ void ControlSpillController::endingCheckCalibrationSpill()
     spillDeviation = SpillCalc::tankDeviation(spillDeviation, ui->volTank1SpillLine->text());
     const QString folder = AppPaths::writablePath(QStringLiteral("spill_reports"));
     if (!QDir().mkpath(folder))
-        reportFailure(folder);
+        ReportFiles::reportFailure(window, folder);
     reportEndTime = ui->time_lbl->text();
     createCheckCalibrationSpillReport(folder);
     createSpillCsvFiles(folder);
@@ -614,12 +615,6 @@ SpillDocInput ControlSpillController::documentInput() const
     return in;
 }
 
-void ControlSpillController::reportFailure(const QString &path) const
-{
-    qWarning().noquote() << "Report file not written:" << path;
-    Prompt::warning(window, tr("Предупреждение"), PassportTexts::tr("Не удалось записать файл ") + path);
-}
-
 bool ControlSpillController::createCheckCalibrationSpillReport(const QString &folder)
 {
     SpillDocInput in = documentInput();
@@ -639,7 +634,7 @@ bool ControlSpillController::createCheckCalibrationSpillReport(const QString &fo
         return false;
     QString error;
     if (!PassportPieces::printPdf(html, path, &error)) {
-        reportFailure(path);
+        ReportFiles::reportFailure(window, path);
         return false;
     }
     if (ui->openSpillPdfAfterSave->isChecked())
@@ -667,7 +662,7 @@ bool ControlSpillController::createSpillCsvFiles(const QString &folder)
             qDebug().noquote() << "End write CSV file";
             ReportFiles::storeFolder(path);
         } else {
-            reportFailure(path);
+            ReportFiles::reportFailure(window, path);
         }
     }
     return written;
@@ -683,7 +678,7 @@ void ControlSpillController::exportCsv()
     if (path.isEmpty())
         return;
     if (!ReportFiles::save(path, spillCsvData)) {
-        reportFailure(path);
+        ReportFiles::reportFailure(window, path);
         return;
     }
     ReportFiles::storeFolder(path);

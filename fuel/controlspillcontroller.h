@@ -80,7 +80,6 @@ private:
     void setRunning(bool on);
     bool writeSmoothing(bool switchOff);
     void exportCsv();
-    void reportFailure(const QString &path) const;
 
     FuelSensorController &fuelSensors;
     HostingController &hosting;

@@ -1,6 +1,10 @@
 #include "fuel/reportfiles.h"
 
+#include "core/prompt.h"
 #include "core/settings.h"
+#include "fuel/passportpieces.h"
+
+#include <QDebug>
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -27,6 +31,12 @@ bool save(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+void reportFailure(QWidget *parent, const QString &path)
+{
+    qWarning().noquote() << "Report file not written:" << path;
+    Prompt::warning(parent, PassportTexts::tr("Предупреждение"), PassportTexts::tr("Не удалось записать файл ") + path);
 }
 
 } // namespace ReportFiles

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QWidget;
+
 // Where the calibration and spill documents go: the folder of the last one
 // (App/SpillDirPath) and the atomic write of a file.
 namespace ReportFiles {
@@ -14,5 +16,7 @@ QString lastFolder();
 void storeFolder(const QString &filePath);
 // Writes the bytes through QSaveFile: all of them, or the old file stays.
 bool save(const QString &path, const QByteArray &bytes);
+// Tells the user (and the log) that a document or picture was not written.
+void reportFailure(QWidget *parent, const QString &path);
 
 } // namespace ReportFiles

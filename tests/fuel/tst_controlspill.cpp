@@ -193,14 +193,81 @@ private slots:
         QVERIFY(ui->exportSpillCsvButton->isEnabled());
         QVERIFY(opened.isEmpty());
 
-        // Closing the wizard clears it; a new spill starts with no deviation.
+        // Closing the wizard clears it.
         ui->endCheckCalibrationSpillButton->click();
         QCOMPARE(ui->stackedWidget->currentIndex(), int(STATUS_PAGE));
         QVERIFY(ui->contrAgentSpillLine->text().isEmpty());
         QCOMPARE(ui->checkCalibrationSpillTable->rowCount(), 0);
         QVERIFY(ui->terminalMenu->isEnabled());
+
+        // A new spill ended after its first portion owes nothing to the last one.
+        ui->checkTankCalibrationPushButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->installer1SpillComboBox->count(), 2, 10000);
+        for (QLineEdit *field : {ui->contrAgentSpillLine, ui->customerSpillLine, ui->postCustomerSpillLine,
+                                 ui->vehicleBrandSpillLine, ui->vehicleModelSpillLine, ui->vehicleNumSpillLine})
+            field->setText("again");
+        ui->gotoSpiilTankInformationPage->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->volTank1SpillLine->text(), QStringLiteral("55.5"), 10000);
+        ui->volTank1SpillLine->setText("250");
+        ui->fls1SpillSource->setCurrentIndex(1);
+        emit ui->fls1SpillSource->activated(1);
+        QTRY_VERIFY(!ui->fls1SnSpillLine->text().isEmpty());
+        ui->goToCheckCalibrationSpillPage->click();
+        QTRY_VERIFY(spill->stepDialog());
+        child<QCheckBox>(spill->stepDialog(), "insertValueCheckBox")->setChecked(true);
+        readings.start(2);
+        QTRY_VERIFY_WITH_TIMEOUT(spill->stepDialog()->isLevelFixed(), 20000);
+        child<QPushButton>(spill->stepDialog(), "nextButton")->click();
+        QTRY_COMPARE(ui->checkCalibrationSpillTable->rowCount(), 1);
+        readings.stop();
+        prompts.answers = {Prompt::Yes};
+        ui->goToSpillReportPage->click();
+        QTRY_COMPARE(ui->stackedWidget->currentIndex(), int(CHECK_CALIBRATION_REPORT_PAGE));
+        QCOMPARE(spill->deviation(), 0.0);
         Opener::setHandler({});
         Tone::setPlayer({});
+    }
+
+    // "Начать пролив" on the levels page waits for the sensor's switch-off.
+    void startWaitsForTheSwitchOff()
+    {
+        FuelRig rig;
+        PromptScript prompts;
+        MainWindowForm *ui = rig.ui();
+        auto *spill = rig.window->controller<ControlSpillController>();
+        rig.tracker.flsBus.addSensor("number=0,address=1,serial=111,fw=207,model=2,level=500");
+        rig.configure({"1"});
+        ui->fls1SpillModel->addItem(QStringLiteral("ДУТ-Стандарт 100"), 1);
+        ui->fls1SpillModel->addItem(QStringLiteral("ДУТ-Стандарт 150"), 2);
+        emit rig.link()->fuelParams({{"0", "500", "20"}}, {}, {}, {}, {});
+        ui->softVer_lbl->setText("3.9.9");
+        ui->checkTankCalibrationPushButton->click();
+        ui->installer1SpillComboBox->addItem("Иванов И.");
+        for (QLineEdit *field : {ui->contrAgentSpillLine, ui->customerSpillLine, ui->postCustomerSpillLine,
+                                 ui->vehicleBrandSpillLine, ui->vehicleModelSpillLine, ui->vehicleNumSpillLine})
+            field->setText("test");
+        ui->gotoSpiilTankInformationPage->click();
+        ui->volTank1SpillLine->setText("250");
+        ui->fls1SpillSource->setCurrentIndex(1);
+        emit ui->fls1SpillSource->activated(1);
+        QTRY_VERIFY(!ui->fls1SnSpillLine->text().isEmpty());
+        QTRY_COMPARE(ui->fls1SpillModel->currentData().toInt(), 2);
+        QVERIFY(ui->setFlsLevelsBeforeSpillCheckBox->isChecked());
+
+        // A write code the sensor refuses: its switch-off is repeated, then given up.
+        writeSetting("Fls", "WriteCode", "000000");
+        ui->goToCheckCalibrationSpillPage->click();
+        QCOMPARE(rig.window->currentPage(), int(CHECK_CALIBRATION_FLS_LEVEL_PAGE));
+        ui->goToCheckCalibrationSpillPage_2->click();
+        QCOMPARE(prompts.asked.last().text, QStringLiteral("Дождитесь отключения сглаживания ДУТ"));
+        QVERIFY(!spill->stepDialog());
+        QTRY_COMPARE(rig.sensors()->state().smoothSetFlsCount, 0);
+        writeSetting("Fls", "WriteCode", "5AA53C");
+        QVERIFY(!spill->stepDialog()); // the levels page does not start by itself
+        ui->goToCheckCalibrationSpillPage_2->click();
+        QVERIFY(spill->stepDialog());
+        QVERIFY(spill->isRunning());
+        ui->endCheckCalibrationSpillButton->click();
     }
 };
 

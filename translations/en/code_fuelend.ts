@@ -616,5 +616,9 @@ from portions, %</translation>
         <source>Сохранить паспорт пролива</source>
         <translation>Save the spill passport</translation>
     </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
 </context>
 </TS>

@@ -616,5 +616,9 @@ de las porciones, %</translation>
         <source>Сохранить паспорт пролива</source>
         <translation>Guardar el pasaporte de vertido</translation>
     </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Advertencia</translation>
+    </message>
 </context>
 </TS>
