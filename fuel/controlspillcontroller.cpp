@@ -77,6 +77,16 @@ std::optional<QString> spillFailure(const StartInput &in)
     return std::nullopt;
 }
 
+QString pictureOf(LevelSampler::Picture picture)
+{
+    switch (picture) {
+    case LevelSampler::Picture::Settled: return WaitNextCalibrationForm::settledPicture();
+    case LevelSampler::Picture::Unsettled: return WaitNextCalibrationForm::unsettledPicture();
+    case LevelSampler::Picture::Collecting: break;
+    }
+    return WaitNextCalibrationForm::collectingPicture();
+}
+
 QStringList rowTexts(const QTableWidget *table, int row)
 {
     QStringList cells;
@@ -368,9 +378,7 @@ void ControlSpillController::tank1Sample(std::optional<quint16> level)
     if (waitingForSample() && level) {
         clock.readingArrived();
         const LevelSampler::Display display = sampler.addTank1(*level);
-        dialog->setFlsValueAndState(display.value1, display.value2, display.picture == LevelSampler::Picture::Settled
-                                                                        ? WaitNextCalibrationForm::settledPicture()
-                                                                        : WaitNextCalibrationForm::collectingPicture());
+        dialog->setFlsValueAndState(display.value1, display.value2, pictureOf(display.picture));
     }
 }
 
@@ -384,9 +392,7 @@ void ControlSpillController::bothSample(std::optional<quint16> level1, std::opti
     if (waitingForSample() && level1 && level2) {
         clock.readingArrived();
         const LevelSampler::Display display = sampler.addBoth(*level1, *level2);
-        dialog->setFlsValueAndState(display.value1, display.value2, display.picture == LevelSampler::Picture::Settled
-                                                                        ? WaitNextCalibrationForm::settledPicture()
-                                                                        : WaitNextCalibrationForm::collectingPicture());
+        dialog->setFlsValueAndState(display.value1, display.value2, pictureOf(display.picture));
     }
 }
 

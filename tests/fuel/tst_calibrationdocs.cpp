@@ -229,6 +229,10 @@ private slots:
                                                    "(Oct 20 2026)"};
         QVERIFY2(ReportCheck::inOrder(text, expected, &missing), qPrintable(missing));
         QVERIFY(ReportCheck::run("/usr/bin/pdfinfo", {pdf}).contains("(A4)"));
+        // The program's own font is embedded, so the Cyrillic text shows anywhere.
+        const QStringList fonts = ReportCheck::run("/usr/bin/pdffonts", {pdf}).split('\n').filter("PTSans");
+        QVERIFY(!fonts.isEmpty());
+        QVERIFY(fonts.first().contains(QRegularExpression("\\byes\\s+(yes|no)\\s+(yes|no)")));
     }
 
     void passportOfNoScenarioHasNoTables()
