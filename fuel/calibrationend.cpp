@@ -141,6 +141,12 @@ bool CalibrationEnd::restoreSmoothing()
     return true;
 }
 
+void CalibrationEnd::continueEnding()
+{
+    if (wizard.isRunning())
+        endingCalibration();
+}
+
 void CalibrationEnd::endingCalibration()
 {
     FuelSensorState &sensors = fuelSensors.state();
@@ -164,6 +170,10 @@ void CalibrationEnd::endingCalibration()
     ui->goToTankCalibrationPage->setEnabled(true);
     createCalibrationReport(folder);
     createCsvFiles(folder);
+    // The next calibration starts on tank 1 with the button's own text; the
+    // tank 2 tab stays current for a passport saved again from the report page.
+    ui->tabWidget->setTabEnabled(0, true);
+    ui->goToReportPage->setText(tr("Завершить тарировку"));
     ui->stackedWidget->setCurrentIndex(GENERATE_REPORT_PAGE);
     window->setSelectedSubItem(GENERATE_REPORT_PAGE);
 }

@@ -28,6 +28,9 @@ public:
     void onGoToReportPage();
     // The end; again after each restoring smoothing answer.
     void endingCalibration();
+    // A smoothing answer handed back: the end goes on while the calibration
+    // still runs (a late answer after it is ignored).
+    void continueEnding();
 
     // The documents. With a folder they are written there under their
     // composed names; without one the installer chooses the file. False

@@ -308,6 +308,8 @@ private slots:
         rig.finish(prompts);
         QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(GENERATE_REPORT_PAGE));
         QCOMPARE(rig.reportFiles("*.png"), (QStringList{"plot.png", "plot_t2.png"}));
+        QVERIFY(rig.ui()->tabWidget->isTabEnabled(0));
+        QCOMPARE(rig.ui()->goToReportPage->text(), QStringLiteral("Завершить тарировку"));
         QCOMPARE(rig.ui()->tank1CalibrationTable->rowCount(), 3);
         const QString pdf = rig.reports() + "/" + rig.reportFiles("*.pdf").value(0);
         QString missing;

@@ -139,12 +139,15 @@ private slots:
         first.setProcessEnvironment(environment);
         first.start(QCoreApplication::applicationFilePath(), {QStringLiteral("calibrateUntilKilled")});
         QByteArray output;
-        QVERIFY(QTest::qWaitFor(
+        const bool printed = QTest::qWaitFor(
             [&] {
                 output += first.readAllStandardOutput();
-                return output.contains("CELLS ") && output.indexOf('\n', output.indexOf("CELLS ")) > 0;
+                const bool table = output.contains("CELLS ") && output.indexOf('\n', output.indexOf("CELLS ")) > 0;
+                return table || first.state() == QProcess::NotRunning;
             },
-            5 * PlateauMs + 90000));
+            5 * PlateauMs + 90000);
+        // A child that failed says why in its "FAIL!" line.
+        QVERIFY2(printed && output.contains("CELLS "), output.mid(output.indexOf("FAIL!"), 600).constData());
         first.kill(); // SIGKILL: no clean-up of any kind
         QVERIFY(first.waitForFinished(10000));
         const int at = output.indexOf("CELLS ") + 6;

@@ -23,6 +23,10 @@
         <source>Не удалось сохранить состояние тарировки: </source>
         <translation>Could not save the calibration state: </translation>
     </message>
+    <message>
+        <source>Завершить тарировку</source>
+        <translation>Finish the calibration</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationResume</name>

@@ -23,6 +23,10 @@
         <source>Не удалось сохранить состояние тарировки: </source>
         <translation>No se pudo guardar el estado de la calibración: </translation>
     </message>
+    <message>
+        <source>Завершить тарировку</source>
+        <translation>Terminar la calibración</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationResume</name>
