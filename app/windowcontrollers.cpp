@@ -63,7 +63,8 @@ void MainWindow::createControllers()
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new SatelliteViewController(context));
     // The mounting verdict turns the 3D model (no transform with -no3d).
-    add(new MountingController(context, *modelSetup))->setTerminalTransform(scene->transform());
+    auto *mounting = add(new MountingController(context, *modelSetup));
+    mounting->setTerminalTransform(scene->transform());
     add(new EcoDrivingController(context));
     auto *fileSystem = add(new FsRequestRouter(context));
     add(new FsBrowserController(context, *fileSystem, *modelSetup));
@@ -86,14 +87,14 @@ void MainWindow::createControllers()
     liveStatus->setFuelSampleSink(tankCalibration);
     auto *geofenceMap = add(new GeofenceMapController(context, *liveStatus));
     add(new GeofenceController(context, *fileSystem, *geofenceMap));
-    add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
+    auto *statusCalculator = add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
     auto *about = add(new AboutController(context, *modelSetup, *config));
     add(new ExtCanBaseController(context, *fileSystem, *config));
     add(new CanLogCaptureController(context));
     add(new CanFilterController(context));
     add(new CanPusherController(context));
-    add(new HistoryController(context));
-    add(new SystemReportController(context, *modelSetup, *config));
+    add(new HistoryController(context, *statusCalculator));
+    add(new SystemReportController(context, *modelSetup, *config, *mounting));
     auto *appUpdate = add(new AppUpdateController(context, *about));
     add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
     auto *hosting = add(new HostingController(context));

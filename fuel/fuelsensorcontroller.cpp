@@ -217,10 +217,8 @@ void FuelSensorController::on_setManualFlsSmoothPushButton_clicked()
                          sensors.flsRawAnswer);
 }
 
-void FuelSensorController::showSmoothSetupDialog(int tank1Volume, int tank2Volume)
+void FuelSensorController::showSmoothSetupDialog()
 {
-    Q_UNUSED(tank1Volume)
-    Q_UNUSED(tank2Volume)
     sensors.smoothSetupActive = true;
     window->waitEndReadStatus();
     auto *dialog = new SmoothingSetupForm(window);

@@ -84,7 +84,7 @@ public:
     void takeFuelLevels(const QList<FUEL_PARAMS> &fuel);
     // The smoothing the sensors keep after a calibration: the dialog runs
     // modally on copies of the two sensor records and stores what it returns.
-    void showSmoothSetupDialog(int tank1Volume, int tank2Volume);
+    void showSmoothSetupDialog();
     // The counters the QML pages read.
     int getLlsFlsCount() const { return llsFlsCount; }
 

@@ -15,6 +15,7 @@ class KeyUpDownEventFilter;
 class MouseWheelEventFilter;
 class ResizableTableForm;
 class ResizeGroupBoxFilter;
+class StatusCalculatorController;
 
 // The black-box history page: the table read page by page (the scroll bar,
 // the Up and Down keys and the wheel page it), the whole box, a range, the
@@ -26,7 +27,7 @@ class HistoryController : public FeatureController
     Q_OBJECT
 
 public:
-    explicit HistoryController(const WindowContext &context);
+    HistoryController(const WindowContext &context, StatusCalculatorController &statusCalculator);
 
     void wire() override;
 
@@ -49,6 +50,7 @@ signals:
     void statusCalculatorNeeded(QString statusCode, int mode);
 
 private:
+    StatusCalculatorController &statusCalculator;
     void showHistoryPage(int page);
     void onNothingFound(DevStates state);
     void layOutHistoryGroup();

@@ -13,6 +13,7 @@
 #include "core/version.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "monitor/mountingcontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/opener.h"
@@ -51,8 +52,11 @@ QString buildDate()
 } // namespace
 
 SystemReportController::SystemReportController(const WindowContext &context, ModelSetupController &modelSetup,
-                                               ConfigController &config)
-    : FeatureController(context, QStringLiteral("systemReport")), modelSetup(modelSetup), config(config)
+                                               ConfigController &config, MountingController &mounting)
+    : FeatureController(context, QStringLiteral("systemReport")),
+      modelSetup(modelSetup),
+      config(config),
+      mounting(mounting)
 {
     SysInfoTable::clear(ui->sysInfoTableWidget);
 }
@@ -108,7 +112,7 @@ SysCheckInput SystemReportController::checkInput(const NET_INFO &net)
     in.longitude = ui->lon_lbl->text();
     in.satellites = ui->sat_lbl->text();
     in.internalTemp = ui->internalTemp->text();
-    in.accValuesOk = emit goodPositionNeeded();
+    in.accValuesOk = mounting.accValuesOk();
     in.mainServer = serverOf(ui->host0_ip_line, ui->port0_line, ui->mainServProtoComboBox);
     in.altServer = serverOf(ui->url_line, ui->url_port_line, ui->altServProtoComboBox);
     in.thirdServer = serverOf(ui->url_line_3, ui->url_port_line_3, ui->thirdServProtoComboBox);

@@ -8,6 +8,7 @@
 #include <QList>
 
 class ConfigController;
+class MountingController;
 class ModelSetupController;
 
 // The system information of the service group: "Сведения о системе" asks the
@@ -21,7 +22,7 @@ class SystemReportController : public FeatureController
 
 public:
     SystemReportController(const WindowContext &context, ModelSetupController &modelSetup,
-                           ConfigController &config);
+                           ConfigController &config, MountingController &mounting);
 
     void wire() override;
     void reset() override;
@@ -36,10 +37,6 @@ signals:
     void getNetworkAndSimInfo();
     void getLlsReport();
 
-    // Whether the last accelerometer reading put the tracker in the good
-    // position (false while nobody answers).
-    bool goodPositionNeeded();
-
 private:
     void collect();
     void buildCheckList(const NET_INFO &net);
@@ -50,6 +47,8 @@ private:
 
     ModelSetupController &modelSetup;
     ConfigController &config;
+    // Whether the last accelerometer reading put the tracker in the good position.
+    MountingController &mounting;
     bool reportAllowed = false;
     bool sensorReportAsked = false;
 };

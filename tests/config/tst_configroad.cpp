@@ -214,7 +214,7 @@ private slots:
     // password resumes the read.
     void refusedTwiceThenAccepted()
     {
-        plugTracker({QStringLiteral("--password"), kPassword});
+        plugTracker({QStringLiteral("--password"), kPassword, QStringLiteral("--log-requests")});
         answerPasswords({QStringLiteral("1111"), kPassword});
         MainWindow window;
         QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
@@ -224,6 +224,11 @@ private slots:
         QCOMPARE(prompts->asked.first().title, QStringLiteral("Ошибка"));
         QCOMPARE(prompts->asked.first().text, QStringLiteral("Неверный пароль"));
         QVERIFY(!window.form()->changePasspushButton->isEnabled());
+        // Neither trksim's log nor its echo of requests shows a password tried.
+        const QStringList logged = received(logPath) + tracker->requests();
+        QVERIFY(logged.contains(QStringLiteral("USB ***")));
+        for (const QString &tried : {QStringLiteral("1111"), QString(kPassword)})
+            QVERIFY2(!logged.join(QLatin1Char('\n')).contains(tried), qPrintable(tried));
     }
 
     // The dialog itself: Escape abandons the login; pulling the tracker closes it.

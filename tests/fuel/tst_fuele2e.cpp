@@ -173,9 +173,10 @@ void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
     QVERIFY(calibration->isRunning());
     child<QCheckBox>(calibration->stepDialog(), "insertValueCheckBox")->setChecked(true);
 
-    // Steps 0 to 2, each on a level of its own.
+    // Steps 0 to 3, each on a level of its own.
+    constexpr int Steps = 4;
     QTableWidget *table = ui->tank1CalibrationTable;
-    for (int step = 0; step < 3; ++step) {
+    for (int step = 0; step < Steps; ++step) {
         QTRY_VERIFY_WITH_TIMEOUT(calibration->stepDialog() && calibration->stepDialog()->isLevelFixed(),
                                  3 * PlateauMs);
         child<QPushButton>(calibration->stepDialog(), "nextButton")->click();
@@ -185,7 +186,7 @@ void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
 
     // The recorded levels lie on the rising staircase, one plateau after another.
     int lastPlateau = -1;
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < Steps; ++row) {
         QCOMPARE(table->item(row, 0)->text(), QString::number(row * 20)); // litres poured so far
         const int level = table->item(row, 2)->text().toInt();
         const int plateau = (level + 1 - 100) / 80;
@@ -195,7 +196,7 @@ void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
     }
     // The state file holds every step.
     const QJsonObject stored = calibration->stateFile().read().value();
-    for (int step = 0; step < 3; ++step)
+    for (int step = 0; step < Steps; ++step)
         QCOMPARE(stored.value(QStringLiteral("spill_%1").arg(step)).toString().section(QLatin1Char(';'), 3, 3),
                  table->item(step, 2)->text());
 

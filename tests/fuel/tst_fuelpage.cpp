@@ -263,7 +263,7 @@ void TestFuelPage::smoothingDialogOfTheCalibrationEnd()
         QVERIFY(dialog);
         child<QPushButton>(dialog, "savePushButton")->click();
     });
-    rig.sensors()->showSmoothSetupDialog(400, 0);
+    rig.sensors()->showSmoothSetupDialog();
     QVERIFY(state.smoothSetupActive); // settings answers wait until the end is through
     QCOMPARE(int(state.fls1Info.smoothLevel), 9);
     QCOMPARE(state.fls1Info.smoothTypeText, QStringLiteral("m"));

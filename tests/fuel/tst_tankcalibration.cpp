@@ -137,6 +137,7 @@ private slots:
     void stepIsFixedAfterThirtySettledTicks();
     void readingsThatAreNoNumberAreLeftOut();
     void stepsAreRecorded();
+    void stopAndContinue();
     void failedStateWriteIsReported();
     void storedCalibrationIsOfferedAndDiscarded();
 };
@@ -450,6 +451,41 @@ void TestTankCalibration::stepsAreRecorded()
     auto *points = qobject_cast<QtCharts::QLineSeries *>(view->chart()->series().first());
     QCOMPARE(points->count(), 4);
     QCOMPARE(points->at(3), QPointF(3, 340));
+}
+
+// "Остановить" halts the ticks and "Продолжить тарировку" measures the same
+// step again; a step confirmed with "Завершить" is recorded and the next one
+// follows it on "Продолжить тарировку".
+void TestTankCalibration::stopAndContinue()
+{
+    CalibrationRig rig;
+    PromptScript prompts;
+    rig.start();
+    child<QCheckBox>(rig.dialog(), "insertValueCheckBox")->setChecked(true);
+    auto *timer = rig.calibration()->findChild<QTimer *>(QStringLiteral("calibrationTimer"));
+    QPushButton *resume = rig.ui()->endSpill;
+    QTableWidget *table = rig.ui()->tank1CalibrationTable;
+
+    child<QPushButton>(rig.dialog(), "stopCalibration")->click();
+    QVERIFY(!timer->isActive());
+    QVERIFY(resume->isEnabled());
+    QVERIFY(!rig.dialog()->isVisible());
+    resume->click();
+    QVERIFY(timer->isActive());
+    QVERIFY(!resume->isEnabled());
+    QVERIFY(rig.dialog()->isVisible());
+
+    rig.settleAt(100);
+    child<QPushButton>(rig.dialog(), "stopCalibration")->click(); // "Завершить"
+    QCOMPARE(table->rowCount(), 1);
+    QVERIFY(!timer->isActive());
+    QVERIFY(resume->isEnabled());
+
+    resume->click();
+    rig.settleAt(180);
+    child<QPushButton>(rig.dialog(), "nextButton")->click();
+    QTRY_COMPARE(table->rowCount(), 2);
+    QCOMPARE(rig.row(table, 1).mid(0, 3), (QStringList{"20", "20", "180"}));
 }
 
 void TestTankCalibration::failedStateWriteIsReported()

@@ -14,6 +14,8 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "monitor/statuscalc.h"
+#include "monitor/statuscalculatorcontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/opener.h"
 #include "shell/resizabletableform.h"
@@ -172,6 +174,10 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     QCOMPARE(calculator.count(), 1);
     QCOMPARE(calculator.at(0).at(0).toString(), model()->text(3, status.column()));
     QCOMPARE(calculator.at(0).at(1).toInt(), int(HistoryController::TerminalStatusMode));
+    StatusCalc *opened = window->controller<StatusCalculatorController>()->calculator();
+    QVERIFY(opened);
+    QCOMPARE(opened->findChild<QLineEdit *>(QStringLiteral("statusCode"))->text(), model()->text(3, status.column()));
+    opened->close();
 
     // The whole box: the button stops it too.
     ui()->getAllHistoryPushButton->click();

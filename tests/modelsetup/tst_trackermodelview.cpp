@@ -19,7 +19,25 @@ class TestTrackerModelView : public QObject
 {
     Q_OBJECT
 
+// One view serves every model: Qt 3D's render thread may still hold the GL
+// context while a window is torn down, so windows are not made and destroyed
+// row after row.
 private slots:
+    void initTestCase()
+    {
+        view = new Qt3DExtras::Qt3DWindow;
+        view->resize(320, 180);
+        view->defaultFrameGraph()->setClearColor(background);
+        capture = new Qt3DRender::QRenderCapture;
+        view->activeFrameGraph()->setParent(capture);
+        view->setActiveFrameGraph(capture);
+
+        Qt3DRender::QCamera *camera = view->camera();
+        camera->lens()->setPerspectiveProjection(45.0f, 16.0f / 9.0f, 0.1f, 1000.0f);
+        camera->setPosition(QVector3D(0, 0, 150));
+        camera->setViewCenter(QVector3D(0, 0, 0));
+    }
+
     void loadsAndDraws_data()
     {
         QTest::addColumn<QString>("device");
@@ -31,19 +49,6 @@ private slots:
     {
         QFETCH(QString, device);
         const TerminalModel model = terminalModelFor(device);
-        const QColor background(213, 219, 228);
-
-        Qt3DExtras::Qt3DWindow view;
-        view.resize(320, 180);
-        view.defaultFrameGraph()->setClearColor(background);
-        auto *capture = new Qt3DRender::QRenderCapture;
-        view.activeFrameGraph()->setParent(capture);
-        view.setActiveFrameGraph(capture);
-
-        Qt3DRender::QCamera *camera = view.camera();
-        camera->lens()->setPerspectiveProjection(45.0f, 16.0f / 9.0f, 0.1f, 1000.0f);
-        camera->setPosition(QVector3D(0, 0, 150));
-        camera->setViewCenter(QVector3D(0, 0, 0));
 
         auto *root = new Qt3DCore::QEntity;
         auto *tracker = new Qt3DCore::QEntity(root);
@@ -69,8 +74,10 @@ private slots:
         }
 
         loader->setSource(model.source);
-        view.setRootEntity(root);
-        view.show();
+        view->setRootEntity(root);
+        delete previousRoot; // the window only lets it go
+        previousRoot = root;
+        view->show();
 
         QTRY_VERIFY_WITH_TIMEOUT(loader->status() != Qt3DRender::QSceneLoader::Loading
                                      && loader->status() != Qt3DRender::QSceneLoader::None,
@@ -103,6 +110,13 @@ private slots:
         QCOMPARE(QColor(image.pixel(2, 2)), background);
         QCOMPARE(QColor(image.pixel(image.width() - 3, image.height() - 3)), background);
     }
+
+private:
+    const QColor background{213, 219, 228};
+    // Left to the process's end on purpose (see above).
+    Qt3DExtras::Qt3DWindow *view = nullptr;
+    Qt3DRender::QRenderCapture *capture = nullptr;
+    Qt3DCore::QEntity *previousRoot = nullptr;
 };
 
 QTEST_MAIN(TestTrackerModelView)

@@ -557,7 +557,6 @@ const Row kRows[] = {
     {"modelSetup", "netListFormNeeded(int)", "config"},
     {"modelSetup", "newestLocalFirmwareNeeded(QString)", "firmwareUpdate"},
     {"history", "statusCalculatorNeeded(QString,int)", "statusCalculator"},
-    {"systemReport", "goodPositionNeeded()", "liveStatus"},
     {"firmwareUpdate", "overwriteDevFile(QString,QString)", "link", "delFileBeforeWrite(QString,QString)"},
     {"firmwareUpdate", "writeNewDevFile(QString,QString)", "link", "makeFileBeforeWrite(QString,QString)"},
     {"appUpdate", "firmwareStoreRefreshed()", "firmwareUpdate"},
@@ -673,8 +672,6 @@ const QStringList kPinned = {
     "canLog.waitFormNeeded -> canLog",
     "modelSetup.gpsServiceListNeeded -> config",
     "modelSetup.netListFormNeeded -> config",
-    "history.statusCalculatorNeeded -> statusCalculator",
-    "systemReport.goodPositionNeeded -> liveStatus",
 };
 
 QString keyOf(const Row &row)

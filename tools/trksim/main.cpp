@@ -14,7 +14,7 @@
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
 // serves, and with --log-requests "REQ <line>" for every line the pseudo-
-// terminal receives; runs until it is terminated. Closing it is what unplugging the
+// terminal receives (secrets by keyword only); runs until it is terminated. Closing it is what unplugging the
 // tracker looks like to the program. With --log FILE, every line received is
 // appended to FILE as "<ms since start> <line>" (secrets by keyword only), so
 // that a tracker unplugged and plugged again keeps one log.
@@ -156,7 +156,8 @@ int main(int argc, char *argv[])
         pty->session()->dropAnswers = drop;
         pty->session()->log = lineLog;
         if (parser.isSet(logOption)) {
-            pty->session()->requestSeen = [&out](const QString &line) { out << "REQ " << line << Qt::endl; };
+            pty->session()->requestSeen = [&out](const QString &line) { out << "REQ " << LineSession::withoutSecrets(line) << Qt::endl;
+            };
         }
         out << "PTY " << pty->slavePath() << Qt::endl;
     }

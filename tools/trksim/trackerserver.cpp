@@ -42,12 +42,15 @@ void LineSession::logLine(const QString &line)
     static QElapsedTimer clock;
     if (!clock.isValid())
         clock.start();
-    // The login, password, PIN and file-system codes stay out of the log.
+    log->write(QByteArray::number(clock.elapsed()) + ' ' + withoutSecrets(line).toUtf8() + '\n');
+}
+
+QString LineSession::withoutSecrets(const QString &line)
+{
     static const QRegularExpression secret(QStringLiteral("^(USB|BT|REMOTE|PASS|PIN\\d|TAMPER|FSLOGIN) "),
                                            QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = secret.match(line);
-    const QString shown = m.hasMatch() ? m.captured(1) + QStringLiteral(" ***") : line;
-    log->write(QByteArray::number(clock.elapsed()) + ' ' + shown.toUtf8() + '\n');
+    return m.hasMatch() ? m.captured(1) + QStringLiteral(" ***") : line;
 }
 
 void LineSession::feed(const QByteArray &bytes)

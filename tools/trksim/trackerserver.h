@@ -30,6 +30,10 @@ public:
 
     void feed(const QByteArray &bytes);
 
+    // The line as it may be shown or logged: a login, password, PIN or
+    // file-system code keeps its keyword only.
+    static QString withoutSecrets(const QString &line);
+
     int latencyMs = 0;
     int dropAnswers = 0;
     // Where every received line goes, with the milliseconds since the start
