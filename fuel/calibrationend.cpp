@@ -116,7 +116,7 @@ bool CalibrationEnd::restoreSmoothing()
     if (!sensors.fls1Info.isEscort)
         return false;
     if (!sensors.smoothExchangeStarted) {
-        fuelSensors.showSmoothSetupDialog(ui->volTank1Line->text().toInt(), ui->volTank2Line->text().toInt());
+        fuelSensors.showSmoothSetupDialog();
         qDebug().noquote() << "Smooth setup form closed.";
         sensors.smoothExchangeStarted = true;
         sensors.smoothSetFlsCount = ui->useFls2->isChecked() ? 2 : 1;
