@@ -9,7 +9,9 @@
 #include "can/canlogcapturecontroller.h"
 #include "can/canpushercontroller.h"
 #include "can/canscancontroller.h"
+#include "can/canschematicscontroller.h"
 #include "can/extcanbasecontroller.h"
+#include "can/securityflagscontroller.h"
 #include "config/configcontroller.h"
 #include "files/tachodddcontroller.h"
 #include "files/fsbrowsercontroller.h"
@@ -75,7 +77,8 @@ void MainWindow::createControllers()
     // Closing: a report being written, then the script editor, then the
     // changes not written.
     auto *tankCalibration = add(new TankCalibrationController(context, *fuelSensors, *modelSetup, *statusPoll));
-    add(new CanScanController(context));
+    add(new CanScanController(context, *statusPoll));
+    add(new CanSchematicsController(context));
     add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
     auto *scripts = add(new ScriptController(context, *fileSystem, *modelSetup));
@@ -86,6 +89,7 @@ void MainWindow::createControllers()
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
     liveStatus->setFuelSampleSink(tankCalibration);
     auto *geofenceMap = add(new GeofenceMapController(context, *liveStatus));
+    add(new SecurityFlagsController(context, *liveStatus));
     add(new GeofenceController(context, *fileSystem, *geofenceMap));
     auto *statusCalculator = add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
     auto *about = add(new AboutController(context, *modelSetup, *config));

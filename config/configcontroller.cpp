@@ -3,8 +3,12 @@
 #include "catalogue/db_worker.h"
 #include "config/authenticationform.h"
 #include "config/bindingvalidators.h"
+#include "config/caninterfaceedits.h"
 #include "config/configbridge.h"
 #include "config/configform.h"
+#include "config/hooks_interfaces.h"
+#include "config/hooks_io.h"
+#include "config/hooks_sensors.h"
 #include "config/passwordprompt.h"
 #include "core/apppaths.h"
 #include "core/prompt.h"
@@ -21,6 +25,7 @@
 #include <QLabel>
 #include <QDebug>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,10 +44,29 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     writeWait->setSingleShot(true);
     fillProviderBoxes();
 
+    PageServices pageServices;
+    pageServices.inputsCount = [this] { return this->modelSetup.model().inputsCount; };
+    pageServices.outputsCount = [this] { return this->modelSetup.model().outputsCount; };
+    pageServices.connected = [this] { return window->state() != DEV_DISCONNECTED; };
+    pageServices.rowShown = [this](int row) {
+        const QListWidgetItem *item = ui->terminalMenu->item(row);
+        return item && !item->isHidden();
+    };
+    pageServices.showRow = [this](int row, bool shown) { window->setRowsHidden(row, row, !shown); };
+    pageServices.formElements = [this](const QString &element) { return catalogue->getFormElements(element); };
+    canEdits = new CanInterfaceEdits(this);
+    ioHooks = std::make_unique<IoPageHooks>(window, *form, pageServices);
+    sensorHooks = std::make_unique<SensorPageHooks>(window, *form, pageServices);
+    interfaceHooks = std::make_unique<InterfacePageHooks>(window, *form, *canEdits);
+    ioHooks->install();
+    sensorHooks->install();
+    interfaceHooks->install();
+
     ConfigBridge::Services services;
     services.formElements = [this](const QString &element) { return catalogue->getFormElements(element); };
     services.inputsCount = [this] { return this->modelSetup.model().inputsCount; };
     services.outputsCount = [this] { return this->modelSetup.model().outputsCount; };
+    services.rfidCount = [this] { return sensorHooks->rfidCount(); };
     services.wifiSupport = [this] { return this->modelSetup.model().wifiSupport; };
     services.multiCommands = [this] { return this->modelSetup.model().multiCommands; };
     services.deviceReady = [this] { return window->isDeviceReady(); };
@@ -124,6 +148,12 @@ void ConfigController::wire()
 void ConfigController::reset()
 {
     document.clear();
+    sensorHooks->reset();
+}
+
+void ConfigController::storeGroup(const QString &group, const QStringList &keyValues, bool changed)
+{
+    form->storeGroup(group, keyValues, changed);
 }
 
 void ConfigController::setReadValue(const QString &group, const QString &field, const QString &value)
@@ -173,8 +203,11 @@ void ConfigController::readXmlBuffer(QStringList noAnswerList)
         qDebug().noquote() << "Configuration read OK/C:14";
         document.takeOverRead();
         ui->writeConfigButton->setEnabled(false);
+        // What the CAN interfaces run: the values just read.
+        canEdits->takeRead(document.readCopy());
         fill(document.readCopy());
     }
+    canEdits->readEnded();
     emit readEnded();
     window->setGlobalState(DEV_READY);
 }
@@ -284,6 +317,7 @@ void ConfigController::onLinkLost(DevStates state)
 
 void ConfigController::onReadStarted(DevStates)
 {
+    canEdits->readStarted();
     emit readStarted();
 }
 

@@ -15,10 +15,14 @@
 #include <memory>
 
 class AuthenticationForm;
+class CanInterfaceEdits;
 class ConfigBridge;
 class ConfigForm;
 class FsRequestRouter;
+class InterfacePageHooks;
+class IoPageHooks;
 class ModelSetupController;
+class SensorPageHooks;
 class QTemporaryDir;
 class ScriptController;
 class QTimer;
@@ -53,6 +57,14 @@ public:
     QString getCurConfigParam(const QString &confName, const QString &paramName) const;
 
     ConfigForm &pages() { return *form; }
+    // A group rebuilt by a page's own rules (the BLE tables): stored as the
+    // form stores its groups.
+    void storeGroup(const QString &group, const QStringList &keyValues, bool changed);
+
+    // The hooks of the sensor pages, with the counts and the fuel source map of the last fill.
+    SensorPageHooks &sensorPages() { return *sensorHooks; }
+    // The edit states of CAN0 and CAN1 and the values they run.
+    CanInterfaceEdits &canInterfaces() { return *canEdits; }
     ConfigBridge &qmlBridge() { return *bridge; }
 
     // Edits of the form are tracked (marked, put in the changed set) only
@@ -131,6 +143,10 @@ private:
     ConfigDocument document;
     ConfigForm *form = nullptr;
     ConfigBridge *bridge = nullptr;
+    CanInterfaceEdits *canEdits = nullptr;
+    std::unique_ptr<IoPageHooks> ioHooks;
+    std::unique_ptr<SensorPageHooks> sensorHooks;
+    std::unique_ptr<InterfacePageHooks> interfaceHooks;
     // The next password prompt first says that the last password was wrong.
     bool wrongPassword = false;
     QPointer<AuthenticationForm> passwordPrompt;

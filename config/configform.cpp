@@ -102,8 +102,17 @@ void ConfigForm::rebuildGroup(const QString &group, const ChangeHooks &hooks)
     GroupRebuild rebuild = GroupBinding::rebuild(group, widgets, m_document);
     if (hooks.adjust)
         hooks.adjust(group, rebuild);
+    if (hooks.adjustWithWidgets)
+        hooks.adjustWithWidgets(group, widgets, rebuild);
     m_binding.mark(widgets, rebuild.marks);
-    m_document.storeGroup(group, rebuild.keyValues, rebuild.changed);
+    storeGroup(group, rebuild.keyValues, rebuild.changed);
+    if (hooks.after)
+        hooks.after(group, rebuild);
+}
+
+void ConfigForm::storeGroup(const QString &group, const QStringList &keyValues, bool changed)
+{
+    m_document.storeGroup(group, keyValues, changed);
     emit groupStored(group);
 }
 

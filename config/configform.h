@@ -33,6 +33,11 @@ public:
         std::function<bool(const QString &group)> skip;
         // The rebuilt group adjusted before it is marked and stored.
         std::function<void(const QString &group, GroupRebuild &rebuild)> adjust;
+        // The same with the group's widgets, whose order the marks follow.
+        std::function<void(const QString &group, const QVector<BoundWidget> &widgets, GroupRebuild &rebuild)>
+            adjustWithWidgets;
+        // Runs once the group is stored.
+        std::function<void(const QString &group, const GroupRebuild &rebuild)> after;
         // Rebuilt only when every bound widget exists and is shown.
         bool wholeGroupOnly = false;
     };
@@ -68,6 +73,9 @@ public:
 
     // Bound widgets emptied and unmarked (tracking is switched off first).
     void reset();
+
+    // A group rebuilt by a page's own rules: stored as rebuildGroup() stores.
+    void storeGroup(const QString &group, const QStringList &keyValues, bool changed);
 
 public slots:
     // Rebuilds, marks and stores the groups of `number`.

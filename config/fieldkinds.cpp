@@ -68,18 +68,23 @@ QString readOne(const KindUse &use, const WidgetValue &value)
         return QString();
     case FieldKind::Text:
     case FieldKind::ComboItemText:
+    case FieldKind::ComboTextKeep:
         return value.text;
     case FieldKind::Check:
     case FieldKind::CheckKeep:
     case FieldKind::CheckNotZero:
+    case FieldKind::CheckExactKeep:
         return switchText(value.checked);
     case FieldKind::CheckInverted:
         return switchText(!value.checked);
     case FieldKind::ComboIntData:
         return value.index < 0 ? QString() : QString::number(value.data.toInt());
+    case FieldKind::ComboIntOrZero:
+        return QString::number(value.index < 0 ? 0 : value.data.toInt());
     case FieldKind::ComboTextData:
         return value.index < 0 ? QString() : value.data.toString();
     case FieldKind::ComboIndex:
+    case FieldKind::ComboIndexIfSet:
         return QString::number(value.index);
     case FieldKind::ComboIndexPlusOne:
         return QString::number(value.index + 1);
@@ -140,8 +145,19 @@ WidgetValue shown(const KindUse &use, const QString &field, const WidgetValue &c
         return checkedBox(field != QLatin1String("0"));
     case FieldKind::CheckInverted:
         return checkedBox(field != QLatin1String("1"));
+    case FieldKind::CheckExactKeep:
+        if (field != QLatin1String("0") && field != QLatin1String("1"))
+            return current;
+        return checkedBox(field == QLatin1String("1"));
     case FieldKind::ComboIntData:
+    case FieldKind::ComboIntOrZero:
         return selected(entries, entryWithIntData(entries, field));
+    case FieldKind::ComboTextKeep: {
+        const int index = entryWithText(entries, field);
+        return index < 0 ? current : selected(entries, index);
+    }
+    case FieldKind::ComboIndexIfSet:
+        return field.isEmpty() ? current : selected(entries, field.toInt());
     case FieldKind::ComboTextData:
         return selected(entries, entryWithTextData(entries, field));
     case FieldKind::ComboIndex:

@@ -24,6 +24,10 @@ enum class FieldKind {
     DaysPlusTime,      // days (arg 0, spin box) and time of day (arg 1, time edit), in seconds
     Slider,            // slider position; a slider is never marked
     MaskBit,           // check box: bit `arg` of a mask (digits 8 or 4: "0x" hexadecimal, 0: decimal)
+    CheckExactKeep,    // "1" checks, "0" unchecks, anything else keeps; reads "1" / "0"
+    ComboIntOrZero,    // as ComboIntData, but no entry (or data that is no number) reads "0"
+    ComboTextKeep,     // the entry with that text; with none the selection stays; reads the text
+    ComboIndexIfSet,   // an empty field keeps the selection, else the entry at that index; reads the index
 };
 
 // What one widget shows, whatever its class makes of it: the text of a line

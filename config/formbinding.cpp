@@ -214,6 +214,12 @@ void FormBinding::mark(const QVector<BoundWidget> &widgets, const QVector<Widget
     }
 }
 
+void FormBinding::markWidget(QWidget *widget, WidgetMark mark)
+{
+    if (widget && mark != WidgetMark::Keep)
+        applyMark(widget, mark == WidgetMark::Edited);
+}
+
 void FormBinding::reset()
 {
     for (auto it = m_widgets.constBegin(); it != m_widgets.constEnd(); ++it) {

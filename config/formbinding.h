@@ -34,6 +34,8 @@ public:
     QVector<BoundWidget> boundWidgets(const QString &group, bool shownOnly = false) const;
     void show(const QVector<BoundWidget> &widgets, const QVector<WidgetValue> &values);
     void mark(const QVector<BoundWidget> &widgets, const QVector<WidgetMark> &marks);
+    // One widget of the form marked as its kind is (a table cell with the cell styles).
+    static void markWidget(QWidget *widget, WidgetMark mark);
 
     // Every bound widget emptied (line edits), unchecked (check boxes) and
     // given its normal style; combo boxes keep their entries.

@@ -100,6 +100,9 @@ const QVector<SettingDefinition> &definitionTable()
         {"UpdateServer", "FtpPort", Type::Port, 21, Missing::Kept},
         {"UpdateServer", "FirmwareAccount", Type::Text, "orvikfw", Missing::Kept},
         {"UpdateServer", "UpdateAccount", Type::Text, "orvikupd", Missing::Kept},
+        // The account of the CAN wiring schematics folder, kept sealed
+        // (SecretStore) once read; never logged.
+        {"UpdateServer", "CanSchmFtpAccount", Type::Text, "orvikcan", Missing::Kept},
         // Further "host:port" pairs of the internet test, comma separated;
         // empty: only the update host is tried.
         {"UpdateServer", "ProbeHosts", Type::Text, "", Missing::Kept},

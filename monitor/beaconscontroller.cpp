@@ -181,7 +181,7 @@ void BeaconsController::rebuildRow(int row)
     rebuilt.add(QStringLiteral("major"), majorEditor(row)->text(), majorEditor(row));
     holdToBound(minorEditor(row), MaxIdentifier);
     rebuilt.add(QStringLiteral("minor"), minorEditor(row)->text(), minorEditor(row));
-    TableGroups::store(config, ui->writeConfigButton, window->isDeviceReady(), group, rebuilt);
+    TableGroups::store(config, group, rebuilt);
 }
 
 void BeaconsController::reset()

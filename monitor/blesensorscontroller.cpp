@@ -77,6 +77,12 @@ void BleSensorsController::wire()
 {
     connect(link, &DeviceInterface::updateBleSensors, this, &BleSensorsController::updateBleSensors);
     connect(&bleScan, &BleScanController::macAssigned, this, &BleSensorsController::assignMac);
+    // Numbers 57 to 64 rebuild one sensor's group each.
+    for (int row = 0; row < SlotCount; ++row) {
+        ConfigForm::ChangeHooks hooks;
+        hooks.rebuild = [this, row] { rebuildRow(row); };
+        config.pages().setChangeHooks(FirstSensorNumber + row, hooks);
+    }
     for (int row = 0; row < SlotCount; ++row) {
         connect(macEditor(row), &QLineEdit::textChanged, this, &BleSensorsController::cellChanged);
         connect(typeBox(row), qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -116,7 +122,7 @@ void BleSensorsController::rebuildRow(int row)
         rebuilt.add(QStringLiteral("mac"), macText(mac), mac);
     if (QComboBox *type = typeBox(row))
         rebuilt.add(QStringLiteral("type"), QString::number(type->currentData().toInt()), type);
-    TableGroups::store(config, ui->writeConfigButton, window->isDeviceReady(), group, rebuilt);
+    TableGroups::store(config, group, rebuilt);
 }
 
 void BleSensorsController::assignMac(int slot, const QString &mac)
@@ -124,10 +130,10 @@ void BleSensorsController::assignMac(int slot, const QString &mac)
     QLineEdit *editor = macEditor(slot);
     if (!editor)
         return;
-    // Only this slot's group: rebuilding the others would put the groups of
-    // slots the model lacks into the changed set.
+    // Only this slot's group (its own number): rebuilding the others would
+    // put the groups of slots the model lacks into the changed set.
     editor->setText(mac);
-    rebuildRow(slot);
+    config.pages().changeConfig(FirstSensorNumber + slot);
 }
 
 void BleSensorsController::reset()

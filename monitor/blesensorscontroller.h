@@ -21,6 +21,8 @@ class BleSensorsController : public FeatureController
 
 public:
     static constexpr int SlotCount = 8;
+    // The parameter number of slot 0's group; slot k has this plus k.
+    static constexpr int FirstSensorNumber = 57;
 
     BleSensorsController(const WindowContext &context, ConfigController &config, BleScanController &bleScan);
 

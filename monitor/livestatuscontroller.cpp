@@ -3,6 +3,7 @@
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup_plan.h"
 #include "config/configcontroller.h"
+#include "config/hooks_sensors.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "monitor/fuelsamples.h"
@@ -34,7 +35,8 @@ QPixmap picture(const QString &path, int size)
 
 LiveStatusController::LiveStatusController(const WindowContext &context, ModelSetupController &modelSetup,
                                            StatusPollController &poll, ConfigController &config)
-    : FeatureController(context, QStringLiteral("liveStatus")), modelSetup(modelSetup), poll(poll), config(config)
+    : FeatureController(context, QStringLiteral("liveStatus")), modelSetup(modelSetup), poll(poll), config(config),
+      flsSourceMap(config.sensorPages().flsSourceMap())
 {
 }
 

@@ -125,7 +125,8 @@ private:
     int altServerQueue = 0;
     int thirdServerQueue = 0;
     LBS_PARAMS lbsParams;
-    QMap<int, bool> flsSourceMap;
+    // Shared with the fill of the sensor addresses, which lists the sources.
+    QMap<int, bool> &flsSourceMap;
     QString flsTemperature;
     int flsBleCount = 0;
     int flsInCount = 0;

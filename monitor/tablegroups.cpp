@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -60,21 +59,9 @@ void markNormal(QComboBox *box)
     box->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
 }
 
-void store(ConfigController &config, QWidget *writeButton, bool trackerReady, const QString &group,
-           const Group &rebuilt)
+void store(ConfigController &config, const QString &group, const Group &rebuilt)
 {
-    if (trackerReady)
-        writeButton->setEnabled(true);
-    QJsonObject changes = config.changes();
-    changes.remove(group);
-    if (rebuilt.changed()) {
-        QJsonObject fields;
-        const QStringList &list = rebuilt.keyValues();
-        for (int i = 0; i + 1 < list.size(); i += 2)
-            fields.insert(list.at(i), list.at(i + 1));
-        changes.insert(group, fields);
-    }
-    config.setChanges(changes);
+    config.storeGroup(group, rebuilt.keyValues(), rebuilt.changed());
 }
 
 } // namespace TableGroups

@@ -47,9 +47,9 @@ private:
 void markNormal(QLineEdit *editor);
 void markNormal(QComboBox *box);
 
-// The group enters the changed set when it differs from the tracker's, and
-// leaves it otherwise; writing is offered while the tracker is ready.
-void store(ConfigController &config, QWidget *writeButton, bool trackerReady, const QString &group,
-           const Group &rebuilt);
+// The group goes into the working copy, and into the changed set when it
+// differs from the tracker's (it leaves it otherwise); writing is offered
+// while the tracker is ready.
+void store(ConfigController &config, const QString &group, const Group &rebuilt);
 
 } // namespace TableGroups

@@ -15,8 +15,8 @@
 
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "trackerlog.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -38,32 +38,8 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
     messages << message;
 }
 
-// The lines trksim received, in order.
-QStringList received(const QString &logPath)
-{
-    QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // Each line is "<ms since trksim started> <line>".
-    QStringList lines;
-    for (const QString &entry : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        lines << entry.section(QLatin1Char(' '), 1);
-    return lines;
-}
-
-// Lines that set something or restart: an argument after the keyword, or
-// RELOAD (reads are keywords alone or batches of them); the login is left out.
-QStringList setLines(const QStringList &lines)
-{
-    QStringList out;
-    for (const QString &line : lines) {
-        const bool login = line.startsWith(QLatin1String("USB "));
-        const bool batch = line.contains(QLatin1Char('|'));
-        if (line == QLatin1String("RELOAD") || (line.contains(QLatin1Char(' ')) && !login && !batch))
-            out << line;
-    }
-    return out;
-}
+using TrackerLog::received;
+using TrackerLog::setLines;
 
 bool edited(const QWidget *widget)
 {

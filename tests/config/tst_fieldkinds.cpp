@@ -39,6 +39,9 @@ QString describe(const WidgetValue &value, FieldKind kind)
     case FieldKind::ComboIndex:
     case FieldKind::ComboIndexPlusOne:
     case FieldKind::ComboItemText:
+    case FieldKind::ComboIntOrZero:
+    case FieldKind::ComboTextKeep:
+    case FieldKind::ComboIndexIfSet:
         return QStringLiteral("index:%1").arg(value.index);
     case FieldKind::Seconds:
     case FieldKind::DaysPlusTime:
@@ -101,6 +104,16 @@ private slots:
         QTest::newRow("index plus one") << K::ComboIndexPlusOne << "1" << "index:2" << "index:0" << "1";
         QTest::newRow("item text, first match") << K::ComboItemText << "EGTS" << "index:0" << "index:1" << "EGTS";
         QTest::newRow("item text, unknown") << K::ComboItemText << "NMEA" << "index:0" << "index:-1" << "";
+
+        QTest::newRow("exactly 0 or 1: 1") << K::CheckExactKeep << "1" << "unchecked" << "checked" << "1";
+        QTest::newRow("exactly 0 or 1: 0") << K::CheckExactKeep << "0" << "checked" << "unchecked" << "0";
+        QTest::newRow("exactly 0 or 1: text keeps") << K::CheckExactKeep << "on" << "checked" << "checked" << "1";
+        QTest::newRow("int or zero") << K::ComboIntOrZero << "7" << "index:0" << "index:1" << "7";
+        QTest::newRow("int or zero, unknown") << K::ComboIntOrZero << "8" << "index:0" << "index:-1" << "0";
+        QTest::newRow("text, kept") << K::ComboTextKeep << "EGTS" << "index:0" << "index:1" << "EGTS";
+        QTest::newRow("text, unknown keeps") << K::ComboTextKeep << "115200" << "index:2" << "index:2" << "Custom";
+        QTest::newRow("index if set") << K::ComboIndexIfSet << "2" << "index:0" << "index:2" << "2";
+        QTest::newRow("index if set, empty keeps") << K::ComboIndexIfSet << "" << "index:1" << "index:1" << "1";
 
         QTest::newRow("seconds") << K::Seconds << "3725" << "number:0" << "number:3725" << "3725";
         QTest::newRow("seconds past a day") << K::Seconds << "90000" << "number:0" << "number:3600" << "3600";

@@ -86,6 +86,18 @@ private:
     SystemReportController *report() const { return window->controller<SystemReportController>(); }
     HistoryModel *model() const { return history()->historyPager()->model(); }
     bool readEnded() const { return window->state() == DEV_READY && !history()->historyPager()->isReading(); }
+    // After a stop the page on its way is still taken: wait until the table
+    // has not grown for a while (a loaded machine may deliver it late).
+    bool tableSettled()
+    {
+        for (int tries = 0; tries < 20; ++tries) {
+            const int before = model()->rowCount();
+            QTest::qWait(500);
+            if (readEnded() && model()->rowCount() == before)
+                return true;
+        }
+        return false;
+    }
     void fillThePages();
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -205,7 +217,7 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     ui()->getAllHistoryPushButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() >= 42, 10000);
     ui()->getAllHistoryPushButton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(readEnded(), 10000);
+    QVERIFY(tableSettled());
     QCOMPARE(model()->text(model()->rowCount() - 1, 0).toInt(), blackBoxTop - 1);
 
     // The three exports land where the user said.

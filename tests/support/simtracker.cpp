@@ -111,6 +111,18 @@ bool SimTracker::loadFixture(const QString &path, QString *error)
                 const QString logLine = unescape(trimmed.section(QLatin1Char(' '), 1));
                 if (!logLine.isEmpty())
                     canLogLines.append(logLine);
+            } else if (directive == QLatin1String("@canscanblock")) {
+                canScan.blockLimit = name.toInt();
+            } else if (directive == QLatin1String("@canscan")) {
+                const int cycle = name.toInt();
+                if (cycle < 1) {
+                    if (error)
+                        *error = QStringLiteral("%1:%2: a scan cycle counts from 1").arg(path).arg(lineNumber);
+                    return false;
+                }
+                if (canScan.cycles.size() < cycle)
+                    canScan.cycles.resize(cycle);
+                canScan.cycles[cycle - 1].append(value);
             } else if (directive == QLatin1String("@dir")) {
                 directories.insert(name.endsWith(QLatin1Char('/')) ? name : name + QLatin1Char('/'));
             } else {
@@ -385,8 +397,38 @@ QString SimTracker::nextCanLogLine()
     return canLogLines.at(canLogIndex++ % canLogLines.size());
 }
 
+QString SimTracker::respondCanScan(const QString &args)
+{
+    if (args == QLatin1String("START") || args == QLatin1String("STOP")) {
+        canScan.running = args == QLatin1String("START");
+        return canScan.running ? QStringLiteral("CANSCAN=1") : QStringLiteral("CANSCAN=0");
+    }
+    const QStringList records = canScan.cycles.value(canScan.cycle);
+    if (args == QLatin1String("STATUS")) {
+        if (!canScan.running)
+            return QStringLiteral("CANSCAN=0,0");
+        canScan.cycle = qMin(canScan.cycle + 1, canScan.cycles.size() - 1);
+        return QStringLiteral("CANSCAN=1,%1").arg(canScan.cycles.value(canScan.cycle).size());
+    }
+    static const QRegularExpression get(QStringLiteral("^GET=(\\d+),(\\d+)$"));
+    const QRegularExpressionMatch m = get.match(args);
+    if (!m.hasMatch())
+        return QString();
+    if (!canScan.running)
+        return QStringLiteral("CANSCAN=0");
+    int count = m.captured(2).toInt();
+    if (canScan.blockLimit > 0)
+        count = qMin(count, canScan.blockLimit);
+    QString answer = QStringLiteral("CANSCAN=1");
+    for (const QString &record : records.mid(m.captured(1).toInt(), count))
+        answer += QLatin1Char(',') + record;
+    return answer;
+}
+
 QString SimTracker::respondCan(const QString &keyword, const QString &args)
 {
+    if (keyword == QLatin1String("CANSCAN"))
+        return respondCanScan(args);
     if (keyword == QLatin1String("CANRESET"))
         return QStringLiteral("CANRESET=1");
     if (keyword == QLatin1String("BASEFIND")) {

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // A simulated Orvik7XX tracker: the line protocol without the wire. It takes
 // one request line at a time and returns the answer line (without its CR LF),
@@ -37,7 +38,8 @@
 //   identifier padded to eight digits), "BASEFIND START/STOP/GET",
 //   "EXBASELOAD" ("=1" once a cbprog.bin was written, else "=0"), and the
 //   CAN bus log: after the capture's start line the transports send
-//   canLogLines one by one until the stop line "SYSLOG LEVEL=ALL,F";
+//   canLogLines one by one until the stop line "SYSLOG LEVEL=ALL,F"; the
+//   CAN scanner ("CANSCAN START/STOP/STATUS/GET=") with records per cycle;
 // - the on-board script: "RUN <path>[,<args>]", "RUN" (its state), "ABORT".
 class SimTracker
 {
@@ -102,6 +104,22 @@ public:
     bool canLogActive = false;
     QString nextCanLogLine();
 
+    // The CAN scanner: "CANSCAN START" / "STOP" switch it ("CANSCAN=1" /
+    // "CANSCAN=0"); "CANSCAN STATUS" moves on to the next cycle of records
+    // (staying on the last) and answers "CANSCAN=<state>,<count>"; "CANSCAN
+    // GET=<offset>,<count>" answers those records of the cycle as
+    // "CANSCAN=1,<count>,<id>,<bytes>,<data>,..." or "CANSCAN=0" while
+    // stopped. Records per cycle come from the fixture
+    // ("@canscan <cycle from 1> <count>,<id>,<bytes>,<data...>").
+    struct CanScan
+    {
+        bool running = false;
+        QVector<QStringList> cycles;
+        int cycle = -1; // the cycle the last status opened
+        int blockLimit = 0; // answer at most this many records a block (0: as asked)
+    };
+    CanScan canScan;
+
     // Ways of breaking the protocol, to try the link against a tracker that
     // does not keep to it (tests set them; trksim has options for them).
     struct Unruly
@@ -161,6 +179,7 @@ private:
     void syncMirror() const;
     QString respondBlackBox(const QString &line);
     QString respondCan(const QString &keyword, const QString &args);
+    QString respondCanScan(const QString &args);
     QString respondScript(const QString &keyword, const QString &args);
     QString batchAnswer(const QStringList &parts);
     QString listDirectory(const QString &path) const;

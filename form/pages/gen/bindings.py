@@ -30,8 +30,13 @@ SECONDS = "Seconds"                # time edit: seconds since midnight
 DAYS_TIME = "DaysPlusTime"         # days (arg 0, spin box) plus time of day (arg 1, time edit)
 SLIDER = "Slider"                  # slider position; never marked
 MASK_BIT = "MaskBit"               # check box: bit arg of a mask (digits 8 or 4: hexadecimal, 0: decimal)
+CHECK_01 = "CheckExactKeep"        # "1" checks, "0" unchecks, anything else keeps; "1"/"0"
+COMBO_INT0 = "ComboIntOrZero"      # as COMBO_INT, but no entry reads "0"
+COMBO_TEXT_KEEP = "ComboTextKeep"  # the entry with that text; with none the selection stays
+COMBO_INDEX_SET = "ComboIndexIfSet"  # the entry at that index; an empty field keeps the selection
 KINDS = {TEXT, CHECK, CHECK_KEEP, CHECK_NOT_ZERO, CHECK_INVERTED, COMBO_INT, COMBO_DATA, COMBO_INDEX,
-         COMBO_INDEX_1, COMBO_TEXT, SECONDS, DAYS_TIME, SLIDER, MASK_BIT}
+         COMBO_INDEX_1, COMBO_TEXT, SECONDS, DAYS_TIME, SLIDER, MASK_BIT, CHECK_01, COMBO_INT0,
+         COMBO_TEXT_KEEP, COMBO_INDEX_SET}
 
 # Input validators (regular expressions of the whole text).
 NAME = r"[\._A-Za-z\d]+"

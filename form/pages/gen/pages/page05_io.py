@@ -80,14 +80,14 @@ BINDINGS = [
     *[row for i in INPUTS for row in (
         checked("in%dLog0Line" % i, 13, "input_limits_%d" % i, "log0", TEXT, validator=DIGITS),
         checked("in%dLog1Line" % i, 13, "input_limits_%d" % i, "log1", TEXT, validator=DIGITS))],
-    *family("in{i}BounceLineEdit", INPUTS, 122, "bounce_in{i}", validator=DIGITS),
+    *family("in{i}BounceLineEdit", INPUTS, 122, "bounce_in{i}", "value", TEXT, validator=DIGITS),
     *[row for i in INPUTS for row in (
-        bind("ioFuel%dminLine" % i, 67, "iofuellim%d" % i, validator=DIGITS),
-        bind("ioFuel%dmaxLine" % i, 67, "iofuellim%d" % i, validator=DIGITS))],
-    bind("inSosNumComboBox", 142, "insos"),
+        bind("ioFuel%dminLine" % i, 67, "iofuellim%d" % i, "min", TEXT, validator=DIGITS),
+        bind("ioFuel%dmaxLine" % i, 67, "iofuellim%d" % i, "max", TEXT, validator=DIGITS))],
+    bind("inSosNumComboBox", 142, "insos", "in_num", COMBO_DATA),
     *[row for i in OUTPUTS for row in (
-        bind("out%dScenarioComboBox" % i, 144, "out_scenario_%d" % i),
-        checked("out%dScenarioParamLineEdit" % i, 144, "out_scenario_%d" % i))],
+        bind("out%dScenarioComboBox" % i, 144, "out_scenario_%d" % i, "scenario", COMBO_INT0),
+        checked("out%dScenarioParamLineEdit" % i, 144, "out_scenario_%d" % i, "param", TEXT))],
 ]
 
 TRANSLATIONS = {

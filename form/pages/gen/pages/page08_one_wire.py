@@ -27,10 +27,10 @@ PAGE = one_wire_page()
 ABSENT = ['ow_adr4']
 
 BINDINGS = [
-    bind("owTempCheckBox", 19, "owtemp_upload"),
-    bind("owBtnCheckBox", 20, "owbtn_upload"),
-    bind("alwaysTransmitCheckBox", 20, "owbtn_upload"),
-    *family("ow_adr{i}", range(4), 45, "ow_adr_settings", validator=DIGITS),
+    bind("owTempCheckBox", 19, "owtemp_upload", "param", CHECK_KEEP),
+    bind("owBtnCheckBox", 20, "owbtn_upload", "param", CHECK),  # any number 1 checks it: config/hooks_sensors.cpp
+    bind("alwaysTransmitCheckBox", 20, "owbtn_upload", "always_transmit", CHECK_KEEP),
+    *family("ow_adr{i}", range(4), 45, "ow_adr_settings", "ow_adr{i}", TEXT, validator=DIGITS),
 ]
 
 TRANSLATIONS = {

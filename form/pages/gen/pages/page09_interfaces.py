@@ -99,10 +99,15 @@ INDEX = 9
 PAGE = interfaces_page()
 
 BINDINGS = [
-    *[bind(name, 23, "rs485") for name in ("rs485ComboBox", "rs485SpeedComboBox", "rs485ParityComboBox")],
-    *[bind(name, 24, "rs232") for name in ("rs232ComboBox", "rs232SpeedComboBox", "rs232ParityComboBox")],
-    *[bind(name, 52, "can") for name in ("canModeComboBox", "canSpeedComboBox", "canActivCheckBox")],
-    *[bind(name, 53, "can1") for name in ("can1ModeComboBox", "can1SpeedComboBox", "can1ActivCheckBox")],
+    *[row for number, s in ((23, "rs485"), (24, "rs232")) for row in (
+        bind(s + "ComboBox", number, s, s + "_mode", COMBO_INT0),
+        bind(s + "SpeedComboBox", number, s, s + "_speed", COMBO_TEXT_KEEP),
+        bind(s + "ParityComboBox", number, s, s + "_parity", COMBO_INDEX_SET))],
+    # The CAN edit states follow these groups: config/hooks_interfaces.cpp.
+    *[row for number, c in ((52, "can"), (53, "can1")) for row in (
+        bind(c + "ModeComboBox", number, c, c + "_mode", COMBO_INT0),
+        bind(c + "SpeedComboBox", number, c, c + "_speed", COMBO_TEXT_KEEP),
+        bind(c + "ActivCheckBox", number, c, c + "_activ", CHECK))],
 ]
 
 TRANSLATIONS = {

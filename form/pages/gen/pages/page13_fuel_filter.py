@@ -66,12 +66,12 @@ ABSENT = fuel_filter_absent()
 
 BINDINGS = [
     *[row for i in range(24) for row in (
-        bind("ffMode%dComboBox" % i, 68 + i, "llsFilters_%d" % i),
-        bind("ffLevel%dLineEdit" % i, 68 + i, "llsFilters_%d" % i),
-        bind("ffStep%dLineEdit" % i, 68 + i, "llsFilters_%d" % i))],
+        bind("ffMode%dComboBox" % i, 68 + i, "llsFilters_%d" % i, "mode", COMBO_INT0),
+        bind("ffLevel%dLineEdit" % i, 68 + i, "llsFilters_%d" % i, "level", TEXT),
+        bind("ffStep%dLineEdit" % i, 68 + i, "llsFilters_%d" % i, "step", TEXT))],
     *[row for i in range(24) for row in (
-        bind("refuel%dLineEdit" % i, 92 + i, "llsDetector_%d" % i),
-        bind("drain%dLineEdit" % i, 92 + i, "llsDetector_%d" % i))],
+        bind("refuel%dLineEdit" % i, 92 + i, "llsDetector_%d" % i, "refuel", TEXT),
+        bind("drain%dLineEdit" % i, 92 + i, "llsDetector_%d" % i, "drain", TEXT))],
 ]
 
 TRANSLATIONS = {

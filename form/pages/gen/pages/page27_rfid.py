@@ -36,8 +36,8 @@ PAGE, ABSENT = rfid_page()
 
 BINDINGS = [
     *family("rfid_adr{i}", range(4), 37, "rfid", "rfid_adr{i}", TEXT, validated=True, validator=DIGITS),
-    *family("rfid_temp{i}", range(4), 46, "rfid_temp"),
-    *family("rfid{i}ModeComboBox", range(4), 117, "rfid_mode"),
+    *family("rfid_temp{i}", range(4), 46, "rfid_temp", "rfid_{i}_temp_param", CHECK_01),
+    *family("rfid{i}ModeComboBox", range(4), 117, "rfid_mode", "rfid{i}", COMBO_DATA),
 ]
 
 TRANSLATIONS = {

@@ -35,11 +35,12 @@ INDEX = 28
 PAGE, ABSENT = ble_id_beacon_page()
 
 BINDINGS = [
-    bind("bleIdBeaconModeCheckBox", 118, "ble_id_beacon"),
-    bind("bleIdBeaconUuidLineEdit", 118, "ble_id_beacon", validator=HEX_DASH),
-    bind("bleIdBeaconMajorLineEdit", 118, "ble_id_beacon", validator=DIGITS),
-    bind("bleIdBeaconMinorLineEdit", 118, "ble_id_beacon", validator=DIGITS),
-    bind("bleIdBeaconRssiLineEdit", 118, "ble_id_beacon", validator=SIGNED_RSSI),
+    # Under the fixed UUID major and minor are no edits: config/hooks_sensors.cpp.
+    bind("bleIdBeaconModeCheckBox", 118, "ble_id_beacon", "mode", CHECK_NOT_ZERO),
+    bind("bleIdBeaconUuidLineEdit", 118, "ble_id_beacon", "uuid", TEXT, validator=HEX_DASH),
+    bind("bleIdBeaconMajorLineEdit", 118, "ble_id_beacon", "major", TEXT, validator=DIGITS),
+    bind("bleIdBeaconMinorLineEdit", 118, "ble_id_beacon", "minor", TEXT, validator=DIGITS),
+    bind("bleIdBeaconRssiLineEdit", 118, "ble_id_beacon", "onepwr", TEXT, validator=SIGNED_RSSI),
 ]
 
 TRANSLATIONS = {

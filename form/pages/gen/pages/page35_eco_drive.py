@@ -41,7 +41,7 @@ def eco_drive_page():
 INDEX = 35
 PAGE = eco_drive_page()
 
-BINDINGS = [bind("enableEcoDriveParamsCheckBox", 130, "eco_send_param")]
+BINDINGS = [bind("enableEcoDriveParamsCheckBox", 130, "eco_send_param", "enable", CHECK)]
 
 TRANSLATIONS = {
     "Экодрайвинг": ("Eco-driving", "Conducción eficiente"),

@@ -37,8 +37,9 @@ def geofence_page():
 INDEX = 36
 PAGE = geofence_page()
 
-BINDINGS = [bind(name, 136, "geo_config") for name in (
-    "enableGeoSendCheckBox", "extraPoinGeoCheckBox", "priorityGeoCheckBox", "nameGeoCheckBox")]
+BINDINGS = [bind(name, 136, "geo_config", field, CHECK) for name, field in (
+    ("enableGeoSendCheckBox", "enable"), ("extraPoinGeoCheckBox", "extra_point"),
+    ("priorityGeoCheckBox", "priority_point"), ("nameGeoCheckBox", "name"))]
 
 TRANSLATIONS = {
     "Геозоны": ("Geofences", "Geocercas"),

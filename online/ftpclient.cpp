@@ -1,0 +1,502 @@
+#include "online/ftpclient.h"
+
+#include "core/clock.h"
+
+#include <QDebug>
+#include <QIODevice>
+#include <QSocketNotifier>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+struct FtpClient::Curl
+{
+    CURLM *multi = nullptr;
+    CURL *easy = nullptr;
+    char error[CURL_ERROR_SIZE] = {};
+};
+
+struct FtpCallbacks
+{
+    static int socket(CURL *, curl_socket_t socket, int what, void *client, void *)
+    {
+        static_cast<FtpClient *>(client)->watchSocket(int(socket), what);
+        return 0;
+    }
+
+    // libcurl asks to be called after timeoutMs (-1: no timer, 0: at once).
+    static int timer(CURLM *, long timeoutMs, void *client)
+    {
+        auto *ftp = static_cast<FtpClient *>(client);
+        if (timeoutMs < 0)
+            ftp->curlTimer->stop();
+        else
+            ftp->curlTimer->start(int(timeoutMs));
+        return 0;
+    }
+
+    static size_t write(char *data, size_t size, size_t count, void *client)
+    {
+        auto *ftp = static_cast<FtpClient *>(client);
+        const qint64 length = qint64(size * count);
+        ftp->touchWatchdog();
+        if (ftp->running && ftp->running->command == FtpClient::Get) {
+            QIODevice *device = ftp->running->device;
+            // A short write ends the transfer with a write error.
+            return device && device->write(data, length) == length ? size_t(length) : 0;
+        }
+        ftp->listing.append(data, int(length));
+        return size_t(length);
+    }
+
+    static int progress(void *client, curl_off_t total, curl_off_t done, curl_off_t, curl_off_t)
+    {
+        auto *ftp = static_cast<FtpClient *>(client);
+        if (ftp->running && ftp->running->command == FtpClient::Get && (total > 0 || done > 0))
+            emit ftp->dataTransferProgress(qint64(done), qint64(total));
+        return 0;
+    }
+};
+
+FtpClient::FtpClient(QObject *parent)
+    : QObject(parent),
+      curl(new Curl),
+      curlTimer(new QTimer(this)),
+      watchdog(new QTimer(this)),
+      kickTimer(new QTimer(this))
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    openMulti();
+    curlTimer->setSingleShot(true);
+    connect(curlTimer, &QTimer::timeout, this, [this] { drive(int(CURL_SOCKET_TIMEOUT), 0); });
+    watchdog->setSingleShot(true);
+    connect(watchdog, &QTimer::timeout, this, &FtpClient::onTimeout);
+    kickTimer->setInterval(KickMs);
+    connect(kickTimer, &QTimer::timeout, this, &FtpClient::kick);
+}
+
+FtpClient::~FtpClient()
+{
+    abort();
+    if (curl->easy)
+        curl_easy_cleanup(curl->easy);
+    curl_multi_cleanup(curl->multi);
+}
+
+void FtpClient::openMulti()
+{
+    curl->multi = curl_multi_init();
+    curl_multi_setopt(curl->multi, CURLMOPT_SOCKETFUNCTION, &FtpCallbacks::socket);
+    curl_multi_setopt(curl->multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(curl->multi, CURLMOPT_TIMERFUNCTION, &FtpCallbacks::timer);
+    curl_multi_setopt(curl->multi, CURLMOPT_TIMERDATA, this);
+}
+
+// The connection lives in the multi handle's pool: closing it means a new pool.
+void FtpClient::closeConnection()
+{
+    if (curl->easy) {
+        curl_easy_cleanup(curl->easy);
+        curl->easy = nullptr;
+    }
+    curl_multi_cleanup(curl->multi);
+    for (QHash<int, QSocketNotifier *> *set : {&readNotifiers, &writeNotifiers}) {
+        for (QSocketNotifier *notifier : qAsConst(*set)) {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        }
+        set->clear();
+    }
+    openMulti();
+}
+
+// ---- The queue ----
+
+int FtpClient::enqueue(Pending pending)
+{
+    pending.id = ++lastId;
+    const int id = pending.id;
+    queue.append(pending);
+    // Commands start from the event loop, so the caller can connect first.
+    if (!running && queue.size() == 1)
+        QTimer::singleShot(0, this, &FtpClient::startNext);
+    return id;
+}
+
+int FtpClient::setProxy(const QNetworkProxy &proxy)
+{
+    Pending pending;
+    pending.command = SetProxy;
+    pending.proxy = proxy;
+    return enqueue(pending);
+}
+
+int FtpClient::connectToHost(const QString &host, quint16 port)
+{
+    Pending pending;
+    pending.command = ConnectToHost;
+    pending.text = host;
+    pending.port = port;
+    return enqueue(pending);
+}
+
+int FtpClient::login(const QString &user, const QString &password)
+{
+    Pending pending;
+    pending.command = Login;
+    pending.text = user;
+    pending.password = password;
+    return enqueue(pending);
+}
+
+int FtpClient::cd(const QString &dir)
+{
+    Pending pending;
+    pending.command = Cd;
+    pending.text = dir;
+    return enqueue(pending);
+}
+
+int FtpClient::list(const QString &dir)
+{
+    Pending pending;
+    pending.command = List;
+    pending.text = dir;
+    return enqueue(pending);
+}
+
+int FtpClient::get(const QString &file, QIODevice *device, TransferType type)
+{
+    Pending pending;
+    pending.command = Get;
+    pending.text = file;
+    pending.device = device;
+    pending.type = type;
+    return enqueue(pending);
+}
+
+int FtpClient::close()
+{
+    Pending pending;
+    pending.command = Close;
+    return enqueue(pending);
+}
+
+void FtpClient::abort()
+{
+    queue.clear();
+    watchdog->stop();
+    curlTimer->stop();
+    dropGreeting();
+    if (transferActive) {
+        curl_multi_remove_handle(curl->multi, curl->easy);
+        transferActive = false;
+    }
+    running.reset();
+}
+
+void FtpClient::startNext()
+{
+    if (running || queue.isEmpty())
+        return;
+    running.reset(new Pending(queue.takeFirst()));
+    lastError.clear();
+    switch (running->command) {
+    case SetProxy:
+        proxy = running->proxy;
+        finish(false);
+        return;
+    case Close:
+        closeConnection();
+        finish(false);
+        return;
+    case ConnectToHost:
+        host = running->text;
+        port = running->port;
+        startGreeting();
+        return;
+    case Login:
+        user = running->text;
+        password = running->password;
+        break;
+    default:
+        break;
+    }
+    if (!startTransfer())
+        finish(true, lastError);
+}
+
+// ---- One exchange with the server ----
+
+QString FtpClient::folderPath(const QString &dir) const
+{
+    QString path = dir.startsWith(QLatin1Char('/')) ? dir : currentDir + dir;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+// The URL of a path on the server, absolute from its root ("%2F"); each
+// part is percent-encoded, so a name's characters never become part of an
+// FTP command.
+QByteArray FtpClient::urlFor(const QString &path, bool folder) const
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("ftp"));
+    url.setHost(host);
+    url.setPort(port);
+    QByteArray encoded = "/";
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (!parts.isEmpty())
+        encoded += "%2F";
+    for (int i = 0; i < parts.size(); ++i)
+        encoded += (i > 0 ? "/" : "") + QUrl::toPercentEncoding(parts.at(i));
+    if (folder && !parts.isEmpty())
+        encoded += '/';
+    return url.toString(QUrl::FullyEncoded).toLatin1() + encoded;
+}
+
+bool FtpClient::startTransfer()
+{
+    if (!curl->easy)
+        curl->easy = curl_easy_init();
+    CURL *easy = curl->easy;
+    if (!easy) {
+        lastError = QStringLiteral("libcurl cannot start");
+        return false;
+    }
+    curl_easy_reset(easy);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curl->error);
+    curl->error[0] = 0;
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(Clock::ms(timeoutMs)));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &FtpCallbacks::write);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &FtpCallbacks::progress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    const QByteArray userName = user.toUtf8();
+    const QByteArray secret = password.toUtf8();
+    curl_easy_setopt(easy, CURLOPT_USERNAME, userName.constData());
+    curl_easy_setopt(easy, CURLOPT_PASSWORD, secret.constData());
+
+    if (proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::Socks5Proxy) {
+        const QByteArray scheme = proxy.type() == QNetworkProxy::Socks5Proxy ? "socks5h" : "http";
+        const QByteArray address = scheme + "://" + QUrl::toAce(proxy.hostName()) + ':' + QByteArray::number(proxy.port());
+        curl_easy_setopt(easy, CURLOPT_PROXY, address.constData());
+        // FTP goes through an HTTP proxy as a tunnel (CONNECT).
+        curl_easy_setopt(easy, CURLOPT_HTTPPROXYTUNNEL, proxy.type() == QNetworkProxy::HttpProxy ? 1L : 0L);
+        if (!proxy.user().isEmpty()) {
+            const QByteArray proxyUser = proxy.user().toUtf8();
+            const QByteArray proxySecret = proxy.password().toUtf8();
+            curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, proxyUser.constData());
+            curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, proxySecret.constData());
+        }
+    } else {
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    }
+
+    QByteArray url;
+    switch (running->command) {
+    case Login:
+        url = urlFor(QStringLiteral("/"), true);
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        break;
+    case Cd:
+        url = urlFor(folderPath(running->text), true);
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        break;
+    case List:
+        listing.clear();
+        url = urlFor(folderPath(running->text), true);
+        curl_easy_setopt(easy, CURLOPT_DIRLISTONLY, 1L);
+        break;
+    case Get:
+        if (!running->device) {
+            lastError = QStringLiteral("no device to write to");
+            return false;
+        }
+        url = urlFor(currentDir + running->text, false);
+        curl_easy_setopt(easy, CURLOPT_TRANSFERTEXT, running->type == Ascii ? 1L : 0L);
+        break;
+    default:
+        lastError = QStringLiteral("unknown command");
+        return false;
+    }
+    curl_easy_setopt(easy, CURLOPT_URL, url.constData());
+    transferActive = true;
+    touchWatchdog();
+    kickTimer->start();
+    curl_multi_add_handle(curl->multi, easy);
+    return true;
+}
+
+// The connection is proved by the server's greeting ("220"), reached through
+// the proxy when one is set; libcurl logs in as part of its own connection,
+// so the login opens the connection the later commands use.
+void FtpClient::startGreeting()
+{
+    greeting = new QTcpSocket(this);
+    greeting->setProxy(proxy);
+    auto *socket = greeting.data();
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        touchWatchdog();
+        if (!socket->canReadLine())
+            return;
+        const QByteArray line = socket->readLine().trimmed();
+        endGreeting(!line.startsWith("220"), QString::fromLatin1(line.left(80)));
+    });
+    connect(socket, &QAbstractSocket::errorOccurred, this,
+            [this, socket] { endGreeting(true, socket->errorString()); });
+    touchWatchdog();
+    socket->connectToHost(host, port);
+}
+
+void FtpClient::endGreeting(bool error, const QString &problem)
+{
+    if (!greeting)
+        return;
+    dropGreeting();
+    finish(error, problem);
+}
+
+void FtpClient::dropGreeting()
+{
+    if (!greeting)
+        return;
+    greeting->disconnect(this);
+    greeting->abort();
+    greeting->deleteLater();
+    greeting = nullptr;
+}
+
+void FtpClient::touchWatchdog()
+{
+    Clock::start(watchdog, timeoutMs);
+}
+
+void FtpClient::onTimeout()
+{
+    if (greeting) {
+        endGreeting(true, QStringLiteral("no answer from the server"));
+        return;
+    }
+    if (!transferActive)
+        return;
+    curl_multi_remove_handle(curl->multi, curl->easy);
+    transferActive = false;
+    // A connection left in the middle of a command cannot be reused.
+    curl_easy_cleanup(curl->easy);
+    curl->easy = nullptr;
+    finish(true, QStringLiteral("no answer from the server"));
+}
+
+// ---- The event loop's side ----
+
+void FtpClient::watchSocket(int socket, int what)
+{
+    auto notifier = [this, socket](QHash<int, QSocketNotifier *> &set, QSocketNotifier::Type type, bool wanted) {
+        QSocketNotifier *existing = set.value(socket);
+        if (!wanted) {
+            if (existing) {
+                existing->setEnabled(false);
+                existing->deleteLater();
+                set.remove(socket);
+            }
+            return;
+        }
+        if (existing)
+            return;
+        auto *created = new QSocketNotifier(socket, type, this);
+        const int flags = type == QSocketNotifier::Read ? CURL_CSELECT_IN : CURL_CSELECT_OUT;
+        connect(created, &QSocketNotifier::activated, this, [this, socket, flags] { drive(socket, flags); });
+        set.insert(socket, created);
+    };
+    const bool remove = what == CURL_POLL_REMOVE;
+    notifier(readNotifiers, QSocketNotifier::Read, !remove && (what == CURL_POLL_IN || what == CURL_POLL_INOUT));
+    notifier(writeNotifiers, QSocketNotifier::Write, !remove && (what == CURL_POLL_OUT || what == CURL_POLL_INOUT));
+}
+
+void FtpClient::drive(int socket, int flags)
+{
+    int stillRunning = 0;
+    curl_multi_socket_action(curl->multi, curl_socket_t(socket), flags, &stillRunning);
+    collectDone();
+}
+
+// libcurl 7.88 can leave a transfer with neither a socket to watch nor a
+// timer due, when the server's answer to EPSV arrives within the call that
+// sent it: the data connection then never starts. Running every transfer
+// now and then, which also renews the watched sockets, gets it going.
+void FtpClient::kick()
+{
+    if (!transferActive) {
+        kickTimer->stop();
+        return;
+    }
+    int stillRunning = 0;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    curl_multi_socket_all(curl->multi, &stillRunning);
+#pragma GCC diagnostic pop
+    collectDone();
+}
+
+void FtpClient::collectDone()
+{
+    int left = 0;
+    while (CURLMsg *message = curl_multi_info_read(curl->multi, &left)) {
+        if (message->msg != CURLMSG_DONE || message->easy_handle != curl->easy || !transferActive)
+            continue;
+        const CURLcode code = message->data.result;
+        curl_multi_remove_handle(curl->multi, curl->easy);
+        transferActive = false;
+        QString problem;
+        if (code != CURLE_OK) {
+            problem = QString::fromUtf8(curl->error[0] ? curl->error : curl_easy_strerror(code));
+            // Do not reuse a connection that failed in the middle of a command.
+            curl_easy_cleanup(curl->easy);
+            curl->easy = nullptr;
+        }
+        finish(code != CURLE_OK, problem);
+        return;
+    }
+}
+
+// Reports the running command and starts the next; a failure drops the
+// commands still queued.
+void FtpClient::finish(bool error, const QString &problem)
+{
+    watchdog->stop();
+    if (!running)
+        return;
+    const Pending done = *running;
+    if (!error) {
+        if (done.command == Cd)
+            currentDir = folderPath(done.text);
+        if (done.command == List) {
+            const QList<QByteArray> lines = listing.split('\n');
+            for (QByteArray line : lines) {
+                line = line.trimmed();
+                if (!line.isEmpty())
+                    emit listInfo(QString::fromUtf8(line));
+            }
+            listing.clear();
+        }
+    } else {
+        lastError = problem;
+        queue.clear();
+        qWarning().noquote() << "FTP command " + QString::number(done.command) + " failed: " + problem;
+    }
+    // The signal's handlers still see this command as current.
+    emit commandFinished(done.id, error);
+    if (running && running->id == done.id)
+        running.reset();
+    if (!queue.isEmpty())
+        QTimer::singleShot(0, this, &FtpClient::startNext);
+}

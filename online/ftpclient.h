@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QNetworkProxy>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QIODevice;
+class QSocketNotifier;
+class QTcpSocket;
+class QTimer;
+
+// An FTP client (RFC 959) on libcurl, driven by the Qt event loop: commands
+// are queued and run one after another, each is reported exactly once by
+// commandFinished(id, error), and a failed command drops the commands still
+// queued. Every command has a time-out: it fails when the server neither
+// answers nor moves data for timeoutMs (through the clock seam). The
+// account is never logged.
+class FtpClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The numbers the log shows.
+    enum Command { None = 0, SetProxy = 2, ConnectToHost = 3, Login = 4, Close = 5, List = 6, Cd = 7, Get = 8 };
+    enum TransferType { Binary, Ascii };
+
+    static constexpr int DefaultTimeoutMs = 30000;
+
+    explicit FtpClient(QObject *parent = nullptr);
+    ~FtpClient() override;
+
+    // Later commands go through `proxy` (HTTP or SOCKS5, its own host, port
+    // and account).
+    int setProxy(const QNetworkProxy &proxy);
+    int connectToHost(const QString &host, quint16 port = 21);
+    int login(const QString &user, const QString &password);
+    // Changes the current folder; "/x/" from the root, "x" below the current one.
+    int cd(const QString &dir);
+    // Names in `dir` (empty: the current folder), one listInfo each, all
+    // before the listing's commandFinished.
+    int list(const QString &dir = QString());
+    // Writes `file` of the current folder into `device`.
+    int get(const QString &file, QIODevice *device, TransferType type = Binary);
+    int close();
+
+    Command currentCommand() const { return running ? running->command : None; }
+    QString errorString() const { return lastError; }
+    void setTimeoutMs(int ms) { timeoutMs = ms; }
+    // Drops every command, the running one included, without reports.
+    void abort();
+
+signals:
+    void commandFinished(int id, bool error);
+    void listInfo(const QString &name);
+    void dataTransferProgress(qint64 done, qint64 total);
+
+private:
+    struct Pending
+    {
+        int id = 0;
+        Command command = None;
+        QString text;     // host, user, folder or file
+        QString password; // login only
+        quint16 port = 0;
+        QNetworkProxy proxy;
+        QPointer<QIODevice> device;
+        TransferType type = Binary;
+    };
+    struct Curl;
+
+    void openMulti();
+    void closeConnection();
+    int enqueue(Pending pending);
+    void startNext();
+    bool startTransfer();
+    void finish(bool error, const QString &problem = QString());
+    QByteArray urlFor(const QString &path, bool folder) const;
+    QString folderPath(const QString &dir) const;
+    void startGreeting();
+    void endGreeting(bool error, const QString &problem);
+    void dropGreeting();
+    void touchWatchdog();
+    void onTimeout();
+
+    friend struct FtpCallbacks; // libcurl's callbacks
+    void watchSocket(int socket, int what);
+    void drive(int socket, int flags);
+    void collectDone();
+    void kick();
+
+    std::unique_ptr<Curl> curl;
+    QList<Pending> queue;
+    std::unique_ptr<Pending> running;
+    int lastId = 0;
+    QString host;
+    quint16 port = 21;
+    QString user;
+    QString password;
+    QString currentDir = QStringLiteral("/");
+    QNetworkProxy proxy = QNetworkProxy(QNetworkProxy::NoProxy);
+    QByteArray listing;
+    QString lastError;
+    int timeoutMs = DefaultTimeoutMs;
+    QTimer *curlTimer = nullptr;
+    QTimer *watchdog = nullptr;
+    QTimer *kickTimer = nullptr;
+    static constexpr int KickMs = 250;
+    QHash<int, QSocketNotifier *> readNotifiers;
+    QHash<int, QSocketNotifier *> writeNotifiers;
+    bool transferActive = false;
+    QPointer<QTcpSocket> greeting; // while connecting
+};

@@ -1,0 +1,400 @@
+// The CAN wiring schematics window against a real FTP server on 127.0.0.1
+// (tools/updateserver, pyftpdlib): the list and its local state, fetching
+// one file or a batch, the checks on contents, the failures of
+// the connection, a transfer and a local file, the time-out and the proxy.
+#include "../online/peerprocess.h"
+#include "promptscript.h"
+
+#include "can/canschematics.h"
+#include "can/cansshematicform.h"
+#include "core/apppaths.h"
+#include "core/clock.h"
+#include "core/secretstore.h"
+#include "core/settings.h"
+#include "online/ftpclient.h"
+#include "shell/opener.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QNetworkProxy>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString serverTool = QStringLiteral(TEST_SOURCE_DIR "/../../tools/updateserver/updateserver.py");
+const QString kAccount = QStringLiteral("canschm-test");
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(data);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray pdf(const QByteArray &body, int padding = 0)
+{
+    return "%PDF-1.4\n" + body + "\n" + QByteArray(padding, 'x') + "\n%%EOF\n";
+}
+
+struct Entry
+{
+    QString text;
+    bool downloaded;
+    bool operator==(const Entry &other) const { return text == other.text && downloaded == other.downloaded; }
+};
+
+QList<Entry> entries(const QListWidget *list)
+{
+    QList<Entry> result;
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem *item = list->item(row);
+        result.append({item->text(), !(item->flags() & Qt::ItemIsUserCheckable)});
+    }
+    return result;
+}
+
+QListWidgetItem *entry(const QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+} // namespace
+
+QT_BEGIN_NAMESPACE
+namespace QTest {
+template<>
+char *toString(const Entry &value)
+{
+    return qstrdup(qPrintable(value.text + (value.downloaded ? " (downloaded)" : " (to download)")));
+}
+} // namespace QTest
+QT_END_NAMESPACE
+
+class TestCanSchematics : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir serverRoot;
+    std::unique_ptr<PeerProcess> server;
+    QList<QUrl> opened;
+
+    QString serverFolder() const { return serverRoot.path() + QStringLiteral("/can_base_pdf/"); }
+    QString localFolder() const { return CanSchematics::localFolder(); }
+
+    // The server with `files` in its schematics folder, for `account`.
+    void startServer(const QMap<QString, QByteArray> &files, const QStringList &options = {},
+                     const QString &account = kAccount)
+    {
+        QDir(serverFolder()).removeRecursively();
+        QDir().mkpath(serverFolder());
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            writeFile(serverFolder() + it.key(), it.value());
+        server = std::make_unique<PeerProcess>(
+            serverTool, QStringList{"--root", serverRoot.path(), "--update-account", account} + options);
+        const QString port = server->waitFor(QStringLiteral("FTP "));
+        QVERIFY2(!port.isNull(), qPrintable(server->errors()));
+        writeSetting("UpdateServer", "FtpPort", port.toInt());
+    }
+
+    // A window whose listing has ended.
+    std::unique_ptr<CansShematicForm> openListed()
+    {
+        auto form = std::make_unique<CansShematicForm>();
+        if (!QTest::qWaitFor([&] { return form->progressBar()->maximum() == 1; }, 10000))
+            qWarning("the listing did not end");
+        return form;
+    }
+
+    static bool idle(const CansShematicForm &form)
+    {
+        return !form.isTransferring() && form.getSelectedButton()->isEnabled() && form.list()->isEnabled();
+    }
+
+    QStringList localFiles() const
+    {
+        return QDir(localFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(serverRoot.isValid());
+        writeSetting("UpdateServer", "IP", "127.0.0.1");
+        SecretStore::writeSetting("UpdateServer", "CanSchmFtpAccount", kAccount);
+        Opener::setHandler([this](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+    }
+
+    void init()
+    {
+        QDir(localFolder()).removeRecursively();
+        QFile::remove(localFolder().chopped(1)); // a file left in the folder's place
+        QDir().mkpath(localFolder());
+        opened.clear();
+        Clock::setScale(1);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    }
+
+    void cleanup() { server.reset(); }
+
+    // The server's names with their local state; local files the server does
+    // not list, and names that are no PDF files, are not shown.
+    void listing()
+    {
+        writeFile(localFolder() + "a.pdf", pdf("local"));
+        writeFile(localFolder() + "Kept.pdf", pdf("kept"));
+        startServer({{"Bus_Line_2018.pdf", pdf("bus")}, {"A.pdf", pdf("a")}, {"Kept.pdf", pdf("kept")},
+                     {"notes.txt", "notes"}});
+        PromptScript prompts;
+        LogCapture log;
+        auto form = openListed();
+        QCOMPARE(entries(form->list()),
+                 (QList<Entry>{{"A", false}, {"Bus Line 2018", false}, {"Kept", true}}));
+        QVERIFY(prompts.asked.isEmpty());
+        QVERIFY(server->events().contains("LOGIN update"));
+
+        // The filter ignores case and hides without unticking; "select all"
+        // still ticks the hidden ones, never a downloaded one.
+        form->filterLine()->setText("bus");
+        QVERIFY(entry(form->list(), "A")->isHidden());
+        QVERIFY(!entry(form->list(), "Bus Line 2018")->isHidden());
+        form->selectAllItems();
+        QCOMPARE(entry(form->list(), "A")->checkState(), Qt::Checked);
+        form->filterLine()->clear();
+        QVERIFY(!entry(form->list(), "A")->isHidden());
+
+        // A refresh keeps the bar busy until the new listing has come.
+        writeFile(serverFolder() + "New_one.pdf", pdf("new"));
+        form->updateButton()->click();
+        QCOMPARE(form->progressBar()->maximum(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(form->progressBar()->maximum(), 1, 10000);
+        QCOMPARE(entries(form->list()),
+                 (QList<Entry>{{"A", false}, {"Bus Line 2018", false}, {"Kept", true}, {"New one", false}}));
+
+        // The account is sealed at rest and never logged.
+        QVERIFY(!readFile(AppPaths::settingsFile()).contains(kAccount.toUtf8()));
+        QVERIFY(!log.lines().join('\n').contains(kAccount));
+    }
+
+    // A double click fetches a schematic, keeps it under its own name and
+    // opens it; a batch fetches the ticked ones (hidden ones included) and
+    // opens none.
+    void fetching()
+    {
+        const QMap<QString, QByteArray> files{{"Bus_Line_2018.pdf", pdf("bus", 200000)},
+                                              {"One.pdf", pdf("one")},
+                                              {"Two.pdf", pdf("two", 5000)},
+                                              {"Three.pdf", pdf("three")}};
+        startServer(files);
+        PromptScript prompts;
+        auto form = openListed();
+        QListWidget *list = form->list();
+
+        QListWidgetItem *bus = entry(list, "Bus Line 2018");
+        QVERIFY(bus);
+        list->setCurrentItem(bus);
+        const QPoint where = list->visualItemRect(bus).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+        QCOMPARE(opened.first(), QUrl::fromLocalFile(localFolder() + "Bus_Line_2018.pdf"));
+        QCOMPARE(readFile(localFolder() + "Bus_Line_2018.pdf"), files.value("Bus_Line_2018.pdf"));
+        QVERIFY(idle(*form));
+        QVERIFY(entries(list).contains({"Bus Line 2018", true}));
+
+        form->filterLine()->setText("t");
+        form->selectAllItems();
+        form->getSelectedButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(idle(*form), 10000);
+        QCOMPARE(localFiles(), (QStringList{"Bus_Line_2018.pdf", "One.pdf", "Three.pdf", "Two.pdf"}));
+        for (const QString &name : localFiles()) {
+            const QByteArray same = runPython({"-c", "import filecmp,sys; print(filecmp.cmp(sys.argv[1], sys.argv[2], shallow=False))",
+                                               localFolder() + name, serverFolder() + name});
+            QCOMPARE(same.trimmed(), QByteArray("True"));
+        }
+        QCOMPARE(opened.size(), 1);
+        for (const Entry &each : entries(list))
+            QVERIFY2(each.downloaded, qPrintable(each.text));
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    // A file is kept only when it came whole and reads as a PDF file:
+    // nothing partial or foreign is left in the folder, nothing is opened,
+    // and the controls come back.
+    void brokenTransfers_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("server killed") << "kill";
+        QTest::newRow("window closed") << "close";
+        QTest::newRow("server stops short") << "cut";
+        QTest::newRow("not a PDF file") << "foreign";
+    }
+    void brokenTransfers()
+    {
+        QFETCH(QString, how);
+        const QByteArray content = how == "foreign" ? QByteArray("<html>moved</html>") : pdf("big", 1 << 20);
+        startServer({{"Big.pdf", content}},
+                    how == "cut" ? QStringList{"--cut-after", "1000"} : QStringList{"--first-chunk", "100"});
+        PromptScript prompts;
+        auto form = openListed();
+        QVERIFY(entry(form->list(), "Big"));
+        form->openCanSchm(false, "Big.pdf");
+        QVERIFY(form->isTransferring());
+        QVERIFY(!server->waitFor("RETR").isNull());
+        if (how == "kill") {
+            QTRY_VERIFY_WITH_TIMEOUT(form->progressBar()->value() > 0, 5000);
+            server.reset();
+            QTRY_VERIFY_WITH_TIMEOUT(idle(*form), 10000);
+            QCOMPARE(entries(form->list()), (QList<Entry>{{"Big", false}}));
+        } else if (how == "close") {
+            QTRY_VERIFY_WITH_TIMEOUT(form->progressBar()->value() > 0, 5000);
+            form->closeCanSchmForm();
+            (void)form.release(); // deletes itself
+            QTest::qWait(50);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(idle(*form), 10000);
+            QCOMPARE(entries(form->list()), (QList<Entry>{{"Big", false}}));
+            QVERIFY(server->events().contains("RETR /can_base_pdf/Big.pdf"));
+        }
+        QCOMPARE(localFiles(), QStringList());
+        QVERIFY(opened.isEmpty());
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    // A batch whose file cannot be created ends at once: the box tells it,
+    // nothing is fetched and the controls are usable again.
+    void batchFileNotCreated()
+    {
+        startServer({{"One.pdf", pdf("one")}, {"Two.pdf", pdf("two")}});
+        PromptScript prompts;
+        auto form = openListed();
+        form->selectAllItems();
+        QDir(localFolder()).removeRecursively();
+        writeFile(localFolder().chopped(1), "a file in the folder's place");
+        form->getSelectedButton()->click();
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().title, QString("Ошибка"));
+        QVERIFY(prompts.asked.first().text.startsWith("Ошибка сохранения файла One.pdf: "));
+        QVERIFY(idle(*form));
+        QTest::qWait(100);
+        QVERIFY(server->eventsStartingWith("RETR").isEmpty());
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY(opened.isEmpty());
+    }
+
+    // A refused login or a server that stays silent is told once; the local
+    // PDF files are listed as downloaded.
+    void connectionFails_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("wrong account") << "account";
+        QTest::newRow("silent server") << "silent";
+        QTest::newRow("nothing listening") << "closed";
+    }
+    void connectionFails()
+    {
+        QFETCH(QString, how);
+        writeFile(localFolder() + "a.pdf", pdf("a"));
+        writeFile(localFolder() + "X.PDF", pdf("x"));
+        writeFile(localFolder() + "notes.txt", "notes");
+        QTcpServer silent;
+        if (how == "account") {
+            startServer({{"A.pdf", pdf("a")}}, {}, QStringLiteral("someone-else"));
+        } else if (how == "silent") {
+            QVERIFY(silent.listen(QHostAddress::LocalHost));
+            writeSetting("UpdateServer", "FtpPort", silent.serverPort());
+            Clock::setScale(0.01); // the time-out in milliseconds
+        } else {
+            startServer({}, {"--no-ftp"});
+        }
+        PromptScript prompts;
+        auto form = openListed();
+        QCOMPARE(form->progressBar()->maximum(), 1);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().text, QString("Ошибка подключения к серверу"));
+        QCOMPARE(entries(form->list()), (QList<Entry>{{"X.PDF", true}, {"a", true}}));
+        QVERIFY(idle(*form));
+    }
+
+    // The client on its own: commands run in order, each reported once; a
+    // failed one drops the rest; close ends the connection, so the next
+    // command logs in anew.
+    void clientQueue()
+    {
+        startServer({{"A.pdf", pdf("a")}});
+        FtpClient ftp;
+        QList<QPair<int, bool>> finished;
+        QStringList names;
+        connect(&ftp, &FtpClient::commandFinished, this, [&](int, bool error) {
+            finished.append({int(ftp.currentCommand()), error});
+        });
+        connect(&ftp, &FtpClient::listInfo, this, [&](const QString &name) { names.append(name); });
+        ftp.connectToHost("127.0.0.1", quint16(readSetting("UpdateServer", "FtpPort").toUInt()));
+        ftp.login(kAccount, kAccount);
+        ftp.cd("/can_base_pdf/");
+        ftp.list();
+        ftp.close();
+        ftp.list();
+        ftp.cd("/missing/");
+        ftp.list();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 7, 10000);
+        using C = FtpClient;
+        const QList<QPair<int, bool>> expected{{C::ConnectToHost, false}, {C::Login, false}, {C::Cd, false},
+                                               {C::List, false}, {C::Close, false}, {C::List, false},
+                                               {C::Cd, true}};
+        QCOMPARE(finished, expected);
+        QCOMPARE(names, (QStringList{"A.pdf", "A.pdf"}));
+        QCOMPARE(server->eventsStartingWith("LOGIN").size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(finished.size(), 7); // the last list was dropped
+    }
+
+    // Through a proxy the connection goes to the proxy's own host and port,
+    // in the proxy's own protocol.
+    void proxy_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("greeting");
+        QTest::newRow("SOCKS5") << int(QNetworkProxy::Socks5Proxy) << QByteArray("\x05");
+        QTest::newRow("HTTP") << int(QNetworkProxy::HttpProxy) << QByteArray("CONNECT 127.0.0.1:2121 ");
+    }
+    void proxy()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, greeting);
+        QTcpServer proxyPeer;
+        QVERIFY(proxyPeer.listen(QHostAddress::LocalHost));
+        writeSetting("UpdateServer", "FtpPort", 2121);
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::ProxyType(type), "127.0.0.1", proxyPeer.serverPort()));
+        PromptScript prompts;
+        CansShematicForm form;
+        QTRY_VERIFY_WITH_TIMEOUT(proxyPeer.hasPendingConnections(), 5000);
+        QTcpSocket *socket = proxyPeer.nextPendingConnection();
+        QTRY_VERIFY_WITH_TIMEOUT(socket->bytesAvailable() >= greeting.size(), 5000);
+        QCOMPARE(socket->peek(greeting.size()), greeting);
+        QCOMPARE(form.progressBar()->maximum(), 0); // still busy
+    }
+};
+
+QTEST_MAIN(TestCanSchematics)
+#include "tst_canschematics.moc"
