@@ -12,7 +12,6 @@
 #include "fuel/reportfiles.h"
 #include "fuel/tankcalibrationcontroller.h"
 #include "shell/mainwindow.h"
-#include "shell/opener.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -267,13 +266,8 @@ bool CalibrationEnd::createCalibrationReport(const QString &folder)
         ReportFiles::reportFailure(window, folder + QLatin1Char('/') + name);
     if (path.isEmpty())
         return false;
-    QString error;
-    if (!PassportPieces::printPdf(html, path, &error)) {
-        ReportFiles::reportFailure(window, path);
+    if (!ReportFiles::printPassport(window, html, path, ui->openPdfAfterSave->isChecked()))
         return false;
-    }
-    if (ui->openPdfAfterSave->isChecked())
-        Opener::openFile(path);
     ReportFiles::storeFolder(path);
     return true;
 }
@@ -292,15 +286,12 @@ bool CalibrationEnd::createCsvFiles(const QString &folder)
     bool written = false;
     if (!path.isEmpty()) {
         const QByteArray bytes = CalibrationCsv::file(in);
-        written = ReportFiles::save(path, bytes);
+        written = ReportFiles::saveReport(window, path, bytes);
         if (written) {
             calibrationCsvData = bytes;
             ui->exportCsvButton->setEnabled(true);
             qDebug().noquote() << "CSV data: " + QString::fromUtf8(bytes.mid(bytes.indexOf('\n') + 1));
             qDebug().noquote() << "End write CSV file";
-            ReportFiles::storeFolder(path);
-        } else {
-            ReportFiles::reportFailure(window, path);
         }
     } else if (!folder.isEmpty()) {
         ReportFiles::reportFailure(window, folder + QLatin1Char('/') + name);
@@ -317,11 +308,6 @@ void CalibrationEnd::exportCsv()
     const QString path = chooseSavePath(PassportTexts::tr("Сохранить CSV"),
                                         CalibrationCsv::fileName(documentInput(), Clock::now()),
                                         QStringLiteral("CSV Files (*.csv)"));
-    if (path.isEmpty())
-        return;
-    if (!ReportFiles::save(path, calibrationCsvData)) {
-        ReportFiles::reportFailure(window, path);
-        return;
-    }
-    ReportFiles::storeFolder(path);
+    if (!path.isEmpty())
+        ReportFiles::saveReport(window, path, calibrationCsvData);
 }

@@ -17,7 +17,6 @@
 #include "online/hostingcontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
-#include "shell/opener.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -638,14 +637,7 @@ bool ControlSpillController::createCheckCalibrationSpillReport(const QString &fo
     sensors.fls2Info.smoothTypeText = in.fls2.smoothTypeText;
     if (path.isEmpty())
         return false;
-    QString error;
-    if (!PassportPieces::printPdf(html, path, &error)) {
-        ReportFiles::reportFailure(window, path);
-        return false;
-    }
-    if (ui->openSpillPdfAfterSave->isChecked())
-        Opener::openFile(path);
-    return true;
+    return ReportFiles::printPassport(window, html, path, ui->openSpillPdfAfterSave->isChecked());
 }
 
 bool ControlSpillController::createSpillCsvFiles(const QString &folder)
@@ -661,14 +653,11 @@ bool ControlSpillController::createSpillCsvFiles(const QString &folder)
     bool written = false;
     if (!path.isEmpty()) {
         const QByteArray bytes = SpillCsv::file(in);
-        written = ReportFiles::save(path, bytes);
+        written = ReportFiles::saveReport(window, path, bytes);
         if (written) {
             spillCsvData = bytes;
             ui->exportSpillCsvButton->setEnabled(true);
             qDebug().noquote() << "End write CSV file";
-            ReportFiles::storeFolder(path);
-        } else {
-            ReportFiles::reportFailure(window, path);
         }
     }
     return written;
@@ -681,11 +670,6 @@ void ControlSpillController::exportCsv()
     const QString path = window->getSaveFileDlg(window, PassportTexts::tr("Сохранить CSV"), ReportFiles::lastFolder(),
                                                 SpillCsv::fileName(documentInput(), Clock::now()),
                                                 QStringLiteral("CSV Files (*.csv)"));
-    if (path.isEmpty())
-        return;
-    if (!ReportFiles::save(path, spillCsvData)) {
-        ReportFiles::reportFailure(window, path);
-        return;
-    }
-    ReportFiles::storeFolder(path);
+    if (!path.isEmpty())
+        ReportFiles::saveReport(window, path, spillCsvData);
 }

@@ -3,6 +3,7 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "fuel/passportpieces.h"
+#include "shell/opener.h"
 
 #include <QDebug>
 
@@ -37,6 +38,28 @@ void reportFailure(QWidget *parent, const QString &path)
 {
     qWarning().noquote() << "Report file not written:" << path;
     Prompt::warning(parent, PassportTexts::tr("Предупреждение"), PassportTexts::tr("Не удалось записать файл ") + path);
+}
+
+bool saveReport(QWidget *parent, const QString &path, const QByteArray &bytes)
+{
+    if (!save(path, bytes)) {
+        reportFailure(parent, path);
+        return false;
+    }
+    storeFolder(path);
+    return true;
+}
+
+bool printPassport(QWidget *parent, const QString &html, const QString &path, bool open)
+{
+    QString error;
+    if (!PassportPieces::printPdf(html, path, &error)) {
+        reportFailure(parent, path);
+        return false;
+    }
+    if (open)
+        Opener::openFile(path);
+    return true;
 }
 
 } // namespace ReportFiles

@@ -18,5 +18,10 @@ void storeFolder(const QString &filePath);
 bool save(const QString &path, const QByteArray &bytes);
 // Tells the user (and the log) that a document or picture was not written.
 void reportFailure(QWidget *parent, const QString &path);
+// Writes a CSV file and stores its folder; a failure is reported.
+bool saveReport(QWidget *parent, const QString &path, const QByteArray &bytes);
+// Prints a passport; a failure is reported, and only a written file is
+// opened (when `open` asks for it).
+bool printPassport(QWidget *parent, const QString &html, const QString &path, bool open);
 
 } // namespace ReportFiles
