@@ -6,6 +6,7 @@
 
 #include "can/canbasecontroller.h"
 #include "can/canfiltercontroller.h"
+#include "can/caninterfacescontroller.h"
 #include "can/canlogcapturecontroller.h"
 #include "can/canpushercontroller.h"
 #include "can/canscancontroller.h"
@@ -54,7 +55,7 @@ void MainWindow::createControllers()
         controllers.append(controller);
         return controller;
     };
-    // Leave guards: the debug output, then the auto-detection, then the BLE scan.
+    // Leave guards: the debug output, then the BLE scan, then the auto-detection.
     console = add(new ConsoleController(context));
     usbDiscovery = add(new UsbDiscoveryController(context));
     auto *deviceSelection = add(new DeviceSelectionController(context));
@@ -70,14 +71,13 @@ void MainWindow::createControllers()
     add(new EcoDrivingController(context));
     auto *fileSystem = add(new FsRequestRouter(context));
     add(new FsBrowserController(context, *fileSystem, *modelSetup));
-    add(new CanBaseController(context));
     // Ready: a pending BLE scan record first, then the CAN scan table.
     auto *bleScan = add(new BleScanController(context, *statusPoll));
     auto *fuelSensors = add(new FuelSensorController(context, *fileSystem));
     // Closing: a report being written, then the script editor, then the
     // changes not written.
     auto *tankCalibration = add(new TankCalibrationController(context, *fuelSensors, *modelSetup, *statusPoll));
-    add(new CanScanController(context, *statusPoll));
+    auto *canScan = add(new CanScanController(context, *statusPoll));
     add(new CanSchematicsController(context));
     add(new TachoDddController(context, *fileSystem));
     add(new SnapshotController(context, *fileSystem));
@@ -93,13 +93,18 @@ void MainWindow::createControllers()
     add(new GeofenceController(context, *fileSystem, *geofenceMap));
     auto *statusCalculator = add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
     auto *about = add(new AboutController(context, *modelSetup, *config));
-    add(new ExtCanBaseController(context, *fileSystem, *config));
+    // The CAN pages' edit states follow a read in this order: CAN0 and CAN1,
+    // the CAN base, the filters, the pushers.
+    add(new CanInterfacesController(context, *config));
+    add(new CanBaseController(context, *config, *canScan, *modelSetup, *statusPoll));
+    auto *canPusher = new CanPusherController(context, *config);
+    add(new CanFilterController(context, *config, *canPusher, *canScan));
+    add(canPusher);
     add(new CanLogCaptureController(context));
-    add(new CanFilterController(context));
-    add(new CanPusherController(context));
     add(new HistoryController(context, *statusCalculator));
     add(new SystemReportController(context, *modelSetup, *config, *mounting));
     auto *appUpdate = add(new AppUpdateController(context, *about));
+    add(new ExtCanBaseController(context, *fileSystem, *config, *modelSetup, *appUpdate, *statusPoll));
     add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
     auto *hosting = add(new HostingController(context));
     // The control spill takes the level samples while it runs.

@@ -2,32 +2,98 @@
 
 #include "shell/featurecontroller.h"
 
+#include "can/canconfig.h"
+#include "can/canlivecontrols.h"
+#include "commands/records.h"
 #include "link/devstates.h"
 
+#include <QPointer>
+#include <QUrl>
+
+#include "can/canbaseflagsform.h"
+class CanScanController;
+class ConfigController;
+class ModelSetupController;
+class StatusPollController;
 class QTimer;
 
-// The CAN base page: the vehicle programmes of the CAN base and the vehicle
-// auto-detection over CAN, which the navigation asks to stop before the
-// page changes.
+// The CAN base page: the vehicle programme the tracker decodes the bus with,
+// applied at once as its current programme where the firmware allows it;
+// the nine values it yields and which of them the tracker transmits; the
+// vehicle flags as pictograms; the vehicle auto-detection over CAN (which
+// the navigation asks to stop before the page changes); the supported
+// vehicles page and the switch to the external base page.
 class CanBaseController : public FeatureController
 {
     Q_OBJECT
 
 public:
-    explicit CanBaseController(const WindowContext &context);
+    CanBaseController(const WindowContext &context, ConfigController &config, CanScanController &scan,
+                      ModelSetupController &modelSetup, StatusPollController &statusPoll);
 
     void wire() override;
+    void reset() override;
 
+    CanCurrentState state() const { return controls.state(); }
     bool isAutodetecting() const { return autodetectRunning; }
     QTimer *autodetectTimer() const { return autodetectCanTimer; }
+    // The programme the tracker runs as far as the window knows.
+    uint runningProgramme() const { return canBaseProgId; }
+    CanBaseFlagsForm *flagsForm() const { return flagsDialog; }
+
+public slots:
+    void discard();
+    void autodetect();
+    void autodetectCanStop();
 
 signals:
     // Requests to the link.
+    void setCurrentCanBaseProg(uint prog);
+    void discartCurrentCanBaseProg();
+    void startAutodetectCan();
     void stopAutodetectCan();
+    // The open flags dialog follows the live flag word.
+    void updateCanBaseFlags(const QString &flags);
+    // The auto-detection started or ended: the status polling asks for its
+    // result in place of the parameter mask while it runs.
+    void autodetectSwitched(bool running);
+    // The list of CAN wiring schematics is to be shown.
+    void schematicsNeeded();
 
 private:
+    void programmeChosen(int index);
+    void recordProgramme();
+    void recordTransmit();
+    void onSetAnswer(bool status, uint prog);
+    void onResetAnswer(bool status);
+    void showValues(const CAN_BASE_VALUES &values);
+    void showSupportedRows(const QString &mask);
+    void showFlagsForm(const QString &flags);
+    void openSupportPage();
+    void switchToExtended();
+    void switchToStandard();
+    void readStarted();
+    void readEnded();
+    void fill();
+    uint chosenProgramme() const;
+    bool selectProgramme(uint programme);
+
     bool stopAutodetectionBeforeLeaving();
     void onAutodetectSwitched(DevStates state);
+    void vehicleDetected(const QString &baseNum);
+    void autodetectCanTimeout();
+    void endAutodetection();
+
+    CanConfig config;
+    ConfigController &configSource;
+    CanScanController &scan;
+    ModelSetupController &modelSetup;
+    StatusPollController &statusPoll;
+    CanLiveControls controls;
+    uint canBaseProgId = 0;
+    bool mismatch = false;
+    QPointer<CanBaseFlagsForm> flagsDialog;
+    QUrl supportPage;
 
     bool autodetectRunning = false;
     // Ends an auto-detection that finds nothing.

@@ -2,13 +2,26 @@
 
 #include "shell/featurecontroller.h"
 
-#include <QStringList>
+#include "can/canconfig.h"
+#include "can/canlivecontrols.h"
+#include "commands/records.h"
+
+#include <QMap>
 #include <QVector>
 
+class CanPusherController;
+class CanScanController;
+class ConfigController;
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
 
-// The CAN filter page: the tracker's 32 filters and the action that adds a
-// scanned message to one of them.
+// The CAN filter page: the tracker's 32 filters (a parameter taken out of
+// the CAN frames), edited as configuration groups and applied at once as the
+// tracker's current filters or reset to its stored configuration; their live
+// values; and the vehicle CAN profiles, which hold the filters and the
+// pushers of one vehicle model.
 class CanFilterController : public FeatureController
 {
     Q_OBJECT
@@ -16,11 +29,72 @@ class CanFilterController : public FeatureController
 public:
     static constexpr int FilterCount = 32;
 
-    explicit CanFilterController(const WindowContext &context);
+    CanFilterController(const WindowContext &context, ConfigController &config, CanPusherController &pusher,
+                        CanScanController &scanner);
+
+    void wire() override;
+    void reset() override;
+
+    CanCurrentState state() const { return controls.state(); }
+    bool rowMarked(int row) const { return rowChanged.value(row); }
+
+    // The cells of one row as they stand (type: the chosen type number, empty
+    // when none is chosen).
+    can_flt_t row(int row) const;
+    // Cells set by the program (a profile, the scanner): the row is then
+    // recorded once, offset and length included.
+    void setRow(int row, const can_flt_t &values);
+    // A row from the scanner: its transmit mark and description stay.
+    void takeScannedRow(int row, can_flt_t values);
+
+public slots:
+    void apply();
+    void discard();
+    void saveProfile();
+    void loadProfile();
+
+signals:
+    // Requests to the link.
+    void setCurrentCanFilters(QMap<quint32, can_flt_t> filters);
+    void discartCurrentCanFilters();
 
 private:
-    // Each filter row: six texts.
-    QVector<QStringList> filterRows;
-    QVector<int> filterValues;
+    struct Cells
+    {
+        QCheckBox *transmit = nullptr;
+        QLineEdit *id = nullptr;
+        QLineEdit *offset = nullptr;
+        QLineEdit *size = nullptr;
+        QComboBox *type = nullptr;
+        QLineEdit *formula = nullptr;
+        QLineEdit *description = nullptr;
+    };
+
+    void buildTable();
+    void fillTypes(QComboBox *box);
+    void cellChanged(int row);
+    void recordRow(int row);
+    void recordMask();
+    void followMarks();
+    void onSetAnswer(bool status, const QMap<quint32, can_flt_t> &echo);
+    void onResetAnswer(bool status);
+    void showValues(const QMap<int, QString> &values);
+    void readStarted();
+    void readEnded();
+    void fill();
+    void showStoredRows();
+    void clearTable();
+    QString profileFolder() const;
+
+    CanConfig config;
+    ConfigController &configSource;
+    CanPusherController &pusher;
+    CanScanController &scanner;
+    CanLiveControls controls;
+    QVector<Cells> cells;
+    QVector<can_flt_t> runningRows;
+    QVector<bool> rowChanged;
+    // Cell edits made by the page itself record each row once, at the end.
+    bool batchEdit = false;
     QAction *addToFilterAction = nullptr;
 };

@@ -1,10 +1,20 @@
 #include "can/canlogcapturecontroller.h"
 
+#include "can/waitcanbuslogsform.h"
+#include "commands/cancommands.h"
+#include "core/clock.h"
+#include "core/prompt.h"
+#include "core/settings.h"
+#include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 
-#include <QWidget>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
 
 CanLogCaptureController::CanLogCaptureController(const WindowContext &context)
     : FeatureController(context, QStringLiteral("canLog"))
@@ -13,22 +23,72 @@ CanLogCaptureController::CanLogCaptureController(const WindowContext &context)
 
 void CanLogCaptureController::wire()
 {
+    connect(this, &CanLogCaptureController::startLogCanBus, link, &DeviceInterface::startLogCanBus);
+    connect(ui->canBusLogsPushButton, &QPushButton::clicked, this, &CanLogCaptureController::start);
     reactions->addReaction({DEV_CAN_LOG_STARTED}, this, &CanLogCaptureController::onCaptureStarted);
     reactions->addReaction({DEV_CAN_LOG_ERROR}, this, &CanLogCaptureController::onCaptureFailed);
 }
 
-void CanLogCaptureController::onCaptureStarted(DevStates)
+void CanLogCaptureController::start()
 {
-    emit waitFormNeeded();
+    QString folder = readSetting(QStringLiteral("App"), QStringLiteral("LogDirPath")).toString();
+    const bool exists = !folder.isEmpty() && QDir(folder).exists();
+    qDebug().noquote() << "LOG DIR: " + folder + " is exist: " + (exists ? "true" : "false") + "/C:12";
+    if (!exists)
+        folder.clear();
+    const QString path = window->getSaveFileDlg(window, tr("Сохранить CAN лог"), folder,
+                                                CanCommands::logFileName(Clock::now()), tr("LOG Files (*.log)"));
+    if (path.isEmpty())
+        return;
+    writeSetting(QStringLiteral("App"), QStringLiteral("LogDirPath"), QFileInfo(path).absolutePath());
+    // A file that cannot be written stops the capture before the tracker is
+    // asked for anything.
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Prompt::critical(window, tr("Ошибка"), tr("Не удалось открыть файл %1: %2").arg(path, probe.errorString()));
+        return;
+    }
+    probe.close();
+    window->waitEndReadStatus();
+    link->startWriteBinLogFile(path);
+    emit startLogCanBus();
 }
 
-// No CAN data came: the tracker's debug output goes off and the log closes
-// before the window returns to ready and says so.
+void CanLogCaptureController::onCaptureStarted(DevStates)
+{
+    if (waitDialog)
+        return;
+    waitDialog = new WaitCanBusLogsForm(window);
+    connect(waitDialog.data(), &WaitCanBusLogsForm::stopCanBusLogs, this, &CanLogCaptureController::stop);
+    connect(waitDialog.data(), &WaitCanBusLogsForm::getCanMsgCount, this,
+            [this] { waitDialog->setCanMsgCount(link->getDebugMsgCount()); });
+    waitDialog->setModal(true);
+    waitDialog->show();
+}
+
+// Stop: the tracker's debug output goes off (the last line of the file) and
+// the file closes; the guard of the first CAN line ends with it.
+void CanLogCaptureController::stop()
+{
+    link->endCanLogGuard();
+    closeCapture();
+    window->setGlobalState(DEV_READY);
+}
+
+void CanLogCaptureController::closeCapture()
+{
+    link->activateDebugMode(CanCommands::logStopLine());
+    link->stopWriteBinLogFile();
+}
+
+// No CAN data came, or the tracker refused the start: the capture closes
+// and the window returns to ready; the state's box says why.
 void CanLogCaptureController::onCaptureFailed(DevStates)
 {
-    link->activateDebugMode(QStringLiteral("SYSLOG LEVEL=ALL,F"));
-    link->stopWriteBinLogFile();
+    closeCapture();
     window->setGlobalState(DEV_READY);
-    if (waitForm)
-        waitForm->deleteLater();
+    if (waitDialog) {
+        waitDialog->hide();
+        waitDialog->deleteLater();
+    }
 }

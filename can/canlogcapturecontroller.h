@@ -6,10 +6,12 @@
 
 #include <QPointer>
 
-class QWidget;
+#include "can/waitcanbuslogsform.h"
 
-// The CAN bus log capture: the tracker's debug output written to the raw
-// exchange log, with its wait window.
+// The CAN bus log capture of the CAN scanner page: the tracker's CAN debug
+// output, with everything exchanged meanwhile, written to a file the user
+// chooses, under a modal wait window with the count of lines received and
+// Stop.
 class CanLogCaptureController : public FeatureController
 {
     Q_OBJECT
@@ -19,13 +21,20 @@ public:
 
     void wire() override;
 
+    WaitCanBusLogsForm *waitForm() const { return waitDialog; }
+
+public slots:
+    void start();
+    void stop();
+
 signals:
-    // The capture runs: its wait window is to be shown.
-    void waitFormNeeded();
+    // Requests to the link.
+    void startLogCanBus();
 
 private:
     void onCaptureStarted(DevStates state);
     void onCaptureFailed(DevStates state);
+    void closeCapture();
 
-    QPointer<QWidget> waitForm;
+    QPointer<WaitCanBusLogsForm> waitDialog;
 };

@@ -2,9 +2,19 @@
 
 #include "shell/featurecontroller.h"
 
+#include "can/canconfig.h"
+#include "can/canlivecontrols.h"
+#include "commands/records.h"
+
 #include <QVector>
 
-// The CAN pusher page: the tracker's 16 pushers.
+class ConfigController;
+class QComboBox;
+class QLineEdit;
+
+// The CAN pusher page: the tracker's 16 pushers (a CAN frame sent
+// periodically), edited as configuration groups and applied at once as the
+// tracker's current pushers or reset to its stored configuration.
 class CanPusherController : public FeatureController
 {
     Q_OBJECT
@@ -12,8 +22,59 @@ class CanPusherController : public FeatureController
 public:
     static constexpr int PusherCount = 16;
 
-    explicit CanPusherController(const WindowContext &context);
+    CanPusherController(const WindowContext &context, ConfigController &config);
+
+    void wire() override;
+    void reset() override;
+
+    CanCurrentState state() const { return controls.state(); }
+    bool rowMarked(int row) const { return rowChanged.value(row); }
+
+    // The cells of one row as they stand.
+    can_push_t row(int row) const;
+    // Cells from a vehicle profile: the filled ones set, every data cell set
+    // (the missing ones emptied); the row is then recorded once.
+    void loadRow(int row, const can_push_t &values);
+
+public slots:
+    void apply();
+    void discard();
+
+signals:
+    // Requests to the link.
+    void setCurrentCanPushers(QMap<quint32, can_push_t> pushers);
+    void discartCurrentCanPushers();
 
 private:
-    QVector<int> pusherValues;
+    struct Cells
+    {
+        QLineEdit *period = nullptr;
+        QLineEdit *id = nullptr;
+        QComboBox *ext = nullptr;
+        QLineEdit *rtr = nullptr;
+        QLineEdit *length = nullptr;
+        QLineEdit *data[8] = {};
+    };
+
+    void buildTable();
+    void clearTable();
+    void cellChanged(int row);
+    void recordRow(int row);
+    void setRow(int row, const QString &ext, const QStringList &texts, const QString &data);
+    void onSetAnswer(bool status, const QMap<quint32, can_push_t> &echo);
+    void onResetAnswer(bool status);
+    void readStarted();
+    void readEnded();
+    void fill();
+    void showStoredRow(int r);
+    void followMarks();
+
+    CanConfig config;
+    ConfigController &configSource;
+    CanLiveControls controls;
+    QVector<Cells> cells;
+    QVector<can_push_t> runningRows;
+    QVector<bool> rowChanged;
+    // Cell edits made by the page itself record each row once, at the end.
+    bool batchEdit = false;
 };

@@ -69,7 +69,9 @@ bool confirmedBy(const can_push_t &row, const can_push_t &echo)
 {
     if (headFields(row) != headFields(echo))
         return false;
-    for (int k = 0; k < byteCount; ++k) {
+    // Only the first `length` bytes go out and come back.
+    const int sent = qBound(0, row.dlc.toInt(), int(byteCount));
+    for (int k = 0; k < sent; ++k) {
         if (byteValue(row.bytes[k]) != byteValue(echo.bytes[k]))
             return false;
     }

@@ -30,7 +30,8 @@ QString storedByte(const QString &data, int k);
 // Exact text of all thirteen fields (0x1 differs from 0x01).
 bool sameAsRunning(const can_push_t &row, const can_push_t &running);
 // The tracker's echo confirms the row: period, id, ext, rtr and length as
-// text, every data cell by its value (empty reads 0, so 0x1 matches 0x01).
+// text, the data cells the row sends (the first `length`) by their value
+// (empty reads 0, so 0x1 matches 0x01).
 bool confirmedBy(const can_push_t &row, const can_push_t &echo);
 
 // Every filled cell must match its rule in full (a half-typed "0x" never

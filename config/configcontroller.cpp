@@ -6,12 +6,19 @@
 #include "config/caninterfaceedits.h"
 #include "config/configbridge.h"
 #include "config/configform.h"
+#include "config/devicepagehooks.h"
+#include "config/devicepagerules.h"
+#include "config/hooks_pages.h"
+#include "config/netlisteditor.h"
 #include "config/hooks_interfaces.h"
 #include "config/hooks_io.h"
 #include "config/hooks_sensors.h"
+#include "config/modbustable.h"
 #include "config/passwordprompt.h"
+#include "config/presets.h"
 #include "core/apppaths.h"
 #include "core/prompt.h"
+#include "core/settings.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
@@ -41,8 +48,18 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     link->setConfigurationObject(document.readCopyObject());
     form = new ConfigForm(window, document, BindingTable::form(), this);
     BindingValidators::attach(window, BindingTable::form());
-    writeWait->setSingleShot(true);
+    netLists = new NetListEditor(window, *form, this);
     fillProviderBoxes();
+    // The fill selects the last server preset with the document's host and port.
+    form->addFillHook({QStringLiteral("server_params"), false, [this](const QString &, const QJsonObject &values) {
+        for (const ServerPresetBox &server : serverPresetBoxes()) {
+            if (server.box->count() > 0)
+                server.box->setCurrentIndex(Presets::serverFor(serverPresets, values.value(QLatin1String(server.host)).toString(),
+                                                               values.value(QLatin1String(server.port)).toString()));
+        }
+    }});
+    PageHooks::install(*form, window, [this](const QString &element) { return catalogue->getFormElements(element); });
+    writeWait->setSingleShot(true);
 
     PageServices pageServices;
     pageServices.inputsCount = [this] { return this->modelSetup.model().inputsCount; };
@@ -74,25 +91,59 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     services.operatorPresets = [this] { return providerList; };
     services.serverPresets = [this] { return catalogue->getGpsList(this->modelSetup.model().devType); };
     bridge = new ConfigBridge(window, document, *form, services, this);
+    devicePages = new DevicePageHooks(window, ui, *form, pageServices,
+                                      [this] { return this->scripts.scriptDirectory(); }, this);
 }
 
 ConfigController::~ConfigController() = default;
 
+// An item's picture: a resource, or a path relative to the program folder.
+static QIcon presetIcon(const QString &path)
+{
+    if (path.isEmpty() || path.startsWith(QLatin1Char(':')))
+        return QIcon(path);
+    return QIcon(AppPaths::programDir() + QLatin1Char('/') + path);
+}
+
 void ConfigController::fillProviderBoxes()
 {
-    GPRS_CONFIG automatic;
-    automatic.name = tr("Авто");
-    providerList = catalogue->getProviderList();
-    providerList.prepend(automatic);
-    const QString programDir = AppPaths::programDir();
+    providerList = Presets::operatorList(catalogue->getProviderList(), tr("Авто"));
     for (QComboBox *box : {ui->provider0Box, ui->provider1Box}) {
-        for (const GPRS_CONFIG &provider : qAsConst(providerList)) {
-            QString icon = provider.icon;
-            if (!icon.isEmpty() && !icon.startsWith(QLatin1Char(':')))
-                icon = programDir + QLatin1Char('/') + icon;
-            box->addItem(QIcon(icon), provider.name);
-        }
+        for (const GPRS_CONFIG &provider : qAsConst(providerList))
+            box->addItem(presetIcon(provider.icon), provider.name);
     }
+    // The fill selects the first operator with the document's APN; the
+    // line edits are then set from the document.
+    for (int sim : {0, 1}) {
+        QComboBox *box = sim == 0 ? ui->provider0Box : ui->provider1Box;
+        form->addFillHook({QStringLiteral("gprs_settings_%1").arg(sim), false,
+                           [this, box](const QString &, const QJsonObject &values) {
+                               box->setCurrentIndex(
+                                   Presets::operatorForApn(providerList, values.value(QStringLiteral("apn")).toString()));
+                           }});
+    }
+}
+
+void ConfigController::setGpsServiceList(const QString &deviceType)
+{
+    GPS_CONFIG maker;
+    maker.name = tr("Веларис");
+    maker.host = settingValue(QStringLiteral("App"), QStringLiteral("MakerServerHost")).toString();
+    maker.port = QStringLiteral("15050");
+    maker.icon = QStringLiteral(":/pict/velaris.png");
+    serverPresets = Presets::serverList(catalogue->getGpsList(deviceType), maker, tr("Другой"));
+    for (const ServerPresetBox &server : serverPresetBoxes()) {
+        server.box->clear();
+        for (const GPS_CONFIG &preset : qAsConst(serverPresets))
+            server.box->addItem(presetIcon(preset.icon), preset.name, QVariant::fromValue(preset));
+    }
+}
+
+QVector<ConfigController::ServerPresetBox> ConfigController::serverPresetBoxes() const
+{
+    return {{ui->mainGpsServiceComboBox, "mainGpsServiceComboBox", "ip", "port"},
+            {ui->altGpsServicecomboBox, "altGpsServicecomboBox", "dn", "dn_port"},
+            {ui->thirdGpsServicecomboBox, "thirdGpsServicecomboBox", "third_ip", "third_port"}};
 }
 
 void ConfigController::wire()
@@ -110,11 +161,36 @@ void ConfigController::wire()
     connect(ui->refreshButton, &QPushButton::pressed, this, &ConfigController::refreshDeviceList);
     connect(ui->writeConfigButton, &QPushButton::pressed, this, &ConfigController::writeConfig);
     connect(form, &ConfigForm::groupStored, this, &ConfigController::onGroupStored);
+    connect(devicePages, &DevicePageHooks::statusMasksFilled, this, &ConfigController::curStatusMaskChanged);
+    connect(link, &DeviceInterface::updateModbusValues, this, &ConfigController::updateModbusValues);
+    connect(this, &ConfigController::readStarted, this, [this] { devicePages->setReadDone(false); });
+    connect(this, &ConfigController::readEnded, this, [this] { devicePages->setReadDone(true); });
+    connect(this, &ConfigController::changePassword, link, &DeviceInterface::changePass);
+    connect(ui->passLine, &QLineEdit::textEdited, this, &ConfigController::passUiChanged);
+    connect(ui->changePasspushButton, &QPushButton::clicked, this, &ConfigController::changePasswordAsked);
+    connect(ui->clearTamperPushButton, &QPushButton::clicked, this, &ConfigController::clearTamperState);
     connect(form, &ConfigForm::saveEnabled, ui->saveFileButton, [this] { ui->saveFileButton->setEnabled(true); });
+    // A preset chosen by the user fills its fields (activated: never from code).
+    for (QComboBox *box : {ui->provider0Box, ui->provider1Box}) {
+        connect(box, QOverload<int>::of(&QComboBox::activated), this,
+                [this, box](int index) { bridge->setCurrentComboBoxIndex(box->objectName(), index); });
+    }
+    for (const ServerPresetBox &server : serverPresetBoxes()) {
+        const QString name = QLatin1String(server.name);
+        connect(server.box, QOverload<int>::of(&QComboBox::activated), this,
+                [this, name](int index) { bridge->setCurrentComboBoxIndex(name, index); });
+    }
+    connect(&modelSetup, &ModelSetupController::gpsServiceListNeeded, this, &ConfigController::setGpsServiceList);
+    connect(ui->usePin0CheckBox, &QCheckBox::clicked, this, [this] { usePin(0); });
+    connect(ui->usePin1CheckBox, &QCheckBox::clicked, this, [this] { usePin(1); });
+    connect(this, &ConfigController::disablePin, link, &DeviceInterface::desablePin);
+    connect(&modelSetup, &ModelSetupController::netListFormNeeded, this, [this](int length) { netLists->prepare(length); });
     connect(this, &ConfigController::scriptUploadNeeded, &scripts, &ScriptController::placeConfigurationScript);
     // A script chosen on the script page is the one the tracker starts.
     connect(&scripts, &ScriptController::autorunPathChanged, this, [this](const QString &path) {
         document.applyConfigParam(QStringLiteral("script_autorun"), QStringLiteral("path"), path);
+        if (form->tracking())
+            form->changeConfig(116); // the group with its marks, the chosen name's path in it
     });
     connect(&scripts, &ScriptController::scriptFromCfgWriteOk, this, [this] {
         if (writeStep == WriteStep::Script)
@@ -143,11 +219,14 @@ void ConfigController::wire()
     using Waiter = FsRequestRouter::Waiter;
     fileSystem.addStep(Event::LoggedIn, Waiter::ConfigSave, this, [this] { return readScriptToSave(); });
     fileSystem.addStep(Event::FileRead, Waiter::ConfigSave, this, [this] { return scriptToSaveRead(); });
+    wireFiles();
 }
 
 void ConfigController::reset()
 {
     document.clear();
+    devicePages->modbus().clear();
+    netLists->clear();
     sensorHooks->reset();
 }
 
@@ -264,21 +343,24 @@ void ConfigController::onPinResult(DevStates state)
 {
     const QString sim = QString::number(pinSimIndex);
     const QString title = tr("Установка PIN");
-    QCheckBox *usePin = pinSimIndex == 1 ? ui->usePin1CheckBox : ui->usePin0CheckBox;
+    // Only the box of the SIM card whose operation this answers is corrected.
+    QCheckBox *usePin = pinSimIndex == 0 ? ui->usePin0CheckBox : pinSimIndex == 1 ? ui->usePin1CheckBox : nullptr;
     switch (state) {
     case DEV_PIN_SET_OK:
         Prompt::information(window, title, tr("PIN на SIM") + sim + tr(" успешно установлен"));
         break;
     case DEV_PIN_SET_ERROR:
         Prompt::critical(window, title, tr("PIN на SIM") + sim + tr(" не установлен"));
-        usePin->setChecked(false);
+        if (usePin)
+            usePin->setChecked(false);
         break;
     case DEV_PIN_DISABLE_OK:
         Prompt::information(window, title, tr("PIN на SIM") + sim + tr(" успешно отключен"));
         break;
     default:
         Prompt::critical(window, title, tr("Ошибка отключения PIN на SIM") + sim);
-        usePin->setChecked(true);
+        if (usePin)
+            usePin->setChecked(true);
         break;
     }
     pinSimIndex = -1;
@@ -356,4 +438,69 @@ bool ConfigController::scriptToSaveRead()
     if (waitFsAuth)
         emit scriptToSaveReadOk();
     return false;
+}
+
+// ---- The tracker password and the tamper sensor ----
+
+void ConfigController::passUiChanged(const QString &)
+{
+    ui->changePasspushButton->setEnabled(true);
+}
+
+bool ConfigController::newPasswordAllowed(const QString &password)
+{
+    using DevicePageRules::NewPassword;
+    const NewPassword verdict = DevicePageRules::checkNewPassword(password, DeviceInterface::factoryPassword(),
+                                                                  ui->enableRemCfg->isChecked());
+    if (verdict == NewPassword::Empty)
+        Prompt::warning(window, tr("Установка пароля"), tr("Пароль не может быть пустым!"));
+    else if (verdict == NewPassword::DefaultWithRemoteConfig)
+        Prompt::warning(window, tr("Установка пароля"),
+                        tr("Включено удаленное конфигурирование, установка пароля по умолчанию не возможна!"));
+    return verdict == NewPassword::Accepted;
+}
+
+void ConfigController::changePasswordAsked()
+{
+    const QString password = ui->passLine->text();
+    if (!newPasswordAllowed(password))
+        return;
+    const auto answer = Prompt::question(window, tr("Изменение пароля"),
+                                         tr("Изменить пароль терминала на ")
+                                             + DevicePageRules::maskedPassword(password) + QStringLiteral(" ?"),
+                                         Prompt::Yes | Prompt::No);
+    if (answer != Prompt::Yes)
+        return;
+    sendNewPassword(password);
+}
+
+void ConfigController::setNewPass(const QString &newPass)
+{
+    if (newPasswordAllowed(newPass))
+        sendNewPassword(newPass);
+}
+
+void ConfigController::sendNewPassword(const QString &password)
+{
+    if (!window->waitEndReadStatus())
+        return; // the state line says the tracker is busy
+    emit changePassword(password);
+}
+
+void ConfigController::clearTamperState()
+{
+    if (!window->waitEndReadStatus())
+        return;
+    link->clearTamperState();
+}
+
+void ConfigController::storeStatusMaskGroup(const QStringList &keyValues, bool changed)
+{
+    storeGroup(QStringLiteral("statusMask"), keyValues, changed);
+    ui->saveFileButton->setEnabled(true);
+}
+
+void ConfigController::updateModbusValues(const QMap<int, QString> &values)
+{
+    devicePages->modbus().showValues(values);
 }

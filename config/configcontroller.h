@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue_records.h"
 #include "config/configdocument.h"
+#include "config/configfile.h"
 #include "link/devstates.h"
 
 #include <QByteArray>
@@ -11,18 +12,25 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QVector>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class AuthenticationForm;
+class QComboBox;
 class CanInterfaceEdits;
 class ConfigBridge;
 class ConfigForm;
+class DevicePageHooks;
 class FsRequestRouter;
 class InterfacePageHooks;
 class IoPageHooks;
 class ModelSetupController;
+class NetListEditor;
 class SensorPageHooks;
+class QEventLoop;
 class QTemporaryDir;
 class ScriptController;
 class QTimer;
@@ -66,6 +74,8 @@ public:
     // The edit states of CAN0 and CAN1 and the values they run.
     CanInterfaceEdits &canInterfaces() { return *canEdits; }
     ConfigBridge &qmlBridge() { return *bridge; }
+    // The network lists of the SIM page (re-stored after a file load).
+    NetListEditor &networkLists() { return *netLists; }
 
     // Edits of the form are tracked (marked, put in the changed set) only
     // while this is on: off while a read or a firmware upload runs, or the
@@ -78,7 +88,15 @@ public:
     int pinSim() const { return pinSimIndex; }
     void setPinSim(int sim) { pinSimIndex = sim; }
 
+
 public slots:
+    // A click on a use-PIN box of the SIM page: asks for a PIN, or confirms the switch-off.
+    void usePin(int sim);
+    // The PIN dialog was given up: the box unchecked, the status polling free again.
+    void cancelSetPin(uchar sim);
+    // The same operations without dialog or question (the QML pages).
+    void enablePinCode(const QString &pinCode, uchar sim);
+    void disablePinCode(uchar sim);
     // The end of every command-list exchange of the link.
     void readXmlBuffer(QStringList noAnswerList);
     // The configuration read again from the tracker.
@@ -92,9 +110,32 @@ public slots:
     void authenticationRequest();
     // The external CAN base program that a write sent first has gone up (or failed).
     void extCanBaseUploadEnded();
+    // The new tracker password of the system page: checked, asked, then sent.
+    void changePasswordAsked();
+    // The same without the question (the QML system page).
+    void setNewPass(const QString &newPass);
+    // The user edited the new password: it may be sent.
+    void passUiChanged(const QString &text);
+    // Resets the tracker's tamper sensor.
+    void clearTamperState();
+    // Live values of the Modbus parameters, by row.
+    void updateModbusValues(const QMap<int, QString> &values);
+    // The "statusMask" group edited in a status viewer.
+    void storeStatusMaskGroup(const QStringList &keyValues, bool changed);
+
+    // Configuration files (config/configfiles_slots.cpp). The open and save
+    // buttons ask for a path; openConfFile is true when the file was applied,
+    // saveConfFile when it was written; sendConfFile writes the
+    // documents-folder copy without asking.
+    void openFileSlot();
+    bool openConfFile(QString filePath);
+    void saveFileSlot();
+    bool saveConfFile(QString filePath);
+    void sendConfFile();
 
 signals:
     // Requests to the link.
+    void disablePin(uchar sim);
     void startReadConfiguration();
     void startWriteConfiguration(QJsonObject *changed);
     void enumerateDevices();
@@ -111,12 +152,24 @@ signals:
     // The script a loaded configuration carries is to go up to the tracker
     // before the write (scriptFromCfgWriteOk() of the script page ends it).
     void scriptUploadNeeded(QString path);
+    // The tracker is asked to take a new password.
+    void changePassword(QString newPass);
+    // The masks of a shown "statusMask" group, for the status viewers.
+    void curStatusMaskChanged(uint eventMask, uint priorityMask);
     // A write begins: another external CAN base program goes first. True when
     // an upload started (endUploadExtCanBaseProg() of its page ends it).
     bool extCanBaseUploadNeeded();
 
 private:
     void fillProviderBoxes();
+    // The server presets rebuilt for a model: the maker's, the catalogue's, "other".
+    void setGpsServiceList(const QString &deviceType);
+    struct ServerPresetBox
+    {
+        QComboBox *box;
+        const char *name, *host, *port; // the combo box, and its server's fields
+    };
+    QVector<ServerPresetBox> serverPresetBoxes() const;
     void fill(const QJsonObject &document);
     void onPinResult(DevStates state);
     void onPasswordChanged(DevStates state);
@@ -125,9 +178,22 @@ private:
     void onLinkLost(DevStates state);
     void onReadStarted(DevStates state);
     void onGroupStored();
+    bool newPasswordAllowed(const QString &password);
+    void sendNewPassword(const QString &password);
     bool writeBeforeClosing();
     bool readScriptToSave();
     bool scriptToSaveRead();
+
+    // Configuration files (config/configfiles_slots.cpp).
+    void wireFiles();
+    bool applyConnected(const QJsonObject &loaded);
+    void applyOffline(const QJsonObject &loaded);
+    void offerFilePassword(const QString &password);
+    void offerRemoteConfig(const QJsonObject &loaded);
+    void afterFileApplied(const QJsonObject &loaded);
+    ConfigFile::SaveKeys fileKeys() const;
+    std::optional<QJsonObject> scriptToSave();
+    std::optional<QJsonObject> canProgramToSave() const;
 
     // The write, in steps (config/configcontroller_write.cpp).
     enum class WriteStep { None, Script, CanBase };
@@ -143,6 +209,8 @@ private:
     ConfigDocument document;
     ConfigForm *form = nullptr;
     ConfigBridge *bridge = nullptr;
+    DevicePageHooks *devicePages = nullptr;
+    NetListEditor *netLists = nullptr;
     CanInterfaceEdits *canEdits = nullptr;
     std::unique_ptr<IoPageHooks> ioHooks;
     std::unique_ptr<SensorPageHooks> sensorHooks;
@@ -152,9 +220,12 @@ private:
     QPointer<AuthenticationForm> passwordPrompt;
     int pinSimIndex = -1;
     QList<GPRS_CONFIG> providerList;
+    QList<GPS_CONFIG> serverPresets;
     // A configuration save waits for the script it holds.
     bool waitFsAuth = false;
     QByteArray savedFileBody;
+    // The wait of a save for that script, while it runs.
+    QEventLoop *scriptWait = nullptr;
 
     WriteStep writeStep = WriteStep::None;
     QTimer *writeWait = nullptr;

@@ -2,6 +2,7 @@
 
 #include "catalogue/db_worker.h"
 #include "commands/changedsetcheck.h"
+#include "config/configform.h"
 #include "config/configscript.h"
 #include "config/writegate.h"
 #include "core/clock.h"
@@ -36,6 +37,7 @@ bool ConfigController::writeConfig()
 {
     if (writeStep != WriteStep::None)
         return false; // a write is on its way already
+    form->finishEditing(); // a value corrected once the typing is over goes out corrected
 
     WriteGate::Input input;
     input.firmwareSupported = modelSetup.model().fwSupported;

@@ -43,7 +43,9 @@ void ConfigForm::fill(const QJsonObject &document)
     for (auto it = document.constBegin(); it != document.constEnd(); ++it) {
         const QString &key = it.key();
         const QJsonObject values = it.value().toObject();
-        if (!m_table.fieldRows(key).isEmpty()) {
+        const auto condition = m_fillConditions.constFind(key);
+        const bool allowed = condition == m_fillConditions.constEnd() || (*condition)();
+        if (allowed && !m_table.fieldRows(key).isEmpty()) {
             const QVector<BoundWidget> widgets = m_binding.boundWidgets(key);
             m_binding.show(widgets, GroupBinding::fill(key, values, widgets));
         }
@@ -93,9 +95,13 @@ void ConfigForm::rebuildGroups(int number)
 
 void ConfigForm::rebuildGroup(const QString &group, const ChangeHooks &hooks)
 {
-    const QVector<BoundWidget> widgets = m_binding.boundWidgets(group, hooks.wholeGroupOnly);
+    if (hooks.prepare)
+        hooks.prepare(group);
+    QVector<BoundWidget> widgets = m_binding.boundWidgets(group, hooks.wholeGroupOnly);
     if (widgets.isEmpty())
         return; // no field of this group is bound yet
+    if (hooks.review)
+        hooks.review(group, widgets);
     if (hooks.wholeGroupOnly
         && std::any_of(widgets.cbegin(), widgets.cend(), [](const BoundWidget &w) { return !w.present; }))
         return;
@@ -118,6 +124,9 @@ void ConfigForm::storeGroup(const QString &group, const QStringList &keyValues, 
 
 void ConfigForm::editConfig(int number)
 {
+    const auto hooks = m_changeHooks.constFind(number);
+    if (hooks != m_changeHooks.constEnd() && hooks->leave)
+        hooks->leave();
     if (!EditRules::checks(number))
         return;
     const EditRules::Outcome outcome =
@@ -130,6 +139,14 @@ void ConfigForm::editConfig(int number)
     for (EditRules::Message message : outcome.messages)
         Prompt::warning(m_root, tr("Ошибка ввода"), messageText(message));
     rebuildGroups(number);
+}
+
+void ConfigForm::finishEditing()
+{
+    for (const ChangeHooks &hooks : qAsConst(m_changeHooks)) {
+        if (hooks.leave)
+            hooks.leave();
+    }
 }
 
 void ConfigForm::rememberAccepted(int number)

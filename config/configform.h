@@ -33,6 +33,14 @@ public:
         std::function<bool(const QString &group)> skip;
         // The rebuilt group adjusted before it is marked and stored.
         std::function<void(const QString &group, GroupRebuild &rebuild)> adjust;
+        // Widgets corrected before they are read (a time raised to its least).
+        std::function<void(const QString &group)> prepare;
+        // What the widgets show, reviewed before the group is rebuilt from
+        // them (a box that does not count while disabled, a list read as empty).
+        std::function<void(const QString &group, QVector<BoundWidget> &widgets)> review;
+        // The user left a field of the number (or a write is about to start):
+        // corrections that wait until the typing is over.
+        std::function<void()> leave;
         // The same with the group's widgets, whose order the marks follow.
         std::function<void(const QString &group, const QVector<BoundWidget> &widgets, GroupRebuild &rebuild)>
             adjustWithWidgets;
@@ -61,6 +69,12 @@ public:
 
     void setChangeHooks(int number, ChangeHooks hooks) { m_changeHooks.insert(number, std::move(hooks)); }
     void addFillHook(FillHook hook) { m_fillHooks.append(std::move(hook)); }
+    // The bound widgets of `group` are filled only while `allowed` says so
+    // (its fill hooks run either way).
+    void setFillCondition(const QString &group, std::function<bool()> allowed)
+    {
+        m_fillConditions.insert(group, std::move(allowed));
+    }
     // Runs once after every fill, when all groups are shown.
     void addFillEndHook(std::function<void()> hook) { m_fillEndHooks.append(std::move(hook)); }
 
@@ -82,6 +96,9 @@ public slots:
     void changeConfig(int number);
     // Checks the fields of `number` the user has left, then refreshes its groups.
     void editConfig(int number);
+    // Every correction that waits for the user to leave a field, made now
+    // (before a write, whatever field still has the focus).
+    void finishEditing();
 
 signals:
     // A group was stored (the write button may now be enabled).
@@ -101,6 +118,7 @@ private:
     FormBinding m_binding;
     QHash<int, ChangeHooks> m_changeHooks;
     QList<FillHook> m_fillHooks;
+    QHash<QString, std::function<bool()>> m_fillConditions;
     QList<std::function<void()>> m_fillEndHooks;
     int m_inputsCount = 6;
     // The texts the checked line edits held when last filled or left: a

@@ -99,7 +99,10 @@ const char *markStyle(QWidget *widget, bool edited)
     }
     if (qobject_cast<QComboBox *>(widget))
         return cell ? (edited ? comboBoxCellChanged : comboBoxCellNormal) : (edited ? comboBoxChanged : comboBoxNormal);
-    return nullptr; // time edits, spin boxes and sliders are not marked
+    // Time edits and spin boxes are marked as line edits; sliders never.
+    if (qobject_cast<QAbstractSpinBox *>(widget))
+        return edited ? editError : lineEditNormal;
+    return nullptr;
 }
 
 void applyMark(QWidget *widget, bool edited)

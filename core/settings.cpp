@@ -37,6 +37,8 @@ const QVector<SettingDefinition> &definitionTable()
         {"App", "SupportTsUrl", Type::Text, "", Missing::Written},
         // The logo button's page; a deployment sets the maker's own address.
         {"App", "MakerSiteUrl", Type::Text, "https://orvik7xx.example/", Missing::Written},
+        // The maker's telematics server, offered first among the server presets.
+        {"App", "MakerServerHost", Type::Text, "gps.orvik7xx.example", Missing::Written},
 
         // The tracker link and the tracker's own paths.
         {"Device", "UsbMaxPackSize", Type::Int, 1024, Missing::Written, 1, 1024},

@@ -3,6 +3,7 @@
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup_plan.h"
 #include "config/configcontroller.h"
+#include "config/devicepagerules.h"
 #include "form/mainwindowform.h"
 #include "monitor/livestatuscontroller.h"
 #include "monitor/statuscalc.h"
@@ -33,6 +34,9 @@ void StatusCalculatorController::wire()
     connect(&liveStatus, &L::updateTerminalStatusCode, this, &S::updateTerminalStatusCode);
     connect(&liveStatus, &L::updateModemStatusCode, this, &S::updateModemStatusCode);
     connect(&liveStatus, &L::updateWifiStatusCode, this, &S::updateWifiStatusCode);
+    // The masks edited in a viewer are the configuration's "statusMask"; a shown configuration sets them.
+    connect(this, &S::statusMaskGroupChanged, &config, &ConfigController::storeStatusMaskGroup);
+    connect(&config, &ConfigController::curStatusMaskChanged, this, &S::setWorkingMasks);
 }
 
 void StatusCalculatorController::connectQueries(StatusDecoderDialog *dialog)
@@ -157,7 +161,7 @@ void StatusCalculatorController::setWorkingMasks(uint mask, uint prMask)
 
 void StatusCalculatorController::storeMaskGroup()
 {
-    const QStringList fields = StatusMask::groupFields(statusMask, priorityMask);
-    emit statusMaskGroupChanged(fields,
-                                StatusMask::differsFromTracker(fields, trackerMask("param"), trackerMask("priority")));
+    const DevicePageRules::StatusMaskGroup group = DevicePageRules::statusMaskGroup(
+        {statusMask, priorityMask}, config.readCopy().value(QLatin1String("statusMask")).toObject());
+    emit statusMaskGroupChanged(group.keyValues, group.changed);
 }

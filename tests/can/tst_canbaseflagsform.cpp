@@ -1,6 +1,8 @@
 #include "can/canbaseflagsform.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -92,6 +94,25 @@ private slots:
 
         second->findChild<QPushButton *>(QStringLiteral("closeCanBaseFlagsFormButton"))->click();
         QTRY_VERIFY(open.isNull());
+    }
+
+    // The committed pictograms, as file(1) reads them: one lit and one dim
+    // 40 x 40 PNG per shown flag.
+    void pictogramFiles()
+    {
+        const QDir folder(QStringLiteral(TEST_SOURCE_DIR "/../../resources/pict/can_log_pict"));
+        const QStringList names = folder.entryList({QStringLiteral("*.png")}, QDir::Files);
+        QCOMPARE(names.size(), 58);
+        QStringList paths;
+        for (const QString &name : names)
+            paths.append(folder.filePath(name));
+        QProcess file;
+        file.start(QStringLiteral("file"), paths);
+        QVERIFY(file.waitForFinished());
+        const QStringList lines = QString::fromUtf8(file.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 58);
+        for (const QString &line : lines)
+            QVERIFY2(line.contains(QLatin1String("PNG image data, 40 x 40")), qPrintable(line));
     }
 };
 

@@ -160,6 +160,9 @@ private slots:
                                     << false;
         QTest::newRow("empty byte reads 0") << pusher("1", "0x1", "0", "0", "1", {"", ""})
                                             << pusher("1", "0x1", "0", "0", "1", {"0x0"}) << false << true;
+        // Only the first `length` bytes are sent, so only they come back.
+        QTest::newRow("bytes beyond the length") << pusher("1", "0x1", "0", "0", "1", {"0x7", "0x5"})
+                                                 << pusher("1", "0x1", "0", "0", "1", {"0x07"}) << false << true;
     }
 
     void pusherComparisons()

@@ -194,12 +194,112 @@
         <source>Запущено автоопределение ТС, остановить?</source>
         <translation>La detección del vehículo está en marcha. ¿Detenerla?</translation>
     </message>
+    <message>
+        <source>Автоопределение уже запущено</source>
+        <translation>La detección automática ya está en marcha</translation>
+    </message>
+    <message>
+        <source>База CAN</source>
+        <translation>Base CAN</translation>
+    </message>
+    <message>
+        <source>Для начала автоопределения необходимо остановить CAN сканер</source>
+        <translation>Detenga el escáner CAN antes de iniciar la detección automática</translation>
+    </message>
+    <message>
+        <source>Не удалось автоматически определить транспортное средство, выберете из списка вручную</source>
+        <translation>No se pudo detectar el vehículo automáticamente, elíjalo de la lista</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть страницу поддерживаемых ТС</source>
+        <translation>No se pudo abrir la página de vehículos compatibles</translation>
+    </message>
+    <message>
+        <source>Ошибка записи текущей программы базы CAN</source>
+        <translation>Error al escribir el programa actual de la base CAN</translation>
+    </message>
+    <message>
+        <source>Ошибка сброса текущей программы базы CAN</source>
+        <translation>Error al restablecer el programa actual de la base CAN</translation>
+    </message>
+    <message>
+        <source>Перед началом определения транспортного средства убедитесь в корректном подключении терминала к CAN шине и на странице &quot;Интерфейсы&quot; корректно заданы режим работы CAN и скорость. Начать автоопределение?</source>
+        <translation>Antes de detectar el vehículo, asegúrese de que el terminal está bien conectado al bus CAN y de que el modo y la velocidad CAN están bien configurados en la página &quot;Interfaces&quot;. ¿Iniciar la detección automática?</translation>
+    </message>
+    <message>
+        <source>Поддерживаемые ТС</source>
+        <translation>Vehículos compatibles</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Сбросить программу базы CAN до текущей конфигурации?</source>
+        <translation>¿Restablecer el programa de la base CAN a la configuración actual?</translation>
+    </message>
 </context>
 <context>
     <name>CanFilterController</name>
     <message>
         <source>Добавить в CAN фильтр</source>
         <translation>Añadir al filtro CAN</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Недопустимое описание параметра: &lt;font color=&apos;dark red&apos;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; (cтрока &lt;b&gt;%2&lt;/b&gt;)&lt;/p&gt;&lt;p&gt;&lt;i&gt;Допустимые символы: &lt;b&gt;a-z A-Z 0-9&lt;/b&gt;&lt;br&gt;Максимальная длина описания: &lt;b&gt;10&lt;/b&gt; символов&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Descripción de parámetro no válida: &lt;font color=&apos;dark red&apos;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; (fila &lt;b&gt;%2&lt;/b&gt;)&lt;/p&gt;&lt;p&gt;&lt;i&gt;Caracteres permitidos: &lt;b&gt;a-z A-Z 0-9&lt;/b&gt;&lt;br&gt;Longitud máxima de la descripción: &lt;b&gt;10&lt;/b&gt; caracteres&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>CAN фильтр</source>
+        <translation>Filtro CAN</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*.*)</source>
+        <translation>Archivos JSON (*.json);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Для использования типа Little endian смещение и размер должны быть кратны одному байту</source>
+        <translation>Para un tipo Little endian el desplazamiento y el tamaño deben ser bytes enteros</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: %2</source>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Недопустимое значение фильтра: %1</source>
+        <translation>Valor de filtro no válido: %1</translation>
+    </message>
+    <message>
+        <source>Открыть параметры CAN фильтра для ТС</source>
+        <translation>Abrir los ajustes del filtro CAN del vehículo</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода</source>
+        <translation>Error de entrada</translation>
+    </message>
+    <message>
+        <source>Ошибка записи текущего CAN фильтра</source>
+        <translation>Error al escribir el filtro CAN actual</translation>
+    </message>
+    <message>
+        <source>Ошибка сброса текущего CAN фильтра</source>
+        <translation>Error al restablecer el filtro CAN actual</translation>
+    </message>
+    <message>
+        <source>Профиль ТС не загружен: %1</source>
+        <translation>El perfil del vehículo no se cargó: %1</translation>
+    </message>
+    <message>
+        <source>Профиль ТС</source>
+        <translation>Perfil del vehículo</translation>
+    </message>
+    <message>
+        <source>Сбросить CAN фильтр до текущей конфигурации?</source>
+        <translation>¿Restablecer el filtro CAN a la configuración actual?</translation>
+    </message>
+    <message>
+        <source>Сохранить параметры CAN фильтра и пушера для ТС</source>
+        <translation>Guardar los ajustes del filtro y del emisor CAN del vehículo</translation>
     </message>
 </context>
 <context>
@@ -222,6 +322,155 @@
     <message>
         <source>Ошибка программы базы CAN</source>
         <translation>Error del programa de la base CAN</translation>
+    </message>
+    <message>
+        <source>База CAN</source>
+        <translation>Base CAN</translation>
+    </message>
+    <message>
+        <source>Загруженная база CAN не установлена: %1</source>
+        <translation>La base CAN descargada no se instaló: %1</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Не удалось войти в файловую систему терминала</source>
+        <translation>No se pudo iniciar sesión en el sistema de archivos del terminal</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл программы: %1</source>
+        <translation>No se pudo escribir el archivo del programa: %1</translation>
+    </message>
+    <message>
+        <source>Необходимо выбрать профиль ТС</source>
+        <translation>Elija un perfil de vehículo</translation>
+    </message>
+    <message>
+        <source>Обновление базы CAN</source>
+        <translation>Actualización de la base CAN</translation>
+    </message>
+    <message>
+        <source>Ошибка записи файла программы базы CAN в терминал</source>
+        <translation>Error al escribir el archivo del programa de la base CAN en el terminal</translation>
+    </message>
+    <message>
+        <source>Папка программы базы CAN на терминале задана неверно (Device/ExtCanBaseProgPath)</source>
+        <translation>La carpeta del programa de la base CAN en el terminal está mal configurada (Device/ExtCanBaseProgPath)</translation>
+    </message>
+    <message>
+        <source>Параметр / Флаг</source>
+        <translation>Parámetro / Indicador</translation>
+    </message>
+    <message>
+        <source>Передавать</source>
+        <translation>Transmitir</translation>
+    </message>
+    <message>
+        <source>Связь с терминалом потеряна</source>
+        <translation>Se perdió la conexión con el terminal</translation>
+    </message>
+    <message>
+        <source>Терминал не ответил на загрузку программы базы CAN</source>
+        <translation>El terminal no respondió a la carga del programa de la base CAN</translation>
+    </message>
+    <message>
+        <source>Терминал не принял вход в файловую систему</source>
+        <translation>El terminal no aceptó el inicio de sesión en el sistema de archivos</translation>
+    </message>
+    <message>
+        <source>Только в активном режиме</source>
+        <translation>Solo en modo activo</translation>
+    </message>
+</context>
+<context>
+    <name>CanInterfacesController</name>
+    <message>
+        <source>&lt;p&gt;Применить настройки CAN%1?&lt;/p&gt;&lt;p&gt;&lt;i&gt;Настройки вступят в силу &lt;b&gt;сразу&lt;/b&gt;&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;¿Aplicar los ajustes de CAN%1?&lt;/p&gt;&lt;p&gt;&lt;i&gt;Los ajustes se aplican &lt;b&gt;de inmediato&lt;/b&gt;&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Сбросить настройки CAN%1 к состоянию рабочей конфигурации?&lt;/p&gt;&lt;p&gt;&lt;i&gt;Настройки вступят в силу &lt;b&gt;сразу&lt;/b&gt;&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;¿Restablecer los ajustes de CAN%1 a la configuración de trabajo?&lt;/p&gt;&lt;p&gt;&lt;i&gt;Los ajustes se aplican &lt;b&gt;de inmediato&lt;/b&gt;&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Автоопределение скорости CAN</source>
+        <translation>Detección de la velocidad CAN</translation>
+    </message>
+    <message>
+        <source>Включите данный режим если уверены, что он вам нужен.</source>
+        <translation>Active este modo solo si está seguro de que lo necesita.</translation>
+    </message>
+    <message>
+        <source>Внимание! Данный режим на некоторых транспортных средствах может привести к ошибкам работы CAN шины.</source>
+        <translation>¡Atención! En algunos vehículos este modo puede provocar errores en el bus CAN.</translation>
+    </message>
+    <message>
+        <source>Не удалось определить скорость шины CAN%1, проверьте подключение к шине</source>
+        <translation>No se pudo detectar la velocidad del bus CAN%1, compruebe la conexión al bus</translation>
+    </message>
+    <message>
+        <source>Ошибка сброса текущих настроек</source>
+        <translation>Error al restablecer los ajustes actuales</translation>
+    </message>
+    <message>
+        <source>Ошибка установки текущих параметров</source>
+        <translation>Error al establecer los parámetros actuales</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Advertencia</translation>
+    </message>
+</context>
+<context>
+    <name>CanLogCaptureController</name>
+    <message>
+        <source>LOG Files (*.log)</source>
+        <translation>Archivos LOG (*.log)</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1: %2</source>
+        <translation>No se pudo abrir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Сохранить CAN лог</source>
+        <translation>Guardar el registro CAN</translation>
+    </message>
+</context>
+<context>
+    <name>CanPusherController</name>
+    <message>
+        <source>11 бит</source>
+        <translation>11 bits</translation>
+    </message>
+    <message>
+        <source>29 бит</source>
+        <translation>29 bits</translation>
+    </message>
+    <message>
+        <source>CAN пушер</source>
+        <translation>Emisor CAN</translation>
+    </message>
+    <message>
+        <source>Некорректный формат данных</source>
+        <translation>Formato de datos no válido</translation>
+    </message>
+    <message>
+        <source>Ошибка записи текущего CAN пушера</source>
+        <translation>Error al escribir el emisor CAN actual</translation>
+    </message>
+    <message>
+        <source>Ошибка сброса текущего CAN пушера</source>
+        <translation>Error al restablecer el emisor CAN actual</translation>
+    </message>
+    <message>
+        <source>Сбросить CAN пушер до текущей конфигурации?</source>
+        <translation>¿Restablecer el emisor CAN a la configuración actual?</translation>
     </message>
 </context>
 </TS>

@@ -87,6 +87,12 @@ def family(pattern, indices, number, group=None, field=None, kind=None, **kw):
                  field and field.format(i=i), kind, **kw) for i in indices]
 
 
+def mask_bits(pattern, indices, number, group, field, digits=8, **kw):
+    """Check boxes of a mask: the box of index i shows bit i of the field."""
+    return [Bind(pattern.format(i=i), number, group, field, MASK_BIT, arg=i, digits=digits, **kw)
+            for i in indices]
+
+
 def line_edits_below(node, part):
     """Names of the line edits inside node whose name contains part."""
     return [n.name for n, _ in uiwriter.walk(node)

@@ -140,40 +140,42 @@ TABSTOPS = [
     "gnssModeComboBox", "useAgnssCheckBox",
 ]
 
+QUALITY = [("speedMin_line", "speed_min"), ("angel_line", "angle"), ("distance_line", "distance"),
+           ("speedChange_line", "speed_change"), ("minBetweenPointsLine", "min_diastance_between_points"),
+           ("thresholdSpeedLine", "threshold_speed")]
+# Home and roaming columns of the track quality box: name part -> field.
+NETWORK_QUALITY = [("angel", "angle"), ("distance", "distance"), ("speedChange", "speed_change"),
+                   ("periodMotion", "period_motion"), ("periodStatic", "period_static")]
 BINDINGS = [
-    bind("speedMin_line", 6, "quality_track", validator=DIGITS),
-    bind("angel_line", 6, "quality_track", validator=DIGITS),
-    bind("distance_line", 6, "quality_track", validator=DIGITS),
-    bind("speedChange_line", 6, "quality_track", validator=DIGITS),
-    bind("minBetweenPointsLine", 6, "quality_track", validator=DIGITS),
-    bind("thresholdSpeedLine", 6, "quality_track", validator=DIGITS),
-    bind("pointsForMinSpeedCheckBox", 6, "quality_track"),
+    *[bind(name, 6, "quality_track", field, TEXT, validator=DIGITS) for name, field in QUALITY],
+    # Left out of the group while the box is disabled (config/hooks_navigation.cpp).
+    bind("pointsForMinSpeedCheckBox", 6, "quality_track", "additional_points", CHECK),
     checked("periodMinLine", 7, "period", "min", TEXT, validator=DIGITS),
     checked("periodMaxLine", 7, "period", "max", TEXT, validator=DIGITS),
-    bind("pstatic_checkBox", 8, "pstatic"),
-    bind("inStaticInputComboBox", 14, "in_static"),
-    bind("inStaticModeComboBox", 14, "in_static"),
-    bind("accSens_line", 15, "max_acc", validator=DIGITS),
-    bind("accDelay_line", 15, "max_acc", validator=DIGITS),
-    bind("accOperationCountLineEdit", 15, "max_acc", validator=DIGITS),
-    bind("maxHdopLine", 34, "maxhdop", validator=DECIMAL),
-    bind("hdopCoordLine", 35, "sathdop", validator=DECIMAL),
-    bind("hdopSatLine", 35, "sathdop", validator=DIGITS),
-    bind("filterCoeffLine", 55, "track_smooth"),
-    bind("gnssModeComboBox", 137, "gnss_mode"),
-    checked("maxValidSpeedLineEdit", 140, "gnss_limits", validator=DIGITS),
-    checked("minValidHeightLineEdit", 140, "gnss_limits", validator=SIGNED),
-    checked("maxValidHeightLineEdit", 140, "gnss_limits", validator=DIGITS),
-    checked("countDefectPoitsLineEdit", 141, "gnss_broken", validator=DIGITS),
-    checked("maxAccelerateSecLineEdit", 141, "gnss_broken", validator=DIGITS),
-    checked("maxMove2SecLineEdit", 141, "gnss_broken", validator=DIGITS),
-    bind("useAgnssCheckBox", 150, "use_agnss"),
+    bind("pstatic_checkBox", 8, "pstatic", "param", CHECK_KEEP),
+    bind("inStaticInputComboBox", 14, "in_static", "param", COMBO_INT0),
+    bind("inStaticModeComboBox", 14, "in_static", "log_level", COMBO_INDEX),
+    bind("accSens_line", 15, "max_acc", "sensitivity", TEXT, validator=DIGITS),
+    bind("accDelay_line", 15, "max_acc", "delay", TEXT, validator=DIGITS),
+    bind("accOperationCountLineEdit", 15, "max_acc", "operation_count", TEXT, validator=DIGITS),
+    bind("maxHdopLine", 34, "maxhdop", "param", TEXT, validator=DECIMAL),
+    bind("hdopCoordLine", 35, "sathdop", "coordinates", TEXT, validator=DECIMAL),
+    bind("hdopSatLine", 35, "sathdop", "satellites", TEXT, validator=DIGITS),
+    bind("filterCoeffLine", 55, "track_smooth", "param", TEXT),
+    # Read as its data text, found by number (config/hooks_navigation.cpp).
+    bind("gnssModeComboBox", 137, "gnss_mode", "param", COMBO_DATA),
+    checked("maxValidSpeedLineEdit", 140, "gnss_limits", "max_valid_speed", TEXT, validator=DIGITS),
+    checked("minValidHeightLineEdit", 140, "gnss_limits", "min_valid_height", TEXT, validator=SIGNED),
+    checked("maxValidHeightLineEdit", 140, "gnss_limits", "max_valid_height", TEXT, validator=DIGITS),
+    checked("countDefectPoitsLineEdit", 141, "gnss_broken", "count_defect_points", TEXT, validator=DIGITS),
+    checked("maxAccelerateSecLineEdit", 141, "gnss_broken", "max_accelerate_sec", TEXT, validator=DIGITS),
+    checked("maxMove2SecLineEdit", 141, "gnss_broken", "max_move_2sec", TEXT, validator=DIGITS),
+    bind("useAgnssCheckBox", 150, "use_agnss", "enable", CHECK),
     # Inside the track quality box the names decide: "Home" and "Roaming".
-    bind("useGnssHomeCheckBox", 151, "home_quality_track"),
-    *[checked(name, 151, "home_quality_track") for name in line_edits_below(find(PAGE, "trackQualityGroupBox"), "Home")],
-    bind("useGnssRoamingCheckBox", 152, "roaming_quality_track"),
-    *[checked(name, 152, "roaming_quality_track")
-      for name in line_edits_below(find(PAGE, "trackQualityGroupBox"), "Roaming")],
+    *[row for net, number in (("Home", 151), ("Roaming", 152))
+      for row in [bind("useGnss%sCheckBox" % net, number, "%s_quality_track" % net.lower(), "use", CHECK)]
+      + [checked("%s%sLineEdit" % (part, net), number, "%s_quality_track" % net.lower(), field, TEXT)
+         for part, field in NETWORK_QUALITY]],
 ]
 
 TRANSLATIONS = {

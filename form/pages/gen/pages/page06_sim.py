@@ -3,6 +3,10 @@ from kit_a import *  # noqa: F401,F403
 from bindings import *  # noqa: F401,F403
 
 
+# The APN passwords are secrets: shown masked.
+MASKED = ("echoMode", Enum("QLineEdit::Password"))
+
+
 def sim_box(k):
     # Caption label numbers of SIM 0 and SIM 1.
     n = {0: dict(prof="label_18", apn="label_19", login="label_20", pw="label_21", pin="label_63",
@@ -19,7 +23,7 @@ def sim_box(k):
         label(n["login"], "Логин:", (10, 85, 41, 21) if k == 0 else (10, 80, 41, 21)),
         label(n["pw"], "Пароль:", (10, 110, 51, 21)),
         line("gprs%d_login_line" % k, (70, 80, 151, 20), max_length=16),
-        line("gprs%d_pass_line" % k, (70, 110, 151, 20), max_length=16),
+        line("gprs%d_pass_line" % k, (70, 110, 151, 20), max_length=16, props=[MASKED]),
     ]
     children += [pin_check, pin_label] if k == 0 else [pin_label, pin_check]
     children += [
@@ -53,14 +57,17 @@ ABSENT = ["provider2Box", "gprs2_apn_line", "gprs2_login_line", "gprs2_pass_line
           "usePin2CheckBox", "roamingSim2Check", "preferredNetworks2PushButton", "blackNetworks2PushButton"]
 
 BINDINGS = [
-    *[bind("gprs%d_%s_line" % (k, part), 3 + k, "gprs_settings_%d" % k)
-      for k in range(2) for part in ("apn", "login", "pass")],
-    bind("simModeBox", 11, "sim_mode"),
-    bind("switchTimeEdit", 11, "sim_mode"),
-    bind("roamingSim0Check", 17, "roaming_sim0"),
-    bind("roamingSim1Check", 17, "roaming_sim1"),
-    checked("netRegPauseLineEdit", 146, "net_reg_pause", validator=DIGITS),
-    bind("gsmBypassModeCheckBox", 147, "gsm_bypass_mode"),
+    *[bind("gprs%d_%s_line" % (k, part), 3 + k, "gprs_settings_%d" % k, field, TEXT)
+      for k in range(2) for part, field in (("apn", "apn"), ("login", "user"), ("pass", "pass"))],
+    bind("simModeBox", 11, "sim_mode", "mode", COMBO_INT0),
+    # Never below 00:10:00 (config/hooks_sim.cpp).
+    bind("switchTimeEdit", 11, "sim_mode", "switch_time", SECONDS),
+    # One number, two groups: each is stored, and changed, on its own.
+    bind("roamingSim0Check", 17, "roaming_sim0", "param", CHECK_KEEP),
+    bind("roamingSim1Check", 17, "roaming_sim1", "param", CHECK_KEEP),
+    # Kept within 60..86400 once the typing is over (config/hooks_sim.cpp).
+    checked("netRegPauseLineEdit", 146, "net_reg_pause", "time", TEXT, validator=DIGITS),
+    bind("gsmBypassModeCheckBox", 147, "gsm_bypass_mode", "enable", CHECK),
 ]
 
 TRANSLATIONS = {

@@ -100,26 +100,30 @@ ABSENT = ["mainSim2NameLabel", "mainSim2HomePermCheckBox", "mainSim2RoamingPermC
 
 SERVERS = [("host0_ip_line", "ip"), ("port0_line", "port"), ("url_line", "dn"),
            ("url_port_line", "dn_port"), ("url_line_3", "third_ip"), ("url_port_line_3", "third_port")]
+PERMISSION_BITS = (("main", 0), ("alt", 1), ("third", 2))
 BINDINGS = [
     *[checked(name, 5, "server_params", field, TEXT, validator=DIGITS if "port" in field else None)
       for name, field in SERVERS],
-    bind("mainServProtoComboBox", 16, "protocol"),
-    bind("altServProtoComboBox", 16, "protocol"),
-    bind("thirdServProtoComboBox", 16, "protocol"),
-    bind("uploadPriorityBox", 18, "upload_mode"),
-    bind("intTempCheckBox", 21, "inttemp_upload"),
-    bind("intAccCheckBox", 22, "acc_upload"),
-    bind("rssiSigCheckBox", 28, "rssi_upload"),
+    # Empty alt and third: shown as the main protocol, disabled (config/hooks_servers.cpp).
+    bind("mainServProtoComboBox", 16, "protocol", "main", COMBO_DATA),
+    bind("altServProtoComboBox", 16, "protocol", "alt", COMBO_DATA),
+    bind("thirdServProtoComboBox", 16, "protocol", "third", COMBO_DATA),
+    bind("uploadPriorityBox", 18, "upload_mode", "param", COMBO_INDEX),
+    bind("intTempCheckBox", 21, "inttemp_upload", "param", CHECK_KEEP),
+    bind("intAccCheckBox", 22, "acc_upload", "param", CHECK_KEEP),
+    bind("rssiSigCheckBox", 28, "rssi_upload", "param", CHECK_KEEP),
     checked("recordCountLine", 33, "traffic", "record_count", TEXT, validator=DIGITS),
     checked("keepAliveLine", 33, "traffic", "keepalive", TEXT, validator=DIGITS),
     checked("maxPackSizeLine", 33, "traffic", "max_pack_size", TEXT, validator=DIGITS),
-    bind("odometrCheckBox", 36, "odometr"),
-    bind("extVoltageCb", 38, "ext_voltage_upload"),
-    bind("akbVoltageCb", 39, "akb_voltage_upload"),
-    bind("lbsCheckBox", 47, "lbs_upload"),
-    bind("accVibCheckBox", 48, "accvib_upload"),
-    *[bind("%sSim%d%sPermCheckBox" % (server, sim, net), 124 + sim, "sim%d_perm" % sim)
-      for sim in range(2) for server in ("main", "alt", "third") for net in ("Home", "Roaming")],
+    bind("odometrCheckBox", 36, "odometr", "param", CHECK),
+    bind("extVoltageCb", 38, "ext_voltage_upload", "param", CHECK_KEEP),
+    bind("akbVoltageCb", 39, "akb_voltage_upload", "param", CHECK_KEEP),
+    bind("lbsCheckBox", 47, "lbs_upload", "param", CHECK_KEEP),
+    bind("accVibCheckBox", 48, "accvib_upload", "param", CHECK_KEEP),
+    # The servers a SIM card may use: one bit per server, decimal masks.
+    *[bind("%sSim%d%sPermCheckBox" % (server, sim, net), 124 + sim, "sim%d_perm" % sim,
+           "%s_net" % ("home" if net == "Home" else "roaming"), MASK_BIT, arg=bit, digits=0)
+      for sim in range(2) for net in ("Home", "Roaming") for server, bit in PERMISSION_BITS],
 ]
 
 TRANSLATIONS = {

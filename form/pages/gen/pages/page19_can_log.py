@@ -58,8 +58,8 @@ INDEX = 19
 PAGE, ABSENT = can_log_page()
 
 BINDINGS = [
-    *family("can{i}_checkBox", range(21), 25, "can_log_settings"),
-    bind("pollCanLogcheckBox", 25, "can_log_settings"),
+    bind("pollCanLogcheckBox", 25, "can_log_settings", "mode", CHECK),
+    *mask_bits("can{i}_checkBox", range(21), 25, "can_log_settings", "params"),
 ]
 
 TRANSLATIONS = {

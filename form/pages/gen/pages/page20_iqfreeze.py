@@ -73,10 +73,11 @@ INDEX = 20
 PAGE, ABSENT = iqfreeze_page()
 
 BINDINGS = [
-    bind("pollIqfreezeCheckBox", 26, "iqfreeze_settings"),
-    *family("iqfr{i}_checkBox", range(29), 26, "iqfreeze_settings"),
+    bind("pollIqfreezeCheckBox", 26, "iqfreeze_settings", "mode", CHECK),
+    *mask_bits("iqfr{i}_checkBox", range(29), 26, "iqfreeze_settings", "params"),
     # The family runs to 31 in the mapping; the page holds 0 to 28.
-    *family("iqfr{i}_checkBox", range(29, 32), 26, "iqfreeze_settings", cls="QCheckBox", missing=True),
+    *mask_bits("iqfr{i}_checkBox", range(29, 32), 26, "iqfreeze_settings", "params", cls="QCheckBox",
+               missing=True),
 ]
 
 TRANSLATIONS = {

@@ -77,8 +77,8 @@ INDEX = 21
 PAGE, ABSENT = fms_page()
 
 BINDINGS = [
-    bind("pollFmsCheckBox", 54, "fms_settings"),
-    *family("fms{i}_checkBox", range(28), 54, "fms_settings", signal=STATE_CHANGED),
+    bind("pollFmsCheckBox", 54, "fms_settings", "mode", CHECK),
+    *mask_bits("fms{i}_checkBox", range(28), 54, "fms_settings", "params", signal=STATE_CHANGED),
 ]
 
 TRANSLATIONS = {

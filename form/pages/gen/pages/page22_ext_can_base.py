@@ -30,7 +30,7 @@ def ext_can_base_page():
 INDEX = 22
 PAGE, ABSENT = ext_can_base_page()
 
-BINDINGS = [bind("enableSendExtCanBaseParamsCheckBox", 157, "ext_can_base_config")]
+BINDINGS = [bind("enableSendExtCanBaseParamsCheckBox", 157, "ext_can_base_config", "enable", CHECK)]
 
 TRANSLATIONS = {
     "База CAN (Расширенная)": ("CAN base (extended)", "Base CAN (ampliada)"),

@@ -51,9 +51,9 @@ INDEX = 23
 PAGE, ABSENT = can_base_page()
 
 BINDINGS = [
-    bind("canBaseIdComboBox", 128, "can_base"),
-    bind("enableSendCanBaseParamsCheckBox", 129, "can_base_params"),
-    *family("canBase{i}_checkBox", range(9), 129, "can_base_params", signal=STATE_CHANGED),
+    bind("canBaseIdComboBox", 128, "can_base", "can_id", COMBO_INT),
+    bind("enableSendCanBaseParamsCheckBox", 129, "can_base_params", "enable", CHECK),
+    *mask_bits("canBase{i}_checkBox", range(9), 129, "can_base_params", "mask", signal=STATE_CHANGED),
 ]
 
 TRANSLATIONS = {

@@ -27,7 +27,7 @@ def can_filter_page():
 INDEX = 24
 PAGE, ABSENT = can_filter_page()
 
-BINDINGS = [bind("enableSendCanParamsCheckBox", 66, "canFilterMask")]
+BINDINGS = [bind("enableSendCanParamsCheckBox", 66, "canFilterMask", "enabled", CHECK)]
 
 TRANSLATIONS = {
     "Пользовательский CAN фильтр": ("User CAN filter", "Filtro CAN de usuario"),

@@ -22,7 +22,7 @@ def modbus_page():
 INDEX = 29
 PAGE, ABSENT = modbus_page()
 
-BINDINGS = [bind("enableSendModbusParamsCheckBox", 119, "mdb_send_params")]
+BINDINGS = [bind("enableSendModbusParamsCheckBox", 119, "mdb_send_params", "enable", CHECK)]
 
 TRANSLATIONS = {
     "Modbus": ("Modbus", "Modbus"),

@@ -60,11 +60,11 @@ INDEX = 30
 PAGE, ABSENT = tacho_page()
 
 BINDINGS = [
-    bind("enableSendTachoCheckBox", 120, "tacho_send_params"),
-    *family("tachoSend{i}_checkBox", range(12), 120, "tacho_send_params"),
-    bind("tachoTypeComboBox", 121, "tacho_config"),
-    bind("tachoAuthKeyLineEdit", 121, "tacho_config"),
-    bind("tachoUserIdLineEdit", 121, "tacho_config"),
+    bind("enableSendTachoCheckBox", 120, "tacho_send_params", "enable", CHECK),
+    *mask_bits("tachoSend{i}_checkBox", range(12), 120, "tacho_send_params", "mask", digits=4),
+    bind("tachoTypeComboBox", 121, "tacho_config", "type", COMBO_INT),
+    bind("tachoUserIdLineEdit", 121, "tacho_config", "user_id", TEXT),
+    bind("tachoAuthKeyLineEdit", 121, "tacho_config", "auth_key", TEXT),
 ]
 
 TRANSLATIONS = {

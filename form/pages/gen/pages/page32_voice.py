@@ -53,15 +53,20 @@ INDEX = 32
 PAGE, ABSENT = voice_page()
 
 BINDINGS = [
-    bind("speakerVolumeSlider", 29, "voice_param"),
-    bind("micGainSlider", 29, "voice_param"),
-    bind("autoAnswerComboBox", 30, "rings_param"),
-    bind("melodyComboBox", 30, "rings_param"),
-    bind("ringVolumeSlider", 30, "rings_param"),
-    bind("enableWhiteList", 31, "white_list"),
-    *family("whiteTelList{i}LineEdit", range(5), 31, "white_list", validated=True, validator=PHONE),
-    bind("enableDialList", 32, "dial_list"),
-    *family("dialTelList{i}LineEdit", range(5), 32, "dial_list", validated=True, validator=PHONE),
+    bind("speakerVolumeSlider", 29, "voice_param", "loudness", SLIDER),
+    bind("micGainSlider", 29, "voice_param", "mic_gain", SLIDER),
+    bind("autoAnswerComboBox", 30, "rings_param", "auto_answer", COMBO_INDEX),
+    bind("melodyComboBox", 30, "rings_param", "ring_melody", COMBO_INDEX_1),
+    # The slider holds 40 at least (config/hooks_phones.cpp).
+    bind("ringVolumeSlider", 30, "rings_param", "ring_vol", SLIDER),
+    # Checked: calls from any number, "enabled" 0.
+    bind("enableWhiteList", 31, "white_list", "enabled", CHECK_INVERTED),
+    # The numbers of both lists count from 1, their line edits from 0.
+    *[checked("whiteTelList%dLineEdit" % i, 31, "white_list", "number_%d" % (i + 1), TEXT, validator=PHONE)
+      for i in range(5)],
+    bind("enableDialList", 32, "dial_list", "enabled", CHECK_NOT_ZERO),
+    *[checked("dialTelList%dLineEdit" % i, 32, "dial_list", "number_%d" % (i + 1), TEXT, validator=PHONE)
+      for i in range(5)],
 ]
 
 TRANSLATIONS = {

@@ -73,10 +73,11 @@ PAGE = script_page()
 ABSENT = SCRIPT_ABSENT
 
 BINDINGS = [
-    bind("enableScriptParamsCheckBox", 56, "script_params"),
-    *family("scriptParam{i}_checkBox", range(32), 56, "script_params"),
-    bind("scriptAutoRunCheckBox", 116, "script_autorun"),
-    bind("scriptArgLineEdit", 116, "script_autorun", validator=NO_SPACE),
+    bind("enableScriptParamsCheckBox", 56, "script_params", "mode", CHECK),
+    *mask_bits("scriptParam{i}_checkBox", range(32), 56, "script_params", "param"),
+    # The group's path and the blanks of its argument are the script page's own rebuild.
+    bind("scriptAutoRunCheckBox", 116, "script_autorun", "mode", CHECK_NOT_ZERO),
+    bind("scriptArgLineEdit", 116, "script_autorun", "arg", TEXT, validator=NO_SPACE),
 ]
 
 TRANSLATIONS = {

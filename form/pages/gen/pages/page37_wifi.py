@@ -80,15 +80,15 @@ PAGE = wifi_page()
 ABSENT = WIFI_ABSENT
 
 BINDINGS = [
-    checked("maxWiFiSendPointLineEdit", 139, "wifi_positioning", validator=DIGITS),
-    bind("writeWifiEventPointCheckBox", 139, "wifi_positioning"),
-    bind("sendWifiLocalMacCheckBox", 139, "wifi_positioning"),
-    bind("sendWifiBroadcastMacCheckBox", 139, "wifi_positioning"),
-    bind("wifiRoleComboBox", 148, "wifi_role"),
+    checked("maxWiFiSendPointLineEdit", 139, "wifi_positioning", "max_send_point", TEXT, validator=DIGITS),
+    bind("writeWifiEventPointCheckBox", 139, "wifi_positioning", "write_event_point", CHECK),
+    bind("sendWifiLocalMacCheckBox", 139, "wifi_positioning", "send_local_mac", CHECK),
+    bind("sendWifiBroadcastMacCheckBox", 139, "wifi_positioning", "send_broadcast_mac", CHECK),
+    bind("wifiRoleComboBox", 148, "wifi_role", "param", COMBO_DATA),
     *[row for i in range(4) for row in (
-        checked("wifiStaSsid%dLineEdit" % i, 149, "wifi_sta_%d" % i),
-        checked("wifiStaPass%dLineEdit" % i, 149, "wifi_sta_%d" % i))],
-    bind("enWifiOpenCheckBox", 153, "wifi_open"),
+        checked("wifiStaSsid%dLineEdit" % i, 149, "wifi_sta_%d" % i, "ssid", TEXT),
+        checked("wifiStaPass%dLineEdit" % i, 149, "wifi_sta_%d" % i, "pass", TEXT))],
+    bind("enWifiOpenCheckBox", 153, "wifi_open", "enable", CHECK),
 ]
 
 TRANSLATIONS = {

@@ -34,10 +34,11 @@ PAGE = services_page()
 ABSENT = SERVICES_ABSENT
 
 BINDINGS = [
-    bind("nitzSyncCheckBox", 154, "nitz_mode"),
-    bind("ntpSyncCheckBox", 155, "ntp_mode"),
-    *family("ntpServ{i}LineEdit", range(4), 155, "ntp_mode", validated=True),
-    bind("updNotRoamingCheckBox", 156, "roaming_upd_stat"),
+    bind("nitzSyncCheckBox", 154, "nitz_mode", "enable", CHECK),
+    # The tracker's ntp_serv_mask of this group is shown nowhere and never written.
+    bind("ntpSyncCheckBox", 155, "ntp_mode", "enable", CHECK),
+    *family("ntpServ{i}LineEdit", range(4), 155, "ntp_mode", "ntp_serv_{i}", TEXT, validated=True),
+    bind("updNotRoamingCheckBox", 156, "roaming_upd_stat", "enable", CHECK),
 ]
 
 TRANSLATIONS = {

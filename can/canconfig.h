@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class ConfigController;
+
+// What the CAN pages use of the configuration document: the values read
+// from the tracker, and the groups they rebuild from their widgets. One
+// place, so that the pages do not depend on how the document keeps its
+// copies.
+class CanConfig
+{
+public:
+    explicit CanConfig(ConfigController &config) : config(config) {}
+
+    // A field of the configuration as read from the tracker; empty when missing.
+    QString read(const QString &group, const QString &field) const;
+    // The tracker holds this value now (an upload it confirmed).
+    void setRead(const QString &group, const QString &field, const QString &value);
+    // One group rebuilt from the page, as key, value, key, value...: it
+    // enters the changed set when `changed`, and leaves it otherwise.
+    void store(const QString &group, const QStringList &keyValues, bool changed);
+
+private:
+    ConfigController &config;
+};

@@ -1,0 +1,328 @@
+#include "can/caninterfacescontroller.h"
+
+#include "can/canwidgets.h"
+#include "config/configcontroller.h"
+#include "core/prompt.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "shell/formstyles.h"
+#include "shell/linkstatereactions.h"
+#include "shell/mainwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const char *comboStyle(bool changed)
+{
+    return changed ? FormStyles::comboBoxChanged : FormStyles::comboBoxNormal;
+}
+
+} // namespace
+
+CanInterfacesController::CanInterfacesController(const WindowContext &context, ConfigController &config)
+    : FeatureController(context, QStringLiteral("canInterfaces")),
+      config(config),
+      configSource(config)
+{
+    const QList<QWidget *> editors{ui->canModeComboBox,  ui->canSpeedComboBox,       ui->can1ModeComboBox,
+                                   ui->can1SpeedComboBox, ui->canActivCheckBox,      ui->getCanSpeedPushButton,
+                                   ui->can1ActivCheckBox, ui->getCan1SpeedPushButton, ui->rsToUsbButton};
+    struct Widgets
+    {
+        const char *group;
+        QComboBox *mode, *speed;
+        QCheckBox *active;
+        QPushButton *detect, *accept, *discard;
+        QLabel *status;
+    };
+    const Widgets widgets[] = {
+        {"can", ui->canModeComboBox, ui->canSpeedComboBox, ui->canActivCheckBox, ui->getCanSpeedPushButton,
+         ui->acceptCan0ParamsPushButton, ui->discartCan0ParamsPushButton, ui->canStatusLabel},
+        {"can1", ui->can1ModeComboBox, ui->can1SpeedComboBox, ui->can1ActivCheckBox, ui->getCan1SpeedPushButton,
+         ui->acceptCan1ParamsPushButton, ui->discartCan1ParamsPushButton, ui->can1StatusLabel},
+    };
+    for (int n = 0; n < 2; ++n) {
+        const Widgets &w = widgets[n];
+        Bus &b = bus[std::size_t(n)];
+        b.number = n;
+        b.group = b.prefix = QLatin1String(w.group);
+        b.mode = w.mode;
+        b.speed = w.speed;
+        b.active = w.active;
+        b.detect = w.detect;
+        b.controls = std::make_unique<CanLiveControls>(CanEditState::Feature::Interface, n, window,
+                                                       CanLiveControls::Widgets{w.accept, w.discard, w.status, editors});
+    }
+    for (QWidget *button : {ui->acceptCan0ParamsPushButton, ui->discartCan0ParamsPushButton,
+                            ui->acceptCan1ParamsPushButton, ui->discartCan1ParamsPushButton})
+        button->setEnabled(false);
+}
+
+void CanInterfacesController::wire()
+{
+    connect(this, &CanInterfacesController::getCanAutoBaud, link, &DeviceInterface::getCanAutoBaud);
+    connect(this, &CanInterfacesController::getCan1AutoBaud, link, &DeviceInterface::getCan1AutoBaud);
+    connect(this, &CanInterfacesController::can0SetCurrentParams, link, &DeviceInterface::setCurrentCan0Params);
+    connect(this, &CanInterfacesController::can0ResetCurrentParams, link, &DeviceInterface::resetCurrentCan0Params);
+    connect(this, &CanInterfacesController::can1SetCurrentParams, link, &DeviceInterface::setCurrentCan1Params);
+    connect(this, &CanInterfacesController::can1ResetCurrentParams, link, &DeviceInterface::resetCurrentCan1Params);
+
+    connect(link, &DeviceInterface::setCanBaud, this, [this](const QString &baud) { detected(0, baud); });
+    connect(link, &DeviceInterface::setCan1Baud, this, [this](const QString &baud) { detected(1, baud); });
+    connect(link, &DeviceInterface::setCanBaudError, this, [this] { detectionFailed(0); });
+    connect(link, &DeviceInterface::setCan1BaudError, this, [this] { detectionFailed(1); });
+    // After the answer's handling: an answer that named no speed at all.
+    connect(link, &DeviceInterface::answerComplete, this, &CanInterfacesController::detectionAnswered,
+            Qt::QueuedConnection);
+    connect(link, &DeviceInterface::can0CurrentParamsSet, this,
+            [this](bool status, const can_params_t &params) { setAnswer(0, status, params); });
+    connect(link, &DeviceInterface::can1CurrentParamsSet, this,
+            [this](bool status, const can_params_t &params) { setAnswer(1, status, params); });
+    connect(link, &DeviceInterface::can0CurrentParamsReset, this, [this](bool status) { resetAnswer(0, status); });
+    connect(link, &DeviceInterface::can1CurrentParamsReset, this, [this](bool status) { resetAnswer(1, status); });
+
+    connect(&configSource, &ConfigController::readStarted, this, &CanInterfacesController::readStarted);
+    // Before the window resets the page: its reset records no edit.
+    reactions->addGate({DEV_DISCONNECTED, DEV_READ_CONFIG}, this, [this](DevStates) {
+        readStarted();
+        return false;
+    });
+    connect(&configSource, &ConfigController::readEnded, this, &CanInterfacesController::readEnded);
+
+    for (Bus &b : bus) {
+        const int n = b.number;
+        connect(b.mode, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, n] { record(n); });
+        connect(b.speed, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, n] { record(n); });
+        connect(b.active, &QCheckBox::toggled, this, [this, n] { record(n); });
+        connect(b.detect, &QPushButton::clicked, this, [this, n] { detectBaud(n); });
+    }
+    connect(ui->acceptCan0ParamsPushButton, &QPushButton::clicked, this, [this] { apply(0); });
+    connect(ui->acceptCan1ParamsPushButton, &QPushButton::clicked, this, [this] { apply(1); });
+    connect(ui->discartCan0ParamsPushButton, &QPushButton::clicked, this, [this] { discard(0); });
+    connect(ui->discartCan1ParamsPushButton, &QPushButton::clicked, this, [this] { discard(1); });
+}
+
+can_params_t CanInterfacesController::shown(const Bus &b) const
+{
+    can_params_t params;
+    params.active = b.active->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    params.mode = QString::number(b.mode->currentData().toInt());
+    params.baud = b.speed->currentText();
+    return params;
+}
+
+can_params_t CanInterfacesController::stored(const Bus &b) const
+{
+    can_params_t params;
+    params.active = config.read(b.group, field(b, "_activ"));
+    params.mode = config.read(b.group, field(b, "_mode"));
+    params.baud = config.read(b.group, field(b, "_speed"));
+    return params;
+}
+
+// ---- Speed detection ----
+
+void CanInterfacesController::setDetectionControls(bool enabled)
+{
+    ui->canGroupBox->setEnabled(enabled);
+    ui->can1GroupBox->setEnabled(enabled);
+    ui->rsToUsbButton->setEnabled(enabled);
+}
+
+void CanInterfacesController::detectBaud(int interface)
+{
+    Bus &b = busOf(interface);
+    window->setProgress(0, 0);
+    window->waitEndReadStatus();
+    setDetectionControls(false);
+    window->disableMainButtons();
+    window->waitDevNoWaitAnswerState();
+    b.detecting = true;
+    if (interface == 0)
+        emit getCanAutoBaud();
+    else
+        emit getCan1AutoBaud();
+}
+
+void CanInterfacesController::detected(int interface, const QString &baud)
+{
+    Bus &b = busOf(interface);
+    b.detecting = false;
+    window->setProgress(0, 1);
+    setDetectionControls(true);
+    const int index = b.speed->findText(baud);
+    if (index >= 0)
+        b.speed->setCurrentIndex(index);
+    window->setGlobalState(DEV_READY);
+}
+
+void CanInterfacesController::detectionFailed(int interface)
+{
+    Bus &b = busOf(interface);
+    b.detecting = false;
+    window->setProgress(0, 1);
+    Prompt::warning(window, tr("Автоопределение скорости CAN"),
+                    tr("Не удалось определить скорость шины CAN%1, проверьте подключение к шине").arg(interface));
+    setDetectionControls(true);
+    window->setGlobalState(DEV_READY);
+}
+
+// An answer to the detection that named no speed and no failure ends it as
+// a failed detection, so that the page never stays disabled.
+void CanInterfacesController::detectionAnswered(quint16 commandId)
+{
+    const int interface = commandId == CMD_CANAUTOBAUD_READ ? 0 : commandId == CMD_CANAUTOBAUD1_READ ? 1 : -1;
+    if (interface >= 0 && busOf(interface).detecting)
+        detectionFailed(interface);
+}
+
+// ---- Apply and discard ----
+
+void CanInterfacesController::apply(int interface)
+{
+    Bus &b = busOf(interface);
+    if (!b.controls->canRequest())
+        return;
+    Prompt::Request question;
+    question.kind = Prompt::Kind::Question;
+    question.title = QStringLiteral("CAN%1").arg(interface);
+    question.text = tr("<p>Применить настройки CAN%1?</p><p><i>Настройки вступят в силу <b>сразу</b></i></p>")
+                        .arg(interface);
+    question.buttons = Prompt::Yes | Prompt::No;
+    if (Prompt::ask(window, question) != Prompt::Yes)
+        return;
+    const can_params_t params = shown(b);
+    b.controls->enter(CanCurrentState::SETCURRENT_W);
+    if (interface == 0)
+        emit can0SetCurrentParams(params);
+    else
+        emit can1SetCurrentParams(params);
+}
+
+void CanInterfacesController::setAnswer(int interface, bool status, const can_params_t &params)
+{
+    Bus &b = busOf(interface);
+    if (b.controls->state() != CanCurrentState::SETCURRENT_W)
+        return; // a late answer after a new read began
+    const can_params_t now = shown(b);
+    b.mismatch = !status || now.active != params.active || now.mode != params.mode || now.baud != params.baud;
+    if (b.mismatch) {
+        b.controls->handle(CanEditState::Event::SetFailed);
+        Prompt::critical(window, QStringLiteral("CAN%1").arg(interface), tr("Ошибка установки текущих параметров"));
+    } else {
+        b.confirmed = params;
+        b.controls->handle(CanEditState::Event::SetConfirmed);
+    }
+    window->setGlobalState(DEV_READY);
+}
+
+void CanInterfacesController::discard(int interface)
+{
+    Bus &b = busOf(interface);
+    if (!b.controls->canRequest())
+        return;
+    Prompt::Request question;
+    question.kind = Prompt::Kind::Question;
+    question.title = QStringLiteral("CAN%1").arg(interface);
+    question.text = tr("<p>Сбросить настройки CAN%1 к состоянию рабочей конфигурации?</p><p><i>Настройки вступят "
+                       "в силу <b>сразу</b></i></p>")
+                        .arg(interface);
+    question.buttons = Prompt::Yes | Prompt::No;
+    if (Prompt::ask(window, question) != Prompt::Yes)
+        return;
+    const can_params_t values = stored(b);
+    b.mode->setCurrentIndex(indexOfNumber(b.mode, values.mode.toUInt()));
+    b.speed->setCurrentIndex(b.speed->findText(values.baud));
+    b.active->setChecked(values.active == QLatin1String("1"));
+    b.controls->enter(CanCurrentState::DISCART_W);
+    if (interface == 0)
+        emit can0ResetCurrentParams();
+    else
+        emit can1ResetCurrentParams();
+}
+
+void CanInterfacesController::resetAnswer(int interface, bool status)
+{
+    Bus &b = busOf(interface);
+    if (b.controls->state() != CanCurrentState::DISCART_W)
+        return;
+    if (status) {
+        b.mismatch = false;
+        b.confirmed = stored(b);
+        b.controls->handle(CanEditState::Event::ResetConfirmed);
+    } else {
+        Prompt::critical(window, QStringLiteral("CAN%1").arg(interface), tr("Ошибка сброса текущих настроек"));
+        b.controls->handle(CanEditState::Event::ResetFailed);
+    }
+    window->setGlobalState(DEV_READY);
+}
+
+// ---- The configuration groups can and can1 ----
+
+void CanInterfacesController::record(int interface)
+{
+    Bus &b = busOf(interface);
+    if (b.controls->state() == CanCurrentState::INIT_W)
+        return;
+    const can_params_t now = shown(b);
+    const can_params_t read = stored(b);
+    const bool modeChanged = now.mode != read.mode;
+    const bool speedChanged = now.baud != read.baud;
+    const bool activeChanged = now.active != read.active;
+    b.mode->setStyleSheet(QLatin1String(comboStyle(modeChanged)));
+    b.speed->setStyleSheet(QLatin1String(comboStyle(speedChanged)));
+    b.active->setStyleSheet(QLatin1String(!activeChanged ? FormStyles::checkBoxNormal
+                                          : b.active->isChecked() ? FormStyles::checkBoxChecked
+                                                                  : FormStyles::checkBoxUncheckedEdit));
+    // The warning while the active mode is on is the configuration form's.
+    b.mismatch = now.mode != b.confirmed.mode || now.baud != b.confirmed.baud || now.active != b.confirmed.active;
+    config.store(b.group,
+                 {field(b, "_mode"), now.mode, field(b, "_speed"), now.baud, field(b, "_activ"), now.active},
+                 modeChanged || speedChanged || activeChanged);
+    b.controls->handle(b.mismatch ? CanEditState::Event::EditedAway : CanEditState::Event::EditedBack);
+}
+
+// ---- Configuration read ----
+
+void CanInterfacesController::readStarted()
+{
+    for (Bus &b : bus) {
+        if (b.controls->state() == CanCurrentState::INIT_W)
+            continue;
+        b.mismatch = false;
+        b.controls->enter(CanCurrentState::INIT_W);
+    }
+}
+
+// A finished read fills the page from the read copy; an exchange started from
+// the ready state leaves the page's values alone. Either way the page now
+// shows what the tracker runs.
+void CanInterfacesController::readEnded()
+{
+    if (!window->isDeviceReady()) {
+        fill();
+        return;
+    }
+    for (Bus &b : bus)
+        b.controls->enter(CanCurrentState::DISCART);
+}
+
+void CanInterfacesController::fill()
+{
+    // The configuration form has shown the read values; they are what each
+    // interface runs.
+    for (Bus &b : bus) {
+        const can_params_t values = stored(b);
+        b.mode->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
+        b.speed->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
+        b.active->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
+        b.confirmed = values;
+    }
+    for (Bus &b : bus)
+        b.controls->enter(CanCurrentState::DISCART);
+}

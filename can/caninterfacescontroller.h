@@ -1,0 +1,86 @@
+#pragma once
+
+#include "shell/featurecontroller.h"
+
+#include "can/canconfig.h"
+#include "can/canlivecontrols.h"
+#include "commands/records.h"
+
+#include <array>
+#include <memory>
+
+class ConfigController;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+// The CAN0 and CAN1 interfaces on the interfaces page: their mode, speed and
+// active mode as configuration values, the bus speed detected by the
+// tracker, and the values applied at once as the tracker's current settings
+// or reset to its stored configuration, each interface with its own edit
+// state.
+class CanInterfacesController : public FeatureController
+{
+    Q_OBJECT
+
+public:
+    static constexpr int InterfaceCount = 2;
+
+    CanInterfacesController(const WindowContext &context, ConfigController &config);
+
+    void wire() override;
+
+    CanCurrentState state(int interface) const { return bus[std::size_t(interface)].controls->state(); }
+    // What the tracker runs as current settings, as far as the window knows.
+    can_params_t confirmed(int interface) const { return bus[std::size_t(interface)].confirmed; }
+
+public slots:
+    void detectBaud(int interface);
+    void apply(int interface);
+    void discard(int interface);
+
+signals:
+    // Requests to the link.
+    void getCanAutoBaud();
+    void getCan1AutoBaud();
+    void can0SetCurrentParams(can_params_t canParams);
+    void can0ResetCurrentParams();
+    void can1SetCurrentParams(can_params_t canParams);
+    void can1ResetCurrentParams();
+
+private:
+    // One interface's widgets, configuration group and state.
+    struct Bus
+    {
+        int number = 0;
+        QString group;  // "can" or "can1"
+        QString prefix; // of its fields: "can" or "can1"
+        QComboBox *mode = nullptr;
+        QComboBox *speed = nullptr;
+        QCheckBox *active = nullptr;
+        QPushButton *detect = nullptr;
+        std::unique_ptr<CanLiveControls> controls;
+        can_params_t confirmed;
+        bool mismatch = false;
+        bool detecting = false;
+    };
+
+    Bus &busOf(int interface) { return bus[std::size_t(interface)]; }
+    QString field(const Bus &b, const char *name) const { return b.prefix + QLatin1String(name); }
+    can_params_t shown(const Bus &b) const;
+    can_params_t stored(const Bus &b) const;
+    void record(int interface);
+    void detected(int interface, const QString &baud);
+    void detectionFailed(int interface);
+    void detectionAnswered(quint16 commandId);
+    void setAnswer(int interface, bool status, const can_params_t &params);
+    void resetAnswer(int interface, bool status);
+    void readStarted();
+    void readEnded();
+    void fill();
+    void setDetectionControls(bool enabled);
+
+    CanConfig config;
+    ConfigController &configSource;
+    std::array<Bus, InterfaceCount> bus;
+};

@@ -1,0 +1,346 @@
+#include "config/configcontroller.h"
+
+#include "catalogue/db_worker.h"
+#include "config/configfile.h"
+#include "config/devicepagerules.h"
+#include "config/netlisteditor.h"
+#include "core/clock.h"
+#include "core/prompt.h"
+#include "core/secretstore.h"
+#include "core/settings.h"
+#include "core/version.h"
+#include "files/fsrequestrouter.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "shell/mainwindow.h"
+#include "shell/modelsetupcontroller.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+// Configuration files: the open and save buttons, the documents-folder copy.
+// A file is checked whole (config/configfile.h) before anything of the
+// window changes; a save writes nothing until its document is complete.
+
+namespace {
+
+// How long a save waits for the autorun script read from the tracker.
+constexpr int kScriptReadMs = 5000;
+
+const QLatin1String kDirGroup("App");
+const QLatin1String kDirKey("CfgDirPath");
+
+QString lastFolder()
+{
+    const QString folder = readSetting(kDirGroup, kDirKey).toString();
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
+}
+
+void rememberFolder(const QString &filePath)
+{
+    writeSetting(kDirGroup, kDirKey, QFileInfo(filePath).absolutePath());
+}
+
+// The file holds APN and Wi-Fi passwords: only the user reads it. The old
+// file stays until the new one is complete. Unbuffered, so that a write the
+// disk cuts short is seen here: a buffered flush takes it for success.
+bool writeOwnerOnly(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *error = file.errorString();
+        return false;
+    }
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size()) {
+        *error = QStringLiteral("%1 of %2 bytes written: %3").arg(written).arg(bytes.size()).arg(file.errorString());
+        return false; // the file is dropped, the old one stays
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString field(const QJsonObject &document, const char *group, const char *name)
+{
+    return document.value(QLatin1String(group)).toObject().value(QLatin1String(name)).toString();
+}
+
+} // namespace
+
+void ConfigController::wireFiles()
+{
+    connect(ui->openFileButton, &QPushButton::pressed, this, &ConfigController::openFileSlot);
+    connect(ui->saveFileButton, &QPushButton::pressed, this, &ConfigController::saveFileSlot);
+    connect(this, &ConfigController::scriptToSaveReadOk, this, [this] {
+        if (scriptWait)
+            scriptWait->quit();
+    });
+}
+
+void ConfigController::openFileSlot()
+{
+    const QString path = window->getOpenFileDlg(window, tr("Открыть конфигурационный файл"), lastFolder(), QString(),
+                                                QStringLiteral("Config Files (*.json *.xml);;All Files (*)"));
+    openConfFile(path);
+}
+
+bool ConfigController::openConfFile(QString filePath)
+{
+    qDebug().noquote() << "Configuration file path: " + filePath;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Error open file: " + file.errorString() + QStringLiteral("/C:12");
+        return false;
+    }
+    qDebug().noquote() << "Open cfg file OK";
+    if (filePath.endsWith(QLatin1String(".xml")))
+        qDebug().noquote() << "Config in XML format, converting.../C:15";
+    // One byte more than allowed is enough to refuse a larger file.
+    const ConfigFile::Parsed parsed =
+        ConfigFile::parse(file.read(ConfigFile::kMaxBytes + 1), QFileInfo(filePath).fileName(), AppVersion::version);
+    file.close();
+    if (!parsed.ok()) {
+        qWarning().noquote() << "Configuration file refused: " + parsed.reason + QStringLiteral("/C:12");
+        Prompt::critical(window, tr("Ошибка открытия файла"), tr("Файл не является файлом конфигурации или поврежден"));
+        return false;
+    }
+
+    const QJsonObject &loaded = parsed.document;
+    if (window->state() != DEV_DISCONNECTED) {
+        if (!applyConnected(loaded))
+            return false;
+    } else {
+        applyOffline(loaded);
+    }
+    afterFileApplied(loaded);
+    rememberFolder(filePath);
+    return true;
+}
+
+// With a tracker connected the file only refills the pages: change tracking
+// turns what differs from the tracker into the changed set.
+bool ConfigController::applyConnected(const QJsonObject &loaded)
+{
+    const QString fileModel = field(loaded, "dev_info", "device");
+    const QString trackerModel = document.readValue(QStringLiteral("dev_info"), QStringLiteral("device"));
+    if (fileModel != trackerModel) {
+        Prompt::Request warning;
+        warning.kind = Prompt::Kind::Warning;
+        warning.title = tr("Предупреждение");
+        warning.text = tr("Внимание, попытка загрузки конфигурации от ") + fileModel + tr(" в терминал ") + trackerModel
+                       + tr(" может привести к некорректной работе.\nПродолжить загрузку конфигурации?");
+        warning.buttons = Prompt::Buttons(Prompt::Yes) | Prompt::No;
+        if (Prompt::ask(window, warning) != Prompt::Yes)
+            return false;
+    }
+    fill(loaded);
+    // The script goes up before the configuration when it is written.
+    if (loaded.contains(ConfigFile::kScriptKey))
+        document.changedSetObject()->insert(ConfigFile::kScriptKey, loaded.value(ConfigFile::kScriptKey));
+    offerFilePassword(ConfigFile::filePassword(loaded));
+    offerRemoteConfig(loaded);
+    return true;
+}
+
+// With no tracker the file becomes the working copy, the pages set up for its model.
+void ConfigController::applyOffline(const QJsonObject &loaded)
+{
+    setTracking(false);
+    window->clearLabels();
+    fill(loaded);
+    document.setWorking(loaded);
+    ui->passLine->setText(ConfigFile::filePassword(loaded));
+}
+
+// The password a file carries, when it is not the one in use: the rules of
+// a new password apply, then the user decides. The change has the link's
+// answer time-out; its answer or the time-out sets the state shown.
+void ConfigController::offerFilePassword(const QString &password)
+{
+    if (password.isEmpty() || password == link->devPassword || !newPasswordAllowed(password))
+        return;
+    const QString question = tr("В загруженной конфигурации имеется пароль отличающийся от текущего пароля "
+                                "терминала, обновить пароль в терминале?");
+    if (Prompt::question(window, tr("Изменение пароля"), question) != Prompt::Yes)
+        return;
+    sendNewPassword(password);
+    ui->passLine->setText(password);
+}
+
+void ConfigController::offerRemoteConfig(const QJsonObject &loaded)
+{
+    const QString param = QStringLiteral("param");
+    if (field(loaded, "remote_config", "param") != QLatin1String("1")
+        || document.readValue(QStringLiteral("remote_config"), param) != QLatin1String("0"))
+        return;
+    window->waitEndReadStatus();
+    if (link->devPassword == DeviceInterface::factoryPassword()) {
+        Prompt::warning(window, tr("Предупреждение"),
+                        tr("В загруженной конфигурации имеется активированный параметр \"Постоянное соединение\" для "
+                           "удалённого конфигурирования,но так как пароль терминала имеет значение по умолчанию в "
+                           "целях безопасности параметр не будет активирован"));
+        return;
+    }
+    const QString question = tr("В загруженной конфигурации имеется активированный параметр \"Постоянное "
+                                "соединение\" для удалённого конфигурирования, активировать его в терминале?");
+    if (Prompt::question(window, tr("Удалённое конфигурирование"), question) != Prompt::Yes)
+        return;
+    if (window->waitEndReadStatus())
+        link->setupRemoteConfig(true);
+}
+
+// Both ways: the external CAN base program the file names, the status masks,
+// the network lists; then the file may be saved again.
+void ConfigController::afterFileApplied(const QJsonObject &loaded)
+{
+    const QJsonObject canBase = loaded.value(QStringLiteral("ext_can_base_config")).toObject();
+    if (modelSetup.model().fmtVer >= 1 && loaded.contains(QStringLiteral("ext_can_base_config"))) {
+        QComboBox *programs = ui->extCanBaseIdComboBox;
+        bool ok = false;
+        const int id = canBase.value(QStringLiteral("config_id")).toString().toInt(&ok);
+        int index = -1;
+        for (int i = 0; ok && index < 0 && i < programs->count(); ++i) {
+            if (programs->itemData(i).toString() == QString::number(id))
+                index = i;
+        }
+        programs->setCurrentIndex(index);
+    }
+
+    // A file without masks leaves them as they are; masks that differ from
+    // the tracker's as numbers enter the changed set in their written form.
+    const QJsonObject masks = loaded.value(QStringLiteral("statusMask")).toObject();
+    if (!masks.isEmpty()) {
+        const QString eventText = masks.value(QStringLiteral("param")).toString();
+        const QString priorityText = masks.value(QStringLiteral("priority")).toString();
+        const DevicePageRules::StatusMasks values{ConfigFile::maskValue(eventText), ConfigFile::maskValue(priorityText)};
+        emit curStatusMaskChanged(values.event, values.priority);
+        const QJsonObject tracker = document.readCopy().value(QStringLiteral("statusMask")).toObject();
+        if (ConfigFile::maskDiffers(eventText, tracker.value(QStringLiteral("param")).toString())
+            || ConfigFile::maskDiffers(priorityText, tracker.value(QStringLiteral("priority")).toString())) {
+            const DevicePageRules::StatusMaskGroup group = DevicePageRules::statusMaskGroup(values, tracker);
+            storeStatusMaskGroup(group.keyValues, group.changed);
+        }
+    }
+
+    netLists->restoreLoaded();
+    ui->saveFileButton->setEnabled(true);
+}
+
+void ConfigController::saveFileSlot()
+{
+    const QString path =
+        window->getSaveFileDlg(window, tr("Сохранить конфигурацию"), lastFolder(),
+                               ConfigFile::proposedName(ui->imei_lbl->text()), QStringLiteral("JSON Files (*.json)"));
+    if (!path.isEmpty())
+        saveConfFile(path);
+}
+
+bool ConfigController::saveConfFile(QString filePath)
+{
+    qDebug().noquote() << "SAVE CONFIGURATION PATH:" << filePath;
+    if (scriptWait)
+        return false; // a save is waiting for the tracker's script already
+    if (QFileInfo::exists(filePath)) {
+        const QString text = tr("Файл с именем ") + filePath + tr(" существует, перезаписать?");
+        if (Prompt::question(window, tr("Сохранение конфигурации"), text) != Prompt::Yes)
+            return false;
+    }
+
+    QString error = QStringLiteral("the working copy is empty");
+    bool written = false;
+    if (!document.working().isEmpty()) {
+        ConfigFile::SaveKeys keys = fileKeys();
+        if (window->state() != DEV_DISCONNECTED)
+            keys.script = scriptToSave();
+        keys.canProgram = canProgramToSave();
+        written = writeOwnerOnly(filePath, ConfigFile::toJson(ConfigFile::forSave(document.working(), keys)), &error);
+    }
+    if (!written) {
+        qWarning().noquote() << "Error save file: " + error + QStringLiteral("/C:12");
+        Prompt::critical(window, tr("Ошибка"), tr("Ошибка сохранения конфигурации"));
+        return false;
+    }
+    qDebug().noquote() << "Save file " + filePath + " OK!";
+    rememberFolder(filePath);
+    return true;
+}
+
+// A copy in the documents folder under a fixed name, without questions; none
+// when there is no documents folder.
+void ConfigController::sendConfFile()
+{
+    const QString folder = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        qWarning().noquote() << "No documents folder: the configuration copy is not written/C:12";
+        return;
+    }
+    if (document.working().isEmpty())
+        return;
+    const QString path = QDir(folder).filePath(ConfigFile::proposedName(ui->imei_lbl->text()));
+    QString error;
+    if (!writeOwnerOnly(path, ConfigFile::toJson(ConfigFile::forSave(document.working(), fileKeys())), &error))
+        qWarning().noquote() << "Error save file: " + error + QStringLiteral("/C:12");
+}
+
+// The version and the password, sealed, of a file written now.
+ConfigFile::SaveKeys ConfigController::fileKeys() const
+{
+    ConfigFile::SaveKeys keys;
+    keys.version = QLatin1String(AppVersion::version);
+    const QString password = ConfigFile::passwordToSave(window->state() != DEV_DISCONNECTED, ui->passLine->text(),
+                                                        link->devPassword, DeviceInterface::factoryPassword());
+    if (!password.isEmpty())
+        keys.sealedPassword = SecretStore::seal(password);
+    return keys;
+}
+
+// The autorun script as the tracker holds it, read through its file system;
+// none when it is not read within the bound.
+std::optional<QJsonObject> ConfigController::scriptToSave()
+{
+    const QJsonObject &working = document.working();
+    if (field(working, "script_autorun", "mode") != QLatin1String("1") || field(working, "script_autorun", "path").isEmpty())
+        return std::nullopt;
+    savedFileBody.clear();
+    waitFsAuth = true;
+    if (fileSystem.authDevFs()) {
+        QEventLoop loop;
+        scriptWait = &loop;
+        Clock::singleShot(kScriptReadMs, &loop, [&loop] { loop.quit(); });
+        loop.exec();
+        scriptWait = nullptr;
+    }
+    waitFsAuth = false;
+    if (savedFileBody.isEmpty()) {
+        qWarning().noquote() << "The autorun script was not read: the file is saved without it/C:12";
+        return std::nullopt;
+    }
+    return ConfigFile::scriptEntry(savedFileBody, ui->scriptNameLabel->text());
+}
+
+std::optional<QJsonObject> ConfigController::canProgramToSave() const
+{
+    const int id = ui->extCanBaseIdComboBox->currentData().toInt();
+    if (id <= 0)
+        return std::nullopt;
+    const ExtCanProgramData program = catalogue->getProgramDataById(id);
+    if (!program.valid) {
+        qWarning().noquote() << QStringLiteral("CAN base program %1 not in the catalogue/C:12").arg(id);
+        return std::nullopt;
+    }
+    return ConfigFile::canProgramEntry(program.prog, modelSetup.model().fmtVer);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+
+// The small frameless dialog in which the user types a new PIN for one SIM
+// card (4 to 8 digits). It hands the PIN over once and deletes itself.
+class SetupPinForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    SetupPinForm(QWidget *parent, int simNum);
+
+    QLineEdit *pinLine() const { return line; }
+
+signals:
+    void setPin(QString pin, uchar simNum);
+    void cancelSetPin(uchar simNum);
+
+private:
+    void confirm();
+    void cancel();
+
+    QLineEdit *line;
+    uchar sim = 0;
+    bool answered = false;
+};

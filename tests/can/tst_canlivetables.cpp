@@ -1,0 +1,576 @@
+// The CAN interfaces, the filter table and the pusher table on the window:
+// their live settings against a simulated tracker, the rules of the cells,
+// and the vehicle CAN profiles that hold both tables.
+#include "canwindowrig.h"
+
+#include "can/caninterfacescontroller.h"
+#include "can/canfiltercontroller.h"
+#include "can/canpushercontroller.h"
+#include "can/canscancontroller.h"
+#include "core/clock.h"
+#include "form/mainwindowform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using S = CanCurrentState;
+
+const CanWindowRig::Groups trackerConfig = {
+    {"can", {{"can_mode", "0"}, {"can_speed", "500000"}, {"can_activ", "0"}}},
+    {"can1", {{"can1_mode", "0"}, {"can1_speed", "500000"}, {"can1_activ", "0"}}},
+    {"canFilterMask", {{"enabled", "1"}, {"mask", "0x00000001"}}},
+    {"canFilterParams_0", {{"id", "0x100"}, {"offset", "0"}, {"size", "8"}, {"type", "0"}, {"formula", "X"}, {"description", "rpm"}}},
+    {"can_pusher_0", {{"period", "1000"}, {"id", "0x10"}, {"ext", "0"}, {"rtr", "0"}, {"lenght", "1"}, {"data", "0x01,"}}},
+};
+
+void selectNumber(QComboBox *box, int number)
+{
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemData(i).toString() == QString::number(number)) {
+            box->setCurrentIndex(i);
+            return;
+        }
+    }
+    QFAIL("no such entry");
+}
+
+QLineEdit *cell(CanWindowRig &rig, const QString &name)
+{
+    auto *edit = rig.child<QLineEdit>(name);
+    if (!edit)
+        qWarning() << "no cell" << name;
+    return edit;
+}
+
+// Types a filter row as the user does: text cells, then leaving offset and length.
+void typeFilter(CanWindowRig &rig, int row, const QString &id, const QString &offset, const QString &size, int type,
+                const QString &formula = QString(), const QString &description = QString())
+{
+    cell(rig, QStringLiteral("id%1").arg(row))->setText(id);
+    cell(rig, QStringLiteral("offset%1").arg(row))->setText(offset);
+    emit cell(rig, QStringLiteral("offset%1").arg(row))->editingFinished();
+    cell(rig, QStringLiteral("size%1").arg(row))->setText(size);
+    emit cell(rig, QStringLiteral("size%1").arg(row))->editingFinished();
+    selectNumber(rig.child<QComboBox>(QStringLiteral("canFilterType%1").arg(row)), type);
+    cell(rig, QStringLiteral("formula%1").arg(row))->setText(formula);
+    cell(rig, QStringLiteral("descript%1").arg(row))->setText(description);
+}
+
+QString runJq(const QString &filter, const QString &path)
+{
+    QProcess jq;
+    jq.start(QStringLiteral("jq"), {QStringLiteral("-c"), filter, path});
+    jq.waitForFinished();
+    return QString::fromUtf8(jq.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class TestCanLiveTables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Clock::setScale(1); }
+
+    // ---- Interfaces ----
+
+    // Apply on CAN0: one line, and the answer must echo layer 1 and the
+    // values the page shows.
+    void interfaceApply_data()
+    {
+        QTest::addColumn<QString>("answer"); // empty: the tracker's own echo
+        QTest::addColumn<int>("state");
+        QTest::newRow("echo") << QString() << int(S::SETCURRENT);
+        QTest::newRow("layer 0") << "CANMODE=L:0,1,250000,0" << int(S::SETCURRENT_E);
+        QTest::newRow("another speed") << "CANMODE=L:1,1,500000,0" << int(S::SETCURRENT_E);
+        QTest::newRow("four digits") << "CANMODE=L:1,1,2500,0" << int(S::SETCURRENT_E);
+        QTest::newRow("CANMODE0") << "CANMODE0=L:1,1,250000,0" << int(S::SETCURRENT);
+    }
+
+    void interfaceApply()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, state);
+        CanWindowRig rig;
+        const QString line = QStringLiteral("CANMODE L:1,1,250000,0,");
+        if (!answer.isEmpty())
+            rig.tracker.setAnswer(line, answer);
+        rig.read(trackerConfig);
+        MainWindowForm *ui = rig.window.form();
+        auto *interfaces = rig.window.controller<CanInterfacesController>();
+        selectNumber(ui->canModeComboBox, 1);
+        ui->canSpeedComboBox->setCurrentText(QStringLiteral("250000"));
+        QCOMPARE(interfaces->state(0), S::DISCART_E);
+        QVERIFY(ui->acceptCan0ParamsPushButton->isEnabled());
+        rig.tracker.received.clear();
+
+        ui->acceptCan0ParamsPushButton->click();
+        QTRY_COMPARE(int(interfaces->state(0)), state);
+        QCOMPARE(rig.tracker.received, QStringList{line});
+        const bool ok = state == int(S::SETCURRENT);
+        QCOMPARE(rig.texts().mid(1), ok ? QStringList() : QStringList{"Ошибка установки текущих параметров"});
+        QCOMPARE(interfaces->confirmed(0).baud, ok ? QStringLiteral("250000") : QStringLiteral("500000"));
+        QCOMPARE(ui->discartCan0ParamsPushButton->isEnabled(), true);
+        QCOMPARE(ui->acceptCan0ParamsPushButton->isEnabled(), !ok);
+        QCOMPARE(interfaces->state(1), S::DISCART);
+        QCOMPARE(rig.window.state(), DEV_READY);
+    }
+
+    // The end of an exchange started from the ready state (a page asking a
+    // few values) puts the pages back to what the tracker runs without
+    // touching what they show; the end of a read fills them again.
+    void exchangeEndKeepsThePage()
+    {
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        MainWindowForm *ui = rig.window.form();
+        auto *interfaces = rig.window.controller<CanInterfacesController>();
+        selectNumber(ui->canModeComboBox, 1);
+        QCOMPARE(interfaces->state(0), S::DISCART_E);
+
+        QVERIFY(rig.window.isDeviceReady());
+        rig.window.controller<ConfigController>()->readXmlBuffer({});
+        QCOMPARE(interfaces->state(0), S::DISCART);
+        QCOMPARE(ui->canModeComboBox->currentData().toString(), QStringLiteral("1"));
+
+        rig.read(trackerConfig);
+        QCOMPARE(interfaces->state(0), S::DISCART);
+        QCOMPARE(ui->canModeComboBox->currentData().toString(), QStringLiteral("0"));
+    }
+
+    // The detected speed is selected like an edit (so a speed other than the
+    // running one offers apply); a failure, or an answer without its
+    // keyword, warns and gives the page back.
+    void speedDetection_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList failed{"Не удалось определить скорость шины CAN0, проверьте подключение к шине"};
+        QTest::newRow("250000") << "CANAUTOBAUD=250000" << "250000" << int(S::DISCART_E) << QStringList{};
+        QTest::newRow("running speed") << "CANAUTOBAUD=500000" << "500000" << int(S::DISCART) << QStringList{};
+        QTest::newRow("none") << "CANAUTOBAUD=0" << "500000" << int(S::DISCART) << failed;
+        QTest::newRow("no keyword") << "OK" << "500000" << int(S::DISCART) << failed;
+    }
+
+    void speedDetection()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, speed);
+        QFETCH(int, state);
+        QFETCH(QStringList, boxes);
+        CanWindowRig rig;
+        rig.tracker.setAnswer(QStringLiteral("CANAUTOBAUD"), answer);
+        rig.read(trackerConfig);
+        MainWindowForm *ui = rig.window.form();
+        ui->getCanSpeedPushButton->click();
+        QTRY_VERIFY(ui->canGroupBox->isEnabled());
+        QTRY_COMPARE(rig.window.state(), DEV_READY);
+        QCOMPARE(ui->canSpeedComboBox->currentText(), speed);
+        QCOMPARE(int(rig.window.controller<CanInterfacesController>()->state(0)), state);
+        QCOMPARE(rig.texts(), boxes);
+        QVERIFY(ui->rsToUsbButton->isEnabled());
+        QCOMPARE(ui->progressBar->maximum(), 1);
+    }
+
+    // ---- Filters ----
+
+    // The cell rules, as the user leaves the cells.
+    void filterCellRules_data()
+    {
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("shownOffset");
+        QTest::addColumn<QString>("shownSize");
+        QTest::addColumn<int>("shownType");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("clamped") << "69" << "45" << 0 << "63" << "32" << 0 << false;
+        for (int type : {2, 3, 6, 7})
+            QTest::addRow("type %d not in bytes", type) << "4" << "8" << type << "4" << "8" << 0 << true;
+        for (int type : {4, 5})
+            QTest::addRow("type %d in bits", type) << "4" << "8" << type << "4" << "8" << type << false;
+        QTest::newRow("empty counts as 0") << "" << "" << 2 << "" << "" << 2 << false;
+    }
+
+    void filterCellRules()
+    {
+        QFETCH(QString, offset);
+        QFETCH(QString, size);
+        QFETCH(int, type);
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        typeFilter(rig, 4, QStringLiteral("0x7e8"), offset, size, type);
+        QTEST(cell(rig, "offset4")->text(), "shownOffset");
+        QTEST(cell(rig, "size4")->text(), "shownSize");
+        QTEST(rig.child<QComboBox>("canFilterType4")->currentData().toString().toInt(), "shownType");
+        QFETCH(bool, warned);
+        QCOMPARE(rig.texts(), warned ? QStringList{"Для использования типа Little endian смещение и размер должны быть "
+                                                   "кратны одному байту"}
+                                     : QStringList{});
+        const QJsonObject stored = rig.window.controller<ConfigController>()->changes().value("canFilterParams_4").toObject();
+        QCOMPARE(stored.value("offset").toString(), cell(rig, "offset4")->text());
+    }
+
+    // Two edited filters go out in one line; the echo confirms them by
+    // value; an edit undone later returns to the applied state.
+    void filterApply()
+    {
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        rig.showPage(CAN_FILTER_PAGE);
+        auto *filters = rig.window.controller<CanFilterController>();
+        typeFilter(rig, 3, QStringLiteral("0x7e8"), QStringLiteral("8"), QStringLiteral("16"), 2,
+                   QStringLiteral("X*0.25"), QStringLiteral("rpm"));
+        cell(rig, "formula0")->setText(QStringLiteral("X/2"));
+        QCOMPARE(filters->state(), S::DISCART_E);
+        rig.tracker.received.clear();
+
+        rig.window.shortcut(MainWindow::Shortcut::Accept)->activated();
+        QTRY_COMPARE(filters->state(), S::SETCURRENT);
+        QCOMPARE(rig.tracker.received,
+                 QStringList{"CANFILTER0 L:1,0x100,0,8,0,X/2,rpm,|CANFILTER3 L:1,0x7e8,8,16,2,X*0.25,rpm,"});
+        QVERIFY(rig.texts().isEmpty());
+        QVERIFY(!filters->rowMarked(3));
+
+        cell(rig, "formula3")->setText(QStringLiteral("X"));
+        QCOMPARE(filters->state(), S::SETCURRENT_E);
+        cell(rig, "formula3")->setText(QStringLiteral("X*0.25"));
+        QCOMPARE(filters->state(), S::SETCURRENT);
+        // Against the stored configuration the rows stay changed.
+        QVERIFY(rig.window.controller<ConfigController>()->changes().contains("canFilterParams_3"));
+    }
+
+    void filterEchoLackingARow()
+    {
+        CanWindowRig rig;
+        rig.tracker.setAnswer(QStringLiteral("CANFILTER3 L:1,0x1,0,8,0,,,"),
+                              QStringLiteral("CANFILTER0=L:1,0x00000100,0,8,0,X,rpm"));
+        rig.read(trackerConfig);
+        auto *filters = rig.window.controller<CanFilterController>();
+        typeFilter(rig, 3, QStringLiteral("0x1"), QStringLiteral("0"), QStringLiteral("8"), 0);
+        rig.window.form()->acceptCarFilterPushButton->click();
+        QTRY_COMPARE(filters->state(), S::SETCURRENT_E);
+        QVERIFY(filters->rowMarked(3));
+        QCOMPARE(rig.texts(), QStringList{"Ошибка записи текущего CAN фильтра"});
+    }
+
+    // A value that would change what the line does never goes out.
+    void filterRefusesUnsafeValues()
+    {
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        auto *filters = rig.window.controller<CanFilterController>();
+        can_flt_t values;
+        values.id = QStringLiteral("0x1");
+        values.formula = QStringLiteral("1|RELOAD");
+        filters->setRow(2, values);
+        rig.tracker.received.clear();
+        filters->apply();
+        QVERIFY(rig.tracker.received.isEmpty());
+        QCOMPARE(filters->state(), S::DISCART_E);
+        QCOMPARE(rig.prompts.asked.size(), 1);
+    }
+
+    void filterValues()
+    {
+        CanWindowRig rig;
+        rig.tracker.setAnswer(QStringLiteral("CAN"), QStringLiteral("CAN F5=12.5 F7=-3"));
+        rig.read(trackerConfig);
+        rig.link->getCanValues();
+        QTableWidget *table = rig.window.form()->canFilterTableWidget;
+        QTRY_COMPARE(table->item(5, 1)->text(), QStringLiteral("12.5"));
+        QCOMPARE(table->item(7, 1)->text(), QStringLiteral("-3"));
+        for (int row : {0, 4, 6, 8, 31})
+            QCOMPARE(table->item(row, 1)->text(), QString());
+    }
+
+    // ---- Pushers ----
+
+    void pusherApply()
+    {
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        rig.showPage(CAN_PUSHER_PAGE);
+        auto *pushers = rig.window.controller<CanPusherController>();
+        can_push_t row3;
+        row3.period = "100", row3.id = "0x123", row3.ext = "0", row3.rtr = "0", row3.dlc = "2";
+        row3.bytes[0] = "0x01", row3.bytes[1] = "0xFF", row3.bytes[2] = "0x05";
+        pushers->loadRow(3, row3);
+        can_push_t row5;
+        row5.period = "50", row5.id = "0x1FFFFFFF", row5.ext = "1", row5.rtr = "0", row5.dlc = "0";
+        pushers->loadRow(5, row5);
+        QCOMPARE(pushers->state(), S::DISCART_E);
+        rig.tracker.received.clear();
+        // The save shortcut belongs to the filter page.
+        rig.window.shortcut(MainWindow::Shortcut::Save)->activated();
+        QCOMPARE(rig.window.findChildren<QFileDialog *>().size(), 0);
+
+        rig.window.shortcut(MainWindow::Shortcut::Accept)->activated();
+        QTRY_COMPARE(pushers->state(), S::SETCURRENT);
+        QCOMPARE(rig.tracker.received,
+                 QStringList{"CANPUSH3 L:1,100,0x123,0,0,2,0x01,0xFF,|CANPUSH5 L:1,50,0x1FFFFFFF,1,0,0,"});
+    }
+
+    // The data text leaves empty cells out; a byte echoed with another
+    // spelling of its value is confirmed, and the page's spelling stays what
+    // runs, so nothing is marked afterwards.
+    void pusherDataAndEcho()
+    {
+        CanWindowRig rig;
+        rig.tracker.setAnswer(QStringLiteral("CANPUSH2 L:1,10,0x5,0,0,2,0x1,0x03,|CANPUSH4 L:1,10,0x5,0,0,0,"),
+                              QStringLiteral("CANPUSH2=L:1,10,0x5,0,0,2,0x01,0x03,|CANPUSH4=L:1,10,0x5,0,0,0,"));
+        rig.read(trackerConfig);
+        auto *pushers = rig.window.controller<CanPusherController>();
+        can_push_t gap;
+        gap.period = "10", gap.id = "0x5", gap.ext = "0", gap.rtr = "0", gap.dlc = "0";
+        gap.bytes[0] = "0x01", gap.bytes[2] = "0x03";
+        pushers->loadRow(4, gap);
+        const QJsonObject stored = rig.window.controller<ConfigController>()->changes().value("can_pusher_4").toObject();
+        QCOMPARE(stored.value("data").toString(), QStringLiteral("0x01,0x03,"));
+        can_push_t row;
+        row.period = "10", row.id = "0x5", row.ext = "0", row.rtr = "0", row.dlc = "2";
+        row.bytes[0] = "0x1", row.bytes[1] = "0x03";
+        pushers->loadRow(2, row);
+
+        pushers->apply();
+        QTRY_COMPARE(pushers->state(), S::SETCURRENT);
+        QVERIFY(!pushers->rowMarked(2) && !pushers->rowMarked(4));
+        cell(rig, "canPusherData_2_byte_1")->setText(QStringLiteral("0x3"));
+        QCOMPARE(pushers->state(), S::SETCURRENT_E);
+        cell(rig, "canPusherData_2_byte_1")->setText(QStringLiteral("0x03"));
+        QCOMPARE(pushers->state(), S::SETCURRENT);
+    }
+
+    void pusherRefusesHalfTypedCells_data()
+    {
+        QTest::addColumn<int>("column"); // 1 period, 2 id, 5 length, 6 data
+        QTest::newRow("id") << 2;
+        QTest::newRow("data") << 6;
+    }
+
+    void pusherRefusesHalfTypedCells()
+    {
+        QFETCH(int, column);
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        auto *pushers = rig.window.controller<CanPusherController>();
+        can_push_t row;
+        row.period = "10", row.id = "0x5", row.ext = "0", row.rtr = "0", row.dlc = "1", row.bytes[0] = "0x01";
+        if (column == 2)
+            row.id = "0x";
+        else
+            row.bytes[0] = "0x";
+        pushers->loadRow(1, row);
+        rig.tracker.received.clear();
+        pushers->apply();
+        QVERIFY(rig.tracker.received.isEmpty());
+        QCOMPARE(rig.texts(), QStringList{"Некорректный формат данных"});
+        QCOMPARE(pushers->state(), S::DISCART_E);
+    }
+
+    // ---- Discards ----
+
+    // A discard puts the stored values back (each touched row recorded once,
+    // offset and length included), sends the reset, and its answer decides.
+    void discardRestoresTheStoredValues_data()
+    {
+        QTest::addColumn<QString>("feature");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("state");
+        for (const char *feature : {"filter", "pusher", "CAN0"}) {
+            QTest::addRow("%s done", feature) << feature << "CANRESET=1" << int(S::DISCART);
+            QTest::addRow("%s refused", feature) << feature << "CANRESET=0" << int(S::DISCART_E);
+        }
+    }
+
+    void discardRestoresTheStoredValues()
+    {
+        QFETCH(QString, feature);
+        QFETCH(QString, answer);
+        QFETCH(int, state);
+        CanWindowRig rig;
+        const QString line = feature == QLatin1String("filter")   ? QStringLiteral("CANRESET FILTER")
+                             : feature == QLatin1String("pusher") ? QStringLiteral("CANRESET PUSHER")
+                                                                  : QStringLiteral("CANRESET CAN0");
+        rig.tracker.setAnswer(line, answer);
+        rig.read(trackerConfig);
+        ConfigController *config = rig.window.controller<ConfigController>();
+        std::function<int()> current;
+        QString group;
+        if (feature == QLatin1String("filter")) {
+            auto *filters = rig.window.controller<CanFilterController>();
+            can_flt_t moved = filters->row(0);
+            moved.offset = QStringLiteral("16");
+            filters->setRow(0, moved);
+            current = [filters] { return int(filters->state()); };
+            group = QStringLiteral("canFilterParams_0");
+            QVERIFY(config->changes().contains(group));
+            filters->discard();
+            QCOMPARE(cell(rig, "offset0")->text(), QStringLiteral("0"));
+        } else if (feature == QLatin1String("pusher")) {
+            auto *pushers = rig.window.controller<CanPusherController>();
+            cell(rig, "canPusherPeriod0")->setText(QStringLiteral("500"));
+            current = [pushers] { return int(pushers->state()); };
+            group = QStringLiteral("can_pusher_0");
+            QVERIFY(config->changes().contains(group));
+            pushers->discard();
+            QCOMPARE(cell(rig, "canPusherPeriod0")->text(), QStringLiteral("1000"));
+        } else {
+            auto *interfaces = rig.window.controller<CanInterfacesController>();
+            rig.window.form()->canSpeedComboBox->setCurrentText(QStringLiteral("250000"));
+            current = [interfaces] { return int(interfaces->state(0)); };
+            group = QStringLiteral("can");
+            QVERIFY(config->changes().contains(group));
+            interfaces->discard(0);
+            QCOMPARE(rig.window.form()->canSpeedComboBox->currentText(), QStringLiteral("500000"));
+        }
+        QTRY_COMPARE(current(), state);
+        QVERIFY(rig.tracker.received.contains(line));
+        QVERIFY(!config->changes().contains(group)); // the working copy is the stored one again
+        QCOMPARE(rig.window.state(), DEV_READY);
+        if (state == int(S::DISCART_E))
+            QVERIFY(rig.texts().last().startsWith(QStringLiteral("Ошибка сброса текущ")));
+    }
+
+    // ---- Vehicle profiles ----
+
+    // Saved, loaded and saved again, the profile reads the same as parsed
+    // JSON, except where the tables cannot hold it: a gap in the data bytes
+    // closes, a type the catalogue lacks is no type.
+    void profileRoundTrip()
+    {
+        QTemporaryDir dir;
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        rig.showPage(CAN_FILTER_PAGE);
+        MainWindowForm *ui = rig.window.form();
+        ui->carNameLineEdit->setText(QStringLiteral("Trak"));
+        typeFilter(rig, 3, QStringLiteral("0x7e8"), QStringLiteral("8"), QStringLiteral("16"), 2, QStringLiteral("X"), QStringLiteral("oil"));
+        can_push_t pusher;
+        pusher.period = "100", pusher.id = "0x123", pusher.ext = "1", pusher.rtr = "0", pusher.dlc = "3";
+        pusher.bytes[0] = "0x01", pusher.bytes[2] = "0x03";
+        rig.window.controller<CanPusherController>()->loadRow(3, pusher);
+
+        const QString first = dir.filePath(QStringLiteral("first.json"));
+        QString proposed;
+        answerFileDialog(first, &proposed);
+        rig.window.shortcut(MainWindow::Shortcut::Save)->activated();
+        QVERIFY(QFile::exists(first));
+        QCOMPARE(proposed, QStringLiteral("Trak.json"));
+        QCOMPARE(runJq(".params|length", first), QStringLiteral("32"));
+        QCOMPARE(runJq("[.params[16:][]|keys[]|select(startswith(\"pusher\"))]|unique", first), QStringLiteral("[\"pusherData\"]"));
+        QCOMPARE(runJq(".params[3].pusherData", first), QStringLiteral("\"0x01,0x03,\""));
+
+        // A fresh window takes the profile in.
+        CanWindowRig other;
+        other.read(trackerConfig);
+        other.showPage(CAN_FILTER_PAGE);
+        answerFileDialog(first);
+        other.window.shortcut(MainWindow::Shortcut::Open)->activated();
+        QCOMPARE(other.window.form()->carNameLineEdit->text(), QStringLiteral("Trak"));
+        QCOMPARE(cell(other, "canPusherData_3_byte_1")->text(), QStringLiteral("0x03"));
+        QVERIFY(other.window.controller<CanFilterController>()->rowMarked(3));
+        const QString second = dir.filePath(QStringLiteral("second.json"));
+        answerFileDialog(second);
+        other.window.shortcut(MainWindow::Shortcut::Save)->activated();
+        QCOMPARE(runJq(".", second), runJq(".", first));
+    }
+
+    // A row taken from the scanner keeps its transmit mark and description,
+    // and is recorded once, offset and length included.
+    void rowFromTheScanner()
+    {
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        can_flt_t scanned;
+        scanned.id = "0x7e8", scanned.offset = "16", scanned.size = "8", scanned.type = "0", scanned.name = "scan";
+        emit rig.window.controller<CanScanController>()->canFilterRowNeeded(0, scanned);
+        auto *filters = rig.window.controller<CanFilterController>();
+        QCOMPARE(cell(rig, "id0")->text(), QStringLiteral("0x7e8"));
+        QCOMPARE(cell(rig, "descript0")->text(), QStringLiteral("rpm"));
+        QVERIFY(rig.child<QCheckBox>(QStringLiteral("transmit0"))->isChecked());
+        QVERIFY(filters->rowMarked(0));
+        const QJsonObject stored = rig.window.controller<ConfigController>()->changes().value("canFilterParams_0").toObject();
+        QCOMPARE(stored.value("offset").toString(), QStringLiteral("16"));
+        QCOMPARE(stored.value("description").toString(), QStringLiteral("rpm"));
+        QCOMPARE(filters->state(), S::DISCART_E);
+    }
+
+    void profileWithUnknownTypeAndOffsetOnly()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Row 0 as the tracker has it but the offset; row 1 with a type the catalogue lacks.
+        file.write(R"({"car_name":"V","params":[
+            {"transmit":true,"id":"0x100","offset":"8","size":"8","type":"0","formula":"X","description":"rpm"},
+            {"id":"0x2","offset":"0","size":"8","type":"9","formula":"","description":""}]})");
+        file.close();
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        answerFileDialog(path);
+        rig.window.controller<CanFilterController>()->loadProfile();
+        auto *filters = rig.window.controller<CanFilterController>();
+        QVERIFY(filters->rowMarked(0));
+        QCOMPARE(rig.window.controller<ConfigController>()->changes().value("canFilterParams_0").toObject().value("offset").toString(),
+                 QStringLiteral("8"));
+        QCOMPARE(rig.child<QComboBox>("canFilterType1")->currentIndex(), -1);
+        QVERIFY(!filters->rowMarked(2));
+    }
+
+    // A profile that cannot be written is reported.
+    void unwritableProfileIsReported()
+    {
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        answerFileDialog(QStringLiteral("/proc/can_profile_test.json"));
+        rig.window.controller<CanFilterController>()->saveProfile();
+        QCOMPARE(rig.prompts.asked.size(), 1);
+        QVERIFY(rig.prompts.asked.first().text.startsWith(QStringLiteral("Не удалось записать файл")));
+    }
+
+    // A profile that breaks the rules of a cell is refused whole.
+    void profileBreakingTheRulesIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"car_name":"X","params":[{"id":"0x1","formula":"1|RELOAD"}]})");
+        file.close();
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        answerFileDialog(path);
+        rig.window.controller<CanFilterController>()->loadProfile();
+        QCOMPARE(rig.prompts.asked.size(), 1);
+        QVERIFY(rig.prompts.asked.first().text.startsWith(QStringLiteral("Профиль ТС не загружен")));
+        QCOMPARE(rig.window.form()->carNameLineEdit->text(), QString());
+        QCOMPARE(cell(rig, "formula0")->text(), QStringLiteral("X"));
+        rig.tracker.received.clear();
+        rig.window.controller<CanFilterController>()->apply();
+        QVERIFY(rig.tracker.received.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCanLiveTables)
+#include "tst_canlivetables.moc"

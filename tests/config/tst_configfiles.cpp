@@ -1,0 +1,406 @@
+// Configuration files in the real window with no tracker connected: saved and
+// opened again, the XML form, damaged and hostile files refused with nothing
+// lost, saves that fail, the documents-folder copy. Written files are checked
+// with jq, stat, sha256sum, sqlite3 and Python's nacl.
+#include "config/configcontroller.h"
+#include "core/secretstore.h"
+#include "core/settings.h"
+#include "form/mainwindowform.h"
+#include "monitor/statuscalculatorcontroller.h"
+#include "shell/mainwindow.h"
+#include "shell/modelsetupcontroller.h"
+#include "shell/usbdiscoverycontroller.h"
+
+#include "promptscript.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(TEST_FIXTURES_DIR "/configfile/");
+// A file up to the value of the period's "min".
+const QByteArray kPeriodStart = "{\"OrvikConfiguration\":\"3.9.6\",\"period\":{\"min\":";
+const QString kRefused = QStringLiteral("Файл не является файлом конфигурации или поврежден");
+
+QStringList messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    messages << message;
+}
+
+// A shell line run with the files as $1, $2 ...; its standard output.
+QString shell(const QString &line, const QStringList &files, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), line, QStringLiteral("sh")} + files);
+    process.waitForFinished(30000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject jsonOf(const QString &path)
+{
+    return QJsonDocument::fromJson(readAll(path)).object();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Everything the pages show, by object name.
+QMap<QString, QString> pagesOf(MainWindow &window)
+{
+    QMap<QString, QString> shown;
+    for (QLineEdit *edit : window.form()->stackedWidget->findChildren<QLineEdit *>())
+        shown.insert(edit->objectName(), edit->text());
+    for (QCheckBox *box : window.form()->stackedWidget->findChildren<QCheckBox *>())
+        shown.insert(box->objectName(), box->isChecked() ? "1" : "0");
+    for (QComboBox *box : window.form()->stackedWidget->findChildren<QComboBox *>())
+        shown.insert(box->objectName(), QString::number(box->currentIndex()));
+    return shown;
+}
+
+
+} // namespace
+
+class TestConfigFiles : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> window;
+    ConfigController *config = nullptr;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    void openWindow()
+    {
+        window = std::make_unique<MainWindow>();
+        window->controller<UsbDiscoveryController>()->searchTimer()->stop();
+        config = window->controller<ConfigController>();
+    }
+
+    QString path(const QString &name) const { return dir->filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
+    }
+
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        openWindow();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        dir.reset();
+    }
+
+    void savedAndOpenedAgainOffline()
+    {
+        PromptScript prompts;
+        const QJsonObject fixture = jsonOf(kFixtures + "offline.json");
+        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+        QCOMPARE(config->workingCopy(), fixture);
+        QCOMPARE(window->form()->passLine->text(), QStringLiteral("PW.1"));
+        QCOMPARE(window->controller<ModelSetupController>()->model().devType, QStringLiteral("715"));
+        QCOMPARE(readSetting("App", "CfgDirPath").toString(), QFileInfo(kFixtures).absolutePath());
+
+        const QString a = path("a.json");
+        QVERIFY(config->saveConfFile(a));
+        int rc = -1;
+        shell("jq -jcS . \"$1\" | cmp - \"$1\"", {a}, &rc);
+        QCOMPARE(rc, 0); // compact, keys sorted, nothing else
+        QCOMPARE(shell("jq -r 'keys_unsorted[0]' \"$1\"", {a}), QStringLiteral("OrvikConfiguration"));
+        QCOMPARE(shell("jq -r .OrvikConfiguration \"$1\"", {a}), QStringLiteral("3.9.6"));
+        QCOMPARE(shell("jq -r .wifi_sta_0.ssid \"$1\"", {a}), QStringLiteral("Дача"));
+        QCOMPARE(shell("grep -c PW.1 \"$1\"", {a}), QStringLiteral("0"));
+        QCOMPARE(shell("stat -c %a \"$1\"", {a}), QStringLiteral("600"));
+        QCOMPARE(shell("/usr/bin/python3 \"$1\" \"$2\" \"$3\"", {kFixtures + "open_password.py", SecretStore::keyFilePath(), a}),
+                 QStringLiteral("PW.1"));
+
+        window.reset();
+        openWindow();
+        QVERIFY(config->openConfFile(a));
+        QCOMPARE(config->workingCopy(), jsonOf(a));
+        QCOMPARE(window->form()->passLine->text(), QStringLiteral("PW.1"));
+        QCOMPARE(window->form()->periodMinLine->text(), QStringLiteral("10"));
+        QCOMPARE(window->controller<ModelSetupController>()->model().devType, QStringLiteral("715"));
+        const QString b = path("b.json");
+        QVERIFY(config->saveConfFile(b));
+        QCOMPARE(shell("jq -S 'del(.dev_pass)' \"$1\"", {b}), shell("jq -S 'del(.dev_pass)' \"$1\"", {a}));
+        QCOMPARE(prompts.asked.size(), 0);
+    }
+
+    // A password sealed by another user or computer is no password; one in
+    // clear (files of the earlier form) is taken as it is. Nothing is asked.
+    void passwordOfAFileShown_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("otherKey");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("sealed here") << "PW.1" << false << "PW.1";
+        QTest::newRow("sealed under another key") << "PW.1" << true << "";
+        QTest::newRow("in clear") << "1234" << false << "1234";
+    }
+
+    void passwordOfAFileShown()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, otherKey);
+        QFETCH(QString, shown);
+        QJsonObject file = jsonOf(kFixtures + "offline.json");
+        if (stored != QLatin1String("1234"))
+            stored = SecretStore::seal(stored);
+        if (otherKey)
+            QFile::remove(SecretStore::keyFilePath());
+        file.insert("dev_pass", stored);
+        writeFile(path("p.json"), QJsonDocument(file).toJson());
+        PromptScript prompts;
+        QVERIFY(config->openConfFile(path("p.json")));
+        QCOMPARE(window->form()->passLine->text(), shown);
+        QCOMPARE(prompts.asked.size(), 0);
+    }
+
+    // The file's masks go to the status calculator; masks the tracker does
+    // not hold enter the changed set written out, and a file without masks
+    // leaves them.
+    void masksOfAFile_data()
+    {
+        QTest::addColumn<QJsonObject>("masks");
+        QTest::addColumn<QJsonObject>("changed");
+        QTest::addColumn<uint>("event");
+        QTest::newRow("masks in other letters")
+            << QJsonObject{{"param", "0X3F"}, {"priority", "1"}}
+            << QJsonObject{{"param", "0x0000003f"}, {"priority", "0x00000001"}} << 0x3fu;
+        QTest::newRow("no masks") << QJsonObject{} << QJsonObject{} << 0u;
+    }
+
+    void masksOfAFile()
+    {
+        QFETCH(QJsonObject, masks);
+        QFETCH(QJsonObject, changed);
+        QFETCH(uint, event);
+        QJsonObject file = jsonOf(kFixtures + "offline.json");
+        if (!masks.isEmpty())
+            file.insert("statusMask", masks);
+        writeFile(path("m.json"), QJsonDocument(file).toJson());
+        QVERIFY(config->openConfFile(path("m.json")));
+        QCOMPARE(config->changes().value("statusMask").toObject(), changed);
+        QCOMPARE(window->controller<StatusCalculatorController>()->eventMask(), event);
+    }
+
+    // The XML form converted, saved as JSON; no password known, none saved.
+    void xmlOpenedAndSavedAsJson()
+    {
+        int rc = -1;
+        shell("xmllint --noout \"$1\"", {kFixtures + "offline.xml"}, &rc);
+        QCOMPARE(rc, 0);
+        QVERIFY(config->openConfFile(kFixtures + "offline.xml"));
+        QCOMPARE(window->form()->periodMaxLine->text(), QStringLiteral("90"));
+        const QString saved = path("x.json");
+        QVERIFY(config->saveConfFile(saved));
+        QCOMPARE(shell("jq -r 'has(\"dev_pass\")' \"$1\"", {saved}), QStringLiteral("false"));
+        QCOMPARE(shell("jq -S . \"$1\"", {saved}), shell("jq -S . \"$1\"", {kFixtures + "offline_xml.expected.json"}));
+    }
+
+    // Whatever is wrong with a file, the same message, and the copies, the
+    // changed set, the pages and the password are what they were.
+    void refusedWithNothingLost_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("top-level array") << "a.json" << QByteArray(R"([{"OrvikConfiguration":"3.9.6"}])");
+        QTest::newRow("no version key") << "a.json" << QByteArray(R"({"period":{"min":"15"}})");
+        QTest::newRow("truncated") << "a.json" << QByteArray("{\"OrvikConfiguration\":\"3.9.6\",\"period\":{\"min\":\"15\"");
+        QTest::newRow("not UTF-8") << "a.json"
+                                   << QByteArray("{\"OrvikConfiguration\":\"3.9.6\",\"period\":{\"min\":\"\xc0\xaf\"}}");
+        QTest::newRow("20 MiB") << "a.json"
+                                << kPeriodStart + '"' + QByteArray(20 << 20, '1') + "\"}}";
+        QTest::newRow("group as an array") << "a.json" << QByteArray(R"({"OrvikConfiguration":"3.9.6","period":["15"]})");
+        QTest::newRow("object as a value")
+            << "a.json" << QByteArray(R"({"OrvikConfiguration":"3.9.6","period":{"min":{"x":"15"}}})");
+        QTest::newRow("10,000 nested arrays")
+            << "a.json" << kPeriodStart + QByteArray(10000, '[') + QByteArray(10000, ']') + "}}";
+        QTest::newRow("XML nested entity expansion")
+            << "a.xml"
+            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE configuration [<!ENTITY a \"1111111111\">"
+                          "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                          "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]><configuration><period min=\"&d;\"/></configuration>");
+        QTest::newRow("XML external entity naming a local file")
+            << "a.xml"
+            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE configuration [<!ENTITY x SYSTEM \"file://@SECRET@\">]>"
+                          "<configuration><period min=\"&x;\"/><wifi_sta_0 ssid=\"&x;\"/></configuration>");
+        QTest::newRow("XML root config") << "a.xml" << QByteArray("<config><period min=\"15\"/></config>");
+        QTest::newRow("XML in a file named .XML") << "x.XML" << QByteArray("<configuration><period min=\"15\"/></configuration>");
+    }
+
+    void refusedWithNothingLost()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QByteArray secretText = "neighbour-secret-7d1e";
+        const QString secret = path("secret.txt");
+        writeFile(secret, secretText);
+        bytes.replace("@SECRET@", secret.toUtf8());
+        const QString file = path(name);
+        writeFile(file, bytes);
+
+        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+        window->form()->periodMinLine->setText(QStringLiteral("33")); // an edit not saved anywhere
+        const QJsonObject read = config->readCopy();
+        const QJsonObject working = config->workingCopy();
+        const QJsonObject changed = config->changes();
+        const QMap<QString, QString> pages = pagesOf(*window);
+
+        PromptScript prompts;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+        const bool opened = config->openConfFile(file);
+        qInstallMessageHandler(previous);
+
+        QVERIFY(!opened);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().title, QStringLiteral("Ошибка открытия файла"));
+        QCOMPARE(prompts.asked.first().text, kRefused);
+        QCOMPARE(config->readCopy(), read);
+        QCOMPARE(config->workingCopy(), working);
+        QCOMPARE(config->changes(), changed);
+        QCOMPARE(pagesOf(*window), pages);
+        QCOMPARE(window->form()->passLine->text(), QStringLiteral("PW.1"));
+        QVERIFY(!messages.join('\n').contains(QString::fromLatin1(secretText)));
+    }
+
+    // Nothing is written before the document is whole, and a file that
+    // cannot be written leaves the old one as it was.
+    void saveFailuresKeepTheOldFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<bool>("sizeLimit");
+        QTest::addColumn<QStringList>("titles");
+        const QString question = QStringLiteral("Сохранение конфигурации");
+        const QString error = QStringLiteral("Ошибка");
+        QTest::newRow("no to overwriting") << "old.json" << false << false << QStringList{question};
+        QTest::newRow("folder that does not exist") << "old.json/sub/new.json" << true << false << QStringList{error};
+        QTest::newRow("the disk refuses the write") << "old.json" << true << true << QStringList{question, error};
+    }
+
+    void saveFailuresKeepTheOldFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, overwrite);
+        QFETCH(bool, sizeLimit);
+        QFETCH(QStringList, titles);
+        const QString old = path("old.json");
+        writeFile(old, "{\"kept\":1}");
+        const QString before = shell("sha256sum < \"$1\"", {old});
+        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+
+        PromptScript prompts({overwrite ? Prompt::Yes : Prompt::No});
+        // Files larger than 100 bytes cannot be written: the write fails halfway.
+        rlimit saved {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (sizeLimit) {
+            rlimit limit = saved;
+            limit.rlim_cur = 100;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        const bool written = config->saveConfFile(path(target));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QVERIFY(!written);
+        QCOMPARE(shell("sha256sum < \"$1\"", {old}), before);
+        QStringList asked;
+        for (const Prompt::Request &request : qAsConst(prompts.asked))
+            asked << request.title;
+        QCOMPARE(asked, titles);
+        if (titles.last() == QLatin1String("Ошибка"))
+            QCOMPARE(prompts.asked.last().text, QStringLiteral("Ошибка сохранения конфигурации"));
+        QCOMPARE(QDir(dir->path()).entryList({"old.json.*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void emptyWorkingCopyIsNotSaved()
+    {
+        PromptScript prompts;
+        QVERIFY(!config->saveConfFile(path("empty.json")));
+        QCOMPARE(prompts.asked.value(0).text, QStringLiteral("Ошибка сохранения конфигурации"));
+        QVERIFY(!QFile::exists(path("empty.json")));
+    }
+
+    // The chosen external CAN base program goes into the file as the catalogue holds it.
+    void canBaseProgramSaved()
+    {
+        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+        QComboBox *programs = window->form()->extCanBaseIdComboBox;
+        programs->addItem(QStringLiteral("test program"), 20);
+        programs->setCurrentIndex(programs->count() - 1);
+        const QString saved = path("can.json");
+        QVERIFY(config->saveConfFile(saved));
+        const QString base = QStringLiteral(TEST_BINARY_DIR "/sharedbase.db");
+        QCOMPARE(shell("jq -r .ext_can_prog_file.body \"$1\" | base64 -d | od -An -tx1 | tr -d ' \\n'", {saved}),
+                 shell("sqlite3 \"$1\" 'select lower(hex(prog)) from Progs where ID=20'", {base}));
+        QCOMPARE(shell("jq -r .ext_can_prog_file.fmtVer \"$1\"", {saved}),
+                 QString::number(window->controller<ModelSetupController>()->model().fmtVer));
+    }
+
+    // The documents-folder copy: written owner-only when the folder exists,
+    // skipped (and nowhere else written) when it does not.
+    void documentsFolderCopy()
+    {
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", dir->path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", path("xdg").toUtf8());
+        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+        window->form()->imei_lbl->setText(QStringLiteral("861234567890123"));
+
+        config->sendConfFile();
+        QDirIterator found(dir->path(), {"config_*.json"}, QDir::Files, QDirIterator::Subdirectories);
+        const bool anyWritten = found.hasNext();
+        QVERIFY(!QFile::exists(QStringLiteral("/config_861234567890123.json")));
+
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Documents")));
+        config->sendConfFile();
+        const QString copy = path("Documents/config_861234567890123.json");
+        const QString mode = shell("stat -c %a \"$1\"", {copy});
+        const QString version = shell("jq -r .OrvikConfiguration \"$1\"", {copy});
+        const QString sealed = shell("jq -r .dev_pass \"$1\"", {copy});
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", xdg);
+
+        QVERIFY(!anyWritten);
+        QCOMPARE(mode, QStringLiteral("600"));
+        QCOMPARE(version, QStringLiteral("3.9.6"));
+        QCOMPARE(SecretStore::open(sealed).value_or(QString()), QStringLiteral("PW.1"));
+    }
+};
+
+QTEST_MAIN(TestConfigFiles)
+#include "tst_configfiles.moc"
