@@ -679,9 +679,6 @@ const QStringList kPinned = {
 
     "canFilterAddAction.triggered -> canFilter",
 
-    "tankCalibration.resumeNeeded -> tankCalibration",
-    "tankCalibration.calibrationEndNeeded -> tankCalibration",
-    "fuelSensors.calibrationEndStepNeeded -> tankCalibration",
     "fuelSensors.reportSensorsNeeded -> history",
 };
 
