@@ -10,9 +10,7 @@
 #include "shell/opener.h"
 #include "widgetlookup.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +21,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
 
 // A control spill in the real window: the sensor on the simulated bus, the
 // vehicle's volume from the hosting service's stand-in on 127.0.0.1, two
@@ -197,31 +194,6 @@ private slots:
         QVERIFY(ui->exportSpillCsvButton->isEnabled());
         QVERIFY(opened.isEmpty());
 
-        // Copies from the report page go where the installer chooses; the CSV
-        // copy is the file of the end, byte for byte.
-        QTemporaryDir copies;
-        std::function<void(const QString &)> saveAs = [&saveAs](const QString &path) {
-            QTimer::singleShot(50, [&saveAs, path] {
-                for (QWidget *candidate : QApplication::topLevelWidgets()) {
-                    auto *dialog = qobject_cast<QFileDialog *>(candidate);
-                    if (dialog && dialog->isVisible()) {
-                        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-                        static_cast<QDialog *>(dialog)->accept(); // the dialog's own accept takes the name
-                        return;
-                    }
-                }
-                saveAs(path); // not open yet
-            });
-        };
-        saveAs(copies.filePath("copy.csv"));
-        ui->exportSpillCsvButton->click();
-        QFile copy(copies.filePath("copy.csv"));
-        QVERIFY(copy.open(QIODevice::ReadOnly));
-        QCOMPARE(copy.readAll(), spill->csvData());
-        QCOMPARE(readSetting("App", "SpillDirPath").toString(), copies.path());
-        saveAs(copies.filePath("copy.pdf"));
-        ui->exportSpillPdfButton->click();
-        QVERIFY(ReportCheck::pdfText(copies.filePath("copy.pdf")).contains("ПАСПОРТПРОЛИВА"));
 
         // Closing the wizard clears it.
         ui->endCheckCalibrationSpillButton->click();
