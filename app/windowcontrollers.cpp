@@ -18,6 +18,7 @@
 #include "files/fsbrowsercontroller.h"
 #include "files/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
+#include "fuel/controlspillcontroller.h"
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/tankcalibrationcontroller.h"
 #include "history/historycontroller.h"
@@ -105,5 +106,8 @@ void MainWindow::createControllers()
     auto *appUpdate = add(new AppUpdateController(context, *about));
     add(new ExtCanBaseController(context, *fileSystem, *config, *modelSetup, *appUpdate, *statusPoll));
     add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
-    add(new HostingController(context));
+    auto *hosting = add(new HostingController(context));
+    // The control spill takes the level samples while it runs.
+    auto *controlSpill = add(new ControlSpillController(context, *fuelSensors, *hosting, *modelSetup, *statusPoll));
+    liveStatus->setFuelSampleSink(new FuelSampleSinks(*tankCalibration, *controlSpill, this));
 }

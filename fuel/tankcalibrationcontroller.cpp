@@ -3,7 +3,9 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
+#include "fuel/calibrationend.h"
 #include "fuel/calibrationform.h"
+#include "fuel/calibrationresume.h"
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "link/deviceinterface.h"
@@ -137,6 +139,16 @@ void TankCalibrationController::wire()
     // Pages 17 and 18.
     connect(ui->endSpill, &QPushButton::clicked, this, &TankCalibrationController::on_endSpill_clicked);
     connect(ui->goToReportPage, &QPushButton::clicked, this, &TankCalibrationController::calibrationEndNeeded);
+    // The end and the resume of a calibration work on the wizard's pieces.
+    const CalibrationWizardParts parts{run, calibrationTimer, waitNextCalibrationForm, plot1View, plot2View,
+                                      tank1Series, tank1Fls2Series, tank2Series, reportInProgress, lbsParams,
+                                      [this] { setUpTables(); }, [this] { setChartRanges(); }};
+    const WindowContext context{window, ui, link, catalogue, reactions};
+    auto *end = new CalibrationEnd(context, *this, fuelSensors, parts);
+    auto *resume = new CalibrationResume(context, *this, fuelSensors, parts);
+    connect(this, &TankCalibrationController::calibrationEndNeeded, this, [end] { end->onGoToReportPage(); });
+    connect(&fuelSensors, &FuelSensorController::calibrationEndStepNeeded, this, [end] { end->continueEnding(); });
+    connect(this, &TankCalibrationController::resumeNeeded, this, [resume] { resume->resumeCalibration(); });
     connect(ui->endCalibrationButton, &QPushButton::clicked, this,
             &TankCalibrationController::on_endCalibrationButton_clicked);
     connect(ui->abortCalibrationButton, &QPushButton::clicked, this,

@@ -640,7 +640,6 @@ const Row kRows[] = {
 // The rows that wait for their feature, as "sender.signal -> receiver".
 // This list only shrinks; it is empty when every feature is built.
 const QStringList kPinned = {
-    "hosting.registeredSensorsReceived -> controlSpill",
     "link.checkSupportedCommand -> catalogue",
     "link.updateCanScanParams -> canScan",
     "link.readyReadConfig -> readConfigButton",
@@ -660,18 +659,8 @@ const QStringList kPinned = {
     "vehicleBrandLine.returnPressed -> tankCalibration",
     "vehicleModelLine.returnPressed -> tankCalibration",
     "enableRemCfg.clicked -> config",
-    "fls1SpillManufacturer.currentIndexChanged -> controlSpill",
-    "fls1SpillSource.activated -> controlSpill",
-    "fls2SpillSource.activated -> controlSpill",
-    "useFls2Spill.toggled -> controlSpill",
-    "setFlsLevelsBeforeSpillCheckBox.toggled -> controlSpill",
 
 
-    "tankCalibration.resumeNeeded -> tankCalibration",
-    "tankCalibration.calibrationEndNeeded -> tankCalibration",
-    "fuelSensors.calibrationEndStepNeeded -> tankCalibration",
-    "fuelSensors.spillSwitchOffStepNeeded -> controlSpill",
-    "fuelSensors.spillEndStepNeeded -> controlSpill",
     "fuelSensors.reportSensorsNeeded -> history",
 };
 

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "shell/featurecontroller.h"
+
+#include "commands/records.h"
+#include "fuel/levelsampling.h"
+#include "fuel/spilldocs.h"
+#include "monitor/fuelsamples.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+class FuelSensorController;
+class HostingController;
+class ModelSetupController;
+class StatusPollController;
+class QComboBox;
+class QTimer;
+class WaitNextCalibrationForm;
+
+// The control spill (pages 45 to 49 of the service group): the job and tank
+// data, the choice and checks of the sensors, their smoothing switched off,
+// portions drained or filled while the hosting service's volume is compared
+// with the expected one, the smoothing set back, and the spill's passport
+// and CSV file in spill_reports.
+class ControlSpillController : public FeatureController, public FuelSampleSink
+{
+    Q_OBJECT
+
+public:
+    ControlSpillController(const WindowContext &context, FuelSensorController &fuelSensors,
+                           HostingController &hosting, ModelSetupController &modelSetup,
+                           StatusPollController &statusPoll);
+    ~ControlSpillController() override;
+
+    void wire() override;
+
+    bool isRunning() const;
+    WaitNextCalibrationForm *stepDialog() const { return dialog; }
+    int stepCounter() const { return calibrationStepCounter; }
+    double expectedVolume() const { return spillCount; }
+    double serverVolume() const { return serverVolumeValue; }
+    double deviation() const { return spillDeviation; }
+    QTimer *stepTimer() const { return spillTimer; }
+    const QByteArray &csvData() const { return spillCsvData; }
+
+    bool waitingForSample() const override;
+    void tank1Sample(std::optional<quint16> level) override;
+    void tank2Sample(std::optional<quint16> level) override;
+    void bothSample(std::optional<quint16> level1, std::optional<quint16> level2) override;
+
+    // The steps of the wizard, also reached from the smoothing answers and
+    // the step dialog.
+    void getCalibrationValues();
+    void confirmCalibrationSpill(double spill, bool endFlag);
+    void parseServerValues(const QJsonArray &sensors);
+    void endingCheckCalibrationSpill();
+    // The documents: into `folder` under their names, or where the installer
+    // chooses when it is empty. False when nothing was written.
+    bool createCheckCalibrationSpillReport(const QString &folder);
+    bool createSpillCsvFiles(const QString &folder);
+    SpillDocInput documentInput() const;
+
+private:
+    void openWizard();
+    void gotoTankInformationPage();
+    void enableFls2(bool on);
+    void sourceChanged(int tank, int index);
+    void goToSpillPage();
+    void backFromLevelsPage();
+    void disableSmoothAfterCalibration();
+    void checkCalibrationSpill();
+    void fixStep();
+    void nextCheckCalibrationSpillStep();
+    void stopCheckCalibrationSpill();
+    void continueSpill();
+    void endSpill();
+    void closeWizard();
+    void removeAllCheckCalibrationSpillData();
+    void setRunning(bool on);
+    bool writeSmoothing(bool switchOff);
+    void exportCsv();
+
+    FuelSensorController &fuelSensors;
+    HostingController &hosting;
+    ModelSetupController &modelSetup;
+    StatusPollController &statusPoll;
+
+    QTimer *spillTimer;
+    QPointer<WaitNextCalibrationForm> dialog;
+    LevelSampler sampler;
+    StepClock clock;
+    int spillTickMs = 1000;
+    int calibrationStepCounter = 0;
+    double spillCount = 0;
+    double serverVolumeValue = 0;
+    double spillDeviation = 0;
+    bool lastSpillConfirmEndFlag = false;
+    QString reportDate, reportDateForCsv, reportStartTime, reportEndTime, reportLat, reportLon;
+    QByteArray spillCsvData;
+    LBS_PARAMS lbsParams;
+};
+
+// Hands the level samples to whichever wizard waits for them.
+class FuelSampleSinks : public QObject, public FuelSampleSink
+{
+public:
+    FuelSampleSinks(FuelSampleSink &first, FuelSampleSink &second, QObject *parent)
+        : QObject(parent), first(first), second(second)
+    {
+    }
+    bool waitingForSample() const override { return first.waitingForSample() || second.waitingForSample(); }
+    void tank1Sample(std::optional<quint16> level) override { waiting().tank1Sample(level); }
+    void tank2Sample(std::optional<quint16> level) override { waiting().tank2Sample(level); }
+    void bothSample(std::optional<quint16> level1, std::optional<quint16> level2) override
+    {
+        waiting().bothSample(level1, level2);
+    }
+
+private:
+    FuelSampleSink &waiting() { return first.waitingForSample() ? first : second; }
+    FuelSampleSink &first;
+    FuelSampleSink &second;
+};

@@ -1,0 +1,185 @@
+// A tank calibration survives a crash: the real window runs a calibration
+// against tools/trksim (a sensor whose level rises in steps) in a child
+// process that is killed with SIGKILL after three confirmed steps; a new
+// window offers the stored calibration, takes it up with its tables as they
+// were, and the next confirmed step is stored as the fourth.
+#include "core/clock.h"
+#include "core/settings.h"
+#include "fuel/calibrationstate.h"
+#include "fuel/fuelsensorcontroller.h"
+#include "fuel/tankcalibrationcontroller.h"
+#include "fuel/tone.h"
+#include "fuel/waitnextcalibrationform.h"
+#include "form/mainwindowform.h"
+#include "shell/mainwindow.h"
+
+#include "promptscript.h"
+#include "ptytracker.h"
+#include "widgetlookup.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int PlateauMs = 16000;
+const char childVariable[] = "ORVIK7XX_RESTART_CHILD";
+
+QStringList trackerOptions()
+{
+    return {QStringLiteral("--model"), QStringLiteral("Orvik710"), QStringLiteral("--firmware"),
+            QStringLiteral("3.2.9"), QStringLiteral("--options"),
+            QStringLiteral("CAN CAN1 RS485 RS232 1-Wire BLE WIFI SDCARD KEY Hosting"), QStringLiteral("--fixture"),
+            QStringLiteral(TEST_FIXTURES_DIR "/fuel/registered.fixture"), QStringLiteral("--fls"),
+            QStringLiteral("number=0,address=1,serial=555,fw=207,model=2,level=100,step=80,every=%1,noise=1")
+                .arg(PlateauMs)};
+}
+
+void setUpRun()
+{
+    writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
+    writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), 200);
+    writeSetting(QStringLiteral("TankCalibration"), QStringLiteral("AutoContinuationEnable"), false);
+    // The simulated tracker's status carries 17.12.26: the calibration takes it for today.
+    Clock::setNowSource([] { return QDateTime(QDate(2026, 12, 17), QTime(12, 0)); });
+    Clock::setScale(0.15);
+    Tone::setPlayer([](int, int) {});
+}
+
+// Every cell of a table, row by row.
+QStringList cells(const QTableWidget *table)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+            texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
+
+// Waits for the next fixed level and confirms it.
+bool confirmStep(TankCalibrationController *calibration, QTableWidget *table, int rows)
+{
+    if (!QTest::qWaitFor([&] { return calibration->stepDialog() && calibration->stepDialog()->isLevelFixed(); },
+                         3 * PlateauMs))
+        return false;
+    child<QPushButton>(calibration->stepDialog(), "nextButton")->click();
+    return QTest::qWaitFor([&] { return table->rowCount() == rows; }, 5000);
+}
+
+} // namespace
+
+class TestCalibrationRestart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        Tone::setPlayer({});
+        Clock::setScale(1);
+        Clock::setNowSource({});
+    }
+
+    // Run only as the child of resumedAfterKill: three steps, then the table
+    // on standard output, then it waits to be killed.
+    void calibrateUntilKilled()
+    {
+        if (qEnvironmentVariableIsEmpty(childVariable))
+            QSKIP("the first program of resumedAfterKill");
+        setUpRun();
+        PromptScript prompts;
+        MainWindow window;
+        window.show();
+        MainWindowForm *ui = window.form();
+        auto *calibration = window.controller<TankCalibrationController>();
+        QFile::remove(calibration->stateFile().path());
+        QTRY_COMPARE_WITH_TIMEOUT(ui->fls1Source->count(), 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
+        window.changePage(TANK_CALIBRATION_PAGE);
+        for (QLineEdit *field : {ui->contrAgentLine, ui->customerLine, ui->postCustomerLine, ui->installer1Line,
+                                 ui->vehicleBrandLine, ui->vehicleModelLine, ui->vehicleNumLine})
+            field->setText(QStringLiteral("test"));
+        ui->gotoTankCalibrationPage->click();
+        ui->volTank1Line->setText(QStringLiteral("400"));
+        auto *sensors = window.controller<FuelSensorController>();
+        QTRY_VERIFY_WITH_TIMEOUT(sensors->state().flsSourceMap.value(0, false), 10000);
+        ui->fls1Source->setCurrentIndex(1);
+        emit ui->fls1Source->activated(1);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->fls1SnLine->text(), QStringLiteral("000555"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ui->lat_lbl->text().startsWith(QStringLiteral("55.75")), 10000);
+        ui->goToTankCalibrationPage->click();
+        QTRY_VERIFY_WITH_TIMEOUT(calibration->stepDialog(), 20000);
+        child<QCheckBox>(calibration->stepDialog(), "insertValueCheckBox")->setChecked(true);
+        for (int step = 0; step < 3; ++step)
+            QVERIFY(confirmStep(calibration, ui->tank1CalibrationTable, step + 1));
+        std::printf("CELLS %s\n", qPrintable(cells(ui->tank1CalibrationTable).join(QLatin1Char('|'))));
+        std::fflush(stdout);
+        QTest::qWait(120000); // until killed
+    }
+
+    void resumedAfterKill()
+    {
+        if (!qEnvironmentVariableIsEmpty(childVariable))
+            QSKIP("the child runs calibrateUntilKilled only");
+        QTemporaryDir dir;
+        PtyTracker tracker(dir.filePath(QStringLiteral("tracker2")), QStringLiteral("AVL0012347"), trackerOptions());
+        QVERIFY(tracker.plug());
+        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+
+        QProcess first;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(childVariable), QStringLiteral("1"));
+        first.setProcessEnvironment(environment);
+        first.start(QCoreApplication::applicationFilePath(), {QStringLiteral("calibrateUntilKilled")});
+        QByteArray output;
+        const bool printed = QTest::qWaitFor(
+            [&] {
+                output += first.readAllStandardOutput();
+                const bool table = output.contains("CELLS ") && output.indexOf('\n', output.indexOf("CELLS ")) > 0;
+                return table || first.state() == QProcess::NotRunning;
+            },
+            5 * PlateauMs + 90000);
+        // A child that failed says why in its "FAIL!" line.
+        QVERIFY2(printed && output.contains("CELLS "), output.mid(output.indexOf("FAIL!"), 600).constData());
+        first.kill(); // SIGKILL: no clean-up of any kind
+        QVERIFY(first.waitForFinished(10000));
+        const int at = output.indexOf("CELLS ") + 6;
+        const QStringList before = QString::fromUtf8(output.mid(at, output.indexOf('\n', at) - at)).split('|');
+
+        setUpRun();
+        PromptScript prompts({Prompt::Yes});
+        MainWindow window;
+        window.show();
+        MainWindowForm *ui = window.form();
+        auto *calibration = window.controller<TankCalibrationController>();
+        QVERIFY(calibration->stateFile().exists());
+        QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(ui->lat_lbl->text().startsWith(QStringLiteral("55.75")), 10000);
+        window.changePage(TANK_CALIBRATION_PAGE);
+        QCOMPARE(prompts.asked.value(0).title, QStringLiteral("Тарирование"));
+        QVERIFY(calibration->isRunning());
+        QCOMPARE(cells(ui->tank1CalibrationTable), before);
+        QCOMPARE(calibration->calibration().calibrationStepCounter, 3);
+
+        child<QCheckBox>(calibration->stepDialog(), "insertValueCheckBox")->setChecked(true);
+        QVERIFY(confirmStep(calibration, ui->tank1CalibrationTable, 4));
+        const QJsonObject stored = calibration->stateFile().read().value();
+        QCOMPARE(stored.value(QStringLiteral("spill_3")).toString().section(QLatin1Char(';'), 3, 3),
+                 ui->tank1CalibrationTable->item(3, 2)->text());
+        QCOMPARE(stored.value(QStringLiteral("calibrationStepCounter")).toInt(), 3);
+        QVERIFY(ui->tank1CalibrationTable->item(3, 2)->text().toInt() > before.value(2 * 7 + 2).toInt());
+
+        calibration->on_endCalibrationButton_clicked();
+        tracker.unplug();
+    }
+};
+
+QTEST_MAIN(TestCalibrationRestart)
+#include "tst_calibrationrestart.moc"
