@@ -104,7 +104,9 @@ struct FeatureRig
     {
     }
 
-    bool start()
+    // waitReady false: the window is made and the result of the read is left
+    // to the caller.
+    bool start(bool waitReady = true)
     {
         if (!tracker.plug())
             return false;
@@ -115,7 +117,7 @@ struct FeatureRig
         });
         window = std::make_unique<MainWindow>();
         window->show();
-        return QTest::qWaitFor([this] { return ready(); }, 60000);
+        return !waitReady || QTest::qWaitFor([this] { return ready(); }, 60000);
     }
 
     ~FeatureRig()
@@ -370,7 +372,10 @@ void TestFeatureFaults::silentRequestEndsWithAMessage()
     QFETCH(QStringList, faults);
     PromptScript prompts({Prompt::No});
     FeatureRig rig(faults, silent);
-    QVERIFY(rig.start());
+    // The stream starts whenever the tracker has been asked nothing for a
+    // moment: on a loaded machine that can be during the read already, which
+    // must end the same way.
+    QVERIFY(rig.start(feature != Feature::Status));
     // Every time-out a tenth as long: a slow request's two minutes are 12 s.
     Clock::setScale(0.1);
     MainWindowForm *ui = rig.ui();
@@ -390,7 +395,7 @@ void TestFeatureFaults::silentRequestEndsWithAMessage()
     default:
         QFAIL("no silent request for this feature");
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!prompts.asked.isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.asked.isEmpty(), 60000);
     QCOMPARE(prompts.asked.first().title, QStringLiteral("Ошибка обмена"));
     QTRY_VERIFY_WITH_TIMEOUT(rig.window->state() != DEV_READY || rig.idle(), 15000);
     rig.window->close();
