@@ -2,6 +2,7 @@
 
 #include "core/naturalcompare.h"
 
+#include <QRegularExpression>
 #include <QTime>
 
 #include <cmath>
@@ -253,6 +254,17 @@ int levelRange(quint8 backUpByte)
 int stepsRange(const QString &steps1, const QString &steps2)
 {
     return int(std::trunc(qMax(volumeValue(steps1), volumeValue(steps2))));
+}
+
+QPair<int, int> sourceEntry(const QString &text)
+{
+    static const QRegularExpression entry(QStringLiteral("LLS(\\d) \\((адр|addr): (\\d+)\\)"));
+    QPair<int, int> found{0, 0};
+    for (auto it = entry.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        found = {m.captured(1).toInt(), m.captured(3).toInt()};
+    }
+    return found;
 }
 
 } // namespace CalibrationPlan

@@ -6,6 +6,7 @@
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
 #include "fuel/calibrationplan.h"
+#include "fuel/startsensor.h"
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/passportpieces.h"
 #include "fuel/reportfiles.h"
@@ -34,32 +35,7 @@ namespace {
 
 constexpr int spillColumns = 7;
 
-// The sensor number and address of a source entry ("LLS2 (адр: 5)"); the
-// last match counts, none gives 0 and 0.
-QPair<int, int> sourceEntry(const QString &text)
-{
-    static const QRegularExpression entry(QStringLiteral("LLS(\\d) \\((адр|addr): (\\d+)\\)"));
-    QPair<int, int> found{0, 0};
-    for (auto it = entry.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        found = {m.captured(1).toInt(), m.captured(3).toInt()};
-    }
-    return found;
-}
 
-StartSensor spillSensor(const QComboBox *source, const QComboBox *model, const QLineEdit *serial,
-                        const QMap<int, bool> &signalPresent, const FLS_PARAMS &info)
-{
-    StartSensor sensor;
-    sensor.sourceIndex = source->currentIndex();
-    sensor.sourceText = source->currentText();
-    sensor.modelIndex = model->currentIndex();
-    sensor.modelText = model->currentText();
-    sensor.serial = serial->text();
-    sensor.hasSignal = signalPresent.value(source->currentIndex() - 1, false);
-    sensor.info = info;
-    return sensor;
-}
 
 // The spill's checks: those of the calibration start without the second
 // tank, and the tank volume checked right after the first sensor's fields.
@@ -253,9 +229,9 @@ void ControlSpillController::goToSpillPage()
     in.italon = sensors.flsManufacturer == 1;
     in.volTank1 = ui->volTank1SpillLine->text();
     in.tank1StepVolume = ui->calibrationTank1VolSpillLine->text();
-    in.fls1 = spillSensor(ui->fls1SpillSource, ui->fls1SpillModel, ui->fls1SnSpillLine, sensors.flsSourceMap,
+    in.fls1 = startSensorOf(ui->fls1SpillSource, ui->fls1SpillModel, ui->fls1SnSpillLine, sensors.flsSourceMap,
                           sensors.fls1Info);
-    in.fls2 = spillSensor(ui->fls2SpillSource, ui->fls2SpillModel, ui->fls2SnSpillLine, sensors.flsSourceMap,
+    in.fls2 = startSensorOf(ui->fls2SpillSource, ui->fls2SpillModel, ui->fls2SnSpillLine, sensors.flsSourceMap,
                           sensors.fls2Info);
     in.trackerFirmware = ui->softVer_lbl->text();
     in.requiredFirmware = catalogue->getReqVerByName(modelSetup.model().fwVer);

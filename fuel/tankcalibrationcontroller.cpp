@@ -31,19 +31,6 @@ namespace {
 
 constexpr int ReportWaitMs = 30000;
 
-// The sensor number and address of a source entry ("LLS2 (адр: 5)"); the
-// last match counts, none gives 0 and 0.
-QPair<int, int> sourceEntry(const QString &text)
-{
-    static const QRegularExpression entry(QStringLiteral("LLS(\\d) \\((адр|addr): (\\d+)\\)"));
-    QPair<int, int> found{0, 0};
-    for (auto it = entry.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        found = {m.captured(1).toInt(), m.captured(3).toInt()};
-    }
-    return found;
-}
-
 } // namespace
 
 TankCalibrationController::TankCalibrationController(const WindowContext &context, FuelSensorController &fuelSensors,
@@ -267,7 +254,7 @@ void TankCalibrationController::flsSourceChanged(int tank, int index)
     model->setCurrentIndex(0);
     if (index <= 0)
         return;
-    const QPair<int, int> entry = sourceEntry(text);
+    const QPair<int, int> entry = CalibrationPlan::sourceEntry(text);
     FuelSensorState &sensors = fuelSensors.state();
     (tank == 1 ? sensors.fls1Info : sensors.fls2Info).inNum = entry.first;
     fuelSensors.requestTankSensor(tank, quint8(entry.second));

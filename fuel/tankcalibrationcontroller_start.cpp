@@ -7,6 +7,7 @@
 #include "fuel/calibrationcharts.h"
 #include "fuel/calibrationform.h"
 #include "fuel/fuelsensorcontroller.h"
+#include "fuel/startsensor.h"
 #include "fuel/timednotice.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "link/deviceinterface.h"
@@ -26,24 +27,6 @@
 
 using namespace CalibrationPlan;
 
-namespace {
-
-StartSensor startSensor(const QComboBox *source, const QComboBox *model, const QLineEdit *serial,
-                        const QMap<int, bool> &signalPresent, const FLS_PARAMS &info)
-{
-    StartSensor sensor;
-    sensor.sourceIndex = source->currentIndex();
-    sensor.sourceText = source->currentText();
-    sensor.modelIndex = model->currentIndex();
-    sensor.modelText = model->currentText();
-    sensor.serial = serial->text();
-    sensor.hasSignal = signalPresent.value(source->currentIndex() - 1, false);
-    sensor.info = info;
-    return sensor;
-}
-
-} // namespace
-
 StartInput TankCalibrationController::startInput() const
 {
     const FuelSensorState &sensors = fuelSensors.state();
@@ -55,8 +38,8 @@ StartInput TankCalibrationController::startInput() const
     in.volTank2 = ui->volTank2Line->text();
     in.tank1StepVolume = ui->calibrationTank1VolLine->text();
     in.tank2StepVolume = ui->calibrationTank2VolLine->text();
-    in.fls1 = startSensor(ui->fls1Source, ui->fls1Model, ui->fls1SnLine, sensors.flsSourceMap, sensors.fls1Info);
-    in.fls2 = startSensor(ui->fls2Source, ui->fls2Model, ui->fls2SnLine, sensors.flsSourceMap, sensors.fls2Info);
+    in.fls1 = startSensorOf(ui->fls1Source, ui->fls1Model, ui->fls1SnLine, sensors.flsSourceMap, sensors.fls1Info);
+    in.fls2 = startSensorOf(ui->fls2Source, ui->fls2Model, ui->fls2SnLine, sensors.flsSourceMap, sensors.fls2Info);
     in.trackerFirmware = ui->softVer_lbl->text();
     in.requiredFirmware = catalogue->getReqVerByName(modelSetup.model().fwVer);
     return in;
