@@ -26,7 +26,7 @@ QString groupOf(int row)
     return QStringLiteral("ble_id_listen_%1").arg(row);
 }
 
-struct EditorSpec
+struct CellEditor
 {
     Column column;
     const char *name;
@@ -36,7 +36,7 @@ struct EditorSpec
     int maxWidth;
 };
 
-const EditorSpec kEditors[] = {
+const CellEditor kEditors[] = {
     {DistanceColumn, "bleIdBeaconMaxDist", "1?\\d{2}", 3, 0, 60},
     {UuidColumn, "bleIdBeaconUuid", "[0-9a-fA-F\\-]+", 36, 262, QWIDGETSIZE_MAX},
     {MajorColumn, "bleIdBeaconMajor", "\\d+", 5, 0, 40},
@@ -66,18 +66,18 @@ BeaconsController::BeaconsController(const WindowContext &context, ConfigControl
         mode->setObjectName(QStringLiteral("bleIdBeaconMode%1").arg(row));
         table->setCellWidget(row, ModeColumn, mode);
 
-        for (const EditorSpec &spec : kEditors) {
+        for (const CellEditor &cell : kEditors) {
             auto *editor = new QLineEdit(table);
             editor->setAlignment(Qt::AlignCenter);
-            editor->setMinimumWidth(spec.minWidth);
-            editor->setMaximumWidth(spec.maxWidth);
+            editor->setMinimumWidth(cell.minWidth);
+            editor->setMaximumWidth(cell.maxWidth);
             editor->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QLatin1String(spec.pattern)), window));
+                new QRegularExpressionValidator(QRegularExpression(QLatin1String(cell.pattern)), window));
             editor->setFrame(false);
-            editor->setMaxLength(spec.maxLength);
+            editor->setMaxLength(cell.maxLength);
             editor->setStyleSheet(QStringLiteral("border : none"));
-            editor->setObjectName(QLatin1String(spec.name) + QString::number(row));
-            table->setCellWidget(row, spec.column, editor);
+            editor->setObjectName(QLatin1String(cell.name) + QString::number(row));
+            table->setCellWidget(row, cell.column, editor);
         }
         centredCheckBox(row, DefaultColumn, QStringLiteral("bleIdBeaconDefEn"));
         centredCheckBox(row, EventColumn, QStringLiteral("bleIdBeaconEventEn"));

@@ -8,11 +8,11 @@ namespace {
 
 // A widget value written as text: "text:abc", "checked", "unchecked",
 // "index:2" (with the entry's text and data), "number:90", "none".
-WidgetValue parseValue(const QString &spec, const QList<ComboItem> &entries)
+WidgetValue parseValue(const QString &text, const QList<ComboItem> &entries)
 {
     WidgetValue value;
-    const QString kind = spec.section(QLatin1Char(':'), 0, 0);
-    const QString arg = spec.section(QLatin1Char(':'), 1);
+    const QString kind = text.section(QLatin1Char(':'), 0, 0);
+    const QString arg = text.section(QLatin1Char(':'), 1);
     if (kind == QLatin1String("text")) {
         value.text = arg;
     } else if (kind == QLatin1String("checked")) {

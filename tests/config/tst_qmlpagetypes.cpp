@@ -21,9 +21,9 @@ private slots:
     void deviceMetricsThroughTheMetaObject()
     {
         MyDevice device;
-        double scaled = 0;
-        QVERIFY(QMetaObject::invokeMethod(&device, "dp", Q_RETURN_ARG(double, scaled), Q_ARG(int, 12)));
-        QCOMPARE(scaled, 12.0);
+        // The pages call dp(int) from QML: it must be invokable.
+        QVERIFY(device.metaObject()->indexOfMethod("dp(int)") >= 0);
+        QCOMPARE(device.dp(12), 12.0);
         QCOMPARE(device.property("dp").toDouble(), 1.0);
         QVERIFY(!device.property("isMobile").toBool());
         QVERIFY(!device.setProperty("dp", 2.0)); // read-only

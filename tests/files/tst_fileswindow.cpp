@@ -107,7 +107,7 @@ void answerFileDialog(QObject *context, const QString &name, QString *proposed =
             return;
         }
         edit->setText(name);
-        QMetaObject::invokeMethod(dialog, "accept");
+        static_cast<QDialog *>(dialog)->accept(); // public in QDialog
     });
     poll->start(50);
 }

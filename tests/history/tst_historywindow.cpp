@@ -61,7 +61,7 @@ void answerSaveDialog(QObject *context, const QString &name, const QString &filt
         if (!filter.isEmpty())
             dialog->selectNameFilter(filter);
         dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
-        QMetaObject::invokeMethod(dialog, "accept");
+        static_cast<QDialog *>(dialog)->accept(); // public in QDialog
     });
 }
 

@@ -65,7 +65,7 @@ void answerFileDialog(const QString &path)
 {
     EditorRig::whenShown<QFileDialog>([path](QFileDialog *dialog) {
         dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
     });
 }
 

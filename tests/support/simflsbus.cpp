@@ -70,10 +70,10 @@ SimFlsBus::SimFlsBus()
     elapsedMs = [timer] { return timer->elapsed(); };
 }
 
-bool SimFlsBus::addSensor(const QString &spec, QString *error)
+bool SimFlsBus::addSensor(const QString &description, QString *error)
 {
     Sensor sensor;
-    for (const QString &pair : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &pair : description.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString key = pair.section(QLatin1Char('='), 0, 0).trimmed();
         const QString value = pair.section(QLatin1Char('='), 1).trimmed();
         bool ok = true;

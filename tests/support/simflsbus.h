@@ -61,7 +61,7 @@ public:
     // "number=0,address=1,kind=escort,serial=12345,fw=207,model=2,length=25,
     // min=0,max=4095,options=0,mode=0x49,temp=20,level=500,step=40,every=8000,
     // noise=1,levels=500;540;580,silent=1"; unnamed keys keep their defaults.
-    bool addSensor(const QString &spec, QString *error = nullptr);
+    bool addSensor(const QString &description, QString *error = nullptr);
 
     // The answer to a pass-through line, a null string for any other line.
     QString respond(const QString &line);

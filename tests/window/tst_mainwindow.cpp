@@ -437,7 +437,7 @@ private slots:
             QVERIFY(dialog);
             // Typed into the name field, as the user does.
             dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("console"));
-            QMetaObject::invokeMethod(dialog, "accept");
+            static_cast<QDialog *>(dialog)->accept(); // public in QDialog
         });
         QCOMPARE(window->getSaveFileDlg(window.get(), QStringLiteral("Save"), dir.path(), QString(),
                                         QStringLiteral("LOG Files (*.log)")),

@@ -4,7 +4,7 @@
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
 //          [--latency MS] [--drop N] [--black-box TOP,COUNT] [--log-requests] [--log FILE]
 //          [--fs-dir DIR] [--fs-serial-code] [--ddd FILE] [--ddd-time SECONDS]
-//          [--snapshot FILE] [--fail-writes N] [--fls SPEC]...
+//          [--snapshot FILE] [--fail-writes N] [--fls SENSOR]...
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
 //          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND]
 //
@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption logOption(QStringLiteral("log-requests"), QStringLiteral("Print every request line received on the pseudo-terminal."));
     const QCommandLineOption blackBoxOption(QStringLiteral("black-box"), QStringLiteral("A black box of COUNT records below record number TOP."), QStringLiteral("top,count"));
     const QCommandLineOption fileLogOption(QStringLiteral("log"), QStringLiteral("Write every received line to a file, with its time."), QStringLiteral("file"));
-    const QCommandLineOption flsOption(QStringLiteral("fls"), QStringLiteral("A fuel level sensor on the RS-485 bus (repeatable; see tests/support/README.md)."), QStringLiteral("spec"));
+    const QCommandLineOption flsOption(QStringLiteral("fls"), QStringLiteral("A fuel level sensor on the RS-485 bus (repeatable; see tests/support/README.md)."), QStringLiteral("sensor"));
     const QCommandLineOption logBeforeOption(QStringLiteral("log-before"), QStringLiteral("Glue a log line in front of answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption logAfterOption(QStringLiteral("log-after"), QStringLiteral("Glue a log line behind answer N (repeatable)."), QStringLiteral("N"));
     const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("Echo every line before answering it."));
@@ -93,9 +93,9 @@ int main(int argc, char *argv[])
         if (parser.isSet(row.option))
             row.target = parser.value(row.option);
     }
-    for (const QString &spec : parser.values(flsOption)) {
+    for (const QString &sensor : parser.values(flsOption)) {
         QString error;
-        if (!tracker.flsBus.addSensor(spec, &error)) {
+        if (!tracker.flsBus.addSensor(sensor, &error)) {
             err << "trksim: " << error << Qt::endl;
             return 2;
         }
