@@ -5,6 +5,7 @@
 // enlarged table; and end to end on trksim's pseudo-terminal with the real
 // status poll.
 #include "faketransport.h"
+#include "filedialoganswer.h"
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "simtracker.h"
@@ -55,32 +56,6 @@ QStringList records(int n, int countBase = 1, int data = 0x10)
     for (int i = 0; i < n; ++i)
         list << QStringLiteral("%1,0x%2,2,0x%3,0x01").arg(countBase + i).arg(0x100 + i, 0, 16).arg(data, 2, 16, QLatin1Char('0'));
     return list;
-}
-
-// Answers the next modal dialog of type D once it shows.
-template<class D>
-void whenShown(std::function<void(D *)> act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act, ticks] {
-        if (auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget())) {
-            poll->deleteLater();
-            act(dialog);
-        } else if (++*ticks > 500) {
-            poll->deleteLater(); // never shown: the test's own checks fail
-        }
-    });
-    poll->start();
-}
-
-void answerFileDialog(const QString &path)
-{
-    whenShown<QFileDialog>([path](QFileDialog *dialog) {
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
-    });
 }
 
 QByteArray runPython(const QString &script, const QStringList &arguments)

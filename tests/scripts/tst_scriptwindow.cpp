@@ -11,6 +11,7 @@
 #include "shell/mainwindow.h"
 
 #include "editorrig.h"
+#include "filedialoganswer.h"
 #include "promptscript.h"
 #include "ptytracker.h"
 
@@ -58,15 +59,6 @@ QStringList scriptTraffic(const QStringList &lines)
             traffic << line;
     }
     return traffic;
-}
-
-// Answers the next file dialog once it shows with the path given.
-void answerFileDialog(const QString &path)
-{
-    EditorRig::whenShown<QFileDialog>([path](QFileDialog *dialog) {
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
-    });
 }
 
 // A window read from a simulated tracker with its file system mirrored.
