@@ -13,11 +13,4 @@ quint32 fromText(const QString &text);
 // "0x" and eight lower-case hexadecimal digits.
 QString toText(quint32 mask);
 
-// The group as field and value pairs: "param", and "priority" only when the
-// priority mask is not 0.
-QStringList groupFields(quint32 eventMask, quint32 priorityMask);
-// Whether the group differs from what the tracker holds (its texts, compared
-// lower-cased).
-bool differsFromTracker(const QStringList &fields, const QString &trackerParam, const QString &trackerPriority);
-
 } // namespace StatusMask

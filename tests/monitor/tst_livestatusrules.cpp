@@ -370,21 +370,14 @@ private slots:
         QCOMPARE(StatusCode::rowColour(StatusCode::Wifi, 12), QColor(0, 255, 0, 128));
     }
 
-    // ---- The mask group ----
+    // ---- The mask texts ----
 
-    void maskGroupTexts()
+    void maskTexts()
     {
-        QCOMPARE(StatusMask::groupFields(0xAB, 0), (QStringList{"param", "0x000000ab"}));
-        QCOMPARE(StatusMask::groupFields(0xAB, 0x1000),
-                 (QStringList{"param", "0x000000ab", "priority", "0x00001000"}));
+        QCOMPARE(StatusMask::toText(0xAB), QStringLiteral("0x000000ab"));
         QCOMPARE(StatusMask::fromText(QStringLiteral("0x000000AB")), 0xABu);
         QCOMPARE(StatusMask::fromText(QString()), 0u);
         QCOMPARE(StatusMask::fromText(QStringLiteral("zz")), 0u);
-        // Back at the tracker's values: not changed, whatever the letter case.
-        const QStringList back = StatusMask::groupFields(0xAB, 0x1000);
-        QVERIFY(!StatusMask::differsFromTracker(back, QStringLiteral("0x000000AB"), QStringLiteral("0x00001000")));
-        QVERIFY(StatusMask::differsFromTracker(back, QStringLiteral("0x000000AA"), QStringLiteral("0x00001000")));
-        QVERIFY(StatusMask::differsFromTracker(back, QStringLiteral("0x000000ab"), QString()));
     }
 
     // ---- The status page's texts ----
