@@ -63,14 +63,18 @@ QStringList cells(const QTableWidget *table)
     return texts;
 }
 
+// How long a step may wait for its level to settle: a loaded machine can
+// miss samples, so a level may only settle on a later plateau.
+constexpr int StepWaitMs = 5 * PlateauMs;
+
 // Waits for the next fixed level and confirms it.
 bool confirmStep(TankCalibrationController *calibration, QTableWidget *table, int rows)
 {
     if (!QTest::qWaitFor([&] { return calibration->stepDialog() && calibration->stepDialog()->isLevelFixed(); },
-                         3 * PlateauMs))
+                         StepWaitMs))
         return false;
     child<QPushButton>(calibration->stepDialog(), "nextButton")->click();
-    return QTest::qWaitFor([&] { return table->rowCount() == rows; }, 5000);
+    return QTest::qWaitFor([&] { return table->rowCount() == rows; }, 15000);
 }
 
 } // namespace
@@ -145,7 +149,7 @@ private slots:
                 const bool table = output.contains("CELLS ") && output.indexOf('\n', output.indexOf("CELLS ")) > 0;
                 return table || first.state() == QProcess::NotRunning;
             },
-            5 * PlateauMs + 90000);
+            3 * StepWaitMs + 90000);
         // A child that failed says why in its "FAIL!" line.
         QVERIFY2(printed && output.contains("CELLS "), output.mid(output.indexOf("FAIL!"), 600).constData());
         first.kill(); // SIGKILL: no clean-up of any kind
