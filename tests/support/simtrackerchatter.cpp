@@ -9,7 +9,6 @@ SimTrackerChatter::SimTrackerChatter(const SimTracker *tracker, Writer writer, Q
 
 void SimTrackerChatter::start()
 {
-    sinceRequest.start();
     const SimTracker::Unruly &unruly = tracker->unruly;
     if (unruly.floodPerSecond > 0)
         floodTimer.start(qMax(1, 1000 / unruly.floodPerSecond));
@@ -29,7 +28,9 @@ void SimTrackerChatter::flood()
 
 void SimTrackerChatter::stream()
 {
-    if (sinceRequest.elapsed() < tracker->unruly.streamIdleMs)
+    // Only between requests: before the first one the program is still
+    // starting, and how long that takes is no part of the fault.
+    if (!sinceRequest.isValid() || sinceRequest.elapsed() < tracker->unruly.streamIdleMs)
         return;
     // Text that never ends a line, as a stuck debug output or a wrong baud rate gives.
     static const QByteArray pattern = "0123456789ABCDEF";
