@@ -651,13 +651,6 @@ const QStringList kPinned = {
     "ecoDriving.getEcoConfig -> link",
     "ecoDriving.getEcoValues -> link",
 
-    "contrAgentLine.returnPressed -> tankCalibration",
-    "customerLine.returnPressed -> tankCalibration",
-    "postCustomerLine.returnPressed -> tankCalibration",
-    "installer1Line.returnPressed -> tankCalibration",
-    "installer2Line.returnPressed -> tankCalibration",
-    "vehicleBrandLine.returnPressed -> tankCalibration",
-    "vehicleModelLine.returnPressed -> tankCalibration",
     "enableRemCfg.clicked -> config",
 
 
