@@ -43,7 +43,6 @@ struct Row
 const Row kRows[] = {
     // Synchronous queries.
     FROM_LINK("getMultiCmdSupport()", "config"),
-    {"link", "checkSupportedCommand(int)", "catalogue", "checkSupportedCmd(int)"},
     {"link", "getSupportedCommands()", "catalogue", "getCommandList()"},
     {"liveStatus", "getStatusBits()", "catalogue", "getStatusBits()"},
 
@@ -551,7 +550,6 @@ const Row kRows[] = {
     {"fuelSensors", "calibrationEndStepNeeded()", "tankCalibration"},
     {"fuelSensors", "spillSwitchOffStepNeeded()", "controlSpill"},
     {"fuelSensors", "spillEndStepNeeded()", "controlSpill"},
-    {"fuelSensors", "reportSensorsNeeded(QList<LLS_REPORT>)", "history"},
     {"modelSetup", "gpsServiceListNeeded(QString)", "config"},
     {"modelSetup", "statusIconsNeeded()", "liveStatus"},
     {"modelSetup", "netListFormNeeded(int)", "config"},
@@ -640,7 +638,6 @@ const Row kRows[] = {
 // The rows that wait for their feature, as "sender.signal -> receiver".
 // This list only shrinks; it is empty when every feature is built.
 const QStringList kPinned = {
-    "link.checkSupportedCommand -> catalogue",
     "link.updateCanScanParams -> canScan",
     "link.readyReadConfig -> readConfigButton",
 
@@ -654,7 +651,6 @@ const QStringList kPinned = {
     "enableRemCfg.clicked -> config",
 
 
-    "fuelSensors.reportSensorsNeeded -> history",
 };
 
 QString keyOf(const Row &row)
