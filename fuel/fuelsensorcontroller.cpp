@@ -370,9 +370,8 @@ void FuelSensorController::updateLlsReport(QList<LLS_REPORT> *report)
         }
     }
     setPageLocked(false);
+    // The system report takes the report it asked for from the link itself.
     window->setGlobalState(DEV_READY);
-    if (window->currentPage() == SYSTEM_INFO_PAGE)
-        emit reportSensorsNeeded(*report);
 }
 
 void FuelSensorController::setPageLocked(bool locked)

@@ -123,8 +123,6 @@ signals:
     void calibrationEndStepNeeded();
     void spillSwitchOffStepNeeded();
     void spillEndStepNeeded();
-    // The LLS report arrived while the system information page is shown.
-    void reportSensorsNeeded(QList<LLS_REPORT> report);
 
 private:
     // RS-485 page.

@@ -89,7 +89,14 @@ void TankCalibrationController::wire()
     connect(window->shortcut(MainWindow::Shortcut::TestFill), &QShortcut::activated, this,
             &TankCalibrationController::testFill);
 
-    // Page 15.
+    // Page 15. Return in a job field moves on to the next one, as Tab does.
+    const QList<QLineEdit *> jobFields = {ui->contrAgentLine,   ui->customerLine,     ui->postCustomerLine,
+                                          ui->installer1Line,   ui->installer2Line,   ui->vehicleBrandLine,
+                                          ui->vehicleModelLine, ui->vehicleNumLine};
+    for (int i = 0; i + 1 < jobFields.size(); ++i) {
+        QLineEdit *next = jobFields.at(i + 1);
+        connect(jobFields.at(i), &QLineEdit::returnPressed, this, [next] { next->setFocus(Qt::TabFocusReason); });
+    }
     connect(ui->gotoTankCalibrationPage, &QPushButton::clicked, this,
             &TankCalibrationController::on_gotoTankCalibrationPage_clicked);
     // Page 16, made once: the slots never run twice for one change.

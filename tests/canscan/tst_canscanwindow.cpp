@@ -156,6 +156,7 @@ private slots:
     void cleanup() { qunsetenv("ORVIK7XX_EXTRA_PORTS"); }
 
     void startFetchAndStop();
+    void cycleIsMergedOnceComplete();
     void cycleEnds_data();
     void cycleEnds();
     void userCommandEndsTheCycleFirst();
@@ -197,6 +198,32 @@ void TestCanScanWindow::startFetchAndStop()
     QCOMPARE(rig.table()->rowCount(), 30); // the table stays until it is cleared
     rig.ui->clearCanScanTablePushButton->click();
     QCOMPARE(rig.table()->rowCount(), 0);
+}
+
+// The records of a cycle come block by block from the link
+// (addCanScanParams); the table takes them only once the last block is in,
+// and a later cycle updates the rows of the identifiers it knows.
+void TestCanScanWindow::cycleIsMergedOnceComplete()
+{
+    ScanRig rig;
+    rig.cycle(1, records(30));
+    QStringList second = records(30, 100);
+    second << QStringLiteral("1,0x7e8,1,0x05");
+    rig.cycle(2, second);
+    // The rows shown once each block has been handled.
+    QList<int> rowsAfterBlock;
+    QObject::connect(rig.link, &DeviceInterface::addCanScanParams, rig.table(),
+                     [&rig, &rowsAfterBlock] { rowsAfterBlock << rig.table()->rowCount(); });
+    QVERIFY(rig.start());
+
+    rig.pollCount();
+    QVERIFY(rig.cycleDone());
+    rig.pollCount();
+    QVERIFY(rig.cycleDone());
+    QCOMPARE(rowsAfterBlock, (QList<int>{0, 30, 30, 31}));
+    const QList<QTableWidgetItem *> known = rig.table()->findItems(QStringLiteral("0x100"), Qt::MatchExactly);
+    QCOMPARE(known.size(), 1);
+    QCOMPARE(rig.table()->item(known.first()->row(), CanScanTable::CountColumn)->text(), QStringLiteral("100"));
 }
 
 // However a cycle ends, the ready state after it lets the status poll go

@@ -5,6 +5,7 @@
 #include "promptscript.h"
 #include "widgetlookup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QJsonDocument>
@@ -124,6 +125,7 @@ class TestTankCalibration : public QObject
 private slots:
     void stepsOfTheTankVolume();
     void sourceWiringIsMadeOnce();
+    void returnMovesThroughTheJobFields();
     void startChecksComeFirst();
     void oneSensorStartsAfterItsSwitchOff_data();
     void oneSensorStartsAfterItsSwitchOff();
@@ -187,6 +189,29 @@ void TestTankCalibration::sourceWiringIsMadeOnce()
     rig.ui()->fls1Source->setCurrentIndex(1);
     emit rig.ui()->fls1Source->activated(1);
     QCOMPARE(rig.takeWire(), QStringList{"S485 4:64:1500:19200:3101FC66"});
+}
+
+// Return in a job field of page 15 moves on to the next field, as Tab
+// does, so the job is typed without the mouse; the last one keeps it.
+void TestTankCalibration::returnMovesThroughTheJobFields()
+{
+    FuelRig rig;
+    rig.ui()->stackedWidget->setCurrentWidget(rig.ui()->generalInfoPage);
+    rig.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+    rig.ui()->contrAgentLine->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 8; ++i) {
+        auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(field);
+        QTest::keyClicks(field, QStringLiteral("x"));
+        QTest::keyClick(field, Qt::Key_Return);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, (QStringList{"customerLine", "postCustomerLine", "installer1Line", "installer2Line",
+                                  "vehicleBrandLine", "vehicleModelLine", "vehicleNumLine", "vehicleNumLine"}));
+    QCOMPARE(rig.ui()->installer2Line->text(), QStringLiteral("x"));
+    QCOMPARE(rig.ui()->stackedWidget->currentWidget(), rig.ui()->generalInfoPage);
 }
 
 void TestTankCalibration::startChecksComeFirst()

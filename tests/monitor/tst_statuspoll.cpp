@@ -1,6 +1,7 @@
 // The status poll in a real window, over the real link, against the
 // simulated tracker: what a cycle asks, in which form, and how it ends and
-// yields to a user command.
+// yields to a user command; and that the pages whose values it asks (not the
+// pages' own controllers) show them.
 #include "catalogue/modelsetup_plan.h"
 #include "commands/commandid.h"
 #include "core/settings.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <memory>
@@ -35,6 +37,20 @@ QStringList &capturedLog()
 void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
 {
     capturedLog().append(message);
+}
+
+// The text a page shows at `where`: a label by its name, or a table cell as
+// "table/row/column".
+QString shownText(const MainWindow &window, const QString &where)
+{
+    const QStringList parts = where.split(QLatin1Char('/'));
+    if (parts.size() == 3) {
+        auto *table = window.findChild<QTableWidget *>(parts.at(0));
+        const QTableWidgetItem *item = table ? table->item(parts.at(1).toInt(), parts.at(2).toInt()) : nullptr;
+        return item ? item->text() : QString();
+    }
+    auto *label = window.findChild<QLabel *>(where);
+    return label ? label->text() : QStringLiteral("<no label %1>").arg(where);
 }
 
 // A window whose link talks to the simulated tracker of the status page, with
@@ -65,6 +81,14 @@ struct PollRig
 
     void start() { window->setGlobalState(DEV_READY); }
     int count(const QString &line) const { return tracker.received.count(line); }
+    // Cycles begun: "STATUS" alone, or a batch that ends with it.
+    int cycles() const
+    {
+        int begun = 0;
+        for (const QString &line : tracker.received)
+            begun += line == QLatin1String("STATUS") || line.endsWith(QLatin1String("|STATUS"));
+        return begun;
+    }
     // The lines of the first cycle: up to the second "STATUS" (or batch).
     QStringList firstCycle() const
     {
@@ -122,6 +146,82 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rig.count(QStringLiteral("STATUS")) >= 2, 5000);
         QCOMPARE(rig.firstCycle(), cycle);
         QVERIFY(ready.count() >= 2);
+    }
+
+    // A page's live values come from the poll: the page shown (and, for the
+    // BLE scan, the scan running) has it ask the page's status commands, in
+    // either form, and the answers reach the page. Nothing of it is asked on
+    // another page.
+    void pagesShowWhatThePollAsks_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("scanning");
+        QTest::addColumn<QList<int>>("list");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("shown");
+        const QList<int> eco = {CMD_ECO_READ, CMD_ECOCONFIG_READ};
+        const QStringList ecoAnswers = {"ECO => ECO MaxAcc=0.31,MaxBrk=0.42,MaxCrn=0.25,MaxVrt=1.10",
+                                        "ECOCONFIG => ECOCONFIG=3,1.0,0.1,0.2,0.3,9.8"};
+        const QStringList scanAnswers = {"BLESCAN STATUS => BLESCAN=1,2",
+                                         "BLESCAN GET=0 => BLESCAN=1,2,0,AA:BB:CC:DD:EE:00,-40,\"S0\"",
+                                         "BLESCAN GET=1 => BLESCAN=1,2,1,AA:BB:CC:DD:EE:01,-41,\"S1\""};
+        for (const bool batch : {false, true}) {
+            const char *form = batch ? ", batch" : ", one at a time";
+            QTest::newRow(qPrintable(QStringLiteral("eco-driving page") + form))
+                << int(ECO_DRIVE_PAGE) << false << eco << ecoAnswers << QStringList{"ECO", "ECOCONFIG"}
+                << QStringList{"ecoConfModeLabel=Работа", "ecoConfGLabel=9.8", "ecoMaxAccLabel=0.31",
+                               "ecoMaxVrtLabel=1.10"};
+            QTest::newRow(qPrintable(QStringLiteral("eco-driving commands elsewhere") + form))
+                << int(STATUS_PAGE) << false << eco << ecoAnswers << QStringList{}
+                << QStringList{"ecoConfModeLabel=", "ecoMaxAccLabel="};
+            QTest::newRow(qPrintable(QStringLiteral("Modbus page") + form))
+                << int(MODBUS_PAGE) << false << QList<int>{CMD_MDB_READ} << QStringList{"MDB => MDB P3=12.5,P7=-4"}
+                << QStringList{"MDB"} << QStringList{"modbusTableWidget/3/1=12.5", "modbusTableWidget/7/1=-4"};
+            QTest::newRow(qPrintable(QStringLiteral("BLE beacons on the status page") + form))
+                << int(STATUS_PAGE) << false << QList<int>{CMD_BLEID_READ}
+                << QStringList{"BLEID => BLEID=ID0=42,DST0=3,ID2=7,DST2=15"} << QStringList{"BLEID"}
+                << QStringList{"bleBeaconId0_lbl=42", "bleBeaconId2_lbl=7", "bleBeaconDist2_lbl=15"};
+            QTest::newRow(qPrintable(QStringLiteral("BLE scan page, scan running") + form))
+                << int(BLE_SCAN_PAGE) << true << QList<int>{CMD_BLESCAN_STATUS_READ} << scanAnswers
+                << QStringList{"BLESCAN STATUS", "BLESCAN GET=0", "BLESCAN GET=1"}
+                << QStringList{"bleDevsTable/0/1=AA:BB:CC:DD:EE:00", "bleDevsTable/1/1=AA:BB:CC:DD:EE:01"};
+            QTest::newRow(qPrintable(QStringLiteral("BLE scan page, no scan") + form))
+                << int(BLE_SCAN_PAGE) << false << QList<int>{CMD_BLESCAN_STATUS_READ} << scanAnswers
+                << QStringList{} << QStringList{"bleDevsTable/0/1="};
+        }
+    }
+
+    void pagesShowWhatThePollAsks()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, scanning);
+        QFETCH(QList<int>, list);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, shown);
+        const bool batch = QByteArray(QTest::currentDataTag()).endsWith("batch");
+        PollRig rig(batch, list);
+        for (const QString &answer : answers)
+            rig.tracker.setAnswer(answer.section(QStringLiteral(" => "), 0, 0),
+                                  answer.section(QStringLiteral(" => "), 1));
+        rig.window->changePage(page);
+        if (scanning)
+            rig.window->setGlobalState(DEV_BLE_SCAN_STARTED);
+        rig.start();
+        // The second cycle begins once the first has ended, its fetches included.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.cycles() >= 2, 5000);
+        QStringList firstCycle;
+        for (const QString &line : rig.firstCycle())
+            firstCycle += line.split(QLatin1Char('|'));
+        firstCycle.removeAll(QStringLiteral("STATUS"));
+        firstCycle.sort();
+        asked.sort();
+        QCOMPARE(firstCycle, asked);
+        for (const QString &expected : shown) {
+            const QString where = expected.section(QLatin1Char('='), 0, 0);
+            QCOMPARE(shownText(*rig.window, where), expected.section(QLatin1Char('='), 1));
+        }
     }
 
     void batchFormSendsOneLine()

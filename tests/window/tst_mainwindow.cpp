@@ -302,6 +302,38 @@ private slots:
         QVERIFY(!emit window->controller<LiveStatusController>()->getStatusBits().isEmpty());
     }
 
+    // The read button is ready exactly when the tracker is: the link state
+    // it reports (changeDeviceStatus, through the window's state display)
+    // turns it off for a read and on again when the read has ended.
+    void readButtonFollowsTheLinkState()
+    {
+        auto window = makeWindow();
+        PromptScript prompts;
+        SimTracker tracker;
+        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
+        window->link()->setTransport(usb);
+        usb->setPortName(QStringLiteral("ttyACM-test"));
+        usb->open();
+        QObject::connect(usb, &TrackerTransport::readyRead, window->link(), &DeviceInterface::readComPortData,
+                         Qt::UniqueConnection);
+        window->link()->setDeviceConnected(true);
+        window->controller<StatusPollController>()->setSurvey(false);
+        QPushButton *read = window->form()->readConfigButton;
+        window->setGlobalState(DEV_CONNECTED);
+        QVERIFY(read->isEnabled());
+
+        // The button as each state of the read leaves it.
+        QList<QPair<DevStates, bool>> seen;
+        QObject::connect(window->link(), &DeviceInterface::changeDeviceStatus, read,
+                         [&seen, read](DevStates state) { seen.append({state, read->isEnabled()}); });
+        read->click();
+        QVERIFY(seen.contains(qMakePair(DEV_READ_CONFIG, false)));
+        QTRY_VERIFY_WITH_TIMEOUT(window->isDeviceReady(), 60000);
+        QCOMPARE(window->state(), DEV_READY);
+        QVERIFY(read->isEnabled());
+        QCOMPARE(tracker.received.first(), QStringLiteral("WHO"));
+    }
+
     void enterInCommandLineClicksSend()
     {
         auto window = makeWindow();

@@ -5,6 +5,21 @@
 // list: those wait for a feature that is not built yet. The pinned list
 // only shrinks: a pinned row that has become live fails until it is taken
 // off the list.
+//
+// Some connections a window of this kind might be expected to have are not
+// rows, because another path serves them; the tests named show that path:
+// - the pages' live values (eco-driving, BLE beacons, the BLE scan status,
+//   Modbus) are asked by the status poll (statusPoll rows below;
+//   tst_statuspoll pagesShowWhatThePollAsks);
+// - the read button follows the link state through the window's state
+//   display (link.changeDeviceStatus; tst_mainwindow
+//   readButtonFollowsTheLinkState);
+// - the CAN scan table takes a cycle once its last block is in
+//   (link.addCanScanParams; tst_canscanwindow cycleIsMergedOnceComplete);
+// - whether the firmware lists a command is asked of the catalogue by the
+//   features themselves, and the system report takes the fuel sensors'
+//   report it asked for from the link (link.updateLlsReport ->
+//   systemReport; tst_sensorreport).
 #include "catalogue/db_worker.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
@@ -43,7 +58,6 @@ struct Row
 const Row kRows[] = {
     // Synchronous queries.
     FROM_LINK("getMultiCmdSupport()", "config"),
-    {"link", "checkSupportedCommand(int)", "catalogue", "checkSupportedCmd(int)"},
     {"link", "getSupportedCommands()", "catalogue", "getCommandList()"},
     {"liveStatus", "getStatusBits()", "catalogue", "getStatusBits()"},
 
@@ -81,7 +95,6 @@ const Row kRows[] = {
     FROM_LINK("updateOut1State(QString)", "liveStatus"),
     {"link", "hideRefreshButton(bool)", "window", "hideRefreshButton(bool)"},
     FROM_LINK("updateCanIdCount(int)", "canScan"),
-    FROM_LINK("updateCanScanParams(QList<CAN_SCAN_PARAMS>)", "canScan"),
     FROM_LINK("addCanScanParams(QList<CAN_SCAN_PARAMS>)", "canScan"),
     FROM_LINK("updateBboxRecords(BBOX_REC_COUNTS)", "liveStatus"),
     FROM_LINK("updateCanBaseValues(CAN_BASE_VALUES)", "canBase"),
@@ -128,7 +141,6 @@ const Row kRows[] = {
     FROM_LINK("setRecordParams(QStringList)", "history"),
     FROM_LINK("answerCheckFile(int,quint32)", "fuelSensors"),
     FROM_LINK("statusReaded(DEVICE_STATUS*)", "liveStatus"),
-    {"link", "readyReadConfig(bool)", "readConfigButton", "setEnabled(bool)"},
     {"link", "btRadioFound(bool)", "btCfgButton", "setEnabled(bool)"},
     FROM_LINK("can0CurrentParamsReset(bool)", "canInterfaces"),
     FROM_LINK("can1CurrentParamsReset(bool)", "canInterfaces"),
@@ -170,9 +182,7 @@ const Row kRows[] = {
     TO_LINK("statusPoll", "getModemStatus()"),
     TO_LINK("statusPoll", "getWifiStatus()"),
     TO_LINK("statusPoll", "getAmxValues()"),
-    TO_LINK("config", "getModbusValues()"),
     TO_LINK("statusPoll", "getTachoValues()"),
-    TO_LINK("bleScan", "getBleIdValues()"),
     TO_LINK("statusPoll", "getOut1State()"),
     TO_LINK("statusPoll", "getOutputsStates()"),
     TO_LINK("config", "setupRemoteConfig(bool)"),
@@ -181,7 +191,6 @@ const Row kRows[] = {
     TO_LINK("deviceSelection", "stopSearchBtDevs()"),
     TO_LINK("bleScan", "startBleScan()"),
     TO_LINK("bleScan", "stopBleScan()"),
-    TO_LINK("bleScan", "getBleScanStatus()"),
     TO_LINK("bleScan", "getBleScanRecord(int)"),
     TO_LINK("canScan", "startCanScan()"),
     TO_LINK("canScan", "stopCanScan()"),
@@ -189,10 +198,8 @@ const Row kRows[] = {
     TO_LINK("statusPoll", "getBboxRecCount()"),
     TO_LINK("dddFiles", "getDddFile(int,int)"),
     TO_LINK("snapshots", "getSnapShot(int,int)"),
-    TO_LINK("ecoDriving", "getEcoConfig()"),
     TO_LINK("ecoDriving", "startCalibrationPosition()"),
     TO_LINK("ecoDriving", "startCalibrationIncl()"),
-    TO_LINK("ecoDriving", "getEcoValues()"),
     TO_LINK("statusPoll", "getGeoValues()"),
     TO_LINK("canBase", "startAutodetectCan()"),
     TO_LINK("canBase", "stopAutodetectCan()"),
@@ -551,7 +558,6 @@ const Row kRows[] = {
     {"fuelSensors", "calibrationEndStepNeeded()", "tankCalibration"},
     {"fuelSensors", "spillSwitchOffStepNeeded()", "controlSpill"},
     {"fuelSensors", "spillEndStepNeeded()", "controlSpill"},
-    {"fuelSensors", "reportSensorsNeeded(QList<LLS_REPORT>)", "history"},
     {"modelSetup", "gpsServiceListNeeded(QString)", "config"},
     {"modelSetup", "statusIconsNeeded()", "liveStatus"},
     {"modelSetup", "netListFormNeeded(int)", "config"},
@@ -640,28 +646,8 @@ const Row kRows[] = {
 // The rows that wait for their feature, as "sender.signal -> receiver".
 // This list only shrinks; it is empty when every feature is built.
 const QStringList kPinned = {
-    "link.checkSupportedCommand -> catalogue",
-    "link.updateCanScanParams -> canScan",
-    "link.readyReadConfig -> readConfigButton",
-
-    "config.getModbusValues -> link",
-    "bleScan.getBleIdValues -> link",
     "config.setupRemoteConfig -> link",
-    "bleScan.getBleScanStatus -> link",
-    "ecoDriving.getEcoConfig -> link",
-    "ecoDriving.getEcoValues -> link",
-
-    "contrAgentLine.returnPressed -> tankCalibration",
-    "customerLine.returnPressed -> tankCalibration",
-    "postCustomerLine.returnPressed -> tankCalibration",
-    "installer1Line.returnPressed -> tankCalibration",
-    "installer2Line.returnPressed -> tankCalibration",
-    "vehicleBrandLine.returnPressed -> tankCalibration",
-    "vehicleModelLine.returnPressed -> tankCalibration",
     "enableRemCfg.clicked -> config",
-
-
-    "fuelSensors.reportSensorsNeeded -> history",
 };
 
 QString keyOf(const Row &row)
