@@ -33,27 +33,28 @@ QString tooDeep(int maxDepth)
 QString excerpt(const QString &text, int maxChars)
 {
     QString shown;
-    int taken = 0;
     int i = 0;
-    for (; i < text.size() && taken < maxChars; ++i, ++taken) {
+    while (i < text.size()) {
         const QChar c = text.at(i);
         // A surrogate pair is one character and is never cut in two.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            shown += c;
-            shown += text.at(++i);
-            continue;
-        }
-        switch (c.category()) {
+        const int length = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const uint code = length == 2 ? QChar::surrogateToUcs4(c, text.at(i + 1)) : c.unicode();
+        QString piece;
+        switch (QChar::category(code)) {
         case QChar::Other_Control:
         case QChar::Other_Format:
         case QChar::Other_Surrogate:
         case QChar::Separator_Line:
         case QChar::Separator_Paragraph:
-            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            piece = QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
             break;
         default:
-            shown += c;
+            piece = text.mid(i, length);
         }
+        if (shown.size() + piece.size() > maxChars)
+            break;
+        shown += piece;
+        i += length;
     }
     if (i < text.size())
         shown += QChar(0x2026);

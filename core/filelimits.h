@@ -22,10 +22,10 @@ QString tooLarge(qint64 maxBytes);
 // "Элементы вложены глубже 256 уровней."
 QString tooDeep(int maxDepth);
 
-// A short, quoted excerpt of outside text for a message: at most maxChars
-// characters, "…" when cut, every control, format or separator character
-// written as \uXXXX, so that it can neither run long nor break the box's
-// lines. A message box guesses rich text from its first line only: an
+// A short, quoted excerpt of outside text for a message: every control,
+// format or separator character written as \uXXXX, the whole at most
+// maxChars characters before "…" marks a cut, so that it can neither run
+// long nor break the box's lines. A message box guesses rich text from its first line only: an
 // excerpt belongs below a first line of the program's own text.
 QString excerpt(const QString &text, int maxChars = 40);
 

@@ -102,6 +102,8 @@ private slots:
         QTest::newRow("as large as allowed, one long line")
             << "25001\n" + QByteArray(int(NetLists::kMaxCsvBytes) - 6, 'x')
             << "Строка 2 не MCC+MNC сети: \"" + QString(40, QLatin1Char('x')) + QChar(0x2026) + "\"";
+        QTest::newRow("escapes count toward the excerpt's length")
+            << QByteArray(50, '\x01') << "Строка 1 не MCC+MNC сети: \"" + QString("\\u0001").repeated(6) + QChar(0x2026) + "\"";
         QTest::newRow("control characters and markup")
             << QByteArray("<b>25\t01</b>\x1b[2J\r\n")
             << "Строка 1 не MCC+MNC сети: \"<b>25\\u000901</b>\\u001b[2J\"";
