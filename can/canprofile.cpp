@@ -2,6 +2,7 @@
 
 #include "can/canfilterrules.h"
 #include "can/canpusherrows.h"
+#include "core/filelimits.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,7 +16,23 @@ constexpr int elementCount = CanFilterRules::rowCount;
 
 QString text(const QJsonObject &object, const char *key)
 {
-    return object.value(QLatin1String(key)).toString(); // another type reads as empty text
+    return object.value(QLatin1String(key)).toString();
+}
+
+// The keys of an element that hold text.
+const char *const kTextKeys[] = {"id", "offset", "size", "type", "formula", "description", "pusherPeriod",
+                                 "pusherId", "pusherExt", "pusherRtr", "pusherLenght", "pusherData"};
+
+// The first key of `keys` that `object` holds with another type than `type`.
+template<size_t N>
+const char *wrongType(const QJsonObject &object, const char *const (&keys)[N], QJsonValue::Type type)
+{
+    for (const char *key : keys) {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (!value.isUndefined() && value.type() != type)
+            return key;
+    }
+    return nullptr;
 }
 
 // Splits "pusherData" into the data cells: empty pieces dropped, piece i in cell i.
@@ -32,6 +49,9 @@ bool rowFollowsRules(const CanProfile::Row &row, bool hasPusher)
     const can_flt_t &f = row.filter;
     if (!validId(f.id) || !validBits(f.offset) || !validBits(f.size) || !validType(f.type)
         || !validFormula(f.formula) || !validDescription(f.name))
+        return false;
+    // Within the frame: what the table would clamp is refused here.
+    if (clampOffset(f.offset) != f.offset || clampSize(f.size) != f.size)
         return false;
     return !hasPusher || CanPusherRows::complete(row.pusher);
 }
@@ -73,12 +93,32 @@ std::optional<CanProfile> CanProfile::fromJson(const QByteArray &json, QString *
         return std::nullopt;
     }
     const QJsonObject object = document.object();
+    static const char *const nameKeys[] = {"car_name", "baud"};
+    if (const char *key = wrongType(object, nameKeys, QJsonValue::String)) {
+        *reason = tr("Значение \"%1\" не является текстом").arg(QLatin1String(key));
+        return std::nullopt;
+    }
+    const QJsonValue paramsValue = object.value(QLatin1String("params"));
+    if (!paramsValue.isUndefined() && !paramsValue.isArray()) {
+        *reason = tr("Значение \"params\" не является списком строк");
+        return std::nullopt;
+    }
     CanProfile profile;
     profile.carName = text(object, "car_name");
     profile.baud = text(object, "baud");
-    const QJsonArray params = object.value(QLatin1String("params")).toArray();
+    const QJsonArray params = paramsValue.toArray();
     for (int n = 0; n < params.size() && n < elementCount; ++n) {
+        if (!params.at(n).isObject()) {
+            *reason = tr("Строка %1 не является объектом JSON").arg(n);
+            return std::nullopt;
+        }
         const QJsonObject element = params.at(n).toObject();
+        static const char *const switchKeys[] = {"transmit"};
+        const char *key = wrongType(element, kTextKeys, QJsonValue::String);
+        if (key || (key = wrongType(element, switchKeys, QJsonValue::Bool))) {
+            *reason = tr("Строка %1: значение \"%2\" другого типа").arg(n).arg(QLatin1String(key));
+            return std::nullopt;
+        }
         Row row;
         row.transmit = element.value(QLatin1String("transmit")).toBool();
         row.filter.id = text(element, "id");
@@ -123,5 +163,10 @@ std::optional<CanProfile> CanProfile::load(const QString &path, QString *reason)
         *reason = file.errorString();
         return std::nullopt;
     }
-    return fromJson(file.readAll(), reason);
+    const std::optional<QByteArray> bytes = FileLimits::readAtMost(file, kMaxFileBytes);
+    if (!bytes) {
+        *reason = FileLimits::tooLarge(kMaxFileBytes);
+        return std::nullopt;
+    }
+    return fromJson(*bytes, reason);
 }

@@ -29,15 +29,20 @@ public:
         can_push_t pusher;
     };
 
+    // A profile of 32 rows takes about 12 KB; a larger file is refused unread.
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
     QString carName;
     QString baud;
     QVector<Row> rows; // filter row order; at most 32
 
     QJsonObject toJson() const;
     // The profile in a JSON object; nothing, with the reason, when the file is
-    // not an object or a value breaks the rules of its cell (a profile is
-    // taken whole or not at all). A value of another JSON type than string
-    // reads as empty text; elements beyond the 32 rows are ignored.
+    // not an object, a key holds another JSON type than its own ("transmit"
+    // true or false, "params" an array of objects, every other value text) or
+    // a value breaks the rules or bounds of its cell (a profile is taken whole
+    // or not at all). A missing key reads as empty text or false; elements
+    // beyond the 32 rows are ignored.
     static std::optional<CanProfile> fromJson(const QByteArray &json, QString *reason);
 
     // Written atomically; false with the reason when the file cannot be written.

@@ -1,9 +1,10 @@
 #include "config/configfile.h"
 
+#include "core/boundedxml.h"
+#include "core/filelimits.h"
 #include "core/secretstore.h"
 #include "monitor/statusmask.h"
 
-#include <QDomDocument>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QRegularExpression>
@@ -20,6 +21,11 @@ const QLatin1String kScriptKey("script_file");
 const QLatin1String kCanProgramKey("ext_can_prog_file");
 
 namespace {
+
+Parsed refused(const QString &reason, const QString &limitText = QString())
+{
+    return {QJsonObject(), reason, limitText};
+}
 
 bool isUtf8(const QByteArray &bytes)
 {
@@ -75,30 +81,30 @@ QString fileKeyProblem(const QString &key, const QJsonValue &value)
 Parsed checked(const QJsonObject &document)
 {
     if (!document.value(kVersionKey).isString())
-        return {{}, QStringLiteral("no version key")};
+        return refused(QStringLiteral("no version key"));
     QJsonObject out;
     for (auto it = document.constBegin(); it != document.constEnd(); ++it) {
         const QString &key = it.key();
         if (key == kVersionKey || key == kPasswordKey || key == kScriptKey || key == kCanProgramKey) {
             const QString problem = fileKeyProblem(key, it.value());
             if (!problem.isEmpty())
-                return {{}, problem};
+                return refused(problem);
             out.insert(key, it.value());
             continue;
         }
         if (!it.value().isObject())
-            return {{}, QStringLiteral("group %1 is not an object").arg(key)};
+            return refused(QStringLiteral("group %1 is not an object").arg(key));
         const QJsonObject fields = it.value().toObject();
         QJsonObject group;
         for (auto field = fields.constBegin(); field != fields.constEnd(); ++field) {
             const std::optional<QString> text = fieldText(field.value());
             if (!text)
-                return {{}, QStringLiteral("field %1 of %2 is not a value").arg(field.key(), key)};
+                return refused(QStringLiteral("field %1 of %2 is not a value").arg(field.key(), key));
             group.insert(field.key(), *text);
         }
         out.insert(key, group);
     }
-    return {out, QString()};
+    return {out, QString(), QString()};
 }
 
 Parsed fromJson(const QByteArray &bytes)
@@ -106,42 +112,36 @@ Parsed fromJson(const QByteArray &bytes)
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return {{}, QStringLiteral("JSON: ") + error.errorString()};
+        return refused(QStringLiteral("JSON: ") + error.errorString());
     if (!json.isObject())
-        return {{}, QStringLiteral("not a JSON object")};
+        return refused(QStringLiteral("not a JSON object"));
     return checked(json.object());
 }
 
-// A document type declaration is refused before the DOM sees the file, so
-// that no entity is ever expanded or fetched.
+// One element per group under the root "configuration", its attributes the
+// fields; text, comments and deeper elements are read past and ignored.
 Parsed fromXml(const QByteArray &bytes, const QString &version)
 {
-    QXmlStreamReader screen(bytes);
-    while (!screen.atEnd()) {
-        if (screen.readNext() == QXmlStreamReader::DTD)
-            return {{}, QStringLiteral("XML with a document type declaration")};
-    }
-    if (screen.hasError())
-        return {{}, QStringLiteral("XML: ") + screen.errorString()};
-
-    QDomDocument dom;
-    QString error;
-    if (!dom.setContent(bytes, false, &error))
-        return {{}, QStringLiteral("XML: ") + error};
-    const QDomElement root = dom.documentElement();
-    if (root.tagName() != QLatin1String("configuration"))
-        return {{}, QStringLiteral("XML root is not \"configuration\"")};
-
+    BoundedXml xml(bytes, {kMaxBytes, kMaxXmlDepth});
     QJsonObject document;
-    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        QJsonObject group;
-        const QDomNamedNodeMap attributes = child.attributes();
-        for (int i = 0; i < attributes.count(); ++i) {
-            const QDomAttr attribute = attributes.item(i).toAttr();
-            group.insert(attribute.name(), attribute.value());
+    bool configuration = false;
+    while (xml.next()) {
+        if (xml.tokenType() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamReader &reader = xml.reader();
+        if (xml.depth() == 1) {
+            configuration = reader.qualifiedName() == QLatin1String("configuration");
+        } else if (xml.depth() == 2 && configuration) {
+            QJsonObject group;
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                group.insert(attribute.qualifiedName().toString(), attribute.value().toString());
+            document.insert(reader.qualifiedName().toString(), group);
         }
-        document.insert(child.tagName(), group);
     }
+    if (xml.refusal() != BoundedXml::Refusal::None)
+        return refused(xml.logText(), xml.limitText());
+    if (!configuration)
+        return refused(QStringLiteral("XML root is not \"configuration\""));
     document.insert(kVersionKey, version);
     return checked(document);
 }
@@ -151,9 +151,9 @@ Parsed fromXml(const QByteArray &bytes, const QString &version)
 Parsed parse(const QByteArray &bytes, const QString &fileName, const QString &version)
 {
     if (bytes.size() > kMaxBytes)
-        return {{}, QStringLiteral("larger than %1 bytes").arg(kMaxBytes)};
+        return refused(QStringLiteral("larger than %1 bytes").arg(kMaxBytes), FileLimits::tooLarge(kMaxBytes));
     if (!isUtf8(bytes))
-        return {{}, QStringLiteral("not UTF-8")};
+        return refused(QStringLiteral("not UTF-8"));
     // Only the exact lower-case suffix means XML; "x.XML" is read as JSON.
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     const bool xml = dot >= 0 && fileName.mid(dot + 1) == QLatin1String("xml");

@@ -16,6 +16,8 @@ namespace ConfigFile {
 
 // Larger files are refused unread: a configuration is some dozens of kilobytes.
 constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
+// Groups are the root's children; nothing of ours nests deeper than a few levels.
+constexpr int kMaxXmlDepth = 64;
 
 extern const QLatin1String kVersionKey;  // "OrvikConfiguration"
 extern const QLatin1String kPasswordKey; // "dev_pass"
@@ -26,12 +28,13 @@ struct Parsed
 {
     QJsonObject document; // empty when refused
     QString reason;       // why it was refused (for the log)
+    QString limitText;    // for the user, when the file crossed a limit (size, depth)
     bool ok() const { return reason.isEmpty(); }
 };
 
 // The bytes of a file named fileName as a configuration document. Every check
 // runs here, before anything of the program is touched: size, UTF-8, the form
-// of the document and of each of its values. A number or true/false as a
+// of the document and of each of its values; XML is streamed, its depth bounded. A number or true/false as a
 // field value is taken as its text. An XML file converted gets the version
 // key with `version`.
 Parsed parse(const QByteArray &bytes, const QString &fileName, const QString &version);

@@ -115,7 +115,10 @@ bool ConfigController::openConfFile(QString filePath)
     file.close();
     if (!parsed.ok()) {
         qWarning().noquote() << "Configuration file refused: " + parsed.reason + QStringLiteral("/C:12");
-        Prompt::critical(window, tr("Ошибка открытия файла"), tr("Файл не является файлом конфигурации или поврежден"));
+        QString text = tr("Файл не является файлом конфигурации или поврежден");
+        if (!parsed.limitText.isEmpty())
+            text += QLatin1Char('\n') + parsed.limitText;
+        Prompt::critical(window, tr("Ошибка открытия файла"), text);
         return false;
     }
 

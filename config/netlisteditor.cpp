@@ -153,9 +153,14 @@ void NetListEditor::importCsv()
         if (!file.open(QIODevice::ReadOnly)) {
             Prompt::warning(window, tr("Ошибка"), tr("Не удалось открыть файл %1: %2").arg(path, file.errorString()));
         } else {
-            const NetLists::CsvRead read = NetLists::readCsv(file.readAll(), length);
+            // One byte past the bound is enough to refuse the file.
+            const NetLists::CsvRead read = NetLists::readCsv(file.read(NetLists::kMaxCsvBytes + 1), length);
             if (!read.error.isEmpty()) {
-                Prompt::warning(window, tr("Ошибка"), tr("Файл %1 не загружен. %2").arg(path, read.error));
+                // The box's first line is the program's own: the path and the
+                // file's excerpt below it are shown as plain text.
+                Prompt::warning(window, tr("Ошибка"),
+                                tr("Файл не загружен.") + QLatin1Char('\n') + QDir::toNativeSeparators(path)
+                                    + QLatin1Char('\n') + read.error);
             } else {
                 // Line k is row k; rows past the file keep what they show.
                 for (int k = 0; k < read.rows.size(); ++k) {

@@ -1,5 +1,7 @@
 #include "config/netlists.h"
 
+#include "core/filelimits.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -53,6 +55,10 @@ QByteArray writeCsv(const QStringList &rows)
 CsvRead readCsv(const QByteArray &data, int length)
 {
     CsvRead read;
+    if (data.size() > kMaxCsvBytes) {
+        read.error = FileLimits::tooLarge(kMaxCsvBytes);
+        return read;
+    }
     QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the end of the last line
@@ -67,8 +73,9 @@ CsvRead readCsv(const QByteArray &data, int length)
             row.chop(1);
         row = row.trimmed();
         if (!row.isEmpty() && !validRow(row)) {
-            read.error = QCoreApplication::translate("NetLists", "Строка %1: \"%2\" не MCC+MNC сети.")
-                             .arg(k + 1).arg(row);
+            read.error = QCoreApplication::translate("NetLists", "Строка %1 не MCC+MNC сети: %2")
+                             .arg(k + 1)
+                             .arg(FileLimits::excerpt(row));
             read.rows.clear();
             return read;
         }

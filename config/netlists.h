@@ -13,6 +13,9 @@ namespace NetLists {
 constexpr int kShortLength = 64;
 constexpr int kLongLength = 100;
 constexpr int kListCount = 4;
+// A list of 100 rows of at most seven digits takes under 1 KiB; a larger
+// CSV file is no list of ours and is refused unread.
+constexpr qint64 kMaxCsvBytes = 64 * 1024;
 
 // The group of list 0..3: preferred SIM 0, preferred SIM 1, black SIM 0, black SIM 1.
 QString group(int list);
@@ -33,10 +36,11 @@ QByteArray writeCsv(const QStringList &rows);
 struct CsvRead
 {
     QStringList rows;  // line k is row k; an empty line is an empty row ("0")
-    QString error;     // empty when the file was taken
+    QString error;     // empty when the file was taken; a line is quoted in a short excerpt
 };
 // Lines end with CR LF or LF; every line must be a row value (or empty), and
-// there may be no more lines than the list has rows.
+// there may be no more lines than the list has rows, nor more than
+// kMaxCsvBytes bytes.
 CsvRead readCsv(const QByteArray &data, int length);
 
 } // namespace NetLists

@@ -121,6 +121,16 @@ void CalibrationResume::resumeCalibration()
     if (!file)
         return;
     const QJsonObject &stored = *file;
+    // A count out of its bounds is refused before anything is built from it.
+    QString problem;
+    const std::optional<CalibrationState::Progress> progress = CalibrationState::progress(stored, &problem);
+    if (!progress) {
+        qWarning().noquote() << "Calibration state refused: " + problem;
+        Prompt::critical(window, tr("Тарирование"),
+                         tr("Сохранённую тарировку нельзя продолжить: файл состояния повреждён.") + QLatin1Char('\n')
+                             + problem);
+        return;
+    }
     newStepDialog();
 
     CalibrationForm::apply(ui->stackedWidget, stored, CalibrationState::formKeys());
@@ -154,31 +164,24 @@ void CalibrationResume::resumeCalibration()
 
     // A file written before the empty tank was confirmed holds no step: the
     // calibration goes on with step 0.
-    int lastStep = stored.contains(QLatin1String("calibrationStepCounter"))
-                       ? stored.value(QLatin1String("calibrationStepCounter")).toInt()
-                       : -1;
+    const int lastStep = progress->lastStep();
     run.spillCount = stored.value(QLatin1String("spillCount")).toDouble();
     run.pair.previous1 = quint16(stored.value(QLatin1String("tank1PrevValue")).toInt());
     run.pair.previous2 = quint16(stored.value(QLatin1String("tank2PrevValue")).toInt());
     run.pair.credited1 = stored.value(QLatin1String("spellFls1Counter")).toDouble();
     run.pair.credited2 = stored.value(QLatin1String("spellFls2Counter")).toDouble();
 
-    const bool tank2 = stored.value(QLatin1String("isTank2")).toBool();
+    const bool tank2 = progress->tank2;
     if (tank2) {
         ui->goToReportPage->setText(tr("Завершить тарировку бака 2"));
         ui->tabWidget->setTabEnabled(0, false);
         ui->tabWidget->setTabEnabled(1, true);
         ui->tabWidget->setCurrentIndex(1);
-        int tank1Steps = 0;
-        while (stored.value(QStringLiteral("spill_%1").arg(tank1Steps)).isString())
-            ++tank1Steps;
-        fillTank1(stored, tank1Steps - 1);
+        fillTank1(stored, progress->tank1LastStep);
         // Switched to tank 2 but no tank 2 step yet: the file still holds
         // tank 1's step and volume, and tank 2 starts empty.
-        if (!stored.contains(QLatin1String("spill_t2_0"))) {
-            lastStep = -1;
+        if (progress->tank2Empty)
             run.spillCount = 0;
-        }
         fillTank2(stored, lastStep);
     } else {
         ui->tabWidget->setCurrentIndex(0);

@@ -1,19 +1,58 @@
 #include "fuel/calibrationstate.h"
 
 #include "core/apppaths.h"
+#include "core/filelimits.h"
 #include "fuel/flsparams.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
 
 namespace CalibrationState {
 
 namespace {
 
 constexpr auto base64Url = QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors;
+
+bool isHexText(const QByteArray &text)
+{
+    if (text.size() % 2 != 0)
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](char c) { return std::isxdigit(uchar(c)) != 0; });
+}
+
+// The number of consecutive row records from `prefix` + "0" on.
+int recordCount(const QJsonObject &stored, const QString &prefix)
+{
+    int count = 0;
+    while (stored.value(prefix + QString::number(count)).isString())
+        ++count;
+    return count;
+}
+
+// A JSON value as written in the file.
+QString valueText(const QJsonValue &value)
+{
+    const QByteArray json = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2)); // without the array's brackets
+}
+
+// A whole number of steps or pours that the wizard can count.
+std::optional<int> wholeCount(const QJsonValue &value)
+{
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || number < 0 || number > std::numeric_limits<int>::max() || number != std::floor(number))
+        return std::nullopt;
+    return int(number);
+}
 
 } // namespace
 
@@ -26,9 +65,8 @@ QByteArray encode(const QJsonObject &object)
 
 std::optional<QJsonObject> decode(const QByteArray &fileBytes)
 {
-    static const QRegularExpression hexText(QStringLiteral("^(?:[0-9a-fA-F]{2})*$"));
     const QByteArray hex = fileBytes.trimmed();
-    if (!hexText.match(QString::fromLatin1(hex)).hasMatch())
+    if (!isHexText(hex))
         return std::nullopt;
     const QByteArray::FromBase64Result base64 = QByteArray::fromBase64Encoding(QByteArray::fromHex(hex), base64Url);
     if (!base64)
@@ -95,6 +133,53 @@ void readSensorKeys(const QString &prefix, const QJsonObject &object, FLS_PARAMS
     sensor.maxLevel = object.value(prefix + "maxLevel").toString().toUInt();
 }
 
+std::optional<Progress> progress(const QJsonObject &stored, QString *problem)
+{
+    for (const char *key : {"calibrationTank1StepsLine", "calibrationTank2StepsLine"}) {
+        const QString pours = stored.value(QLatin1String(key)).toString();
+        bool whole = false;
+        if (!pours.isEmpty() && (pours.toInt(&whole) < 0 || !whole)) {
+            *problem = QCoreApplication::translate("CalibrationState", "Число проливов не является целым числом: %1")
+                           .arg(FileLimits::excerpt(pours));
+            return std::nullopt;
+        }
+    }
+
+    Progress progress;
+    // A file written before the empty tank was confirmed holds no step.
+    const QJsonValue counter = stored.value(QLatin1String("calibrationStepCounter"));
+    std::optional<int> lastStep = -1;
+    if (!counter.isUndefined()) {
+        lastStep = wholeCount(counter);
+        if (!lastStep) {
+            *problem = QCoreApplication::translate("CalibrationState", "Номер шага не является целым числом: %1")
+                           .arg(FileLimits::excerpt(valueText(counter)));
+            return std::nullopt;
+        }
+    }
+    progress.tank2 = stored.value(QLatin1String("isTank2")).toBool();
+    const int tank1Records = recordCount(stored, QStringLiteral("spill_"));
+    QString prefix = QStringLiteral("spill_");
+    int records = tank1Records;
+    if (progress.tank2) {
+        progress.tank1LastStep = tank1Records - 1;
+        progress.tank2Empty = !stored.contains(QLatin1String("spill_t2_0"));
+        if (progress.tank2Empty)
+            return progress;
+        prefix = QStringLiteral("spill_t2_");
+        records = recordCount(stored, prefix);
+    }
+    // Every step up to the last one confirmed wrote its row with it.
+    if (*lastStep >= records) {
+        *problem = QCoreApplication::translate("CalibrationState", "Шаг %1 не записан в файле (записано шагов: %2).")
+                       .arg(*lastStep)
+                       .arg(records);
+        return std::nullopt;
+    }
+    (progress.tank2 ? progress.tank2LastStep : progress.tank1LastStep) = *lastStep;
+    return progress;
+}
+
 } // namespace CalibrationState
 
 CalibrationStateFile::CalibrationStateFile()
@@ -123,7 +208,12 @@ std::optional<QJsonObject> CalibrationStateFile::read() const
         qWarning().noquote() << "Tank Calibration file cannot be read:" << file.errorString();
         return std::nullopt;
     }
-    return CalibrationState::decode(file.readAll());
+    const std::optional<QByteArray> bytes = FileLimits::readAtMost(file, CalibrationState::kMaxFileBytes);
+    if (!bytes) {
+        qWarning().noquote() << "Tank Calibration file larger than" << CalibrationState::kMaxFileBytes << "bytes";
+        return std::nullopt;
+    }
+    return CalibrationState::decode(*bytes);
 }
 
 bool CalibrationStateFile::add(const QJsonObject &data, QString *error)

@@ -14,6 +14,10 @@ struct FLS_PARAMS;
 // padding) of one JSON object written indented, keys in ascending order.
 namespace CalibrationState {
 
+// The fixed keys and about 200 bytes a step: a larger file holds no
+// calibration of ours and is not read.
+constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+
 QByteArray encode(const QJsonObject &object);
 // The object of a file's bytes; none when any layer does not decode or the
 // JSON is not an object.
@@ -32,6 +36,25 @@ const QStringList &formKeys();
 // a missing key reads as 0, false or an empty text.
 QJsonObject sensorKeys(const QString &prefix, const FLS_PARAMS &sensor);
 void readSensorKeys(const QString &prefix, const QJsonObject &object, FLS_PARAMS &sensor);
+
+// How far a stored calibration had come: the rows a resume puts back into
+// the two step tables.
+struct Progress
+{
+    bool tank2 = false;       // it had passed to tank 2
+    int tank1LastStep = -1;   // tank 1 rows 0 to this
+    int tank2LastStep = -1;   // tank 2 rows 0 to this
+    // Passed to tank 2 with no tank 2 step yet: the step number and volume
+    // in the file are still tank 1's, and tank 2 starts empty.
+    bool tank2Empty = false;
+    int lastStep() const { return tank2 ? tank2LastStep : tank1LastStep; }
+};
+// The progress of a stored object, every count checked against what the
+// file holds before a resume uses it: the step number must be a whole
+// number whose rows are all in the file, the numbers of pours whole numbers.
+// None, with a short reason for the user in *problem, when a count is out of
+// its bounds.
+std::optional<Progress> progress(const QJsonObject &stored, QString *problem);
 
 } // namespace CalibrationState
 

@@ -114,7 +114,8 @@ void GeofenceController::openKmlFileAt(const QString &path)
         return;
     }
     kmlFilePath = path;
-    show(file.readAll(), false);
+    // A file over the loader's limit is refused with only one byte past it read.
+    show(file.read(KmlLoader::kMaxBytes + 1), false);
     rememberFolder(path);
 }
 
@@ -267,10 +268,13 @@ void GeofenceController::onRequestEnded(DevStates)
 void GeofenceController::show(const QByteArray &kml, bool fromTracker)
 {
     using Outcome = KmlLoader::Result::Outcome;
-    const Outcome outcome = map.showKml(kml);
-    if (outcome != Outcome::Invalid && outcome != Outcome::NoPosition)
+    const KmlLoader::Result result = map.showKml(kml);
+    if (result.outcome != Outcome::Invalid && result.outcome != Outcome::NoPosition)
         return;
     if (!fromTracker)
         kmlFilePath.clear();
-    Prompt::critical(window, tr("Ошибка"), tr("Некорректный KML файл"));
+    QString text = tr("Некорректный KML файл");
+    if (!result.limitText.isEmpty())
+        text += QLatin1Char('\n') + result.limitText;
+    Prompt::critical(window, tr("Ошибка"), text);
 }

@@ -148,12 +148,12 @@ void GeofenceMapController::destroyMap()
     map = nullptr;
 }
 
-KmlLoader::Result::Outcome GeofenceMapController::showKml(const QByteArray &kml)
+KmlLoader::Result GeofenceMapController::showKml(const QByteArray &kml)
 {
     const KmlLoader::Result result = KmlLoader::load(kml);
     using Outcome = KmlLoader::Result::Outcome;
     if (result.outcome == Outcome::Nothing || result.outcome == Outcome::Invalid)
-        return result.outcome;
+        return result;
 
     polyModel.clear();
     lineModel.clear();
@@ -168,7 +168,7 @@ KmlLoader::Result::Outcome GeofenceMapController::showKml(const QByteArray &kml)
     pointModel.updateModelData();
     if (result.hasCentre)
         emit qmlSetMapCenter(QVariant::fromValue(result.centre));
-    return result.outcome;
+    return result;
 }
 
 void GeofenceMapController::updateGeoValues(QString geoNum, QString geoName)

@@ -39,8 +39,9 @@ public:
     Q_INVOKABLE QGeoCoordinate getCurCoordinates() const;
     Q_INVOKABLE bool isValidCoordinate() const;
 
-    // Loads a KML file's geofences into the models and centres the map.
-    KmlLoader::Result::Outcome showKml(const QByteArray &kml);
+    // Loads a KML file's geofences into the models and centres the map; the
+    // result says how the file was taken.
+    KmlLoader::Result showKml(const QByteArray &kml);
 
     QQuickWidget *mapWidget() const { return map; }
     ViewMapForm *bigMapWindow() const { return bigWindow; }

@@ -1,9 +1,10 @@
 #include "monitor/kmlloader.h"
 
-#include <QDomDocument>
+#include "core/boundedxml.h"
+
+#include <QDebug>
 #include <QRegularExpression>
-#include <QXmlSimpleReader>
-#include <QXmlStreamReader>
+#include <QVector>
 
 #include <cmath>
 
@@ -29,32 +30,6 @@ QString cleaned(QString text)
     return text.remove(controls());
 }
 
-// The text of a path of child elements ("Style/LineStyle/color"); empty when missing.
-QString textAt(const QDomElement &from, const QStringList &path)
-{
-    QDomElement element = from;
-    for (const QString &name : path) {
-        element = element.firstChildElement(name);
-        if (element.isNull())
-            return QString();
-    }
-    return element.text();
-}
-
-// No document type: refused before the DOM parser could expand an entity.
-bool hasDocumentType(const QByteArray &kml)
-{
-    QXmlStreamReader reader(kml);
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
-            return true;
-        if (token == QXmlStreamReader::StartElement)
-            return false; // a declaration can only come before the root
-    }
-    return false;
-}
-
 double roundedTo6(double value)
 {
     return QString::number(value, 'f', 6).toDouble();
@@ -66,6 +41,217 @@ int widthOf(const QString &text)
     const double value = text.trimmed().toDouble(&ok);
     return ok && std::isfinite(value) ? int(std::trunc(qBound(-2147483648.0, value, 2147483647.0))) : 0;
 }
+
+// The element names the subset looks at. Only the first child of a name
+// counts, so each open element remembers which of these it has met.
+enum Name : quint8 {
+    KmlRoot, DocumentName, PlacemarkName, MultiGeometryName, NameName, DescriptionName, StyleName,
+    LineStyleName, ColorName, WidthName, PointName, LineStringName, PolygonName, OuterBoundaryName,
+    LinearRingName, CoordinatesName, NameCount, OtherName = NameCount
+};
+
+const char *const kNames[NameCount] = {
+    "kml",   "Document", "Placemark", "MultiGeometry", "name",    "description",     "Style",      "LineStyle",
+    "color", "width",    "Point",     "LineString",    "Polygon", "outerBoundaryIs", "LinearRing", "coordinates",
+};
+
+Name nameOf(const QStringRef &name)
+{
+    for (int i = 0; i < NameCount; ++i) {
+        if (name == QLatin1String(kNames[i]))
+            return Name(i);
+    }
+    return OtherName;
+}
+
+// The texts of a container, each found by a path of first children.
+enum Field { FieldName, FieldDescription, StyleColour, StyleWidth, PointCoordinates, LineCoordinates,
+             RingCoordinates, FieldCount };
+
+struct FieldPath
+{
+    Field field;
+    int length;
+    Name steps[4];
+};
+
+const FieldPath kFieldPaths[] = {
+    {FieldName, 1, {NameName}},
+    {FieldDescription, 1, {DescriptionName}},
+    {StyleColour, 3, {StyleName, LineStyleName, ColorName}},
+    {StyleWidth, 3, {StyleName, LineStyleName, WidthName}},
+    {PointCoordinates, 2, {PointName, CoordinatesName}},
+    {LineCoordinates, 2, {LineStringName, CoordinatesName}},
+    {RingCoordinates, 4, {PolygonName, OuterBoundaryName, LinearRingName, CoordinatesName}},
+};
+constexpr int kLongestPath = 4;
+
+// A placemark, or a MultiGeometry part of the first placemark.
+struct Container
+{
+    QString text[FieldCount];
+    bool hasPoint = false;
+    bool hasLine = false;
+    bool hasPolygon = false;
+    // A point's own colour and radius ride on its description.
+    bool hasDescriptionColour = false;
+    bool hasDescriptionWidth = false;
+    QString descriptionColour;
+    QString descriptionWidth;
+};
+
+struct ContainerRef
+{
+    bool part = false;
+    int index = -1;
+};
+
+struct Sink
+{
+    ContainerRef container;
+    Field field;
+};
+
+struct OpenElement
+{
+    Name name = OtherName;
+    bool first = false;         // the first child of its name under its parent
+    quint32 namesMet = 0;       // the names of its children so far
+    ContainerRef container;     // when it is one
+    bool firstPlacemark = false;
+    int sinks = 0;              // texts it started collecting
+};
+
+// One pass over the document: every container with its texts, whichever of
+// the two lists is used in the end.
+class Scan
+{
+public:
+    explicit Scan(BoundedXml &xml) : xml(xml) {}
+
+    bool run()
+    {
+        while (xml.next()) {
+            switch (xml.tokenType()) {
+            case QXmlStreamReader::StartElement:
+                start();
+                break;
+            case QXmlStreamReader::EndElement:
+                active.resize(active.size() - open.last().sinks);
+                open.removeLast();
+                break;
+            case QXmlStreamReader::Characters:
+                for (const Sink &sink : qAsConst(active))
+                    container(sink.container).text[sink.field] += xml.reader().text();
+                break;
+            default:
+                break;
+            }
+        }
+        return xml.refusal() == BoundedXml::Refusal::None && isKml && hasDocument;
+    }
+
+    // The first placemark's parts when it has any, else every placemark.
+    const QVector<Container> &containers() const { return parts.isEmpty() ? placemarks : parts; }
+
+private:
+    Container &container(const ContainerRef &ref) { return ref.part ? parts[ref.index] : placemarks[ref.index]; }
+
+    // The root's first child named "Document", the root being "kml".
+    bool isDocument(const OpenElement &element) const
+    {
+        return isKml && element.name == DocumentName && element.first;
+    }
+
+    void start()
+    {
+        OpenElement element;
+        element.name = nameOf(xml.reader().qualifiedName());
+        if (!open.isEmpty() && element.name != OtherName) {
+            const quint32 bit = 1u << element.name;
+            element.first = !(open.last().namesMet & bit);
+            open.last().namesMet |= bit;
+        }
+        open.append(element);
+        const int depth = open.size();
+        if (depth == 1)
+            isKml = element.name == KmlRoot;
+        else if (depth == 2 && isDocument(element))
+            hasDocument = true;
+        else if (depth >= 3 && isDocument(open.at(1)))
+            openContainer(depth);
+        if (element.name != OtherName)
+            collectFields(depth);
+    }
+
+    void openContainer(int depth)
+    {
+        OpenElement &element = open.last();
+        if (element.name == PlacemarkName) {
+            element.container = {false, int(placemarks.size())};
+            placemarks.append(Container());
+            element.firstPlacemark = depth == 3 && element.first;
+        } else if (element.name == MultiGeometryName && depth >= 4 && open.at(2).firstPlacemark) {
+            element.container = {true, int(parts.size())};
+            parts.append(Container());
+        }
+    }
+
+    // Whether the elements below the container at `containerDepth`, down to
+    // the one just opened, are the first children named as the path says.
+    bool follows(int containerDepth, const FieldPath &path) const
+    {
+        if (open.size() - containerDepth != path.length)
+            return false;
+        for (int k = 0; k < path.length; ++k) {
+            const OpenElement &step = open.at(containerDepth + k);
+            if (step.name != path.steps[k] || !step.first)
+                return false;
+        }
+        return true;
+    }
+
+    void collectFields(int depth)
+    {
+        OpenElement &element = open.last();
+        for (int containerDepth = qMax(1, depth - kLongestPath); containerDepth < depth; ++containerDepth) {
+            const ContainerRef ref = open.at(containerDepth - 1).container;
+            if (ref.index < 0)
+                continue;
+            Container &target = container(ref);
+            if (depth - containerDepth == 1 && element.first) {
+                target.hasPoint = target.hasPoint || element.name == PointName;
+                target.hasLine = target.hasLine || element.name == LineStringName;
+                target.hasPolygon = target.hasPolygon || element.name == PolygonName;
+                if (element.name == DescriptionName)
+                    takeDescriptionAttributes(target);
+            }
+            for (const FieldPath &path : kFieldPaths) {
+                if (follows(containerDepth, path)) {
+                    active.append({ref, path.field});
+                    ++element.sinks;
+                }
+            }
+        }
+    }
+
+    void takeDescriptionAttributes(Container &target) const
+    {
+        const QXmlStreamAttributes attributes = xml.reader().attributes();
+        target.hasDescriptionColour = attributes.hasAttribute(QLatin1String("color"));
+        target.descriptionColour = attributes.value(QLatin1String("color")).toString();
+        target.hasDescriptionWidth = attributes.hasAttribute(QLatin1String("width"));
+        target.descriptionWidth = attributes.value(QLatin1String("width")).toString();
+    }
+
+    BoundedXml &xml;
+    QVector<OpenElement> open;
+    QVector<Sink> active;
+    QVector<Container> placemarks;
+    QVector<Container> parts;
+    bool isKml = false;
+    bool hasDocument = false;
+};
 
 struct Reader
 {
@@ -79,93 +265,51 @@ struct Reader
         lastCoordinates = coordinates;
     }
 
-    void readContainer(const QDomElement &container)
+    void readContainer(const Container &container)
     {
-        const QString name = cleaned(textAt(container, {QStringLiteral("name")}));
-        const QDomElement description = container.firstChildElement(QStringLiteral("description"));
-        const QString descriptionText = cleaned(description.text());
+        const QString name = cleaned(container.text[FieldName]);
+        const QString descriptionText = cleaned(container.text[FieldDescription]);
         const QString label =
             descriptionText.isEmpty() ? name : name + QStringLiteral("\r\n") + descriptionText;
-        const QString styleColour =
-            kmlColourName(cleaned(textAt(container, {QStringLiteral("Style"), QStringLiteral("LineStyle"),
-                                                      QStringLiteral("color")})));
-        const QString styleWidth =
-            cleaned(textAt(container, {QStringLiteral("Style"), QStringLiteral("LineStyle"), QStringLiteral("width")}));
+        const QString styleColour = kmlColourName(cleaned(container.text[StyleColour]));
+        const QString styleWidth = cleaned(container.text[StyleWidth]);
 
-        if (!container.firstChildElement(QStringLiteral("Point")).isNull()) {
-            // A point's own colour and radius ride on its description.
-            const QString colour = description.hasAttribute(QStringLiteral("color"))
-                ? QLatin1Char('#') + cleaned(description.attribute(QStringLiteral("color"))).left(6)
+        if (container.hasPoint) {
+            const QString colour = container.hasDescriptionColour
+                ? QLatin1Char('#') + cleaned(container.descriptionColour).left(6)
                 : styleColour;
-            const QString width = description.hasAttribute(QStringLiteral("width"))
-                ? cleaned(description.attribute(QStringLiteral("width")))
-                : styleWidth;
-            addShape(result.points,
-                     cleaned(textAt(container, {QStringLiteral("Point"), QStringLiteral("coordinates")})), colour,
-                     label, width);
+            const QString width =
+                container.hasDescriptionWidth ? cleaned(container.descriptionWidth) : styleWidth;
+            addShape(result.points, cleaned(container.text[PointCoordinates]), colour, label, width);
         }
-        if (!container.firstChildElement(QStringLiteral("LineString")).isNull()) {
-            addShape(result.lines,
-                     cleaned(textAt(container, {QStringLiteral("LineString"), QStringLiteral("coordinates")})),
-                     styleColour, label, styleWidth);
-        }
-        if (!container.firstChildElement(QStringLiteral("Polygon")).isNull()) {
-            QString ring = textAt(container, {QStringLiteral("Polygon"), QStringLiteral("outerBoundaryIs"),
-                                              QStringLiteral("LinearRing"), QStringLiteral("coordinates")});
+        if (container.hasLine)
+            addShape(result.lines, cleaned(container.text[LineCoordinates]), styleColour, label, styleWidth);
+        if (container.hasPolygon) {
+            QString ring = container.text[RingCoordinates];
             addShape(result.polygons, ring.remove(ringControls()), styleColour, label, QString());
         }
     }
 };
 
-// A coordinates text of blanks is kept: it is a geometry without vertices,
-// not a missing one.
-bool parse(const QByteArray &kml, QDomDocument &dom)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QXmlInputSource source;
-    source.setData(kml);
-    QXmlSimpleReader reader;
-    reader.setFeature(QStringLiteral("http://trolltech.com/xml/features/report-whitespace-only-CharData"), true);
-    return dom.setContent(&source, &reader);
-    QT_WARNING_POP
-}
-
-QList<QDomElement> elements(const QDomNodeList &nodes)
-{
-    QList<QDomElement> list;
-    for (int i = 0; i < nodes.size(); ++i)
-        list.append(nodes.at(i).toElement());
-    return list;
-}
-
 } // namespace
 
 Result load(const QByteArray &kml)
 {
-    Result invalid;
-    invalid.outcome = Result::Outcome::Invalid;
     if (kml.isEmpty())
         return Result();
-    if (hasDocumentType(kml))
+    BoundedXml xml(kml, {kMaxBytes, BoundedXml::kDefaultMaxDepth});
+    Scan scan(xml);
+    if (!scan.run()) {
+        Result invalid;
+        invalid.outcome = Result::Outcome::Invalid;
+        invalid.limitText = xml.limitText();
+        if (xml.refusal() != BoundedXml::Refusal::None)
+            qWarning().noquote() << "KML refused:" << xml.logText();
         return invalid;
-
-    QDomDocument dom;
-    if (!parse(kml, dom))
-        return invalid;
-    const QDomElement root = dom.documentElement();
-    const QDomElement document = root.firstChildElement(QStringLiteral("Document"));
-    if (root.tagName() != QLatin1String("kml") || document.isNull())
-        return invalid;
-
-    // A first placemark with MultiGeometry parts: those parts are the whole file.
-    const QDomElement first = document.firstChildElement(QStringLiteral("Placemark"));
-    QList<QDomElement> containers = elements(first.elementsByTagName(QStringLiteral("MultiGeometry")));
-    if (containers.isEmpty())
-        containers = elements(document.elementsByTagName(QStringLiteral("Placemark")));
+    }
 
     Reader reader;
-    for (const QDomElement &container : qAsConst(containers))
+    for (const Container &container : scan.containers())
         reader.readContainer(container);
 
     Result &result = reader.result;

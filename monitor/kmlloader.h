@@ -10,10 +10,15 @@
 // The small part of KML that the map shows: for each container (the
 // placemarks of the document, or the MultiGeometry elements of its first
 // placemark) its Point, LineString and Polygon outer ring, named and
-// coloured by the container's name, description and line style. Files with
-// a document type declaration are refused: KML needs none, and entities are
-// the way to a file that expands without end or reads other files.
+// coloured by the container's name, description and line style. The file is
+// streamed once, within a size and a nesting limit. Files with a document
+// type declaration are refused: KML needs none, and entities are the way to
+// a file that expands without end or reads other files.
 namespace KmlLoader {
+
+// A geofence file a tracker memory takes is at most 2 MiB; this leaves room
+// for files kept on its SD card, and keeps the map and the window responsive.
+constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
 
 struct Shape
 {
@@ -32,6 +37,8 @@ struct Result
         NoPosition // shapes replace the map's, but the last geometry had no coordinates text
     };
     Outcome outcome = Outcome::Nothing;
+    // Why an invalid file was refused, when it crossed a limit (size, depth).
+    QString limitText;
     QList<Shape> polygons;
     QList<Shape> lines;
     QList<Shape> points;

@@ -591,21 +591,39 @@ private slots:
         QVERIFY(rig.prompts.asked.first().text.startsWith(QStringLiteral("Не удалось записать файл")));
     }
 
-    // A profile that breaks the rules of a cell is refused whole.
+    // A profile that breaks the rules of a cell, holds a value of another
+    // type or is too large is refused whole, with the reason.
+    void profileBreakingTheRulesIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("second command in a formula")
+            << QByteArray(R"({"car_name":"X","params":[{"id":"0x1","formula":"1|RELOAD"}]})")
+            << "Недопустимое значение в строке 0";
+        QTest::newRow("type as a number")
+            << QByteArray(R"({"car_name":"X","params":[{"id":"0x1","type":3}]})")
+            << "Строка 0: значение \"type\" другого типа";
+        QTest::newRow("10 MB")
+            << QByteArray(R"({"car_name":"X","params":[]})") + QByteArray(10 << 20, ' ')
+            << "Файл больше 1 МБ.";
+    }
+
     void profileBreakingTheRulesIsRefused()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bad.json"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"car_name":"X","params":[{"id":"0x1","formula":"1|RELOAD"}]})");
+        file.write(bytes);
         file.close();
         CanWindowRig rig;
         rig.read(trackerConfig);
         answerFileDialog(path);
         rig.window.controller<CanFilterController>()->loadProfile();
         QCOMPARE(rig.prompts.asked.size(), 1);
-        QVERIFY(rig.prompts.asked.first().text.startsWith(QStringLiteral("Профиль ТС не загружен")));
+        QCOMPARE(rig.prompts.asked.first().text, QStringLiteral("Профиль ТС не загружен: ") + reason);
         QCOMPARE(rig.window.form()->carNameLineEdit->text(), QString());
         QCOMPARE(cell(rig, "formula0")->text(), QStringLiteral("X"));
         rig.tracker.received.clear();

@@ -73,11 +73,10 @@ private slots:
         QJsonObject unknownType = full;
         unknownType.insert("type", "99");
         QTest::newRow("type of no entry") << unknownType << unknownType;
-        QJsonObject number = full;
-        number.insert("offset", 8);
-        QJsonObject emptied = full;
-        emptied.insert("offset", "");
-        QTest::newRow("number instead of text") << number << emptied;
+        QJsonObject bounds = full;
+        bounds.insert("offset", "63");
+        bounds.insert("size", "32");
+        QTest::newRow("offset and length at their bounds") << bounds << bounds;
     }
 
     void roundTrip()
@@ -117,6 +116,18 @@ private slots:
         QTest::newRow("half-typed pusher byte") << profileWith({{"pusherData", "0x,"}});
         QTest::newRow("pusher length 9") << profileWith({{"pusherLenght", "9"}});
         QTest::newRow("offset of three digits") << profileWith({{"offset", "100"}});
+        QTest::newRow("offset past the frame") << profileWith({{"offset", "64"}});
+        QTest::newRow("length past 32 bits") << profileWith({{"size", "33"}});
+        // Values of another JSON type than their own.
+        QTest::newRow("offset as a number") << profileWith({{"offset", 8}});
+        QTest::newRow("type as a number") << profileWith({{"type", 3}});
+        QTest::newRow("transmit as text") << profileWith({{"transmit", "true"}});
+        QTest::newRow("pusher data as an array") << profileWith({{"pusherData", QJsonArray{"0x01"}}});
+        QTest::newRow("description as null") << profileWith({{"description", QJsonValue()}});
+        QTest::newRow("element as a number") << QByteArray(R"({"params":[7]})");
+        QTest::newRow("params as an object") << QByteArray(R"({"params":{"id":"0x1"}})");
+        QTest::newRow("car name as a number") << QByteArray(R"({"car_name":5,"params":[]})");
+        QTest::newRow("baud as a number") << QByteArray(R"({"baud":250000})");
         QTest::newRow("an array") << QByteArray("[1,2]");
         QTest::newRow("not JSON") << QByteArray("car_name=1");
         QTest::newRow("empty file") << QByteArray();
@@ -132,6 +143,16 @@ private slots:
 
     void fileFailures()
     {
+        // Larger than any profile: refused without being read.
+        const QString large = dir.filePath(QStringLiteral("large.json"));
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(profileWith(QJsonObject{}) + QByteArray(int(CanProfile::kMaxFileBytes), ' '));
+        file.close();
+        QString tooLarge;
+        QVERIFY(!CanProfile::load(large, &tooLarge));
+        QCOMPARE(tooLarge, QStringLiteral("Файл больше 1 МБ."));
+
         QString reason;
         QVERIFY(!CanProfile::load(dir.filePath(QStringLiteral("missing.json")), &reason));
         QVERIFY(!reason.isEmpty());

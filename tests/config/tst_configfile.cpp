@@ -18,6 +18,14 @@ QJsonObject object(const char *json)
     return QJsonDocument::fromJson(json).object();
 }
 
+// A configuration whose elements nest `depth` levels: the root, a group and
+// elements inside the group, which the conversion reads past.
+QByteArray deepXml(int depth)
+{
+    return "<configuration><period min=\"15\">" + QByteArray("<a>").repeated(depth - 2)
+           + QByteArray("</a>").repeated(depth - 2) + "</period></configuration>";
+}
+
 QByteArray nested(int depth)
 {
     return "{\"OrvikConfiguration\":\"3.9.6\",\"period\":{\"min\":" + QByteArray(depth, '[') + QByteArray(depth, ']')
@@ -52,6 +60,12 @@ private slots:
         QVERIFY(xml.open(QIODevice::ReadOnly) && json.open(QIODevice::ReadOnly));
         QTest::newRow("XML groups and attributes") << "offline.xml" << xml.readAll()
                                                    << QJsonDocument::fromJson(json.readAll()).object();
+        QTest::newRow("XML nested as deep as allowed")
+            << "a.xml" << deepXml(ConfigFile::kMaxXmlDepth)
+            << object(R"({"OrvikConfiguration":"3.9.6","period":{"min":"15"}})");
+        QTest::newRow("XML: a later group of the same name replaces the first")
+            << "a.xml" << QByteArray("<configuration><period min=\"1\"/><period max=\"9\"/></configuration>")
+            << object(R"({"OrvikConfiguration":"3.9.6","period":{"max":"9"}})");
     }
 
     void accepted()
@@ -103,6 +117,13 @@ private slots:
         QTest::newRow("XML group named as the password")
             << "a.xml" << QByteArray("<configuration><dev_pass x=\"1\"/></configuration>");
         QTest::newRow("capital suffix is read as JSON") << "x.XML" << QByteArray("<configuration/>");
+        QTest::newRow("XML one level too deep") << "a.xml" << deepXml(ConfigFile::kMaxXmlDepth + 1);
+        QTest::newRow("XML nested 200,000 deep") << "a.xml" << deepXml(200000);
+        QTest::newRow("XML opened 200,000 deep, never closed")
+            << "a.xml" << "<configuration><period>" + QByteArray("<a>").repeated(200000);
+        QTest::newRow("XML with text after the root")
+            << "a.xml" << QByteArray("<configuration><period min=\"1\"/></configuration><configuration/>");
+        QTest::newRow("XML cut short") << "a.xml" << QByteArray("<configuration><period min=\"1\"/>");
     }
 
     void refused()
@@ -112,6 +133,31 @@ private slots:
         const ConfigFile::Parsed parsed = ConfigFile::parse(bytes, name, kVersion);
         QVERIFY(!parsed.ok());
         QVERIFY(parsed.document.isEmpty());
+    }
+
+    // Only a file over a limit names it for the user; any other refusal
+    // keeps the one message a damaged file gets.
+    void limitNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("limitText");
+        QTest::newRow("too deep") << "a.xml" << deepXml(200000) << "Элементы вложены глубже 64 уровней.";
+        QTest::newRow("too large, XML") << "a.xml" << "<configuration>" + QByteArray(17 << 20, ' ') + "</configuration>"
+                                        << "Файл больше 16 МБ.";
+        QTest::newRow("too large, JSON") << "a.json" << QByteArray(17 << 20, ' ') << "Файл больше 16 МБ.";
+        QTest::newRow("not well-formed") << "a.xml" << QByteArray("<configuration>") << "";
+        QTest::newRow("document type") << "a.xml" << QByteArray("<!DOCTYPE configuration><configuration/>") << "";
+    }
+
+    void limitNamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, limitText);
+        const ConfigFile::Parsed parsed = ConfigFile::parse(bytes, name, kVersion);
+        QVERIFY(!parsed.ok());
+        QCOMPARE(parsed.limitText, limitText);
     }
 
     void masks_data()

@@ -228,41 +228,58 @@ private slots:
         QCOMPARE(shell("jq -S . \"$1\"", {saved}), shell("jq -S . \"$1\"", {kFixtures + "offline_xml.expected.json"}));
     }
 
-    // Whatever is wrong with a file, the same message, and the copies, the
-    // changed set, the pages and the password are what they were.
+    // Whatever is wrong with a file, the same message (and below it the
+    // limit a file crossed), and the copies, the changed set, the pages and
+    // the password are what they were.
     void refusedWithNothingLost_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("top-level array") << "a.json" << QByteArray(R"([{"OrvikConfiguration":"3.9.6"}])");
-        QTest::newRow("no version key") << "a.json" << QByteArray(R"({"period":{"min":"15"}})");
-        QTest::newRow("truncated") << "a.json" << QByteArray("{\"OrvikConfiguration\":\"3.9.6\",\"period\":{\"min\":\"15\"");
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("top-level array") << "a.json" << QByteArray(R"([{"OrvikConfiguration":"3.9.6"}])") << QString();
+        QTest::newRow("no version key") << "a.json" << QByteArray(R"({"period":{"min":"15"}})") << QString();
+        QTest::newRow("truncated") << "a.json" << QByteArray("{\"OrvikConfiguration\":\"3.9.6\",\"period\":{\"min\":\"15\"")
+                                   << QString();
         QTest::newRow("not UTF-8") << "a.json"
-                                   << QByteArray("{\"OrvikConfiguration\":\"3.9.6\",\"period\":{\"min\":\"\xc0\xaf\"}}");
+                                   << QByteArray("{\"OrvikConfiguration\":\"3.9.6\",\"period\":{\"min\":\"\xc0\xaf\"}}") << QString();
         QTest::newRow("20 MiB") << "a.json"
-                                << kPeriodStart + '"' + QByteArray(20 << 20, '1') + "\"}}";
-        QTest::newRow("group as an array") << "a.json" << QByteArray(R"({"OrvikConfiguration":"3.9.6","period":["15"]})");
+                                << kPeriodStart + '"' + QByteArray(20 << 20, '1') + "\"}}"
+                                << QStringLiteral("Файл больше 16 МБ.");
+        QTest::newRow("group as an array")
+            << "a.json" << QByteArray(R"({"OrvikConfiguration":"3.9.6","period":["15"]})") << QString();
         QTest::newRow("object as a value")
-            << "a.json" << QByteArray(R"({"OrvikConfiguration":"3.9.6","period":{"min":{"x":"15"}}})");
+            << "a.json" << QByteArray(R"({"OrvikConfiguration":"3.9.6","period":{"min":{"x":"15"}}})") << QString();
         QTest::newRow("10,000 nested arrays")
-            << "a.json" << kPeriodStart + QByteArray(10000, '[') + QByteArray(10000, ']') + "}}";
+            << "a.json" << kPeriodStart + QByteArray(10000, '[') + QByteArray(10000, ']') + "}}" << QString();
         QTest::newRow("XML nested entity expansion")
             << "a.xml"
             << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE configuration [<!ENTITY a \"1111111111\">"
                           "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
-                          "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]><configuration><period min=\"&d;\"/></configuration>");
+                          "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]><configuration><period min=\"&d;\"/></configuration>")
+            << QString();
         QTest::newRow("XML external entity naming a local file")
             << "a.xml"
             << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE configuration [<!ENTITY x SYSTEM \"file://@SECRET@\">]>"
-                          "<configuration><period min=\"&x;\"/><wifi_sta_0 ssid=\"&x;\"/></configuration>");
-        QTest::newRow("XML root config") << "a.xml" << QByteArray("<config><period min=\"15\"/></config>");
-        QTest::newRow("XML in a file named .XML") << "x.XML" << QByteArray("<configuration><period min=\"15\"/></configuration>");
+                          "<configuration><period min=\"&x;\"/><wifi_sta_0 ssid=\"&x;\"/></configuration>")
+            << QString();
+        QTest::newRow("XML root config") << "a.xml" << QByteArray("<config><period min=\"15\"/></config>") << QString();
+        QTest::newRow("XML in a file named .XML")
+            << "x.XML" << QByteArray("<configuration><period min=\"15\"/></configuration>") << QString();
+        QByteArray deep = "<configuration><period min=\"15\">";
+        for (int i = 0; i < 200000; ++i)
+            deep += "<a>";
+        for (int i = 0; i < 200000; ++i)
+            deep += "</a>";
+        deep += "</period></configuration>";
+        QTest::newRow("XML nested 200,000 deep")
+            << "a.xml" << deep << QStringLiteral("Элементы вложены глубже 64 уровней.");
     }
 
     void refusedWithNothingLost()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, limit);
         const QByteArray secretText = "neighbour-secret-7d1e";
         const QString secret = path("secret.txt");
         writeFile(secret, secretText);
@@ -286,7 +303,7 @@ private slots:
         QVERIFY(!opened);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked.first().title, QStringLiteral("Ошибка открытия файла"));
-        QCOMPARE(prompts.asked.first().text, kRefused);
+        QCOMPARE(prompts.asked.first().text, limit.isEmpty() ? kRefused : kRefused + '\n' + limit);
         QCOMPARE(config->readCopy(), read);
         QCOMPARE(config->workingCopy(), working);
         QCOMPARE(config->changes(), changed);

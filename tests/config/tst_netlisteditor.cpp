@@ -147,14 +147,18 @@ private slots:
     {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("name after the network") << QByteArray("25001;Operator\r\n") << true;
-        QTest::newRow("LF and an empty line") << QByteArray("25001\n\n25003\n") << false;
+        QTest::addColumn<QString>("reason"); // the message's last line
+        QTest::newRow("name after the network") << QByteArray("25001;Operator\r\n") << true
+                                                << "Строка 1 не MCC+MNC сети: \"25001;Operator\"";
+        QTest::newRow("LF and an empty line") << QByteArray("25001\n\n25003\n") << false << QString();
+        QTest::newRow("one line of 10 MB") << QByteArray(10 << 20, '2') << true << "Файл больше 64 КБ.";
     }
 
     void badFilesChangeNoRow()
     {
         QFETCH(QByteArray, data);
         QFETCH(bool, refused);
+        QFETCH(QString, reason);
         chosenPath = folder.filePath("in.csv");
         QFile file(chosenPath);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -163,6 +167,10 @@ private slots:
         PromptScript prompts;
         editor->importCsv();
         QCOMPARE(prompts.asked.size(), refused ? 1 : 0);
+        if (refused) {
+            // The program's own text first; the path and the reason below it.
+            QCOMPARE(prompts.asked.first().text, QStringLiteral("Файл не загружен.\n") + chosenPath + '\n' + reason);
+        }
         QCOMPARE(row(0)->text(), QStringLiteral("25001"));
         QCOMPARE(row(1)->text(), QStringLiteral("0"));
         QCOMPARE(row(2)->text(), refused ? QStringLiteral("0") : QStringLiteral("25003"));

@@ -91,6 +91,32 @@ private slots:
         QCOMPARE(!read.error.isEmpty(), refused);
         QCOMPARE(read.rows, rows);
     }
+
+    // A refusal names the line in a short excerpt that cannot break the
+    // message; a file past the bound is refused before any line is looked at.
+    void refusalsAreShort_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("one line of 10 MB") << QByteArray(10 << 20, '7') << "Файл больше 64 КБ.";
+        QTest::newRow("as large as allowed, one long line")
+            << "25001\n" + QByteArray(int(NetLists::kMaxCsvBytes) - 6, 'x')
+            << "Строка 2 не MCC+MNC сети: \"" + QString(40, QLatin1Char('x')) + QChar(0x2026) + "\"";
+        QTest::newRow("escapes count toward the excerpt's length")
+            << QByteArray(50, '\x01') << "Строка 1 не MCC+MNC сети: \"" + QString("\\u0001").repeated(6) + QChar(0x2026) + "\"";
+        QTest::newRow("control characters and markup")
+            << QByteArray("<b>25\t01</b>\x1b[2J\r\n")
+            << "Строка 1 не MCC+MNC сети: \"<b>25\\u000901</b>\\u001b[2J\"";
+    }
+
+    void refusalsAreShort()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, error);
+        const NetLists::CsvRead read = NetLists::readCsv(data, NetLists::kLongLength);
+        QCOMPARE(read.error, error);
+        QVERIFY(read.rows.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestNetLists)

@@ -235,6 +235,41 @@ private slots:
         QCOMPARE(rig.calibration()->calibration().spillCount, tank2Steps ? 10.0 : 0.0);
     }
 
+    // A count out of its bounds is refused at once with a short message: no
+    // rows, no dialog, nothing runs, and the file stays for a look or a reset.
+    void resumeRefusesCountsOutOfBounds_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("step 30,000,000") << "calibrationStepCounter" << QJsonValue(30000000)
+                                         << "Шаг 30000000 не записан в файле (записано шагов: 3).";
+        QTest::newRow("step 2^31") << "calibrationStepCounter" << QJsonValue(2147483648.0)
+                                   << "Номер шага не является целым числом: \"2147483648\"";
+        QTest::newRow("pours past the integers") << "calibrationTank1StepsLine" << QJsonValue("99999999999")
+                                                 << "Число проливов не является целым числом: \"99999999999\"";
+    }
+    void resumeRefusesCountsOutOfBounds()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, problem);
+        EndRig rig;
+        QJsonObject keys = rig.stored(2, 3);
+        keys.insert(key, value);
+        rig.store(keys);
+        PromptScript prompts;
+        rig.resume(prompts);
+        QCOMPARE(prompts.asked.size(), 2);
+        QCOMPARE(prompts.asked.at(1).title, QStringLiteral("Тарирование"));
+        QCOMPARE(prompts.asked.at(1).text,
+                 QStringLiteral("Сохранённую тарировку нельзя продолжить: файл состояния повреждён.\n") + problem);
+        QVERIFY(!rig.calibration()->isRunning());
+        QVERIFY(!rig.calibration()->stepDialog());
+        QCOMPARE(rig.ui()->tank1CalibrationTable->rowCount(), 0);
+        QVERIFY(rig.calibration()->stateFile().exists());
+    }
+
     void fileWithoutStepsStartsAtTheEmptyTank()
     {
         EndRig rig;

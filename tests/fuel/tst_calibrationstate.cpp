@@ -57,6 +57,8 @@ private slots:
     void merge();
     void validity_data();
     void validity();
+    void progress_data();
+    void progress();
     void brokenFileIsKeptAside();
     void failedWriteKeepsTheOldFile();
     void defaultPathIsUnderTheWritableRoot();
@@ -136,6 +138,71 @@ void TestCalibrationState::validity_data()
     QTest::newRow("bad Base64") << QByteArray("2a2a2a") << false;
     QTest::newRow("plain Base64 alphabet") << QByteArray("+/+/").toHex() << false;
     QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("1 MB of text within the bound")
+        << CalibrationState::encode({{"contrAgentLine", QString(1000000, QLatin1Char('x'))}}) << true;
+    QTest::newRow("larger than the bound")
+        << CalibrationState::encode({{"contrAgentLine", QString(1700000, QLatin1Char('x'))}}) << false;
+}
+
+// The counts a resume builds from, each against what the file holds.
+void TestCalibrationState::progress_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("tank1LastStep");
+    QTest::addColumn<int>("tank2LastStep");
+    QTest::addColumn<bool>("tank2Empty");
+    QTest::addColumn<QString>("problem"); // empty: taken
+
+    const QString rows = R"("spill_0": "t;0", "spill_1": "t;1", "spill_2": "t;2")";
+    QTest::newRow("no step yet") << "{}" << -1 << -1 << false << "";
+    QTest::newRow("three steps") << "{" + rows + R"(, "calibrationStepCounter": 2})" << 2 << -1 << false << "";
+    QTest::newRow("tank 2 under way")
+        << "{" + rows + R"(, "isTank2": true, "spill_t2_0": "u;0", "spill_t2_1": "u;1", "calibrationStepCounter": 1})"
+        << 2 << 1 << false << "";
+    QTest::newRow("tank 2 switched to, no step of it yet")
+        << "{" + rows + R"(, "isTank2": true, "calibrationStepCounter": 2})" << 2 << -1 << true << "";
+    QTest::newRow("step 30,000,000 with three rows")
+        << "{" + rows + R"(, "calibrationStepCounter": 30000000})" << 0 << 0 << false
+        << "Шаг 30000000 не записан в файле (записано шагов: 3).";
+    QTest::newRow("a row missing")
+        << R"({"spill_0": "t;0", "spill_2": "t;2", "calibrationStepCounter": 2})" << 0 << 0 << false
+        << "Шаг 2 не записан в файле (записано шагов: 1).";
+    QTest::newRow("tank 2 step past its rows")
+        << "{" + rows + R"(, "isTank2": true, "spill_t2_0": "u;0", "calibrationStepCounter": 2})" << 0 << 0 << false
+        << "Шаг 2 не записан в файле (записано шагов: 1).";
+    QTest::newRow("negative step") << R"({"calibrationStepCounter": -1})" << 0 << 0 << false
+                                   << "Номер шага не является целым числом: \"-1\"";
+    QTest::newRow("fraction") << "{" + rows + R"(, "calibrationStepCounter": 1.5})" << 0 << 0 << false
+                              << "Номер шага не является целым числом: \"1.5\"";
+    QTest::newRow("past the integers") << R"({"calibrationStepCounter": 1e300})" << 0 << 0 << false
+                                       << "Номер шага не является целым числом: \"1e+300\"";
+    QTest::newRow("text") << R"({"calibrationStepCounter": "2"})" << 0 << 0 << false
+                          << "Номер шага не является целым числом: \"\"2\"\"";
+    QTest::newRow("pours past the integers") << R"({"calibrationTank1StepsLine": "99999999999"})" << 0 << 0 << false
+                                             << "Число проливов не является целым числом: \"99999999999\"";
+    QTest::newRow("pours of a long text")
+        << R"({"calibrationTank2StepsLine": ")" + QString(100, QLatin1Char('9')) + R"("})" << 0 << 0 << false
+        << "Число проливов не является целым числом: \"" + QString(40, QLatin1Char('9')) + QChar(0x2026) + "\"";
+}
+
+void TestCalibrationState::progress()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, tank1LastStep);
+    QFETCH(int, tank2LastStep);
+    QFETCH(bool, tank2Empty);
+    QFETCH(QString, problem);
+    const QJsonObject object = QJsonDocument::fromJson(stored.toUtf8()).object();
+    QVERIFY(!object.isEmpty() || stored == QLatin1String("{}"));
+    QString reason;
+    const std::optional<CalibrationState::Progress> progress = CalibrationState::progress(object, &reason);
+    QCOMPARE(reason, problem);
+    QCOMPARE(progress.has_value(), problem.isEmpty());
+    if (!progress)
+        return;
+    QCOMPARE(progress->tank1LastStep, tank1LastStep);
+    QCOMPARE(progress->tank2LastStep, tank2LastStep);
+    QCOMPARE(progress->tank2Empty, tank2Empty);
 }
 
 void TestCalibrationState::validity()

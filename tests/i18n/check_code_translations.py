@@ -19,7 +19,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 LANGUAGES = ["en", "es"]
-FOLDERS = ["shell", "link", "commands", "catalogue", "config", "monitor", "fuel", "can", "files",
+FOLDERS = ["core", "shell", "link", "commands", "catalogue", "config", "monitor", "fuel", "can", "files",
            "scripts", "history", "online"]
 
 

@@ -53,6 +53,7 @@ class TestKmlTransfer : public QObject
 private slots:
     void initTestCase();
     void throughTheTracker();
+    void deepFileOnTheTracker();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -168,6 +169,35 @@ void TestKmlTransfer::throughTheTracker()
     QCOMPARE(geofence->openedFile(), dir.filePath(QStringLiteral("other.kml")));
     QCOMPARE(map->points().rowCount(), 1);
     QCOMPARE(geofence->trackerFile(), QByteArray("<kml>broken"));
+}
+
+// A geofence file in the tracker's flash with elements opened 200,000 deep
+// (a recursive parser runs out of stack on it long before it sees that they
+// are never closed): read, refused with the limit named, kept for saving;
+// the window goes on.
+void TestKmlTransfer::deepFileOnTheTracker()
+{
+    const QByteArray deep = "<kml><Document>" + QByteArray("<a>").repeated(200000);
+    const QString fixture = write(QStringLiteral("deep.txt"), "@file /flash/geofence.kml " + deep + "\n");
+    PtyTracker tracker(dir.filePath(QStringLiteral("tracker1")), QStringLiteral("AVL0012346"),
+                       {QStringLiteral("--fixture"), fixture});
+    QVERIFY(tracker.plug());
+    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    PromptScript prompts;
+    MainWindow mainWindow;
+    window = &mainWindow;
+    window->controller<StatusPollController>()->setSurvey(false);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+
+    auto *geofence = window->controller<GeofenceController>();
+    QComboBox *memory = window->form()->kmlStorgeComboBox;
+    memory->setCurrentIndex(memory->findData(QStringLiteral("/flash/")));
+    geofence->readFromTracker();
+    QTRY_VERIFY_WITH_TIMEOUT(idle() && !prompts.asked.isEmpty(), 120000);
+    QCOMPARE(prompts.asked.last().title, QStringLiteral("Ошибка"));
+    QCOMPARE(lastText(prompts), QStringLiteral("Некорректный KML файл\nЭлементы вложены глубже 256 уровней."));
+    QCOMPARE(geofence->trackerFile(), deep);
+    QCOMPARE(window->controller<GeofenceMapController>()->points().rowCount(), 0);
 }
 
 QTEST_MAIN(TestKmlTransfer)

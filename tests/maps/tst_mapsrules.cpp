@@ -130,6 +130,8 @@ private slots:
     void kmlFiles();
     void refusedFiles_data();
     void refusedFiles();
+    void limits_data();
+    void limits();
     void outsideReaderAgrees_data();
     void outsideReaderAgrees();
 
@@ -515,6 +517,60 @@ void TestMapsRules::refusedFiles()
     const KmlLoader::Result r = KmlLoader::load(fixtureBytes(file));
     QCOMPARE(r.outcome, KmlLoader::Result::Outcome::Invalid);
     QVERIFY(r.points.isEmpty() && r.lines.isEmpty() && r.polygons.isEmpty());
+    QVERIFY(r.limitText.isEmpty());
+}
+
+namespace {
+
+// A point placemark inside folders, its coordinates element `depth` levels
+// down from the root; `closed` false leaves every element open.
+QByteArray kmlInFolders(int depth, bool closed = true)
+{
+    const int folders = depth - 5; // kml, Document, Placemark, Point, coordinates
+    const QByteArray open = "<kml><Document>" + QByteArray("<Folder>").repeated(folders)
+                            + "<Placemark><Point><coordinates>37.5,55.5";
+    if (!closed)
+        return open;
+    return open + "</coordinates></Point></Placemark>" + QByteArray("</Folder>").repeated(folders) + "</Document></kml>";
+}
+
+} // namespace
+
+// A document over a limit is refused with the limit named; one within
+// them loads, however deep its placemarks sit.
+void TestMapsRules::limits_data()
+{
+    QTest::addColumn<QByteArray>("kml");
+    QTest::addColumn<QString>("limitText");
+    QTest::newRow("as deep as allowed") << kmlInFolders(256) << QString();
+    QTest::newRow("one level deeper") << kmlInFolders(257) << QStringLiteral("Элементы вложены глубже 256 уровней.");
+    QTest::newRow("nested 200,000 deep") << kmlInFolders(200000) << QStringLiteral("Элементы вложены глубже 256 уровней.");
+    QTest::newRow("opened 200,000 deep, never closed")
+        << kmlInFolders(200000, false) << QStringLiteral("Элементы вложены глубже 256 уровней.");
+    const QByteArray point = "<Placemark><Point><coordinates>37.5,55.5</coordinates></Point></Placemark>";
+    const QByteArray head = "<kml><Document>";
+    const QByteArray tail = "</Document></kml>";
+    const int fill = int(KmlLoader::kMaxBytes) - head.size() - tail.size() - point.size();
+    QTest::newRow("as large as allowed")
+        << head + point + QByteArray(fill, ' ') + tail << QString();
+    QTest::newRow("one byte larger")
+        << head + point + QByteArray(fill + 1, ' ') + tail << QStringLiteral("Файл больше 16 МБ.");
+}
+
+void TestMapsRules::limits()
+{
+    QFETCH(QByteArray, kml);
+    QFETCH(QString, limitText);
+    const KmlLoader::Result r = KmlLoader::load(kml);
+    QCOMPARE(r.limitText, limitText);
+    if (limitText.isEmpty()) {
+        QCOMPARE(r.outcome, KmlLoader::Result::Outcome::Loaded);
+        QCOMPARE(r.points.size(), 1);
+        QCOMPARE(r.centre, QGeoCoordinate(55.5, 37.5));
+    } else {
+        QCOMPARE(r.outcome, KmlLoader::Result::Outcome::Invalid);
+        QVERIFY(r.points.isEmpty());
+    }
 }
 
 void TestMapsRules::outsideReaderAgrees_data()

@@ -633,6 +633,25 @@ void TestMonitorPages::kmlFilesOnThePc()
         QCOMPARE(map->points().rowCount(), 1);
         QVERIFY(geofence->openedFile().isEmpty());
     }
+    // Over a limit: refused the same way, the limit named below.
+    const QByteArray deep = "<kml><Document>" + QByteArray("<Folder>").repeated(200000)
+                            + QByteArray("</Folder>").repeated(200000) + "</Document></kml>";
+    const QByteArray large = "<kml><Document>" + QByteArray(int(KmlLoader::kMaxBytes), ' ') + "</Document></kml>";
+    const std::pair<QByteArray, QString> overLimits[] = {
+        {deep, QStringLiteral("Элементы вложены глубже 256 уровней.")},
+        {large, QStringLiteral("Файл больше 16 МБ.")}};
+    for (const auto &[bytes, limit] : overLimits) {
+        QFile file(dir.filePath(QStringLiteral("over.kml")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        rig.prompts.asked.clear();
+        geofence->openKmlFileAt(file.fileName());
+        QCOMPARE(rig.prompts.asked.size(), 1);
+        QCOMPARE(rig.prompts.asked[0].text, QStringLiteral("Некорректный KML файл\n") + limit);
+        QCOMPARE(map->polygons().rowCount(), 1);
+        QCOMPARE(map->points().rowCount(), 1);
+        QVERIFY(geofence->openedFile().isEmpty());
+    }
     rig.prompts.asked.clear();
     geofence->writeToTracker();
     QCOMPARE(rig.prompts.asked[0].text, QStringLiteral("Не выбран файл для загрузки"));
