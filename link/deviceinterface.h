@@ -4,6 +4,7 @@
 #include "commands/echocompare.h"
 #include "commands/records.h"
 #include "commands/secretmask.h"
+#include "core/rotatinglogfile.h"
 #include "link/devstates.h"
 #include "link/linerules.h"
 #include "link/linesplitter.h"
@@ -660,6 +661,7 @@ private:
     void readSettings();
     void listenTo(TrackerTransport *source);
     void echoAndLog(const QString &line, bool hidden);
+    void echoAndLogTyped(const QString &line, bool hidden);
     void appendToBinLog(const QByteArray &bytes);
     void presentAnswer(const QString &line);
     void handleReceivedLine(const QByteArray &line);
@@ -795,7 +797,7 @@ private:
     int reqestCount = 2;
 
     // Other
-    QFile binLogFile;
+    RotatingLogFile binLogFile; // the raw exchange log; kept within its size like the program's log
     int flsProtocol = 0;
     FlsRequests *flsLink = nullptr; // made on first use
     FlsRequests &fuelSensors();
