@@ -361,11 +361,16 @@ void DeviceInterface::readComPortData()
     if (!source)
         return;
     const QByteArray received = source->readAll();
-    if (source->kind() == TrackerTransport::Kind::Server)
+    // Until the server's first notice only a notice is valid: whatever else
+    // comes is counted, not shown or logged (serverSilent() says how much).
+    const bool screening = awaitingServerNotice();
+    if (screening)
+        bytesBeforeNotice += received.size();
+    else if (source->kind() == TrackerTransport::Kind::Server)
         qDebug().noquote() << QStringLiteral("Socket bytes available: %1/C:15").arg(received.size());
 
     const LineSplitter::Lines cut = receivedLines.feed(received);
-    if (cut.dropped > 0) {
+    if (cut.dropped > 0 && !screening) {
         // The request it may have answered goes on to its time-out or resend.
         qWarning().noquote() << QStringLiteral("Received line longer than %1 bytes dropped/C:12")
                                     .arg(receivedLines.maxLineBytes());
@@ -374,8 +379,15 @@ void DeviceInterface::readComPortData()
     for (const QByteArray &line : cut.lines) {
         if (epoch != receiveEpoch)
             break; // the link or its exchange ended: nothing more of it is handled
+        if (awaitingServerNotice() && !LineRules::serverNotice(QString::fromUtf8(line)))
+            continue;
         handleReceivedLine(line);
     }
+}
+
+bool DeviceInterface::awaitingServerNotice() const
+{
+    return remoteMode && serverNoticeTimer->isActive();
 }
 
 void DeviceInterface::handleReceivedLine(const QByteArray &line)

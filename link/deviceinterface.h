@@ -677,6 +677,8 @@ private:
     void serverLinkEstablished(const QString &imei, const QString &password);
     void serverLinkFailed(DevStates state);
     void serverSilent();
+    // The server link is up and its first notice still awaited.
+    bool awaitingServerNotice() const;
 
     // Link
     bool deviceConnected = false;
@@ -720,6 +722,7 @@ private:
     bool logOffAsked = false;  // the tracker's log output was switched off for the request in flight
     QTimer *answerTimer = nullptr;
     QTimer *serverNoticeTimer = nullptr; // from the greeting to the server's first notice
+    qint64 bytesBeforeNotice = 0;        // received meanwhile, none of it a notice
     quint16 pendingCmd = CMD_NONE;
     quint8 retryCount = 0;
     quint8 hostId = 0;
