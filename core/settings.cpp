@@ -225,8 +225,9 @@ bool groupIncomplete(const QString &group)
 // The one settings object of the run. settings.conf is parsed when first
 // used and then only again when someone else has changed it on disk (its
 // identity is checked with one stat per access); every write goes through
-// the same object and is synced at once. A file that cannot be read is never
-// written: the program works on defaults and on what it sets in memory.
+// the same object and is synced at once, or at the end of a batch. A file
+// that cannot be read is never written: the program works on defaults and on
+// what it sets in memory.
 class SettingsStore
 {
 public:
