@@ -2,9 +2,52 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString kMasked = QStringLiteral("***");
+
+// The fields that go to the tracker inside set commands but are secret: the
+// configuration group (a prefix: numbered groups share it) with the field's
+// name, and the command that carries it with the field's position among the
+// values split at "," (the keyword sits in field 0). The secret is the last
+// value of its line, so commas inside it make the fields after it secret too.
+struct SecretField
+{
+    const char *groupPrefix;
+    const char *field;
+    const char *command; // the keyword as a pattern, at the start of a line or batch part
+    int position;
+};
+
+const SecretField kSecretFields[] = {
+    {"gprs_settings_", "pass", "SETGPRS[01]\\b", 2},     // APN password
+    {"wifi_sta", "pass", "WIFISSID\\d", 1},              // Wi-Fi password
+    {"tacho_config", "auth_key", "TACHOCONFIG\\b", 2},   // tachograph key
+    {"pos_service", "token", "SETPOSITION\\b", 2},       // positioning token
+};
+
+struct CommandRule
+{
+    QRegularExpression keyword;
+    int position;
+};
+
+const QVector<CommandRule> &commandRules()
+{
+    static const QVector<CommandRule> rules = [] {
+        QVector<CommandRule> built;
+        for (const SecretField &row : kSecretFields) {
+            built.append({QRegularExpression(QStringLiteral("^\\s*") + QLatin1String(row.command),
+                                             QRegularExpression::CaseInsensitiveOption),
+                          row.position});
+        }
+        return built;
+    }();
+    return rules;
+}
 
 QStringList parametersOf(const QString &line)
 {
@@ -89,18 +132,6 @@ QString SecretMask::text(const QString &answer) const
 
 QString SecretMask::readAnswer(const QString &answer)
 {
-    struct Rule
-    {
-        QRegularExpression keyword;
-        int position; // among the fields split at ","; the secret is the last
-                      // value, so commas inside it make the fields after it secret too
-    };
-    static const Rule rules[] = {
-        {QRegularExpression(QStringLiteral("^\\s*SETGPRS[01]\\b"), QRegularExpression::CaseInsensitiveOption), 2},
-        {QRegularExpression(QStringLiteral("^\\s*WIFISSID\\d"), QRegularExpression::CaseInsensitiveOption), 1},
-        {QRegularExpression(QStringLiteral("^\\s*TACHOCONFIG\\b"), QRegularExpression::CaseInsensitiveOption), 2},
-        {QRegularExpression(QStringLiteral("^\\s*SETPOSITION\\b"), QRegularExpression::CaseInsensitiveOption), 2},
-    };
     static const QRegularExpression partEnds(QStringLiteral("(\\||\\n)"));
 
     QString result;
@@ -109,7 +140,7 @@ QString SecretMask::readAnswer(const QString &answer)
         const QRegularExpressionMatch end = partEnds.match(answer, start);
         const int stop = end.hasMatch() ? end.capturedStart() : answer.size();
         QString part = answer.mid(start, stop - start);
-        for (const Rule &rule : rules) {
+        for (const CommandRule &rule : commandRules()) {
             if (rule.keyword.match(part).hasMatch()) {
                 QVector<int> secretFields;
                 for (int field = rule.position; field <= part.count(QLatin1Char(',')); ++field)
@@ -125,4 +156,17 @@ QString SecretMask::readAnswer(const QString &answer)
         start = end.capturedEnd();
     }
     return result;
+}
+
+QString SecretMask::commandLine(const QString &line)
+{
+    // A set command as sent reads like its echo: keyword, blank, values.
+    return readAnswer(line);
+}
+
+bool SecretMask::isSecretField(const QString &groupKey, const QString &field)
+{
+    return std::any_of(std::begin(kSecretFields), std::end(kSecretFields), [&](const SecretField &row) {
+        return groupKey.startsWith(QLatin1String(row.groupPrefix)) && field == QLatin1String(row.field);
+    });
 }

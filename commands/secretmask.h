@@ -33,6 +33,14 @@ public:
     // key, positioning token) masked wherever it stands in the answer,
     // batch parts joined by "|" included.
     static QString readAnswer(const QString &answer);
+    // A line sent to the tracker (typed in the console, kept in the command
+    // history), masked by the same table: "SETGPRS0 apn,user,pw" shows as
+    // "SETGPRS0 apn,user,***".
+    static QString commandLine(const QString &line);
+
+    // Whether a field of a configuration group goes to the tracker secret
+    // (the writer masks it in the line it shows and logs).
+    static bool isSecretField(const QString &groupKey, const QString &field);
 
 private:
     QString withoutValues(const QString &text) const;

@@ -1,5 +1,7 @@
 #include "commands/setcommandbuilder.h"
 
+#include "commands/secretmask.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -9,13 +11,11 @@ namespace {
 
 const QString kMask = QStringLiteral("***");
 
-// Values that go to the tracker inside other set commands but are secret.
+// Values that go to the tracker inside other set commands but are secret:
+// the table the console and the logs mask typed lines and answers by.
 bool isSecretField(const QString &key, const QString &field)
 {
-    return (key.startsWith(QLatin1String("gprs_settings_")) && field == QLatin1String("pass"))
-        || (key.startsWith(QLatin1String("wifi_sta")) && field == QLatin1String("pass"))
-        || (key == QLatin1String("tacho_config") && field == QLatin1String("auth_key"))
-        || (key == QLatin1String("pos_service") && field == QLatin1String("token"));
+    return SecretMask::isSecretField(key, field);
 }
 
 // Reads field values for one line. A value holding "|", CR or LF would add

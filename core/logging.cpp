@@ -1,6 +1,7 @@
 #include "core/logging.h"
 
 #include "core/apppaths.h"
+#include "core/rotatinglogfile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
@@ -64,8 +64,7 @@ const QRegularExpression &colourTagPattern()
 
 // One mutex serialises standard error, the log file and the console sink.
 QMutex outputLock;
-QFile logFile;
-QTextStream logStream(&logFile);
+RotatingLogFile logFile;
 bool logToFile = false;
 ConsoleSink consoleSink;
 
@@ -182,14 +181,11 @@ bool openLogFile(const QString &path, QString *error)
             *error = QStringLiteral("the folder %1 cannot be created").arg(folder);
         return false;
     }
-    logFile.setFileName(path);
-    if (!logFile.open(QIODevice::Append | QIODevice::Text)) {
+    if (!logFile.open(path, true)) {
         if (error)
             *error = logFile.errorString();
         return false;
     }
-    logStream.setDevice(&logFile);
-    logStream.setCodec("UTF-8");
     logToFile = true;
     return true;
 }
@@ -205,9 +201,14 @@ void closeLogFile()
     QMutexLocker locker(&outputLock);
     if (!logFile.isOpen())
         return;
-    logStream.flush();
     logFile.close();
     logToFile = false;
+}
+
+void setMaxLogFileBytes(qint64 maxBytes)
+{
+    QMutexLocker locker(&outputLock);
+    logFile.setMaxBytes(maxBytes);
 }
 
 void setConsoleSink(ConsoleSink sink)
@@ -232,8 +233,12 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     const LogLinePrefix *prefix = prefixFor(type);
     if (logToFile && prefix) {
         writeStandardError(*prefix, tagged.text.toLocal8Bit(), context);
-        logStream << logFileLine(type, QDateTime::currentDateTime(), tagged.text) << '\n';
-        logStream.flush();
+        // Each line is on disk when the handler returns (a fatal one before the abort).
+        if (!logFile.write(logFileLine(type, QDateTime::currentDateTime(), tagged.text).toUtf8() + '\n')
+            && !logFile.isOpen()) {
+            std::fprintf(stderr, "The log file can no longer be written; logging to it ends\n");
+            logToFile = false;
+        }
         if (type == QtFatalMsg)
             std::abort();
     }

@@ -39,6 +39,10 @@ QString logFilePath(const QDate &date);
 bool openLogFile(const QString &path, QString *error = nullptr);
 bool isLoggingToFile();
 void closeLogFile();
+// The day's file is moved aside to "<name>.1" once it reaches this size
+// (RotatingLogFile::defaultMaxBytes unless set), so a chatty tracker cannot
+// fill the disk.
+void setMaxLogFileBytes(qint64 maxBytes);
 
 // Receives every console line (consoleHtml) in the thread that logged it;
 // an empty sink removes it. The window's debug console installs one

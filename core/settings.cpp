@@ -3,8 +3,18 @@
 #include "core/apppaths.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSettings>
+
+#include <memory>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -212,23 +222,251 @@ bool groupIncomplete(const QString &group)
     return false;
 }
 
+// The one settings object of the run. settings.conf is parsed when first
+// used and then only again when someone else has changed it on disk (its
+// identity is checked with one stat per access); every write goes through
+// the same object and is synced at once, or at the end of a batch. A file
+// that cannot be read is never written: the program works on defaults and on
+// what it sets in memory.
+class SettingsStore
+{
+public:
+    static SettingsStore &instance()
+    {
+        static SettingsStore store;
+        return store;
+    }
+
+    QVariant value(const QString &key)
+    {
+        std::optional<SettingsProblem> problem;
+        QVariant result;
+        {
+            QMutexLocker locker(&lock);
+            problem = ensureCurrent();
+            result = settings ? settings->value(key) : memoryOnly.value(key);
+        }
+        report(problem);
+        return result;
+    }
+
+    void setValue(const QString &key, const QVariant &value)
+    {
+        std::optional<SettingsProblem> problem;
+        {
+            QMutexLocker locker(&lock);
+            problem = ensureCurrent();
+            if (!settings) {
+                memoryOnly.insert(key, value);
+            } else {
+                settings->setValue(key, value);
+                if (batchDepth > 0)
+                    unsynced = true;
+                else
+                    problem = sync();
+            }
+        }
+        report(problem);
+    }
+
+    void beginBatch()
+    {
+        QMutexLocker locker(&lock);
+        ++batchDepth;
+    }
+
+    void endBatch()
+    {
+        std::optional<SettingsProblem> problem;
+        {
+            QMutexLocker locker(&lock);
+            if (--batchDepth > 0 || !unsynced)
+                return;
+            unsynced = false;
+            if (settings)
+                problem = sync();
+        }
+        report(problem);
+    }
+
+    void setProblemHandler(SettingsProblemHandler newHandler)
+    {
+        std::optional<SettingsProblem> waiting;
+        {
+            QMutexLocker locker(&lock);
+            handler = std::move(newHandler);
+            told = false; // each handler is told once
+            waiting = unreported;
+        }
+        report(waiting);
+    }
+
+    int loads()
+    {
+        QMutexLocker locker(&lock);
+        return loadCount;
+    }
+
+private:
+    // The file's identity on disk; any write by anyone changes it.
+    struct FileStamp
+    {
+        bool exists = false;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        quint64 inode = 0;
+
+        static FileStamp of(const QString &path)
+        {
+            struct stat info {};
+            if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+                return {};
+            return {true, qint64(info.st_size),
+                    qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                    qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec, quint64(info.st_ino)};
+        }
+        bool operator==(const FileStamp &other) const
+        {
+            return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs
+                   && changedNs == other.changedNs && inode == other.inode;
+        }
+    };
+
+    std::optional<SettingsProblem> ensureCurrent()
+    {
+        const QString wanted = AppPaths::settingsFile();
+        if (loadCount > 0 && wanted == path && FileStamp::of(wanted) == stamp)
+            return std::nullopt;
+        return load(wanted);
+    }
+
+    std::optional<SettingsProblem> load(const QString &file)
+    {
+        ++loadCount;
+        settings.reset();
+        memoryOnly.clear();
+        path = file;
+        stamp = FileStamp::of(path);
+
+        QFile probe(path);
+        if (probe.exists() && !probe.open(QIODevice::ReadOnly))
+            return SettingsProblem{SettingsProblem::Kind::Unreadable, path, probe.errorString()};
+        probe.close();
+        auto opened = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        opened->setIniCodec("UTF-8");
+        // The file is written when this store says so (at once, or at the end
+        // of a batch), never by the object's own deferred write from the event
+        // loop: no events reach it.
+        opened->moveToThread(nullptr);
+        if (opened->status() != QSettings::NoError) {
+            return SettingsProblem{SettingsProblem::Kind::Unreadable, path,
+                                   opened->status() == QSettings::FormatError
+                                       ? QStringLiteral("not in the settings file format")
+                                       : QStringLiteral("access denied")};
+        }
+        settings = std::move(opened);
+        return std::nullopt;
+    }
+
+    // The whole file is written anew: with a large file that takes a while,
+    // hence the batches.
+    std::optional<SettingsProblem> sync()
+    {
+        settings->sync();
+        stamp = FileStamp::of(path);
+        if (settings->status() == QSettings::NoError)
+            return std::nullopt;
+        return SettingsProblem{SettingsProblem::Kind::Unwritable, path, writeFailure()};
+    }
+
+    QString writeFailure() const
+    {
+        const QFileInfo file(path);
+        if (file.exists() && !file.isWritable())
+            return QStringLiteral("the file is read-only");
+        if (!QFileInfo(file.absolutePath()).isWritable())
+            return QStringLiteral("the folder %1 is read-only").arg(file.absolutePath());
+        return QStringLiteral("write error");
+    }
+
+    // Logged and handed to the user once a run; the first problem is the one
+    // told, and it waits for the handler when none is set yet.
+    void report(const std::optional<SettingsProblem> &problem)
+    {
+        if (!problem)
+            return;
+        SettingsProblemHandler deliverTo;
+        {
+            QMutexLocker locker(&lock);
+            if (told)
+                return;
+            if (!logged) {
+                logged = true;
+                qWarning().noquote() << QStringLiteral("Settings file %1 cannot be %2 (%3); the program goes on "
+                                                       "with what it holds in memory/C:12")
+                                            .arg(problem->path,
+                                                 problem->kind == SettingsProblem::Kind::Unreadable
+                                                     ? QStringLiteral("read")
+                                                     : QStringLiteral("written"),
+                                                 problem->reason);
+            }
+            if (!handler) {
+                if (!unreported)
+                    unreported = problem;
+                return;
+            }
+            told = true;
+            unreported.reset();
+            deliverTo = handler;
+        }
+        deliverTo(*problem);
+    }
+
+    QMutex lock;
+    QString path;
+    FileStamp stamp;
+    std::unique_ptr<QSettings> settings;  // null while the file cannot be read
+    QHash<QString, QVariant> memoryOnly;  // what is set meanwhile
+    int loadCount = 0;
+    int batchDepth = 0;
+    bool unsynced = false;                // written in a batch, not yet on disk
+    SettingsProblemHandler handler;
+    std::optional<SettingsProblem> unreported;
+    bool logged = false;
+    bool told = false;
+};
+
 } // namespace
 
 QVariant readSetting(const QString &group, const QString &key)
 {
-    QSettings settings(AppPaths::settingsFile(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    return settings.value(address(group, key));
+    return SettingsStore::instance().value(address(group, key));
 }
 
 void writeSetting(const QString &group, const QString &key, const QVariant &value)
 {
-    QSettings settings(AppPaths::settingsFile(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    settings.setValue(address(group, key), value);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        qWarning() << "Settings write failed:" << AppPaths::settingsFile();
+    SettingsStore::instance().setValue(address(group, key), value);
+}
+
+void setSettingsProblemHandler(SettingsProblemHandler handler)
+{
+    SettingsStore::instance().setProblemHandler(std::move(handler));
+}
+
+int settingsFileLoads()
+{
+    return SettingsStore::instance().loads();
+}
+
+SettingsWriteBatch::SettingsWriteBatch()
+{
+    SettingsStore::instance().beginBatch();
+}
+
+SettingsWriteBatch::~SettingsWriteBatch()
+{
+    SettingsStore::instance().endBatch();
 }
 
 const QVector<SettingDefinition> &settingDefinitions()

@@ -4,16 +4,50 @@
 #include <QVariant>
 #include <QVector>
 
-// The settings file settings.conf (INI, UTF-8) under the writable root.
-// Each call opens the file anew, as every feature of the program expects.
+#include <functional>
+
+// The settings file settings.conf (INI, UTF-8) under the writable root,
+// kept in one settings object for the whole run: parsed when first used
+// (again only when something else has changed the file on disk), and every
+// write goes through the same object.
 
 // The stored value of group/key, or a null variant when the key is missing.
 // Never writes.
 QVariant readSetting(const QString &group, const QString &key);
 
 // Stores value under group/key and syncs the file at once. A failed write is
-// logged; the program goes on with the values it has in memory.
+// reported (below); the program goes on with the values it has in memory.
 void writeSetting(const QString &group, const QString &key, const QVariant &value);
+
+// A settings file that cannot be read (it is then never written: the program
+// works on defaults and keeps what it sets in memory) or cannot be written.
+struct SettingsProblem
+{
+    enum class Kind { Unreadable, Unwritable };
+    Kind kind;
+    QString path;
+    QString reason;
+};
+using SettingsProblemHandler = std::function<void(const SettingsProblem &)>;
+// The window tells the user: the handler gets the first problem, once (the
+// one that came before it was set, if any, at once). The problem is logged
+// once as well.
+void setSettingsProblemHandler(SettingsProblemHandler handler);
+
+// How many times settings.conf has been parsed in this run.
+int settingsFileLoads();
+
+// While one exists, writes are kept in the settings object and written to
+// the file together when the last one ends: a start-up that writes a dozen
+// missing defaults rewrites the file once, not a dozen times.
+class SettingsWriteBatch
+{
+public:
+    SettingsWriteBatch();
+    ~SettingsWriteBatch();
+    SettingsWriteBatch(const SettingsWriteBatch &) = delete;
+    SettingsWriteBatch &operator=(const SettingsWriteBatch &) = delete;
+};
 
 // Every key the program keeps in settings.conf, with its type, its built-in
 // default and what a reader does when the key is missing.

@@ -208,7 +208,6 @@ void DeviceInterface::appendToBinLog(const QByteArray &bytes)
     if (!binLogFile.isOpen())
         return;
     binLogFile.write(bytes);
-    binLogFile.flush();
 }
 
 bool DeviceInterface::writeCommand(const QString &commandData)
@@ -254,7 +253,7 @@ bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSec
     } else if (!maskedLine.isEmpty() && commandData == maskedLine) {
         shownAs = maskedLineShownAs;
     } else {
-        shownAs = commandData;
+        shownAs = SecretMask::commandLine(commandData);
     }
     echoAndLog(shownAs, hidden);
     if (secret)
@@ -362,11 +361,16 @@ void DeviceInterface::readComPortData()
     if (!source)
         return;
     const QByteArray received = source->readAll();
-    if (source->kind() == TrackerTransport::Kind::Server)
+    // Until the server's first notice only a notice is valid: whatever else
+    // comes is counted, not shown or logged (serverSilent() says how much).
+    const bool screening = awaitingServerNotice();
+    if (screening)
+        bytesBeforeNotice += received.size();
+    else if (source->kind() == TrackerTransport::Kind::Server)
         qDebug().noquote() << QStringLiteral("Socket bytes available: %1/C:15").arg(received.size());
 
     const LineSplitter::Lines cut = receivedLines.feed(received);
-    if (cut.dropped > 0) {
+    if (cut.dropped > 0 && !screening) {
         // The request it may have answered goes on to its time-out or resend.
         qWarning().noquote() << QStringLiteral("Received line longer than %1 bytes dropped/C:12")
                                     .arg(receivedLines.maxLineBytes());
@@ -375,8 +379,15 @@ void DeviceInterface::readComPortData()
     for (const QByteArray &line : cut.lines) {
         if (epoch != receiveEpoch)
             break; // the link or its exchange ended: nothing more of it is handled
+        if (awaitingServerNotice() && !LineRules::serverNotice(QString::fromUtf8(line)))
+            continue;
         handleReceivedLine(line);
     }
+}
+
+bool DeviceInterface::awaitingServerNotice() const
+{
+    return remoteMode && serverNoticeTimer->isActive();
 }
 
 void DeviceInterface::handleReceivedLine(const QByteArray &line)
@@ -602,10 +613,8 @@ void DeviceInterface::sendTerminalCmd(const QString &cmd)
     }
     if (hidden)
         rememberSecretLine(cmd);
-    if (sent || remoteMode || btMode) {
-        echoAndLog(cmd, hidden);
-        appendToBinLog(hidden ? LineRules::hiddenCommandText.toUtf8() + "\r\n" : utf8 + "\r\n");
-    }
+    if (sent || remoteMode || btMode)
+        echoAndLogTyped(cmd, hidden);
     // The answer is shown in the terminal, never parsed as that of an earlier request.
     pendingCmd = CMD_NONE;
 }
@@ -626,20 +635,24 @@ void DeviceInterface::activateDebugMode(const QString &cmd)
     }
     if (hidden)
         rememberSecretLine(cmd);
-    if (sent) {
-        echoAndLog(cmd, hidden);
-        appendToBinLog(hidden ? LineRules::hiddenCommandText.toUtf8() + "\r\n" : line);
-    }
+    if (sent)
+        echoAndLogTyped(cmd, hidden);
     if (pendingCmd != CMD_WHO_READ)
         pendingCmd = CMD_SYSLOG_EXEC;
 }
 
+// A line sent outside the request bookkeeping: echoed, logged and copied to
+// the exchange log with its secret fields masked, or hidden as a whole.
+void DeviceInterface::echoAndLogTyped(const QString &line, bool hidden)
+{
+    const QString shown = hidden ? line : SecretMask::commandLine(line);
+    echoAndLog(shown, hidden);
+    appendToBinLog((hidden ? LineRules::hiddenCommandText : shown).toUtf8() + "\r\n");
+}
+
 void DeviceInterface::startWriteBinLogFile(const QString &fPath)
 {
-    if (binLogFile.isOpen())
-        binLogFile.close();
-    binLogFile.setFileName(fPath);
-    const bool opened = binLogFile.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const bool opened = binLogFile.open(fPath, false);
     qDebug().noquote() << QStringLiteral("Open bin LOG file is: ") + (opened ? "true" : "false");
 }
 

@@ -4,6 +4,7 @@
 #include "commands/echocompare.h"
 #include "commands/records.h"
 #include "commands/secretmask.h"
+#include "core/rotatinglogfile.h"
 #include "link/devstates.h"
 #include "link/linerules.h"
 #include "link/linesplitter.h"
@@ -660,6 +661,7 @@ private:
     void readSettings();
     void listenTo(TrackerTransport *source);
     void echoAndLog(const QString &line, bool hidden);
+    void echoAndLogTyped(const QString &line, bool hidden);
     void appendToBinLog(const QByteArray &bytes);
     void presentAnswer(const QString &line);
     void handleReceivedLine(const QByteArray &line);
@@ -675,6 +677,8 @@ private:
     void serverLinkEstablished(const QString &imei, const QString &password);
     void serverLinkFailed(DevStates state);
     void serverSilent();
+    // The server link is up and its first notice still awaited.
+    bool awaitingServerNotice() const;
 
     // Link
     bool deviceConnected = false;
@@ -718,6 +722,7 @@ private:
     bool logOffAsked = false;  // the tracker's log output was switched off for the request in flight
     QTimer *answerTimer = nullptr;
     QTimer *serverNoticeTimer = nullptr; // from the greeting to the server's first notice
+    qint64 bytesBeforeNotice = 0;        // received meanwhile, none of it a notice
     quint16 pendingCmd = CMD_NONE;
     quint8 retryCount = 0;
     quint8 hostId = 0;
@@ -795,7 +800,7 @@ private:
     int reqestCount = 2;
 
     // Other
-    QFile binLogFile;
+    RotatingLogFile binLogFile; // the raw exchange log; kept within its size like the program's log
     int flsProtocol = 0;
     FlsRequests *flsLink = nullptr; // made on first use
     FlsRequests &fuelSensors();

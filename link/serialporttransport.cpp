@@ -48,7 +48,12 @@ bool SerialPortTransport::isOpen() const
 
 bool SerialPortTransport::write(const QByteArray &bytes)
 {
-    return port.write(bytes) == bytes.size();
+    if (port.write(bytes) != bytes.size())
+        return false;
+    // Onto the wire now: left to the event loop, the line would wait behind
+    // whatever the window has queued (the repaints of a busy console).
+    port.flush();
+    return true;
 }
 
 QByteArray SerialPortTransport::readAll()

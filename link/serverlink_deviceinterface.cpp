@@ -68,6 +68,7 @@ void DeviceInterface::serverLinkEstablished(const QString &imei, const QString &
 
     // The server answers the greeting with a notice; one that stays silent
     // ends the link like a silent tracker would end a request.
+    bytesBeforeNotice = 0;
     Clock::start(serverNoticeTimer, remoteReadTimeout);
 
     devPassword = password;
@@ -82,7 +83,12 @@ void DeviceInterface::serverSilent()
 {
     if (!remoteMode)
         return;
-    qWarning().noquote() << "The configuration server did not answer the greeting in time/C:12";
+    // What came instead of a notice is not logged: one line says how much.
+    if (bytesBeforeNotice > 0)
+        qWarning().noquote() << QStringLiteral("The configuration server sent %1 bytes without a valid line in time/C:12")
+                                    .arg(bytesBeforeNotice);
+    else
+        qWarning().noquote() << "The configuration server did not answer the greeting in time/C:12";
     emit changeDeviceStatus(DEV_REMOTE_EXCHANGE_ERROR);
     closeRemoteSocket();
 }

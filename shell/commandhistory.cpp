@@ -1,5 +1,6 @@
 #include "shell/commandhistory.h"
 
+#include "commands/secretmask.h"
 #include "core/apppaths.h"
 #include "link/linerules.h"
 
@@ -19,7 +20,9 @@ QStringList limited(const QStringList &entries)
         // the rule that hides it in the console and the logs.
         if (entry.isEmpty() || LineRules::carriesSecret(entry))
             continue;
-        kept.append(entry);
+        // A set command with a secret field (an APN or Wi-Fi password) is
+        // kept with that field masked, as the logs show it.
+        kept.append(SecretMask::commandLine(entry));
         if (kept.size() == MaxEntries)
             break;
     }

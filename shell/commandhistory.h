@@ -8,7 +8,8 @@
 // root): UTF-8, each entry written as a line feed followed by the entry, so
 // the file begins with a line feed and has none at its end. The command line
 // inserts a new command at the top, so the file lists the newest first.
-// Lines that carry a secret are never kept; the file is the user's alone
+// Lines that carry a secret (a login, a password) are never kept, and the
+// secret fields of set commands are kept masked; the file is the user's alone
 // (mode 600).
 namespace CommandHistory {
 

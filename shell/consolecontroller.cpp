@@ -7,6 +7,7 @@
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "shell/commandhistory.h"
+#include "shell/consolefeed.h"
 #include "shell/consolefiles.h"
 #include "shell/debugform.h"
 #include "shell/eventfilters.h"
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStackedWidget>
 
 namespace {
 
@@ -73,6 +75,7 @@ ConsoleController::ConsoleController(const WindowContext &context)
     : FeatureController(context, QStringLiteral("console"))
 {
     ui->cmdLine->installEventFilter(new DeleteHighlightedItemWhenShiftDelPressedEventFilter(this));
+    lines = new ConsoleFeed(ui->terminalEdit, consoleMaxLines, this);
     restoreCommandHistory();
     createContextActions();
 }
@@ -139,6 +142,10 @@ void ConsoleController::wire()
     connect(action(Colour), &QAction::triggered, this, &ConsoleController::setColouring);
     connect(action(SendList), &QAction::triggered, this, &ConsoleController::sendCommandList);
 
+    // Lines go into the console only while its page is shown, whoever switches pages.
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this,
+            [this] { lines->setShown(ui->stackedWidget->currentWidget() == ui->terminalPage); });
+    lines->setShown(ui->stackedWidget->currentWidget() == ui->terminalPage);
     connect(window, &MainWindow::pageShown, this, &ConsoleController::scrollToLastLine);
     window->addLeaveGuard(this, [this] { return leaveDebugMode(); });
     reactions->addReaction({DEV_DISCONNECTED}, this, &ConsoleController::onDisconnected);
@@ -155,7 +162,7 @@ void ConsoleController::printToTerminal(const QString &html)
     if (ui->terminalMenu->currentRow() != TERMINAL_PAGE)
         ++lineCount;
     if (!action(SilentRawLog)->isChecked())
-        ui->terminalEdit->appendHtml(html);
+        lines->append(html);
 }
 
 void ConsoleController::sendCommandLine()
@@ -168,7 +175,7 @@ void ConsoleController::sendCommandLine()
 void ConsoleController::clearConsole()
 {
     lineCount = 0;
-    ui->terminalEdit->clear();
+    lines->clear();
 }
 
 void ConsoleController::saveConsoleLog()
@@ -178,6 +185,7 @@ void ConsoleController::saveConsoleLog()
         ConsoleFiles::consoleLogName(Clock::now()), kLogFilter);
     if (path.isEmpty())
         return;
+    lines->flush();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(ui->terminalEdit->toPlainText().toUtf8()) < 0
         || !file.commit()) {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 
+class ConsoleFeed;
 class DebugForm;
 class QAction;
 class QCompleter;
@@ -48,6 +49,8 @@ public:
     DebugForm *debugForm() const;
     // A raw exchange log is being written.
     bool rawLogRunning() const { return rawLogConnected; }
+    // The lines on their way into the console.
+    const ConsoleFeed &feed() const { return *lines; }
 
 public slots:
     void printToTerminal(const QString &html);
@@ -82,6 +85,7 @@ private:
     bool debugOutputOn = false;
     int lineCount = 0;
     bool rawLogConnected = false;
+    ConsoleFeed *lines = nullptr;
     QCompleter *completer = nullptr;
     QList<QAction *> contextActions;
     QPointer<DebugForm> lastDebugForm;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/consolefeed.h"
+
 #include <QObject>
 
 class QPlainTextEdit;
@@ -20,8 +22,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// Lines the debug console keeps; older ones are dropped.
-constexpr int debugConsoleMaxBlocks = 10000;
+// Lines the debug console keeps; older ones are dropped. The console page
+// keeps as many.
+constexpr int debugConsoleMaxBlocks = consoleMaxLines;
 
 // The debug console of "-console": a read-only top-level text window with a
 // Copy / Clear log menu and the Delete-key filter installed (*filter gets it).

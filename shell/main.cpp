@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_check.h"
 #include "shell/mainwindow.h"
 #include "core/prompt.h"
+#include "core/settings.h"
 #include "shell/promptbox.h"
 #include "shell/startup.h"
 #include "shell/terminationwatcher.h"
@@ -19,8 +20,10 @@
 #include <QPlainTextEdit>
 #include <QSplashScreen>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -103,6 +106,9 @@ int main(int argc, char *argv[])
     if (Logging::isLoggingToFile() || options.console)
         qInstallMessageHandler(Logging::logMessageHandler);
 
+    // The defaults start-up writes into settings.conf go to the file together.
+    auto startupWrites = std::make_unique<SettingsWriteBatch>();
+
     QNetworkProxy::setApplicationProxy(proxyFromSettings());
 
     const SeasonalArt art = seasonalArt(QDate::currentDate());
@@ -146,9 +152,17 @@ int main(int argc, char *argv[])
         // Shown first: finish() waits until the window is on screen.
         window.show();
         splash.finish(&window);
+        // A settings file that cannot be used is told once, over the window,
+        // from the event loop (never inside the work that found it).
+        setSettingsProblemHandler([&window](const SettingsProblem &problem) {
+            const SettingsNotice notice = settingsProblemNotice(problem);
+            QTimer::singleShot(0, &window, [&window, notice] { Prompt::warning(&window, notice.title, notice.text); });
+        });
         window.postShowInit();
+        startupWrites.reset();
         if (!terminationRequested)
             exitCode = app.exec();
+        setSettingsProblemHandler({});
     }
 
     // Messages raised while statics are torn down go to Qt's default output.

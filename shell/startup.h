@@ -40,3 +40,13 @@ SeasonalArt seasonalArt(const QDate &date);
 // The application proxy from the Proxy group of the settings (missing keys are
 // written with their defaults). Credentials only come with a user name.
 QNetworkProxy proxyFromSettings();
+
+struct SettingsProblem;
+
+// The box that tells the user settings.conf cannot be read or written.
+struct SettingsNotice
+{
+    QString title;
+    QString text;
+};
+SettingsNotice settingsProblemNotice(const SettingsProblem &problem);

@@ -124,6 +124,7 @@ private slots:
             // Row 3 alone, as "row,network".
             QCOMPARE(sets.filter(QRegularExpression(QStringLiteral("^NETLIST0 "))), QStringList{"NETLIST0 3,25001"});
             QCOMPARE(sets.last(), QStringLiteral("RELOAD"));
+            window.changePage(TERMINAL_PAGE); // the console takes its lines while shown
             QVERIFY(!ui->terminalEdit->toPlainText().contains(kApnPassword));
         }
         qInstallMessageHandler(previous);
@@ -172,6 +173,7 @@ private slots:
             QVERIFY(ui->usePin0CheckBox->isChecked());
             QTest::qWait(300);
             QCOMPARE(pinLines(), QStringList{"PIN0 ***"});
+            window.changePage(TERMINAL_PAGE); // the console takes its lines while shown
             QVERIFY(!ui->terminalEdit->toPlainText().contains(kPin));
         }
         qInstallMessageHandler(previous);

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "shell/consolecontroller.h"
+#include "shell/consolefeed.h"
 #include "shell/debugform.h"
 #include "shell/modelsetupcontroller.h"
 
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -66,6 +68,8 @@ private slots:
     }
 
     void linesCountOnlyWhileAnotherPageShows();
+    void linesGoInTogetherAndStayBounded();
+    void hiddenPageTakesNoLinesUntilShown();
     void returnSendsTheLineAndTheAnswerIsShown();
     void shiftDeleteRemovesTheSelectedHistoryEntry();
     void menuPutsTheActionsFirst();
@@ -101,7 +105,7 @@ void TestConsolePage::linesCountOnlyWhileAnotherPageShows()
     window->changePage(TERMINAL_PAGE);
     emit window->link()->printToTerminal("three");
     QCOMPARE(console->consoleLineCount(), 2);
-    QCOMPARE(edit->toPlainText(), QString("< one\ntwo\nthree"));
+    QTRY_COMPARE(edit->toPlainText(), QString("< one\ntwo\nthree"));
 
     console->action(ConsoleController::Clear)->trigger();
     QCOMPARE(console->consoleLineCount(), 0);
@@ -114,12 +118,75 @@ void TestConsolePage::linesCountOnlyWhileAnotherPageShows()
     QCOMPARE(console->consoleLineCount(), 0);
 }
 
+// A fast tracker's lines go into the console together, not one by one, and
+// the console keeps the newest consoleMaxLines of them.
+void TestConsolePage::linesGoInTogetherAndStayBounded()
+{
+    auto window = quietWindow();
+    ConsoleController *console = consoleOf(*window);
+    QPlainTextEdit *edit = window->form()->terminalEdit;
+    window->changePage(TERMINAL_PAGE);
+
+    const int sent = consoleMaxLines + 500;
+    for (int i = 0; i < sent; ++i)
+        emit window->link()->printToTerminal(QStringLiteral("<font color=green>line %1</font>").arg(i));
+    // Nothing has gone in yet: the lines wait for the batch.
+    QCOMPARE(edit->document()->isEmpty(), true);
+    QCOMPARE(console->feed().waitingLines(), consoleMaxLines);
+
+    QTRY_COMPARE(console->feed().waitingLines(), 0);
+    QCOMPARE(edit->document()->blockCount(), consoleMaxLines);
+    QCOMPARE(edit->document()->firstBlock().text(), QStringLiteral("line 500"));
+    QCOMPARE(edit->document()->lastBlock().text(), QStringLiteral("line %1").arg(sent - 1));
+
+    // Lines one at a time stay within the bound as well.
+    for (int i = 0; i < 3; ++i)
+        emit window->link()->printToTerminal(QStringLiteral("more %1").arg(i));
+    QTRY_COMPARE(edit->document()->lastBlock().text(), QStringLiteral("more 2"));
+    QCOMPARE(edit->document()->blockCount(), consoleMaxLines);
+    QCOMPARE(edit->document()->firstBlock().text(), QStringLiteral("line 503"));
+}
+
+// While another page is shown the console widget is left alone; the newest
+// lines wait, bounded, and are there as soon as the console page is shown.
+void TestConsolePage::hiddenPageTakesNoLinesUntilShown()
+{
+    auto window = quietWindow();
+    ConsoleController *console = consoleOf(*window);
+    QPlainTextEdit *edit = window->form()->terminalEdit;
+    window->changePage(TERMINAL_PAGE);
+    emit window->link()->printToTerminal("shown before");
+    QTRY_COMPARE(edit->toPlainText(), QString("shown before"));
+
+    window->changePage(STATUS_PAGE);
+    const int sent = consoleMaxLines + 20;
+    for (int i = 0; i < sent; ++i)
+        emit window->link()->printToTerminal(QStringLiteral("line %1").arg(i));
+    QCOMPARE(edit->toPlainText(), QString("shown before"));
+    QCOMPARE(console->feed().waitingLines(), consoleMaxLines);
+    QCOMPARE(console->consoleLineCount(), sent);
+
+    window->changePage(TERMINAL_PAGE);
+    QCOMPARE(console->feed().waitingLines(), 0);
+    QCOMPARE(edit->document()->blockCount(), consoleMaxLines);
+    QCOMPARE(edit->document()->firstBlock().text(), QStringLiteral("line 20"));
+    QCOMPARE(edit->document()->lastBlock().text(), QStringLiteral("line %1").arg(sent - 1));
+
+    // Cleared while hidden: the waiting lines go too.
+    window->changePage(STATUS_PAGE);
+    emit window->link()->printToTerminal("gone");
+    console->action(ConsoleController::Clear)->trigger();
+    window->changePage(TERMINAL_PAGE);
+    QVERIFY(edit->toPlainText().isEmpty());
+}
+
 void TestConsolePage::returnSendsTheLineAndTheAnswerIsShown()
 {
     SimTracker tracker;
     auto window = quietWindow(&tracker);
     auto *usb = static_cast<FakeTransport *>(window->link()->transport(TrackerTransport::Kind::Usb));
     QPlainTextEdit *edit = window->form()->terminalEdit;
+    window->changePage(TERMINAL_PAGE); // where the console shows its lines
 
     typeAndSend(*window, "WHO");
     QCOMPARE(usb->writes.value(0), QByteArray("WHO\r\n"));
@@ -212,6 +279,7 @@ void TestConsolePage::silentRawLogRecordsWithoutShowing()
     QPlainTextEdit *edit = window->form()->terminalEdit;
     window->changePage(TERMINAL_PAGE);
     emit window->link()->printToTerminal("before");
+    QTRY_COMPARE(edit->toPlainText(), QString("before"));
 
     const QString path = dir->filePath("raw.log");
     {
@@ -227,6 +295,7 @@ void TestConsolePage::silentRawLogRecordsWithoutShowing()
     QTRY_VERIFY(fileContents(path).contains("STATUS ID="));
     typeAndSend(*window, "WHO");
     QTRY_VERIFY(fileContents(path).contains("WHO: "));
+    QCOMPARE(console->feed().waitingLines(), 0);
     QCOMPARE(edit->toPlainText(), QString("before"));
     const QByteArray raw = fileContents(path);
     QVERIFY2(raw.startsWith("STATUS\r\nSTATUS ID="), raw.constData());
@@ -268,6 +337,7 @@ void TestConsolePage::cancelledRawLogPathEndsRecording()
     QCOMPARE(prompts.asked.at(0).text, QString("Ошибка создания файла"));
 
     const QByteArray before = fileContents(path);
+    window->changePage(TERMINAL_PAGE); // where the console shows its lines
     typeAndSend(*window, "WHO");
     QTRY_VERIFY(window->form()->terminalEdit->toPlainText().contains("WHO: "));
     QCOMPARE(fileContents(path), before);

@@ -24,7 +24,8 @@ const QStringList secrets = {trackerPassword, QStringLiteral("xq7Login"), QStrin
 
 // /usr/bin/python3 reads the files: prints each secret it finds with the
 // file that holds it, and the history's mode.
-QString outsideReport(const QStringList &files, const QString &history)
+QString outsideReport(const QStringList &files, const QString &history,
+                      const QStringList &hidden = secrets)
 {
     const QString script = QStringLiteral(
         "import os, sys\n"
@@ -36,7 +37,7 @@ QString outsideReport(const QStringList &files, const QString &history)
         "print('MODE %o' % (os.stat(sys.argv[2]).st_mode & 0o777))\n");
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
-                 QStringList{QStringLiteral("-c"), script, secrets.join(QLatin1Char('\n')), history} + files);
+                 QStringList{QStringLiteral("-c"), script, hidden.join(QLatin1Char('\n')), history} + files);
     python.waitForFinished(10000);
     return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
 }
@@ -49,6 +50,7 @@ class TestEchoedSecrets : public QObject
 
 private slots:
     void nothingSecretAtRest();
+    void secretFieldsMaskedAtRest();
 };
 
 void TestEchoedSecrets::nothingSecretAtRest()
@@ -95,6 +97,58 @@ void TestEchoedSecrets::nothingSecretAtRest()
 
     const QString report = outsideReport({logPath, rawPath, CommandHistory::filePath()}, CommandHistory::filePath());
     QCOMPARE(report, QStringLiteral("MODE 600"));
+}
+
+// Set commands typed in the console whose fields are secret (an APN and a
+// Wi-Fi password): the line itself is shown, logged and kept with those
+// fields masked, as the configuration writer shows them.
+void TestEchoedSecrets::secretFieldsMaskedAtRest()
+{
+    const QString apnLine = QStringLiteral("SETGPRS0 internet,gdata,apnPw77");
+    const QString wifiLine = QStringLiteral("WIFISSID1 Home,wifiPw88");
+    const QStringList fieldSecrets = {QStringLiteral("apnPw77"), QStringLiteral("wifiPw88")};
+
+    const QString logPath = Logging::logFilePath(QDate::currentDate());
+    QFile::remove(logPath);
+    QVERIFY(Logging::openLogFile(logPath));
+    const QtMessageHandler previous = qInstallMessageHandler(Logging::logMessageHandler);
+    const QString rawPath = AppPaths::writablePath(QStringLiteral("exchange-fields.log"));
+
+    {
+        LinkRig rig;
+        rig.tracker.unruly.echo = true;
+        rig.link.setDeviceConnected(true);
+        QStringList terminal;
+        connect(&rig.link, &DeviceInterface::printToTerminal, &rig.link,
+                [&terminal](const QString &html) { terminal.append(html); });
+        rig.link.startWriteBinLogFile(rawPath);
+        rig.link.sendTerminalCmd(apnLine);
+        rig.link.sendTerminalCmd(wifiLine);
+        // Each line echoed and answered with its values.
+        QTRY_COMPARE(rig.link.getDebugMsgCount(), 4ull);
+        rig.link.stopWriteBinLogFile();
+
+        QCOMPARE(rig.wire(), (QStringList{apnLine, wifiLine}));
+        for (const QString &secret : fieldSecrets)
+            QVERIFY2(terminal.filter(secret).isEmpty(), qPrintable(secret));
+        QVERIFY(!terminal.filter(QStringLiteral("SETGPRS0 internet,gdata,***")).isEmpty());
+        QVERIFY(!terminal.filter(QStringLiteral("WIFISSID1 Home,***")).isEmpty());
+    }
+    QVERIFY(CommandHistory::save(CommandHistory::filePath(), {wifiLine, QStringLiteral("STATUS"), apnLine}));
+    QCOMPARE(CommandHistory::load(CommandHistory::filePath()),
+             (QStringList{"WIFISSID1 Home,***", "STATUS", "SETGPRS0 internet,gdata,***"}));
+
+    qInstallMessageHandler(previous);
+    Logging::closeLogFile();
+
+    const QStringList files = {logPath, rawPath, CommandHistory::filePath()};
+    QCOMPARE(outsideReport(files, CommandHistory::filePath(), fieldSecrets), QStringLiteral("MODE 600"));
+    // The masked lines are there, in each file.
+    QCOMPARE(outsideReport(files, CommandHistory::filePath(), {QStringLiteral("SETGPRS0 internet,gdata,***")}),
+             QStringLiteral("FOUND SETGPRS0 internet,gdata,*** IN %1\n"
+                            "FOUND SETGPRS0 internet,gdata,*** IN exchange-fields.log\n"
+                            "FOUND SETGPRS0 internet,gdata,*** IN cmd_history.txt\nMODE 600")
+                 .arg(QFileInfo(logPath).fileName()));
 }
 
 QTEST_GUILESS_MAIN(TestEchoedSecrets)

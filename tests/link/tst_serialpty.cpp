@@ -2,11 +2,14 @@
 // tracker on a pseudo-terminal and DeviceInterface opens it with QSerialPort.
 
 #include "link/deviceinterface.h"
+#include "link/serialporttransport.h"
 
 #include <QProcess>
 #include <QtTest>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -18,6 +21,7 @@ private slots:
     void init();
     void cleanup();
     void whoRoundTripAndUnplug();
+    void writtenLineIsOnTheWireAtOnce();
 
 private:
     QString startTrackerOnPty();
@@ -37,6 +41,40 @@ void TestSerialPty::cleanup()
         trksim.terminate();
         trksim.waitForFinished(3000);
     }
+}
+
+// A line written reaches the other end of the port before the event loop
+// runs again: a busy window (repaints queued) does not hold it back.
+void TestSerialPty::writtenLineIsOnTheWireAtOnce()
+{
+    int master = -1;
+    int slave = -1;
+    char name[128] = {};
+    QVERIFY(::openpty(&master, &slave, name, nullptr, nullptr) == 0);
+    termios raw{};
+    ::tcgetattr(master, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(master, TCSANOW, &raw);
+
+    SerialPortTransport port;
+    port.setPortName(QString::fromLocal8Bit(name));
+    QVERIFY(port.open());
+    QVERIFY(port.write("WHO\r\n"));
+
+    // No event is handled in between; the bytes are awaited on the descriptor.
+    QByteArray arrived;
+    pollfd readable{master, POLLIN, 0};
+    while (arrived.size() < 5 && ::poll(&readable, 1, 5000) > 0) {
+        char buffer[64];
+        const ssize_t got = ::read(master, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        arrived.append(buffer, int(got));
+    }
+    port.close();
+    ::close(slave);
+    ::close(master);
+    QCOMPARE(arrived, QByteArray("WHO\r\n"));
 }
 
 QString TestSerialPty::startTrackerOnPty()

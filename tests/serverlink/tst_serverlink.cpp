@@ -162,6 +162,7 @@ private slots:
     void serverClosesConnection();
     void silentServerEndsInAVisibleState();
     void endlessStreamFromTheServerIsDroppedOnce();
+    void garbageInsteadOfANoticeIsCountedNotLogged();
     void closedPortTriedFourTimes();
     void silentServerWaitsWithoutBlocking();
     void invalidSecretSettings_data();
@@ -431,6 +432,38 @@ void TestServerLink::endlessStreamFromTheServerIsDroppedOnce()
     QTRY_COMPARE(rig.whoAnswers().size(), 1);
     QCOMPARE(capturedLog.filter("longer than").size(), 1);
     QCOMPARE(rig.states.count(DEV_REMOTE_CONNECTED), 2);
+}
+
+// A server that sends random bytes from the first byte on: none of it is
+// shown or logged; when the time-out ends the link, one line gives the count.
+void TestServerLink::garbageInsteadOfANoticeIsCountedNotLogged()
+{
+    constexpr int garbageBytes = 2 * 1024 * 1024;
+    EventProcess server;
+    QVERIFY(startServer(server, {"--garbage", QString::number(garbageBytes)}));
+    writeSetting("Device", "RemoteReadTimeout", 4000);
+    Clock::setScale(0.25);
+    Rig rig;
+    QStringList terminal;
+    connect(&rig.link, &DeviceInterface::printToTerminal, &rig.link,
+            [&terminal](const QString &html) { terminal.append(html); });
+    QVERIFY(connectAndGreet(rig, server, "356938035643809", "1111"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(rig.states.mid(1), (QList<DevStates>{DEV_REMOTE_EXCHANGE_ERROR, DEV_DISCONNECTED}),
+                              15000);
+    QVERIFY(terminal.isEmpty());
+    QVERIFY(rig.answers.isEmpty());
+    QVERIFY2(capturedLog.filter("Answer").isEmpty(), qPrintable(capturedLog.filter("Answer").value(0).left(200)));
+    QVERIFY(capturedLog.filter("Socket bytes").isEmpty());
+    const QStringList counted = capturedLog.filter("without a valid line");
+    QCOMPARE(counted.size(), 1);
+    const QRegularExpressionMatch count =
+        QRegularExpression(QStringLiteral("sent (\\d+) bytes")).match(counted.first());
+    QVERIFY(count.hasMatch());
+    QVERIFY(count.captured(1).toLongLong() > 0);
+    QVERIFY(count.captured(1).toLongLong() <= garbageBytes);
+    // The whole log of the connection stays a few lines long.
+    QVERIFY2(capturedLog.join('\n').size() < 4096, qPrintable(QString::number(capturedLog.join('\n').size())));
 }
 
 void TestServerLink::closedPortTriedFourTimes()

@@ -1,8 +1,10 @@
 #include "core/apppaths.h"
 #include "shell/debugconsole.h"
 #include "core/logging.h"
+#include "core/rotatinglogfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -299,6 +301,30 @@ private slots:
         QCOMPARE(m_console->toPlainText(), before);
         QTest::keyClick(m_console.get(), Qt::Key_Delete);
         QVERIFY(m_console->toPlainText().isEmpty());
+    }
+
+    // A tracker that logs without end cannot fill the disk: the day's file
+    // is moved aside at its limit and the newest lines go on in a fresh one.
+    // (Last: the file it leaves behind is a new one.)
+    void dayFileMovedAsideAtItsLimit()
+    {
+        const QString older = RotatingLogFile::rotatedPath(m_logPath);
+        QFile::remove(older);
+        constexpr qint64 limit = 4096;
+        Logging::setMaxLogFileBytes(limit);
+        for (int i = 0; i < 300; ++i)
+            qDebug().noquote() << QStringLiteral("chatty line %1").arg(i);
+        Logging::setMaxLogFileBytes(RotatingLogFile::defaultMaxBytes);
+
+        QVERIFY(QFileInfo(m_logPath).size() <= limit);
+        QVERIFY(QFileInfo(older).size() <= limit);
+        QFile file(m_logPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(kLinePattern.match(lines.first()).hasMatch(), qPrintable(lines.first()));
+        QVERIFY(lines.last().endsWith("]: chatty line 299"));
+        QFile::remove(older);
     }
 };
 

@@ -1,7 +1,9 @@
 #include "core/apppaths.h"
 #include "core/settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QSet>
 #include <QSettings>
@@ -24,6 +26,27 @@ private:
     {
         QSettings settings(AppPaths::settingsFile(), QSettings::IniFormat);
         settings.setValue(address, value);
+    }
+
+    static void writeRaw(const QByteArray &text)
+    {
+        QFile file(AppPaths::settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    static QByteArray readRaw()
+    {
+        QFile file(AppPaths::settingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QByteArray padding(int keys)
+    {
+        QByteArray text;
+        for (int i = 0; i < keys; ++i)
+            text += "key" + QByteArray::number(i) + "=value " + QByteArray::number(i) + "\n";
+        return text;
     }
 
     QTemporaryDir m_home;
@@ -162,6 +185,102 @@ private slots:
         QCOMPARE(font.family(), QStringLiteral("Courier New"));
         QCOMPARE(font.pointSize(), 11);
         QVERIFY(!QFile::exists(AppPaths::settingsFile()));
+    }
+
+    // settings.conf is parsed once however often it is used and written;
+    // only a change made by someone else has it parsed again.
+    void fileParsedOnce()
+    {
+        writeRaw("[Device]\nGetStatusTime=2000\n[Pad]\n" + padding(2000));
+        const int before = settingsFileLoads();
+        for (int i = 0; i < 500; ++i)
+            QCOMPARE(settingValue("Device", "GetStatusTime").toInt(), 2000);
+        for (int i = 0; i < 20; ++i)
+            writeSetting("Survey", "Status", i % 2 == 0);
+        QCOMPARE(settingValue("Device", "UsbReadTimeout").toInt(), 7000); // a default written back
+        QCOMPARE(settingsFileLoads(), before + 1);
+
+        // What was written is in the file, in its format, the other keys kept.
+        const QByteArray written = readRaw();
+        QVERIFY(written.contains("[Device]\nGetStatusTime=2000\nUsbReadTimeout=7000\n"));
+        QVERIFY(written.contains("[Survey]\nStatus=false\n"));
+        QCOMPARE(written.count("key"), 2000);
+
+        // Changed by someone else: parsed once more, and the change is seen.
+        writeRaw("[Device]\nGetStatusTime=3000\n");
+        QCOMPARE(settingValue("Device", "GetStatusTime").toInt(), 3000);
+        QCOMPARE(settingValue("Device", "GetStatusTime").toInt(), 3000);
+        QCOMPARE(settingsFileLoads(), before + 2);
+    }
+
+    // Writes in a batch (start-up's defaults) reach the file together at its end.
+    void batchWritesTheFileOnce()
+    {
+        writeRaw("[Device]\nGetStatusTime=2000\n");
+        const QByteArray before = readRaw();
+        const int loads = settingsFileLoads();
+        {
+            SettingsWriteBatch outer;
+            writeSetting("Survey", "Status", false);
+            {
+                SettingsWriteBatch inner;
+                QCOMPARE(settingValue("Device", "UsbReadTimeout").toInt(), 7000);
+            }
+            QCOMPARE(readSetting("Survey", "Status").toBool(), false);
+            QCOMPARE(readSetting("Device", "UsbReadTimeout").toInt(), 7000);
+            QCOMPARE(readRaw(), before);
+        }
+        const QByteArray after = readRaw();
+        QVERIFY(after.contains("[Device]\nGetStatusTime=2000\nUsbReadTimeout=7000\n"));
+        QVERIFY(after.contains("[Survey]\nStatus=false\n"));
+        QCOMPARE(settingsFileLoads(), loads + 1);
+    }
+
+    // A settings file that cannot be read is told once; the program works on
+    // the defaults, keeps what it sets in memory and never writes over it.
+    void unreadableFileToldOnceAndNeverWritten()
+    {
+        QVERIFY(QDir().mkpath(AppPaths::settingsFile())); // a folder: no file can be read there
+        QList<SettingsProblem> told;
+        setSettingsProblemHandler([&told](const SettingsProblem &problem) { told.append(problem); });
+
+        QCOMPARE(settingValue("Device", "UsbReadTimeout").toInt(), 7000);
+        QCOMPARE(settingValue("Survey", "Status").toBool(), true);
+        writeSetting("Language", "lang", "es");
+        QCOMPARE(readSetting("Language", "lang").toString(), QStringLiteral("es"));
+        QCOMPARE(readSetting("Device", "UsbReadTimeout").toInt(), 7000); // its default, in memory
+
+        setSettingsProblemHandler({});
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().kind, SettingsProblem::Kind::Unreadable);
+        QCOMPARE(told.first().path, AppPaths::settingsFile());
+        QVERIFY(QFileInfo(AppPaths::settingsFile()).isDir());
+        QVERIFY(QDir(AppPaths::settingsFile()).isEmpty());
+        QVERIFY(QDir().rmdir(AppPaths::settingsFile()));
+    }
+
+    // A file that cannot be written is told once (the first failure, also
+    // when it came before anyone listened); the values stay in memory.
+    void unwritableFileToldOnce()
+    {
+        QFile blocker(m_home.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        // A root below a plain file: nothing can be created there.
+        qputenv("ORVIK7XX_HOME", m_home.filePath("blocker/home").toUtf8());
+        writeSetting("Language", "lang", "es");
+        writeSetting("Survey", "Status", false);
+        QCOMPARE(readSetting("Language", "lang").toString(), QStringLiteral("es"));
+
+        QList<SettingsProblem> told;
+        setSettingsProblemHandler([&told](const SettingsProblem &problem) { told.append(problem); });
+        writeSetting("Survey", "Status", true);
+        setSettingsProblemHandler({});
+        qputenv("ORVIK7XX_HOME", m_home.path().toUtf8());
+
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().kind, SettingsProblem::Kind::Unwritable);
+        QVERIFY(told.first().path.endsWith("blocker/home/settings.conf"));
     }
 
     void storedFontReadsBack()

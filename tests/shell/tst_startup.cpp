@@ -324,6 +324,41 @@ private slots:
         QCOMPARE(bothRuns.count("Configurator closed."), 2);
     }
 
+    // A settings.conf that cannot be read: the window comes up on the
+    // defaults, the user is told once, and the file is left as it was.
+    void unreadableSettingsFileToldOnce()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.filePath("settings.conf"))); // a folder: it cannot be read
+        ProgramRun run(home.path());
+        // No language can be read from the file: the system's is taken, English here.
+        QProcessEnvironment environment = run.process.processEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        run.process.setProcessEnvironment(environment);
+        run.process.start(kProgram, {"-log"});
+        QVERIFY(run.process.waitForStarted(10000));
+        QByteArray output;
+        QElapsedTimer timer;
+        timer.start();
+        while (!output.contains("Prompt: Settings") && timer.elapsed() < 30000
+               && run.process.state() == QProcess::Running) {
+            run.process.waitForReadyRead(100);
+            output += run.process.readAllStandardOutput();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(readText(todaysLog(home.path())).contains("App constructor end"), 20000);
+        run.process.terminate();
+        QVERIFY(run.process.waitForFinished(10000));
+        output += run.process.readAllStandardOutput();
+
+        QCOMPARE(output.count("Prompt: Settings"), 1);
+        QVERIFY2(output.contains("settings.conf cannot be read: "), output.constData());
+        QCOMPARE(run.process.exitCode(), 0);
+        const QString log = readText(todaysLog(home.path()));
+        QCOMPARE(log.count("cannot be read"), 1);
+        QVERIFY(QFileInfo(home.filePath("settings.conf")).isDir());
+        QVERIFY(QDir(home.filePath("settings.conf")).isEmpty());
+    }
+
     // The first start writes the defaults its readers mark as written, and
     // leaves the kept ones out; Python's configparser must read the result.
     void firstRunSettingsFile()

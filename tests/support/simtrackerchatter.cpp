@@ -10,8 +10,10 @@ SimTrackerChatter::SimTrackerChatter(const SimTracker *tracker, Writer writer, Q
 void SimTrackerChatter::start()
 {
     const SimTracker::Unruly &unruly = tracker->unruly;
-    if (unruly.floodPerSecond > 0)
+    if (unruly.floodPerSecond > 0) {
+        floodClock.start();
         floodTimer.start(qMax(1, 1000 / unruly.floodPerSecond));
+    }
     if (unruly.streamIdleMs > 0 && unruly.streamBytesPerSecond > 0)
         streamTimer.start(streamPeriodMs);
 }
@@ -23,7 +25,14 @@ void SimTrackerChatter::requestArrived()
 
 void SimTrackerChatter::flood()
 {
-    writer(SimTracker::floodLine(++floodCount).toUtf8() + "\r\n");
+    // A timer ticks at most every millisecond, and late under load: the
+    // lines due by now go out together, so the rate holds at thousands a second.
+    const qint64 due = floodClock.elapsed() * tracker->unruly.floodPerSecond / 1000;
+    QByteArray lines;
+    do {
+        lines += SimTracker::floodLine(++floodCount).toUtf8() + "\r\n";
+    } while (floodCount < due);
+    writer(lines);
 }
 
 void SimTrackerChatter::stream()

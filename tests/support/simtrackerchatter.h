@@ -40,6 +40,7 @@ private:
     const SimTracker *tracker;
     Writer writer;
     QTimer floodTimer;
+    QElapsedTimer floodClock;
     QTimer streamTimer;
     QElapsedTimer sinceRequest;
     int floodCount = 0;

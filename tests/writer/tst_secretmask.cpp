@@ -1,4 +1,7 @@
 #include "commands/secretmask.h"
+#include "commands/setcommandbuilder.h"
+
+#include <QJsonObject>
 
 #include <QtTest>
 
@@ -14,6 +17,10 @@ private slots:
     void echoMasked();
     void readAnswerMasked_data();
     void readAnswerMasked();
+    void typedLineMaskedAsTheWriterMasksIt_data();
+    void typedLineMaskedAsTheWriterMasksIt();
+    void typedLineMasked_data();
+    void typedLineMasked();
 };
 
 void TestSecretMask::foundBetweenLineAndMaskedLine_data()
@@ -94,6 +101,59 @@ void TestSecretMask::readAnswerMasked()
     QFETCH(QString, answer);
     QFETCH(QString, shown);
     QCOMPARE(SecretMask::readAnswer(answer), shown);
+}
+
+// A line typed in the console shows exactly as the writer shows the same line.
+void TestSecretMask::typedLineMaskedAsTheWriterMasksIt_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QJsonObject>("values");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("APN password")
+        << "gprs_settings_1" << QJsonObject{{"apn", "internet"}, {"user", "gdata"}, {"pass", "s3cret"}}
+        << "SETGPRS1 internet,gdata,***";
+    QTest::newRow("Wi-Fi password") << "wifi_sta_2" << QJsonObject{{"ssid", "Home"}, {"pass", "pa55"}}
+                                    << "WIFISSID2 Home,***";
+    QTest::newRow("tachograph key")
+        << "tacho_config" << QJsonObject{{"type", "1"}, {"user_id", "77"}, {"auth_key", "a2V5"}}
+        << "TACHOCONFIG 1,77,***,";
+    QTest::newRow("positioning token")
+        << "pos_service" << QJsonObject{{"mode", "1"}, {"period", "60"}, {"token", "tok3n"}}
+        << "SETPOSITION 1,60,***";
+}
+
+void TestSecretMask::typedLineMaskedAsTheWriterMasksIt()
+{
+    QFETCH(QString, group);
+    QFETCH(QJsonObject, values);
+    QFETCH(QString, shown);
+
+    const SetCommand command = buildSetCommand(group, values, SetCommandContext());
+    QCOMPARE(command.status, SetCommand::Status::Ready);
+    QCOMPARE(command.logLine, shown);
+    QCOMPARE(SecretMask::commandLine(command.line), command.logLine);
+}
+
+void TestSecretMask::typedLineMasked_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("APN password typed in lower case") << "setgprs0 apn,user,pw" << "setgprs0 apn,user,***";
+    QTest::newRow("in a batch line") << "NAME Truck|SETGPRS1 apn,u,pw|STATUS"
+                                     << "NAME Truck|SETGPRS1 apn,u,***|STATUS";
+    QTest::newRow("Wi-Fi password holding commas") << "WIFISSID1 Home,pa,ss" << "WIFISSID1 Home,***,***";
+    QTest::newRow("without the secret field") << "SETGPRS0 apn,user" << "SETGPRS0 apn,user";
+    QTest::newRow("a read of the group") << "SETGPRS0" << "SETGPRS0";
+    QTest::newRow("other commands untouched") << "SETSERV host:1,alt:2" << "SETSERV host:1,alt:2";
+}
+
+void TestSecretMask::typedLineMasked()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QCOMPARE(SecretMask::commandLine(line), shown);
 }
 
 QTEST_MAIN(TestSecretMask)

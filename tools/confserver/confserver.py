@@ -196,6 +196,9 @@ class Session:
         if self.args.silent:
             emit("SILENT")
             return
+        if self.args.garbage:
+            self.send_garbage(self.args.garbage)
+            return
         self.notice(self.args.notice)
         if self.args.stream:
             self.stream(self.args.stream)
@@ -208,6 +211,19 @@ class Session:
             self.conn.sendall(self.tx.update(part))
             sent += len(part)
         emit("STREAMED", sent)
+
+    def send_garbage(self, total):
+        """Random bytes instead of the notice, from the first byte on; the
+        program may close the connection before all of them are taken."""
+        sent = 0
+        try:
+            while sent < total:
+                part = os.urandom(min(65536, total - sent))
+                self.conn.sendall(self.tx.update(part))
+                sent += len(part)
+        except OSError:
+            pass
+        emit("GARBAGE", sent)
 
     def close(self):
         if not self.open:
@@ -304,6 +320,8 @@ def main():
                         help="after the greeting send nothing: no notice, no answer")
     parser.add_argument("--stream", type=int, default=0, metavar="BYTES",
                         help="after the notice send BYTES of text without a line end")
+    parser.add_argument("--garbage", type=int, default=0, metavar="BYTES",
+                        help="after the greeting, send this many random bytes instead of the notice")
     parser.add_argument("--keystream", type=int, metavar="LENGTH",
                         help="print LENGTH bytes of the key stream for --nonce in hex and end")
     parser.add_argument("--nonce", help="nonce (hex) for --keystream")
