@@ -118,6 +118,17 @@ const QVector<SettingDefinition> &definitionTable()
         // Further "host:port" pairs of the internet test, comma separated;
         // empty: only the update host is tried.
         {"UpdateServer", "ProbeHosts", Type::Text, "", Missing::Kept},
+        // Bounds of the update client's downloads: the largest file of each
+        // kind (KiB; a size the server announces counts up to it), the
+        // seconds a download may go without data and in all, and the largest
+        // total an update archive may unpack to (KiB).
+        {"UpdateServer", "FirmwareLimitKB", Type::Int, 16384, Missing::Kept, 1, 1048576},
+        {"UpdateServer", "CanBaseLimitKB", Type::Int, 65536, Missing::Kept, 1, 1048576},
+        {"UpdateServer", "ProgramLimitKB", Type::Int, 262144, Missing::Kept, 1, 2097151},
+        {"UpdateServer", "ChangeLogLimitKB", Type::Int, 1024, Missing::Kept, 1, 65536},
+        {"UpdateServer", "UnpackLimitKB", Type::Int, 524288, Missing::Kept, 1, 2097151},
+        {"UpdateServer", "DownloadIdleSeconds", Type::Int, 30, Missing::Kept, 1, 3600},
+        {"UpdateServer", "DownloadTimeoutSeconds", Type::Int, 900, Missing::Kept, 1, 86400},
         // Base64 Ed25519 public key that program updates must be signed with.
         {"UpdateServer", "UpdateKey", Type::Text, "s7RXkvzOoxVwAdLwOsP+FlQ8A2YLv515O6gZQ3wPlJo=", Missing::Kept},
         // The QR-code service's page of a tracker by its identity (the help

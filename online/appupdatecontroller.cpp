@@ -1,6 +1,7 @@
 #include "online/appupdatecontroller.h"
 
 #include "can/canbasereplacer.h"
+#include "catalogue/db_worker.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
 #include "core/prompt.h"
@@ -36,6 +37,11 @@ bool AppUpdateController::selfUpdateAllowed()
 
 void AppUpdateController::wire()
 {
+    // Downloads are filed, and the store matched with the server's list,
+    // under the catalogue's model names.
+    net->setDeviceNameLookup([this](int deviceId) {
+        return catalogue ? catalogue->getNameById(deviceId) : QString();
+    });
     connect(ui->checkUpdatesButton, &QPushButton::pressed, this, &AppUpdateController::checkUpdates);
     connect(net, &Net::updaterFinished, this, &AppUpdateController::onFinished);
     connect(net, &Net::availableSw, this, &AppUpdateController::onOffer);
@@ -131,7 +137,11 @@ void AppUpdateController::onOffer(const QString &version, qint64 size, const QSt
                                   + " available; this installation is updated by the system's packages";
         return;
     }
+    // One offer at a time: a newer check's offer replaces an unanswered one.
+    if (offerBox)
+        offerBox->close();
     auto *box = new UpdateOfferBox(version, size, window);
+    offerBox = box;
     connect(box, &UpdateOfferBox::changelogRequested, this, &AppUpdateController::showChangelog);
     connect(box, &QMessageBox::finished, this, [this, box, size, fileName](int) {
         if (box->clickedButton() != box->button(QMessageBox::Yes))
@@ -141,13 +151,16 @@ void AppUpdateController::onOffer(const QString &version, qint64 size, const QSt
         window->setGlobalState(DEV_APP_UPDATE);
         net->requestDownloadSw(QLatin1String(AppVersion::version), size, fileName);
     });
-    box->open();
+    // Not modal: the change list opened from its link stays usable beside it.
+    box->show();
 }
 
 void AppUpdateController::onDownloaded(const QString &archive)
 {
     const QString problem = UpdateUnpacker::install(archive, net->updatesFolder());
     if (!problem.isEmpty()) {
+        // A refused archive goes: updates/ stays as it was before the download.
+        QFile::remove(archive);
         onDownloadFailed(problem);
         return;
     }

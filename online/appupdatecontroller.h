@@ -8,6 +8,7 @@
 
 class AboutController;
 class Net;
+class UpdateOfferBox;
 
 // The program's own updates: the check 7 s after the window is first shown
 // and on the check button, the reports of a check asked for by the user, the
@@ -62,6 +63,7 @@ private:
 
     AboutController &about;
     Net *net = nullptr;
+    QPointer<UpdateOfferBox> offerBox;
     bool manualCheck = false;
     bool firstShowSeen = false;
     bool installPending = false;

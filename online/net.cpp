@@ -11,9 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QFile>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTcpSocket>
 #include <QTimer>
@@ -78,17 +76,39 @@ bool Net::checkUpdates(const QString &currentVersion, const QString &canBaseVers
     m_retryCount = 0;
     m_stage = Stage::FtpProbe;
 
+    m_greeting.clear();
     m_probe = new QTcpSocket(this);
-    connect(m_probe, &QTcpSocket::connected, this, [this] { onProbeDone(true); });
-    connect(m_probe, &QTcpSocket::errorOccurred, this, [this] { onProbeDone(false); });
+    // The service counts as up once it greets like an FTP server: a port
+    // that only accepts, or answers anything else, is not the update server.
+    connect(m_probe, &QTcpSocket::readyRead, this, &Net::onProbeData);
+    connect(m_probe, &QTcpSocket::errorOccurred, this,
+            [this] { onProbeDone(false, m_probe ? m_probe->errorString() : QString()); });
     m_stageTimer->disconnect(this);
-    connect(m_stageTimer, &QTimer::timeout, this, [this] { onProbeDone(false); });
+    connect(m_stageTimer, &QTimer::timeout, this, [this] {
+        onProbeDone(false, m_probe && m_probe->state() == QAbstractSocket::ConnectedState
+                               ? QStringLiteral("no greeting") : QStringLiteral("no connection"));
+    });
     Clock::start(m_stageTimer, ftpProbeMs);
     m_probe->connectToHost(m_host, m_ftpPort);
     return true;
 }
 
-void Net::onProbeDone(bool connected)
+void Net::onProbeData()
+{
+    if (!m_probe)
+        return;
+    m_greeting += m_probe->read(greetingBytes - m_greeting.size());
+    if (!m_greeting.contains('\n')) {
+        if (m_greeting.size() >= greetingBytes)
+            onProbeDone(false, QStringLiteral("not an FTP greeting"));
+        return;
+    }
+    // "220 text" or the first line "220-text" of a longer greeting.
+    const bool greeted = m_greeting.startsWith("220 ") || m_greeting.startsWith("220-");
+    onProbeDone(greeted, greeted ? QString() : QStringLiteral("not an FTP greeting"));
+}
+
+void Net::onProbeDone(bool greeted, const QString &problem)
 {
     if (m_stage != Stage::FtpProbe)
         return;
@@ -98,8 +118,11 @@ void Net::onProbeDone(bool connected)
         m_probe->abort();
         m_probe->deleteLater();
     }
-    if (!connected) {
+    m_greeting.clear();
+    if (!greeted) {
         qDebug() << "UPDATER: FTP server not answer." << "/C:12";
+        if (!problem.isEmpty())
+            qDebug().noquote() << "UPDATER: FTP probe: " + problem << "/C:12";
         finish(1);
         return;
     }
@@ -328,18 +351,22 @@ void Net::downloadNextFirmware()
     }
     qDebug() << "UPDATER: list count: " << m_firmwareQueue.size();
     const QString name = QFileInfo(m_firmwareQueue.takeFirst()).fileName();
-    QNetworkReply *reply = get(QStringLiteral("/firmware/") + name, Account::Firmware);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onFirmwareReply(reply); });
+    Download *file = download(QStringLiteral("/firmware/") + name, Account::Firmware,
+                              QStringLiteral("FirmwareLimitKB"), QDir::tempPath());
+    connect(file, &Download::finished, this, [this, file] { onFirmwareDownloaded(file); });
 }
 
-void Net::onFirmwareReply(QNetworkReply *reply)
+void Net::onFirmwareDownloaded(Download *file)
 {
-    reply->deleteLater();
-    const QByteArray data = reply->readAll();
-    const QString problem = replyProblem(reply, data.size());
-    if (!problem.isEmpty()) {
-        qDebug().noquote() << "UPDATER: Reply error: " + problem;
-    } else if (FirmwareFile::isIntact(data)) {
+    file->deleteLater();
+    if (file->result() != Download::Result::Ok) {
+        qDebug().noquote() << "UPDATER: Reply error: " + file->message();
+        downloadNextFirmware();
+        return;
+    }
+    // Held whole only now, within its size limit.
+    const QByteArray data = file->readAll();
+    if (FirmwareFile::isIntact(data)) {
         qDebug() << "UPDATER: Check CRC downloaded FW OK!" << "/C:2";
         const QString deviceName = m_nameOf && FirmwareFile::isFirmware(data)
             ? m_nameOf(FirmwareFile::deviceId(data)) : QString();
@@ -365,18 +392,22 @@ void Net::downloadCanBase()
 {
     qDebug() << "UPDATER: Downloading CAN base...";
     m_stage = Stage::Downloading;
-    QNetworkReply *reply = get(QStringLiteral("/sharedbase.db"), Account::Update);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onCanBaseReply(reply); });
+    Download *file = download(QStringLiteral("/sharedbase.db"), Account::Update,
+                              QStringLiteral("CanBaseLimitKB"), QDir::tempPath());
+    connect(file, &Download::finished, this, [this, file] { onCanBaseDownloaded(file); });
 }
 
-void Net::onCanBaseReply(QNetworkReply *reply)
+void Net::onCanBaseDownloaded(Download *file)
 {
-    reply->deleteLater();
-    const QByteArray data = reply->readAll();
-    QString problem = replyProblem(reply, data.size());
-    // Only a whole SQLite file may replace the local base.
-    if (problem.isEmpty() && !data.startsWith(QByteArrayLiteral("SQLite format 3\0")))
-        problem = QStringLiteral("the file is not a database");
+    file->deleteLater();
+    QString problem = file->message();
+    QByteArray data;
+    if (file->result() == Download::Result::Ok) {
+        data = file->readAll();
+        // Only a whole SQLite file may replace the local base.
+        if (!data.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+            problem = QStringLiteral("the file is not a database");
+    }
     QPointer<Net> alive(this);
     if (problem.isEmpty())
         emit updateCanBaseFile(data);
@@ -392,93 +423,73 @@ void Net::requestDownloadSw(const QString &swVersion, qint64 size, const QString
 {
     Q_UNUSED(swVersion)
     qDebug() << "UPDATER: Start downloading software...";
-    if (m_programReply) {
+    if (m_programDownload) {
         qDebug() << "UPDATER: A download is already running." << "/C:12";
         return;
     }
     m_programRemote = UpdateProtocol::safeRemotePath(fileName);
     if (m_programRemote.isEmpty()) {
-        failProgramDownload(QStringLiteral("the offer names no file"));
+        QMetaObject::invokeMethod(this, [this] { failProgramDownload(QStringLiteral("the offer names no file")); },
+                                  Qt::QueuedConnection);
         return;
     }
-    QDir().mkpath(updatesFolder());
     // The download goes beside the current content, which stays until a
     // verified archive replaces it.
-    m_programFile = std::make_unique<QFile>(QDir(updatesFolder()).filePath(partName));
-    if (!m_programFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        failProgramDownload(m_programFile->errorString());
-        return;
-    }
-    m_programExpected = size;
-    m_programReceived = 0;
-    QNetworkReply *reply = get(QLatin1Char('/') + m_programRemote, Account::Update);
-    m_programReply = reply;
-    connect(reply, &QNetworkReply::readyRead, this, &Net::onProgramData);
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        emit setMaxProgress(int(qMin<qint64>(total, INT_MAX)));
+    Download::Limits limits;
+    limits.expectedBytes = size > 0 ? size : -1;
+    limits.skipBytes = downloadHeaderBytes;
+    m_programDownload = download(QLatin1Char('/') + m_programRemote, Account::Update,
+                                 QStringLiteral("ProgramLimitKB"), updatesFolder(), limits);
+    connect(m_programDownload, &Download::progress, this, [this](qint64 received, qint64 total) {
+        emit setMaxProgress(int(qBound<qint64>(-1, total, INT_MAX)));
         emit updateProgress(int(qMin<qint64>(received, INT_MAX)));
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onProgramReply(reply); });
+    connect(m_programDownload, &Download::finished, this, &Net::onProgramDownloaded);
 }
 
-void Net::onProgramData()
+void Net::onProgramDownloaded()
 {
-    if (!m_programReply || !m_programFile)
-        return;
-    const QByteArray bytes = m_programReply->readAll();
-    // The first bytes of the whole download are not part of the archive,
-    // however the data are split.
-    const qint64 skip = qBound<qint64>(0, downloadHeaderBytes - m_programReceived, bytes.size());
-    m_programReceived += bytes.size();
-    m_programFile->write(bytes.constData() + skip, bytes.size() - skip);
-}
-
-void Net::onProgramReply(QNetworkReply *reply)
-{
-    onProgramData();
-    reply->deleteLater();
-    m_programReply = nullptr;
-    m_programFile->close();
-    QString problem = replyProblem(reply, m_programReceived);
-    if (problem.isEmpty() && m_programFile->error() != QFileDevice::NoError)
-        problem = m_programFile->errorString();
-    if (problem.isEmpty() && m_programExpected > 0 && m_programReceived != m_programExpected)
-        problem = QStringLiteral("%1 bytes received, %2 offered").arg(m_programReceived).arg(m_programExpected);
-    if (!problem.isEmpty()) {
-        qDebug().noquote() << "UPDATER: Reply error: " + problem;
+    if (m_programDownload->result() != Download::Result::Ok) {
+        qDebug().noquote() << "UPDATER: Reply error: " + m_programDownload->message();
         qDebug() << "UPDATER: Download update from FTP server error." << "/C:12";
-        failProgramDownload(problem);
+        failProgramDownload(m_programDownload->message());
         return;
     }
-    QNetworkReply *signature = get(QLatin1Char('/') + m_programRemote + QLatin1String(".sig"), Account::Update);
-    m_programReply = signature;
-    connect(signature, &QNetworkReply::finished, this, [this, signature] { onSignatureReply(signature); });
+    Download::Limits limits;
+    limits.maxBytes = signatureBytes;
+    Download *signature = download(QLatin1Char('/') + m_programRemote + QLatin1String(".sig"), Account::Update,
+                                   QString(), QDir::tempPath(), limits);
+    connect(signature, &Download::finished, this, [this, signature] { onSignatureDownloaded(signature); });
 }
 
-void Net::onSignatureReply(QNetworkReply *reply)
+void Net::onSignatureDownloaded(Download *signature)
 {
-    reply->deleteLater();
-    m_programReply = nullptr;
-    const QByteArray signature = reply->readAll();
-    QString problem = replyProblem(reply, signature.size());
-    const QString archive = m_programFile->fileName();
-    if (problem.isEmpty() && !UpdateUnpacker::verifySignature(archive, signature))
+    signature->deleteLater();
+    if (!m_programDownload)
+        return;
+    QString problem = signature->message();
+    if (signature->result() == Download::Result::Ok
+        && !UpdateUnpacker::verifySignature(m_programDownload->filePath(), signature->readAll()))
         problem = QStringLiteral("the archive's signature does not verify");
+    const QString archive = QDir(updatesFolder()).filePath(partName);
+    if (problem.isEmpty())
+        m_programDownload->keepAs(archive, &problem);
     if (!problem.isEmpty()) {
         qDebug().noquote() << "UPDATER: Download update from FTP server error: " + problem << "/C:12";
         failProgramDownload(problem);
         return;
     }
-    m_programFile.reset();
+    m_programDownload->deleteLater();
+    m_programDownload = nullptr;
     qDebug() << "UPDATER: File downloaded OK!" << "/C:10";
     emit swDownloaded(archive);
 }
 
 void Net::failProgramDownload(const QString &reason)
 {
-    if (m_programFile) {
-        m_programFile->remove();
-        m_programFile.reset();
+    if (m_programDownload) {
+        m_programDownload->deleteLater(); // its temporary file goes with it
+        m_programDownload = nullptr;
     }
     emit swDownloadFailed(reason);
 }
@@ -494,15 +505,13 @@ void Net::getChangeLog(const QString &name)
                                   Qt::QueuedConnection);
         return;
     }
-    QNetworkReply *reply = get(QStringLiteral("/changelogs/changelog_") + name + QLatin1String(".txt"),
-                               Account::Firmware);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, name] {
-        reply->deleteLater();
-        const QByteArray text = reply->readAll();
-        const QString problem = replyProblem(reply, text.size());
-        if (!problem.isEmpty())
-            qDebug().noquote() << "UPDATER: Reply error: " + problem;
-        emit changeLogReady(name, problem.isEmpty() ? text : QByteArray());
+    Download *file = download(QStringLiteral("/changelogs/changelog_") + name + QLatin1String(".txt"),
+                              Account::Firmware, QStringLiteral("ChangeLogLimitKB"), QDir::tempPath());
+    connect(file, &Download::finished, this, [this, file, name] {
+        file->deleteLater();
+        if (file->result() != Download::Result::Ok)
+            qDebug().noquote() << "UPDATER: Reply error: " + file->message();
+        emit changeLogReady(name, file->readAll());
     });
 }
 
@@ -523,25 +532,17 @@ QUrl Net::ftpUrl(const QString &path, Account account) const
     return url;
 }
 
-QNetworkReply *Net::get(const QString &path, Account account)
+Download *Net::download(const QString &path, Account account, const QString &limitKey,
+                        const QString &folder, Download::Limits limits)
 {
+    const QString group = QStringLiteral("UpdateServer");
+    if (!limitKey.isEmpty())
+        limits.maxBytes = qint64(settingValue(group, limitKey).toInt()) * 1024;
+    limits.idleMs = settingValue(group, QStringLiteral("DownloadIdleSeconds")).toInt() * 1000;
+    limits.totalMs = settingValue(group, QStringLiteral("DownloadTimeoutSeconds")).toInt() * 1000;
     const QUrl url = ftpUrl(path, account);
     qDebug().noquote() << "UPDATER: GET " + url.toString(QUrl::RemoveUserInfo);
-    return m_manager->get(QNetworkRequest(url));
-}
-
-QString Net::replyProblem(QNetworkReply *reply, qint64 received)
-{
-    if (reply->error() != QNetworkReply::NoError) {
-        // Qt's text names the URL with its account: the account stays out.
-        static const QRegularExpression userInfo(QStringLiteral("(\\w+://)[^/@\\s]*@"));
-        return reply->errorString().replace(userInfo, QStringLiteral("\\1"));
-    }
-    // A transfer cut short must not count as the whole file.
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() != received)
-        return QStringLiteral("%1 of %2 bytes received").arg(received).arg(length.toLongLong());
-    return {};
+    return new Download(m_manager->get(QNetworkRequest(url)), folder, limits, this);
 }
 
 void Net::abort()
@@ -556,17 +557,13 @@ void Net::abort()
     }
     m_socketConnected = false; // a dropped connection reports nothing
     closeConnection();
-    const QList<QNetworkReply *> replies = m_manager->findChildren<QNetworkReply *>();
-    for (QNetworkReply *reply : replies) {
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
+    // A dropped download reports nothing; its temporary file goes with it.
+    const QList<Download *> downloads = findChildren<Download *>(QString(), Qt::FindDirectChildrenOnly);
+    for (Download *download : downloads) {
+        download->disconnect(this);
+        delete download;
     }
-    m_programReply = nullptr;
-    if (m_programFile) {
-        m_programFile->remove();
-        m_programFile.reset();
-    }
+    m_programDownload = nullptr;
 }
 
 // ---- internet test -------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/download.h"
 #include "online/firmwarefile.h"
 
 #include <QByteArray>
@@ -10,20 +11,20 @@
 #include <QUrl>
 
 #include <functional>
-#include <memory>
 
-class QFile;
 class QNetworkAccessManager;
-class QNetworkReply;
 class QTcpSocket;
 class QTimer;
 
-// The update server's client. One check walks: FTP probe, firmware list
-// request, firmware downloads into the store, software request, then the CAN
-// base download or a program update offer. Every step is asynchronous and
-// bounded by a timer from the clock seam; nothing blocks the thread or runs a
-// nested event loop, and the object may be deleted at any point (pending
-// transfers are aborted with it).
+// The update server's client. One check walks: FTP probe (the connection and
+// the server's "220" greeting), firmware list request, firmware downloads
+// into the store, software request, then the CAN base download or a program
+// update offer. Every step is asynchronous and bounded by a timer from the
+// clock seam; nothing blocks the thread or runs a nested event loop, and the
+// object may be deleted at any point (pending transfers are aborted with it).
+// Every download is a Download: streamed to a temporary file, capped in size
+// (UpdateServer/*LimitKB when the server announces no size) and in time
+// (UpdateServer/DownloadIdleSeconds, UpdateServer/DownloadTimeoutSeconds).
 //
 // End codes of updaterFinished(): 0 finished, 1 server unreachable, 2 no
 // answer or no usable answer, 3 a connection to the JSON endpoint closed
@@ -42,11 +43,15 @@ public:
     static constexpr int internetProbeMs = 2000;
     // Bytes at the start of a program download that are not part of the archive.
     static constexpr int downloadHeaderBytes = 16;
+    // The longest greeting line the FTP probe reads.
+    static constexpr int greetingBytes = 1024;
+    static constexpr int signatureBytes = 4096;
 
     explicit Net(QObject *parent = nullptr);
     ~Net() override;
 
-    // The device catalogue's name of a firmware header's device id.
+    // The device catalogue's name of a firmware header's device id; files
+    // are stored and matched with the server's list under this name.
     void setDeviceNameLookup(FirmwareStore::NameOfId lookup);
 
     // Starts a check; false (and logged) while one is under way.
@@ -87,7 +92,8 @@ private:
     enum class Account { Firmware, Update };
 
     void readSettings();
-    void onProbeDone(bool connected);
+    void onProbeData();
+    void onProbeDone(bool greeted, const QString &problem = QString());
     void connectToServer();
     void onConnected();
     void onReadyRead();
@@ -99,18 +105,19 @@ private:
     void finish(int code);
     void compareFirmware(const QJsonArray &devs);
     void downloadNextFirmware();
-    void onFirmwareReply(QNetworkReply *reply);
+    void onFirmwareDownloaded(Download *download);
     void continueWithSoftware();
     void downloadCanBase();
-    void onCanBaseReply(QNetworkReply *reply);
-    void onProgramData();
-    void onProgramReply(QNetworkReply *reply);
-    void onSignatureReply(QNetworkReply *reply);
+    void onCanBaseDownloaded(Download *download);
+    void onProgramDownloaded();
+    void onSignatureDownloaded(Download *signature);
     void failProgramDownload(const QString &reason);
 
     QUrl ftpUrl(const QString &path, Account account) const;
-    QNetworkReply *get(const QString &path, Account account);
-    static QString replyProblem(QNetworkReply *reply, qint64 received);
+    // Starts a bounded download of path into a temporary file in folder;
+    // limitKey names the size limit's setting (KiB).
+    Download *download(const QString &path, Account account, const QString &limitKey,
+                       const QString &folder, Download::Limits limits = {});
 
     Stage m_stage = Stage::Idle;
     QString m_host;
@@ -123,6 +130,7 @@ private:
 
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<QTcpSocket> m_probe;
+    QByteArray m_greeting;
     QPointer<QTcpSocket> m_socket;
     bool m_socketConnected = false;
     QTimer *m_stageTimer = nullptr;
@@ -131,10 +139,7 @@ private:
     FirmwareStore::NameOfId m_nameOf;
     QStringList m_firmwareQueue;
 
-    // The program download under way.
-    QPointer<QNetworkReply> m_programReply;
-    std::unique_ptr<QFile> m_programFile;
+    // The program download under way (the archive, then its signature).
+    QPointer<Download> m_programDownload;
     QString m_programRemote;
-    qint64 m_programExpected = 0;
-    qint64 m_programReceived = 0;
 };

@@ -4,7 +4,8 @@
 
 // The offer of a program update: version, size, a change list link and Yes /
 // No. Not modal: the change list opens beside it and the box stays. Shown
-// with open(); it deletes itself when closed.
+// with show() (open() would make it window-modal); it deletes itself when
+// closed.
 class UpdateOfferBox : public QMessageBox
 {
     Q_OBJECT

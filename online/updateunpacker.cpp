@@ -1,21 +1,16 @@
 #include "online/updateunpacker.h"
 
 #include "core/settings.h"
+#include "online/updatearchive.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QStringList>
-
-#include <QtEndian>
-
-#include <private/qzipreader_p.h>
-
-#include <optional>
 
 #include <sodium.h>
 
@@ -35,80 +30,71 @@ bool isSafeEntryPath(const QString &path)
     return !steps.isEmpty();
 }
 
-// The entry names exactly as the archive's central directory stores them:
-// the zip reader tidies names ("../x" becomes "x"), and an archive that
-// needs tidying is refused rather than unpacked somewhere else.
-std::optional<QStringList> rawEntryNames(const QString &archivePath)
+// Entry names are checked exactly as the archive stores them: Qt's zip
+// reader would tidy "../x" into "x", and an archive that needs tidying is
+// refused rather than unpacked somewhere else.
+QString checkEntries(const QVector<UpdateArchive::Entry> &entries, qint64 limit)
 {
-    QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const qint64 tailSize = qMin<qint64>(file.size(), 22 + 0xFFFF);
-    file.seek(file.size() - tailSize);
-    const QByteArray tail = file.read(tailSize);
-    const int end = tail.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
-    if (end < 0 || end + 22 > tail.size())
-        return std::nullopt;
-    const auto *eocd = reinterpret_cast<const uchar *>(tail.constData() + end);
-    const int count = qFromLittleEndian<quint16>(eocd + 10);
-    const quint32 size = qFromLittleEndian<quint32>(eocd + 12);
-    const quint32 offset = qFromLittleEndian<quint32>(eocd + 16);
-    if (!file.seek(offset))
-        return std::nullopt;
-    const QByteArray directory = file.read(size);
-    QStringList names;
-    int at = 0;
-    for (int i = 0; i < count; ++i) {
-        if (at + 46 > directory.size() || !directory.mid(at).startsWith(QByteArrayLiteral("PK\x01\x02")))
-            return std::nullopt;
-        const auto *header = reinterpret_cast<const uchar *>(directory.constData() + at);
-        const int nameLength = qFromLittleEndian<quint16>(header + 28);
-        const int extraLength = qFromLittleEndian<quint16>(header + 30);
-        const int commentLength = qFromLittleEndian<quint16>(header + 32);
-        if (at + 46 + nameLength > directory.size())
-            return std::nullopt;
-        names.append(QString::fromUtf8(directory.mid(at + 46, nameLength)));
-        at += 46 + nameLength + extraLength + commentLength;
-    }
-    return names;
-}
-
-QString checkEntries(const QStringList &rawNames, const QVector<QZipReader::FileInfo> &entries)
-{
-    for (const QString &name : rawNames) {
-        QString path = name;
+    bool hasScript = false;
+    qint64 total = 0;
+    for (const UpdateArchive::Entry &entry : entries) {
+        QString path = entry.path;
         if (path.endsWith(QLatin1Char('/')))
             path.chop(1);
         if (!isSafeEntryPath(path))
-            return QStringLiteral("the archive holds an unsafe path: ") + name;
-    }
-    if (rawNames.size() != entries.size())
-        return QStringLiteral("the archive's directory cannot be read");
-    bool hasScript = false;
-    for (const QZipReader::FileInfo &entry : entries) {
+            return QStringLiteral("the archive holds an unsafe path: ") + entry.path;
         if (entry.isSymLink)
-            return QStringLiteral("the archive holds a symbolic link: ") + entry.filePath;
-        if (!isSafeEntryPath(entry.filePath))
-            return QStringLiteral("the archive holds an unsafe path: ") + entry.filePath;
-        if (entry.isFile && entry.filePath == QLatin1String(UpdateUnpacker::scriptName))
+            return QStringLiteral("the archive holds a symbolic link: ") + entry.path;
+        if (!entry.isDir && path == QLatin1String(UpdateUnpacker::scriptName))
             hasScript = true;
+        total += entry.size;
     }
+    if (total > limit)
+        return QStringLiteral("the update unpacks to %1 bytes, more than the limit of %2").arg(total).arg(limit);
     return hasScript ? QString() : QStringLiteral("the archive has no install script");
 }
 
-// Removes everything in dir but keep.
-void emptyFolder(const QString &dir, const QString &keep)
+// Unpacks every entry into target, each checked against its recorded size
+// and CRC-32, all of them together within limit bytes.
+QString unpackInto(QFile &archive, const QVector<UpdateArchive::Entry> &entries, const QDir &target, qint64 limit)
 {
-    const QFileInfoList entries = QDir(dir).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (entry.absoluteFilePath() == QFileInfo(keep).absoluteFilePath())
+    qint64 budget = limit;
+    for (const UpdateArchive::Entry &entry : entries) {
+        if (entry.isDir) {
+            if (!target.mkpath(entry.path))
+                return QStringLiteral("cannot create ") + entry.path;
             continue;
-        if (entry.isDir() && !entry.isSymLink())
-            QDir(entry.filePath()).removeRecursively();
-        else
-            QFile::remove(entry.filePath());
+        }
+        target.mkpath(QFileInfo(entry.path).path());
+        QFile file(target.filePath(entry.path));
+        // New files get the program's own permissions, never the stored ones.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return QStringLiteral("cannot write ") + entry.path + QStringLiteral(": ") + file.errorString();
+        QString error;
+        if (!UpdateArchive::extract(archive, entry, file, budget, &error))
+            return error;
+        budget -= entry.size;
+        file.close();
+        if (file.error() != QFileDevice::NoError)
+            return QStringLiteral("cannot write ") + entry.path + QStringLiteral(": ") + file.errorString();
     }
+    return {};
+}
+
+// Puts the unpacked folder in the place of updatesDir.
+QString replaceFolder(const QString &staged, const QString &updatesDir)
+{
+    const QFileInfo target(updatesDir);
+    const QString old = target.absolutePath() + QStringLiteral("/.updates-old-")
+        + QString::number(QDateTime::currentMSecsSinceEpoch());
+    if (target.exists() && !QDir().rename(updatesDir, old))
+        return QStringLiteral("cannot move the old updates folder aside");
+    if (!QDir().rename(staged, updatesDir)) {
+        QDir().rename(old, updatesDir);
+        return QStringLiteral("cannot move the unpacked update into place");
+    }
+    QDir(old).removeRecursively();
+    return {};
 }
 
 } // namespace
@@ -133,65 +119,69 @@ bool UpdateUnpacker::verifySignature(const QString &archivePath, const QByteArra
         return false;
     const QByteArray key = QByteArray::fromBase64(
         settingValue(QStringLiteral("UpdateServer"), QStringLiteral("UpdateKey")).toString().toLatin1());
-    return verifySignature(file.readAll(), signature, key);
+    // Mapped rather than read: the archive is not copied onto the heap.
+    if (file.size() > INT_MAX)
+        return false;
+    if (file.size() == 0)
+        return verifySignature(QByteArray(), signature, key);
+    const uchar *mapped = file.map(0, file.size());
+    if (!mapped)
+        return verifySignature(file.readAll(), signature, key);
+    return verifySignature(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), int(file.size())),
+                           signature, key);
 }
 
 QString UpdateUnpacker::install(const QString &archivePath, const QString &updatesDir)
 {
     qDebug() << "----------------Unpacker Started----------------" << "/C:14";
-    if (!QFileInfo::exists(archivePath)) {
+    const auto refuse = [](const QString &reason) {
+        qDebug().noquote() << "UNPACKER: " + reason << "/C:12";
+        return reason;
+    };
+    QFile archive(archivePath);
+    if (!archive.exists()) {
         qDebug() << "UNPACKER: No update files. Unpacker closed";
         return QStringLiteral("no update archive");
     }
-    const std::optional<QStringList> rawNames = rawEntryNames(archivePath);
-    if (!rawNames)
-        return QStringLiteral("the archive cannot be read");
-    QVector<QZipReader::FileInfo> entries;
-    {
-        QZipReader reader(archivePath);
-        if (!reader.isReadable() || reader.status() != QZipReader::NoError)
-            return QStringLiteral("the archive cannot be read");
-        entries = reader.fileInfoList();
-    }
+    if (!archive.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("the archive cannot be read: ") + archive.errorString());
+    QString error;
+    const QVector<UpdateArchive::Entry> entries = UpdateArchive::readDirectory(archive, &error);
+    if (!error.isEmpty())
+        return refuse(error);
     qDebug() << "UNPACKER: Number of items in the zip archive =" << entries.size();
-    for (const QZipReader::FileInfo &entry : entries) {
-        if (entry.isFile)
-            qDebug() << "UNPACKER: File:" << entry.filePath << "size: " << entry.size;
+    for (const UpdateArchive::Entry &entry : entries) {
+        if (entry.isSymLink)
+            qDebug() << "UNPACKER: SymLink:" << entry.path;
         else if (entry.isDir)
-            qDebug() << "UNPACKER: Dir:" << entry.filePath;
+            qDebug() << "UNPACKER: Dir:" << entry.path;
         else
-            qDebug() << "UNPACKER: SymLink:" << entry.filePath;
+            qDebug() << "UNPACKER: File:" << entry.path << "size: " << entry.size;
     }
-    const QString refused = checkEntries(*rawNames, entries);
-    if (!refused.isEmpty()) {
-        qDebug().noquote() << "UNPACKER: " + refused << "/C:12";
-        return refused;
-    }
+    const qint64 limit = qint64(settingValue(QStringLiteral("UpdateServer"), QStringLiteral("UnpackLimitKB")).toInt()) * 1024;
+    const QString refused = checkEntries(entries, limit);
+    if (!refused.isEmpty())
+        return refuse(refused);
 
-    // The archive is sound: now its content replaces the old one.
-    QDir().mkpath(updatesDir);
-    emptyFolder(updatesDir, archivePath);
-    const QString stored = QDir(updatesDir).filePath(QLatin1String(archiveName));
-    if (QFileInfo(stored).absoluteFilePath() != QFileInfo(archivePath).absoluteFilePath()
-        && !QFile::rename(archivePath, stored))
-        return QStringLiteral("the archive cannot be moved into place");
-
-    QZipReader reader(stored);
-    const QDir target(updatesDir);
-    for (const QZipReader::FileInfo &entry : entries) {
-        const QString path = target.filePath(entry.filePath);
-        if (entry.isDir) {
-            target.mkpath(entry.filePath);
-            continue;
-        }
-        target.mkpath(QFileInfo(entry.filePath).path());
-        QSaveFile file(path);
-        const QByteArray data = reader.fileData(entry.filePath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size() || !file.commit()) {
-            qDebug().noquote() << "UNPACKER: Cannot write " + path << "/C:12";
-            return QStringLiteral("cannot write ") + entry.filePath;
-        }
+    // Everything is unpacked and checked beside updatesDir; only a wholly
+    // sound update then takes its place, so a refusal leaves it as it was.
+    const QString parent = QFileInfo(updatesDir).absolutePath();
+    QDir().mkpath(parent);
+    QTemporaryDir staging(parent + QStringLiteral("/.updates-new-XXXXXX"));
+    if (!staging.isValid())
+        return refuse(QStringLiteral("cannot create a folder to unpack into: ") + staging.errorString());
+    const QString unpacked = unpackInto(archive, entries, QDir(staging.path()), limit);
+    archive.close();
+    if (!unpacked.isEmpty())
+        return refuse(unpacked);
+    if (!QFile::rename(archivePath, QDir(staging.path()).filePath(QLatin1String(archiveName))))
+        return refuse(QStringLiteral("the archive cannot be moved into place"));
+    const QString replaced = replaceFolder(staging.path(), updatesDir);
+    if (!replaced.isEmpty()) {
+        QFile::rename(QDir(staging.path()).filePath(QLatin1String(archiveName)), archivePath);
+        return refuse(replaced);
     }
+    staging.setAutoRemove(false);
     qDebug() << "UNPACKER: Unpack update OK! Start install update...";
     return {};
 }

@@ -6,9 +6,13 @@
 // Installs a downloaded program update: the archive must carry a detached
 // Ed25519 signature by the key in UpdateServer/UpdateKey; its entries are
 // checked before anything is touched (no absolute paths, no "..", no
-// symbolic links, the install script present), then unpacked one by one into
-// the updates folder with the program's own file permissions. The install
-// script is a POSIX shell script run by /bin/sh after the program has closed.
+// symbolic links, the install script present, nothing UpdateArchive cannot
+// read, ZIP64 included, and no more in all than UpdateServer/UnpackLimitKB),
+// then streamed one by one into a folder beside the updates folder, each
+// checked against its recorded size and CRC-32, with the program's own file
+// permissions. Only a wholly sound update then replaces the updates folder.
+// The install script is a POSIX shell script run by /bin/sh after the
+// program has closed.
 class UpdateUnpacker
 {
 public:
@@ -22,10 +26,10 @@ public:
     static bool verifySignature(const QByteArray &data, const QByteArray &signature,
                                 const QByteArray &publicKey);
 
-    // Checks the archive's entries; on success empties updatesDir (but for
-    // the archive itself), stores the archive there as update.zip and
-    // unpacks it. Returns an empty text on success, otherwise what went
-    // wrong, with updatesDir as it was.
+    // Checks and unpacks the archive; on success updatesDir holds exactly
+    // its content and the archive as update.zip. Returns an empty text on
+    // success, otherwise what went wrong, with updatesDir and the archive as
+    // they were.
     static QString install(const QString &archivePath, const QString &updatesDir);
 
     // Starts "/bin/sh <updatesDir>/startupd.sh <programDir>" detached, in

@@ -5,12 +5,19 @@ archives (zipfile, Ed25519 by python3-cryptography) and a small CAN base.
 
     make_update_fixtures.py firmware OUT DEVICE_ID VERSION [IMAGE_BYTES]
     make_update_fixtures.py archive OUT SEED_HEX [--script TEXT] [--entry NAME=TEXT]...
-                            [--symlink NAME=TARGET] [--tamper] [--no-sig]
+                            [--symlink NAME=TARGET] [--zip64 NAME=TEXT] [--zeros NAME=BYTES]
+                            [--stored NAME=TEXT] [--size-less NAME] [--bad-crc NAME]
+                            [--tamper] [--no-sig]
     make_update_fixtures.py pubkey SEED_HEX
     make_update_fixtures.py canbase OUT VERSION
 
 An archive file OUT is what the server serves: 16 bytes the program skips,
-then the zip. OUT.sig is the detached signature of the zip alone.
+then the zip. OUT.sig is the detached signature of the zip alone, made after
+every change below, so that only the program's own checks can refuse it.
+--zip64 stores an entry in ZIP64 form (zipfile's force_zip64), --zeros adds
+an entry of BYTES zero bytes (deflated, so it packs small), --stored an
+uncompressed entry; --size-less records an entry's size one byte short and
+--bad-crc records a wrong CRC-32 (in the directory and the local header).
 """
 
 import base64
@@ -19,6 +26,7 @@ import sqlite3
 import struct
 import sys
 import zipfile
+import zlib
 
 import crcmod
 from cryptography.hazmat.primitives.asymmetric.ed25519 import Ed25519PrivateKey
@@ -51,6 +59,21 @@ def pubkey(seed_hex):
     print(base64.b64encode(raw).decode())
 
 
+def patch_entry(data, name, local_at, central_at, change):
+    """Changes one 32-bit field of name's local and central headers."""
+    data = bytearray(data)
+    encoded = name.encode("utf-8")
+    for signature, field_at, name_at in ((b"PK\x03\x04", local_at, 30), (b"PK\x01\x02", central_at, 46)):
+        at = data.find(signature)
+        while at >= 0:
+            if data[at + name_at:at + name_at + len(encoded)] == encoded:
+                value = struct.unpack_from("<I", data, at + field_at)[0]
+                struct.pack_into("<I", data, at + field_at, change(value) & 0xFFFFFFFF)
+                break
+            at = data.find(signature, at + 4)
+    return bytes(data)
+
+
 def archive(out, seed_hex, options):
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as z:
@@ -60,12 +83,32 @@ def archive(out, seed_hex, options):
             z.writestr(info, options["script"])
         for name, text in options["entries"]:
             z.writestr(name, text)
+        for name, text in options["stored"]:
+            z.writestr(name, text, compress_type=zipfile.ZIP_STORED)
         for name, target in options["symlinks"]:
             info = zipfile.ZipInfo(name)
             info.create_system = 3
             info.external_attr = (0o120777 << 16)
             z.writestr(info, target)
+        for name, text in options["zip64"]:
+            info = zipfile.ZipInfo(name)
+            info.compress_type = zipfile.ZIP_DEFLATED
+            with z.open(info, "w", force_zip64=True) as f:
+                f.write(text.encode("utf-8"))
+        for name, count in options["zeros"]:
+            info = zipfile.ZipInfo(name)
+            info.compress_type = zipfile.ZIP_DEFLATED
+            with z.open(info, "w", force_zip64=int(count) >= 0xFFFFFFFF) as f:
+                block = bytes(1 << 20)
+                left = int(count)
+                while left > 0:
+                    f.write(block[:min(left, len(block))])
+                    left -= len(block)
     data = buffer.getvalue()
+    for name in options["size_less"]:
+        data = patch_entry(data, name, 22, 24, lambda v: v - 1)
+    for name in options["bad_crc"]:
+        data = patch_entry(data, name, 14, 16, lambda v: v ^ 0x5A5A5A5A)
     signature = key(seed_hex).sign(data)
     if options["tamper"]:
         data = data[:-30] + bytes([data[-30] ^ 0x01]) + data[-29:]
@@ -93,7 +136,8 @@ def main(argv):
     elif command == "canbase":
         canbase(argv[2], argv[3])
     elif command == "archive":
-        options = {"script": None, "entries": [], "symlinks": [], "tamper": False, "no_sig": False}
+        options = {"script": None, "entries": [], "symlinks": [], "stored": [], "zip64": [], "zeros": [],
+                   "size_less": [], "bad_crc": [], "tamper": False, "no_sig": False}
         rest = argv[4:]
         while rest:
             flag = rest.pop(0)
@@ -101,8 +145,11 @@ def main(argv):
                 options["script"] = rest.pop(0)
             elif flag == "--entry":
                 options["entries"].append(tuple(rest.pop(0).split("=", 1)))
-            elif flag == "--symlink":
-                options["symlinks"].append(tuple(rest.pop(0).split("=", 1)))
+            elif flag in ("--symlink", "--stored", "--zip64", "--zeros"):
+                key_name = "symlinks" if flag == "--symlink" else flag[2:]
+                options[key_name].append(tuple(rest.pop(0).split("=", 1)))
+            elif flag in ("--size-less", "--bad-crc"):
+                options[flag[2:].replace("-", "_")].append(rest.pop(0))
             elif flag == "--tamper":
                 options["tamper"] = True
             elif flag == "--no-sig":

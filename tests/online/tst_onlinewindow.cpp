@@ -13,7 +13,9 @@
 #include "simtracker.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
+#include "catalogue/modelsetup.h"
 #include "online/appupdatecontroller.h"
+#include "online/viewchangelogform.h"
 #include "online/hostingcontroller.h"
 #include "online/hostingsession.h"
 #include "online/net.h"
@@ -23,6 +25,7 @@
 #include "shell/pageenums.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -63,6 +66,53 @@ private:
     void scenario(const QString &route, const QByteArray &json)
     {
         QVERIFY(m_hosting->command("SCENARIO " + route.toUtf8() + ' ' + json, "SCENARIO"));
+    }
+
+    // tools/updateserver over root with the answers; the program is pointed at it.
+    std::unique_ptr<PeerProcess> startUpdateServer(const QTemporaryDir &root, const QJsonObject &answers,
+                                                   const QStringList &extra = {})
+    {
+        QFile file(root.filePath("answers.json"));
+        if (!file.open(QIODevice::WriteOnly))
+            return nullptr;
+        file.write(QJsonDocument(answers).toJson());
+        file.close();
+        auto server = std::make_unique<PeerProcess>(
+            updateTool, QStringList{"--root", root.path(), "--answers", file.fileName()} + extra);
+        const QString json = server->waitFor("JSON ");
+        const QString ftp = server->waitFor("FTP ");
+        if (json.isEmpty() || ftp.isEmpty())
+            return nullptr;
+        writeSetting("UpdateServer", "IP", "127.0.0.1");
+        writeSetting("UpdateServer", "Port", json.toInt());
+        writeSetting("UpdateServer", "FtpPort", ftp.toInt());
+        return server;
+    }
+
+    // A window with the simulated tracker on its USB link, identified as the
+    // model at the firmware version.
+    static void connectTracker(MainWindow &window, SimTracker &tracker, const QString &model,
+                               const QString &code, const QString &version)
+    {
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop(); // no port search
+        DeviceInterface *link = window.link();
+        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
+        link->setTransport(usb);
+        usb->open();
+        connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
+        const QString identity[6] = {version, "CAN", code, model, "861234567890123", "AVL0012345"};
+        window.setGlobalState(DEV_READY);
+        window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
+        window.setGlobalState(DEV_READY);
+    }
+
+    // Presses the check button and waits for the end of the check's report.
+    static void runManualCheck(MainWindow &window, PromptScript &prompts)
+    {
+        const int asked = prompts.asked.size();
+        QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.asked.size(), asked + 1, 20000);
+        QCOMPARE(prompts.asked.last().text, QString("Вы используете актуальную версию конфигуратора"));
     }
 
     void connectService(MainWindow &window)
@@ -369,6 +419,172 @@ private slots:
             QVERIFY2(!line.startsWith("FsLogin") && !line.startsWith("RdDir") && !line.startsWith("MkFile"),
                      qPrintable(line));
         link->setRemoteMode(false);
+    }
+
+    // Two models with one firmware version are both kept, each under its
+    // catalogue name; the next start finds them and fetches nothing; the
+    // connected tracker is offered its own model's file.
+    void firmwareStoreKeepsEveryModel()
+    {
+        QDir(AppPaths::writablePath("firmware")).removeRecursively();
+        QTemporaryDir root;
+        QDir().mkpath(root.filePath("firmware"));
+        runPython({fixtureTool, "firmware", root.filePath("firmware/o710.bin"), "710", "3.3.0", "300"});
+        runPython({fixtureTool, "firmware", root.filePath("firmware/o703.bin"), "703", "3.3.0", "200"});
+        const QJsonArray devs{
+            QJsonObject{{"name", "Orvik710"}, {"ver", "3.3.0"}, {"fileName", "o710.bin"}},
+            QJsonObject{{"name", "Orvik703"}, {"ver", "3.3.0"}, {"fileName", "o703.bin"}}};
+        const auto server = startUpdateServer(
+            root, {{"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", devs}}}, {"sw", QJsonObject{{"sw", "up to date"}}}});
+        QVERIFY(server);
+
+        {
+            SimTracker tracker;
+            PromptScript prompts;
+            MainWindow window;
+            connectTracker(window, tracker, "Orvik710", "710", "3.2.9");
+            const QString offered = ModelSetup::firmwareOfferToolTip("3.3.0");
+            QVERIFY(window.form()->updateFwButton->toolTip() != offered);
+            runManualCheck(window, prompts);
+            QCOMPARE(window.form()->updateFwButton->toolTip(), offered);
+            QVERIFY(window.form()->updateFwButton->isEnabled());
+        }
+        const QDir store(AppPaths::writablePath("firmware"));
+        QCOMPARE(store.entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"Orvik703_v3.3.0_update.bin", "Orvik710_v3.3.0_update.bin"}));
+        for (const auto &[stored, served] : {std::pair{"Orvik703_v3.3.0_update.bin", "o703.bin"},
+                                             std::pair{"Orvik710_v3.3.0_update.bin", "o710.bin"}})
+            QCOMPARE(QProcess::execute("cmp", {"-s", store.filePath(stored), root.filePath("firmware/") + served}), 0);
+        QCOMPARE(server->eventsStartingWith("RETR").size(), 2);
+
+        // The next start.
+        PromptScript prompts;
+        MainWindow window;
+        runManualCheck(window, prompts);
+        QCOMPARE(server->eventsStartingWith("REQUEST"), QStringList({"REQUEST fw", "REQUEST sw", "REQUEST fw", "REQUEST sw"}));
+        QCOMPARE(server->eventsStartingWith("RETR").size(), 2);
+    }
+
+    // The offer is not modal: its change list opens beside it, can be read
+    // and closed, and the offer still waits for its answer.
+    void offerLeavesTheChangeListUsable()
+    {
+        QTemporaryDir root;
+        QDir().mkpath(root.filePath("changelogs"));
+        QFile log(root.filePath("changelogs/changelog_conf7xx.txt"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("3.10.0: новое\n");
+        log.close();
+        const auto server = startUpdateServer(
+            root, {{"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
+                   {"sw", QJsonObject{{"type", "update"},
+                                      {"params", QJsonObject{{"sw", "3.10.0"}, {"size", 1000}, {"fileName", "upd/conf.bin"}}}}}});
+        QVERIFY(server);
+        PromptScript prompts;
+        MainWindow window;
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+        window.show();
+        QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
+        QMessageBox *offer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((offer = window.findChild<QMessageBox *>("updateOfferBox")), 10000);
+        QTRY_VERIFY(offer->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        auto *label = offer->findChild<QLabel *>("qt_msgbox_label");
+        QVERIFY(label);
+        emit label->linkActivated("conf7xx");
+        ViewChangelogForm *changes = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((changes = window.findChild<ViewChangelogForm *>()), 10000);
+        changes->show();
+        QCOMPARE(changes->shownText(), QString("3.10.0: новое\n"));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTest::mouseClick(changes->findChild<QPushButton *>("closePushButton"), Qt::LeftButton);
+        QTRY_VERIFY(!window.findChild<ViewChangelogForm *>());
+        QVERIFY(offer->isVisible());
+
+        offer->button(QMessageBox::No)->click();
+        QTRY_VERIFY(!window.findChild<QMessageBox *>("updateOfferBox"));
+        QCOMPARE(window.state(), DEV_DISCONNECTED);
+        QVERIFY(server->eventsStartingWith("RETR /upd").isEmpty());
+    }
+
+    // A signed archive the unpacker refuses: an error box, the window stays,
+    // the install script is not run and updates/ is as it was.
+    void refusedProgramUpdateChangesNothing_data()
+    {
+        QTest::addColumn<QStringList>("archiveOptions");
+        QTest::newRow("ZIP64 entry") << QStringList{"--zip64", "payload.bin=the new program"};
+        QTest::newRow("unpacks past the limit") << QStringList{"--zeros", "big.bin=3000000"};
+    }
+
+    void refusedProgramUpdateChangesNothing()
+    {
+        QFETCH(QStringList, archiveOptions);
+        QTemporaryDir root;
+        const QString seed(64, QChar('7'));
+        const QString marker = root.filePath("marker");
+        QDir().mkpath(root.filePath("upd"));
+        runPython(QStringList{fixtureTool, "archive", root.filePath("upd/conf.bin"), seed, "--script",
+                              QString("touch '%1'\n").arg(marker)} + archiveOptions);
+        writeSetting("UpdateServer", "UpdateKey",
+                     QString::fromLatin1(runPython({fixtureTool, "pubkey", seed}).trimmed()));
+        writeSetting("UpdateServer", "UnpackLimitKB", 2048);
+        const qint64 size = QFileInfo(root.filePath("upd/conf.bin")).size();
+        const auto server = startUpdateServer(
+            root, {{"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
+                   {"sw", QJsonObject{{"type", "update"},
+                                      {"params", QJsonObject{{"sw", "3.10.0"}, {"size", size}, {"fileName", "upd/conf.bin"}}}}}});
+        QVERIFY(server);
+        const QString updates = AppPaths::writablePath("updates");
+        QDir(updates).removeRecursively();
+        QDir().mkpath(updates + "/bin");
+        QFile old(updates + "/bin/old.txt");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the last update");
+        old.close();
+        const auto listing = [&] {
+            QStringList entries;
+            QDirIterator it(QFileInfo(updates).path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                if (path.contains("/updates") || QFileInfo(path).fileName().startsWith(".updates"))
+                    entries.append(path + ' ' + QString::number(QFileInfo(path).size()));
+            }
+            entries.sort();
+            return entries;
+        };
+        const QStringList before = listing();
+
+        LogCapture log;
+        const int logFrom = LogCapture::lines().size();
+        PromptScript prompts;
+        MainWindow window;
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+        window.show();
+        QSignalSpy closing(&window, &MainWindow::aboutToClose);
+        QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
+        QMessageBox *offer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((offer = window.findChild<QMessageBox *>("updateOfferBox")), 10000);
+        offer->button(QMessageBox::Yes)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.asked.size(), 1, 10000);
+        QCOMPARE(prompts.asked.first().text,
+                 QString("Не удалось загрузить обновление конфигуратора. Повторите попытку позже."));
+        QCOMPARE(closing.size(), 0);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.state(), DEV_DISCONNECTED);
+        QCOMPARE(listing(), before);
+        window.close();
+        QCOMPARE(closing.size(), 1);
+        // The install script is started only by the close that follows a
+        // sound update.
+        const QStringList logged = LogCapture::lines().mid(logFrom);
+        QVERIFY(logged.contains("UNPACKER: Number of items in the zip archive = 2"));
+        for (const QString &line : logged)
+            QVERIFY2(!line.contains("Unpacker Finished"), qPrintable(line));
+        QVERIFY(!QFile::exists(marker));
+        QVERIFY(!server->eventsStartingWith("RETR /upd/conf.bin.sig").isEmpty());
+        writeSetting("UpdateServer", "UnpackLimitKB", 524288);
     }
 
     // An accepted offer downloads, verifies and unpacks the update, closes the

@@ -73,6 +73,7 @@ class TestUpdateNet : public QObject
 private:
     std::unique_ptr<LogCapture> m_log;
     QTemporaryDir m_root;  // the FTP service's folder
+    QTemporaryDir m_tmp;   // the temporary folder of the downloads
     std::unique_ptr<PeerProcess> m_server;
 
     QString ftpPath(const QString &relative) const { return QDir(m_root.path()).filePath(relative); }
@@ -120,7 +121,13 @@ private:
     }
 
 private slots:
-    void initTestCase() { m_log = std::make_unique<LogCapture>(); }
+    void initTestCase()
+    {
+        m_log = std::make_unique<LogCapture>();
+        // Downloads go to temporary files: here, where the test can see them.
+        QVERIFY(m_tmp.isValid());
+        qputenv("TMPDIR", m_tmp.path().toUtf8());
+    }
 
     void cleanupTestCase()
     {
@@ -140,12 +147,38 @@ private slots:
         QDir(m_root.path()).removeRecursively();
         QDir().mkpath(m_root.path());
         Clock::setScale(1);
+        for (const char *key : {"FirmwareLimitKB", "CanBaseLimitKB", "ProgramLimitKB", "ChangeLogLimitKB",
+                                   "DownloadIdleSeconds", "DownloadTimeoutSeconds"}) {
+            const SettingDefinition *definition = findSettingDefinition("UpdateServer", key);
+            QVERIFY(definition);
+            writeSetting("UpdateServer", key, settingDefault(*definition));
+        }
     }
 
     void cleanup()
     {
         m_server.reset();
         Clock::setScale(1);
+        // No download leaves its temporary file behind, whatever its end.
+        QCOMPARE(QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    void applySettings(const QStringList &settings)
+    {
+        for (const QString &setting : settings)
+            writeSetting("UpdateServer", setting.section('=', 0, 0), setting.section('=', 1).toInt());
+    }
+
+    // The first log line since `from` that starts with prefix.
+    static QString logLine(int from, const QString &prefix)
+    {
+        const QStringList &lines = LogCapture::lines();
+        for (int i = from; i < lines.size(); ++i) {
+            if (lines.at(i).startsWith(prefix))
+                return lines.at(i);
+        }
+        return QString();
     }
 
     void upToDateEndsWithoutDownloads()
@@ -320,15 +353,26 @@ private slots:
         QTest::addColumn<bool>("sizeRight");
         QTest::addColumn<QStringList>("serverOptions");
         QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("settings");
 
         const QStringList script{"--script", "touch marker\n"};
-        QTest::newRow("signed") << script << true << QStringList() << true;
+        QTest::newRow("signed") << script << true << QStringList() << true << QStringList();
         QTest::newRow("first piece shorter than the skipped bytes")
-            << script << true << QStringList{"--first-chunk", "5"} << true;
-        QTest::newRow("tampered") << (script + QStringList{"--tamper"}) << true << QStringList() << false;
-        QTest::newRow("no signature") << (script + QStringList{"--no-sig"}) << true << QStringList() << false;
-        QTest::newRow("wrong size") << script << false << QStringList() << false;
-        QTest::newRow("cut halfway") << script << true << QStringList{"--cut-after", "100"} << false;
+            << script << true << QStringList{"--first-chunk", "5"} << true << QStringList();
+        QTest::newRow("tampered") << (script + QStringList{"--tamper"}) << true << QStringList() << false << QStringList();
+        QTest::newRow("no signature") << (script + QStringList{"--no-sig"}) << true << QStringList() << false << QStringList();
+        QTest::newRow("wrong size") << script << false << QStringList() << false << QStringList();
+        QTest::newRow("cut halfway") << script << true << QStringList{"--cut-after", "100"} << false << QStringList();
+        QTest::newRow("endless transfer") << script << true << QStringList{"--fault", "endless-retr"} << false << QStringList();
+        QTest::newRow("endless transfer, no size announced")
+            << script << true << QStringList{"--fault", "endless-retr", "--no-size"} << false << QStringList();
+        QTest::newRow("stalled transfer") << script << true << QStringList{"--fault", "stall"} << false
+                                          << QStringList{"DownloadIdleSeconds=1"};
+        QTest::newRow("announced size differs") << script << true << QStringList{"--fault", "size-mismatch"}
+                                                << false << QStringList();
+        QTest::newRow("offer over the limit")
+            << (script + QStringList{"--stored", "pad.bin=" + QString(2000, 'x')}) << true << QStringList() << false
+            << QStringList{"ProgramLimitKB=1"};
     }
 
     void programDownload()
@@ -337,6 +381,7 @@ private slots:
         QFETCH(bool, sizeRight);
         QFETCH(QStringList, serverOptions);
         QFETCH(bool, accepted);
+        QFETCH(QStringList, settings);
 
         writeSetting("UpdateServer", "UpdateKey", QString::fromLatin1(runPython({fixtureTool, "pubkey", seed}).trimmed()));
         QDir().mkpath(ftpPath("upd"));
@@ -349,6 +394,7 @@ private slots:
 
         const QByteArray served = readFile(ftpPath("upd/conf.bin"));
         startServer({}, serverOptions);
+        applySettings(settings);
         Net net;
         QSignalSpy done(&net, &Net::swDownloaded);
         QSignalSpy failed(&net, &Net::swDownloadFailed);
@@ -362,8 +408,124 @@ private slots:
             QCOMPARE(readFile(archive), served.mid(16));
             QVERIFY(!total.isEmpty());
         } else {
-            QCOMPARE(QDir(AppPaths::writablePath("updates")).entryList(QDir::Files), QStringList({"old.txt"}));
+            QCOMPARE(QDir(AppPaths::writablePath("updates")).entryList(QDir::Files | QDir::Hidden),
+                     QStringList({"old.txt"}));
         }
+    }
+
+    // A misbehaving FTP service ends the check with a code and a log line,
+    // each download within its cap and its time-outs, and stores nothing.
+    void faultyFtpServiceEndsTheCheck_data()
+    {
+        QTest::addColumn<QStringList>("serverOptions");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QList<int>>("endCodes");
+        QTest::addColumn<QString>("logged");
+
+        // The served firmware file holds 15 + 64 + 4 = 83 bytes.
+        QTest::newRow("silent greeting") << QStringList{"--fault", "silent-greeting"} << QStringList()
+                                         << QList<int>{1} << "UPDATER: FTP probe: no greeting";
+        QTest::newRow("garbage greeting") << QStringList{"--fault", "garbage-greeting"} << QStringList()
+                                          << QList<int>{1} << "UPDATER: FTP probe: not an FTP greeting";
+        QTest::newRow("endless RETR, size announced")
+            << QStringList{"--fault", "endless-retr"} << QStringList() << QList<int>{3, 3, 0}
+            << "UPDATER: Reply error: more than 83 bytes sent";
+        QTest::newRow("endless RETR, no size announced")
+            << QStringList{"--fault", "endless-retr", "--no-size"} << QStringList{"FirmwareLimitKB=64"}
+            << QList<int>{3, 3, 0} << "UPDATER: Reply error: more than 65536 bytes sent";
+        QTest::newRow("stall mid-transfer") << QStringList{"--fault", "stall"} << QStringList{"DownloadIdleSeconds=1"}
+                                            << QList<int>{3, 3, 0} << "UPDATER: Reply error: no data for 1 s";
+        QTest::newRow("stall, overall time-out")
+            << QStringList{"--fault", "stall"} << QStringList{"DownloadIdleSeconds=60", "DownloadTimeoutSeconds=1"}
+            << QList<int>{3, 3, 0} << "UPDATER: Reply error: not finished within 1 s";
+        QTest::newRow("size mismatch") << QStringList{"--fault", "size-mismatch"} << QStringList()
+                                       << QList<int>{3, 3, 0} << "UPDATER: Reply error: more than 41 bytes sent";
+    }
+
+    void faultyFtpServiceEndsTheCheck()
+    {
+        QFETCH(QStringList, serverOptions);
+        QFETCH(QStringList, settings);
+        QFETCH(QList<int>, endCodes);
+        QFETCH(QString, logged);
+
+        makeFirmware(ftpPath("firmware/a.bin"), 11, "2.15.9");
+        startServer({{"fw", fwList({dev("Orvik701", "2.15.9", "a.bin")})}, {"sw", upToDate}}, serverOptions);
+        applySettings(settings);
+        const int from = LogCapture::lines().size();
+        Net net;
+        QCOMPARE(runCheck(net), endCodes);
+        QVERIFY2(!logLine(from, logged).isNull(), qPrintable(LogCapture::lines().mid(from).join('\n')));
+        if (endCodes.first() == 1) {
+            QVERIFY(logLine(from, "UPDATER: FTP server state OK!").isNull());
+            QVERIFY(m_server->eventsStartingWith("REQUEST").isEmpty());
+        }
+        QVERIFY(QDir(AppPaths::writablePath("firmware")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // The CAN base and the change lists are bounded the same way; what is
+    // refused is not handed on.
+    void faultyCanBaseIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("serverOptions");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("logged");
+
+        QTest::newRow("endless, no size announced")
+            << QStringList{"--fault", "endless-retr", "--no-size"} << QStringList{"CanBaseLimitKB=64"}
+            << "UPDATER: Reply error: more than 65536 bytes sent";
+        QTest::newRow("announced over the limit") << QStringList() << QStringList{"CanBaseLimitKB=1"}
+                                                  << "UPDATER: Reply error: 8192 bytes announced, at most 1024 accepted";
+        QTest::newRow("stall") << QStringList{"--fault", "stall"} << QStringList{"DownloadIdleSeconds=1"}
+                               << "UPDATER: Reply error: no data for 1 s";
+    }
+
+    void faultyCanBaseIsRefused()
+    {
+        QFETCH(QStringList, serverOptions);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, logged);
+        runPython({fixtureTool, "canbase", ftpPath("sharedbase.db"), "2.0"});
+        QCOMPARE(QFileInfo(ftpPath("sharedbase.db")).size(), qint64(8192));
+        startServer({{"fw", fwList({})}, {"sw", QJsonObject{{"sw", "up to date"}, {"canBaseDbVer", "2.0"}}}},
+                    serverOptions);
+        applySettings(settings);
+        const int from = LogCapture::lines().size();
+        Net net;
+        QSignalSpy canBase(&net, &Net::updateCanBaseFile);
+        QCOMPARE(runCheck(net), QList<int>({3, 3, 0}));
+        QCOMPARE(canBase.size(), 0);
+        QVERIFY2(!logLine(from, logged).isNull(), qPrintable(LogCapture::lines().mid(from).join('\n')));
+    }
+
+    void faultyChangeLogIsEmpty_data()
+    {
+        QTest::addColumn<QStringList>("serverOptions");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("endless, no size announced") << QStringList{"--fault", "endless-retr", "--no-size"}
+                                                    << "UPDATER: Reply error: more than 1024 bytes sent";
+        QTest::newRow("silent greeting") << QStringList{"--fault", "silent-greeting"}
+                                         << "UPDATER: Reply error: no data for 1 s";
+    }
+
+    void faultyChangeLogIsEmpty()
+    {
+        QFETCH(QStringList, serverOptions);
+        QFETCH(QString, logged);
+        QDir().mkpath(ftpPath("changelogs"));
+        QFile log(ftpPath("changelogs/changelog_conf7xx.txt"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("3.9.6\n");
+        log.close();
+        startServer({}, serverOptions);
+        applySettings({"ChangeLogLimitKB=1", "DownloadIdleSeconds=1"});
+        const int from = LogCapture::lines().size();
+        Net net;
+        QSignalSpy ready(&net, &Net::changeLogReady);
+        net.getChangeLog("conf7xx");
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 10000);
+        QVERIFY(ready.first().at(1).toByteArray().isEmpty());
+        QVERIFY2(!logLine(from, logged).isNull(), qPrintable(LogCapture::lines().mid(from).join('\n')));
     }
 
     void changeLogs()

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,21 +76,64 @@ private slots:
     void refusedArchivesChangeNothing_data()
     {
         QTest::addColumn<QStringList>("options");
-        QTest::newRow("parent step") << QStringList{"--script", "true\n", "--entry", "../x=escaped"};
-        QTest::newRow("absolute path") << QStringList{"--script", "true\n", "--entry", "/tmp/abs=escaped"};
-        QTest::newRow("symbolic link") << QStringList{"--script", "true\n", "--symlink", "lnk=/etc/passwd"};
-        QTest::newRow("no install script") << QStringList{"--entry", "a.txt=a"};
+        QTest::addColumn<int>("unpackLimitKB");
+        QTest::addColumn<QString>("reason");
+
+        const QStringList script{"--script", "true\n"};
+        QTest::newRow("parent step") << (script + QStringList{"--entry", "../x=escaped"}) << 1024 << "unsafe path";
+        QTest::newRow("absolute path") << (script + QStringList{"--entry", "/tmp/abs=escaped"}) << 1024 << "unsafe path";
+        QTest::newRow("symbolic link") << (script + QStringList{"--symlink", "lnk=/etc/passwd"}) << 1024
+                                       << "symbolic link";
+        QTest::newRow("no install script") << QStringList{"--entry", "a.txt=a"} << 1024 << "no install script";
+        // Qt's zip reader unpacks this entry as an empty file.
+        QTest::newRow("ZIP64 entry") << (script + QStringList{"--zip64", "payload.bin=the payload"}) << 1024
+                                     << "ZIP64";
+        QTest::newRow("past the unpack limit") << (script + QStringList{"--zeros", "big.bin=3000000"}) << 2048
+                                               << "more than the limit";
+        // The recorded sizes fit the limit; what the data unpack to is
+        // counted as it is written.
+        QTest::newRow("more data than recorded")
+            << (script + QStringList{"--entry", "a.txt=twelve bytes", "--size-less", "a.txt"}) << 1024
+            << "larger than recorded";
+        QTest::newRow("wrong CRC-32") << (script + QStringList{"--entry", "a.txt=some text", "--bad-crc", "a.txt"})
+                                      << 1024 << "CRC-32";
+        // Written last: the entries before it were already unpacked.
+        QTest::newRow("last entry damaged")
+            << (script + QStringList{"--entry", "bin/new.txt=new", "--stored", "z.bin=0123456789", "--bad-crc", "z.bin"})
+            << 1024 << "CRC-32";
     }
 
     void refusedArchivesChangeNothing()
     {
         QFETCH(QStringList, options);
+        QFETCH(int, unpackLimitKB);
+        QFETCH(QString, reason);
+        writeSetting("UpdateServer", "UnpackLimitKB", unpackLimitKB);
         const QString archive = makeArchive(options);
-        QVERIFY(!UpdateUnpacker::install(archive, path("updates")).isEmpty());
+        const QByteArray archiveBytes = readFile(archive);
+        const QString refusal = UpdateUnpacker::install(archive, path("updates"));
+        QVERIFY2(refusal.contains(reason), qPrintable(refusal));
+        // The updates folder, the archive and the folder around them as they were.
         QCOMPARE(readFile(path("updates/old/keep.txt")), QByteArray("previous"));
+        QCOMPARE(readFile(archive), archiveBytes);
+        QCOMPARE(QDir(path("updates")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"old", "update.zip.part"}));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"served.bin", "served.bin.sig", "updates"}));
         QVERIFY(!QFile::exists(path("x")));
-        QVERIFY(!QFile::exists(path("updates/lnk")));
-        QVERIFY(!QFile::exists(path("updates/startupd.sh")));
+        writeSetting("UpdateServer", "UnpackLimitKB", 524288);
+    }
+
+    void largeEntryIsStreamedWhole()
+    {
+        writeSetting("UpdateServer", "UnpackLimitKB", 4096);
+        const QString archive = makeArchive({"--script", "true\n", "--zeros", "big.bin=3000000",
+                                             "--stored", "plain.txt=stored as it is"});
+        QCOMPARE(UpdateUnpacker::install(archive, path("updates")), QString());
+        QCOMPARE(QFileInfo(path("updates/big.bin")).size(), qint64(3000000));
+        QCOMPARE(QProcess::execute("cmp", {"-s", "-n", "3000000", path("updates/big.bin"), "/dev/zero"}), 0);
+        QCOMPARE(readFile(path("updates/plain.txt")), QByteArray("stored as it is"));
+        writeSetting("UpdateServer", "UnpackLimitKB", 524288);
     }
 
     void installReplacesOldContentAndRunsScript()

@@ -3,7 +3,7 @@
 service, written from the protocol description.
 
     updateserver.py --root DIR [--answers FILE] [--cut-after N] [--first-chunk N] [--no-ftp]
-                    [--firmware-account NAME] [--update-account NAME]
+                    [--fault MODE] [--no-size] [--firmware-account NAME] [--update-account NAME]
 
 The JSON endpoint takes one request per connection, checks that it is the
 exact indented form json.dumps(obj, indent=4, sort_keys=True) + "\\n", and
@@ -12,16 +12,31 @@ a JSON object (sent in one piece), {"$split": object} (sent in two pieces
 200 ms apart), "silent" (never answers) or "close" (closes at once). The
 firmware list request is "fw", the software request "sw".
 
-The FTP service (pyftpdlib) serves DIR read-only to both accounts, each
-logging in with one text as user name and password. With --cut-after N
-every transfer stops after N bytes while SIZE still tells the whole size;
-with --first-chunk N the first piece of every transfer holds N bytes and
-the rest follows 200 ms later.
+The FTP service (pyftpdlib, one thread per session) serves DIR read-only to
+both accounts, each logging in with one text as user name and password.
+With --cut-after N every transfer stops after N bytes while SIZE still
+tells the whole size; with --first-chunk N the first piece of every
+transfer holds N bytes and the rest follows 200 ms later; with --no-size
+SIZE is neither offered (HELP) nor understood, so a client learns no size
+beforehand.
+
+--fault MODE makes the FTP service misbehave (the JSON endpoint stays
+normal):
+  endless-retr     every RETR sends the file and then endless more bytes
+  silent-greeting  a new session never gets its "220" greeting
+  garbage-greeting a new session gets bytes that are no FTP reply
+  stall            every RETR sends half the file (at least one byte) and
+                   then nothing more, keeping the connection open
+  size-mismatch    SIZE announces half the file's real size, RETR sends it
+                   whole
+Without --fault the service behaves normally.
 
 Events go to standard output, one per line: "JSON <port>", "FTP <port>",
 "REQUEST fw|sw", "BADREQUEST <reason>", "ANSWER fw|sw <kind>", "LOGIN
-firmware|update", "RETR <path>", "SIZE <path>". Account names and passwords
-are never printed.
+firmware|update", "RETR <path>", "SIZE <path>", "GREETING silent|garbage",
+"SENT <path> <bytes>" (an endless transfer closed by the client, or a
+stalled one stopping, after that many bytes). Account names and passwords are never
+printed.
 """
 
 import argparse
@@ -36,7 +51,7 @@ import time
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import FTPHandler
-from pyftpdlib.servers import FTPServer
+from pyftpdlib.servers import ThreadedFTPServer
 
 
 def event(text):
@@ -105,46 +120,88 @@ class JsonHandler(socketserver.BaseRequestHandler):
             pass
 
 
-class CutFile:
-    """A file whose reads end after a given number of bytes, and whose first
-    read may be short and followed by a pause."""
+FAULTS = ("endless-retr", "silent-greeting", "garbage-greeting", "stall", "size-mismatch")
 
-    def __init__(self, fd, limit, first_chunk):
+
+class ShapedFile:
+    """A file whose reads may end early (--cut-after), start with a short
+    piece (--first-chunk), go on for ever (endless-retr) or stop without an
+    end (stall)."""
+
+    def __init__(self, fd, path, limit, first_chunk, fault, stop):
         self._fd = fd
+        self._path = path
         self._left = limit if limit is not None else float("inf")
         self._first_chunk = first_chunk
+        self._fault = fault
+        self._stop = stop
         self._reads = 0
+        self._sent = 0
+        size = os.fstat(fd.fileno()).st_size
+        self._stall_at = max(1, size // 2) if fault == "stall" else None
 
     def read(self, size=-1):
         self._reads += 1
         if self._reads == 2 and self._first_chunk:
             time.sleep(0.2)  # let the short piece arrive on its own
-        if self._left <= 0:
-            return b""
+        if size < 0:
+            size = 65536
         if self._reads == 1 and self._first_chunk:
             size = self._first_chunk
-        if size < 0 or size > self._left:
-            size = int(min(self._left, 1 << 30))
-        data = self._fd.read(size)
+        size = int(min(size, self._left))
+        if self._stall_at is not None:
+            if self._sent >= self._stall_at:
+                event("SENT %s %d" % (self._path, self._sent))
+                # Nothing more, and no end: only this session's thread waits.
+                self._stop.wait(600)
+                return b""
+            size = min(size, self._stall_at - self._sent)
+        data = self._fd.read(size) if size > 0 else b""
+        if not data and self._fault == "endless-retr" and self._left > 0:
+            data = bytes((self._sent + i) & 0xFF for i in range(256)) * (max(size, 256) // 256)
         self._left -= len(data)
+        self._sent += len(data)
         return data
+
+    def close(self):
+        if self._fault == "endless-retr":
+            event("SENT %s %d" % (self._path, self._sent))
+        self._fd.close()
 
     def __getattr__(self, name):
         return getattr(self._fd, name)
 
 
-def make_handler(accounts, cut_after, first_chunk):
-    shaped = cut_after is not None or first_chunk is not None
+def make_handler(accounts, cut_after, first_chunk, fault, no_size, stop):
+    shaped = cut_after is not None or first_chunk is not None or fault is not None
 
     class Filesystem(AbstractedFS):
         def open(self, filename, mode):
             fd = super().open(filename, mode)
-            return CutFile(fd, cut_after, first_chunk) if shaped else fd
+            if not shaped:
+                return fd
+            path = "/" + os.path.relpath(self.fs2ftp(filename), "/").replace(os.sep, "/")
+            return ShapedFile(fd, path, cut_after, first_chunk, fault, stop)
 
     class Handler(FTPHandler):
         abstracted_fs = Filesystem
         # sendfile() would bypass the shaping.
         use_sendfile = not shaped
+        if no_size:
+            # Not offered in HELP, so a client does not ask for it.
+            proto_cmds = {name: spec for name, spec in FTPHandler.proto_cmds.items() if name != "SIZE"}
+
+        def handle(self):
+            if fault == "silent-greeting":
+                event("GREETING silent")
+                self.on_connect()
+                return
+            if fault == "garbage-greeting":
+                event("GREETING garbage")
+                self.on_connect()
+                self.push("\x00\xffSSH-2.0-nonsense \x1b[0m no ftp here" * 40 + "\r\n")
+                return
+            super().handle()
 
         def on_login(self, username):
             event("LOGIN " + accounts.get(username, "?"))
@@ -155,6 +212,9 @@ def make_handler(accounts, cut_after, first_chunk):
 
         def ftp_SIZE(self, path):
             event("SIZE /" + os.path.relpath(self.fs.fs2ftp(path), "/").replace(os.sep, "/"))
+            if fault == "size-mismatch" and os.path.isfile(path):
+                self.respond("213 %d" % (os.path.getsize(path) // 2))
+                return
             return super().ftp_SIZE(path)
 
     return Handler
@@ -167,6 +227,8 @@ def main():
     parser.add_argument("--cut-after", type=int)
     parser.add_argument("--first-chunk", type=int)
     parser.add_argument("--no-ftp", action="store_true")
+    parser.add_argument("--fault", choices=FAULTS)
+    parser.add_argument("--no-size", action="store_true")
     parser.add_argument("--firmware-account", default="orvikfw")
     parser.add_argument("--update-account", default="orvikupd")
     args = parser.parse_args()
@@ -196,10 +258,12 @@ def main():
     for role, name in (("firmware", args.firmware_account), ("update", args.update_account)):
         authorizer.add_user(name, name, root, perm="elr")
         accounts[name] = role
-    handler = make_handler(accounts, args.cut_after, args.first_chunk)
+    stop = threading.Event()
+    handler = make_handler(accounts, args.cut_after, args.first_chunk, args.fault, args.no_size, stop)
     handler.authorizer = authorizer
     handler.banner = "update server ready"
-    server = FTPServer(("127.0.0.1", 0), handler)
+    # One thread per session: a stalled transfer holds up only its own.
+    server = ThreadedFTPServer(("127.0.0.1", 0), handler)
     event("FTP %d" % server.address[1])
     import logging
     logging.basicConfig(level=logging.CRITICAL)
