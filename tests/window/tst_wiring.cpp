@@ -646,7 +646,6 @@ const QStringList kPinned = {
 
     "config.getModbusValues -> link",
     "bleScan.getBleIdValues -> link",
-    "config.setupRemoteConfig -> link",
     "bleScan.getBleScanStatus -> link",
     "ecoDriving.getEcoConfig -> link",
     "ecoDriving.getEcoValues -> link",
