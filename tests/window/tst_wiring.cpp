@@ -632,6 +632,8 @@ const Row kRows[] = {
     {"canBase", "autodetectSwitched(bool)", "statusPoll"},
     {"extCanBase", "enlargedTableSwitched(bool)", "statusPoll"},
     {"canScan", "canFilterRowNeeded(int,can_flt_t)", "canFilter"},
+    {"config", "fileShown(QJsonObject,bool)", "canFilter"},
+    {"config", "fileShown(QJsonObject,bool)", "canPusher"},
 };
 
 #undef FROM_LINK
