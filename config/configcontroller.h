@@ -196,6 +196,7 @@ private:
     // Configuration files (config/configfiles_slots.cpp).
     void wireFiles();
     FileOpenGate::Verdict fileTarget() const;
+    bool linkFreeForFile();
     void refuseFileWhileBusy();
     bool applyConnected(const QJsonObject &loaded);
     void applyOffline(const QJsonObject &loaded);

@@ -1,6 +1,7 @@
 #include "config/configcontroller.h"
 
 #include "catalogue/db_worker.h"
+#include "commands/commandid.h"
 #include "config/configfile.h"
 #include "config/devicepagerules.h"
 #include "config/netlisteditor.h"
@@ -125,8 +126,20 @@ FileOpenGate::Verdict ConfigController::fileTarget() const
     input.trackerConnected = link->isDeviceConnected();
     input.trackerReady = window->isDeviceReady();
     input.ownExchange = writeStep != WriteStep::None || remoteConfigOffer != RemoteConfigOffer::None;
-    input.answerAwaited = link->getDeviceWaitAnswerState();
+    // A batch of status requests leaves the state ready while its answer is out.
+    input.answerAwaited = link->getDeviceWaitAnswerState() && link->pendingCommand() != CMD_BATCH_STATUS_READ;
     return FileOpenGate::decide(input);
+}
+
+// What a file sends goes out alone: once a running status read has ended
+// and no answer is outstanding any more.
+bool ConfigController::linkFreeForFile()
+{
+    if (fileTarget() != FileOpenGate::Verdict::Tracker || !window->waitEndReadStatus())
+        return false;
+    if (link->getDeviceWaitAnswerState())
+        window->waitDevNoWaitAnswerState();
+    return fileTarget() == FileOpenGate::Verdict::Tracker && !link->getDeviceWaitAnswerState();
 }
 
 void ConfigController::refuseFileWhileBusy()
@@ -250,7 +263,7 @@ bool ConfigController::offerFilePassword(const QString &password)
                                 "терминала, обновить пароль в терминале?");
     if (Prompt::question(window, tr("Изменение пароля"), question) != Prompt::Yes)
         return false;
-    if (fileTarget() != FileOpenGate::Verdict::Tracker) {
+    if (!linkFreeForFile()) {
         qWarning().noquote() << "Password of the file not sent: the tracker is busy/C:12";
         Prompt::warning(window, tr("Изменение пароля"), tr("Терминал занят: пароль терминала не изменён."));
         return false;
@@ -271,11 +284,10 @@ bool ConfigController::fileSwitchesRemoteConfigOn(const QJsonObject &loaded) con
 // factory password; otherwise the user decides.
 void ConfigController::offerRemoteConfig()
 {
-    if (fileTarget() != FileOpenGate::Verdict::Tracker) {
+    if (!linkFreeForFile()) {
         qWarning().noquote() << "Remote configuration of the file not offered: the tracker is busy/C:12";
         return;
     }
-    window->waitEndReadStatus();
     if (link->devPassword == DeviceInterface::factoryPassword()) {
         Prompt::warning(window, tr("Предупреждение"),
                         tr("В загруженной конфигурации имеется активированный параметр \"Постоянное соединение\" для "
@@ -287,7 +299,7 @@ void ConfigController::offerRemoteConfig()
                                 "соединение\" для удалённого конфигурирования, активировать его в терминале?");
     if (Prompt::question(window, tr("Удалённое конфигурирование"), question) != Prompt::Yes)
         return;
-    if (fileTarget() != FileOpenGate::Verdict::Tracker || !window->waitEndReadStatus()) {
+    if (!linkFreeForFile()) {
         qWarning().noquote() << "Remote configuration not switched on: the tracker is busy/C:12";
         Prompt::warning(window, tr("Удалённое конфигурирование"),
                         tr("Терминал занят: удалённое конфигурирование не включено."));

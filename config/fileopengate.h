@@ -19,7 +19,7 @@ struct Input
     bool trackerConnected = false;  // the link holds a tracker
     bool trackerReady = false;      // its configuration has been read
     bool ownExchange = false;       // a write of the window's is on its way (its uploads first)
-    bool answerAwaited = false;     // the link waits for the answer to a request
+    bool answerAwaited = false;     // the link waits for an answer, a status read's aside
 };
 
 Verdict decide(const Input &input);
