@@ -9,6 +9,11 @@ QString CanConfig::read(const QString &group, const QString &field) const
     return config.getCurConfigParam(group, field);
 }
 
+QString CanConfig::working(const QString &group, const QString &field) const
+{
+    return config.workingCopy().value(group).toObject().value(field).toString();
+}
+
 QJsonObject CanConfig::readGroup(const QString &group, const QStringList &fields) const
 {
     QJsonObject values;
@@ -24,14 +29,7 @@ void CanConfig::setRead(const QString &group, const QString &field, const QStrin
 
 void CanConfig::store(const QString &group, const QStringList &keyValues, bool changed)
 {
-    QJsonObject changes = config.changes();
-    if (changed) {
-        QJsonObject fields;
-        for (int i = 0; i + 1 < keyValues.size(); i += 2)
-            fields.insert(keyValues.at(i), keyValues.at(i + 1));
-        changes.insert(group, fields);
-    } else {
-        changes.remove(group);
-    }
-    config.setChanges(changes);
+    // Into the working copy as every page's groups go (a saved file carries
+    // it), and into the changed set while it differs from the tracker.
+    config.storeGroup(group, keyValues, changed);
 }

@@ -17,12 +17,15 @@ public:
 
     // A field of the configuration as read from the tracker; empty when missing.
     QString read(const QString &group, const QString &field) const;
+    // A field of the working copy (what the pages show); empty when missing.
+    QString working(const QString &group, const QString &field) const;
     // The fields of a group as read from the tracker, each as text (empty when missing).
     QJsonObject readGroup(const QString &group, const QStringList &fields) const;
     // The tracker holds this value now (an upload it confirmed).
     void setRead(const QString &group, const QString &field, const QString &value);
     // One group rebuilt from the page, as key, value, key, value...: it
-    // enters the changed set when `changed`, and leaves it otherwise.
+    // replaces the group of the working copy, and enters the changed set
+    // when `changed` (leaves it otherwise).
     void store(const QString &group, const QStringList &keyValues, bool changed);
 
 private:

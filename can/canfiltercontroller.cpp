@@ -146,6 +146,7 @@ void CanFilterController::wire()
         return false;
     });
     connect(&configSource, &ConfigController::readEnded, this, &CanFilterController::readEnded);
+    connect(&configSource, &ConfigController::fileShown, this, &CanFilterController::showFile);
     connect(&scanner, &CanScanController::canFilterRowNeeded, this, &CanFilterController::takeScannedRow);
     connect(ui->acceptCarFilterPushButton, &QPushButton::clicked, this, &CanFilterController::apply);
     connect(ui->discartCarFilterPushButton, &QPushButton::clicked, this, &CanFilterController::discard);
@@ -266,7 +267,7 @@ void CanFilterController::recordRow(int n)
             c.type->setStyleSheet(QLatin1String(changed ? FormStyles::comboBoxCellChanged
                                                         : FormStyles::comboBoxCellNormal));
     }
-    rowChanged[n] = !CanFilterRules::sameAsRunning(values, runningRows.at(n));
+    rowChanged[n] = trackerRuns && !CanFilterRules::sameAsRunning(values, runningRows.at(n));
     config.store(group, fields, differs);
 }
 
@@ -434,6 +435,7 @@ void CanFilterController::showValues(const QMap<int, QString> &values)
 
 void CanFilterController::readStarted()
 {
+    trackerRuns = false;
     if (controls.state() == CanCurrentState::INIT_W)
         return;
     rowChanged.fill(false);
@@ -474,6 +476,7 @@ void CanFilterController::readEnded()
 
 void CanFilterController::fill()
 {
+    trackerRuns = true;
     batchEdit = true;
     showStoredRows();
     for (int n = 0; n < FilterCount; ++n) {
@@ -484,6 +487,53 @@ void CanFilterController::fill()
                                                 == QLatin1String("1"));
     batchEdit = false;
     controls.enter(CanCurrentState::DISCART);
+}
+
+// A configuration file's filter rows and transmit mask (those it holds). With
+// a tracker each row is recorded as typed: what differs from the tracker's
+// configuration is marked and enters the changed set, and a row that differs
+// from what runs may be applied. With none the file is the working copy
+// already: the rows are shown, nothing runs, and the table takes what is
+// typed from then on.
+void CanFilterController::showFile(const QJsonObject &file, bool withTracker)
+{
+    const QStringList types = catalogue->getFormElements(QStringLiteral("canFilterTypeCpmboBox"));
+    QList<int> rows;
+    batchEdit = true;
+    for (int n = 0; n < FilterCount; ++n) {
+        // With no tracker every row is set up (its types offered), empty
+        // when the file has none; with one, its rows stay.
+        const QString group = CanFilterRules::groupName(n);
+        if (!file.contains(group) && withTracker)
+            continue;
+        QStringList record;
+        CanTableFills::fillFilterRow(ui->canFilterTableWidget, n, file.value(group).toObject(), types, record);
+        rows.append(n);
+    }
+    const bool hasMask = file.contains(maskGroup);
+    if (hasMask) {
+        const quint64 mask = CanBaseCodes::readHex(file.value(maskGroup).toObject().value(QStringLiteral("mask")).toString());
+        for (int n = 0; n < FilterCount; ++n)
+            cells[n].transmit->setChecked(mask & (quint64(1) << n));
+    }
+    batchEdit = false;
+
+    if (!withTracker) {
+        trackerRuns = false;
+        for (int n = 0; n < FilterCount; ++n) {
+            runningRows[n] = row(n);
+            rowChanged[n] = false;
+        }
+        controls.enter(CanCurrentState::DISCART);
+        return;
+    }
+    if (controls.state() == CanCurrentState::INIT_W)
+        return;
+    for (int n : qAsConst(rows))
+        recordRow(n);
+    if (hasMask)
+        recordMask();
+    followMarks();
 }
 
 // ---- Vehicle profiles ----

@@ -6,6 +6,7 @@
 #include "can/canlivecontrols.h"
 #include "commands/records.h"
 
+#include <QJsonObject>
 #include <QMap>
 #include <QVector>
 
@@ -81,6 +82,7 @@ private:
     void readStarted();
     void readEnded();
     void fill();
+    void showFile(const QJsonObject &file, bool withTracker);
     void showStoredRows();
     void clearTable();
     QString profileFolder() const;
@@ -95,4 +97,7 @@ private:
     QVector<bool> rowChanged;
     // Cell edits made by the page itself record each row once, at the end.
     bool batchEdit = false;
+    // The rows have a tracker that runs filters (a read has shown them):
+    // only then may a row differ from what runs and be applied.
+    bool trackerRuns = false;
 };

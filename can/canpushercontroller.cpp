@@ -111,6 +111,7 @@ void CanPusherController::wire()
         return false;
     });
     connect(&configSource, &ConfigController::readEnded, this, &CanPusherController::readEnded);
+    connect(&configSource, &ConfigController::fileShown, this, &CanPusherController::showFile);
     connect(ui->acceptCarPusherPushButton, &QPushButton::clicked, this, &CanPusherController::apply);
     connect(ui->discartCarPusherPushButton, &QPushButton::clicked, this, &CanPusherController::discard);
 
@@ -186,7 +187,7 @@ void CanPusherController::recordRow(int r)
         differs = differs || changed;
         style(c.data[k], changed);
     }
-    rowChanged[r] = !CanPusherRows::sameAsRunning(values, runningRows.at(r));
+    rowChanged[r] = trackerRuns && !CanPusherRows::sameAsRunning(values, runningRows.at(r));
     config.store(group, CanPusherRows::groupFields(values), differs);
 }
 
@@ -247,16 +248,21 @@ void CanPusherController::onSetAnswer(bool status, const QMap<quint32, can_push_
     window->setGlobalState(DEV_READY);
 }
 
-// A row as the tracker has it; data bytes the stored row lacks are empty.
+// A row as the tracker has it.
 void CanPusherController::showStoredRow(int r)
 {
     static const QStringList fields{QStringLiteral("period"), QStringLiteral("id"),     QStringLiteral("ext"),
                                     QStringLiteral("rtr"),    QStringLiteral("lenght"), QStringLiteral("data")};
+    showRow(r, config.readGroup(CanPusherRows::groupName(r), fields));
+}
+
+// A row of a group; data bytes the group lacks are empty.
+void CanPusherController::showRow(int r, const QJsonObject &values)
+{
     for (QLineEdit *edit : cells[r].data)
         edit->clear();
     QStringList record;
-    CanTableFills::fillPusherRow(ui->canPusherTableWidget, r, config.readGroup(CanPusherRows::groupName(r), fields),
-                                 record);
+    CanTableFills::fillPusherRow(ui->canPusherTableWidget, r, values, record);
 }
 
 void CanPusherController::discard()
@@ -325,6 +331,7 @@ void CanPusherController::reset()
 
 void CanPusherController::readStarted()
 {
+    trackerRuns = false;
     if (controls.state() == CanCurrentState::INIT_W)
         return;
     clearTable();
@@ -366,10 +373,45 @@ void CanPusherController::readEnded()
 
 void CanPusherController::fill()
 {
+    trackerRuns = true;
     for (int r = 0; r < PusherCount; ++r) {
         showStoredRow(r);
         runningRows[r] = row(r);
         rowChanged[r] = false;
     }
     controls.enter(CanCurrentState::DISCART);
+}
+
+// A configuration file's pusher rows (those it holds). With a tracker each
+// row is recorded as typed: what differs from the tracker's configuration is
+// marked and enters the changed set, and a row that differs from what runs
+// may be applied. With none the file is the working copy already: the rows
+// are shown, nothing runs, and the table takes what is typed from then on.
+void CanPusherController::showFile(const QJsonObject &file, bool withTracker)
+{
+    QList<int> rows;
+    batchEdit = true;
+    for (int r = 0; r < PusherCount; ++r) {
+        const QString group = CanPusherRows::groupName(r);
+        if (!file.contains(group))
+            continue;
+        showRow(r, file.value(group).toObject());
+        rows.append(r);
+    }
+    batchEdit = false;
+
+    if (!withTracker) {
+        trackerRuns = false;
+        for (int r = 0; r < PusherCount; ++r) {
+            runningRows[r] = row(r);
+            rowChanged[r] = false;
+        }
+        controls.enter(CanCurrentState::DISCART);
+        return;
+    }
+    if (controls.state() == CanCurrentState::INIT_W)
+        return;
+    for (int r : qAsConst(rows))
+        recordRow(r);
+    followMarks();
 }

@@ -6,6 +6,7 @@
 #include "can/canlivecontrols.h"
 #include "commands/records.h"
 
+#include <QJsonObject>
 #include <QVector>
 
 class ConfigController;
@@ -65,7 +66,9 @@ private:
     void readStarted();
     void readEnded();
     void fill();
+    void showFile(const QJsonObject &file, bool withTracker);
     void showStoredRow(int r);
+    void showRow(int r, const QJsonObject &values);
     void followMarks();
 
     CanConfig config;
@@ -76,4 +79,7 @@ private:
     QVector<bool> rowChanged;
     // Cell edits made by the page itself record each row once, at the end.
     bool batchEdit = false;
+    // The rows have a tracker that runs pushers (a read has shown them):
+    // only then may a row differ from what runs and be applied.
+    bool trackerRuns = false;
 };

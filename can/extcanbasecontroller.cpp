@@ -288,9 +288,10 @@ void ExtCanBaseController::recordEnable()
         QLatin1String(!changed ? FormStyles::checkBoxNormal
                       : ui->enableSendExtCanBaseParamsCheckBox->isChecked() ? FormStyles::checkBoxChecked
                                                                             : FormStyles::checkBoxUncheckedEdit));
+    // The programme the working copy names stays (a saved file names it).
     config.store(configGroup,
                  {QStringLiteral("enable"), enable, QStringLiteral("config_id"),
-                  config.read(configGroup, QStringLiteral("config_id"))},
+                  config.working(configGroup, QStringLiteral("config_id"))},
                  changed);
 }
 

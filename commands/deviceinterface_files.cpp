@@ -4,6 +4,22 @@
 #include "commands/filetransfer.h"
 #include "link/deviceinterface.h"
 
+namespace {
+
+// An upload goes on with the kind its feature asked for with the link's
+// flag (none: an ordinary file); that kind stays with it to its end.
+template<class Start>
+void startUpload(DeviceInterface &dev, Start start)
+{
+    FileTransfer &transfer = FileTransfer::of(dev);
+    if (const std::optional<FileTransfer::UploadKind> kind = FileTransfer::takeRequestedKind(dev))
+        start(transfer, *kind);
+    else
+        transfer.refuseUnclearUpload();
+}
+
+} // namespace
+
 void DeviceInterface::loginFs(QString code)
 {
     FileTransfer::of(*this).login(code);
@@ -46,26 +62,36 @@ void DeviceInterface::endReadFile()
 
 void DeviceInterface::writeFileToDevice(QString deviceFilePath, QString pcFilePath, int offset)
 {
-    FileTransfer::of(*this).writeFileToDevice(deviceFilePath, pcFilePath, offset);
+    startUpload(*this, [&](FileTransfer &transfer, FileTransfer::UploadKind kind) {
+        transfer.writeFileToDevice(deviceFilePath, pcFilePath, offset, kind);
+    });
 }
 
 void DeviceInterface::delFileBeforeWrite(QString pathToFile, QString fileName)
 {
-    FileTransfer::of(*this).delFileBeforeWrite(pathToFile, fileName);
+    startUpload(*this, [&](FileTransfer &transfer, FileTransfer::UploadKind kind) {
+        transfer.delFileBeforeWrite(pathToFile, fileName, kind);
+    });
 }
 
 void DeviceInterface::makeFileBeforeWrite(QString pathFile, QString pcFilePath)
 {
-    FileTransfer::of(*this).makeFileBeforeWrite(pathFile, pcFilePath);
+    startUpload(*this, [&](FileTransfer &transfer, FileTransfer::UploadKind kind) {
+        transfer.makeFileBeforeWrite(pathFile, pcFilePath, kind);
+    });
 }
 
 void DeviceInterface::appendDevFile(QString devFilePath, QString pcFilePath)
 {
-    FileTransfer::of(*this).appendDevFile(devFilePath, pcFilePath);
+    startUpload(*this, [&](FileTransfer &transfer, FileTransfer::UploadKind kind) {
+        transfer.appendDevFile(devFilePath, pcFilePath, kind);
+    });
 }
 
+// Always the tracker firmware, whatever flag is set.
 void DeviceInterface::continueWrireFw(QString pcFilePath)
 {
+    FileTransfer::takeRequestedKind(*this);
     FileTransfer::of(*this).continueFirmware(pcFilePath);
 }
 

@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <utility>
+
 // A path from outside that would change what a file-system line asks is refused.
 bool FileTransfer::refusedPath(const QString &path)
 {
@@ -27,22 +29,34 @@ FileTransfer &FileTransfer::of(DeviceInterface &dev)
     return *new FileTransfer(dev);
 }
 
-FileTransfer::UploadKind FileTransfer::uploadKind() const
+std::optional<FileTransfer::UploadKind> FileTransfer::takeRequestedKind(DeviceInterface &dev)
 {
-    if (dev.fwUploadActive)
-        return UploadKind::Firmware;
-    if (dev.scriptUploadActive)
-        return UploadKind::Script;
-    if (dev.flsFwUploadActive)
-        return UploadKind::FuelSensorFirmware;
-    if (dev.geofenceUploadActive)
-        return UploadKind::Geofence;
-    if (dev.canBaseUploadActive)
-        return UploadKind::CanBase;
-    return UploadKind::Ordinary;
+    const struct
+    {
+        bool DeviceInterface::*flag;
+        UploadKind kind;
+    } flags[] = {
+        {&DeviceInterface::fwUploadActive, UploadKind::Firmware},
+        {&DeviceInterface::scriptUploadActive, UploadKind::Script},
+        {&DeviceInterface::flsFwUploadActive, UploadKind::FuelSensorFirmware},
+        {&DeviceInterface::geofenceUploadActive, UploadKind::Geofence},
+        {&DeviceInterface::canBaseUploadActive, UploadKind::CanBase},
+    };
+    int asked = 0;
+    UploadKind kind = UploadKind::Ordinary;
+    for (const auto &entry : flags) {
+        if (dev.*entry.flag) {
+            ++asked;
+            kind = entry.kind;
+        }
+    }
+    clearUploadFlags(dev);
+    if (asked > 1)
+        return std::nullopt;
+    return kind;
 }
 
-void FileTransfer::clearUploadKinds()
+void FileTransfer::clearUploadFlags(DeviceInterface &dev)
 {
     dev.fwUploadActive = false;
     dev.scriptUploadActive = false;
@@ -53,7 +67,7 @@ void FileTransfer::clearUploadKinds()
 
 QString FileTransfer::uploadName(const QString &pcFilePath) const
 {
-    switch (uploadKind()) {
+    switch (kind) {
     case UploadKind::Firmware:
         return QStringLiteral("update.bin");
     case UploadKind::FuelSensorFirmware:
@@ -71,7 +85,7 @@ QString FileTransfer::uploadName(const QString &pcFilePath) const
 
 QString FileTransfer::uploadTarget(const QString &directory, const QString &pcFilePath) const
 {
-    if (uploadKind() == UploadKind::Firmware)
+    if (kind == UploadKind::Firmware)
         return QStringLiteral("/flash/update.bin"); // wherever the caller points
     return directory + uploadName(pcFilePath);
 }
@@ -188,8 +202,10 @@ void FileTransfer::endReadFile()
     emit dev.changeDeviceStatus(DEV_FILE_READ_END);
 }
 
-void FileTransfer::writeFileToDevice(const QString &deviceFilePath, const QString &pcFilePath, int offset)
+void FileTransfer::writeFileToDevice(const QString &deviceFilePath, const QString &pcFilePath, int offset,
+                                     UploadKind uploadKind)
 {
+    kind = uploadKind;
     dev.setWriteMode(true);
     currentDirectory = deviceFilePath;
     qDebug().noquote() << QStringLiteral("pcFileName: ") + QFileInfo(pcFilePath).fileName();
@@ -200,7 +216,7 @@ void FileTransfer::writeFileToDevice(const QString &deviceFilePath, const QStrin
         return;
     }
     upload = source.readAll();
-    devFilePath = uploadKind() == UploadKind::Firmware ? QStringLiteral("/flash/") : deviceFilePath;
+    devFilePath = kind == UploadKind::Firmware ? QStringLiteral("/flash/") : deviceFilePath;
     transferFileName = uploadName(pcFilePath);
     fileSize = upload.size();
     fileOffset = offset;
@@ -222,11 +238,14 @@ void FileTransfer::writeFileToDevice(const QString &deviceFilePath, const QStrin
     sendWriteBlock();
 }
 
-void FileTransfer::delFileBeforeWrite(const QString &pathToFile, const QString &pcFilePath)
+void FileTransfer::delFileBeforeWrite(const QString &pathToFile, const QString &pcFilePath, UploadKind uploadKind)
 {
+    kind = uploadKind;
     const QString target = uploadTarget(pathToFile, pcFilePath);
-    if (refusedPath(target))
+    if (refusedPath(target)) {
+        kind = UploadKind::Ordinary;
         return;
+    }
     dev.setWriteMode(true);
     currentDirectory = pathToFile;
     uploadFileName = pcFilePath;
@@ -234,25 +253,29 @@ void FileTransfer::delFileBeforeWrite(const QString &pathToFile, const QString &
     send(CMD_RMFILE_UPLOAD_WRITE, QStringLiteral("RmFile ") + target);
 }
 
-void FileTransfer::makeFileBeforeWrite(const QString &pathFile, const QString &pcFilePath)
+void FileTransfer::makeFileBeforeWrite(const QString &pathFile, const QString &pcFilePath, UploadKind uploadKind)
 {
+    kind = uploadKind;
     const QString target = uploadTarget(pathFile, pcFilePath);
-    if (refusedPath(target))
+    if (refusedPath(target)) {
+        kind = UploadKind::Ordinary;
         return;
+    }
     dev.setWriteMode(true);
     currentDirectory = pathFile;
     uploadFileName = pcFilePath;
     // The firmware image is created without attributes.
-    const bool firmware = uploadKind() == UploadKind::Firmware;
+    const bool firmware = kind == UploadKind::Firmware;
     send(CMD_MKFILE_UPLOAD_WRITE,
          QStringLiteral("MkFile ") + target + (firmware ? QString() : QStringLiteral(",-rw-rw-rw-,0")));
 }
 
-void FileTransfer::appendDevFile(const QString &devFolder, const QString &pcFilePath)
+void FileTransfer::appendDevFile(const QString &devFolder, const QString &pcFilePath, UploadKind uploadKind)
 {
     const QString target = devFolder + QFileInfo(pcFilePath).fileName();
     if (refusedPath(target))
         return;
+    kind = uploadKind;
     devFilePath = devFolder;
     pcPath = pcFilePath;
     send(CMD_RDDIR_APPEND_READ, QStringLiteral("RdDir ") + target);
@@ -260,9 +283,15 @@ void FileTransfer::appendDevFile(const QString &devFolder, const QString &pcFile
 
 void FileTransfer::continueFirmware(const QString &pcFilePath)
 {
+    kind = UploadKind::Firmware;
     devFilePath = QStringLiteral("/flash/");
     pcPath = pcFilePath;
     send(CMD_RDDIR_APPEND_READ, QStringLiteral("RdDir /flash/update.bin"));
+}
+
+void FileTransfer::refuseUnclearUpload()
+{
+    failUpload(QStringLiteral("E::Upload refused: more than one kind of upload was asked for."), false);
 }
 
 void FileTransfer::endWriteFile()
@@ -271,7 +300,11 @@ void FileTransfer::endWriteFile()
     upload.clear();
     emit dev.setProgressValue(0);
 
-    switch (uploadKind()) {
+    // The kind goes before the end is signalled: an upload its end starts
+    // (a programme after a script) is given its own kind, and nothing here
+    // touches it afterwards.
+    const UploadKind ending = std::exchange(kind, UploadKind::Ordinary);
+    switch (ending) {
     case UploadKind::Firmware:
         dev.waitBeforeReadMs = 30000; // the tracker installs the image before it is read again
         emit dev.changeDeviceStatus(DEV_FILE_WRITE_END);
@@ -293,16 +326,14 @@ void FileTransfer::endWriteFile()
         readDirectory(currentDirectory);
         break;
     }
-    // Every kind flag goes after the end is signalled, so the next upload is
-    // never taken for this one (a firmware image above all).
-    clearUploadKinds();
 }
 
 void FileTransfer::linkLost()
 {
     if (pcFile.isOpen())
         pcFile.close();
-    clearUploadKinds();
+    kind = UploadKind::Ordinary;
+    clearUploadFlags(dev);
 }
 
 void FileTransfer::abort()
@@ -328,7 +359,8 @@ void FileTransfer::abort()
         // An upload still being prepared: nothing more is sent for it.
         dev.setPendingCommand(CMD_NONE);
         dev.setWriteMode(false);
-        clearUploadKinds();
+        kind = UploadKind::Ordinary;
+        clearUploadFlags(dev);
         break;
     default:
         break;
@@ -482,14 +514,14 @@ void FileTransfer::appendAnswer(const FsParse::Directory &dir)
         return;
     const QString size = FsParse::firstEntrySize(dir);
     qDebug().noquote() << QStringLiteral("Continue write offset: ") + size + QStringLiteral("/C:12");
-    writeFileToDevice(devFilePath, pcPath, size.toInt());
+    writeFileToDevice(devFilePath, pcPath, size.toInt(), kind);
 }
 
 void FileTransfer::uploadDeleted(int status)
 {
     dev.setWriteMode(false);
     if (status == FsParse::Ok)
-        makeFileBeforeWrite(currentDirectory, uploadFileName);
+        makeFileBeforeWrite(currentDirectory, uploadFileName, kind);
     else
         failUpload(QStringLiteral("E::The tracker refused to delete the file before writing it."), false);
 }
@@ -502,7 +534,7 @@ void FileTransfer::uploadCreated(int status)
     }
     qDebug().noquote() << QStringLiteral("File has been successfully created.");
     dev.setWriteMode(false);
-    writeFileToDevice(currentDirectory, uploadFileName, 0);
+    writeFileToDevice(currentDirectory, uploadFileName, 0, kind);
 }
 
 void FileTransfer::listAgain()
@@ -525,9 +557,21 @@ void FileTransfer::failUpload(const QString &reason, bool deletePartialFile)
     writeErrorCount = 0;
     dev.setWriteMode(false);
     upload.clear();
-    // The window words the error by the upload kind, so the flags go after the state.
+    // Nothing of this upload is left for the next one, and an upload the
+    // error's handling starts keeps the kind it asks for.
+    kind = UploadKind::Ordinary;
+    clearUploadFlags(dev);
+    const QString partialFolder = devFilePath;
+    const QString partialName = transferFileName;
     emit dev.changeDeviceStatus(DEV_FILE_WRITE_ERROR);
-    clearUploadKinds();
-    if (deletePartialFile)
-        removeFile(devFilePath, transferFileName);
+    if (!deletePartialFile)
+        return;
+    // The error's handling may have sent the next request already (a write
+    // goes on with its next upload): a delete now would cross its answer.
+    if (dev.getDeviceWaitAnswerState()) {
+        qWarning().noquote() << QStringLiteral("E::The partial file %1 stays: the link has gone on")
+                                    .arg(partialFolder + partialName);
+        return;
+    }
+    removeFile(partialFolder, partialName);
 }

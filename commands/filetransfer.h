@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class DeviceInterface;
 
@@ -30,9 +31,17 @@ public:
     // The one transfer of a link, created with its first use.
     static FileTransfer &of(DeviceInterface &dev);
 
+    // What an upload is: it chooses the tracker file name and what follows
+    // its end. Every upload is given its kind when it starts and keeps it to
+    // its end, whatever is asked of the link meanwhile.
     enum class UploadKind { Firmware, Script, FuelSensorFirmware, Geofence, CanBase, Ordinary };
-    // By the flags the caller set on the link (the first set flag wins).
-    UploadKind uploadKind() const;
+    // The kind the feature handing an upload to the link asked for with the
+    // link's flag; the flags are taken (cleared), so none carries over to a
+    // later upload. Empty when more than one flag is set: nobody can tell
+    // which file this is.
+    static std::optional<UploadKind> takeRequestedKind(DeviceInterface &dev);
+    // The kind of the upload under way (Ordinary when none is).
+    UploadKind uploadKind() const { return kind; }
 
     // Requests.
     void login(const QString &code);
@@ -43,11 +52,14 @@ public:
     void getFileProperties(const QString &pathToFile, const QString &pcPath, int offset, QByteArray *target);
     void readFileFromDevice();
     void endReadFile();
-    void writeFileToDevice(const QString &deviceFilePath, const QString &pcFilePath, int offset);
-    void delFileBeforeWrite(const QString &pathToFile, const QString &pcFilePath);
-    void makeFileBeforeWrite(const QString &pathFile, const QString &pcFilePath);
-    void appendDevFile(const QString &devFilePath, const QString &pcFilePath);
+    // The uploads, each with its kind.
+    void writeFileToDevice(const QString &deviceFilePath, const QString &pcFilePath, int offset, UploadKind kind);
+    void delFileBeforeWrite(const QString &pathToFile, const QString &pcFilePath, UploadKind kind);
+    void makeFileBeforeWrite(const QString &pathFile, const QString &pcFilePath, UploadKind kind);
+    void appendDevFile(const QString &devFilePath, const QString &pcFilePath, UploadKind kind);
     void continueFirmware(const QString &pcFilePath);
+    // An upload whose kind is not clear does not start: it ends at once as failed.
+    void refuseUnclearUpload();
     void endWriteFile();
     void abort();
     // The link is gone: the PC file is closed and no upload kind is left set.
@@ -86,7 +98,7 @@ private:
     void send(quint16 id, const QString &line);
     void sendWriteBlock();
     void sendReadBlock();
-    void clearUploadKinds();
+    static void clearUploadFlags(DeviceInterface &dev);
     QString uploadName(const QString &pcFilePath) const;
     QString uploadTarget(const QString &directory, const QString &pcFilePath) const;
     bool acceptReadBlock(const FsParse::ReadBlock &block);
@@ -107,4 +119,5 @@ private:
     qint64 fileOffset = 0;
     qint64 transferredBytes = 0; // also the offset of the next block
     int writeErrorCount = 0;     // rejections of the current block in a row
+    UploadKind kind = UploadKind::Ordinary; // of the upload under way
 };

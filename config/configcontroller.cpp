@@ -480,11 +480,12 @@ void ConfigController::setNewPass(const QString &newPass)
         sendNewPassword(newPass);
 }
 
-void ConfigController::sendNewPassword(const QString &password)
+bool ConfigController::sendNewPassword(const QString &password)
 {
     if (!window->waitEndReadStatus())
-        return; // the state line says the tracker is busy
+        return false; // the state line says the tracker is busy
     emit changePassword(password);
+    return true;
 }
 
 void ConfigController::clearTamperState()

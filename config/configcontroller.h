@@ -5,6 +5,7 @@
 #include "catalogue/catalogue_records.h"
 #include "config/configdocument.h"
 #include "config/configfile.h"
+#include "config/fileopengate.h"
 #include "link/devstates.h"
 
 #include <QByteArray>
@@ -154,6 +155,13 @@ signals:
     void scriptUploadNeeded(QString path);
     // The tracker is asked to take a new password.
     void changePassword(QString newPass);
+    // The tracker is asked to switch remote configuration on or off.
+    void setupRemoteConfig(bool state);
+    // A configuration file is on the pages, and the tables of other pages
+    // take their groups from it: with a tracker (`withTracker`) what differs
+    // from it enters the changed set; with none the file is the working copy
+    // already, and what is typed from then on is recorded.
+    void fileShown(const QJsonObject &file, bool withTracker);
     // The masks of a shown "statusMask" group, for the status viewers.
     void curStatusMaskChanged(uint eventMask, uint priorityMask);
     // A write begins: another external CAN base program goes first. True when
@@ -179,17 +187,22 @@ private:
     void onReadStarted(DevStates state);
     void onGroupStored();
     bool newPasswordAllowed(const QString &password);
-    void sendNewPassword(const QString &password);
+    // False when the password was not sent (the state line says why).
+    bool sendNewPassword(const QString &password);
     bool writeBeforeClosing();
     bool readScriptToSave();
     bool scriptToSaveRead();
 
     // Configuration files (config/configfiles_slots.cpp).
     void wireFiles();
+    FileOpenGate::Verdict fileTarget() const;
+    bool linkFreeForFile();
+    void refuseFileWhileBusy();
     bool applyConnected(const QJsonObject &loaded);
     void applyOffline(const QJsonObject &loaded);
-    void offerFilePassword(const QString &password);
-    void offerRemoteConfig(const QJsonObject &loaded);
+    bool offerFilePassword(const QString &password);
+    bool fileSwitchesRemoteConfigOn(const QJsonObject &loaded) const;
+    void offerRemoteConfig();
     void afterFileApplied(const QJsonObject &loaded);
     ConfigFile::SaveKeys fileKeys() const;
     std::optional<QJsonObject> scriptToSave();
@@ -226,6 +239,11 @@ private:
     QByteArray savedFileBody;
     // The wait of a save for that script, while it runs.
     QEventLoop *scriptWait = nullptr;
+    // Remote configuration a file switches on is offered once the tracker
+    // holds the file's password: after the change is answered, when the
+    // window is ready again.
+    enum class RemoteConfigOffer { None, AfterPassword, WhenReady };
+    RemoteConfigOffer remoteConfigOffer = RemoteConfigOffer::None;
 
     WriteStep writeStep = WriteStep::None;
     QTimer *writeWait = nullptr;

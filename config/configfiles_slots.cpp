@@ -1,6 +1,7 @@
 #include "config/configcontroller.h"
 
 #include "catalogue/db_worker.h"
+#include "commands/commandid.h"
 #include "config/configfile.h"
 #include "config/devicepagerules.h"
 #include "config/netlisteditor.h"
@@ -12,6 +13,7 @@
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 // Configuration files: the open and save buttons, the documents-folder copy.
 // A file is checked whole (config/configfile.h) before anything of the
@@ -89,6 +92,63 @@ void ConfigController::wireFiles()
         if (scriptWait)
             scriptWait->quit();
     });
+    connect(this, &ConfigController::setupRemoteConfig, link, &DeviceInterface::setupRemoteConfig);
+
+    // Remote configuration a file switches on waits for the answer to the
+    // file's password change, then for the ready state that follows it (the
+    // box of the answer has closed). A refused change leaves the factory
+    // password in place, and the offer then says so.
+    using Offer = RemoteConfigOffer;
+    reactions->addReaction({DEV_PASS_CHANGE_OK, DEV_PASS_CHANGE_ERROR}, this, [this](DevStates) {
+        if (remoteConfigOffer == Offer::AfterPassword)
+            remoteConfigOffer = Offer::WhenReady;
+    });
+    reactions->addReaction({DEV_READY}, this, [this](DevStates) {
+        if (remoteConfigOffer != Offer::WhenReady)
+            return;
+        remoteConfigOffer = Offer::None;
+        // Once the ready state is shown whole, outside its handling.
+        QTimer::singleShot(0, this, [this] { offerRemoteConfig(); });
+    });
+    reactions->addReaction({DEV_DISCONNECTED, DEV_READ_CONFIG, DEV_READ_ERROR, DEV_NOT_RESPOND, DEV_AUTH_ERROR,
+                            DEV_WRITE_ERROR},
+                           this, [this](DevStates) {
+        if (remoteConfigOffer != Offer::None)
+            qWarning().noquote() << "Remote configuration of the file not switched on: the tracker has gone/C:12";
+        remoteConfigOffer = Offer::None;
+    });
+}
+
+FileOpenGate::Verdict ConfigController::fileTarget() const
+{
+    FileOpenGate::Input input;
+    input.state = window->state();
+    input.trackerConnected = link->isDeviceConnected();
+    input.trackerReady = window->isDeviceReady();
+    input.ownExchange = writeStep != WriteStep::None || remoteConfigOffer != RemoteConfigOffer::None;
+    // A batch of status requests leaves the state ready while its answer is out.
+    input.answerAwaited = link->getDeviceWaitAnswerState() && link->pendingCommand() != CMD_BATCH_STATUS_READ;
+    return FileOpenGate::decide(input);
+}
+
+// What a file sends goes out alone: once a running status read has ended
+// and no answer is outstanding any more.
+bool ConfigController::linkFreeForFile()
+{
+    if (fileTarget() != FileOpenGate::Verdict::Tracker || !window->waitEndReadStatus())
+        return false;
+    if (link->getDeviceWaitAnswerState())
+        window->waitDevNoWaitAnswerState();
+    return fileTarget() == FileOpenGate::Verdict::Tracker && !link->getDeviceWaitAnswerState();
+}
+
+void ConfigController::refuseFileWhileBusy()
+{
+    qWarning().noquote() << QStringLiteral("Configuration file not opened: the tracker is busy (state %1)/C:12")
+                                .arg(int(window->state()));
+    Prompt::warning(window, tr("Ошибка открытия файла"),
+                    tr("Терминал занят: идёт обмен с терминалом (чтение или запись конфигурации, передача "
+                       "файла). Файл конфигурации не открыт: откройте его, когда обмен закончится."));
 }
 
 void ConfigController::openFileSlot()
@@ -101,6 +161,12 @@ void ConfigController::openFileSlot()
 bool ConfigController::openConfFile(QString filePath)
 {
     qDebug().noquote() << "Configuration file path: " + filePath;
+    // Nothing of a file goes in while the tracker is in the middle of an
+    // exchange: its password change would cross the exchange's answers.
+    if (fileTarget() == FileOpenGate::Verdict::Busy) {
+        refuseFileWhileBusy();
+        return false;
+    }
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << "Error open file: " + file.errorString() + QStringLiteral("/C:12");
@@ -123,11 +189,17 @@ bool ConfigController::openConfFile(QString filePath)
     }
 
     const QJsonObject &loaded = parsed.document;
-    if (window->state() != DEV_DISCONNECTED) {
+    switch (fileTarget()) {
+    case FileOpenGate::Verdict::Tracker:
         if (!applyConnected(loaded))
             return false;
-    } else {
+        break;
+    case FileOpenGate::Verdict::Offline:
         applyOffline(loaded);
+        break;
+    case FileOpenGate::Verdict::Busy:
+        refuseFileWhileBusy();
+        return false;
     }
     afterFileApplied(loaded);
     rememberFolder(filePath);
@@ -149,13 +221,25 @@ bool ConfigController::applyConnected(const QJsonObject &loaded)
         warning.buttons = Prompt::Buttons(Prompt::Yes) | Prompt::No;
         if (Prompt::ask(window, warning) != Prompt::Yes)
             return false;
+        // The question let everything else go on meanwhile.
+        if (fileTarget() != FileOpenGate::Verdict::Tracker) {
+            refuseFileWhileBusy();
+            return false;
+        }
     }
     fill(loaded);
     // The script goes up before the configuration when it is written.
     if (loaded.contains(ConfigFile::kScriptKey))
         document.changedSetObject()->insert(ConfigFile::kScriptKey, loaded.value(ConfigFile::kScriptKey));
-    offerFilePassword(ConfigFile::filePassword(loaded));
-    offerRemoteConfig(loaded);
+    emit fileShown(loaded, true);
+    const bool passwordSent = offerFilePassword(ConfigFile::filePassword(loaded));
+    if (fileSwitchesRemoteConfigOn(loaded)) {
+        // Asked once the tracker holds the file's password, never against the one it leaves.
+        if (passwordSent)
+            remoteConfigOffer = RemoteConfigOffer::AfterPassword;
+        else
+            offerRemoteConfig();
+    }
     return true;
 }
 
@@ -166,31 +250,47 @@ void ConfigController::applyOffline(const QJsonObject &loaded)
     window->clearLabels();
     fill(loaded);
     document.setWorking(loaded);
+    emit fileShown(loaded, false);
     ui->passLine->setText(ConfigFile::filePassword(loaded));
 }
 
 // The password a file carries, when it is not the one in use: the rules of
 // a new password apply, then the user decides. The change has the link's
-// answer time-out; its answer or the time-out sets the state shown.
-void ConfigController::offerFilePassword(const QString &password)
+// answer time-out; its answer or the time-out sets the state shown. True
+// when the change went to the tracker.
+bool ConfigController::offerFilePassword(const QString &password)
 {
     if (password.isEmpty() || password == link->devPassword || !newPasswordAllowed(password))
-        return;
+        return false;
     const QString question = tr("В загруженной конфигурации имеется пароль отличающийся от текущего пароля "
                                 "терминала, обновить пароль в терминале?");
     if (Prompt::question(window, tr("Изменение пароля"), question) != Prompt::Yes)
-        return;
-    sendNewPassword(password);
+        return false;
+    if (!linkFreeForFile()) {
+        qWarning().noquote() << "Password of the file not sent: the tracker is busy/C:12";
+        Prompt::warning(window, tr("Изменение пароля"), tr("Терминал занят: пароль терминала не изменён."));
+        return false;
+    }
+    if (!sendNewPassword(password))
+        return false;
     ui->passLine->setText(password);
+    return true;
 }
 
-void ConfigController::offerRemoteConfig(const QJsonObject &loaded)
+bool ConfigController::fileSwitchesRemoteConfigOn(const QJsonObject &loaded) const
 {
-    const QString param = QStringLiteral("param");
-    if (field(loaded, "remote_config", "param") != QLatin1String("1")
-        || document.readValue(QStringLiteral("remote_config"), param) != QLatin1String("0"))
+    return field(loaded, "remote_config", "param") == QLatin1String("1")
+           && document.readValue(QStringLiteral("remote_config"), QStringLiteral("param")) == QLatin1String("0");
+}
+
+// Remote configuration is never switched on while the tracker keeps its
+// factory password; otherwise the user decides.
+void ConfigController::offerRemoteConfig()
+{
+    if (!linkFreeForFile()) {
+        qWarning().noquote() << "Remote configuration of the file not offered: the tracker is busy/C:12";
         return;
-    window->waitEndReadStatus();
+    }
     if (link->devPassword == DeviceInterface::factoryPassword()) {
         Prompt::warning(window, tr("Предупреждение"),
                         tr("В загруженной конфигурации имеется активированный параметр \"Постоянное соединение\" для "
@@ -202,8 +302,13 @@ void ConfigController::offerRemoteConfig(const QJsonObject &loaded)
                                 "соединение\" для удалённого конфигурирования, активировать его в терминале?");
     if (Prompt::question(window, tr("Удалённое конфигурирование"), question) != Prompt::Yes)
         return;
-    if (window->waitEndReadStatus())
-        link->setupRemoteConfig(true);
+    if (!linkFreeForFile()) {
+        qWarning().noquote() << "Remote configuration not switched on: the tracker is busy/C:12";
+        Prompt::warning(window, tr("Удалённое конфигурирование"),
+                        tr("Терминал занят: удалённое конфигурирование не включено."));
+        return;
+    }
+    emit setupRemoteConfig(true);
 }
 
 // Both ways: the external CAN base program the file names, the status masks,

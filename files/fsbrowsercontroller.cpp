@@ -449,7 +449,7 @@ void FsBrowserController::upload()
     case UploadPlan::Step::WriteNew:
         if (!window->waitEndReadStatus())
             return;
-        files().makeFileBeforeWrite(paths.path(), pcFile);
+        files().makeFileBeforeWrite(paths.path(), pcFile, FileTransfer::UploadKind::Ordinary);
         return;
     case UploadPlan::Step::AskOverwrite:
         break;
@@ -461,15 +461,15 @@ void FsBrowserController::upload()
     case UploadPlan::Overwrite::Replace:
         if (!window->waitEndReadStatus())
             return;
-        files().delFileBeforeWrite(paths.path(), pcFile);
+        files().delFileBeforeWrite(paths.path(), pcFile, FileTransfer::UploadKind::Ordinary);
         break;
     case UploadPlan::Overwrite::WriteOverBlock:
         if (!window->waitEndReadStatus())
             return;
-        files().writeFileToDevice(paths.path(), pcFile, 0);
+        files().writeFileToDevice(paths.path(), pcFile, 0, FileTransfer::UploadKind::Ordinary);
         break;
     case UploadPlan::Overwrite::Append:
-        files().appendDevFile(paths.path(), pcFile);
+        files().appendDevFile(paths.path(), pcFile, FileTransfer::UploadKind::Ordinary);
         break;
     case UploadPlan::Overwrite::Nothing:
         break;

@@ -100,6 +100,9 @@ private slots:
     void fourRejectionsDeleteThePartialFile();
     void rejectionFollowedBySuccessResetsTheCount();
     void uploadKindClearedAtEveryEnd();
+    void uploadStartedAtTheEndOfAnotherKeepsItsKind_data();
+    void uploadStartedAtTheEndOfAnotherKeepsItsKind();
+    void uploadOfUnclearKindIsRefused();
     void refusedCreateOrDelete_data();
     void refusedCreateOrDelete();
 
@@ -279,15 +282,79 @@ void TestFileTransfer::uploadKindClearedAtEveryEnd()
         QVERIFY(!rig.link.fwUploadActive);
         QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
     }
-    {   // an abort between blocks ends the upload through its end steps
+    {   // an abort between blocks ends the upload through the end steps of its kind
         TransferRig rig;
+        rig.usb->tracker = nullptr; // the answers come from the test
         rig.link.geofenceUploadActive = true;
+        rig.link.makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile);
+        QVERIFY(!rig.link.geofenceUploadActive); // taken by the upload
         QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
-        rig.link.setPendingCommand(CMD_WRFILE_WRITE);
+        rig.answer(CMD_MKFILE_UPLOAD_WRITE, true, QStringLiteral("MKFILE=0"));
+        QCOMPARE(rig.link.pendingCommand(), quint16(CMD_WRFILE_WRITE));
         rig.link.abortReadOrWrite();
-        QCOMPARE(statesOf(states), QList<int>{DEV_GEOFENCE_WRITE_END});
-        QVERIFY(!rig.link.geofenceUploadActive);
+        QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_WRITE, DEV_GEOFENCE_WRITE_END}));
     }
+}
+
+// The end of one upload (or its failure) starts the next, as the write of a
+// configuration does with its script and the CAN base programme: the second
+// upload keeps its own kind, so the programme is loaded.
+void TestFileTransfer::uploadStartedAtTheEndOfAnotherKeepsItsKind_data()
+{
+    QTest::addColumn<int>("rejections");
+    QTest::addColumn<int>("firstEnd");
+    QTest::newRow("after the script's end") << 0 << int(DEV_SCRIPT_WRITE_END);
+    QTest::newRow("after the script failed") << 4 << int(DEV_FILE_WRITE_ERROR);
+}
+
+void TestFileTransfer::uploadStartedAtTheEndOfAnotherKeepsItsKind()
+{
+    QFETCH(int, rejections);
+    QFETCH(int, firstEnd);
+
+    QTemporaryDir pc;
+    const QString script = writePcFile(pc, QStringLiteral("auto.amx"), QByteArray("AMX script"));
+    const QByteArray programme = randomBytes(1500, 11);
+    const QString programmeFile = writePcFile(pc, QStringLiteral("local.bin"), programme);
+    TransferRig rig;
+    rig.tracker.failNextWrites = rejections;
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+    bool started = false;
+    connect(&rig.link, &DeviceInterface::changeDeviceStatus, &rig.link, [&](DevStates state) {
+        if (int(state) != firstEnd || started)
+            return;
+        started = true;
+        rig.link.canBaseUploadActive = true;
+        rig.link.makeFileBeforeWrite(QStringLiteral("/eeprom/"), programmeFile);
+    });
+    rig.link.scriptUploadActive = true;
+    rig.link.makeFileBeforeWrite(QStringLiteral("/eeprom/"), script);
+
+    QTRY_VERIFY(statesOf(states).contains(DEV_CAN_BASE_LOAD_OK));
+    QCOMPARE(rig.tracker.file(QStringLiteral("/eeprom/cbprog.bin")), programme);
+    QVERIFY(rig.wire().contains(QStringLiteral("EXBASELOAD")));
+    QVERIFY(!rig.wire().contains(QStringLiteral("RdDir /eeprom/"))); // never taken for an ordinary file
+    QVERIFY(!rig.tracker.hasFile(QStringLiteral("/eeprom/local.bin")));
+}
+
+// Two kinds asked for at once: which file this is nobody can tell, so it
+// does not go up at all, and no flag is left for the next upload.
+void TestFileTransfer::uploadOfUnclearKindIsRefused()
+{
+    QTemporaryDir pc;
+    const QString pcFile = writePcFile(pc, QStringLiteral("plain.txt"), QByteArray("hello"));
+    TransferRig rig;
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+    rig.link.fwUploadActive = true;
+    rig.link.canBaseUploadActive = true;
+    rig.link.makeFileBeforeWrite(QStringLiteral("/eeprom/"), pcFile);
+    QCOMPARE(statesOf(states), QList<int>{DEV_FILE_WRITE_ERROR});
+    QCOMPARE(rig.wire(), QStringList());
+    QVERIFY(!rig.link.fwUploadActive && !rig.link.canBaseUploadActive);
+
+    rig.link.makeFileBeforeWrite(QStringLiteral("/eeprom/"), pcFile);
+    QTRY_VERIFY(statesOf(states).contains(DEV_FILE_WRITE_END));
+    QCOMPARE(rig.tracker.file(QStringLiteral("/eeprom/plain.txt")), QByteArray("hello"));
 }
 
 void TestFileTransfer::refusedCreateOrDelete_data()

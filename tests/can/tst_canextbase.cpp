@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -197,6 +199,68 @@ private slots:
         QVERIFY(!rig.link->canBaseUploadActive);
         // The tracker runs it now: another write uploads nothing.
         QVERIFY(!uploadsAgain);
+    }
+
+    // A configuration file that carries the tracker's autorun script and
+    // another programme: the write puts the script up, then the programme,
+    // has the tracker load it, then writes the configuration, and no box
+    // says that something went wrong.
+    void fileWithScriptAndProgramme()
+    {
+        CanWindowRig rig(QStringLiteral("Orvik710"));
+        CanWindowRig::Groups tracker = trackerConfig();
+        tracker.insert("dev_info", {{"device", "Orvik710"}});
+        tracker.insert("script_autorun", {{"mode", "1"}, {"path", "/eeprom/auto.amx"}});
+        tracker.insert("period", {{"min", "10"}, {"max", "60"}});
+        rig.read(tracker);
+        auto *config = rig.window.controller<ConfigController>();
+        QTemporaryDir dir;
+        const QByteArray script("AMX script of the file\r\n");
+        const QJsonObject file{
+            {"OrvikConfiguration", "3.9.6"},
+            {"dev_info", QJsonObject{{"device", "Orvik710"}}},
+            {"period", QJsonObject{{"min", "20"}, {"max", "60"}}},
+            {"script_autorun", QJsonObject{{"mode", "1"}, {"path", "/eeprom/auto.amx"}}},
+            {"script_file", QJsonObject{{"body", QString::fromLatin1(script.toBase64())}, {"name", "auto.amx"}}},
+            {"ext_can_base_config", QJsonObject{{"enable", "1"}, {"config_id", "20"}}},
+        };
+        const QString path = dir.filePath(QStringLiteral("withscript.json"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(file).toJson()) > 0);
+        out.close();
+        QVERIFY(config->openConfFile(path));
+        QCOMPARE(rig.window.form()->extCanBaseIdComboBox->currentData().toInt(), 20);
+        QCOMPARE(rig.texts(), QStringList());
+        rig.tracker.received.clear();
+
+        QVERIFY(config->writeConfig());
+        QTRY_VERIFY2_WITH_TIMEOUT(rig.tracker.received.contains(QStringLiteral("RELOAD")),
+                                  qPrintable(rig.tracker.received.join('\n') + '\n' + rig.texts().join('\n')), 20000);
+        const QStringList received = rig.tracker.received;
+        const auto firstStarting = [&received](const QString &start) {
+            for (int i = 0; i < received.size(); ++i) {
+                if (received.at(i).startsWith(start))
+                    return i;
+            }
+            return -1;
+        };
+        const int scriptBlock = firstStarting(QStringLiteral("WrFile /eeprom/auto.amx,0,"));
+        const int programmeBlock = firstStarting(QStringLiteral("WrFile /eeprom/cbprog.bin,0,"));
+        const int load = received.indexOf(QStringLiteral("EXBASELOAD"));
+        const int configuration = received.indexOf(QStringLiteral("PERIOD 20,60"));
+        const int reload = received.indexOf(QStringLiteral("RELOAD"));
+        QVERIFY2(scriptBlock >= 0 && scriptBlock < programmeBlock, qPrintable(received.join('\n')));
+        QVERIFY2(programmeBlock < load && load < configuration && configuration < reload,
+                 qPrintable(received.join('\n')));
+        QCOMPARE(rig.tracker.file(QStringLiteral("/eeprom/auto.amx")), script);
+        // The question before the write and the restart notice; no box says
+        // that something went wrong.
+        QVERIFY(rig.texts().first().startsWith(QStringLiteral("Записать конфигурацию в трекер?")));
+        for (const Prompt::Request &box : qAsConst(rig.prompts.asked)) {
+            QVERIFY2(box.kind != Prompt::Kind::Critical && box.kind != Prompt::Kind::Warning,
+                     qPrintable(box.text));
+        }
+        QVERIFY(!rig.window.controller<ExtCanBaseController>()->isUploading());
     }
 
     // A refused load or a tracker that falls silent ends the upload: the

@@ -11,6 +11,7 @@
 #include "config/configcontroller.h"
 #include "core/clock.h"
 #include "form/mainwindowform.h"
+#include "shell/formstyles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -343,6 +344,104 @@ private slots:
         QCOMPARE(table->item(7, 1)->text(), QStringLiteral("-3"));
         for (int row : {0, 4, 6, 8, 31})
             QCOMPARE(table->item(row, 1)->text(), QString());
+    }
+
+    // A configuration file's filter rows, transmit mask and pusher rows fill
+    // the tables. With the tracker they count in the changed set and the
+    // write sends them; with none they are shown, the page takes what is
+    // typed, and a save keeps both.
+    void fileRowsFillTheTables_data()
+    {
+        QTest::addColumn<bool>("withTracker");
+        QTest::newRow("with the tracker") << true;
+        QTest::newRow("with no tracker") << false;
+    }
+
+    void fileRowsFillTheTables()
+    {
+        QFETCH(bool, withTracker);
+        CanWindowRig rig;
+        ConfigController *config = rig.window.controller<ConfigController>();
+        if (withTracker) {
+            // A whole read, so that the writer knows what the firmware takes.
+            QVERIFY(rig.tracker.loadFixture(QStringLiteral(TEST_FIXTURES_DIR "/can/orvik704.txt")));
+            rig.tracker.setAnswer(QStringLiteral("CANFILTERS"), QStringLiteral("CANFILTERS=0x00000100,0,8,0,X,rpm"));
+            rig.tracker.setAnswer(QStringLiteral("SETCAN"), QStringLiteral("SETCAN=1,0x00000001"));
+            rig.tracker.setAnswer(QStringLiteral("CANPUSH"), QStringLiteral("CANPUSH=1000,0x10,0,0,1,0x01,"));
+            config->readConfig();
+            QTRY_VERIFY_WITH_TIMEOUT(rig.window.state() == DEV_READY && rig.window.isDeviceReady(), 30000);
+            QCOMPARE(cell(rig, "id0")->text(), QStringLiteral("0x00000100"));
+        }
+        QTemporaryDir dir;
+        const QJsonObject file{
+            {"OrvikConfiguration", "3.9.6"},
+            {"fw_ver", QJsonObject{{"param", "3.2.5"}}},
+            {"dev_info", QJsonObject{{"device", "Orvik704"}, {"dev_id_by_name", "704"}, {"opt", "CAN CAN1"}}},
+            {"canFilterParams_0", QJsonObject{{"id", "0x200"}, {"offset", "8"}, {"size", "16"}, {"type", "0"},
+                                              {"formula", "X*2"}, {"description", "speed"}}},
+            {"canFilterMask", QJsonObject{{"enabled", "1"}, {"mask", "0x00000003"}}},
+            {"can_pusher_1", QJsonObject{{"period", "500"}, {"id", "0x18"}, {"ext", "1"}, {"rtr", "0"},
+                                         {"lenght", "2"}, {"data", "0x0A,0x0B,"}}},
+        };
+        const QString path = dir.filePath(QStringLiteral("can.json"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(file).toJson()) > 0);
+        out.close();
+        QVERIFY(config->openConfFile(path));
+        QCOMPARE(rig.texts(), QStringList());
+
+        auto *filters = rig.window.controller<CanFilterController>();
+        auto *pushers = rig.window.controller<CanPusherController>();
+        QCOMPARE(cell(rig, "id0")->text(), QStringLiteral("0x200"));
+        QCOMPARE(cell(rig, "offset0")->text(), QStringLiteral("8"));
+        QCOMPARE(cell(rig, "descript0")->text(), QStringLiteral("speed"));
+        QCOMPARE(filters->row(0).type, QStringLiteral("0"));
+        QVERIFY(rig.child<QCheckBox>("transmit0")->isChecked());
+        QVERIFY(rig.child<QCheckBox>("transmit1")->isChecked());
+        QVERIFY(!rig.child<QCheckBox>("transmit2")->isChecked());
+        QCOMPARE(cell(rig, "canPusherPeriod1")->text(), QStringLiteral("500"));
+        QCOMPARE(pushers->row(1).ext, QStringLiteral("1"));
+        QCOMPARE(cell(rig, "canPusherData_1_byte_1")->text(), QStringLiteral("0x0B"));
+        QVERIFY(rig.window.form()->canFilterTableWidget->isEnabled());
+        QVERIFY(rig.window.form()->canPusherTableWidget->isEnabled());
+
+        if (withTracker) {
+            // What differs from the tracker is marked, counted and may be applied live.
+            const QStringList groups{"canFilterMask", "canFilterParams_0", "can_pusher_1"};
+            for (const QString &group : groups)
+                QVERIFY2(config->changes().contains(group), qPrintable(group));
+            QCOMPARE(cell(rig, "id0")->styleSheet(), QLatin1String(FormStyles::cellChanged));
+            QCOMPARE(filters->state(), S::DISCART_E);
+            QCOMPARE(pushers->state(), S::DISCART_E);
+            rig.tracker.received.clear();
+            QVERIFY(config->writeConfig());
+            QTRY_VERIFY(rig.tracker.received.contains(QStringLiteral("RELOAD")));
+            const QStringList sent = rig.tracker.received;
+            QVERIFY2(sent.contains(QStringLiteral("CANFILTER0 0x200,8,16,0,X*2,speed,")), qPrintable(sent.join('\n')));
+            QVERIFY2(sent.contains(QStringLiteral("SETCAN 1,0x00000003")), qPrintable(sent.join('\n')));
+            QVERIFY2(sent.contains(QStringLiteral("CANPUSH1 500,0x18,1,0,2,0x0A,0x0B,")), qPrintable(sent.join('\n')));
+            return;
+        }
+
+        // No tracker: the file is the working copy, nothing runs to apply to.
+        QVERIFY(!config->hasChanges());
+        QCOMPARE(config->workingCopy().value("canFilterParams_0").toObject().value("id").toString(),
+                 QStringLiteral("0x200"));
+        QCOMPARE(filters->state(), S::DISCART);
+        typeFilter(rig, 2, QStringLiteral("0x7E8"), QStringLiteral("0"), QStringLiteral("8"), 0);
+        cell(rig, "canPusherPeriod4")->setText(QStringLiteral("250"));
+        QCOMPARE(config->workingCopy().value("canFilterParams_2").toObject().value("id").toString(),
+                 QStringLiteral("0x7E8"));
+        QCOMPARE(config->workingCopy().value("can_pusher_4").toObject().value("period").toString(),
+                 QStringLiteral("250"));
+        QVERIFY(!rig.window.form()->acceptCarFilterPushButton->isEnabled());
+        QVERIFY(!rig.window.form()->acceptCarPusherPushButton->isEnabled());
+        const QString saved = dir.filePath(QStringLiteral("saved.json"));
+        QVERIFY(config->saveConfFile(saved));
+        QCOMPARE(runJq(QStringLiteral("[.canFilterParams_0.id, .canFilterParams_2.id, .canFilterMask.mask, "
+                                      ".can_pusher_1.data, .can_pusher_4.period]"),
+                       saved),
+                 QStringLiteral("[\"0x200\",\"0x7E8\",\"0x00000003\",\"0x0A,0x0B,\",\"250\"]"));
     }
 
     // ---- Pushers ----

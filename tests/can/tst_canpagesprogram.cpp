@@ -2,7 +2,8 @@
 // tools/trksim on a pseudo-terminal, found as a USB tracker and read in full:
 // a programme chosen on the CAN base page of an Orvik704 is applied live, so
 // are its CAN0 settings, its CAN bus log is captured to a file, and the
-// external programme chosen on an Orvik710 goes up before a write.
+// external programme chosen on an Orvik710 goes up before a write, after the
+// script when a configuration file carries both.
 #include "capturefile.h"
 #include "filedialoganswer.h"
 #include "promptscript.h"
@@ -25,6 +26,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
@@ -206,6 +209,62 @@ private slots:
         const int load = lines.indexOf(QStringLiteral("EXBASELOAD"));
         QVERIFY(load > made);
         QVERIFY(lines.indexOf(QRegularExpression(QStringLiteral("SETEXBASE .*"))) > load);
+    }
+
+    // A configuration file that carries the autorun script and another
+    // programme: the write puts up the script, then the programme, has the
+    // tracker load it, writes the configuration and restarts the tracker,
+    // with no box saying that something went wrong.
+    void fileWithScriptAndProgrammeBeforeAWrite()
+    {
+        ProgramRig rig(QStringLiteral("orvik710_autorun.txt"));
+        QVERIFY(rig.plug());
+        MainWindow &window = *rig.window;
+        QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
+        QTRY_VERIFY(window.form()->extCanBaseIdComboBox->count() > 1);
+        const QByteArray script("AMX script of the file\r\n");
+        const QJsonObject file{
+            {"OrvikConfiguration", "3.9.6"},
+            {"dev_info", QJsonObject{{"device", "Orvik710"}}},
+            {"period", QJsonObject{{"min", "20"}, {"max", "60"}}},
+            {"script_autorun", QJsonObject{{"mode", "1"}, {"path", "/eeprom/auto.amx"}, {"arg", ""}}},
+            {"script_file", QJsonObject{{"body", QString::fromLatin1(script.toBase64())}, {"name", "auto.amx"}}},
+            {"ext_can_base_config", QJsonObject{{"enable", "1"}, {"config_id", "20"}}},
+        };
+        const QString path = rig.dir.filePath(QStringLiteral("withscript.json"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(file).toJson()) > 0);
+        out.close();
+        auto *config = window.controller<ConfigController>();
+        QVERIFY(config->openConfFile(path));
+        QCOMPARE(window.form()->extCanBaseIdComboBox->currentData().toInt(), 20);
+
+        const int before = rig.lines().size();
+        QVERIFY(config->writeConfig());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.lines().mid(before).contains(QStringLiteral("RELOAD")), 30000);
+        const QStringList lines = rig.lines().mid(before);
+        const auto first = [&lines](const QString &start) {
+            for (int i = 0; i < lines.size(); ++i) {
+                if (lines.at(i).startsWith(start))
+                    return i;
+            }
+            return -1;
+        };
+        const int scriptBlock = first(QStringLiteral("WrFile /eeprom/auto.amx,"));
+        const int programmeBlock = first(QStringLiteral("WrFile /eeprom/cbprog.bin,"));
+        const int load = lines.indexOf(QStringLiteral("EXBASELOAD"));
+        const int configuration = lines.indexOf(QStringLiteral("PERIOD 20,60"));
+        const int reload = lines.indexOf(QStringLiteral("RELOAD"));
+        QVERIFY2(scriptBlock >= 0 && scriptBlock < programmeBlock, qPrintable(lines.join('\n')));
+        QVERIFY2(programmeBlock < load && load < configuration && configuration < reload, qPrintable(lines.join('\n')));
+        QByteArray written;
+        for (const QString &block : startingWith(lines, QStringLiteral("WrFile /eeprom/auto.amx,")))
+            written += QByteArray::fromBase64(block.section(QLatin1Char(';'), 1).toLatin1());
+        QCOMPARE(written, script);
+        for (const Prompt::Request &box : qAsConst(rig.prompts.asked)) {
+            QVERIFY2(box.kind != Prompt::Kind::Critical && box.kind != Prompt::Kind::Warning,
+                     qPrintable(box.title + QStringLiteral(": ") + box.text));
+        }
     }
 };
 

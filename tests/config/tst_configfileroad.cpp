@@ -1,7 +1,9 @@
 // Configuration files with a tracker connected (tools/trksim on a
-// pseudo-terminal, every line it receives reported): a file of another model,
-// the password a file carries, a file turned into the changed set and
-// written, and a save that carries the tracker's autorun script.
+// pseudo-terminal, every line it receives reported): a file opened while the
+// tracker is being read, a file of another model, the password a file
+// carries and the remote configuration it switches on, a file turned into
+// the changed set and written, and a save that carries the tracker's
+// autorun script.
 #include "config/configcontroller.h"
 #include "core/clock.h"
 #include "core/settings.h"
@@ -18,9 +20,11 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -29,6 +33,15 @@ QStringList messages;
 void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
 {
     messages << message;
+}
+
+// Every command of the lines, batches taken apart.
+QStringList commandsOf(const QStringList &lines)
+{
+    QStringList out;
+    for (const QString &line : lines)
+        out << line.split(QLatin1Char('|'));
+    return out;
 }
 
 // The commands that set something or restart, batches taken apart (reads
@@ -105,6 +118,87 @@ private slots:
         QVERIFY(config->openConfFile(configFile("silent.json", QJsonObject{{"dev_pass", "9999"}})));
         QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_NOT_RESPOND, 30000);
         QCOMPARE(window.link()->devPassword, QStringLiteral("0"));
+    }
+
+    // A file opened while the configuration is read is refused with a
+    // message; nothing of it goes to the tracker, and the read asks every
+    // command of its list.
+    void fileOpenedDuringARead()
+    {
+        MainWindow window;
+        auto *config = window.controller<ConfigController>();
+        QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
+        const QStringList firstRead = commandsOf(tracker->requests());
+
+        PromptScript prompts({Prompt::Yes, Prompt::Yes});
+        const QString file = configFile("during.json", QJsonObject{{"dev_pass", "4321"},
+                                                                   {"period", QJsonObject{{"min", "30"}, {"max", "60"}}}});
+        int answers = 0;
+        std::optional<bool> opened;
+        // Opened as the user does, from the event loop, a few answers into the read.
+        connect(window.link(), &DeviceInterface::answerComplete, &window, [&] {
+            if (window.state() == DEV_READ_CONFIG && ++answers == 3)
+                QTimer::singleShot(0, &window, [&] { opened = config->openConfFile(file); });
+        });
+        const int before = tracker->requests().size();
+        config->readConfig();
+        QTRY_VERIFY_WITH_TIMEOUT(opened.has_value() && ready(window), 30000);
+        QVERIFY(!*opened);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().title, QStringLiteral("Ошибка открытия файла"));
+        QVERIFY(prompts.asked.first().text.startsWith(QStringLiteral("Терминал занят")));
+
+        const QStringList read = commandsOf(tracker->requests().mid(before));
+        QVERIFY(std::none_of(read.cbegin(), read.cend(),
+                             [](const QString &command) { return command.startsWith(QLatin1String("PASS")); }));
+        for (const char *command : {"PERIOD", "STATMASK", "REMCFGCONFIG"})
+            QVERIFY2(read.contains(QLatin1String(command)), command);
+        // The same commands as the read after plugging in, none left out.
+        for (const QString &command : firstRead) {
+            if (!command.contains(QLatin1Char(' ')) && command != QLatin1String("STATUS"))
+                QVERIFY2(read.contains(command), qPrintable(command));
+        }
+        QCOMPARE(window.form()->periodMinLine->text(), QStringLiteral("10"));
+        QVERIFY(!config->hasChanges());
+    }
+
+    // A file with a new password that switches remote configuration on: the
+    // password goes first, and remote configuration is offered once the
+    // tracker holds it, never against the factory password it had.
+    void remoteConfigAfterThePassword()
+    {
+        // A tracker of its own: its password changes here.
+        PtyTracker own(dir.filePath(QStringLiteral("tracker1")), QStringLiteral("AVL0012346"),
+                       QStringList{"--log-requests", "--fixture", TEST_FIXTURES_DIR "/configfile/tracker.fixture"});
+        QVERIFY(own.plug());
+        qputenv("ORVIK7XX_EXTRA_PORTS", own.portEntry().toUtf8());
+        {
+            MainWindow window;
+            auto *config = window.controller<ConfigController>();
+            QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
+            QCOMPARE(config->readCopy().value("remote_config").toObject().value("param").toString(), QStringLiteral("0"));
+            PromptScript prompts;
+            QSignalSpy states(window.link(), &DeviceInterface::changeDeviceStatus);
+            const auto reached = [&states](DevStates state) {
+                return std::any_of(states.cbegin(), states.cend(),
+                                   [state](const QList<QVariant> &args) { return args.value(0).value<DevStates>() == state; });
+            };
+            const int before = own.requests().size();
+            QVERIFY(config->openConfFile(configFile("remote.json", QJsonObject{{"dev_pass", "1234"},
+                                                                                {"remote_config", QJsonObject{{"param", "1"}}}})));
+            QTRY_VERIFY_WITH_TIMEOUT(reached(DEV_REMCFG_ENABLE_OK), 15000);
+            QCOMPARE(setLines(own.requests().mid(before)), (QStringList{"PASS ***", "REMCFG ENABLE"}));
+            QStringList titles;
+            for (const Prompt::Request &box : qAsConst(prompts.asked))
+                titles << box.title + QStringLiteral(": ") + box.text;
+            QCOMPARE(titles.size(), 4);
+            QVERIFY2(titles.at(0).startsWith(QStringLiteral("Изменение пароля: ")), qPrintable(titles.join('\n')));
+            QCOMPARE(titles.at(1), QStringLiteral("Смена пароля: Пароль успешно измёнен"));
+            QVERIFY2(titles.at(2).startsWith(QStringLiteral("Удалённое конфигурирование: ")), qPrintable(titles.join('\n')));
+            QVERIFY2(titles.at(3).startsWith(QStringLiteral("Удаленное конфигурирование: ")), qPrintable(titles.join('\n')));
+            QCOMPARE(window.link()->devPassword, QStringLiteral("1234"));
+        }
+        qputenv("ORVIK7XX_EXTRA_PORTS", tracker->portEntry().toUtf8());
     }
 
     void fileAgainstTheConnectedTracker()

@@ -3,6 +3,7 @@
 // lost, saves that fail, the documents-folder copy. Written files are checked
 // with jq, stat, sha256sum, sqlite3 and Python's nacl.
 #include "config/configcontroller.h"
+#include "config/fileopengate.h"
 #include "core/secretstore.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -118,6 +119,53 @@ private slots:
     {
         window.reset();
         dir.reset();
+    }
+
+    // When a file may go in: with no tracker it is the working copy; with a
+    // ready one it refills the pages (a status read is no obstacle, what the
+    // file sends waits for its end); in the middle of any other exchange it
+    // is refused.
+    void fileOpenGate_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("ready");
+        QTest::addColumn<bool>("ownExchange");
+        QTest::addColumn<bool>("answerAwaited");
+        QTest::addColumn<int>("verdict");
+        using V = FileOpenGate::Verdict;
+        QTest::newRow("no tracker") << int(DEV_DISCONNECTED) << false << false << false << false << int(V::Offline);
+        QTest::newRow("link closed after a silence") << int(DEV_NOT_RESPOND) << false << false << false << false
+                                                     << int(V::Offline);
+        QTest::newRow("ready") << int(DEV_READY) << true << true << false << false << int(V::Tracker);
+        QTest::newRow("status read") << int(DEV_READ_STATUS) << true << true << false << true << int(V::Tracker);
+        QTest::newRow("connecting") << int(DEV_CONNECTED) << true << false << false << true << int(V::Busy);
+        QTest::newRow("read") << int(DEV_READ_CONFIG) << true << false << false << true << int(V::Busy);
+        QTest::newRow("write") << int(DEV_WRITE_CONFIG) << true << true << false << true << int(V::Busy);
+        QTest::newRow("uploads before a write") << int(DEV_READY) << true << true << true << false << int(V::Busy);
+        QTest::newRow("file transfer") << int(DEV_FILE_WRITE) << true << true << false << true << int(V::Busy);
+        QTest::newRow("file system login") << int(DEV_FS_LOGIN_OK) << true << true << false << false << int(V::Busy);
+        QTest::newRow("live CAN setting awaited") << int(DEV_READY) << true << true << false << true << int(V::Busy);
+        QTest::newRow("password change answered") << int(DEV_PASS_CHANGE_OK) << true << true << false << false
+                                                  << int(V::Busy);
+        QTest::newRow("write failed") << int(DEV_WRITE_ERROR) << true << false << false << false << int(V::Busy);
+    }
+
+    void fileOpenGate()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, connected);
+        QFETCH(bool, ready);
+        QFETCH(bool, ownExchange);
+        QFETCH(bool, answerAwaited);
+        QFETCH(int, verdict);
+        FileOpenGate::Input input;
+        input.state = DevStates(state);
+        input.trackerConnected = connected;
+        input.trackerReady = ready;
+        input.ownExchange = ownExchange;
+        input.answerAwaited = answerAwaited;
+        QCOMPARE(int(FileOpenGate::decide(input)), verdict);
     }
 
     void savedAndOpenedAgainOffline()

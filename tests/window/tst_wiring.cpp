@@ -638,6 +638,8 @@ const Row kRows[] = {
     {"canBase", "autodetectSwitched(bool)", "statusPoll"},
     {"extCanBase", "enlargedTableSwitched(bool)", "statusPoll"},
     {"canScan", "canFilterRowNeeded(int,can_flt_t)", "canFilter"},
+    {"config", "fileShown(QJsonObject,bool)", "canFilter"},
+    {"config", "fileShown(QJsonObject,bool)", "canPusher"},
 };
 
 #undef FROM_LINK
@@ -646,7 +648,6 @@ const Row kRows[] = {
 // The rows that wait for their feature, as "sender.signal -> receiver".
 // This list only shrinks; it is empty when every feature is built.
 const QStringList kPinned = {
-    "config.setupRemoteConfig -> link",
     "enableRemCfg.clicked -> config",
 };
 
