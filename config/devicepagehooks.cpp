@@ -47,8 +47,10 @@ DevicePageHooks::DevicePageHooks(QWidget *window, MainWindowForm *ui, ConfigForm
     modbusTable = new ModbusTable(ui->modbusTableWidget, form, [this] {
         return this->services.formElements(QStringLiteral("modbusReqTypeComboBox"));
     }, this);
-    form.addFillHook({QStringLiteral("mdb_param_"), true,
-                      [this](const QString &key, const QJsonObject &values) { modbusTable->fillRow(key, values); }});
+    ConfigForm::FillHook requests{QStringLiteral("mdb_param_"), true,
+                                  [this](const QString &key, const QJsonObject &) { modbusTable->prepareRow(key); }};
+    requests.beforeWidgets = true;
+    form.addFillHook(requests);
 
     addSystemHooks();
     addTachographHooks();

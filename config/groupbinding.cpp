@@ -63,14 +63,24 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
     for (const auto &field : fieldsOf(widgets)) {
         QList<QPair<KindUse, WidgetValue>> parts;
         QVector<int> present;
+        std::optional<QString> filled;
+        bool allShowFilled = true;
         for (int i : field.second) {
-            if (!widgets.at(i).present)
+            const BoundWidget &widget = widgets.at(i);
+            if (!widget.present)
                 continue;
-            parts.append({widgets.at(i).row->use(), widgets.at(i).value});
+            parts.append({widget.row->use(), widget.value});
             present.append(i);
+            allShowFilled = allShowFilled && widget.showsFilled && widget.filled;
+            if (!filled)
+                filled = widget.filled;
         }
-        if (!present.isEmpty())
-            values.append({field.first, FieldKinds::read(parts), present});
+        if (present.isEmpty())
+            continue;
+        const bool mask = widgets.at(present.first()).row->kind == FieldKind::MaskBit;
+        // A mask is always written in its own form; the rest is kept as filled.
+        const QString value = !mask && allShowFilled ? *filled : FieldKinds::read(parts, filled.value_or(QString()));
+        values.append({field.first, value, present});
     }
 
     // An address list with every field empty is the list without entries.
@@ -103,11 +113,17 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
     return result;
 }
 
+QString fillText(const QString &group, const QJsonObject &values, const BindingRow &row)
+{
+    const QString dash = dashField(group);
+    if (!dash.isEmpty() && values.value(dash).toString() == QLatin1String("-"))
+        return QString();
+    return values.value(row.field).toString();
+}
+
 QVector<WidgetValue> fill(const QString &group, const QJsonObject &values,
                           const QVector<BoundWidget> &widgets)
 {
-    const QString dash = dashField(group);
-    const bool emptyList = !dash.isEmpty() && values.value(dash).toString() == QLatin1String("-");
     QVector<WidgetValue> shown;
     shown.reserve(widgets.size());
     for (const BoundWidget &widget : widgets) {
@@ -115,8 +131,8 @@ QVector<WidgetValue> fill(const QString &group, const QJsonObject &values,
             shown.append(widget.value);
             continue;
         }
-        const QString text = emptyList ? QString() : values.value(widget.row->field).toString();
-        shown.append(FieldKinds::shown(widget.row->use(), text, widget.value, widget.entries));
+        shown.append(FieldKinds::shown(widget.row->use(), fillText(group, values, *widget.row), widget.value,
+                                       widget.entries));
     }
     return shown;
 }

@@ -129,15 +129,23 @@ private slots:
         QVERIFY(!w("pstatic_checkBox")->isHidden());
     }
 
-    // Values no entry carries, and entries written otherwise than the value.
+    // Values no entry carries, and entries written otherwise than the value:
+    // while the box shows what the fill chose, the value read is kept.
     void comboValuesNoEntryCarries()
     {
-        QCOMPARE(w<QComboBox>("gnssModeComboBox")->currentIndex(), 0); // "01" found by number
+        auto *gnssMode = w<QComboBox>("gnssModeComboBox");
+        QCOMPARE(gnssMode->currentIndex(), 0); // "01" found by number
         form->changeConfig(137);
-        QCOMPARE(changedGroup("gnss_mode"), json(R"({"param": "01"})"));
+        QVERIFY(!document.changed().contains("gnss_mode"));
+        QCOMPARE(workingGroup("gnss_mode"), json(R"({"param": "1"})"));
+        gnssMode->setCurrentIndex(1);
+        QCOMPARE(changedGroup("gnss_mode"), json(R"({"param": "2"})"));
+        gnssMode->setCurrentIndex(0);
+        QVERIFY(!document.changed().contains("gnss_mode"));
 
         form->changeConfig(14);
-        QCOMPARE(workingGroup("in_static").value("log_level").toString(), QStringLiteral("-1"));
+        QCOMPARE(workingGroup("in_static").value("log_level").toString(), QStringLiteral("5"));
+        QVERIFY(!document.changed().contains("in_static"));
     }
 
     void fieldsNoWidgetShowsAreNotRebuilt()
@@ -289,12 +297,14 @@ private slots:
         QCOMPARE(w<QSlider>("ringVolumeSlider")->value(), 40);
         QVERIFY(!document.changed().contains("rings_param"));
 
-        // A file opened while tracking: the raised volume differs from the read copy.
+        // A file opened while tracking: its volume differs from the read copy
+        // and is kept as the file has it, though the slider can only show 40.
         QJsonObject file = json(kRead);
         file["rings_param"] = json(R"({"auto_answer": "0", "ring_melody": "1", "ring_vol": "20"})");
         w<QSlider>("ringVolumeSlider")->setValue(70);
         form->fill(file);
-        QCOMPARE(changedGroup("rings_param").value("ring_vol").toString(), QStringLiteral("40"));
+        QCOMPARE(w<QSlider>("ringVolumeSlider")->value(), 40);
+        QCOMPARE(changedGroup("rings_param").value("ring_vol").toString(), QStringLiteral("20"));
     }
 };
 
