@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
@@ -46,6 +47,8 @@ WidgetValue valueOf(QWidget *widget)
         value.number = spin->value();
     } else if (auto *slider = qobject_cast<QSlider *>(widget)) {
         value.number = slider->value();
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        value.text = label->text();
     }
     return value;
 }
@@ -253,6 +256,28 @@ void FormBinding::rememberFilled(const QString &group, const QJsonObject &values
         if (QWidget *widget = m_widgets.value(row->widget))
             m_filled.insert(row->widget, {GroupBinding::fillText(group, values, *row), valueOf(widget)});
     }
+}
+
+void FormBinding::rememberShown(const QString &widget, const QString &text)
+{
+    QWidget *shown = m_widgets.value(widget);
+    if (!shown) {
+        // A widget no row binds (a label a page sets from its group).
+        shown = m_root->findChild<QWidget *>(widget);
+        if (!shown)
+            return;
+        m_widgets.insert(widget, shown);
+    }
+    m_filled.insert(widget, {text, valueOf(shown)});
+}
+
+std::optional<QString> FormBinding::kept(const QString &widget) const
+{
+    const auto filled = m_filled.constFind(widget);
+    QWidget *shown = m_widgets.value(widget);
+    if (filled == m_filled.constEnd() || !shown || !sameValue(filled->shown, valueOf(shown)))
+        return std::nullopt;
+    return filled->text;
 }
 
 void FormBinding::mark(const QVector<BoundWidget> &widgets, const QVector<WidgetMark> &marks)

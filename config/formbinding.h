@@ -10,6 +10,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <optional>
+
 // The binding rows applied to the widgets of a window: each row's widget is
 // looked up once, its change (and leave) signal reported as its parameter
 // number while tracking is on, and its value read, set and marked through
@@ -42,6 +44,11 @@ public:
     // them: while a widget still shows it, its field keeps the filled text
     // (BoundWidget::kept).
     void rememberFilled(const QString &group, const QJsonObject &values);
+    // The same for one widget a page fills by its own rules.
+    void rememberShown(const QString &widget, const QString &text);
+    // The text the last fill gave the widget, while it still shows what that
+    // fill put there; nothing once it shows something else.
+    std::optional<QString> kept(const QString &widget) const;
     void mark(const QVector<BoundWidget> &widgets, const QVector<WidgetMark> &marks);
     // One widget of the form marked as its kind is (a table cell with the cell styles).
     static void markWidget(QWidget *widget, WidgetMark mark);

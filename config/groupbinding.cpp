@@ -60,6 +60,7 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
         QVector<int> widgets;
     };
     QVector<FieldValue> values;
+    bool everyFieldKept = true;
     for (const auto &field : fieldsOf(widgets)) {
         QList<QPair<KindUse, WidgetValue>> parts;
         QVector<int> present;
@@ -78,14 +79,16 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
         if (present.isEmpty())
             continue;
         const bool mask = widgets.at(present.first()).row->kind == FieldKind::MaskBit;
+        everyFieldKept = everyFieldKept && allShowFilled;
         // A mask is always written in its own form; the rest is kept as filled.
         const QString value = !mask && allShowFilled ? *filled : FieldKinds::read(parts, filled.value_or(QString()));
         values.append({field.first, value, present});
     }
 
-    // An address list with every field empty is the list without entries.
+    // An address list with every field empty is the list without entries
+    // (unless it stands as it was read).
     const QString dash = dashField(group);
-    if (!dash.isEmpty() && !values.isEmpty()
+    if (!dash.isEmpty() && !values.isEmpty() && !everyFieldKept
         && std::all_of(values.cbegin(), values.cend(), [](const FieldValue &v) { return v.value.isEmpty(); })) {
         const QString dashValue = QStringLiteral("-");
         result.keyValues = QStringList{dash, dashValue};

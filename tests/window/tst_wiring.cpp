@@ -658,7 +658,6 @@ const QStringList kPinned = {
     "installer2Line.returnPressed -> tankCalibration",
     "vehicleBrandLine.returnPressed -> tankCalibration",
     "vehicleModelLine.returnPressed -> tankCalibration",
-    "enableRemCfg.clicked -> config",
 
 
     "fuelSensors.reportSensorsNeeded -> history",
