@@ -231,6 +231,7 @@ void ConfigController::wire()
 void ConfigController::reset()
 {
     document.clear();
+    form->binding().forgetFilled();
     devicePages->modbus().clear();
     netLists->clear();
     sensorHooks->reset();

@@ -44,6 +44,8 @@ public:
     // them: while a widget still shows it, its field keeps the filled text
     // (BoundWidget::kept).
     void rememberFilled(const QString &group, const QJsonObject &values);
+    // Nothing filled is remembered any more (the pages are cleared for another tracker).
+    void forgetFilled() { m_filled.clear(); }
     // The same for one widget a page fills by its own rules.
     void rememberShown(const QString &widget, const QString &text);
     // The text the last fill gave the widget, while it still shows what that

@@ -13,15 +13,12 @@
 #include "config/configform.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
 #include "shell/formstyles.h"
 #include "shell/mainwindow.h"
-#include "monitor/statuspollcontroller.h"
-#include "shell/usbdiscoverycontroller.h"
 
-#include "faketransport.h"
 #include "promptscript.h"
-#include "simtracker.h"
+#include "readwindow.h"
+#include "trackerlog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,27 +103,16 @@ class TestAnswerForms : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SimTracker> tracker;
-    std::unique_ptr<MainWindow> window;
+    ReadWindow rig;
     ConfigController *config = nullptr;
+    MainWindow *window = nullptr;
 
-    // The window reads the tracker through the fake USB link, as after a search.
     bool readTracker()
     {
-        window = std::make_unique<MainWindow>();
-        window->controller<UsbDiscoveryController>()->searchTimer()->stop();
-        window->controller<StatusPollController>()->setSurvey(false);
-        DeviceInterface *link = window->link();
-        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, tracker.get());
-        link->setTransport(usb);
-        usb->setPortName(QStringLiteral("ttyACM-forms"));
-        usb->open();
-        link->setDeviceConnected(true);
-        QObject::connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData,
-                         Qt::UniqueConnection);
-        config = window->controller<ConfigController>();
-        config->readConfig();
-        return QTest::qWaitFor([this] { return window->state() == DEV_READY && window->isDeviceReady(); }, 60000);
+        const bool ready = rig.read();
+        config = rig.config;
+        window = rig.window.get();
+        return ready;
     }
 
     // Every group the tracker reported rebuilt from its widgets as they
@@ -160,8 +146,8 @@ private slots:
 
     void cleanup()
     {
-        window.reset();
-        tracker.reset();
+        rig.window.reset(); // before its tracker
+        rig = ReadWindow();
     }
 
     void readFillNoEditChangesNothing_data()
@@ -176,8 +162,7 @@ private slots:
     {
         QFETCH(SimConfiguration::Form, form);
         PromptScript prompts; // a box a page shows (the CAN active-mode warning) is answered
-        tracker = std::make_unique<SimTracker>();
-        tracker->configForm = form;
+        rig.tracker->configForm = form;
         QVERIFY(readTracker());
         const QJsonObject read = config->readCopy();
 
@@ -219,6 +204,57 @@ private slots:
                 bound.insert(it.key(), it.value());
         }
         QCOMPARE(text(bound), text(before));
+    }
+
+    // The tracker's Modbus table is empty (its answer "MDBPARAMS=" and 159
+    // commas): an edit of the main server writes that group and the restart,
+    // no Modbus row.
+    void oneEditWritesItsGroupOnly()
+    {
+        PromptScript prompts; // the question is answered Yes
+        rig.tracker->configForm = SimConfiguration::Form::Plain;
+        rig.tracker->setAnswer(QStringLiteral("MDBPARAMS"), QStringLiteral("MDBPARAMS=") + QString(159, QLatin1Char(',')));
+        QVERIFY(readTracker());
+        QCOMPARE(config->readCopy().value("mdb_param_7").toObject(),
+                 QJsonDocument::fromJson(R"({"devAddr":"","type":"","regAddr":"","formula":"","description":""})")
+                     .object());
+
+        QLineEdit *host = window->form()->host0_ip_line;
+        host->selectAll();
+        QTest::keyClicks(host, QStringLiteral("gps.new.test"));
+        emit host->editingFinished();
+        QCOMPARE(config->changes().keys(), QStringList{"server_params"});
+
+        const int before = rig.tracker->received.size();
+        emit window->form()->writeConfigButton->pressed();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.tracker->received.mid(before).contains(QStringLiteral("RELOAD")), 15000);
+        QCOMPARE(TrackerLog::setLines(rig.tracker->received.mid(before)),
+                 (QStringList{"SETSERV gps.new.test:20100,alt.sim.test:20200", "RELOAD"}));
+    }
+
+    // A value the field would refuse, kept as the tracker sent it, is named
+    // and nothing is sent.
+    void refusedValueIsNamedAndNothingSent()
+    {
+        PromptScript prompts;
+        rig.tracker->configForm = SimConfiguration::Form::Plain;
+        rig.tracker->setAnswer(QStringLiteral("PERIOD"), QStringLiteral("PERIOD min=PERI,max=180"));
+        QVERIFY(readTracker());
+        QCOMPARE(window->form()->periodMinLine->text(), QStringLiteral("PERI"));
+
+        QLineEdit *max = window->form()->periodMaxLine;
+        max->selectAll();
+        QTest::keyClicks(max, QStringLiteral("200"));
+        QCOMPARE(text(config->changes()), QStringLiteral(R"({"period":{"max":"200","min":"PERI"}})"));
+
+        const int before = rig.tracker->received.size();
+        emit window->form()->writeConfigButton->pressed();
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().title, QStringLiteral("Ошибка записи конфигурации"));
+        QVERIFY(prompts.asked.first().text.contains(QStringLiteral("<strong>period</strong>, поле <strong>min</strong>")));
+        // The refusal comes before anything is sent (the fake link hands lines over as they are written).
+        QCOMPARE(rig.tracker->received.mid(before), QStringList());
+        QCOMPARE(config->changes().keys(), QStringList{"period"});
     }
 };
 

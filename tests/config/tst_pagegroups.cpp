@@ -148,6 +148,42 @@ private slots:
         QVERIFY(!document.changed().contains("in_static"));
     }
 
+    // A roaming box keeps its state on a value other than 0 and 1; a
+    // switching mode that is no number selects the mode 0; neither is
+    // written back as the box or the list shows it.
+    void roamingAndSwitchingModeFills()
+    {
+        setItems("simModeBox", {"0", "1", "3"});
+        auto *roaming = w<QCheckBox>("roamingSim0Check");
+        auto *mode = w<QComboBox>("simModeBox");
+        roaming->setChecked(true);
+        for (const char *value : {"2", "x", ""}) {
+            form->fill({{"roaming_sim0", QJsonObject{{"param", value}}}});
+            QVERIFY2(roaming->isChecked(), value);
+        }
+        form->fill({{"roaming_sim0", json(R"({"param": "0"})")}});
+        QVERIFY(!roaming->isChecked());
+        form->fill({{"roaming_sim0", json(R"({"param": "x"})")}});
+        QVERIFY(!roaming->isChecked());
+
+        QJsonObject values = json(kRead);
+        values["sim_mode"] = json(R"({"mode": "abc", "switch_time": "5415"})");
+        values["roaming_sim0"] = json(R"({"param": "x"})");
+        read(values);
+        QCOMPARE(mode->currentIndex(), 0);
+        form->changeConfig(11);
+        form->changeConfig(17);
+        QVERIFY(document.changed().isEmpty());
+        QCOMPARE(workingGroup("sim_mode").value("mode").toString(), QStringLiteral("abc"));
+        QCOMPARE(workingGroup("roaming_sim0").value("param").toString(), QStringLiteral("x"));
+        mode->setCurrentIndex(2);
+        QCOMPARE(changedGroup("sim_mode").value("mode").toString(), QStringLiteral("3"));
+
+        values["sim_mode"] = json(R"({"mode": "77", "switch_time": "5415"})");
+        read(values);
+        QCOMPARE(mode->currentIndex(), -1);
+    }
+
     void fieldsNoWidgetShowsAreNotRebuilt()
     {
         w<QLineEdit>("ntpServ1LineEdit")->setText("time.x");
