@@ -254,7 +254,7 @@ void FormBinding::rememberFilled(const QString &group, const QJsonObject &values
 {
     for (const BindingRow *row : m_table.fieldRows(group)) {
         if (QWidget *widget = m_widgets.value(row->widget))
-            m_filled.insert(row->widget, {GroupBinding::fillText(group, values, *row), valueOf(widget)});
+            m_filled.insert(row->widget, {values.value(row->field).toString(), valueOf(widget)});
     }
 }
 

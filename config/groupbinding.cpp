@@ -85,9 +85,16 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
         values.append({field.first, value, present});
     }
 
-    // An address list with every field empty is the list without entries
-    // (unless it stands as it was read).
+    // An address list with every field empty is the list without entries,
+    // unless it stands as it was read (then it is written as it was read).
+    // Once a field is edited, a first field kept as "-" is what it shows: empty.
     const QString dash = dashField(group);
+    if (!dash.isEmpty() && !everyFieldKept) {
+        for (FieldValue &v : values) {
+            if (v.field == dash && v.value == QLatin1String("-"))
+                v.value.clear();
+        }
+    }
     if (!dash.isEmpty() && !values.isEmpty() && !everyFieldKept
         && std::all_of(values.cbegin(), values.cend(), [](const FieldValue &v) { return v.value.isEmpty(); })) {
         const QString dashValue = QStringLiteral("-");
@@ -116,14 +123,6 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
     return result;
 }
 
-QString fillText(const QString &group, const QJsonObject &values, const BindingRow &row)
-{
-    const QString dash = dashField(group);
-    if (!dash.isEmpty() && values.value(dash).toString() == QLatin1String("-"))
-        return QString();
-    return values.value(row.field).toString();
-}
-
 QVector<WidgetValue> fill(const QString &group, const QJsonObject &values,
                           const QVector<BoundWidget> &widgets)
 {
@@ -134,8 +133,11 @@ QVector<WidgetValue> fill(const QString &group, const QJsonObject &values,
             shown.append(widget.value);
             continue;
         }
-        shown.append(FieldKinds::shown(widget.row->use(), fillText(group, values, *widget.row), widget.value,
-                                       widget.entries));
+        // An empty list (its first field alone, "-") shows as empty fields.
+        const QString dash = dashField(group);
+        const bool emptyList = !dash.isEmpty() && values.value(dash).toString() == QLatin1String("-");
+        const QString text = emptyList ? QString() : values.value(widget.row->field).toString();
+        shown.append(FieldKinds::shown(widget.row->use(), text, widget.value, widget.entries));
     }
     return shown;
 }

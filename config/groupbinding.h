@@ -55,10 +55,6 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
 QVector<WidgetValue> fill(const QString &group, const QJsonObject &values,
                           const QVector<BoundWidget> &widgets);
 
-// The text the fill takes for one widget's field from `values` (empty for
-// every field of an empty address list).
-QString fillText(const QString &group, const QJsonObject &values, const BindingRow &row);
-
 // The field that stands for a whole empty list ("-" in it, alone), or empty
 // for a group without one.
 QString dashField(const QString &group);
