@@ -3,11 +3,14 @@
 // which answers every configuration read in one form (plain, empty fields,
 // labelled, missing parts, numbers no list entry carries, texts that are no
 // number). After the read nothing is marked and nothing is to be written;
-// after every group of the binding table is rebuilt from its widgets without
-// an edit (as an edit of a neighbouring field does) and every correction
-// that waits for the typing to end has run (as a write does), the changed set
-// holds at most the listed silent corrections; and a file holding what the
-// tracker holds, shown over it, changes nothing either.
+// after every group of the binding table that the tracker reported is
+// rebuilt from its widgets without an edit (as an edit of a neighbouring
+// field does) and every correction that waits for the typing to end has run
+// (as a write does), the changed set holds the listed silent corrections
+// only; and a file holding what the pages show, shown over the tracker's
+// configuration, changes nothing either. Then the writes that follow: one
+// edit writes its group alone, and a value a field would refuse stops the
+// write.
 #include "config/bindingtable.h"
 #include "config/configcontroller.h"
 #include "config/configform.h"
@@ -20,15 +23,13 @@
 #include "readwindow.h"
 #include "trackerlog.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 Q_DECLARE_METATYPE(SimConfiguration::Form)
