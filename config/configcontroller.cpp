@@ -397,6 +397,7 @@ void ConfigController::onLinkLost(DevStates state)
     wrongPassword = false;
     if (state != DEV_DISCONNECTED)
         return;
+    ui->changePasspushButton->setEnabled(false); // no tracker to give a password to
     // The tracker has gone: nothing is asked of it any more, nothing waits for it.
     if (passwordPrompt)
         passwordPrompt->dismiss();
@@ -449,9 +450,11 @@ bool ConfigController::scriptToSaveRead()
 
 // ---- The tracker password and the tamper sensor ----
 
+// A typed password may be sent, to a tracker that is there (offline the line
+// only holds the password a configuration file carries).
 void ConfigController::passUiChanged(const QString &)
 {
-    ui->changePasspushButton->setEnabled(true);
+    ui->changePasspushButton->setEnabled(window->state() != DEV_DISCONNECTED);
 }
 
 bool ConfigController::newPasswordAllowed(const QString &password)

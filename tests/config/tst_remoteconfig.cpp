@@ -84,11 +84,20 @@ private slots:
     {
         rig.open();
         QPushButton *button = rig.window->form()->changePasspushButton;
+        QLineEdit *password = rig.window->form()->passLine;
         QVERIFY(!button->isEnabled());
+        // Typed with no tracker (the password a saved file will carry): nothing to send it to.
+        password->setEnabled(true);
+        QTest::keyClicks(password, QStringLiteral("7"));
+        QVERIFY(!button->isEnabled());
+
         QVERIFY(readWithRemoteConfig(QStringLiteral("REMCFGCONFIG=0,0")));
         QVERIFY(!button->isEnabled());
-        QTest::keyClicks(rig.window->form()->passLine, QStringLiteral("7"));
+        QTest::keyClicks(password, QStringLiteral("7"));
         QVERIFY(button->isEnabled());
+        // The tracker gone, the button goes with it.
+        rig.window->setGlobalState(DEV_DISCONNECTED);
+        QVERIFY(!button->isEnabled());
     }
 
     void factoryPasswordFollowsTheTracker_data()
