@@ -16,6 +16,9 @@ public:
             const QString group = problem.group.toHtmlEscaped();
             if (problem.reason == ChangedSetProblem::Reason::NoSetCommand)
                 items += tr("<li>настройка <strong>%1</strong>: нет команды записи</li>").arg(group);
+            else if (problem.reason == ChangedSetProblem::Reason::Refused)
+                items += tr("<li>настройка <strong>%1</strong>, поле <strong>%2</strong>: значение, которое "
+                            "это поле не принимает</li>").arg(group, problem.field.toHtmlEscaped());
             else
                 items += tr("<li>настройка <strong>%1</strong>, поле <strong>%2</strong>: недопустимый символ "
                             "(\"|\", \",\" или перевод строки)</li>").arg(group, problem.field.toHtmlEscaped());
@@ -28,24 +31,32 @@ public:
 } // namespace
 
 QList<ChangedSetProblem> checkChangedSet(const QJsonObject &changed, const SetCommandContext &context,
-                                         const std::optional<QList<int>> &supported)
+                                         const std::optional<QList<int>> &supported, const FieldCheck &fieldCheck)
 {
     QList<ChangedSetProblem> problems;
     for (auto it = changed.constBegin(); it != changed.constEnd(); ++it) {
-        const SetCommand command = buildSetCommand(it.key(), it.value().toObject(), context);
+        const QJsonObject group = it.value().toObject();
+        const SetCommand command = buildSetCommand(it.key(), group, context);
+        const bool dropped = command.needsSupport && supported && !supported->contains(int(command.writeId));
         switch (command.status) {
         case SetCommand::Status::Unknown:
             problems.append({it.key(), QString(), ChangedSetProblem::Reason::NoSetCommand});
-            break;
+            continue;
         case SetCommand::Status::Refused:
-            if (command.needsSupport && supported && !supported->contains(int(command.writeId)))
-                break;
-            problems.append({it.key(), command.refusedField, ChangedSetProblem::Reason::Separator});
-            break;
-        case SetCommand::Status::Ready:
+            if (!dropped)
+                problems.append({it.key(), command.refusedField, ChangedSetProblem::Reason::Separator});
+            continue;
         case SetCommand::Status::NeverWritten:
         case SetCommand::Status::Skipped:
+            continue;
+        case SetCommand::Status::Ready:
             break;
+        }
+        if (dropped || !fieldCheck)
+            continue;
+        for (auto field = group.constBegin(); field != group.constEnd(); ++field) {
+            if (!fieldCheck(it.key(), field.key(), field.value().toString()))
+                problems.append({it.key(), field.key(), ChangedSetProblem::Reason::Refused});
         }
     }
     return problems;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The whole changed set checked before the first line of a write goes out,
@@ -17,6 +18,7 @@ struct ChangedSetProblem
     enum class Reason {
         Separator,    // a value holds "|", CR, LF, or a "," inside one field
         NoSetCommand, // the group has no set command
+        Refused,      // a value its field would not take (the field's validator or kind)
     };
 
     QString group;
@@ -29,12 +31,18 @@ struct ChangedSetProblem
     }
 };
 
+// Whether a field of a group would take a value as it stands (the form's
+// validator and kind of the field); the window supplies it.
+using FieldCheck = std::function<bool(const QString &group, const QString &field, const QString &value)>;
+
 // Every group of `changed` that the writer would stop at, in the order the
 // writer takes them. With `supported` given, a group whose write command the
 // firmware does not take is dropped by the writer before its values are
-// looked at, and so it is no problem here either.
+// looked at, and so it is no problem here either. With `fieldCheck` given,
+// every value of a group that would be sent goes through it too.
 QList<ChangedSetProblem> checkChangedSet(const QJsonObject &changed, const SetCommandContext &context,
-                                         const std::optional<QList<int>> &supported = std::nullopt);
+                                         const std::optional<QList<int>> &supported = std::nullopt,
+                                         const FieldCheck &fieldCheck = {});
 
 // The message naming every group (and field) of `problems` (HTML; the names
 // escaped), for the user told that nothing was written.

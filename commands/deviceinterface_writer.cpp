@@ -208,7 +208,8 @@ SetCommandContext DeviceInterface::setCommandContext() const
 // that cannot be sent never leaves the tracker half written.
 bool DeviceInterface::wholeSetSendable()
 {
-    const QList<ChangedSetProblem> problems = checkChangedSet(*writeObject, setCommandContext(), readCmdList);
+    const QList<ChangedSetProblem> problems =
+        checkChangedSet(*writeObject, setCommandContext(), readCmdList, writeFieldCheck);
     if (problems.isEmpty())
         return true;
     QStringList names;

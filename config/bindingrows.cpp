@@ -106,8 +106,8 @@ const std::vector<BindingRow> &generatedBindingRows()
         {"gprs1_pass_line", C::LineEdit, 4, S::TextChanged, false, "gprs_settings_1", "pass", K::Text, 0, 8, "", true},
         {"simModeBox", C::ComboBox, 11, S::CurrentIndexChanged, false, "sim_mode", "mode", K::ComboIntOrZero, 0, 8, "", true},
         {"switchTimeEdit", C::TimeEdit, 11, S::DateTimeChanged, false, "sim_mode", "switch_time", K::Seconds, 0, 8, "", true},
-        {"roamingSim0Check", C::CheckBox, 17, S::Toggled, false, "roaming_sim0", "param", K::CheckKeep, 0, 8, "", true},
-        {"roamingSim1Check", C::CheckBox, 17, S::Toggled, false, "roaming_sim1", "param", K::CheckKeep, 0, 8, "", true},
+        {"roamingSim0Check", C::CheckBox, 17, S::Toggled, false, "roaming_sim0", "param", K::CheckExactKeep, 0, 8, "", true},
+        {"roamingSim1Check", C::CheckBox, 17, S::Toggled, false, "roaming_sim1", "param", K::CheckExactKeep, 0, 8, "", true},
         {"netRegPauseLineEdit", C::LineEdit, 146, S::TextChanged, true, "net_reg_pause", "time", K::Text, 0, 8, "[\\d]+", true},
         {"gsmBypassModeCheckBox", C::CheckBox, 147, S::Toggled, false, "gsm_bypass_mode", "enable", K::Check, 0, 8, "", true},
         {"host0_ip_line", C::LineEdit, 5, S::TextChanged, true, "server_params", "ip", K::Text, 0, 8, "", true},
@@ -547,6 +547,7 @@ const std::vector<BindingRow> &generatedBindingRows()
         {"activWinDurationTimeEdit", C::TimeEdit, 51, S::DateTimeChanged, false, "activewin", "duration_time", K::Seconds, 0, 8, "", true},
         {"userDrcIdLineEdit", C::LineEdit, 127, S::TextChanged, false, "drc_id", "user_id", K::Text, 0, 8, "[\\d]+", true},
         {"timeZoneComboBox", C::ComboBox, 138, S::CurrentIndexChanged, false, "time_zone", "value", K::ComboTextData, 0, 8, "", true},
+        {"enableRemCfg", C::CheckBox, 0, S::Toggled, false, "remote_config", "param", K::CheckKeep, 0, 8, "", true},
         {"passLine", C::LineEdit, 0, S::TextChanged, false, "", "", K::None, 0, 8, "[0-9A-Z\\.\\@\\?\\!\\/\\~\\_\\#\\$\\*]+", true},
     };
     return rows;

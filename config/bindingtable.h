@@ -31,6 +31,9 @@ struct BindingRow
     int digits = 8;
     QString validator;       // regular expression of the whole text, or empty
     bool inForm = true;      // false: a family member the form does not have
+    // Without a number: true for a table cell whose change rebuilds its own
+    // group (ConfigForm::changeGroup); false for a widget that only shows its field.
+    bool ownGroup = false;
 
     KindUse use() const { return {kind, arg, digits}; }
     bool bindsField() const { return kind != FieldKind::None; }

@@ -8,6 +8,7 @@
 #include "config/configform.h"
 #include "config/devicepagehooks.h"
 #include "config/devicepagerules.h"
+#include "config/fieldcheck.h"
 #include "config/hooks_pages.h"
 #include "config/netlisteditor.h"
 #include "config/hooks_interfaces.h"
@@ -22,6 +23,7 @@
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
+#include "link/serverlink.h"
 #include "scripts/scriptcontroller.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
@@ -46,6 +48,7 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
       writeWait(new QTimer(this))
 {
     link->setConfigurationObject(document.readCopyObject());
+    link->setFieldCheck(FieldChecks::forTable(BindingTable::form()));
     form = new ConfigForm(window, document, BindingTable::form(), this);
     BindingValidators::attach(window, BindingTable::form());
     netLists = new NetListEditor(window, *form, this);
@@ -60,6 +63,8 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     }});
     PageHooks::install(*form, window, [this](const QString &element) { return catalogue->getFormElements(element); });
     writeWait->setSingleShot(true);
+    // Until the user types a new password for a tracker that was read.
+    ui->changePasspushButton->setEnabled(false);
 
     PageServices pageServices;
     pageServices.inputsCount = [this] { return this->modelSetup.model().inputsCount; };
@@ -168,6 +173,7 @@ void ConfigController::wire()
     connect(this, &ConfigController::changePassword, link, &DeviceInterface::changePass);
     connect(ui->passLine, &QLineEdit::textEdited, this, &ConfigController::passUiChanged);
     connect(ui->changePasspushButton, &QPushButton::clicked, this, &ConfigController::changePasswordAsked);
+    connect(ui->enableRemCfg, &QCheckBox::clicked, this, &ConfigController::useRemoteConfig);
     connect(ui->clearTamperPushButton, &QPushButton::clicked, this, &ConfigController::clearTamperState);
     connect(form, &ConfigForm::saveEnabled, ui->saveFileButton, [this] { ui->saveFileButton->setEnabled(true); });
     // A preset chosen by the user fills its fields (activated: never from code).
@@ -225,6 +231,7 @@ void ConfigController::wire()
 void ConfigController::reset()
 {
     document.clear();
+    form->binding().forgetFilled();
     devicePages->modbus().clear();
     netLists->clear();
     sensorHooks->reset();
@@ -390,6 +397,7 @@ void ConfigController::onLinkLost(DevStates state)
     wrongPassword = false;
     if (state != DEV_DISCONNECTED)
         return;
+    ui->changePasspushButton->setEnabled(false); // no tracker to give a password to
     // The tracker has gone: nothing is asked of it any more, nothing waits for it.
     if (passwordPrompt)
         passwordPrompt->dismiss();
@@ -442,9 +450,11 @@ bool ConfigController::scriptToSaveRead()
 
 // ---- The tracker password and the tamper sensor ----
 
+// A typed password may be sent, to a tracker that is there (offline the line
+// only holds the password a configuration file carries).
 void ConfigController::passUiChanged(const QString &)
 {
-    ui->changePasspushButton->setEnabled(true);
+    ui->changePasspushButton->setEnabled(window->state() != DEV_DISCONNECTED);
 }
 
 bool ConfigController::newPasswordAllowed(const QString &password)
@@ -486,6 +496,31 @@ bool ConfigController::sendNewPassword(const QString &password)
         return false; // the state line says the tracker is busy
     emit changePassword(password);
     return true;
+}
+
+void ConfigController::useRemoteConfig(bool checked)
+{
+    const QString title = tr("Удаленное конфигурирование");
+    if (checked && !ServerLink::remoteConfigAllowed(link->devPassword, DeviceInterface::factoryPassword())) {
+        Prompt::information(window, title,
+                            tr("Для включения удаленного конфигурирования необходимо\n"
+                               "установить пароль отличный от пароля по умолчанию!"));
+        ui->enableRemCfg->setChecked(false);
+        return;
+    }
+    if (!checked) {
+        const auto answer = Prompt::question(window, title, tr("Отключить удаленное конфигурирование?"),
+                                             Prompt::Yes | Prompt::No);
+        if (answer != Prompt::Yes) {
+            ui->enableRemCfg->setChecked(true); // still on at the tracker
+            return;
+        }
+    }
+    if (!window->waitEndReadStatus()) {
+        ui->enableRemCfg->setChecked(!checked); // nothing was sent
+        return;
+    }
+    link->setupRemoteConfig(checked);
 }
 
 void ConfigController::clearTamperState()

@@ -117,6 +117,9 @@ public slots:
     void setNewPass(const QString &newPass);
     // The user edited the new password: it may be sent.
     void passUiChanged(const QString &text);
+    // The "permanent connection" box was clicked: remote configuration is
+    // switched at the tracker at once (on only with a password of its own).
+    void useRemoteConfig(bool checked);
     // Resets the tracker's tamper sensor.
     void clearTamperState();
     // Live values of the Modbus parameters, by row.

@@ -4,6 +4,7 @@
 #include "commands/changedsetcheck.h"
 #include "config/configform.h"
 #include "config/configscript.h"
+#include "config/fieldcheck.h"
 #include "config/writegate.h"
 #include "core/clock.h"
 #include "core/prompt.h"
@@ -44,7 +45,8 @@ bool ConfigController::writeConfig()
     input.changedSetEmpty = !document.hasChanges();
     input.chosenCanProgram = ui->extCanBaseIdComboBox->currentData().toString();
     input.readCanProgram = document.readValue(QStringLiteral("ext_can_base_config"), QStringLiteral("config_id"));
-    input.problems = checkChangedSet(document.changed(), link->setCommandContext(), catalogue->getCommandList());
+    input.problems = checkChangedSet(document.changed(), link->setCommandContext(), catalogue->getCommandList(),
+                                     FieldChecks::forTable(BindingTable::form()));
     switch (WriteGate::decide(input)) {
     case WriteGate::Verdict::UnsupportedFirmware:
         Prompt::warning(window, tr("Предупреждение"), tr("Версия прошивки терминала не поддерживается конфигуратором"));

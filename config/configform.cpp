@@ -25,6 +25,7 @@ ConfigForm::ConfigForm(QWidget *root, ConfigDocument &document, BindingTable &ta
     : QObject(parent), m_root(root), m_document(document), m_table(table), m_binding(root, table)
 {
     connect(&m_binding, &FormBinding::changed, this, &ConfigForm::changeConfig);
+    connect(&m_binding, &FormBinding::groupChanged, this, &ConfigForm::changeGroup);
     connect(&m_binding, &FormBinding::editFinished, this, &ConfigForm::editConfig);
 
     // Input thresholds: only the inputs the model has, and only while both
@@ -40,20 +41,34 @@ ConfigForm::ConfigForm(QWidget *root, ConfigDocument &document, BindingTable &ta
 void ConfigForm::fill(const QJsonObject &document)
 {
     qDebug().noquote() << "Start create or update GUI...";
+    // With tracking on (a file shown over a tracker's configuration) the
+    // groups the file changes are rebuilt once the fill is done, against
+    // what it filled.
+    m_binding.setDeferring(true);
     for (auto it = document.constBegin(); it != document.constEnd(); ++it) {
         const QString &key = it.key();
         const QJsonObject values = it.value().toObject();
         const auto condition = m_fillConditions.constFind(key);
         const bool allowed = condition == m_fillConditions.constEnd() || (*condition)();
+        for (const FillHook &hook : qAsConst(m_fillHooks)) {
+            if (hook.beforeWidgets && matches(hook, key))
+                hook.fill(key, values);
+        }
         if (allowed && !m_table.fieldRows(key).isEmpty()) {
             const QVector<BoundWidget> widgets = m_binding.boundWidgets(key);
             m_binding.show(widgets, GroupBinding::fill(key, values, widgets));
         }
         for (const FillHook &hook : qAsConst(m_fillHooks)) {
-            if (matches(hook, key))
+            if (!hook.beforeWidgets && matches(hook, key))
                 hook.fill(key, values);
         }
     }
+    // Once every hook has had its say: what the widgets show now stands for
+    // the document's values (also where a widget cannot show one exactly,
+    // or a condition kept it from being filled).
+    for (auto it = document.constBegin(); it != document.constEnd(); ++it)
+        m_binding.rememberFilled(it.key(), it.value().toObject());
+    m_binding.setDeferring(false);
     m_accepted.clear();
     for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
         if (EditRules::checks(number))
@@ -74,6 +89,12 @@ void ConfigForm::reset()
 void ConfigForm::changeConfig(int number)
 {
     rebuildGroups(number);
+    emit saveEnabled();
+}
+
+void ConfigForm::changeGroup(const QString &group)
+{
+    rebuildGroup(group, ChangeHooks());
     emit saveEnabled();
 }
 

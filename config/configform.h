@@ -56,6 +56,7 @@ public:
         QString group;          // the key, or the prefix of a numbered group
         bool numbered = false;  // the key is group + a decimal index
         std::function<void(const QString &key, const QJsonObject &values)> fill;
+        bool beforeWidgets = false; // runs before the bound widgets are set (entries made first)
     };
 
     ConfigForm(QWidget *root, ConfigDocument &document, BindingTable &table = BindingTable::form(),
@@ -90,6 +91,10 @@ public:
 
     // A group rebuilt by a page's own rules: stored as rebuildGroup() stores.
     void storeGroup(const QString &group, const QStringList &keyValues, bool changed);
+
+    // Rebuilds, marks and stores one group that no number names (the rows
+    // of a table whose cells are bound at run time).
+    void changeGroup(const QString &group);
 
 public slots:
     // Rebuilds, marks and stores the groups of `number`.

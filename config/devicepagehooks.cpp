@@ -47,8 +47,10 @@ DevicePageHooks::DevicePageHooks(QWidget *window, MainWindowForm *ui, ConfigForm
     modbusTable = new ModbusTable(ui->modbusTableWidget, form, [this] {
         return this->services.formElements(QStringLiteral("modbusReqTypeComboBox"));
     }, this);
-    form.addFillHook({QStringLiteral("mdb_param_"), true,
-                      [this](const QString &key, const QJsonObject &values) { modbusTable->fillRow(key, values); }});
+    ConfigForm::FillHook requests{QStringLiteral("mdb_param_"), true,
+                                  [this](const QString &key, const QJsonObject &) { modbusTable->prepareRow(key); }};
+    requests.beforeWidgets = true;
+    form.addFillHook(requests);
 
     addSystemHooks();
     addTachographHooks();
@@ -64,10 +66,12 @@ DevicePageHooks::DevicePageHooks(QWidget *window, MainWindowForm *ui, ConfigForm
 
 void DevicePageHooks::addSystemHooks()
 {
-    // A capacity above the largest one is replaced as it is typed; the
-    // replacement rebuilds the group itself.
+    // A capacity above the largest one is replaced as it is typed (one the
+    // tracker reported is kept); the replacement rebuilds the group itself.
     ConfigForm::ChangeHooks charge;
     charge.skip = [this](const QString &) {
+        if (form.binding().kept(ui->capasityLineEdit->objectName()))
+            return false;
         const auto clamped = DevicePageRules::clampedCapacity(ui->capasityLineEdit->text());
         if (clamped)
             ui->capasityLineEdit->setText(*clamped);
@@ -139,16 +143,21 @@ void DevicePageHooks::addScriptHooks()
     autorun.adjustWithWidgets = [this](const QString &group, const QVector<BoundWidget> &widgets,
                                        GroupRebuild &rebuild) {
         ConfigDocument &document = form.document();
-        const QString path = scriptDirectory() + ui->scriptNameLabel->text();
+        // The path read stays while the page shows the script the fill named.
+        const std::optional<QString> keptPath = form.binding().kept(ui->scriptNameLabel->objectName());
+        const QString path = keptPath ? *keptPath : scriptDirectory() + ui->scriptNameLabel->text();
         const bool pathDiffers = document.differsFromRead(group, QStringLiteral("path"), path);
         ui->scriptNameLabel->setStyleSheet(pathDiffers ? QStringLiteral("color: rgba(255, 84, 0, 200);")
                                                        : QStringLiteral("color: rgb(0, 0, 0);"));
-        const QString mode = ui->scriptAutoRunCheckBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        const std::optional<QString> keptMode = form.binding().kept(ui->scriptAutoRunCheckBox->objectName());
+        const QString mode = keptMode ? *keptMode
+                                      : ui->scriptAutoRunCheckBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
         const bool argOn = ui->scriptArgLineEdit->isEnabled();
-        const QString shownArg = ui->scriptArgLineEdit->text();
+        const std::optional<QString> keptArg = form.binding().kept(ui->scriptArgLineEdit->objectName());
+        const QString shownArg = keptArg ? *keptArg : ui->scriptArgLineEdit->text();
         rebuild.keyValues = QStringList{QStringLiteral("mode"), mode, QStringLiteral("path"), path};
         if (argOn)
-            rebuild.keyValues << QStringLiteral("arg") << DevicePageRules::scriptArgument(shownArg);
+            rebuild.keyValues << QStringLiteral("arg") << (keptArg ? *keptArg : DevicePageRules::scriptArgument(shownArg));
         // The argument is compared as it is shown; the tracker takes it without blanks.
         rebuild.changed = document.differsFromRead(group, QStringLiteral("mode"), mode) || pathDiffers
                           || (argOn && document.differsFromRead(group, QStringLiteral("arg"), shownArg));
@@ -164,6 +173,7 @@ void DevicePageHooks::addScriptHooks()
         const QString path = values.value(QLatin1String("path")).toString();
         if (!path.isEmpty())
             ui->scriptNameLabel->setText(DevicePageRules::scriptNameOfPath(path));
+        form.binding().rememberShown(ui->scriptNameLabel->objectName(), path);
     }});
     // A configuration that starts its script carries it: the script goes up
     // with the write. (Groups are filled in key order: the autorun comes first.)

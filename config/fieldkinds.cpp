@@ -22,12 +22,11 @@ WidgetValue selected(const QList<ComboItem> &entries, int index)
     return value;
 }
 
+// The entry whose data is the field read as an integer; a field that is no
+// number counts as 0, as the tracker's own integer fields do.
 int entryWithIntData(const QList<ComboItem> &entries, const QString &field)
 {
-    bool ok = false;
-    const int wanted = field.toInt(&ok);
-    if (!ok)
-        return -1;
+    const int wanted = field.toInt();
     for (int i = 0; i < entries.size(); ++i) {
         bool dataOk = false;
         const int data = entries.at(i).data.toInt(&dataOk);
@@ -181,18 +180,20 @@ WidgetValue shown(const KindUse &use, const QString &field, const WidgetValue &c
     return current;
 }
 
-QString read(const QList<QPair<KindUse, WidgetValue>> &parts)
+QString read(const QList<QPair<KindUse, WidgetValue>> &parts, const QString &base)
 {
     if (parts.isEmpty())
         return QString();
     const KindUse &first = parts.first().first;
     if (first.kind == FieldKind::MaskBit) {
+        quint32 shown = 0;
         quint32 mask = 0;
         for (const auto &part : parts) {
+            shown |= 1u << part.first.arg;
             if (part.second.checked)
                 mask |= 1u << part.first.arg;
         }
-        return maskText(mask, first.digits);
+        return maskText(mask | (maskValue(base, first.digits) & ~shown), first.digits);
     }
     if (first.kind == FieldKind::DaysPlusTime) {
         qint64 seconds = 0;

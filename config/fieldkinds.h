@@ -66,7 +66,9 @@ WidgetValue shown(const KindUse &use, const QString &field, const WidgetValue &c
                   const QList<ComboItem> &entries = {});
 
 // The field's text read back from the widgets that share it, in row order.
-QString read(const QList<QPair<KindUse, WidgetValue>> &parts);
+// For a mask, the bits no widget shows are taken from `base` (the text the
+// widgets were filled from), so a bit the page cannot show is not lost.
+QString read(const QList<QPair<KindUse, WidgetValue>> &parts, const QString &base = QString());
 
 // Whether the widget's share of the field differs from the read copy's
 // value: for a mask bit its own bit, for every other kind the whole field.

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
@@ -46,6 +47,8 @@ WidgetValue valueOf(QWidget *widget)
         value.number = spin->value();
     } else if (auto *slider = qobject_cast<QSlider *>(widget)) {
         value.number = slider->value();
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        value.text = label->text();
     }
     return value;
 }
@@ -64,6 +67,12 @@ void setValue(QWidget *widget, const WidgetValue &value)
         spin->setValue(value.number);
     else if (auto *slider = qobject_cast<QSlider *>(widget))
         slider->setValue(value.number);
+}
+
+bool sameValue(const WidgetValue &a, const WidgetValue &b)
+{
+    return a.text == b.text && a.checked == b.checked && a.index == b.index && a.data == b.data
+           && a.number == b.number;
 }
 
 QList<ComboItem> entriesOf(QWidget *widget)
@@ -117,26 +126,35 @@ FormBinding::FormBinding(QWidget *root, BindingTable &table, QObject *parent)
     : QObject(parent), m_root(root), m_table(table)
 {
     for (const BindingRow &row : m_table.rows()) {
-        if (row.number <= 0 || !row.inForm)
+        if (!row.inForm || (row.number <= 0 && !row.bindsField()))
             continue;
         QWidget *widget = m_root->findChild<QWidget *>(row.widget);
-        if (widget && hasClass(widget, row.widgetClass))
+        if (!widget || !hasClass(widget, row.widgetClass))
+            continue;
+        if (row.number > 0)
             connectRow(row, widget);
+        else
+            m_widgets.insert(row.widget, widget); // shows a field the user does not edit here
     }
 }
 
 void FormBinding::bind(const BindingRow &row, QWidget *widget)
 {
     m_table.add(row);
-    if (widget && hasClass(widget, row.widgetClass) && m_widgets.value(row.widget) != widget)
+    if (!widget || !hasClass(widget, row.widgetClass) || m_widgets.value(row.widget) == widget)
+        return;
+    if (row.number > 0 || row.ownGroup)
         connectRow(row, widget);
+    else
+        m_widgets.insert(row.widget, widget); // shows a field the user does not edit here
 }
 
 void FormBinding::connectRow(const BindingRow &row, QWidget *widget)
 {
     m_widgets.insert(row.widget, widget);
     const int number = row.number;
-    const auto raise = [this, number] { this->raise(number); };
+    const QString group = row.number > 0 ? QString() : row.group;
+    const auto raise = [this, number, group] { this->raise(number, group); };
     using S = BindingRow::Signal;
     switch (row.signal) {
     case S::TextChanged:
@@ -176,10 +194,30 @@ void FormBinding::connectRow(const BindingRow &row, QWidget *widget)
     }
 }
 
-void FormBinding::raise(int number)
+void FormBinding::raise(int number, const QString &group)
 {
-    if (m_tracking)
+    if (!m_tracking)
+        return;
+    if (m_deferring) {
+        const QPair<int, QString> change(number, group);
+        if (!m_deferred.contains(change))
+            m_deferred.append(change);
+        return;
+    }
+    if (number > 0)
         emit changed(number);
+    else
+        emit groupChanged(group);
+}
+
+void FormBinding::setDeferring(bool on)
+{
+    m_deferring = on;
+    if (on)
+        return;
+    const auto deferred = std::exchange(m_deferred, {});
+    for (const auto &change : deferred)
+        raise(change.first, change.second);
 }
 
 QVector<BoundWidget> FormBinding::boundWidgets(const QString &group, bool shownOnly) const
@@ -193,6 +231,11 @@ QVector<BoundWidget> FormBinding::boundWidgets(const QString &group, bool shownO
         if (widget) {
             bound.value = valueOf(widget);
             bound.entries = entriesOf(widget);
+            const auto filled = m_filled.constFind(row->widget);
+            if (filled != m_filled.constEnd()) {
+                bound.filled = filled->text;
+                bound.showsFilled = sameValue(filled->shown, bound.value);
+            }
         }
         widgets.append(bound);
     }
@@ -205,6 +248,36 @@ void FormBinding::show(const QVector<BoundWidget> &widgets, const QVector<Widget
         if (QWidget *widget = m_widgets.value(widgets.at(i).row->widget))
             setValue(widget, values.at(i));
     }
+}
+
+void FormBinding::rememberFilled(const QString &group, const QJsonObject &values)
+{
+    for (const BindingRow *row : m_table.fieldRows(group)) {
+        if (QWidget *widget = m_widgets.value(row->widget))
+            m_filled.insert(row->widget, {values.value(row->field).toString(), valueOf(widget)});
+    }
+}
+
+void FormBinding::rememberShown(const QString &widget, const QString &text)
+{
+    QWidget *shown = m_widgets.value(widget);
+    if (!shown) {
+        // A widget no row binds (a label a page sets from its group).
+        shown = m_root->findChild<QWidget *>(widget);
+        if (!shown)
+            return;
+        m_widgets.insert(widget, shown);
+    }
+    m_filled.insert(widget, {text, valueOf(shown)});
+}
+
+std::optional<QString> FormBinding::kept(const QString &widget) const
+{
+    const auto filled = m_filled.constFind(widget);
+    QWidget *shown = m_widgets.value(widget);
+    if (filled == m_filled.constEnd() || !shown || !sameValue(filled->shown, valueOf(shown)))
+        return std::nullopt;
+    return filled->text;
 }
 
 void FormBinding::mark(const QVector<BoundWidget> &widgets, const QVector<WidgetMark> &marks)
@@ -225,6 +298,7 @@ void FormBinding::markWidget(QWidget *widget, WidgetMark mark)
 
 void FormBinding::reset()
 {
+    m_filled.clear();
     for (auto it = m_widgets.constBegin(); it != m_widgets.constEnd(); ++it) {
         QWidget *widget = it.value();
         if (!widget)

@@ -4,10 +4,13 @@
 #include "config/groupbinding.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
+
+#include <optional>
 
 // The binding rows applied to the widgets of a window: each row's widget is
 // looked up once, its change (and leave) signal reported as its parameter
@@ -23,6 +26,10 @@ public:
     // The one switch of change tracking: off, widgets change silently.
     void setTracking(bool on) { m_tracking = on; }
     bool tracking() const { return m_tracking; }
+    // While on, tracked changes are gathered (each number or group once, in
+    // order) and reported when it goes off: a fill reports what it changed
+    // once every widget shows the document.
+    void setDeferring(bool on);
 
     // A row for a widget made at run time (a table cell), looked up now.
     void bind(const BindingRow &row, QWidget *widget);
@@ -33,12 +40,24 @@ public:
     // (as not present) the widgets that are hidden.
     QVector<BoundWidget> boundWidgets(const QString &group, bool shownOnly = false) const;
     void show(const QVector<BoundWidget> &widgets, const QVector<WidgetValue> &values);
+    // What the group's widgets show now is what a fill of `values` gave
+    // them: while a widget still shows it, its field keeps the filled text
+    // (BoundWidget::kept).
+    void rememberFilled(const QString &group, const QJsonObject &values);
+    // Nothing filled is remembered any more (the pages are cleared for another tracker).
+    void forgetFilled() { m_filled.clear(); }
+    // The same for one widget a page fills by its own rules.
+    void rememberShown(const QString &widget, const QString &text);
+    // The text the last fill gave the widget, while it still shows what that
+    // fill put there; nothing once it shows something else.
+    std::optional<QString> kept(const QString &widget) const;
     void mark(const QVector<BoundWidget> &widgets, const QVector<WidgetMark> &marks);
     // One widget of the form marked as its kind is (a table cell with the cell styles).
     static void markWidget(QWidget *widget, WidgetMark mark);
 
     // Every bound widget emptied (line edits), unchecked (check boxes) and
-    // given its normal style; combo boxes keep their entries.
+    // given its normal style; combo boxes keep their entries. Nothing filled
+    // is remembered any more.
     void reset();
 
     // The texts of the line edits bound to `number`, for the edit checks
@@ -48,14 +67,23 @@ public:
 
 signals:
     void changed(int number);
+    void groupChanged(const QString &group); // a row without a number (ownGroup)
     void editFinished(int number);
 
 private:
     void connectRow(const BindingRow &row, QWidget *widget);
-    void raise(int number);
+    void raise(int number, const QString &group);
 
     QWidget *m_root;
     BindingTable &m_table;
     QHash<QString, QPointer<QWidget>> m_widgets;
+    struct Filled
+    {
+        QString text;       // the field's text the fill took
+        WidgetValue shown;  // what the widget showed right after it
+    };
+    QHash<QString, Filled> m_filled; // by widget name
     bool m_tracking = false;
+    bool m_deferring = false;
+    QVector<QPair<int, QString>> m_deferred; // number (0: the group), group
 };

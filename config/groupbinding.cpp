@@ -60,22 +60,42 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
         QVector<int> widgets;
     };
     QVector<FieldValue> values;
+    bool everyFieldKept = true;
     for (const auto &field : fieldsOf(widgets)) {
         QList<QPair<KindUse, WidgetValue>> parts;
         QVector<int> present;
+        std::optional<QString> filled;
+        bool allShowFilled = true;
         for (int i : field.second) {
-            if (!widgets.at(i).present)
+            const BoundWidget &widget = widgets.at(i);
+            if (!widget.present)
                 continue;
-            parts.append({widgets.at(i).row->use(), widgets.at(i).value});
+            parts.append({widget.row->use(), widget.value});
             present.append(i);
+            allShowFilled = allShowFilled && widget.showsFilled && widget.filled;
+            if (!filled)
+                filled = widget.filled;
         }
-        if (!present.isEmpty())
-            values.append({field.first, FieldKinds::read(parts), present});
+        if (present.isEmpty())
+            continue;
+        const bool mask = widgets.at(present.first()).row->kind == FieldKind::MaskBit;
+        everyFieldKept = everyFieldKept && allShowFilled;
+        // A mask is always written in its own form; the rest is kept as filled.
+        const QString value = !mask && allShowFilled ? *filled : FieldKinds::read(parts, filled.value_or(QString()));
+        values.append({field.first, value, present});
     }
 
-    // An address list with every field empty is the list without entries.
+    // An address list with every field empty is the list without entries,
+    // unless it stands as it was read (then it is written as it was read).
+    // Once a field is edited, a first field kept as "-" is what it shows: empty.
     const QString dash = dashField(group);
-    if (!dash.isEmpty() && !values.isEmpty()
+    if (!dash.isEmpty() && !everyFieldKept) {
+        for (FieldValue &v : values) {
+            if (v.field == dash && v.value == QLatin1String("-"))
+                v.value.clear();
+        }
+    }
+    if (!dash.isEmpty() && !values.isEmpty() && !everyFieldKept
         && std::all_of(values.cbegin(), values.cend(), [](const FieldValue &v) { return v.value.isEmpty(); })) {
         const QString dashValue = QStringLiteral("-");
         result.keyValues = QStringList{dash, dashValue};
@@ -106,8 +126,6 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
 QVector<WidgetValue> fill(const QString &group, const QJsonObject &values,
                           const QVector<BoundWidget> &widgets)
 {
-    const QString dash = dashField(group);
-    const bool emptyList = !dash.isEmpty() && values.value(dash).toString() == QLatin1String("-");
     QVector<WidgetValue> shown;
     shown.reserve(widgets.size());
     for (const BoundWidget &widget : widgets) {
@@ -115,6 +133,9 @@ QVector<WidgetValue> fill(const QString &group, const QJsonObject &values,
             shown.append(widget.value);
             continue;
         }
+        // An empty list (its first field alone, "-") shows as empty fields.
+        const QString dash = dashField(group);
+        const bool emptyList = !dash.isEmpty() && values.value(dash).toString() == QLatin1String("-");
         const QString text = emptyList ? QString() : values.value(widget.row->field).toString();
         shown.append(FieldKinds::shown(widget.row->use(), text, widget.value, widget.entries));
     }

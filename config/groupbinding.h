@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 // One bound widget of a group as the fill and the change tracking see it.
 struct BoundWidget
 {
@@ -16,6 +18,14 @@ struct BoundWidget
     bool present = true;         // found in the form (and shown, where its group asks it)
     WidgetValue value;           // what it shows now
     QList<ComboItem> entries;   // the entries of a combo box
+    // The field's text as the last fill gave it, and whether the widget
+    // still shows what that fill put there. While it does, the field keeps
+    // that text: a value the widget cannot show exactly (an entry no item
+    // carries, a "2" in a check box, an empty or missing number) is kept as
+    // it was read, not replaced by the widget's stand-in.
+    std::optional<QString> filled;
+    bool showsFilled = false;
+    std::optional<QString> kept() const { return showsFilled ? filled : std::nullopt; }
 };
 
 // What a widget's style becomes after its group was rebuilt.
@@ -35,7 +45,9 @@ namespace GroupBinding {
 
 // The group rebuilt from its widgets and compared with the read copy. A
 // widget that is not present is left out, and so is a field none of whose
-// widgets is present.
+// widgets is present. A field whose widgets all still show what the last
+// fill gave them takes the text that fill had (BoundWidget::kept()); the bits
+// of a mask that no box shows stay as they were filled.
 GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
                      const ConfigDocument &document);
 

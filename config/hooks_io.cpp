@@ -126,6 +126,7 @@ QVector<InputModes::Input> IoPageHooks::modeBoxes() const
             input.items << InputModes::fromData(box->itemData(i));
         input.current = box->currentIndex();
         input.enabled = box->isEnabled();
+        input.kept = form.binding().kept(box->objectName());
     }
     return inputs;
 }
@@ -170,8 +171,13 @@ void IoPageHooks::rebuildModes()
 
 void IoPageHooks::fillModes(const QJsonObject &group)
 {
-    const InputModes::Fill fill = InputModes::fill(modeBoxes(), group);
+    const QVector<InputModes::Input> boxes = modeBoxes();
+    const InputModes::Fill fill = InputModes::fill(boxes, group);
     apply(fill.inputs);
+    for (int k = 0; k < boxes.size(); ++k) {
+        if (boxes.at(k).present)
+            form.binding().rememberShown(name("in%1comboBox", k), InputModes::wantedMode(k, group, boxes.at(k).items));
+    }
     for (int k : fill.statusHidden)
         PageHooks::setShown(root, {name("in%1NameLabel", k), name("input%1", k)}, false);
     for (int output : fill.outputsTaken)

@@ -38,6 +38,16 @@ public:
 
     Mode first(int k) const { return items(k).isEmpty() ? Mode() : items(k).first(); }
 
+    // The value the input writes: its mode, or the mode read while the box
+    // stays where the fill put it.
+    QString value(int k) const
+    {
+        const Input &input = m_inputs.at(k);
+        if (input.kept && m_views.at(k).current == input.current)
+            return *input.kept;
+        return current(k).modeValue;
+    }
+
     InputView &view(int k) { return m_views[k]; }
     const QVector<InputView> &views() const { return m_views; }
 
@@ -106,10 +116,10 @@ Change onePass(Inputs &inputs, int inputsCount, const ReadValue &readValue)
             continue;
         const Mode mode = inputs.current(k);
         if (!mode.pairsNext && !mode.pairedOnly)
-            write(k, mode.modeValue);
+            write(k, inputs.value(k));
         if (mode.pairsNext) {
             if (inputs.lockPartner(k + 1, mode.modeValue))
-                write(k, mode.modeValue);
+                write(k, inputs.value(k));
             else
                 keepTrackers(k);
         }

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 // The rules of the input mode combo boxes (in0comboBox .. in5comboBox): the
 // mode each input shows, the partner a mode locks, which of an input's line
@@ -43,6 +44,10 @@ struct Input
     QVector<Mode> items;
     int current = -1;
     bool enabled = true;
+    // The mode the last fill gave the input, while its box still shows what
+    // that fill chose: written as it was read (a mode no item carries, an
+    // empty one) as long as the rules leave the box where it is.
+    std::optional<QString> kept;
 };
 
 // What one input's widgets become.

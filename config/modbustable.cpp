@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace {
@@ -32,6 +33,8 @@ struct Editor
     const char *pattern;
 };
 
+const char kRequestName[] = "modbusReqType_";
+
 // The line edits of a row. "Точность float" stores nothing on the tracker:
 // its editor stays disabled so that nothing typed is silently lost.
 const Editor kEditors[] = {
@@ -50,6 +53,29 @@ ModbusTable::ModbusTable(QTableWidget *table, ConfigForm &form, std::function<QS
 {
     build();
     for (int row = 0; row < DevicePageRules::kModbusRows; ++row) {
+        const QString group = QStringLiteral("mdb_param_%1").arg(row);
+        for (const Editor &editor : kEditors) {
+            if (*editor.field == '\0')
+                continue;
+            BindingRow cell;
+            cell.widget = QLatin1String(editor.name) + QString::number(row);
+            cell.group = group;
+            cell.field = QLatin1String(editor.field);
+            cell.kind = FieldKind::Text;
+            cell.validator = QLatin1String(editor.pattern);
+            cell.ownGroup = true;
+            form.binding().bind(cell, table->cellWidget(row, editor.column));
+        }
+        BindingRow request;
+        request.widget = QLatin1String(kRequestName) + QString::number(row);
+        request.widgetClass = BindingRow::WidgetClass::ComboBox;
+        request.signal = BindingRow::Signal::CurrentIndexChanged;
+        request.group = group;
+        request.field = QStringLiteral("type");
+        request.kind = FieldKind::ComboIntOrZero; // no entry: "0", unless the value read is kept
+        request.ownGroup = true;
+        form.binding().bind(request, table->cellWidget(row, RequestColumn));
+
         BindingRow send;
         send.widget = QStringLiteral("modbusSend_%1").arg(row);
         send.widgetClass = BindingRow::WidgetClass::CheckBox;
@@ -91,57 +117,39 @@ void ModbusTable::build()
             if (*editor.field == '\0')
                 edit->setEnabled(false);
             table->setCellWidget(row, editor.column, edit);
-            connect(edit, &QLineEdit::textChanged, this, [this, row] { rowEdited(row); });
+            if (editor.column == AddressColumn)
+                connect(edit, &QLineEdit::textChanged, this, [this, row] { addressEdited(row); });
         }
 
         auto *request = new QComboBox(table);
-        request->setObjectName(QStringLiteral("modbusReqType_%1").arg(row));
+        request->setObjectName(QLatin1String(kRequestName) + QString::number(row));
         request->installEventFilter(new MouseWheelEventFilterCanFilterTypeComboBox(request));
         request->setMinimumWidth(100);
         request->setStyleSheet(QStringLiteral("border : none"));
         request->setToolTip(tr("Функция Тип регистра Порядок байт"));
         table->setCellWidget(row, RequestColumn, request);
-        connect(request, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, row] { rowEdited(row); });
     }
     table->resizeColumnsToContents();
     table->setColumnWidth(0, 27);
 }
 
-void ModbusTable::rowEdited(int row)
+// A device address above the highest one is replaced as it is typed; the
+// replacement is a change of the cell like any other (the form rebuilds the
+// row's group from the cells it binds).
+void ModbusTable::addressEdited(int row)
 {
     if (clearing)
         return;
     auto *address = qobject_cast<QLineEdit *>(table->cellWidget(row, AddressColumn));
-    if (const auto clamped = DevicePageRules::clampedModbusAddress(address->text())) {
-        address->setText(*clamped); // runs this again with the clamped address
-        return;
-    }
-    const QString group = QStringLiteral("mdb_param_%1").arg(row);
-    QStringList keyValues;
-    bool changed = false;
-    const auto compare = [&](QWidget *cell, const QString &field, const QString &value, bool combo) {
-        keyValues << field << value;
-        const bool differs = form.document().differsFromRead(group, field, value);
-        changed = changed || differs;
-        using namespace FormStyles;
-        const char *style = combo ? (differs ? comboBoxCellChanged : comboBoxCellNormal)
-                                  : (differs ? cellChanged : cellNormal);
-        cell->setStyleSheet(QLatin1String(style));
-    };
-    compare(address, QStringLiteral("devAddr"), address->text(), false);
-    auto *request = qobject_cast<QComboBox *>(table->cellWidget(row, RequestColumn));
-    compare(request, QStringLiteral("type"), QString::number(request->currentData().toInt()), true);
-    for (const Editor &editor : kEditors) {
-        if (editor.column == AddressColumn || *editor.field == '\0')
-            continue;
-        auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(row, editor.column));
-        compare(edit, QLatin1String(editor.field), edit->text(), false);
-    }
-    form.storeGroup(group, keyValues, changed);
+    if (const auto clamped = DevicePageRules::clampedModbusAddress(address->text()))
+        address->setText(*clamped);
 }
 
 void ModbusTable::clear()
 {
+    // Emptied cells are no edit: nothing reaches the working copy or the changed set.
+    const bool tracking = form.tracking();
+    form.setTracking(false);
     clearing = true;
     for (int row = 0; row < table->rowCount(); ++row) {
         for (const Editor &editor : kEditors) {
@@ -156,31 +164,23 @@ void ModbusTable::clear()
         }
     }
     clearing = false;
+    form.setTracking(tracking);
 }
 
-void ModbusTable::fillRow(const QString &key, const QJsonObject &values)
+void ModbusTable::prepareRow(const QString &key)
 {
     const int row = DevicePageRules::rowOfKey(key, QStringLiteral("mdb_param_"));
-    if (row < 0 || row >= table->rowCount())
+    auto *request = row < 0 || row >= table->rowCount() ? nullptr
+                                                        : qobject_cast<QComboBox *>(table->cellWidget(row, RequestColumn));
+    if (!request)
         return;
-    const auto setText = [&](Column column, const char *field) {
-        if (auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(row, column)))
-            edit->setText(values.value(QLatin1String(field)).toString());
-    };
-    setText(AddressColumn, "devAddr");
-    if (auto *request = qobject_cast<QComboBox *>(table->cellWidget(row, RequestColumn))) {
-        request->clear();
-        for (const QString &entry : requestTypes()) {
-            const QStringList parts = entry.split(QLatin1Char(':'));
-            request->addItem(parts.value(0), parts.value(1));
-        }
-        bool ok = false;
-        const int type = values.value(QLatin1String("type")).toString().toInt(&ok);
-        request->setCurrentIndex(ok ? request->findData(QString::number(type)) : -1);
+    const QSignalBlocker quiet(request); // the fill selects the entry next
+    request->clear();
+    for (const QString &entry : requestTypes()) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
+        request->addItem(parts.value(0), parts.value(1));
     }
-    setText(RegisterColumn, "regAddr");
-    setText(FormulaColumn, "formula");
-    setText(DescriptionColumn, "description");
+    request->setCurrentIndex(-1);
 }
 
 void ModbusTable::showValues(const QMap<int, QString> &values)

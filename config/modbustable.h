@@ -11,9 +11,11 @@ class ConfigForm;
 class QTableWidget;
 
 // The Modbus parameter table: one row per parameter, its cell editors made
-// once; an edit of a row stores its group "mdb_param_" + row, marked against
-// the read copy; the fill from a document, the clearing of the table and the
-// live values the status polling brings.
+// once and bound to the fields of "mdb_param_" + row like any bound widget
+// (so the fill, the kept values, the marks and the write checks are the
+// form's); an edit of a row stores its group, marked against the read copy;
+// the request entries refilled before each fill, the clearing of the table
+// and the live values the status polling brings.
 class ModbusTable : public QObject
 {
     Q_OBJECT
@@ -25,14 +27,15 @@ public:
 
     // Every editor emptied and unmarked; stores nothing.
     void clear();
-    // One row filled from its group (keys "mdb_param_" + row).
-    void fillRow(const QString &key, const QJsonObject &values);
+    // The request entries of a row made afresh (keys "mdb_param_" + row),
+    // before the fill selects the row's entry.
+    void prepareRow(const QString &key);
     // Live values by row; rows the table lacks are ignored.
     void showValues(const QMap<int, QString> &values);
 
 private:
     void build();
-    void rowEdited(int row);
+    void addressEdited(int row);
 
     QTableWidget *table;
     ConfigForm &form;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/changedsetcheck.h"
 #include "commands/commandid.h"
 #include "commands/echocompare.h"
 #include "commands/records.h"
@@ -148,6 +149,9 @@ public:
     int netListMaxCount = 64;
     // What the set commands of this tracker need to know of the link.
     SetCommandContext setCommandContext() const;
+    // The form's judgement of a field's value, used with the check of a
+    // whole changed set before its first line is sent (none: not used).
+    void setFieldCheck(FieldCheck check) { writeFieldCheck = std::move(check); }
     // The block size of file transfers on USB; unchanged while the server or
     // the Bluetooth link is active, which keep their own (commands/deviceinterface_actions.cpp).
     void setMaxPackSize(int size);
@@ -765,6 +769,7 @@ private:
     void stopConfigWrite(const QString &reason);
     // False (and the write stopped, the user told) when a group of the set cannot be sent.
     bool wholeSetSendable();
+    FieldCheck writeFieldCheck;
     QString newPassword;
     QStringList unsupportedCommands;
     QStringList unansweredCommands; // batch commands of this read given up without an answer

@@ -11,12 +11,21 @@ QString described(const QList<ChangedSetProblem> &problems)
 {
     QStringList out;
     for (const ChangedSetProblem &p : problems) {
-        out << p.group + QLatin1Char('/') + p.field
-                + (p.reason == ChangedSetProblem::Reason::Separator ? QStringLiteral(":separator")
-                                                                     : QStringLiteral(":no command"));
+        static const QMap<ChangedSetProblem::Reason, QString> reasons = {
+            {ChangedSetProblem::Reason::Separator, QStringLiteral(":separator")},
+            {ChangedSetProblem::Reason::NoSetCommand, QStringLiteral(":no command")},
+            {ChangedSetProblem::Reason::Refused, QStringLiteral(":refused")},
+        };
+        out << p.group + QLatin1Char('/') + p.field + reasons.value(p.reason);
     }
     return out.join(QLatin1Char(' '));
 }
+
+// A field check that refuses letters, except in the traffic group.
+const FieldCheck noLetters = [](const QString &group, const QString &, const QString &value) {
+    static const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
+    return group == QLatin1String("traffic") || !letters.match(value).hasMatch();
+};
 
 } // namespace
 
@@ -65,13 +74,53 @@ private slots:
         QCOMPARE(checkChangedSet(set, SetCommandContext(), QList<int>{int(CMD_MAXHDOP_WRITE)}).size(), 1);
     }
 
+    // Every value of a group that would be sent goes through the field check;
+    // a group the writer drops or never sends is not looked at.
+    void valuesTheFieldRefuses_data()
+    {
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<QString>("problems");
+
+        QTest::newRow("text in a period")
+            << R"({"period":{"min":"PERI","max":"180"},"traffic":{"record_count":"1","keepalive":"30",
+                  "max_pack_size":"1000"}})"
+            << "period/min:refused";
+        QTest::newRow("two fields of two groups")
+            << R"({"period":{"min":"PERI","max":"x"},"device_name":{"name":"PERI"}})"
+            << "device_name/name:refused period/max:refused period/min:refused";
+        QTest::newRow("a separator is named, not checked again")
+            << R"({"period":{"min":"PERI|RELOAD","max":"180"}})" << "period/min:separator";
+        QTest::newRow("never written") << R"({"remote_config":{"param":"PERI"}})" << "";
+        QTest::newRow("a server without a host is skipped") << R"({"server_params":{"ip":"","port":"PERI"}})"
+                                                            << "";
+    }
+
+    void valuesTheFieldRefuses()
+    {
+        QFETCH(QString, changed);
+        QFETCH(QString, problems);
+        const QJsonObject set = QJsonDocument::fromJson(changed.toUtf8()).object();
+        QVERIFY(!set.isEmpty());
+        QCOMPARE(described(checkChangedSet(set, SetCommandContext(), std::nullopt, noLetters)), problems);
+    }
+
+    void refusedValueOfAGroupTheFirmwareLacks()
+    {
+        const QJsonObject set{{"maxhdop", QJsonObject{{"param", "PERI"}}}};
+        QVERIFY(checkChangedSet(set, SetCommandContext(), QList<int>{}, noLetters).isEmpty());
+        QCOMPARE(described(checkChangedSet(set, SetCommandContext(), QList<int>{int(CMD_MAXHDOP_WRITE)}, noLetters)),
+                 QStringLiteral("maxhdop/param:refused"));
+    }
+
     void messageNamesSettingAndField()
     {
         const QString text = changedSetProblemsText({{"server_params", "ip", ChangedSetProblem::Reason::Separator},
-                                                     {"<new>", "", ChangedSetProblem::Reason::NoSetCommand}});
+                                                     {"<new>", "", ChangedSetProblem::Reason::NoSetCommand},
+                                                     {"period", "<min>", ChangedSetProblem::Reason::Refused}});
         QVERIFY(text.contains(QLatin1String("<strong>server_params</strong>")));
         QVERIFY(text.contains(QLatin1String("<strong>ip</strong>")));
         QVERIFY(text.contains(QLatin1String("&lt;new&gt;")));
+        QVERIFY(text.contains(QStringLiteral("<strong>period</strong>, поле <strong>&lt;min&gt;</strong>: значение")));
     }
 };
 

@@ -1,8 +1,15 @@
-// The real program under a display server, driven end to end: a simulated
-// tracker (tools/trksim on a pseudo-terminal) refuses the factory password;
-// the password prompt is answered on standard output (ORVIK7XX_AUTO_ANSWER),
-// which cancels it, and the login is abandoned.
+// The real program under a display server, driven end to end against a
+// simulated tracker (tools/trksim on a pseudo-terminal):
+// - the tracker refuses the factory password; the password prompt is
+//   answered on standard output (ORVIK7XX_AUTO_ANSWER), which cancels it,
+//   and the login is abandoned;
+// - the tracker's Modbus table is empty; the window is driven as a user
+//   would (the window driver plugin of tests/support/uidriver): one field
+//   edited, the write asked and confirmed; exactly that group and the
+//   restart reach the tracker, and closing after the read that follows asks
+//   nothing.
 #include "ptytracker.h"
+#include "trackerlog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +23,8 @@ class TestConfigProgram : public QObject
     Q_OBJECT
 
 private slots:
+    void oneEditWrittenThenClosedWithoutQuestion();
+
     void refusedPasswordIsAskedAndCancelled()
     {
         QTemporaryDir dir;
@@ -68,6 +77,135 @@ private slots:
         QVERIFY(!output.contains(QLatin1String("USB 0")));
     }
 };
+
+namespace {
+
+// The program's output (its log and the driver's answers) line by line.
+class DrivenProgram
+{
+public:
+    DrivenProgram(const QString &home, const QString &extraPorts)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("ORVIK7XX_HOME"), home);
+        env.insert(QStringLiteral("ORVIK7XX_EXTRA_PORTS"), extraPorts);
+        env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(TEST_BINARY_DIR "/testplugins"));
+        env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("orvikuidriver"));
+        env.remove(QStringLiteral("ORVIK7XX_AUTO_ANSWER"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+    }
+    ~DrivenProgram()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(3000);
+        }
+    }
+
+    bool start()
+    {
+        process.start(QStringLiteral(TEST_BINARY_DIR "/orvik7xx"), {QStringLiteral("-no3d")});
+        return process.waitForStarted(5000);
+    }
+
+    // The index of the first line from `from` on that contains text, waiting
+    // for it at most timeoutMs; -1 when it did not come.
+    int waitFor(const QString &text, int timeoutMs, int from = 0)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            while (process.canReadLine())
+                lines.append(QString::fromUtf8(process.readLine()).trimmed());
+            for (int i = from; i < lines.size(); ++i) {
+                if (lines.at(i).contains(text))
+                    return i;
+            }
+            if (clock.elapsed() > timeoutMs || process.state() == QProcess::NotRunning)
+                return -1;
+            process.waitForReadyRead(100);
+        }
+    }
+
+    // Sends a driver command and waits for its answer; true when it was done.
+    bool drive(const QString &command)
+    {
+        const int from = lines.size();
+        process.write(command.toUtf8() + '\n');
+        const int answer = waitFor(QStringLiteral("DRIVER ok ") + command, 10000, from);
+        return answer >= 0;
+    }
+
+    bool finished(int timeoutMs)
+    {
+        if (!process.waitForFinished(timeoutMs))
+            return false;
+        while (process.canReadLine())
+            lines.append(QString::fromUtf8(process.readLine()).trimmed());
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    int lineCount() const { return lines.size(); }
+    QStringList linesFrom(int from) const { return lines.mid(from); }
+    QString tail() const { return lines.mid(qMax(0, lines.size() - 40)).join(QLatin1Char('\n')); }
+
+private:
+    QProcess process;
+    QStringList lines;
+};
+
+} // namespace
+
+void TestConfigProgram::oneEditWrittenThenClosedWithoutQuestion()
+{
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath(QStringLiteral("trksim.log"));
+    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
+                       {QStringLiteral("--answers"), QStringLiteral("plain"), QStringLiteral("--fixture"),
+                        QStringLiteral(TEST_FIXTURES_DIR "/config/emptymodbus.fixture"), QStringLiteral("--log"),
+                        logPath});
+    QVERIFY(tracker.plug());
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    QFile settings(home + QStringLiteral("/settings.conf"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Language]\nlang=ru\n");
+    settings.close();
+
+    DrivenProgram program(home, tracker.portEntry());
+    QVERIFY(program.start());
+    int at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 60000);
+    QVERIFY2(at >= 0, qPrintable(program.tail()));
+
+    // The main server edited, the write confirmed.
+    QVERIFY2(program.drive(QStringLiteral("type host0_ip_line gps.new.test")), qPrintable(program.tail()));
+    const int before = TrackerLog::received(logPath).size();
+    QVERIFY(program.drive(QStringLiteral("answer Yes")));
+    QVERIFY2(program.drive(QStringLiteral("click writeConfigButton")), qPrintable(program.tail()));
+    QVERIFY(program.waitFor(QStringLiteral("DRIVER box Запись конфигурации|Записать конфигурацию в трекер?"), 5000,
+                            at) >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(TrackerLog::received(logPath).mid(before).contains(QStringLiteral("RELOAD")), 30000);
+    const QStringList written = TrackerLog::received(logPath).mid(before);
+    QCOMPARE(TrackerLog::setLines(written.mid(0, written.indexOf(QStringLiteral("RELOAD")) + 1)),
+             (QStringList{"SETSERV gps.new.test:20100,alt.sim.test:20200", "RELOAD"}));
+
+    // The tracker restarts: on USB it leaves the port list and comes back, and is read again.
+    at = program.waitFor(QStringLiteral("DEVICE STATUS: disconnected"), 10000, at);
+    QVERIFY2(at >= 0, qPrintable(program.tail()));
+    tracker.unplug();
+    QVERIFY(tracker.plug());
+    at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 60000, at);
+    QVERIFY2(at >= 0, qPrintable(program.tail()));
+
+    // Closed after the clean read: no question, the program ends in order.
+    const int beforeClose = program.lineCount();
+    QVERIFY(program.drive(QStringLiteral("close")));
+    QVERIFY2(program.finished(15000), qPrintable(program.tail()));
+    const QStringList afterClose = program.linesFrom(beforeClose);
+    QVERIFY2(afterClose.filter(QStringLiteral("DRIVER box")).isEmpty(), qPrintable(afterClose.join(QLatin1Char('\n'))));
+}
 
 QTEST_GUILESS_MAIN(TestConfigProgram)
 #include "tst_configprogram.moc"

@@ -165,14 +165,18 @@ private slots:
         QCOMPARE(document.changed().value(group).toObject().value(field).toString(), mask);
     }
 
-    // A read "Not supported." counts as a mask of 0 and a switch that differs either way.
-    void unsupportedReadMarksTheSwitch()
+    // A read "Not supported." counts as a mask of 0; the switch left as the
+    // fill set it keeps the text read (the write check then names it).
+    void unsupportedReadKeptByTheSwitch()
     {
         QVERIFY(!box("pollIqfreezeCheckBox")->isChecked());
         box("iqfr3_checkBox")->setChecked(true);
-        QCOMPARE(box("pollIqfreezeCheckBox")->styleSheet(), QString(FormStyles::checkBoxUncheckedEdit));
+        QCOMPARE(box("pollIqfreezeCheckBox")->styleSheet(), QString(FormStyles::checkBoxNormal));
         QCOMPARE(box("iqfr3_checkBox")->styleSheet(), QString(FormStyles::checkBoxChecked));
-        QCOMPARE(changed("iqfreeze_settings"), (json(R"({"mode": "0", "params": "0x00000008"})")));
+        QCOMPARE(changed("iqfreeze_settings"), (json(R"({"mode": "Not supported.", "params": "0x00000008"})")));
+        box("pollIqfreezeCheckBox")->setChecked(true);
+        QCOMPARE(box("pollIqfreezeCheckBox")->styleSheet(), QString(FormStyles::checkBoxChecked));
+        QCOMPARE(changed("iqfreeze_settings"), (json(R"({"mode": "1", "params": "0x00000008"})")));
     }
 
     void systemTimes()
@@ -186,14 +190,19 @@ private slots:
         QCOMPARE(ui.standbyDaysEdit->value(), 6);
         QCOMPARE(ui.standbyTimeEdit->time(), QTime(2, 26, 40));
         QCOMPARE(ui.timeZoneComboBox->currentIndex(), -1);
-        // Rebuilt from what the widgets can hold; one field, both of its widgets marked.
+        // What the widgets cannot hold is kept while they show what the fill gave them.
         ui.idleTimeEdit->setTime(QTime(0, 0, 1));
-        QCOMPARE(working("powersave_settings", "standbyTime"), QStringLiteral("527200"));
-        QCOMPARE(ui.standbyDaysEdit->styleSheet(), QString(FormStyles::editError));
-        QCOMPARE(ui.standbyTimeEdit->styleSheet(), QString(FormStyles::editError));
+        QCOMPARE(working("powersave_settings", "standbyTime"), QStringLiteral("700000"));
+        QCOMPARE(ui.standbyDaysEdit->styleSheet(), QString(FormStyles::lineEditNormal));
+        QCOMPARE(ui.standbyTimeEdit->styleSheet(), QString(FormStyles::lineEditNormal));
         QCOMPARE(ui.idleTimeEdit->styleSheet(), QString(FormStyles::editError));
         ui.idleTimeEdit->setTime(QTime(0, 0, 0));
         QCOMPARE(ui.idleTimeEdit->styleSheet(), QString(FormStyles::lineEditNormal));
+        // Once one of them is edited the field is what they show; both are marked.
+        ui.standbyDaysEdit->setValue(5);
+        QCOMPARE(working("powersave_settings", "standbyTime"), QStringLiteral("440800"));
+        QCOMPARE(ui.standbyDaysEdit->styleSheet(), QString(FormStyles::editError));
+        QCOMPARE(ui.standbyTimeEdit->styleSheet(), QString(FormStyles::editError));
     }
 
     void capacityClamped()

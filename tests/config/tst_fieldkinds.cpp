@@ -134,6 +134,30 @@ private slots:
         QCOMPARE(FieldKinds::read({{use, value}}), readBack);
     }
 
+    // An integer kind takes a value that is no number as 0, as the
+    // tracker's integer fields do: the entry of 0 is shown.
+    void integerKindsCountNoNumberAsZero_data()
+    {
+        QTest::addColumn<FieldKind>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("index");
+        using K = FieldKind;
+        QTest::newRow("text") << K::ComboIntOrZero << "abc" << 0;
+        QTest::newRow("empty") << K::ComboIntOrZero << "" << 0;
+        QTest::newRow("a number no entry carries") << K::ComboIntOrZero << "77" << -1;
+        QTest::newRow("by integer data, text") << K::ComboIntData << "x" << 0;
+        QTest::newRow("by integer data, 3") << K::ComboIntData << "3" << 1;
+    }
+
+    void integerKindsCountNoNumberAsZero()
+    {
+        QFETCH(FieldKind, kind);
+        QFETCH(QString, field);
+        QFETCH(int, index);
+        const QList<ComboItem> modes = {{QStringLiteral("SIM0"), 0}, {QStringLiteral("By time"), 3}};
+        QCOMPARE(FieldKinds::shown({kind, 0, 8}, field, WidgetValue(), modes).index, index);
+    }
+
     // Fields shared by several widgets: mask bits and days plus time.
     void sharedFields_data()
     {

@@ -66,6 +66,17 @@ QVector<BoundWidget> widgets(const QString &group, const QStringList &values)
     return out;
 }
 
+// The widgets as a fill of `filled` left them: each remembers its field's
+// text, and still shows what the fill gave it unless it is named in `edited`.
+QVector<BoundWidget> afterFill(QVector<BoundWidget> widgets, const QJsonObject &filled, const QStringList &edited)
+{
+    for (BoundWidget &w : widgets) {
+        w.filled = filled.value(w.row->field).toString();
+        w.showsFilled = !edited.contains(w.row->widget);
+    }
+    return widgets;
+}
+
 QString marks(const GroupRebuild &rebuild)
 {
     QString out;
@@ -130,6 +141,65 @@ private slots:
         QCOMPARE(result.keyValues, keyValues);
         QCOMPARE(result.changed, changed);
         QCOMPARE(::marks(result), marks);
+    }
+
+    // While the widgets show what the fill gave them, their fields keep the
+    // text filled, whatever the widgets make of it; an edited one is what it shows.
+    void keptAsFilled_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("edited");
+        QTest::addColumn<QStringList>("keyValues");
+        QTest::addColumn<bool>("changed");
+
+        QTest::newRow("text no widget holds") << "period" << R"({"min":"PERI","max":"180"})"
+                                              << QStringList{"periodMinLine=PE", "periodMaxLine=180"} << QStringList()
+                                              << QStringList{"min", "PERI", "max", "180"} << false;
+        QTest::newRow("the other field edited") << "period" << R"({"min":"PERI","max":"180"})"
+                                                << QStringList{"periodMinLine=PE", "periodMaxLine=200"}
+                                                << QStringList{"periodMaxLine"}
+                                                << QStringList{"min", "PERI", "max", "200"} << true;
+        QTest::newRow("edited back to what it showed") << "period" << R"({"min":"","max":"180"})"
+                                                       << QStringList{"periodMinLine=", "periodMaxLine=180"}
+                                                       << QStringList() << QStringList{"min", "", "max", "180"}
+                                                       << false;
+        QTest::newRow("a check box shows 2 as unchecked")
+            << "sim0_perm" << R"({"enable":"2","home_net":"5"})"
+            << QStringList{"enableBox=-", "main=+", "alt=-", "third=+"} << QStringList()
+            << QStringList{"enable", "2", "home_net", "5"} << false;
+        QTest::newRow("a mask keeps the bits no box shows")
+            << "sim0_perm" << R"({"enable":"1","home_net":"13"})"
+            << QStringList{"enableBox=+", "main=-", "alt=-", "third=+"} << QStringList{"main"}
+            << QStringList{"enable", "1", "home_net", "12"} << true;
+        QTest::newRow("the empty list as read") << "lls_adreses" << R"({"lls_adr0":"-"})"
+                                                << QStringList{"lls_adr0=", "lls_adr1=", "lls_adr2="} << QStringList()
+                                                << QStringList{"lls_adr0", "-", "lls_adr1", "", "lls_adr2", ""} << false;
+        QTest::newRow("an empty list written without its dash")
+            << "lls_adreses" << R"({"lls_adr0":""})" << QStringList{"lls_adr0=", "lls_adr1=", "lls_adr2="}
+            << QStringList() << QStringList{"lls_adr0", "", "lls_adr1", "", "lls_adr2", ""} << false;
+        QTest::newRow("an address added to the empty list")
+            << "lls_adreses" << R"({"lls_adr0":"-"})" << QStringList{"lls_adr0=", "lls_adr1=7", "lls_adr2="}
+            << QStringList{"lls_adr1"} << QStringList{"lls_adr0", "", "lls_adr1", "7", "lls_adr2", ""} << true;
+    }
+
+    void keptAsFilled()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, read);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, edited);
+        QFETCH(QStringList, keyValues);
+        QFETCH(bool, changed);
+
+        const QJsonObject readGroup = QJsonDocument::fromJson(read.toUtf8()).object();
+        ConfigDocument document;
+        document.readCopyObject()->insert(group, readGroup);
+        const GroupRebuild result =
+            GroupBinding::rebuild(group, afterFill(widgets(group, values), readGroup, edited), document);
+        QCOMPARE(result.keyValues, keyValues);
+        QCOMPARE(result.changed, changed);
     }
 
     void emptiedListAgainstARealList()

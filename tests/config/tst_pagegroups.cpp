@@ -129,15 +129,59 @@ private slots:
         QVERIFY(!w("pstatic_checkBox")->isHidden());
     }
 
-    // Values no entry carries, and entries written otherwise than the value.
+    // Values no entry carries, and entries written otherwise than the value:
+    // while the box shows what the fill chose, the value read is kept.
     void comboValuesNoEntryCarries()
     {
-        QCOMPARE(w<QComboBox>("gnssModeComboBox")->currentIndex(), 0); // "01" found by number
+        auto *gnssMode = w<QComboBox>("gnssModeComboBox");
+        QCOMPARE(gnssMode->currentIndex(), 0); // "01" found by number
         form->changeConfig(137);
-        QCOMPARE(changedGroup("gnss_mode"), json(R"({"param": "01"})"));
+        QVERIFY(!document.changed().contains("gnss_mode"));
+        QCOMPARE(workingGroup("gnss_mode"), json(R"({"param": "1"})"));
+        gnssMode->setCurrentIndex(1);
+        QCOMPARE(changedGroup("gnss_mode"), json(R"({"param": "2"})"));
+        gnssMode->setCurrentIndex(0);
+        QVERIFY(!document.changed().contains("gnss_mode"));
 
         form->changeConfig(14);
-        QCOMPARE(workingGroup("in_static").value("log_level").toString(), QStringLiteral("-1"));
+        QCOMPARE(workingGroup("in_static").value("log_level").toString(), QStringLiteral("5"));
+        QVERIFY(!document.changed().contains("in_static"));
+    }
+
+    // A roaming box keeps its state on a value other than 0 and 1; a
+    // switching mode that is no number selects the mode 0; neither is
+    // written back as the box or the list shows it.
+    void roamingAndSwitchingModeFills()
+    {
+        setItems("simModeBox", {"0", "1", "3"});
+        auto *roaming = w<QCheckBox>("roamingSim0Check");
+        auto *mode = w<QComboBox>("simModeBox");
+        roaming->setChecked(true);
+        for (const char *value : {"2", "x", ""}) {
+            form->fill({{"roaming_sim0", QJsonObject{{"param", value}}}});
+            QVERIFY2(roaming->isChecked(), value);
+        }
+        form->fill({{"roaming_sim0", json(R"({"param": "0"})")}});
+        QVERIFY(!roaming->isChecked());
+        form->fill({{"roaming_sim0", json(R"({"param": "x"})")}});
+        QVERIFY(!roaming->isChecked());
+
+        QJsonObject values = json(kRead);
+        values["sim_mode"] = json(R"({"mode": "abc", "switch_time": "5415"})");
+        values["roaming_sim0"] = json(R"({"param": "x"})");
+        read(values);
+        QCOMPARE(mode->currentIndex(), 0);
+        form->changeConfig(11);
+        form->changeConfig(17);
+        QVERIFY(document.changed().isEmpty());
+        QCOMPARE(workingGroup("sim_mode").value("mode").toString(), QStringLiteral("abc"));
+        QCOMPARE(workingGroup("roaming_sim0").value("param").toString(), QStringLiteral("x"));
+        mode->setCurrentIndex(2);
+        QCOMPARE(changedGroup("sim_mode").value("mode").toString(), QStringLiteral("3"));
+
+        values["sim_mode"] = json(R"({"mode": "77", "switch_time": "5415"})");
+        read(values);
+        QCOMPARE(mode->currentIndex(), -1);
     }
 
     void fieldsNoWidgetShowsAreNotRebuilt()
@@ -289,12 +333,14 @@ private slots:
         QCOMPARE(w<QSlider>("ringVolumeSlider")->value(), 40);
         QVERIFY(!document.changed().contains("rings_param"));
 
-        // A file opened while tracking: the raised volume differs from the read copy.
+        // A file opened while tracking: its volume differs from the read copy
+        // and is kept as the file has it, though the slider can only show 40.
         QJsonObject file = json(kRead);
         file["rings_param"] = json(R"({"auto_answer": "0", "ring_melody": "1", "ring_vol": "20"})");
         w<QSlider>("ringVolumeSlider")->setValue(70);
         form->fill(file);
-        QCOMPARE(changedGroup("rings_param").value("ring_vol").toString(), QStringLiteral("40"));
+        QCOMPARE(w<QSlider>("ringVolumeSlider")->value(), 40);
+        QCOMPARE(changedGroup("rings_param").value("ring_vol").toString(), QStringLiteral("20"));
     }
 };
 

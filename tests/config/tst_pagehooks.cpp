@@ -184,9 +184,10 @@ private slots:
         QVERIFY(ui.rs232ParityComboBox->isEnabled());
         QCOMPARE(ui.rs232ParityComboBox->currentIndex(), 2);
 
+        // The parity the tracker left out stays out of what is written.
         ui.rs485SpeedComboBox->setCurrentText(QStringLiteral("19200"));
         QCOMPARE(document.changed(),
-                 json(R"({"rs485": {"rs485_mode": "1", "rs485_speed": "19200", "rs485_parity": "0"}})"));
+                 json(R"({"rs485": {"rs485_mode": "1", "rs485_speed": "19200", "rs485_parity": ""}})"));
     }
 
     void canEditStates()
@@ -360,16 +361,18 @@ private slots:
                  QStringLiteral("N"));
     }
 
-    // Fields the tracker left out count as changed once the group is built from its boxes.
+    // Fields the tracker left out stay as it left them while their boxes
+    // show what the fill gave them; a box changed back is no change.
     void geofenceFieldsLeftOut()
     {
         read(R"({"geo_config": {"enable": "1"}, "eco_send_param": {"enable": "Not supported."}})");
         QVERIFY(ui.enableGeoSendCheckBox->isChecked());
         QVERIFY(!ui.enableEcoDriveParamsCheckBox->isChecked());
         ui.priorityGeoCheckBox->setChecked(true);
+        QCOMPARE(document.changed(), json(R"({"geo_config": {"enable": "1", "extra_point": "",
+                                                             "priority_point": "1", "name": ""}})"));
         ui.priorityGeoCheckBox->setChecked(false);
-        QCOMPARE(document.changed(), json(R"({"geo_config": {"enable": "1", "extra_point": "0",
-                                                             "priority_point": "0", "name": "0"}})"));
+        QVERIFY(document.changed().isEmpty());
     }
 
     // The cells of the BLE tables (made by their pages) filled from the groups.

@@ -20,7 +20,10 @@ private slots:
     void fileSystem();
     void fileTransfer();
     void batches();
+    void configurationForms_data();
+    void configurationForms();
     void trksimOnTcp();
+    void trksimAnswerForm();
 };
 
 void TestSimTracker::fixture()
@@ -178,6 +181,72 @@ void TestSimTracker::batches()
     // A combined request that the fixture answers as a whole is no batch.
     tracker.setAnswer(QStringLiteral("GSMMODULE|NAVMODULE"), QStringLiteral("GSMMODULE=x,NAVMODULE=y"));
     QCOMPARE(tracker.respond(QStringLiteral("GSMMODULE|NAVMODULE")), QStringLiteral("GSMMODULE=x,NAVMODULE=y"));
+}
+
+void TestSimTracker::configurationForms_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("plain period") << "plain" << "PERIOD" << "PERIOD 10,180";
+    QTest::newRow("labelled period") << "labelled" << "PERIOD" << "PERIOD min=10,max=180";
+    QTest::newRow("labelled APN") << "labelled" << "SETGPRS0" << "SETGPRS0 APN=internet.sim,user=gdata,pass=gdata";
+    QTest::newRow("older phone list") << "labelled" << "PHONES 0" << "PHONES (1=+79001112233 2=+79002223344 3= 4= 5=)";
+    QTest::newRow("labels only where they are") << "labelled" << "TRAFFIC" << "TRAFFIC=1,30,1000";
+    QTest::newRow("empty servers") << "empty" << "SETSERV" << "SETSERV=:,:,:";
+    QTest::newRow("empty Modbus table") << "empty" << "MDBPARAMS" << "MDBPARAMS=" + QString(159, QLatin1Char(','));
+    QTest::newRow("short period") << "short" << "PERIOD" << "PERIOD 10";
+    QTest::newRow("short single value") << "short" << "REGPAUSE" << "REGPAUSE=";
+    QTest::newRow("unlisted") << "unlisted" << "SIMMODE" << "SIMMODE=77,77";
+    QTest::newRow("text") << "text" << "ROAMING0" << "ROAMING0=abc";
+    QTest::newRow("older remote configuration") << "plain" << "REMCFG STATUS" << "REMCFG=0,Disabled";
+}
+
+void TestSimTracker::configurationForms()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, request);
+    QFETCH(QString, answer);
+    SimTracker tracker;
+    if (!request.contains(QLatin1Char(' '))) // a line with an argument is taken for a set without a form
+        QCOMPARE(tracker.respond(request), QStringLiteral("Not supported!"));
+    tracker.configForm = SimConfiguration::formByName(form);
+    QVERIFY(tracker.configForm);
+    QCOMPARE(tracker.respond(request), answer);
+    // A fixture answer and the echo of a set come first.
+    tracker.setAnswer(QStringLiteral("TRAFFIC"), QStringLiteral("TRAFFIC=9,9,9"));
+    QCOMPARE(tracker.respond(QStringLiteral("TRAFFIC")), QStringLiteral("TRAFFIC=9,9,9"));
+    QCOMPARE(tracker.respond(QStringLiteral("SIMMODE 1,600")), QStringLiteral("SIMMODE=1,600"));
+    QCOMPARE(tracker.respond(QStringLiteral("SIMMODE")), QStringLiteral("SIMMODE=1,600"));
+}
+
+void TestSimTracker::trksimAnswerForm()
+{
+    QProcess trksim;
+    trksim.start(QStringLiteral(TEST_BINARY_DIR "/trksim"),
+                 {QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--answers"), QStringLiteral("empty")});
+    QVERIFY(trksim.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(trksim.canReadLine() || trksim.waitForReadyRead(50), 5000);
+    const QString line = QString::fromUtf8(trksim.readLine()).trimmed();
+    QVERIFY2(line.startsWith(QStringLiteral("TCP 127.0.0.1:")), qPrintable(line));
+
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(line.section(QLatin1Char(':'), 1).toUInt()));
+    QVERIFY(socket.waitForConnected(3000));
+    socket.write("SETSERV\r\n");
+    QByteArray received;
+    QTRY_VERIFY_WITH_TIMEOUT((received += socket.readAll()).endsWith("\r\n") || socket.waitForReadyRead(50), 5000);
+    QCOMPARE(received, QByteArray("SETSERV=:,:,:\r\n"));
+    trksim.terminate();
+    QVERIFY(trksim.waitForFinished(3000));
+
+    // A form it does not know is refused.
+    QProcess refused;
+    refused.start(QStringLiteral(TEST_BINARY_DIR "/trksim"),
+                  {QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--answers"), QStringLiteral("odd")});
+    QVERIFY(refused.waitForFinished(5000));
+    QCOMPARE(refused.exitCode(), 2);
 }
 
 void TestSimTracker::trksimOnTcp()

@@ -89,6 +89,13 @@ bool SimTracker::loadFixture(const QString &path, QString *error)
                     return false;
                 }
                 *fields.value(name) = value;
+            } else if (directive == QLatin1String("@answers")) {
+                configForm = SimConfiguration::formByName(name);
+                if (!configForm) {
+                    if (error)
+                        *error = QStringLiteral("%1:%2: unknown answer form %3").arg(path).arg(lineNumber).arg(name);
+                    return false;
+                }
             } else if (directive == QLatin1String("@blackbox")) {
                 blackBox.top = name.toInt();
                 blackBox.count = value.toInt();
@@ -314,6 +321,11 @@ QString SimTracker::respondSingle(const QString &line)
 
     if (answers.contains(keyword) && args.isEmpty())
         return answers.value(keyword);
+    if (configForm) {
+        const QString configAnswer = SimConfiguration::answer(line, *configForm);
+        if (!configAnswer.isNull())
+            return configAnswer;
+    }
     if (!args.isEmpty()) {
         // A set command: the tracker echoes what it stored, and reads return it.
         QString echo = keyword + QLatin1Char('=') + args;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simconfiguration.h"
 #include "simflsbus.h"
 
 #include <QByteArray>
@@ -26,7 +27,9 @@
 //   /eeprom/ and /sdcard/;
 // - "TACHOGETDDD" and "CAMSNAPSHOT", which store a card file or a picture there;
 // - read commands from the fixture answers, set commands ("KEY args") with
-//   the echo "KEY=args" (which later reads of KEY then return);
+//   the echo "KEY=args" (which later reads of KEY then return), and, with a
+//   configuration form chosen, every configuration read from the built-in
+//   configuration in that form;
 // - batches joined by "|" with one part per command, "Not supported!" for an
 //   unknown one, and a part ending in "*" where the answer is cut short;
 // - fuel level sensors on its RS-485 bus (SimFlsBus): "S485" pass-through
@@ -61,6 +64,10 @@ public:
     QString fsLoginCode;
     // Whether file-system commands need a login first.
     bool fsNeedsLogin = true;
+    // The form in which configuration reads are answered from the built-in
+    // configuration (SimConfiguration); none: only fixture answers and the
+    // echoes of earlier sets, anything else "Not supported!".
+    std::optional<SimConfiguration::Form> configForm;
     // Cut a batch answer longer than this many bytes (0: never).
     int batchAnswerLimit = 0;
     // Answer this many WrFile blocks with status 2 before accepting again.

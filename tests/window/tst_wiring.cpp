@@ -1,10 +1,7 @@
 // The window's connections as one table: each row names a sender, its
 // signal and the end that receives it (a feature controller by its name,
 // the link, the catalogue, the window, or a widget with its slot). Every row
-// must be live in a freshly built window, except the rows of the pinned
-// list: those wait for a feature that is not built yet. The pinned list
-// only shrinks: a pinned row that has become live fails until it is taken
-// off the list.
+// must be live in a freshly built window.
 //
 // Some connections a window of this kind might be expected to have are not
 // rows, because another path serves them; the tests named show that path:
@@ -645,12 +642,6 @@ const Row kRows[] = {
 #undef FROM_LINK
 #undef TO_LINK
 
-// The rows that wait for their feature, as "sender.signal -> receiver".
-// This list only shrinks; it is empty when every feature is built.
-const QStringList kPinned = {
-    "enableRemCfg.clicked -> config",
-};
-
 QString keyOf(const Row &row)
 {
     const QString signal = QLatin1String(row.signal);
@@ -714,36 +705,30 @@ class TestWiring : public QObject
     Q_OBJECT
 
 private slots:
-    void rowsAreLiveUnlessPinned_data()
+    void rowsAreLive_data()
     {
         QTest::addColumn<int>("index");
         for (int i = 0; i < int(std::size(kRows)); ++i)
             QTest::newRow(qPrintable(keyOf(kRows[i]))) << i;
     }
 
-    void rowsAreLiveUnlessPinned()
+    void rowsAreLive()
     {
         QFETCH(int, index);
         const Row &row = kRows[index];
         if (!window)
             window = makeWindow();
         const QString problem = liveProblem(*window, row);
-        if (kPinned.contains(keyOf(row)))
-            QVERIFY2(!problem.isEmpty(), "live now: take it off the pinned list");
-        else
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
-    void pinnedListNamesRowsOfTheTable()
+    void noRowTwice()
     {
         QSet<QString> keys;
         for (const Row &row : kRows) {
             QVERIFY2(!keys.contains(keyOf(row)), qPrintable(keyOf(row) + QStringLiteral(" twice")));
             keys.insert(keyOf(row));
         }
-        for (const QString &pinned : kPinned)
-            QVERIFY2(keys.contains(pinned), qPrintable(pinned + QStringLiteral(": no such row")));
-        QCOMPARE(QSet<QString>(kPinned.begin(), kPinned.end()).size(), kPinned.size());
     }
 
     // A row that names nothing, or the wrong end, is reported, never skipped.

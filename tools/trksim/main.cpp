@@ -7,6 +7,10 @@
 //          [--snapshot FILE] [--fail-writes N] [--fls SENSOR]...
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
 //          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND]
+//          [--answers plain|empty|labelled|short|unlisted|text]
+//
+// --answers answers every configuration read from the built-in configuration
+// in that form (tests/support/simconfiguration.h); fixture lines still win.
 //
 // The last options make it misbehave: a log line glued in front of or behind
 // answer N (from 1, repeatable), an echo of every line it is sent, a flood of
@@ -62,12 +66,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("Echo every line before answering it."));
     const QCommandLineOption floodOption(QStringLiteral("flood"), QStringLiteral("Log lines a second, sent all the time."), QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption streamIdleOption(QStringLiteral("stream-idle"), QStringLiteral("Send bytes without a line end after this long without a request."), QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption answersOption(QStringLiteral("answers"), QStringLiteral("Answer every configuration read from the built-in configuration, in this form: %1.").arg(SimConfiguration::formNames().join(QStringLiteral(", "))), QStringLiteral("form"));
     const QCommandLineOption streamRateOption(QStringLiteral("stream-rate"), QStringLiteral("Bytes a second of that stream."), QStringLiteral("bytes"), QStringLiteral("1048576"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
                        fsDirOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption, failWritesOption,
                        blackBoxOption, logOption, logBeforeOption, logAfterOption, echoOption, floodOption,
-                       streamIdleOption, streamRateOption, fileLogOption, flsOption});
+                       streamIdleOption, streamRateOption, fileLogOption, flsOption, answersOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -92,6 +97,13 @@ int main(int argc, char *argv[])
     for (const auto &row : overrides) {
         if (parser.isSet(row.option))
             row.target = parser.value(row.option);
+    }
+    if (parser.isSet(answersOption)) {
+        tracker.configForm = SimConfiguration::formByName(parser.value(answersOption));
+        if (!tracker.configForm) {
+            err << "trksim: unknown answer form " << parser.value(answersOption) << Qt::endl;
+            return 2;
+        }
     }
     for (const QString &sensor : parser.values(flsOption)) {
         QString error;

@@ -63,8 +63,8 @@ BINDINGS = [
     # Never below 00:10:00 (config/hooks_sim.cpp).
     bind("switchTimeEdit", 11, "sim_mode", "switch_time", SECONDS),
     # One number, two groups: each is stored, and changed, on its own.
-    bind("roamingSim0Check", 17, "roaming_sim0", "param", CHECK_KEEP),
-    bind("roamingSim1Check", 17, "roaming_sim1", "param", CHECK_KEEP),
+    bind("roamingSim0Check", 17, "roaming_sim0", "param", CHECK_01),
+    bind("roamingSim1Check", 17, "roaming_sim1", "param", CHECK_01),
     # Kept within 60..86400 once the typing is over (config/hooks_sim.cpp).
     checked("netRegPauseLineEdit", 146, "net_reg_pause", "time", TEXT, validator=DIGITS),
     bind("gsmBypassModeCheckBox", 147, "gsm_bypass_mode", "enable", CHECK),

@@ -130,6 +130,8 @@ BINDINGS = [
     bind("activWinDurationTimeEdit", 51, "activewin", "duration_time", SECONDS),
     bind("userDrcIdLineEdit", 127, "drc_id", "user_id", TEXT, validator=DIGITS),
     bind("timeZoneComboBox", 138, "time_zone", "value", COMBO_DATA),
+    # Shown only: a click switches remote configuration at the tracker at once.
+    bind("enableRemCfg", 0, "remote_config", "param", CHECK_KEEP),
     # The new tracker password is sent by its own button, never with the configuration.
     only_validator("passLine", PASSWORD),
 ]

@@ -1,0 +1,183 @@
+// The "permanent connection" box of remote configuration and the tracker
+// password in the real window over the fake USB link: the box shows the
+// tracker's remote_config; the factory password is refused while it is on;
+// a click switches remote configuration at the tracker (on only with a
+// password of its own, off only when confirmed); the password button waits
+// for a typed password.
+#include "config/configcontroller.h"
+#include "config/configform.h"
+#include "core/settings.h"
+#include "form/mainwindowform.h"
+#include "link/deviceinterface.h"
+#include "shell/mainwindow.h"
+
+#include "promptscript.h"
+#include "readwindow.h"
+#include "trackerlog.h"
+
+#include <QCheckBox>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class TestRemoteConfig : public QObject
+{
+    Q_OBJECT
+
+    ReadWindow rig;
+
+    QCheckBox *box() const { return rig.window->form()->enableRemCfg; }
+
+    bool readWithRemoteConfig(const QString &answer)
+    {
+        rig.tracker->configForm = SimConfiguration::Form::Plain;
+        rig.tracker->setAnswer(QStringLiteral("REMCFGCONFIG"), answer);
+        return rig.read();
+    }
+
+    QStringList sentSince(int before) const { return rig.tracker->received.mid(before); }
+
+private slots:
+    void initTestCase()
+    {
+        writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
+    }
+
+    void cleanup()
+    {
+        rig.window.reset(); // before its tracker
+        rig = ReadWindow();
+    }
+
+    void boxShowsTheTrackersValue_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("on") << "REMCFGCONFIG=1,0" << true;
+        QTest::newRow("off") << "REMCFGCONFIG=0,0" << false;
+        QTest::newRow("not a number") << "REMCFGCONFIG=on,0" << false;
+        QTest::newRow("older form, enabled") << "REMCFG=0,Enable" << true;
+    }
+
+    void boxShowsTheTrackersValue()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, checked);
+        QVERIFY(readWithRemoteConfig(answer));
+        QCOMPARE(box()->isChecked(), checked);
+        // Shown only: nothing of it is to be written.
+        QVERIFY(rig.config->changes().isEmpty());
+
+        // Another number leaves the box as it is; 0 and a missing value uncheck it.
+        rig.config->pages().fill({{"remote_config", QJsonObject{{"param", "2"}}}});
+        QCOMPARE(box()->isChecked(), checked);
+        rig.config->pages().fill({{"remote_config", QJsonObject{{"param", "1"}}}});
+        rig.config->pages().fill({{"remote_config", QJsonObject{{"param", "2"}}}});
+        QVERIFY(box()->isChecked());
+        rig.config->pages().fill({{"remote_config", QJsonObject()}});
+        QVERIFY(!box()->isChecked());
+        QVERIFY(rig.config->changes().isEmpty());
+    }
+
+    void passwordButtonWaitsForATypedPassword()
+    {
+        rig.open();
+        QPushButton *button = rig.window->form()->changePasspushButton;
+        QLineEdit *password = rig.window->form()->passLine;
+        QVERIFY(!button->isEnabled());
+        // Typed with no tracker (the password a saved file will carry): nothing to send it to.
+        password->setEnabled(true);
+        QTest::keyClicks(password, QStringLiteral("7"));
+        QVERIFY(!button->isEnabled());
+
+        QVERIFY(readWithRemoteConfig(QStringLiteral("REMCFGCONFIG=0,0")));
+        QVERIFY(!button->isEnabled());
+        QTest::keyClicks(password, QStringLiteral("7"));
+        QVERIFY(button->isEnabled());
+        // The tracker gone, the button goes with it.
+        rig.window->setGlobalState(DEV_DISCONNECTED);
+        QVERIFY(!button->isEnabled());
+    }
+
+    void factoryPasswordFollowsTheTracker_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("remote configuration on") << "REMCFGCONFIG=1,0" << true;
+        QTest::newRow("remote configuration off") << "REMCFGCONFIG=0,0" << false;
+    }
+
+    void factoryPasswordFollowsTheTracker()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, refused);
+        QVERIFY(readWithRemoteConfig(answer));
+        PromptScript prompts({Prompt::Yes});
+        QTest::keyClicks(rig.window->form()->passLine, DeviceInterface::factoryPassword());
+        const int before = rig.tracker->received.size();
+        rig.window->form()->changePasspushButton->click();
+        QCOMPARE(prompts.asked.size(), 1);
+        if (refused) {
+            QCOMPARE(prompts.asked.first().text,
+                     QStringLiteral("Включено удаленное конфигурирование, установка пароля по умолчанию не возможна!"));
+            QCOMPARE(sentSince(before), QStringList());
+        } else {
+            QCOMPARE(prompts.asked.first().title, QStringLiteral("Изменение пароля"));
+            QTRY_COMPARE(sentSince(before).filter(QStringLiteral("PASS ")).size(), 1);
+        }
+    }
+
+    // Switched on only with a password of the tracker's own.
+    void clickOnNeedsAPasswordOfItsOwn()
+    {
+        QVERIFY(readWithRemoteConfig(QStringLiteral("REMCFGCONFIG=0,0")));
+        PromptScript prompts;
+        int before = rig.tracker->received.size();
+        box()->click();
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().text,
+                 QStringLiteral("Для включения удаленного конфигурирования необходимо\n"
+                                "установить пароль отличный от пароля по умолчанию!"));
+        QVERIFY(!box()->isChecked());
+        QCOMPARE(sentSince(before), QStringList());
+
+        rig.window->link()->devPassword = QStringLiteral("Pw5926x"); // the one the tracker took at the login
+        rig.tracker->setAnswer(QStringLiteral("REMCFG ENABLE"), QStringLiteral("REMCFG=OK"));
+        before = rig.tracker->received.size();
+        QSignalSpy states(rig.window->link(), &DeviceInterface::changeDeviceStatus);
+        box()->click();
+        QCOMPARE(sentSince(before), QStringList{"REMCFG ENABLE"});
+        QTRY_VERIFY(std::any_of(states.cbegin(), states.cend(), [](const QList<QVariant> &state) {
+            return state.first().value<DevStates>() == DEV_REMCFG_ENABLE_OK;
+        }));
+        QVERIFY(box()->isChecked());
+        QVERIFY(rig.config->changes().isEmpty());
+    }
+
+    void clickOffAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("no keeps it on") << int(Prompt::No) << QStringList();
+        QTest::newRow("yes switches it off") << int(Prompt::Yes) << QStringList{"REMCFG DISABLE"};
+    }
+
+    void clickOffAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, sent);
+        QVERIFY(readWithRemoteConfig(QStringLiteral("REMCFGCONFIG=1,0")));
+        rig.tracker->setAnswer(QStringLiteral("REMCFG DISABLE"), QStringLiteral("REMCFG=OK"));
+        PromptScript prompts({Prompt::Button(answer)});
+        const int before = rig.tracker->received.size();
+        box()->click();
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().text, QStringLiteral("Отключить удаленное конфигурирование?"));
+        QCOMPARE(sentSince(before), sent);
+        QTRY_COMPARE(box()->isChecked(), sent.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRemoteConfig)
+#include "tst_remoteconfig.moc"
