@@ -1,6 +1,7 @@
 #include "online/ftpclient.h"
 
 #include "core/clock.h"
+#include "core/settings.h"
 
 #include <QDebug>
 #include <QIODevice>
@@ -42,10 +43,20 @@ struct FtpCallbacks
         auto *ftp = static_cast<FtpClient *>(client);
         const qint64 length = qint64(size * count);
         ftp->touchWatchdog();
+        // A short count returned ends the transfer.
         if (ftp->running && ftp->running->command == FtpClient::Get) {
             QIODevice *device = ftp->running->device;
-            // A short write ends the transfer with a write error.
-            return device && device->write(data, length) == length ? size_t(length) : 0;
+            if (device && device->write(data, length) == length)
+                return size_t(length);
+            ftp->stopResult = Download::Result::WriteFailed;
+            ftp->stopReason = device ? device->errorString() : QStringLiteral("no device to write to");
+            return 0;
+        }
+        if (ftp->listing.size() + length > ftp->listingLimit) {
+            ftp->stopResult = Download::Result::TooLarge;
+            ftp->stopReason = QStringLiteral("more than %1 bytes listed").arg(ftp->listingLimit);
+            ftp->listing = QByteArray();
+            return 0;
         }
         ftp->listing.append(data, int(length));
         return size_t(length);
@@ -65,14 +76,25 @@ FtpClient::FtpClient(QObject *parent)
       curl(new Curl),
       curlTimer(new QTimer(this)),
       watchdog(new QTimer(this)),
+      totalTimer(new QTimer(this)),
       kickTimer(new QTimer(this))
 {
+    const QString group = QStringLiteral("UpdateServer");
+    timeoutMs = settingValue(group, QStringLiteral("DownloadIdleSeconds")).toInt() * 1000;
+    totalTimeoutMs = settingValue(group, QStringLiteral("DownloadTimeoutSeconds")).toInt() * 1000;
+    listingLimit = qint64(settingValue(group, QStringLiteral("ListingLimitKB")).toInt()) * 1024;
     curl_global_init(CURL_GLOBAL_DEFAULT);
     openMulti();
     curlTimer->setSingleShot(true);
     connect(curlTimer, &QTimer::timeout, this, [this] { drive(int(CURL_SOCKET_TIMEOUT), 0); });
     watchdog->setSingleShot(true);
-    connect(watchdog, &QTimer::timeout, this, &FtpClient::onTimeout);
+    connect(watchdog, &QTimer::timeout, this, [this] {
+        giveUp(Download::Result::Stalled, QStringLiteral("no data for %1 s").arg(timeoutMs / 1000.0));
+    });
+    totalTimer->setSingleShot(true);
+    connect(totalTimer, &QTimer::timeout, this, [this] {
+        giveUp(Download::Result::TimedOut, QStringLiteral("not finished within %1 s").arg(totalTimeoutMs / 1000.0));
+    });
     kickTimer->setInterval(KickMs);
     connect(kickTimer, &QTimer::timeout, this, &FtpClient::kick);
 }
@@ -188,6 +210,7 @@ void FtpClient::abort()
 {
     queue.clear();
     watchdog->stop();
+    totalTimer->stop();
     curlTimer->stop();
     dropGreeting();
     if (transferActive) {
@@ -203,6 +226,10 @@ void FtpClient::startNext()
         return;
     running.reset(new Pending(queue.takeFirst()));
     lastError.clear();
+    stopResult = Download::Result::Ok;
+    stopReason.clear();
+    if (running->command != SetProxy && running->command != Close)
+        Clock::start(totalTimer, totalTimeoutMs);
     switch (running->command) {
     case SetProxy:
         proxy = running->proxy;
@@ -346,8 +373,12 @@ void FtpClient::startGreeting()
     auto *socket = greeting.data();
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
         touchWatchdog();
-        if (!socket->canReadLine())
+        if (!socket->canReadLine()) {
+            // A greeting is one short line: bytes without an end are no greeting.
+            if (socket->bytesAvailable() > MaxGreetingBytes)
+                endGreeting(true, QStringLiteral("no greeting line in %1 bytes").arg(socket->bytesAvailable()));
             return;
+        }
         const QByteArray line = socket->readLine().trimmed();
         endGreeting(!line.startsWith("220"), QString::fromLatin1(line.left(80)));
     });
@@ -380,10 +411,12 @@ void FtpClient::touchWatchdog()
     Clock::start(watchdog, timeoutMs);
 }
 
-void FtpClient::onTimeout()
+// A time-out ends the running command, waiting for a greeting or in a transfer.
+void FtpClient::giveUp(Download::Result result, const QString &problem)
 {
     if (greeting) {
-        endGreeting(true, QStringLiteral("no answer from the server"));
+        dropGreeting();
+        finish(true, problem, result);
         return;
     }
     if (!transferActive)
@@ -393,7 +426,7 @@ void FtpClient::onTimeout()
     // A connection left in the middle of a command cannot be reused.
     curl_easy_cleanup(curl->easy);
     curl->easy = nullptr;
-    finish(true, QStringLiteral("no answer from the server"));
+    finish(true, problem, result);
 }
 
 // ---- The event loop's side ----
@@ -457,25 +490,32 @@ void FtpClient::collectDone()
         curl_multi_remove_handle(curl->multi, curl->easy);
         transferActive = false;
         QString problem;
+        Download::Result result = Download::Result::NetworkError;
         if (code != CURLE_OK) {
             problem = QString::fromUtf8(curl->error[0] ? curl->error : curl_easy_strerror(code));
+            if (stopResult != Download::Result::Ok) {
+                result = stopResult;
+                problem = stopReason;
+            }
             // Do not reuse a connection that failed in the middle of a command.
             curl_easy_cleanup(curl->easy);
             curl->easy = nullptr;
         }
-        finish(code != CURLE_OK, problem);
+        finish(code != CURLE_OK, problem, result);
         return;
     }
 }
 
 // Reports the running command and starts the next; a failure drops the
 // commands still queued.
-void FtpClient::finish(bool error, const QString &problem)
+void FtpClient::finish(bool error, const QString &problem, Download::Result result)
 {
     watchdog->stop();
+    totalTimer->stop();
     if (!running)
         return;
     const Pending done = *running;
+    lastResult = error ? result : Download::Result::Ok;
     if (!error) {
         if (done.command == Cd)
             currentDir = folderPath(done.text);
@@ -490,6 +530,7 @@ void FtpClient::finish(bool error, const QString &problem)
         }
     } else {
         lastError = problem;
+        listing = QByteArray();
         queue.clear();
         qWarning().noquote() << "FTP command " + QString::number(done.command) + " failed: " + problem;
     }

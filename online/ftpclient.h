@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/download.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -18,9 +20,12 @@ class QTimer;
 // An FTP client (RFC 959) on libcurl, driven by the Qt event loop: commands
 // are queued and run one after another, each is reported exactly once by
 // commandFinished(id, error), and a failed command drops the commands still
-// queued. Every command has a time-out: it fails when the server neither
-// answers nor moves data for timeoutMs (through the clock seam). The
-// account is never logged.
+// queued. Every command is bounded like the update client's downloads, by
+// the same UpdateServer settings: it fails when the server neither answers
+// nor moves data for the idle time-out, or has not finished within the
+// overall time-out (both through the clock seam); a folder listing, held in
+// memory until it is complete, fails once it grows past its cap. A failure
+// ends with one result code and a logged reason. The account is never logged.
 class FtpClient : public QObject
 {
     Q_OBJECT
@@ -29,8 +34,6 @@ public:
     // The numbers the log shows.
     enum Command { None = 0, SetProxy = 2, ConnectToHost = 3, Login = 4, Close = 5, List = 6, Cd = 7, Get = 8 };
     enum TransferType { Binary, Ascii };
-
-    static constexpr int DefaultTimeoutMs = 30000;
 
     explicit FtpClient(QObject *parent = nullptr);
     ~FtpClient() override;
@@ -51,7 +54,14 @@ public:
 
     Command currentCommand() const { return running ? running->command : None; }
     QString errorString() const { return lastError; }
+    // What the last command ended with (Ok, or why it failed).
+    Download::Result result() const { return lastResult; }
+    // The bounds, in real milliseconds and bytes; each defaults to its
+    // UpdateServer setting (DownloadIdleSeconds, DownloadTimeoutSeconds,
+    // ListingLimitKB).
     void setTimeoutMs(int ms) { timeoutMs = ms; }
+    void setTotalTimeoutMs(int ms) { totalTimeoutMs = ms; }
+    void setListingLimit(qint64 bytes) { listingLimit = bytes; }
     // Drops every command, the running one included, without reports.
     void abort();
 
@@ -79,14 +89,15 @@ private:
     int enqueue(Pending pending);
     void startNext();
     bool startTransfer();
-    void finish(bool error, const QString &problem = QString());
+    void finish(bool error, const QString &problem = QString(),
+                Download::Result result = Download::Result::NetworkError);
     QByteArray urlFor(const QString &path, bool folder) const;
     QString folderPath(const QString &dir) const;
     void startGreeting();
     void endGreeting(bool error, const QString &problem);
     void dropGreeting();
     void touchWatchdog();
-    void onTimeout();
+    void giveUp(Download::Result result, const QString &problem);
 
     friend struct FtpCallbacks; // libcurl's callbacks
     void watchSocket(int socket, int what);
@@ -106,11 +117,19 @@ private:
     QNetworkProxy proxy = QNetworkProxy(QNetworkProxy::NoProxy);
     QByteArray listing;
     QString lastError;
-    int timeoutMs = DefaultTimeoutMs;
+    Download::Result lastResult = Download::Result::Ok;
+    // Set when a callback stops the transfer, to be reported in its place.
+    Download::Result stopResult = Download::Result::Ok;
+    QString stopReason;
+    int timeoutMs = 0;
+    int totalTimeoutMs = 0;
+    qint64 listingLimit = 0;
     QTimer *curlTimer = nullptr;
     QTimer *watchdog = nullptr;
+    QTimer *totalTimer = nullptr;
     QTimer *kickTimer = nullptr;
     static constexpr int KickMs = 250;
+    static constexpr qint64 MaxGreetingBytes = 4096;
     QHash<int, QSocketNotifier *> readNotifiers;
     QHash<int, QSocketNotifier *> writeNotifiers;
     bool transferActive = false;

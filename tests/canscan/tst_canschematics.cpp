@@ -1,7 +1,8 @@
 // The CAN wiring schematics window against a real FTP server on 127.0.0.1
 // (tools/updateserver, pyftpdlib): the list and its local state, fetching
 // one file or a batch, the checks on contents, the failures of
-// the connection, a transfer and a local file, the time-out and the proxy.
+// the connection, a transfer and a local file, the time-out, the bounds of
+// the listing and the proxy.
 #include "../online/peerprocess.h"
 #include "promptscript.h"
 
@@ -25,6 +26,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -152,6 +154,9 @@ private slots:
         opened.clear();
         Clock::setScale(1);
         QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        writeSetting("UpdateServer", "ListingLimitKB", 1024);
+        writeSetting("UpdateServer", "DownloadIdleSeconds", 30);
+        writeSetting("UpdateServer", "DownloadTimeoutSeconds", 900);
     }
 
     void cleanup() { server.reset(); }
@@ -309,6 +314,8 @@ private slots:
         QTest::newRow("wrong account") << "account";
         QTest::newRow("silent server") << "silent";
         QTest::newRow("nothing listening") << "closed";
+        // Bytes without a line end, for ever: refused at once, not held.
+        QTest::newRow("endless greeting") << "endless";
     }
     void connectionFails()
     {
@@ -317,7 +324,18 @@ private slots:
         writeFile(localFolder() + "X.PDF", pdf("x"));
         writeFile(localFolder() + "notes.txt", "notes");
         QTcpServer silent;
-        if (how == "account") {
+        QTimer flood;
+        if (how == "endless") {
+            QVERIFY(silent.listen(QHostAddress::LocalHost));
+            writeSetting("UpdateServer", "FtpPort", silent.serverPort());
+            connect(&flood, &QTimer::timeout, &silent, [&silent] {
+                if (silent.hasPendingConnections())
+                    silent.nextPendingConnection()->setParent(&silent);
+                for (QTcpSocket *socket : silent.findChildren<QTcpSocket *>())
+                    socket->write(QByteArray(1024, 'x'));
+            });
+            flood.start(5);
+        } else if (how == "account") {
             startServer({{"A.pdf", pdf("a")}}, {}, QStringLiteral("someone-else"));
         } else if (how == "silent") {
             QVERIFY(silent.listen(QHostAddress::LocalHost));
@@ -333,6 +351,78 @@ private slots:
         QCOMPARE(prompts.asked.first().text, QString("Ошибка подключения к серверу"));
         QCOMPARE(entries(form->list()), (QList<Entry>{{"X.PDF", true}, {"a", true}}));
         QVERIFY(idle(*form));
+    }
+
+    // A listing past its cap, a server that stops in the middle of one and a
+    // server that keeps it going a name at a time each end it with the
+    // listing's message, the reason in the log and nothing listed from the
+    // server; the window shows the local files and a refresh starts over.
+    void listingBounded_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("reason");
+        using R = Download::Result;
+        QTest::newRow("endless listing") << "endless-list" << QStringList{"ListingLimitKB=16"} << 1.0
+                                         << int(R::TooLarge) << "more than 16384 bytes listed";
+        // An idle time-out of a second.
+        QTest::newRow("stalled listing") << "stall-list" << QStringList{"DownloadIdleSeconds=100"} << 0.01
+                                         << int(R::Stalled) << "no data for 100 s";
+        // Data every 100 ms, far within the idle time-out of 7 s; each
+        // command may take 1.5 s in all.
+        QTest::newRow("trickling listing")
+            << "trickle-list" << QStringList{"DownloadIdleSeconds=3600", "DownloadTimeoutSeconds=750"} << 0.002
+            << int(R::TimedOut) << "not finished within 750 s";
+    }
+    void listingBounded()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, settings);
+        QFETCH(double, scale);
+        QFETCH(int, result);
+        QFETCH(QString, reason);
+        for (const QString &setting : qAsConst(settings))
+            writeSetting("UpdateServer", setting.section('=', 0, 0), setting.section('=', 1).toInt());
+        Clock::setScale(scale);
+        writeFile(localFolder() + "Local.pdf", pdf("local"));
+        startServer({{"A.pdf", pdf("a")}}, {"--fault", fault});
+        PromptScript prompts;
+        LogCapture log;
+        auto form = openListed();
+        QCOMPARE(form->progressBar()->maximum(), 1);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().text, QString("Ошибка получения списка схем"));
+        QCOMPARE(entries(form->list()), (QList<Entry>{{"Local", true}}));
+        QVERIFY(idle(*form));
+        QVERIFY(log.lines().join('\n').contains("FTP command 6 failed: " + reason));
+
+        // Still usable: a refresh lists again and ends the same way.
+        form->updateButton()->click();
+        QCOMPARE(form->progressBar()->maximum(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(form->progressBar()->maximum(), 1, 10000);
+        QCOMPARE(prompts.asked.size(), 2);
+        QCOMPARE(server->eventsStartingWith("NLST").size(), 2);
+        QCOMPARE(entries(form->list()), (QList<Entry>{{"Local", true}}));
+        form->filterLine()->setText("loc");
+        QVERIFY(!entry(form->list(), "Local")->isHidden());
+
+        // The client tells the same end by its result code; nothing was listed.
+        FtpClient ftp;
+        QStringList names;
+        bool failed = false;
+        connect(&ftp, &FtpClient::listInfo, this, [&](const QString &name) { names.append(name); });
+        connect(&ftp, &FtpClient::commandFinished, this, [&](int, bool error) {
+            failed = error && ftp.currentCommand() == FtpClient::List;
+        });
+        ftp.connectToHost("127.0.0.1", quint16(readSetting("UpdateServer", "FtpPort").toUInt()));
+        ftp.login(kAccount, kAccount);
+        ftp.list("/can_base_pdf/");
+        QTRY_VERIFY_WITH_TIMEOUT(failed, 10000);
+        QCOMPARE(int(ftp.result()), result);
+        QCOMPARE(ftp.errorString(), reason);
+        QCOMPARE(names, QStringList());
     }
 
     // The client on its own: commands run in order, each reported once; a

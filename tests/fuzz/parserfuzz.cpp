@@ -222,6 +222,7 @@ const QVector<Target> &targets()
         {"netlistcsv", netListCsv, {}},
         {"canprofile", canProfile, {}},
         {"firmwareheader", firmwareHeader, {}},
+        {"updatearchive", updateArchive, {}},
     };
     return all;
 }

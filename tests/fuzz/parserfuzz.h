@@ -9,9 +9,9 @@
 // corpus test that replays their seeds and every crash input kept. Each body
 // feeds one input to a parser of files the program reads (configuration
 // files, KML, the calibration state, network-list CSV files, CAN profiles,
-// firmware headers) and checks what must hold of whatever it returns: a
-// taken document reads back the same, a refusal is short. Nothing is
-// written to disk.
+// firmware headers, program update archives) and checks what must hold of
+// whatever it returns: a taken document reads back the same, a refusal is
+// short. Only the update archive body writes, in a scratch folder of its own.
 namespace ParserFuzz {
 
 struct Target
@@ -26,6 +26,9 @@ struct Target
 
 const QVector<Target> &targets();
 const Target *target(const QString &name);
+
+// The update installer over an archive of the input (updatearchivefuzz.cpp).
+QString updateArchive(const QByteArray &input);
 
 // Once per process: an application object and a private writable root.
 void prepareProcess(int *argc, char ***argv);

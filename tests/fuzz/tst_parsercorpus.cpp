@@ -16,8 +16,9 @@ class TestParserCorpus : public QObject
 private slots:
     void initTestCase()
     {
-        // Hostile files are refused with a warning each: the run would only be noisy.
-        QLoggingCategory::setFilterRules(QStringLiteral("*.warning=false"));
+        // Hostile files are refused with a warning each, and the update
+        // installer logs every entry: the run would only be noisy.
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
     }
 
     void seedsHold_data()

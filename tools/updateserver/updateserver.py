@@ -29,13 +29,19 @@ normal):
                    then nothing more, keeping the connection open
   size-mismatch    SIZE announces half the file's real size, RETR sends it
                    whole
+  endless-list     every NLST sends the folder's names and then endless
+                   more made-up ones
+  stall-list       every NLST sends the folder's names and then nothing
+                   more, keeping the connection open
+  trickle-list     every NLST sends the folder's names and then one more
+                   made-up name every 100 ms, for ever
 Without --fault the service behaves normally.
 
 Events go to standard output, one per line: "JSON <port>", "FTP <port>",
 "REQUEST fw|sw", "BADREQUEST <reason>", "ANSWER fw|sw <kind>", "LOGIN
-firmware|update", "RETR <path>", "SIZE <path>", "GREETING silent|garbage",
-"SENT <path> <bytes>" (an endless transfer closed by the client, or a
-stalled one stopping, after that many bytes). Account names and passwords are never
+firmware|update", "RETR <path>", "SIZE <path>", "NLST <path>", "GREETING
+silent|garbage", "SENT <path> <bytes>" (an endless transfer closed by the
+client, or a stalled one stopping, after that many bytes). Account names and passwords are never
 printed.
 """
 
@@ -120,7 +126,8 @@ class JsonHandler(socketserver.BaseRequestHandler):
             pass
 
 
-FAULTS = ("endless-retr", "silent-greeting", "garbage-greeting", "stall", "size-mismatch")
+LIST_FAULTS = ("endless-list", "stall-list", "trickle-list")
+FAULTS = ("endless-retr", "silent-greeting", "garbage-greeting", "stall", "size-mismatch") + LIST_FAULTS
 
 
 class ShapedFile:
@@ -172,6 +179,40 @@ class ShapedFile:
         return getattr(self._fd, name)
 
 
+class ListingProducer:
+    """A folder listing (NLST) that, by its fault, goes on for ever, stops
+    without an end or trickles; it runs in its session's own thread."""
+
+    def __init__(self, names, path, fault, stop):
+        self._pending = names
+        self._path = path
+        self._fault = fault
+        self._stop = stop
+        self._made_up = 0
+        self._sent = 0
+
+    def _made_up_names(self, count):
+        names = b"".join(b"made_up_%08d.pdf\r\n" % (self._made_up + i) for i in range(count))
+        self._made_up += count
+        return names
+
+    def more(self):
+        data, self._pending = self._pending, b""
+        if not data:
+            if self._fault == "endless-list":
+                data = self._made_up_names(2048)
+            elif self._fault == "trickle-list":
+                if self._stop.wait(0.1):
+                    return b""
+                data = self._made_up_names(1)
+            else:
+                event("SENT %s %d" % (self._path, self._sent))
+                self._stop.wait(600)
+                return b""
+        self._sent += len(data)
+        return data
+
+
 def make_handler(accounts, cut_after, first_chunk, fault, no_size, stop):
     shaped = cut_after is not None or first_chunk is not None or fault is not None
 
@@ -209,6 +250,16 @@ def make_handler(accounts, cut_after, first_chunk, fault, no_size, stop):
         def ftp_RETR(self, file):
             event("RETR /" + os.path.relpath(self.fs.fs2ftp(file), "/").replace(os.sep, "/"))
             return super().ftp_RETR(file)
+
+        def ftp_NLST(self, path):
+            shown = "/" + os.path.relpath(self.fs.fs2ftp(path), "/").replace(os.sep, "/")
+            event("NLST " + shown)
+            if fault not in LIST_FAULTS or not os.path.isdir(path):
+                return super().ftp_NLST(path)
+            names = sorted(self.run_as_current_user(self.fs.listdir, path))
+            listing = "".join(name + "\r\n" for name in names).encode("utf-8")
+            self.push_dtp_data(ListingProducer(listing, shown, fault, stop), isproducer=True, cmd="NLST")
+            return path
 
         def ftp_SIZE(self, path):
             event("SIZE /" + os.path.relpath(self.fs.fs2ftp(path), "/").replace(os.sep, "/"))
