@@ -1,10 +1,12 @@
 #include "fuel/calibrationstate.h"
+#include "fuel/smoothingsetupform.h"
 #include "fuel/tone.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "fuelrig.h"
 #include "promptscript.h"
 #include "widgetlookup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QJsonDocument>
@@ -31,13 +33,16 @@ struct CalibrationRig : FuelRig
 {
     // Two ESCORT sensors (addresses 1 and 2, numbers 0 and 1), chosen on
     // page 16 with their identity and settings read; page 15 filled.
-    explicit CalibrationRig(bool twoSensors = false, const QString &options = QStringLiteral("0"))
+    explicit CalibrationRig(bool twoSensors = false, const QString &options = QStringLiteral("0"),
+                            const QString &mode = QStringLiteral("0x49"))
     {
         QFile::remove(calibration()->stateFile().path());
         tones.clear();
         Tone::setPlayer([](int hz, int ms) { tones.append({hz, ms}); });
-        tracker.flsBus.addSensor("number=0,address=1,serial=111,fw=207,model=2,level=500,options=" + options);
-        tracker.flsBus.addSensor("number=1,address=2,serial=222,fw=207,model=2,level=700,options=" + options);
+        tracker.flsBus.addSensor("number=0,address=1,serial=111,fw=207,model=2,level=500,options=" + options
+                                 + ",mode=" + mode);
+        tracker.flsBus.addSensor("number=1,address=2,serial=222,fw=207,model=2,level=700,options=" + options
+                                 + ",mode=" + mode);
         configure({"1", "2"});
         for (QComboBox *model : {ui()->fls1Model, ui()->fls2Model}) {
             model->addItem(QStringLiteral("ДУТ-Стандарт 100"), 1);
@@ -138,6 +143,8 @@ private slots:
     void readingsThatAreNoNumberAreLeftOut();
     void stepsAreRecorded();
     void stopAndContinue();
+    void endSetsTheSmoothingBack_data();
+    void endSetsTheSmoothingBack();
     void failedStateWriteIsReported();
     void storedCalibrationIsOfferedAndDiscarded();
 };
@@ -486,6 +493,81 @@ void TestTankCalibration::stopAndContinue()
     child<QPushButton>(rig.dialog(), "nextButton")->click();
     QTRY_COMPARE(table->rowCount(), 2);
     QCOMPARE(rig.row(table, 1).mid(0, 3), (QStringList{"20", "20", "180"}));
+}
+
+void TestTankCalibration::endSetsTheSmoothingBack_data()
+{
+    QTest::addColumn<bool>("twoSensors");
+    QTest::addColumn<bool>("early"); // ended before the first step: no dialog, no documents
+    QTest::newRow("one sensor, early end") << false << true;
+    QTest::newRow("two sensors, early end") << true << true;
+    QTest::newRow("one sensor, end after a step") << false << false;
+    QTest::newRow("two sensors, end after a step") << true << false;
+}
+
+// The sensors' smoothing is off while the calibration runs (and the
+// calibration reads report it so); its end, early or not, sets it back to
+// what each sensor had: an early end at once, a later one as the smoothing
+// dialog offers it. The RS-485 page then reads the sensor as before.
+void TestTankCalibration::endSetsTheSmoothingBack()
+{
+    QFETCH(bool, twoSensors);
+    QFETCH(bool, early);
+    const quint8 before = 0x85; // thermo compensation off, intelligent smoothing, level 5
+    CalibrationRig rig(twoSensors, QStringLiteral("0"), QStringLiteral("0x85"));
+    PromptScript prompts;
+    rig.start();
+    const QList<quint8> addresses = twoSensors ? QList<quint8>{1, 2} : QList<quint8>{1};
+    for (quint8 address : addresses)
+        QCOMPARE(int(rig.tracker.flsBus.sensorAt(address)->mode), 0x80);
+    // The calibration reads of the status polling, answered with the smoothing off.
+    rig.link()->getCalibrationFls1();
+    QTRY_COMPARE(rig.tracker.received.filter(QStringLiteral("19200:3101F0")).size(), 1);
+    if (twoSensors) {
+        QTRY_VERIFY(!rig.link()->fuelSensorRequestWaiting());
+        rig.link()->getCalibrationFls2();
+        QTRY_COMPARE(rig.tracker.received.filter(QStringLiteral("19200:3102F0")).size(), 1);
+    }
+    QTRY_COMPARE(rig.window->state(), DEV_READY);
+    if (!early) {
+        child<QCheckBox>(rig.dialog(), "insertValueCheckBox")->setChecked(true);
+        rig.settleAt(100);
+        child<QPushButton>(rig.dialog(), "nextButton")->click();
+        QTRY_COMPARE(rig.ui()->tank1CalibrationTable->rowCount(), 1);
+    }
+
+    // The dialog, when it comes, is taken as offered.
+    int dialogs = 0;
+    QTimer saver;
+    QObject::connect(&saver, &QTimer::timeout, [&] {
+        if (auto *form = qobject_cast<SmoothingSetupForm *>(QApplication::activeModalWidget())) {
+            ++dialogs;
+            child<QPushButton>(form, "savePushButton")->click();
+        }
+    });
+    saver.start(5);
+    rig.tracker.received.clear();
+    prompts.answers = {Prompt::Yes};
+    rig.ui()->goToReportPage->click();
+    QTRY_VERIFY(!rig.calibration()->isRunning());
+    saver.stop();
+    QCOMPARE(dialogs, early ? 0 : 1);
+    QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(early ? STATUS_PAGE : GENERATE_REPORT_PAGE));
+    QCOMPARE(rig.calibration()->stateFile().exists(), !early);
+    // Sensor 2 first, each back to what it had.
+    QStringList writes = rig.tracker.received.filter(QStringLiteral(":64:1500:19200:31"));
+    QCOMPARE(writes.size(), addresses.size());
+    QVERIFY(writes.first().contains(twoSensors ? QStringLiteral(":3102F2") : QStringLiteral(":3101F2")));
+    for (quint8 address : addresses)
+        QCOMPARE(int(rig.tracker.flsBus.sensorAt(address)->mode), int(before));
+
+    // The RS-485 page reads sensor 1 as it was before the calibration.
+    rig.window->changePage(RS485_PAGE);
+    rig.ui()->flsComboBox->setCurrentIndex(1);
+    emit rig.ui()->flsComboBox->activated(1);
+    QTRY_COMPARE(rig.ui()->flsSmoothLevelLineEdit->text(), QStringLiteral("5"));
+    QCOMPARE(rig.ui()->flsSmoothTypeComboBox->currentIndex(), 0); // intelligent
+    QVERIFY(rig.ui()->flsTermoCheckBox->isChecked());
 }
 
 void TestTankCalibration::failedStateWriteIsReported()
