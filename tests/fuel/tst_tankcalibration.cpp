@@ -3,6 +3,8 @@
 #include "fuel/tone.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "fuelrig.h"
+#include "catalogue/db_worker.h"
+#include "shell/modelsetupcontroller.h"
 #include "promptscript.h"
 #include "widgetlookup.h"
 
@@ -145,6 +147,11 @@ private slots:
     void stopAndContinue();
     void endSetsTheSmoothingBack_data();
     void endSetsTheSmoothingBack();
+    void typedStepVolumeIsKeptOrRefused_data();
+    void typedStepVolumeIsKeptOrRefused();
+    void trackerFirmwareIsCheckedOnEntering();
+    void levelAxisHoldsEveryReading_data();
+    void levelAxisHoldsEveryReading();
     void failedStateWriteIsReported();
     void storedCalibrationIsOfferedAndDiscarded();
 };
@@ -568,6 +575,106 @@ void TestTankCalibration::endSetsTheSmoothingBack()
     QTRY_COMPARE(rig.ui()->flsSmoothLevelLineEdit->text(), QStringLiteral("5"));
     QCOMPARE(rig.ui()->flsSmoothTypeComboBox->currentIndex(), 0); // intelligent
     QVERIFY(rig.ui()->flsTermoCheckBox->isChecked());
+}
+
+void TestTankCalibration::typedStepVolumeIsKeptOrRefused_data()
+{
+    QTest::addColumn<QString>("tank");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("perStep");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("4 L of 100 L: 25 steps") << "100" << "4" << "4" << "25" << false;
+    QTest::newRow("50 L of 100 L: 2 steps") << "100" << "50" << "5" << "20" << true;
+    QTest::newRow("5 L of 100 L: the plan itself") << "100" << "5" << "5" << "20" << false;
+    QTest::newRow("0 L") << "100" << "0" << "5" << "20" << true;
+}
+
+// A step volume the installer types is kept while it gives more than 20
+// steps; otherwise it is refused with a message, never silently replaced.
+void TestTankCalibration::typedStepVolumeIsKeptOrRefused()
+{
+    QFETCH(QString, tank);
+    QFETCH(QString, typed);
+    QFETCH(QString, perStep);
+    QFETCH(QString, steps);
+    QFETCH(bool, refused);
+    CalibrationRig rig;
+    PromptScript prompts;
+    rig.ui()->volTank1Line->setText(tank);
+    QLineEdit *stepVolume = rig.ui()->calibrationTank1VolLine;
+    stepVolume->setText(typed);
+    emit stepVolume->editingFinished();
+    emit stepVolume->editingFinished(); // a second end of the same editing refuses nothing more
+    QCOMPARE(stepVolume->text(), perStep);
+    QCOMPARE(rig.ui()->calibrationTank1StepsLine->text(), steps);
+    QStringList told;
+    for (const Prompt::Request &request : prompts.asked)
+        told << request.text;
+    QCOMPARE(told, refused ? QStringList{"Объём пролива " + typed + " л не принят: бак тарируется не меньше чем за 20 "
+                                         "проливов. Объём пролива: " + perStep + " л."}
+                           : QStringList());
+}
+
+// The tracker's firmware is checked when the wizard is entered, before its
+// pages are filled: one too old is told so and the wizard is left.
+void TestTankCalibration::trackerFirmwareIsCheckedOnEntering()
+{
+    FuelRig rig;
+    PromptScript prompts;
+    const QString identity[6] = {QStringLiteral("3.0.0"), QStringLiteral("CAN RS485"), QStringLiteral("710"),
+                                 QStringLiteral("Orvik710"), QStringLiteral("861234567890123"),
+                                 QStringLiteral("AVL0012345")};
+    rig.window->controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
+    const QString required = rig.window->findChild<DB_Worker *>()->getReqVerByName(
+        rig.window->controller<ModelSetupController>()->model().fwVer);
+    QVERIFY(!required.isEmpty());
+    rig.ui()->softVer_lbl->setText(QStringLiteral("0.0.1"));
+    rig.window->changePage(TANK_CALIBRATION_PAGE);
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.first().text, "Необходимо обновить прошивку терминала не ниже " + required);
+    QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(STATUS_PAGE));
+
+    rig.ui()->softVer_lbl->setText(required);
+    rig.window->changePage(TANK_CALIBRATION_PAGE);
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(GENERAL_INFO_SUB_PAGE));
+}
+
+void TestTankCalibration::levelAxisHoldsEveryReading_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("yMax");
+    QTest::newRow("1700 on a sensor marked 1023") << "0" << 1700 << 4095;
+    QTest::newRow("900 on a sensor marked 1023") << "0" << 900 << 1023;
+    QTest::newRow("5000 on a sensor marked 4095") << "0x80" << 5000 << 8191;
+}
+
+// The level axis spans the sensor's range: every fixed level is drawn
+// inside the plot, whatever the range bit of the sensor says.
+void TestTankCalibration::levelAxisHoldsEveryReading()
+{
+    QFETCH(QString, options);
+    QFETCH(int, level);
+    QFETCH(int, yMax);
+    CalibrationRig rig(false, options);
+    PromptScript prompts;
+    rig.start();
+    child<QCheckBox>(rig.dialog(), "insertValueCheckBox")->setChecked(true);
+    rig.settleAt(level);
+    child<QPushButton>(rig.dialog(), "nextButton")->click();
+    QTRY_COMPARE(rig.ui()->tank1CalibrationTable->rowCount(), 1);
+
+    auto *view = qobject_cast<QtCharts::QChartView *>(rig.ui()->tank1PlotLayout->itemAt(0)->widget());
+    QtCharts::QChart *chart = view->chart();
+    auto *y = qobject_cast<QtCharts::QValueAxis *>(chart->axes(Qt::Vertical).first());
+    QCOMPARE(y->max(), double(yMax));
+    auto *points = qobject_cast<QtCharts::QLineSeries *>(chart->series().first());
+    QCOMPARE(points->at(0), QPointF(0, level));
+    view->resize(600, 400);
+    const QPointF shown = chart->mapToPosition(points->at(0), points);
+    QVERIFY2(chart->plotArea().adjusted(-1, -1, 1, 1).contains(shown), qPrintable(QStringLiteral("%1 %2").arg(shown.x()).arg(shown.y())));
 }
 
 void TestTankCalibration::failedStateWriteIsReported()

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>TankCalibrationController</name>
+    <message>
+        <source>Объём пролива %1 л не принят: бак тарируется не меньше чем за %2 проливов. Объём пролива: %3 л.</source>
+        <translation>A pour of %1 L is not accepted: a tank is calibrated in no fewer than %2 pours. Pour volume: %3 L.</translation>
+    </message>
+</context>
+<context>
     <name>FuelSensorController</name>
     <message>
         <source>ДУТ %1 (адрес %2)</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="ru_RU">
 <context>
+    <name>TankCalibrationController</name>
+    <message>
+        <source>Объём пролива %1 л не принят: бак тарируется не меньше чем за %2 проливов. Объём пролива: %3 л.</source>
+        <translation>No se acepta un vertido de %1 L: el tanque se calibra en no menos de %2 vertidos. Volumen de vertido: %3 L.</translation>
+    </message>
+</context>
+<context>
     <name>FuelSensorController</name>
     <message>
         <source>ДУТ %1 (адрес %2)</source>
