@@ -69,6 +69,7 @@ private slots:
     void levelSetsOfTheSmoothingDialog();
     void manualSmoothing_data();
     void manualSmoothing();
+    void manualSmoothingTheLinkCannotTakeIsReported();
     void restoreSequenceMarksSensor2First();
     void smoothingDialogOfTheCalibrationEnd();
     void italonAveragingIsKeptIn2To128_data();
@@ -370,6 +371,24 @@ void TestFuelPage::manualSmoothing()
     QTRY_VERIFY(!prompts.asked.isEmpty());
     QCOMPARE(prompts.asked.last().text, box);
     QCOMPARE(rig.tracker.received, QStringList(QVector<QString>(writes, line).toList()));
+}
+
+// A smoothing asked while another sensor request waits for its pause would
+// be refused by the link: it is reported as not sent, and nothing goes out.
+void TestFuelPage::manualSmoothingTheLinkCannotTakeIsReported()
+{
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor("address=5,level=1000"));
+    rig.sensors()->state().flsInfo.adr = 5;
+    PromptScript prompts;
+    QVERIFY(rig.sensors()->flsSetMaxLevel(0));
+    QVERIFY(rig.link()->fuelSensorRequestWaiting());
+    rig.ui()->setManualFlsSmoothPushButton->click();
+    QCOMPARE(prompts.asked.last().text, QStringLiteral("Ошибка установки параметров ДУТ\n"
+                                                       "Запрос не отправлен: предыдущий запрос к ДУТу ещё не ушёл"));
+    QTRY_COMPARE(prompts.asked.last().text, QStringLiteral("Уровень полного успешно установлен (1000)"));
+    QCOMPARE(rig.tracker.received.size(), 1);
+    QVERIFY(rig.tracker.received.first().contains(QStringLiteral(":3105F5")));
 }
 
 void TestFuelPage::restoreSequenceMarksSensor2First()
