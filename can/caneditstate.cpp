@@ -62,15 +62,16 @@ const ControlRow baseTable[] = {
     {S::DISCART_E, {Sw::Keep, Sw::On, Sw::On, Pic::Error, Prog::Idle}},
 };
 
-// An interface's failure states touch neither its editors nor the progress.
+// An interface's failure states give the page back: a failed request leaves
+// no busy bar and no disabled editors behind.
 const ControlRow interfaceTable[] = {
     {S::INIT_W, {Sw::Off, Sw::Off, Sw::Keep, Pic::Ok, Prog::Keep, true}},
     {S::SETCURRENT_W, {Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true}},
     {S::DISCART_W, {Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true}},
     {S::SETCURRENT, {Sw::Off, Sw::On, Sw::On, Pic::Ok, Prog::Idle}},
     {S::DISCART, {Sw::Off, Sw::Off, Sw::On, Pic::Ok, Prog::Idle}},
-    {S::SETCURRENT_E, {Sw::On, Sw::On, Sw::Keep, Pic::Error, Prog::Keep}},
-    {S::DISCART_E, {Sw::On, Sw::On, Sw::Keep, Pic::Error, Prog::Keep}},
+    {S::SETCURRENT_E, {Sw::On, Sw::On, Sw::On, Pic::Error, Prog::Idle}},
+    {S::DISCART_E, {Sw::On, Sw::On, Sw::On, Pic::Error, Prog::Idle}},
 };
 
 // The filter and pusher tables are disabled until a read has filled them.

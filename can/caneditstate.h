@@ -47,8 +47,9 @@ struct CanControls
 // state, says where an event leads and what each state shows; the feature's
 // controller applies the controls and sends the requests. Every feature has
 // its own control table (the base has no accept button and shows the error
-// picture while it waits; the interfaces leave editors and progress alone in
-// their failure states; the tables are disabled before a read ends).
+// picture while it waits; the tables are disabled before a read ends, the
+// interfaces' editors are left as they are). A failure state gives the page
+// back: editors enabled, progress idle.
 class CanEditState
 {
 public:

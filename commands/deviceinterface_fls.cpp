@@ -18,6 +18,11 @@ FlsRequests &DeviceInterface::fuelSensors()
     return *flsLink;
 }
 
+bool DeviceInterface::fuelSensorRequestWaiting() const
+{
+    return flsLink && flsLink->isPausing();
+}
+
 quint8 DeviceInterface::calcFlsCrc(const QByteArray &bytes) const
 {
     return FlsFrames::checksum(flsProtocol, bytes);

@@ -14,6 +14,16 @@ QValueAxis *firstAxis(QChart *chart, Qt::Orientation orientation)
     return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(axes.first());
 }
 
+// A level beyond the level axis widens it to the range that holds it: a
+// sensor reads more than its range bit says (a 4095 sensor marked 1023, or
+// levels of 20 bits), and its points must stay on the chart.
+void holdLevel(QChart *chart, qreal level)
+{
+    QValueAxis *y = verticalAxis(chart);
+    if (y && level > y->max())
+        y->setMax(CalibrationPlan::levelRangeHolding(level));
+}
+
 } // namespace
 
 QChart *create(int seriesCount, QList<QLineSeries *> *series)
@@ -23,6 +33,8 @@ QChart *create(int seriesCount, QList<QLineSeries *> *series)
     for (int i = 0; i < seriesCount; ++i) {
         auto *line = new QLineSeries(chart);
         chart->addSeries(line);
+        QObject::connect(line, &QXYSeries::pointAdded, chart,
+                         [chart, line](int index) { holdLevel(chart, line->at(index).y()); });
         if (series)
             series->append(line);
     }
@@ -54,6 +66,12 @@ void setRange(QChart *chart, int xMin, int xMax, int yMin, int yMax)
         x->setRange(xMin, xMax);
     if (QValueAxis *y = verticalAxis(chart))
         y->setRange(yMin, yMax);
+    for (QAbstractSeries *added : chart->series()) {
+        if (auto *line = qobject_cast<QXYSeries *>(added)) {
+            for (const QPointF &point : line->pointsVector())
+                holdLevel(chart, point.y());
+        }
+    }
 }
 
 } // namespace CalibrationCharts

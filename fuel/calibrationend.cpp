@@ -68,13 +68,16 @@ void CalibrationEnd::onGoToReportPage()
                          Prompt::Buttons(Prompt::Yes) | Prompt::No)
         != Prompt::Yes)
         return;
+    closingEarly = false;
     // Tank 2 ends with the documents even before its first step: tank 1 is done.
     if (tank2Shown()) {
         endingCalibration();
         return;
     }
     if (parts.run.calibrationStepCounter <= 0) {
-        wizard.on_endCalibrationButton_clicked();
+        // Nothing to document, but the sensors get their smoothing back first.
+        closingEarly = true;
+        endingCalibration();
         return;
     }
     if (parts.run.calibrationScenario != 4) {
@@ -109,14 +112,18 @@ void CalibrationEnd::switchToTank2()
 }
 
 // Sends the next restoring write (sensor 2 first); false when none is left.
-bool CalibrationEnd::restoreSmoothing()
+// With `askFirst` the installer chooses the smoothing in the dialog, which
+// offers what the sensors had; otherwise they get that back as it was.
+bool CalibrationEnd::restoreSmoothing(bool askFirst)
 {
     FuelSensorState &sensors = fuelSensors.state();
     if (!sensors.fls1Info.isEscort)
         return false;
     if (!sensors.smoothExchangeStarted) {
-        fuelSensors.showSmoothSetupDialog();
-        qDebug().noquote() << "Smooth setup form closed.";
+        if (askFirst) {
+            fuelSensors.showSmoothSetupDialog();
+            qDebug().noquote() << "Smooth setup form closed.";
+        }
         sensors.smoothExchangeStarted = true;
         sensors.smoothSetFlsCount = ui->useFls2->isChecked() ? 2 : 1;
     }
@@ -135,7 +142,7 @@ bool CalibrationEnd::restoreSmoothing()
         // end goes on, as after a sensor that gave up.
         qWarning().noquote() << "Smoothing not restored: the tracker was busy/C:12";
         sensors.smoothSetFlsCount = count - 1;
-        return restoreSmoothing();
+        return restoreSmoothing(askFirst);
     }
     return true;
 }
@@ -154,8 +161,14 @@ void CalibrationEnd::endingCalibration()
     parts.calibrationTimer->stop();
     // The sequence of answers must know that this is the calibration's end.
     sensors.sequence.startCalibrationFlag = false;
-    if (restoreSmoothing())
+    if (restoreSmoothing(!closingEarly))
         return;
+    if (closingEarly) {
+        closingEarly = false;
+        qDebug().noquote() << "Tank calibration ended before its first step: smoothing set back, wizard closed";
+        wizard.on_endCalibrationButton_clicked();
+        return;
+    }
 
     wizard.setRunning(false);
     qDebug().noquote() << "Smooth params set OK, generating report...";

@@ -23,7 +23,8 @@ public:
     CalibrationEnd(const WindowContext &context, TankCalibrationController &wizard, FuelSensorController &fuelSensors,
                    const CalibrationWizardParts &parts);
 
-    // "Завершить тарировку": asks, then closes the wizard, switches to tank 2
+    // "Завершить тарировку": asks, then closes the wizard (before the first
+    // step, once the sensors have their smoothing back), switches to tank 2
     // or ends the calibration.
     void onGoToReportPage();
     // The end; again after each restoring smoothing answer.
@@ -47,7 +48,7 @@ public:
 private:
     bool tank2Shown() const;
     void switchToTank2();
-    bool restoreSmoothing();
+    bool restoreSmoothing(bool askFirst);
     void savePlots(const QString &folder);
     QString chooseSavePath(const QString &caption, const QString &fileName, const QString &filter) const;
 
@@ -57,4 +58,5 @@ private:
     FuelSensorController &fuelSensors;
     CalibrationWizardParts parts;
     QByteArray calibrationCsvData;
+    bool closingEarly = false; // ended before its first step: no documents, the wizard closes
 };

@@ -6,6 +6,7 @@
 #include <QTime>
 
 #include <cmath>
+#include <limits>
 
 namespace CalibrationPlan {
 
@@ -100,11 +101,17 @@ StepPlan fromTankVolume(const QString &tankVolume)
 StepPlan fromStepVolume(const QString &tankVolume, const QString &stepVolume)
 {
     const double step = volumeValue(stepVolume);
-    if (step <= 0)
-        return fromTankVolume(tankVolume);
+    if (step <= 0) {
+        StepPlan plan = fromTankVolume(tankVolume);
+        plan.refused = !stepVolume.isEmpty();
+        return plan;
+    }
     const double steps = std::ceil(volumeValue(tankVolume) / step);
-    if (steps <= minimumSteps)
-        return fromTankVolume(tankVolume);
+    if (steps <= minimumSteps) {
+        StepPlan plan = fromTankVolume(tankVolume);
+        plan.refused = volumeValue(plan.stepVolume) != step;
+        return plan;
+    }
     return {stepVolume, QString::number(qint64(steps))};
 }
 
@@ -157,13 +164,16 @@ const QVector<StartCheck> &startChecks()
         {"sensor 2 firmware",
          [](const StartInput &in) { return in.useFls2 ? firmware(in.fls2) : std::nullopt; }},
         {"tracker firmware",
-         [](const StartInput &in) -> std::optional<QString> {
-             if (naturalCompare(in.trackerFirmware, in.requiredFirmware) >= 0)
-                 return std::nullopt;
-             return CalibrationTexts::tr("Необходимо обновить прошивку терминала не ниже ") + in.requiredFirmware;
-         }},
+         [](const StartInput &in) { return trackerFirmwareFailure(in.trackerFirmware, in.requiredFirmware); }},
     };
     return checks;
+}
+
+std::optional<QString> trackerFirmwareFailure(const QString &trackerFirmware, const QString &requiredFirmware)
+{
+    if (naturalCompare(trackerFirmware, requiredFirmware) >= 0)
+        return std::nullopt;
+    return CalibrationTexts::tr("Необходимо обновить прошивку терминала не ниже ") + requiredFirmware;
 }
 
 std::optional<QString> firstFailure(const StartInput &input)
@@ -249,6 +259,18 @@ QString CoordinateWait::tick(bool *expired)
 int levelRange(quint8 backUpByte)
 {
     return (backUpByte & FLS_PARAMS::Max4095Bit) ? 4095 : 1023;
+}
+
+int levelRangeHolding(double level)
+{
+    for (qint64 range : {qint64(1023), qint64(4095)}) {
+        if (level <= range)
+            return int(range);
+    }
+    qint64 range = 8191;
+    while (level > range && range < std::numeric_limits<int>::max() / 2)
+        range = range * 2 + 1;
+    return int(range);
 }
 
 int stepsRange(const QString &steps1, const QString &steps2)

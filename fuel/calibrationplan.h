@@ -36,13 +36,15 @@ struct StepPlan
 {
     QString stepVolume;
     QString stepCount;
+    bool refused = false; // a typed volume gave way to the plan of the tank volume
 };
 constexpr int minimumSteps = 20;
 // From the tank volume: the volume for 20 steps, rounded down to whole
 // litres when it is not whole, and the steps that then fill the tank.
 StepPlan fromTankVolume(const QString &tankVolume);
 // From a per-step volume typed by the installer: kept when it gives more
-// than 20 steps, otherwise the plan of the tank volume.
+// than 20 steps, otherwise the plan of the tank volume; a typed volume that
+// this changes is refused (an empty field is not).
 StepPlan fromStepVolume(const QString &tankVolume, const QString &stepVolume);
 
 // Whether the sensor's firmware is recent enough for its model code.
@@ -82,6 +84,9 @@ struct StartCheck
 // The checks in the order they run; the first failure is the one shown.
 const QVector<StartCheck> &startChecks();
 std::optional<QString> firstFailure(const StartInput &input);
+// The tracker's firmware against the catalogue's lowest accepted version:
+// the warning, or none.
+std::optional<QString> trackerFirmwareFailure(const QString &trackerFirmware, const QString &requiredFirmware);
 
 // A coordinate text of the status box; 0 when it is no number.
 double coordinate(const QString &text);
@@ -123,6 +128,9 @@ QPair<int, int> sourceEntry(const QString &text);
 // Chart ranges: steps on x, the sensor's range (1023, or 4095 with bit 7 of
 // the saved configuration byte) on y.
 int levelRange(quint8 backUpByte);
+// The smallest sensor range that holds `level`: 1023, 4095, or 2^n - 1
+// beyond (sensors with wider levels).
+int levelRangeHolding(double level);
 int stepsRange(const QString &steps1, const QString &steps2);
 
 } // namespace CalibrationPlan

@@ -376,8 +376,12 @@ void ControlSpillController::getCalibrationValues()
     const StepClock::Tick tick = clock.tick(sampler.tank1Settled());
     if (tick.fix)
         fixStep();
-    if (tick.unsettled && dialog)
+    if (tick.unsettled && dialog) {
         dialog->startCalibration(sampler.averaging());
+        // The empty-tank step expects what the hosting service shows now.
+        if (calibrationStepCounter == 0)
+            dialog->setExpectedSpillVol(serverVolumeValue, ui->spillDrainRadioButton->isChecked());
+    }
 }
 
 void ControlSpillController::fixStep()
@@ -387,11 +391,14 @@ void ControlSpillController::fixStep()
     Tone::play(750, 300);
     if (!dialog)
         return;
-    const QString volume = calibrationStepCounter == 0 ? QStringLiteral("0") : ui->calibrationTank1VolSpillLine->text();
-    if (ui->useFls2Spill->isChecked())
+    const QString typed = ui->calibrationTank1VolSpillLine->text();
+    if (ui->useFls2Spill->isChecked()) {
+        const QString volume = calibrationStepCounter == 0 ? QStringLiteral("0") : volumeText(volumeValue(typed));
         dialog->levelMultiStableOk(volume, QString::number(sampler.tank1Value()), QString::number(sampler.tank2Value()));
-    else
-        dialog->levelStableOk(volume, QString::number(sampler.tank1Value()));
+    } else {
+        dialog->levelStableOk(calibrationStepCounter == 0 ? QStringLiteral("0") : typed,
+                              QString::number(sampler.tank1Value()));
+    }
 }
 
 void ControlSpillController::confirmCalibrationSpill(double spill, bool endFlag)

@@ -2,6 +2,7 @@
 
 #include "catalogue/db_worker.h"
 #include "commands/flsframes.h"
+#include "core/clock.h"
 #include "core/prompt.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
@@ -48,6 +49,9 @@ void FuelSensorController::wire()
     connect(link, &DeviceInterface::updateFlsSmooth, this, &FuelSensorController::updateFlsSmooth);
     connect(link, &DeviceInterface::updateItalonFlsLevels, this, &FuelSensorController::updateItalonFlsLevels);
     connect(link, &DeviceInterface::answerSetSmoothing, this, &FuelSensorController::answerSetSmoothing);
+    // Every level answer, whichever set it belongs to (FlsLevelSets).
+    connect(link, &DeviceInterface::answerSetFlsMaxLevel, this, &FuelSensorController::levelAnswered);
+    connect(link, &DeviceInterface::answerSetFlsMinLevel, this, &FuelSensorController::levelAnswered);
     connect(link, &DeviceInterface::updateLlsReport, this, &FuelSensorController::updateLlsReport);
     connect(link, &DeviceInterface::answerCheckFile, this, &FuelSensorController::answerTestFile);
     connect(link, &DeviceInterface::fuelParams, this,
@@ -123,6 +127,8 @@ void FuelSensorController::reset()
         setIndexQuietly(manufacturer, 0);
     llsFlsCount = 0;
     ui->flsAveragingLineEdit->setEnabled(false);
+    // A new link answers none of the sets of the last one.
+    levelSets.clear();
 }
 
 void FuelSensorController::showSensorAddresses(const QJsonObject &group)
@@ -210,6 +216,10 @@ void FuelSensorController::on_setManualFlsSmoothPushButton_clicked()
     }
     if (!window->waitEndReadStatus())
         return;
+    if (!linkTakesRequest(QStringLiteral("smoothing"))) {
+        Prompt::critical(window, tr("Ошибка"), tr("Ошибка установки параметров ДУТ") + QLatin1Char('\n') + notSentText());
+        return;
+    }
     FLS_PARAMS &sensor = sensors.flsInfo;
     sensor.smoothLevel = FlsSmoothing::levelFromText(ui->flsSmoothLevelLineEdit->text());
     sensors.smoothSetLevel = sensor.smoothLevel;
@@ -222,11 +232,17 @@ void FuelSensorController::showSmoothSetupDialog()
     sensors.smoothSetupActive = true;
     window->waitEndReadStatus();
     auto *dialog = new SmoothingSetupForm(window);
+    smoothingDialog = dialog;
     connect(dialog, &SmoothingSetupForm::changeSmoothParams, this, &FuelSensorController::changeSmoothParams);
-    connect(dialog, &SmoothingSetupForm::setFlsMinLevel, link, &DeviceInterface::setFlsMinLevel);
-    connect(dialog, &SmoothingSetupForm::setFlsMaxLevel, link, &DeviceInterface::setFlsMaxLevel);
-    connect(link, &DeviceInterface::answerSetFlsMinLevel, dialog, &SmoothingSetupForm::answerSetFlsMinLevel);
-    connect(link, &DeviceInterface::answerSetFlsMaxLevel, dialog, &SmoothingSetupForm::answerSetFlsMaxLevel);
+    // The dialog's level sets are sets of sensor 1 or 2, answered like any other.
+    const auto levelSet = [this](quint8 address, FlsLevelSets::Kind kind) {
+        const int sensor = address == sensors.fls1Info.address() ? 1 : 2;
+        sendLevelSet({0, sensor, address, kind, FlsLevelSets::Origin::Dialog});
+    };
+    connect(dialog, &SmoothingSetupForm::setFlsMinLevel, this,
+            [levelSet](quint8 address) { levelSet(address, FlsLevelSets::Kind::Empty); });
+    connect(dialog, &SmoothingSetupForm::setFlsMaxLevel, this,
+            [levelSet](quint8 address) { levelSet(address, FlsLevelSets::Kind::Full); });
     connect(dialog, &SmoothingSetupForm::waitEndReadStutus, window, &MainWindow::waitEndReadStatus);
     dialog->setFlsParams(sensors.fls1Info, sensors.fls2Info);
     qDebug().noquote() << "Run smooth setup form...";
@@ -247,7 +263,7 @@ void FuelSensorController::changeSmoothParams(const FLS_PARAMS &fls1, const FLS_
 
 bool FuelSensorController::writeSmoothing(const FLS_PARAMS &sensor, quint8 level)
 {
-    if (!window->waitEndReadStatus())
+    if (!window->waitEndReadStatus() || !linkTakesRequest(QStringLiteral("smoothing")))
         return false;
     sensors.smoothSetLevel = level;
     emit setFlsSmoothing(sensor.address(), level, sensor.configByte, sensor.backUpByte, QByteArray());
@@ -274,42 +290,105 @@ bool FuelSensorController::setLevel(int flsNum, bool full)
         != Prompt::Yes)
         return false;
     // Only the three records have a sensor: another number sets nothing.
-    const FLS_PARAMS *sensor = flsNum == 0 ? &sensors.flsInfo : flsNum == 1 ? &sensors.fls1Info
-                             : flsNum == 2 ? &sensors.fls2Info : nullptr;
+    const FLS_PARAMS *sensor = record(flsNum);
     if (!sensor || !window->waitEndReadStatus())
         return false;
-    // Connected for this set only: the first answer takes it away.
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    auto answered = [this, connection, full](const QString &answer) {
-        QObject::disconnect(*connection);
-        answerSetLevel(answer, full);
-    };
-    if (full) {
-        *connection = connect(link, &DeviceInterface::answerSetFlsMaxLevel, this, answered);
-        emit setFlsMaxLevel(sensor->address());
-    } else {
-        *connection = connect(link, &DeviceInterface::answerSetFlsMinLevel, this, answered);
-        emit setFlsMinLevel(sensor->address());
+    return sendLevelSet({0, flsNum, sensor->address(), full ? FlsLevelSets::Kind::Full : FlsLevelSets::Kind::Empty,
+                         FlsLevelSets::Origin::Page});
+}
+
+bool FuelSensorController::linkTakesRequest(const QString &what)
+{
+    if (!link->fuelSensorRequestWaiting())
+        return true;
+    qWarning().noquote() << QStringLiteral("Fuel sensor %1 not sent: another sensor request waits to go out/C:12")
+                                .arg(what);
+    return false;
+}
+
+QString FuelSensorController::notSentText()
+{
+    return tr("Запрос не отправлен: предыдущий запрос к ДУТу ещё не ушёл");
+}
+
+bool FuelSensorController::sendLevelSet(const FlsLevelSets::Set &set)
+{
+    if (const std::optional<FlsLevelSets::Set> &waiting = levelSets.waiting()) {
+        qWarning().noquote() << QStringLiteral("Level set of %1 not sent: the set of %2 waits for its answer/C:12")
+                                    .arg(sensorName(set), sensorName(*waiting));
+        levelSetFailed(set, tr("Запрос не отправлен: ещё нет ответа на установку уровня, %1").arg(sensorName(*waiting)));
+        return false;
     }
+    if (!linkTakesRequest(QStringLiteral("level set"))) {
+        levelSetFailed(set, notSentText());
+        return false;
+    }
+    const int id = levelSets.sent(set);
+    Clock::singleShot(FlsLevelSets::answerWaitMs, this, [this, id] {
+        if (const std::optional<FlsLevelSets::Set> unanswered = levelSets.givenUp(id)) {
+            qWarning().noquote() << QStringLiteral("Level set of %1 unanswered/C:12").arg(sensorName(*unanswered));
+            levelSetFailed(*unanswered, tr("ДУТ не ответил"));
+        }
+    });
+    if (set.kind == FlsLevelSets::Kind::Full)
+        emit setFlsMaxLevel(set.address);
+    else
+        emit setFlsMinLevel(set.address);
     return true;
 }
 
-void FuelSensorController::answerSetLevel(const QString &answer, bool full)
+QString FuelSensorController::sensorName(const FlsLevelSets::Set &set) const
 {
-    const FlsAnswers::LevelSet result =
-        FlsAnswers::levelSet(sensors.flsManufacturer, full ? FlsAnswers::LevelKind::Full : FlsAnswers::LevelKind::Empty,
-                             FlsAnswers::frameFromHex(answer));
-    const QString title = full ? tr("Установка полного") : tr("Установка пустого");
-    if (!result.ok) {
-        Prompt::critical(window, title, full ? tr("Ошибка установки уровня полного") : tr("Ошибка установки уровня пустого"));
+    return set.sensor == 0 ? tr("ДУТ (адрес %1)").arg(set.address)
+                           : tr("ДУТ %1 (адрес %2)").arg(set.sensor).arg(set.address);
+}
+
+QWidget *FuelSensorController::boxParent(const FlsLevelSets::Set &set) const
+{
+    if (set.origin == FlsLevelSets::Origin::Dialog && smoothingDialog)
+        return smoothingDialog;
+    return window;
+}
+
+void FuelSensorController::levelSetFailed(const FlsLevelSets::Set &set, const QString &reason)
+{
+    const bool full = set.kind == FlsLevelSets::Kind::Full;
+    QString text = (full ? tr("Ошибка установки уровня полного") : tr("Ошибка установки уровня пустого"))
+                   + QLatin1Char('\n') + sensorName(set);
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    Prompt::critical(boxParent(set), full ? tr("Установка полного") : tr("Установка пустого"), text);
+}
+
+void FuelSensorController::levelAnswered(const QString &answer)
+{
+    const QByteArray frame = FlsAnswers::frameFromHex(answer);
+    const std::optional<FlsLevelSets::Set> set = levelSets.answered(sensors.flsManufacturer, frame);
+    if (!set) {
+        qWarning().noquote() << "Level set answer that is no waiting set's dropped: " + answer;
         return;
     }
+    const FlsAnswers::LevelSet result = FlsAnswers::levelSet(sensors.flsManufacturer, set->kind, frame);
+    if (!result.ok) {
+        levelSetFailed(*set);
+        return;
+    }
+    const bool full = set->kind == FlsLevelSets::Kind::Full;
     qDebug().noquote() << (full ? "Set fls max level param OK! Fls max level: " : "Set fls min level param OK! Fls min level: ")
                        << result.level;
-    (full ? ui->flsMaxLevelLabel : ui->flsMinLevelLabel)->setText(QString::number(result.level));
-    Prompt::information(window, title,
+    const QString level = QString::number(result.level);
+    if (set->origin == FlsLevelSets::Origin::Dialog) {
+        if (smoothingDialog)
+            smoothingDialog->showLevel(set->sensor, set->kind, result.level);
+    } else {
+        QLabel *const labels[3][2] = {{ui->flsMinLevelLabel, ui->flsMaxLevelLabel},
+                                      {ui->fls1MinLevelLabel, ui->fls1MaxLevelLabel},
+                                      {ui->fls2MinLevelLabel, ui->fls2MaxLevelLabel}};
+        labels[set->sensor][full ? 1 : 0]->setText(level);
+    }
+    Prompt::information(boxParent(*set), full ? tr("Установка полного") : tr("Установка пустого"),
                         (full ? tr("Уровень полного успешно установлен (") : tr("Уровень пустого успешно установлен ("))
-                            + QString::number(result.level) + QLatin1Char(')'));
+                            + level + QLatin1Char(')'));
 }
 
 void FuelSensorController::changeFlsManufacturer(int index)

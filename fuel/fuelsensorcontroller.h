@@ -3,6 +3,7 @@
 #include "shell/featurecontroller.h"
 
 #include "commands/records.h"
+#include "fuel/flslevelsets.h"
 #include "fuel/flsparams.h"
 #include "fuel/flssmoothing.h"
 #include "fuel/smoothingsequence.h"
@@ -15,6 +16,7 @@
 
 class FsRequestRouter;
 class FlsUpdateFwForm;
+class SmoothingSetupForm;
 
 // What the fuel sensor pages and the calibration wizard share about the
 // sensors: the three sensor records, which one the next answers fill, the
@@ -69,16 +71,22 @@ public:
 
     // Sets the current level as the full or empty level of sensor 0 (the
     // RS-485 page), 1 or 2; false when no tracker is connected, the user
-    // declines, or the sensor number is none of these.
+    // declines, the sensor number is none of these, or the set could not go
+    // out (reported: another set waits for its answer, or another sensor
+    // request for its pause). Each set gets one box, from its own answer or,
+    // without one, when its wait is over.
     bool flsSetMaxLevel(int flsNum = 0);
     bool flsSetMinLevel(int flsNum = 0);
+    // The level set waiting for its answer.
+    const FlsLevelSets &levelSet() const { return levelSets; }
 
     // The maker chosen ("Zeriza" 0, "Italon" 1) from any maker box.
     void changeFlsManufacturer(int index);
     // Asks the identity of a calibration or spill sensor (tank 1 or 2).
     void requestTankSensor(int tank, quint8 address);
     // One smoothing write of a wizard's sequence; false when a status read
-    // that did not end kept it from being sent.
+    // that did not end, or another sensor request waiting to go out, kept it
+    // from being sent.
     bool writeSmoothing(const FLS_PARAMS &sensor, quint8 level);
     // The fuel answer of the status polling: which sensors deliver a level.
     void takeFuelLevels(const QList<FUEL_PARAMS> &fuel);
@@ -136,7 +144,15 @@ private:
     void flsInfoClear();
     void showPageSettings(const FLS_PARAMS &sensor);
     bool setLevel(int flsNum, bool full);
-    void answerSetLevel(const QString &answer, bool full);
+    bool sendLevelSet(const FlsLevelSets::Set &set);
+    void levelAnswered(const QString &answer);
+    void levelSetFailed(const FlsLevelSets::Set &set, const QString &reason = QString());
+    QString sensorName(const FlsLevelSets::Set &set) const;
+    QWidget *boxParent(const FlsLevelSets::Set &set) const;
+    // False (and logged) while another sensor request waits to go out: the
+    // link would refuse one more.
+    bool linkTakesRequest(const QString &what);
+    static QString notSentText();
 
     // Answers.
     FLS_PARAMS *record(int tank);
@@ -166,6 +182,8 @@ private:
     FsRequestRouter &fileSystem;
     FuelSensorState sensors;
     int llsFlsCount = 0;
+    FlsLevelSets levelSets;
+    QPointer<SmoothingSetupForm> smoothingDialog; // open while the calibration end asks
 
     FLS_UPDATE_PARAMS flsUpdateParams;
     bool updateRunning = false;  // upload and check in progress

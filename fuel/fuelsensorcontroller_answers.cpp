@@ -172,11 +172,15 @@ void FuelSensorController::escortSettings(const QByteArray &frame)
             sensor->curLevel = settings.curLevel;
             sensor->minLevel = settings.minLevel;
             sensor->maxLevel = settings.maxLevel;
-            sensor->backUpByte = settings.backUpByte;
-            sensor->configByte = settings.configByte;
-            sensor->smoothLevel = settings.smoothLevel;
             sensor->modelCode = settings.modelCode;
-            sensor->smoothTypeText = sensor->isMedian() ? QStringLiteral("m") : QStringLiteral("i");
+            // While a wizard runs its sensors' smoothing is off: their records
+            // keep the smoothing they had before, which the wizard's end puts back.
+            if (sensors.flsInfoTank == 0 || !wizardRuns()) {
+                sensor->backUpByte = settings.backUpByte;
+                sensor->configByte = settings.configByte;
+                sensor->smoothLevel = settings.smoothLevel;
+                sensor->smoothTypeText = sensor->isMedian() ? QStringLiteral("m") : QStringLiteral("i");
+            }
         }
         if (sensors.flsInfoTank == 0) {
             qDebug().noquote() << (sensors.flsInfo.isMedian() ? "Fls M mode" : "Fls I mode");

@@ -2,8 +2,6 @@
 #include "ui_smoothingsetupform.h"
 
 #include "core/prompt.h"
-#include "fuel/flsanswers.h"
-#include "commands/flsframes.h"
 #include "fuel/flssmoothing.h"
 #include "shell/framelessdrag.h"
 
@@ -72,16 +70,17 @@ void SmoothingSetupForm::applyType(Sensor &sensor)
                                       : quint8(sensor.params.configByte & ~FLS_PARAMS::MedianBit);
 }
 
-void SmoothingSetupForm::fill(Sensor &sensor, bool applyTypeRule)
+void SmoothingSetupForm::fill(Sensor &sensor)
 {
     const FLS_PARAMS &p = sensor.params;
     if (p.isEscort) {
         sensor.group->setEnabled(true);
+        // Quietly: the type rule would take the record's text from the box.
+        const bool wasBlocked = sensor.type->blockSignals(true);
+        sensor.type->setCurrentIndex(p.isMedian() ? 1 : 0);
+        sensor.type->blockSignals(wasBlocked);
         sensor.levelPreset->setEnabled(!p.isMedian());
-        if (applyTypeRule) {
-            applyType(sensors[0]);
-            applyType(sensors[1]);
-        }
+        sensor.thermo->setChecked(p.isThermoOff());
         sensor.max4095->setChecked(p.isMax4095());
         sensor.max1023->setChecked(!p.isMax4095());
         sensor.level->setText(QString::number(p.smoothLevel));
@@ -98,16 +97,14 @@ void SmoothingSetupForm::fill(Sensor &sensor, bool applyTypeRule)
 
 void SmoothingSetupForm::setFlsParams(const FLS_PARAMS &fls1, const FLS_PARAMS &fls2)
 {
+    // Each sensor is offered the smoothing it had before the calibration:
+    // "OK" puts it back as it was.
     sensors[0].params = fls1;
     sensors[1].params = fls2;
-    // Both sensors are offered median smoothing, level 9, whatever they had.
     for (Sensor &sensor : sensors) {
-        sensor.params.smoothLevel = 9;
-        sensor.params.smoothTypeText = QStringLiteral("m");
-        sensor.params.configByte |= FLS_PARAMS::MedianBit;
+        sensor.params.smoothTypeText = sensor.params.isMedian() ? QStringLiteral("m") : QStringLiteral("i");
+        fill(sensor);
     }
-    fill(sensors[0], true);
-    fill(sensors[1], false);
     sensors[0].group->setTitle(tr("ДУТ 1: Адрес ") + QString::number(fls1.adr));
     sensors[1].group->setTitle(tr("ДУТ 2: Адрес ") + QString::number(fls2.adr));
 }
@@ -133,7 +130,6 @@ void SmoothingSetupForm::askLevelSet(int number, Level level)
     if (Prompt::question(this, tr("Установка уровня"), text, Prompt::Buttons(Prompt::Yes) | Prompt::Cancel)
         != Prompt::Yes)
         return;
-    levelRequestFls = number;
     emit waitEndReadStutus();
     const quint8 address = sensors[number - 1].params.address();
     if (level == Level::Empty)
@@ -142,38 +138,10 @@ void SmoothingSetupForm::askLevelSet(int number, Level level)
         emit setFlsMaxLevel(address);
 }
 
-void SmoothingSetupForm::answerSetFlsMinLevel(const QString &answer)
+void SmoothingSetupForm::showLevel(int sensor, FlsAnswers::LevelKind kind, quint32 level)
 {
-    levelAnswer(Level::Empty, answer);
-}
-
-void SmoothingSetupForm::answerSetFlsMaxLevel(const QString &answer)
-{
-    levelAnswer(Level::Full, answer);
-}
-
-void SmoothingSetupForm::levelAnswer(Level level, const QString &answer)
-{
-    const bool empty = level == Level::Empty;
-    const FlsAnswers::LevelSet result =
-        FlsAnswers::levelSet(FlsFrames::Escort, empty ? FlsAnswers::LevelKind::Empty : FlsAnswers::LevelKind::Full,
-                             FlsAnswers::frameFromHex(answer));
-    const int requested = levelRequestFls;
-    levelRequestFls = 0;
-    const QString title = empty ? tr("Установка пустого") : tr("Установка полного");
-    if (!result.ok) {
-        Prompt::critical(this, title, empty ? tr("Ошибка установки уровня пустого")
-                                            : tr("Ошибка установки уровня полного"));
+    if (sensor != 1 && sensor != 2)
         return;
-    }
-    qDebug().noquote() << (empty ? "Set fls min level param OK! Fls min level: "
-                                 : "Set fls max level param OK! Fls max level: ")
-                       << result.level;
-    if (requested == 1 || requested == 2) {
-        Sensor &sensor = sensors[requested - 1];
-        (empty ? sensor.empty : sensor.full)->setText(QString::number(result.level));
-    }
-    Prompt::information(this, title,
-                        (empty ? tr("Уровень пустого успешно установлен (") : tr("Уровень полного успешно установлен ("))
-                            + QString::number(result.level) + QLatin1Char(')'));
+    Sensor &shown = sensors[sensor - 1];
+    (kind == FlsAnswers::LevelKind::Empty ? shown.empty : shown.full)->setText(QString::number(level));
 }

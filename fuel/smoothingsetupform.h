@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fuel/flsanswers.h"
 #include "fuel/flsparams.h"
 
 #include <QDialog>
@@ -18,9 +19,12 @@ class SmoothingSetupForm;
 
 // Chooses the smoothing the one or two ESCORT sensors of a tank calibration
 // keep after it: type, level and thermo compensation, with the sensor's
-// maximum value shown. It edits copies of the two sensor records and hands
-// them back on "OK" (or the close button); Esc leaves without a result. A
-// section of each sensor sets the current level as its empty or full level.
+// maximum value shown. It opens with what each sensor had before the
+// calibration, edits copies of the two sensor records and hands them back
+// on "OK" (or the close button); Esc leaves without a result. A section of
+// each sensor asks to set the current level as its empty or full level; the
+// answers are matched and reported by the fuel sensor controller, which
+// shows a set level here.
 class SmoothingSetupForm : public QDialog
 {
     Q_OBJECT
@@ -32,9 +36,8 @@ public:
     void setFlsParams(const FLS_PARAMS &fls1, const FLS_PARAMS &fls2);
 
 public slots:
-    // Answers of the level sets (the sensor's frame in hexadecimal).
-    void answerSetFlsMinLevel(const QString &answer);
-    void answerSetFlsMaxLevel(const QString &answer);
+    // The level sensor 1 or 2 took as its empty or full level.
+    void showLevel(int sensor, FlsAnswers::LevelKind kind, quint32 level);
 
 signals:
     void changeSmoothParams(FLS_PARAMS fls1, FLS_PARAMS fls2);
@@ -70,11 +73,9 @@ private:
 
     void wire(int number);
     void applyType(Sensor &sensor);
-    void fill(Sensor &sensor, bool applyTypeRule);
+    void fill(Sensor &sensor);
     void askLevelSet(int number, Level level);
-    void levelAnswer(Level level, const QString &answer);
 
     Ui::SmoothingSetupForm *ui;
     Sensor sensors[2];
-    int levelRequestFls = 0; // the sensor (1 or 2) whose level set was asked last; 0 none
 };

@@ -1,5 +1,6 @@
 #include "fuel/tankcalibrationcontroller.h"
 
+#include "catalogue/db_worker.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -12,6 +13,7 @@
 #include "monitor/statuspollcontroller.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
+#include "shell/modelsetupcontroller.h"
 #include "shell/signalwait.h"
 
 #include <QCheckBox>
@@ -180,6 +182,17 @@ void TankCalibrationController::enterWizard()
     ui->averageType->setEnabled(false);
     ui->amountType->setEnabled(false);
     setSecondTankFields();
+    // A tracker whose firmware the calibration does not take is told so
+    // before the pages are filled, not at the start.
+    const QString trackerFirmware = ui->softVer_lbl->text();
+    if (!trackerFirmware.isEmpty()) {
+        if (const std::optional<QString> failure = CalibrationPlan::trackerFirmwareFailure(
+                trackerFirmware, catalogue->getReqVerByName(modelSetup.model().fwVer))) {
+            Prompt::warning(window, tr("Предупреждение"), *failure);
+            window->changePage(STATUS_PAGE);
+            return;
+        }
+    }
     if (!checkCalibrationFile())
         return;
     Prompt::Request request;
@@ -340,10 +353,21 @@ void TankCalibrationController::tankCalculateFlsCalibration(int tank)
 void TankCalibrationController::tankCalculateFlsCalibrationStepsCount(int tank)
 {
     QLineEdit *stepVolume = tank == 1 ? ui->calibrationTank1VolLine : ui->calibrationTank2VolLine;
-    const CalibrationPlan::StepPlan plan = CalibrationPlan::fromStepVolume(
-        (tank == 1 ? ui->volTank1Line : ui->volTank2Line)->text(), stepVolume->text());
+    const QString typed = stepVolume->text();
+    const CalibrationPlan::StepPlan plan =
+        CalibrationPlan::fromStepVolume((tank == 1 ? ui->volTank1Line : ui->volTank2Line)->text(), typed);
+    // The fields hold the plan before the box is shown: its focus change
+    // ends the editing once more, and then finds nothing to refuse.
     stepVolume->setText(plan.stepVolume);
     (tank == 1 ? ui->calibrationTank1StepsLine : ui->calibrationTank2StepsLine)->setText(plan.stepCount);
+    if (plan.refused) {
+        Prompt::warning(window, tr("Предупреждение"),
+                        tr("Объём пролива %1 л не принят: бак тарируется не меньше чем за %2 проливов. "
+                           "Объём пролива: %3 л.")
+                            .arg(typed)
+                            .arg(CalibrationPlan::minimumSteps)
+                            .arg(plan.stepVolume));
+    }
 }
 
 void TankCalibrationController::testFill()

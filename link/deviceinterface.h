@@ -86,6 +86,8 @@ public:
     void setFlsProtocol(int protocol) { flsProtocol = protocol; }
     int fuelSensorProtocol() const { return flsProtocol; }
     quint8 calcFlsCrc(const QByteArray &bytes) const;
+    // A sensor request waits for its pause: one asked now would be refused.
+    bool fuelSensorRequestWaiting() const;
     void setConfigurationObject(QJsonObject *cfgObj) { configObject = cfgObj; }
     // The read copy the link fills (null until the window sets it).
     const QJsonObject *configurationObject() const { return configObject; }

@@ -77,13 +77,15 @@ private slots:
         QTest::newRow("base, confirmed") << F::Base << S::SETCURRENT << c{Sw::Keep, Sw::On, Sw::On, Pic::Ok, Prog::Idle};
         QTest::newRow("base, stored") << F::Base << S::DISCART << c{Sw::Keep, Sw::Off, Sw::On, Pic::Ok, Prog::Idle};
         QTest::newRow("base, failed") << F::Base << S::DISCART_E << c{Sw::Keep, Sw::On, Sw::On, Pic::Error, Prog::Idle};
-        // An interface's failure leaves its editors and the progress alone.
+        // A failed interface request gives the page back: editors on, progress idle.
         QTest::newRow("interface, read")
             << F::Interface << S::INIT_W << c{Sw::Off, Sw::Off, Sw::Keep, Pic::Ok, Prog::Keep, true};
         QTest::newRow("interface, waiting")
             << F::Interface << S::DISCART_W << c{Sw::Off, Sw::Off, Sw::Off, Pic::Keep, Prog::Busy, false, true};
         QTest::newRow("interface, failed")
-            << F::Interface << S::SETCURRENT_E << c{Sw::On, Sw::On, Sw::Keep, Pic::Error, Prog::Keep};
+            << F::Interface << S::SETCURRENT_E << c{Sw::On, Sw::On, Sw::On, Pic::Error, Prog::Idle};
+        QTest::newRow("interface, discard failed")
+            << F::Interface << S::DISCART_E << c{Sw::On, Sw::On, Sw::On, Pic::Error, Prog::Idle};
         QTest::newRow("interface, confirmed")
             << F::Interface << S::SETCURRENT << c{Sw::Off, Sw::On, Sw::On, Pic::Ok, Prog::Idle};
         // The tables are disabled until a read has filled them.

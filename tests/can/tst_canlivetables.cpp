@@ -95,6 +95,21 @@ void collectInterfaceLog(QtMsgType type, const QMessageLogContext &context, cons
 
 } // namespace
 
+// Which interface editors are usable on the page now.
+static QStringList usableEditors(CanWindowRig &rig)
+{
+    MainWindowForm *ui = rig.window.form();
+    QStringList usable;
+    for (QWidget *editor : std::initializer_list<QWidget *>{
+             ui->canModeComboBox, ui->canSpeedComboBox, ui->canActivCheckBox, ui->getCanSpeedPushButton,
+             ui->can1ModeComboBox, ui->can1SpeedComboBox, ui->can1ActivCheckBox, ui->getCan1SpeedPushButton,
+             ui->rsToUsbButton}) {
+        if (editor->isEnabled())
+            usable << editor->objectName();
+    }
+    return usable;
+}
+
 class TestCanLiveTables : public QObject
 {
     Q_OBJECT
@@ -105,25 +120,28 @@ private slots:
     // ---- Interfaces ----
 
     // Apply on CAN0: one line, and the answer must echo layer 1 and the
-    // values the page shows.
+    // values the page shows. Whatever the answer, the page is given back:
+    // no running progress bar, the interface editors enabled.
     void interfaceApply_data()
     {
-        QTest::addColumn<QString>("answer"); // empty: the tracker's own echo
+        QTest::addColumn<QString>("answer"); // "echo": the tracker's own, empty: silence
         QTest::addColumn<int>("state");
-        QTest::newRow("echo") << QString() << int(S::SETCURRENT);
+        QTest::newRow("echo") << "echo" << int(S::SETCURRENT);
         QTest::newRow("layer 0") << "CANMODE=L:0,1,250000,0" << int(S::SETCURRENT_E);
         QTest::newRow("another speed") << "CANMODE=L:1,1,500000,0" << int(S::SETCURRENT_E);
         QTest::newRow("four digits") << "CANMODE=L:1,1,2500,0" << int(S::SETCURRENT_E);
         QTest::newRow("CANMODE0") << "CANMODE0=L:1,1,250000,0" << int(S::SETCURRENT);
+        QTest::newRow("silence") << QString() << int(S::SETCURRENT_E);
     }
 
     void interfaceApply()
     {
         QFETCH(QString, answer);
         QFETCH(int, state);
+        Clock::setScale(0.01);
         CanWindowRig rig;
         const QString line = QStringLiteral("CANMODE L:1,1,250000,0,");
-        if (!answer.isEmpty())
+        if (answer != QLatin1String("echo"))
             rig.tracker.setAnswer(line, answer);
         rig.read(trackerConfig);
         MainWindowForm *ui = rig.window.form();
@@ -133,6 +151,8 @@ private slots:
         QCOMPARE(interfaces->state(0), S::DISCART_E);
         QVERIFY(ui->acceptCan0ParamsPushButton->isEnabled());
         rig.tracker.received.clear();
+        const QStringList usable = usableEditors(rig);
+        QVERIFY(usable.contains(QStringLiteral("canModeComboBox")));
 
         ui->acceptCan0ParamsPushButton->click();
         QTRY_COMPARE(int(interfaces->state(0)), state);
@@ -144,6 +164,9 @@ private slots:
         QCOMPARE(ui->acceptCan0ParamsPushButton->isEnabled(), !ok);
         QCOMPARE(interfaces->state(1), S::DISCART);
         QCOMPARE(rig.window.state(), DEV_READY);
+        // The page is given back: the progress bar stopped, the editors usable.
+        QCOMPARE(ui->progressBar->maximum(), 1);
+        QCOMPARE(usableEditors(rig), usable);
     }
 
     // The end of an exchange started from the ready state (a page asking a
@@ -557,6 +580,7 @@ private slots:
         ConfigController *config = rig.window.controller<ConfigController>();
         std::function<int()> current;
         QString group;
+        QStringList usable;
         if (feature == QLatin1String("filter")) {
             auto *filters = rig.window.controller<CanFilterController>();
             can_flt_t moved = filters->row(0);
@@ -581,6 +605,7 @@ private slots:
             current = [interfaces] { return int(interfaces->state(0)); };
             group = QStringLiteral("can");
             QVERIFY(config->changes().contains(group));
+            usable = usableEditors(rig);
             interfaces->discard(0);
             QCOMPARE(rig.window.form()->canSpeedComboBox->currentText(), QStringLiteral("500000"));
         }
@@ -590,6 +615,10 @@ private slots:
         QCOMPARE(rig.window.state(), DEV_READY);
         if (state == int(S::DISCART_E))
             QVERIFY(rig.texts().last().startsWith(QStringLiteral("Ошибка сброса текущ")));
+        if (feature == QLatin1String("CAN0")) {
+            QCOMPARE(rig.window.form()->progressBar->maximum(), 1);
+            QCOMPARE(usableEditors(rig), usable);
+        }
     }
 
     // ---- Vehicle profiles ----

@@ -111,11 +111,13 @@ void TestCalibrationPlan::stepsFromStepVolume_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("perStep");
     QTest::addColumn<QString>("steps");
-    QTest::newRow("25 L gives 16 steps: back to 20") << "400" << "25" << "20" << "20";
-    QTest::newRow("15 L gives 27 steps") << "400" << "15" << "15" << "27";
-    QTest::newRow("0") << "400" << "0" << "20" << "20";
-    QTest::newRow("empty") << "400" << "" << "20" << "20";
-    QTest::newRow("exactly 20 steps") << "400" << "20" << "20" << "20";
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("25 L gives 16 steps: back to 20") << "400" << "25" << "20" << "20" << true;
+    QTest::newRow("15 L gives 27 steps") << "400" << "15" << "15" << "27" << false;
+    QTest::newRow("0") << "400" << "0" << "20" << "20" << true;
+    QTest::newRow("empty") << "400" << "" << "20" << "20" << false;
+    QTest::newRow("exactly 20 steps") << "400" << "20" << "20" << "20" << false;
+    QTest::newRow("20 steps, typed with a leading 0") << "400" << "020" << "20" << "20" << false;
 }
 
 void TestCalibrationPlan::stepsFromStepVolume()
@@ -124,9 +126,11 @@ void TestCalibrationPlan::stepsFromStepVolume()
     QFETCH(QString, typed);
     QFETCH(QString, perStep);
     QFETCH(QString, steps);
+    QFETCH(bool, refused);
     const StepPlan plan = fromStepVolume(volume, typed);
     QCOMPARE(plan.stepVolume, perStep);
     QCOMPARE(plan.stepCount, steps);
+    QCOMPARE(plan.refused, refused);
 }
 
 void TestCalibrationPlan::sensorFirmware_data()
@@ -301,6 +305,10 @@ void TestCalibrationPlan::textsAndRanges()
     QCOMPARE(stepsRange("10", ""), 10);
     QCOMPARE(levelRange(0x7F), 1023);
     QCOMPARE(levelRange(0x80), 4095);
+    QCOMPARE(levelRangeHolding(1023), 1023);
+    QCOMPARE(levelRangeHolding(1024), 4095);
+    QCOMPARE(levelRangeHolding(4096), 8191);
+    QCOMPARE(levelRangeHolding(70000), 131071);
     QVERIFY(placeKnown("55.75", "37.61"));
     QVERIFY(!placeKnown("0", "37.61"));
     QVERIFY(!placeKnown("TextLabel", "TextLabel"));

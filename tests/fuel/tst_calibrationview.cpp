@@ -18,6 +18,7 @@ private slots:
     void chartsHaveTheirAxesAndSeries();
     void rangesFollowStepsAndSensorRange_data();
     void rangesFollowStepsAndSensorRange();
+    void levelAxisGrowsToHoldThePoints();
     void tonePlayerIsReplaceable();
     void toneSamplesAreASine();
 };
@@ -66,6 +67,25 @@ void TestCalibrationView::rangesFollowStepsAndSensorRange()
     QCOMPARE(CalibrationCharts::horizontalAxis(chart.data())->max(), double(xMax));
     QCOMPARE(CalibrationCharts::verticalAxis(chart.data())->max(), double(yMax));
     QCOMPARE(CalibrationCharts::verticalAxis(chart.data())->min(), 0.0);
+}
+
+// A level beyond the level axis widens it, whether the point comes after the
+// ranges (a step) or before them (a resumed calibration).
+void TestCalibrationView::levelAxisGrowsToHoldThePoints()
+{
+    QList<QLineSeries *> series;
+    QScopedPointer<QChart> chart(CalibrationCharts::create(2, &series));
+    CalibrationCharts::setRange(chart.data(), 0, 20, 0, 1023);
+    series.at(0)->append(1, 900);
+    QCOMPARE(CalibrationCharts::verticalAxis(chart.data())->max(), 1023.0);
+    series.at(1)->append(1, 1700);
+    QCOMPARE(CalibrationCharts::verticalAxis(chart.data())->max(), 4095.0);
+
+    QScopedPointer<QChart> resumed(CalibrationCharts::create(1, &series));
+    series.last()->append(0, 5000);
+    CalibrationCharts::setRange(resumed.data(), 0, 20, 0, 1023);
+    QCOMPARE(CalibrationCharts::verticalAxis(resumed.data())->max(), 8191.0);
+    QCOMPARE(CalibrationCharts::verticalAxis(resumed.data())->min(), 0.0);
 }
 
 void TestCalibrationView::tonePlayerIsReplaceable()

@@ -11,6 +11,9 @@
 #include "widgetlookup.h"
 
 #include <QCheckBox>
+#include <QJsonObject>
+#include <QJsonArray>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,6 +230,82 @@ private slots:
         QTRY_COMPARE(ui->stackedWidget->currentIndex(), int(CHECK_CALIBRATION_REPORT_PAGE));
         QCOMPARE(spill->deviation(), 0.0);
         Opener::setHandler({});
+        Tone::setPlayer({});
+    }
+
+    // The empty-tank step expects what the hosting service shows; the portion
+    // a later step offers is the typed one with one sensor and the formatted
+    // one with two.
+    void emptyStepFollowsTheServerAndThePortionIsOffered_data()
+    {
+        QTest::addColumn<bool>("twoSensors");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("one sensor") << false << "12.50";
+        QTest::newRow("two sensors") << true << "12.5";
+    }
+
+    void emptyStepFollowsTheServerAndThePortionIsOffered()
+    {
+        QFETCH(bool, twoSensors);
+        QFETCH(QString, offered);
+        FuelRig rig;
+        PromptScript prompts;
+        Tone::setPlayer([](int, int) {});
+        MainWindowForm *ui = rig.ui();
+        auto *spill = rig.window->controller<ControlSpillController>();
+        rig.tracker.flsBus.addSensor("number=0,address=1,serial=111,fw=207,model=2,level=500");
+        rig.tracker.flsBus.addSensor("number=1,address=2,serial=222,fw=207,model=2,level=700");
+        rig.configure({"1", "2"});
+        for (QComboBox *model : {ui->fls1SpillModel, ui->fls2SpillModel}) {
+            model->addItem(QStringLiteral("ДУТ-Стандарт 100"), 1);
+            model->addItem(QStringLiteral("ДУТ-Стандарт 150"), 2);
+        }
+        int level1 = 500;
+        const auto feed = [&rig, &level1] {
+            emit rig.link()->fuelParams({{"0", QString::number(level1), "20"}, {"1", "700", "20"}}, {}, {}, {}, {});
+        };
+        feed();
+        ui->softVer_lbl->setText("3.9.9");
+        ui->checkTankCalibrationPushButton->click();
+        ui->installer1SpillComboBox->addItem("Иванов И.");
+        for (QLineEdit *field : {ui->contrAgentSpillLine, ui->customerSpillLine, ui->postCustomerSpillLine,
+                                 ui->vehicleBrandSpillLine, ui->vehicleModelSpillLine, ui->vehicleNumSpillLine})
+            field->setText("test");
+        ui->gotoSpiilTankInformationPage->click();
+        ui->volTank1SpillLine->setText("250");
+        ui->useFls2Spill->setChecked(twoSensors);
+        for (int sensor = 1; sensor <= (twoSensors ? 2 : 1); ++sensor) {
+            QComboBox *source = sensor == 1 ? ui->fls1SpillSource : ui->fls2SpillSource;
+            source->setCurrentIndex(sensor);
+            emit source->activated(sensor);
+            QTRY_VERIFY(!(sensor == 1 ? ui->fls1SnSpillLine : ui->fls2SnSpillLine)->text().isEmpty());
+            QTRY_COMPARE((sensor == 1 ? ui->fls1SpillModel : ui->fls2SpillModel)->currentData().toInt(), 2);
+        }
+        ui->setFlsLevelsBeforeSpillCheckBox->setChecked(false);
+        ui->goToCheckCalibrationSpillPage->click();
+        QTRY_VERIFY2(spill->stepDialog(), qPrintable(prompts.asked.isEmpty() ? QString() : prompts.asked.last().text));
+        WaitNextCalibrationForm *dialog = spill->stepDialog();
+
+        // The hosting service's volume, then unsettled ticks of the empty tank.
+        const QString name = twoSensors ? QStringLiteral("Уровень топлива (Виртуальный)") : QStringLiteral("ДУТ RS485[0]");
+        spill->parseServerValues(QJsonArray{QJsonObject{{"name", name}, {"value", "313 л"}}});
+        QTRY_COMPARE(child<QLabel>(dialog, "expectedVol")->text(), QStringLiteral("313"));
+
+        // Step 0 fixed at "0" and confirmed; the next one offers the portion.
+        child<QCheckBox>(dialog, "insertValueCheckBox")->setChecked(true);
+        QTimer readings;
+        connect(&readings, &QTimer::timeout, feed);
+        readings.start(2);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isLevelFixed(), 20000);
+        QCOMPARE(child<QLabel>(dialog, "expectedSpillVal")->text(), QStringLiteral("0"));
+        child<QPushButton>(dialog, "nextButton")->click();
+        QTRY_COMPARE(ui->checkCalibrationSpillTable->rowCount(), 1);
+        ui->calibrationTank1VolSpillLine->setText(QStringLiteral("12.50"));
+        level1 = 450;
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isLevelFixed(), 20000);
+        readings.stop();
+        QCOMPARE(child<QLabel>(dialog, "expectedSpillVal")->text(), offered);
+        ui->endCheckCalibrationSpillButton->click();
         Tone::setPlayer({});
     }
 

@@ -1,4 +1,3 @@
-#include "commands/flsframes.h"
 #include "fuel/flsupdatefwform.h"
 #include "fuel/smoothingsetupform.h"
 #include "promptscript.h"
@@ -46,13 +45,6 @@ FLS_PARAMS escortSensor(qint16 address, quint8 smoothLevel, quint8 configByte, q
     return sensor;
 }
 
-QString escortAnswer(const QByteArray &hex)
-{
-    QByteArray frame = QByteArray::fromHex(hex);
-    frame += char(FlsFrames::crc8Maxim(frame));
-    return QString::fromLatin1(frame.toHex().toUpper());
-}
-
 } // namespace
 
 class TestFuelDialogs : public QObject
@@ -69,13 +61,14 @@ private slots:
     void updateHandsTheRecordOver();
     void closeAndEscapeCancel();
 
-    void smoothingOpensMedianLevel9();
+    void smoothingOpensWhatTheSensorHad_data();
+    void smoothingOpensWhatTheSensorHad();
     void smoothingChoicesReachTheRecords();
     void smoothingLevelFieldTakes0To15();
     void smoothingSecondSensorNotEscort();
     void smoothingCloseSavesEscapeDoesNot();
-    void smoothingLevelSetAndAnswer_data();
-    void smoothingLevelSetAndAnswer();
+    void smoothingLevelSetAskedAndShown_data();
+    void smoothingLevelSetAskedAndShown();
 
 private:
     QTemporaryDir dir;
@@ -184,18 +177,37 @@ void TestFuelDialogs::closeAndEscapeCancel()
     }
 }
 
-void TestFuelDialogs::smoothingOpensMedianLevel9()
+void TestFuelDialogs::smoothingOpensWhatTheSensorHad_data()
 {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("configByte");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<bool>("thermoOff");
+    QTest::newRow("intelligent 3") << 3 << 0x00 << "Интеллектуалльный" << "Бак до 200л" << false;
+    QTest::newRow("intelligent 5, thermo off") << 5 << 0x80 << "Интеллектуалльный" << "Бак от 200 до 1000л" << true;
+    QTest::newRow("median 9") << 9 << 0x40 << "Медианный" << "Бак более 1000л" << false;
+}
+
+// The dialog offers each sensor the smoothing it had before the
+// calibration: "OK" at once puts it back as it was.
+void TestFuelDialogs::smoothingOpensWhatTheSensorHad()
+{
+    QFETCH(int, level);
+    QFETCH(int, configByte);
+    QFETCH(QString, type);
+    QFETCH(QString, preset);
+    QFETCH(bool, thermoOff);
     SmoothingSetupForm form;
     QSignalSpy saved(&form, &SmoothingSetupForm::changeSmoothParams);
-    // An intelligent sensor with level 3 and the maximum value 4095.
-    form.setFlsParams(escortSensor(5, 3, 0x00, 0x80), FLS_PARAMS());
+    form.setFlsParams(escortSensor(5, quint8(level), quint8(configByte), 0x80), FLS_PARAMS());
 
-    QCOMPARE(child<QComboBox>(&form, "fls1SmoothModeComboBox")->currentText(), QStringLiteral("Медианный"));
-    QCOMPARE(child<QLineEdit>(&form, "fls1SmoothLevelLineEdit")->text(), QStringLiteral("9"));
-    auto *preset = child<QComboBox>(&form, "fls1SmoothLevelComboBox");
-    QVERIFY(!preset->isEnabled());
-    QCOMPARE(preset->currentText(), QStringLiteral("Бак более 1000л"));
+    QCOMPARE(child<QComboBox>(&form, "fls1SmoothModeComboBox")->currentText(), type);
+    QCOMPARE(child<QLineEdit>(&form, "fls1SmoothLevelLineEdit")->text(), QString::number(level));
+    auto *presets = child<QComboBox>(&form, "fls1SmoothLevelComboBox");
+    QCOMPARE(presets->isEnabled(), !(configByte & FLS_PARAMS::MedianBit));
+    QCOMPARE(presets->currentText(), preset);
+    QCOMPARE(child<QCheckBox>(&form, "fls1TermoCheckBox")->isChecked(), thermoOff);
     QVERIFY(child<QRadioButton>(&form, "fls1MaxVal4095")->isChecked());
     QCOMPARE(child<QGroupBox>(&form, "fls1GroupBox")->title(), QStringLiteral("ДУТ 1: Адрес 5"));
     QCOMPARE(child<QLabel>(&form, "fls1CurLevelLabel")->text(), QStringLiteral("512"));
@@ -203,9 +215,9 @@ void TestFuelDialogs::smoothingOpensMedianLevel9()
     child<QPushButton>(&form, "savePushButton")->click();
     QCOMPARE(saved.count(), 1);
     const auto fls1 = saved.first().at(0).value<FLS_PARAMS>();
-    QCOMPARE(int(fls1.smoothLevel), 9);
-    QCOMPARE(fls1.smoothTypeText, QStringLiteral("m"));
-    QVERIFY(fls1.isMedian());
+    QCOMPARE(int(fls1.smoothLevel), level);
+    QCOMPARE(int(fls1.configByte), configByte);
+    QCOMPARE(fls1.smoothTypeText, QString(configByte & FLS_PARAMS::MedianBit ? "m" : "i"));
     QVERIFY(fls1.isMax4095());
 }
 
@@ -222,9 +234,10 @@ void TestFuelDialogs::smoothingChoicesReachTheRecords()
     emit preset->activated(4); // a choice of the user
     QCOMPARE(child<QLineEdit>(&form, "fls1SmoothLevelLineEdit")->text(), QStringLiteral("13"));
 
-    // The thermo box starts unchecked whatever the sensor has; a click sets the bit, a second clears it.
+    // The thermo boxes show what the sensors have; a click sets the bit, a second clears it.
     auto *thermo = child<QCheckBox>(&form, "fls2TermoCheckBox");
-    QVERIFY(!child<QCheckBox>(&form, "fls1TermoCheckBox")->isChecked());
+    QVERIFY(child<QCheckBox>(&form, "fls1TermoCheckBox")->isChecked());
+    QVERIFY(!thermo->isChecked());
     thermo->click();
 
     child<QPushButton>(&form, "savePushButton")->click();
@@ -268,8 +281,8 @@ void TestFuelDialogs::smoothingSecondSensorNotEscort()
     child<QPushButton>(&form, "savePushButton")->click();
     const auto fls2 = saved.first().at(1).value<FLS_PARAMS>();
     QCOMPARE(int(fls2.smoothLevel), 0);
-    QCOMPARE(fls2.smoothTypeText, QStringLiteral("m"));
-    QVERIFY(fls2.isMedian());
+    QCOMPARE(fls2.smoothTypeText, QStringLiteral("i"));
+    QVERIFY(!fls2.isMedian());
 }
 
 void TestFuelDialogs::smoothingCloseSavesEscapeDoesNot()
@@ -282,7 +295,7 @@ void TestFuelDialogs::smoothingCloseSavesEscapeDoesNot()
     child<QPushButton>(closed, "closeSmoothingSetupFormButton")->click();
     QCOMPARE(saved.count(), 1);
     QCOMPARE(flagged.count(), 1);
-    QCOMPARE(int(saved.first().at(0).value<FLS_PARAMS>().smoothLevel), 9);
+    QCOMPARE(int(saved.first().at(0).value<FLS_PARAMS>().smoothLevel), 3);
     QTRY_VERIFY(!alive);
 
     SmoothingSetupForm escaped;
@@ -292,32 +305,24 @@ void TestFuelDialogs::smoothingCloseSavesEscapeDoesNot()
     QCOMPARE(none.count(), 0);
 }
 
-void TestFuelDialogs::smoothingLevelSetAndAnswer_data()
+void TestFuelDialogs::smoothingLevelSetAskedAndShown_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("labelText");
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("otherLabel");
 
-    // 1000 = E8 03 00 00, least significant byte first.
-    QTest::newRow("empty level") << "fls2SetMinLevelPushButton" << escortAnswer("3E06FAE8030000") << "fls2MinLevelLabel"
-                                 << "1000" << "Уровень пустого успешно установлен (1000)";
-    QTest::newRow("empty level, wrong checksum") << "fls2SetMinLevelPushButton" << "3E06FAE803000000"
-                                                 << "fls2MinLevelLabel" << "10" << "Ошибка установки уровня пустого";
-    QTest::newRow("full level") << "fls1SetMaxLevelPushButton" << escortAnswer("3E05F510270000AABB")
-                                << "fls1MaxLevelLabel" << "10000" << "Уровень полного успешно установлен (10000)";
-    QTest::newRow("full level, too short") << "fls1SetMaxLevelPushButton" << escortAnswer("3E05F5")
-                                           << "fls1MaxLevelLabel" << "4000" << "Ошибка установки уровня полного";
+    QTest::newRow("sensor 2 empty") << "fls2SetMinLevelPushButton" << "fls2MinLevelLabel" << "fls1MinLevelLabel";
+    QTest::newRow("sensor 1 full") << "fls1SetMaxLevelPushButton" << "fls1MaxLevelLabel" << "fls2MaxLevelLabel";
 }
 
-void TestFuelDialogs::smoothingLevelSetAndAnswer()
+// A set button asks, waits for the status read, then asks the set of its
+// sensor's address; the level the controller matched to it is shown on
+// that sensor only (the answers themselves: tst_fuelpage).
+void TestFuelDialogs::smoothingLevelSetAskedAndShown()
 {
     QFETCH(QString, button);
-    QFETCH(QString, answer);
     QFETCH(QString, label);
-    QFETCH(QString, labelText);
-    QFETCH(QString, box);
+    QFETCH(QString, otherLabel);
 
     PromptScript prompts({Prompt::Yes});
     SmoothingSetupForm form;
@@ -329,13 +334,15 @@ void TestFuelDialogs::smoothingLevelSetAndAnswer()
 
     child<QPushButton>(&form, qPrintable(button))->click();
     const bool empty = button.contains("Min");
-    QCOMPARE(order, (QStringList{"wait", (empty ? "empty " : "full ") + QString(button.contains("fls1") ? "5" : "6")}));
-    if (empty)
-        form.answerSetFlsMinLevel(answer);
-    else
-        form.answerSetFlsMaxLevel(answer);
-    QCOMPARE(child<QLabel>(&form, qPrintable(label))->text(), labelText);
-    QCOMPARE(prompts.asked.last().text, box);
+    const int sensor = button.contains("fls1") ? 1 : 2;
+    QCOMPARE(order, (QStringList{"wait", (empty ? "empty " : "full ") + QString(sensor == 1 ? "5" : "6")}));
+    QCOMPARE(prompts.asked.size(), 1);
+
+    const QString before = child<QLabel>(&form, qPrintable(otherLabel))->text();
+    form.showLevel(sensor, empty ? FlsAnswers::LevelKind::Empty : FlsAnswers::LevelKind::Full, 1000);
+    QCOMPARE(child<QLabel>(&form, qPrintable(label))->text(), QStringLiteral("1000"));
+    QCOMPARE(child<QLabel>(&form, qPrintable(otherLabel))->text(), before);
+    QCOMPARE(prompts.asked.size(), 1); // the boxes are the controller's
 }
 
 QTEST_MAIN(TestFuelDialogs)

@@ -62,8 +62,14 @@ private slots:
     void levelSets_data();
     void levelSets();
     void levelSetOfNoSensorSendsNothing();
+    void twoLevelSetsOneBoxEach_data();
+    void twoLevelSetsOneBoxEach();
+    void levelSetWhileAnotherWaitsIsRefused_data();
+    void levelSetWhileAnotherWaitsIsRefused();
+    void levelSetsOfTheSmoothingDialog();
     void manualSmoothing_data();
     void manualSmoothing();
+    void manualSmoothingTheLinkCannotTakeIsReported();
     void restoreSequenceMarksSensor2First();
     void smoothingDialogOfTheCalibrationEnd();
     void italonAveragingIsKeptIn2To128_data();
@@ -130,8 +136,8 @@ void TestFuelPage::levelSets_data()
     QTest::addColumn<QString>("label");
 
     QTest::newRow("full, ten bytes") << true << QString() << "Уровень полного успешно установлен (10000)" << "10000";
-    QTest::newRow("full, nine bytes") << true << escortFrame("3E05F51027000000") << "Ошибка установки уровня полного"
-                                      << "";
+    QTest::newRow("full, nine bytes") << true << escortFrame("3E05F51027000000")
+                                      << "Ошибка установки уровня полного\nДУТ (адрес 5)" << "";
     QTest::newRow("empty, eight bytes") << false << QString() << "Уровень пустого успешно установлен (10000)"
                                         << "10000";
 }
@@ -164,7 +170,7 @@ void TestFuelPage::levelSets()
     QCOMPARE((full ? rig.ui()->flsMaxLevelLabel : rig.ui()->flsMinLevelLabel)->text(), label);
     QCOMPARE(rig.tracker.received, QStringList{line});
 
-    // One answer, one box: the answer's connection went with it.
+    // One answer, one box: nothing waits for a second one.
     if (full)
         emit rig.link()->answerSetFlsMaxLevel(QStringLiteral("00"));
     else
@@ -188,6 +194,149 @@ void TestFuelPage::levelSetOfNoSensorSendsNothing()
     rig.window->setGlobalState(DEV_DISCONNECTED);
     QVERIFY(!rig.sensors()->flsSetMaxLevel(0));
     QCOMPARE(prompts.asked.size(), 2);
+}
+
+namespace {
+
+// Answers every box, the link's question after a silence included (its
+// "Yes" goes on), and keeps the texts of the level sets' boxes.
+struct LevelBoxes
+{
+    LevelBoxes()
+    {
+        Prompt::setAnswerer([this](const Prompt::Request &request) {
+            if (request.title == QStringLiteral("Установка полного") || request.title == QStringLiteral("Установка пустого"))
+                boxes << request.text;
+            return request.buttons.testFlag(Prompt::Yes) ? Prompt::Yes : Prompt::Ok;
+        });
+    }
+    ~LevelBoxes() { Prompt::setAnswerer({}); }
+    QStringList boxes;
+};
+
+// Sensors 1 and 2 of the spill's level page on the simulated bus.
+void twoSpillSensors(FuelRig &rig, const QString &sensor1 = QString(), const QString &sensor2 = QString())
+{
+    QVERIFY(rig.tracker.flsBus.addSensor("address=1,level=1000" + sensor1));
+    QVERIFY(rig.tracker.flsBus.addSensor("address=2,level=2000" + sensor2));
+    rig.sensors()->state().fls1Info.adr = 1;
+    rig.sensors()->state().fls2Info.adr = 2;
+}
+
+} // namespace
+
+void TestFuelPage::twoLevelSetsOneBoxEach_data()
+{
+    // How each set is met: its answer, an answer from the tracker that its
+    // sensor stayed silent, or no answer at all.
+    QTest::addColumn<QString>("first");  // the full level of sensor 1
+    QTest::addColumn<QString>("second"); // the empty level of sensor 2
+    QTest::addColumn<QStringList>("boxes");
+    const QString full = "Уровень полного успешно установлен (1000)";
+    const QString empty = "Уровень пустого успешно установлен (2000)";
+    const QString fullFailed = "Ошибка установки уровня полного\nДУТ 1 (адрес 1)";
+    const QString emptyFailed = "Ошибка установки уровня пустого\nДУТ 2 (адрес 2)";
+    const QString silent = "\nДУТ не ответил";
+    QTest::newRow("both answered") << "answer" << "answer" << QStringList{full, empty};
+    QTest::newRow("first's sensor silent") << "sensor silent" << "answer" << QStringList{fullFailed, empty};
+    QTest::newRow("second's sensor silent") << "answer" << "sensor silent" << QStringList{full, emptyFailed};
+    QTest::newRow("first unanswered") << "no answer" << "answer" << QStringList{fullFailed + silent, empty};
+    QTest::newRow("second unanswered") << "answer" << "no answer" << QStringList{full, emptyFailed + silent};
+    QTest::newRow("first unanswered, second's sensor silent")
+        << "no answer" << "sensor silent" << QStringList{fullFailed + silent, emptyFailed};
+}
+
+// Two level sets one after the other: each gets exactly one box, from its
+// own answer or when its wait is over, and a failure names its sensor.
+void TestFuelPage::twoLevelSetsOneBoxEach()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QStringList, boxes);
+
+    FuelRig rig;
+    const auto silent = [](const QString &how) { return how == QLatin1String("sensor silent") ? QStringLiteral(",silent=1") : QString(); };
+    twoSpillSensors(rig, silent(first), silent(second));
+    LevelBoxes shown;
+    const QString hows[] = {first, second};
+    for (int set = 0; set < 2; ++set) {
+        if (hows[set] == QLatin1String("no answer"))
+            rig.usb->dropAnswers = 1;
+        QVERIFY(set == 0 ? rig.sensors()->flsSetMaxLevel(1) : rig.sensors()->flsSetMinLevel(2));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.boxes.size(), set + 1, 10000);
+    }
+    QCOMPARE(shown.boxes, boxes);
+    QCOMPARE(rig.tracker.received.filter(QStringLiteral("S485")).size(), 2);
+    QCOMPARE(rig.ui()->fls1MaxLevelLabel->text() == QLatin1String("1000"), first == QLatin1String("answer"));
+    QCOMPARE(rig.ui()->fls2MinLevelLabel->text() == QLatin1String("2000"), second == QLatin1String("answer"));
+    QVERIFY(!rig.sensors()->levelSet().waiting());
+
+    // A late answer of a set that was given up finds nothing waiting: no box.
+    emit rig.link()->answerSetFlsMaxLevel(escortFrame("3E01F5E803000000AA").section(QLatin1Char(':'), -1));
+    QCOMPARE(shown.boxes, boxes);
+}
+
+void TestFuelPage::levelSetWhileAnotherWaitsIsRefused_data()
+{
+    QTest::addColumn<bool>("withinThePause"); // else: sent, its answer not yet come
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("within the pause of the first") << true << "Запрос не отправлен: ещё нет ответа на установку уровня, ДУТ 1 (адрес 1)";
+    QTest::newRow("while the first waits for its answer") << false << "Запрос не отправлен: ещё нет ответа на установку уровня, ДУТ 1 (адрес 1)";
+}
+
+// A set asked while another has not been answered is refused and reported
+// as a failure of its own sensor; the first set's answer shows one box.
+void TestFuelPage::levelSetWhileAnotherWaitsIsRefused()
+{
+    QFETCH(bool, withinThePause);
+    QFETCH(QString, reason);
+
+    FuelRig rig;
+    twoSpillSensors(rig);
+    rig.usb->latencyMs = 100;
+    LevelBoxes shown;
+    QVERIFY(rig.sensors()->flsSetMaxLevel(1));
+    if (!withinThePause)
+        QTRY_COMPARE(rig.tracker.received.size(), 1);
+    QVERIFY(!rig.sensors()->flsSetMinLevel(2));
+    QCOMPARE(shown.boxes, QStringList{"Ошибка установки уровня пустого\nДУТ 2 (адрес 2)\n" + reason});
+    QTRY_COMPARE(shown.boxes.size(), 2);
+    QCOMPARE(shown.boxes.last(), QStringLiteral("Уровень полного успешно установлен (1000)"));
+    QCOMPARE(rig.tracker.received.size(), 1);
+    QCOMPARE(rig.ui()->fls1MaxLevelLabel->text(), QStringLiteral("1000"));
+
+    // Another sensor request waiting for its pause keeps a set from going out too.
+    rig.sensors()->writeSmoothing(rig.sensors()->state().fls1Info, 3);
+    QVERIFY(!rig.sensors()->flsSetMinLevel(2));
+    QCOMPARE(shown.boxes.last(), QStringLiteral("Ошибка установки уровня пустого\nДУТ 2 (адрес 2)\n"
+                                                "Запрос не отправлен: предыдущий запрос к ДУТу ещё не ушёл"));
+}
+
+// The smoothing dialog of the calibration end asks its sets through the same
+// book: each sensor's level is shown on its own label, one box each.
+void TestFuelPage::levelSetsOfTheSmoothingDialog()
+{
+    FuelRig rig;
+    twoSpillSensors(rig, QString(), QStringLiteral(",silent=1"));
+    FuelSensorState &state = rig.sensors()->state();
+    state.fls1Info.isEscort = state.fls2Info.isEscort = true;
+    LevelBoxes shown;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = rig.window->findChild<SmoothingSetupForm *>();
+        QVERIFY(dialog);
+        child<QPushButton>(dialog, "fls1SetMaxLevelPushButton")->click();
+        QTRY_COMPARE(shown.boxes.size(), 1);
+        child<QPushButton>(dialog, "fls2SetMinLevelPushButton")->click();
+        QTRY_COMPARE(shown.boxes.size(), 2);
+        QCOMPARE(child<QLabel>(dialog, "fls1MaxLevelLabel")->text(), QStringLiteral("1000"));
+        QCOMPARE(child<QLabel>(dialog, "fls2MinLevelLabel")->text(), QStringLiteral("0"));
+        child<QPushButton>(dialog, "savePushButton")->click();
+    });
+    rig.sensors()->showSmoothSetupDialog();
+    QCOMPARE(shown.boxes, (QStringList{"Уровень полного успешно установлен (1000)",
+                                       "Ошибка установки уровня пустого\nДУТ 2 (адрес 2)"}));
+    // The page's labels are not the dialog's.
+    QVERIFY(rig.ui()->fls1MaxLevelLabel->text() != QLatin1String("1000"));
 }
 
 void TestFuelPage::manualSmoothing_data()
@@ -224,6 +373,24 @@ void TestFuelPage::manualSmoothing()
     QCOMPARE(rig.tracker.received, QStringList(QVector<QString>(writes, line).toList()));
 }
 
+// A smoothing asked while another sensor request waits for its pause would
+// be refused by the link: it is reported as not sent, and nothing goes out.
+void TestFuelPage::manualSmoothingTheLinkCannotTakeIsReported()
+{
+    FuelRig rig;
+    QVERIFY(rig.tracker.flsBus.addSensor("address=5,level=1000"));
+    rig.sensors()->state().flsInfo.adr = 5;
+    PromptScript prompts;
+    QVERIFY(rig.sensors()->flsSetMaxLevel(0));
+    QVERIFY(rig.link()->fuelSensorRequestWaiting());
+    rig.ui()->setManualFlsSmoothPushButton->click();
+    QCOMPARE(prompts.asked.last().text, QStringLiteral("Ошибка установки параметров ДУТ\n"
+                                                       "Запрос не отправлен: предыдущий запрос к ДУТу ещё не ушёл"));
+    QTRY_COMPARE(prompts.asked.last().text, QStringLiteral("Уровень полного успешно установлен (1000)"));
+    QCOMPARE(rig.tracker.received.size(), 1);
+    QVERIFY(rig.tracker.received.first().contains(QStringLiteral(":3105F5")));
+}
+
 void TestFuelPage::restoreSequenceMarksSensor2First()
 {
     FuelRig rig;
@@ -257,6 +424,7 @@ void TestFuelPage::smoothingDialogOfTheCalibrationEnd()
     state.fls1Info.isEscort = true;
     state.fls1Info.adr = 4;
     state.fls1Info.smoothLevel = 3;
+    state.fls1Info.configByte = FLS_PARAMS::ThermoOffBit;
     // The dialog runs modally: its OK is pressed from the event loop.
     QTimer::singleShot(0, this, [&rig] {
         auto *dialog = rig.window->findChild<SmoothingSetupForm *>();
@@ -265,8 +433,10 @@ void TestFuelPage::smoothingDialogOfTheCalibrationEnd()
     });
     rig.sensors()->showSmoothSetupDialog();
     QVERIFY(state.smoothSetupActive); // settings answers wait until the end is through
-    QCOMPARE(int(state.fls1Info.smoothLevel), 9);
-    QCOMPARE(state.fls1Info.smoothTypeText, QStringLiteral("m"));
+    // Offered what the sensor had, and taken as it was.
+    QCOMPARE(int(state.fls1Info.smoothLevel), 3);
+    QCOMPARE(state.fls1Info.smoothTypeText, QStringLiteral("i"));
+    QCOMPARE(int(state.fls1Info.configByte), int(FLS_PARAMS::ThermoOffBit));
     QCOMPARE(int(state.fls1Info.adr), 4);
     QTRY_VERIFY(!rig.window->findChild<SmoothingSetupForm *>());
 }

@@ -1,7 +1,10 @@
 #include "fuel/calibrationstate.h"
+#include "fuel/smoothingsetupform.h"
 #include "fuel/tone.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "fuelrig.h"
+#include "catalogue/db_worker.h"
+#include "shell/modelsetupcontroller.h"
 #include "promptscript.h"
 #include "widgetlookup.h"
 
@@ -32,13 +35,16 @@ struct CalibrationRig : FuelRig
 {
     // Two ESCORT sensors (addresses 1 and 2, numbers 0 and 1), chosen on
     // page 16 with their identity and settings read; page 15 filled.
-    explicit CalibrationRig(bool twoSensors = false, const QString &options = QStringLiteral("0"))
+    explicit CalibrationRig(bool twoSensors = false, const QString &options = QStringLiteral("0"),
+                            const QString &mode = QStringLiteral("0x49"))
     {
         QFile::remove(calibration()->stateFile().path());
         tones.clear();
         Tone::setPlayer([](int hz, int ms) { tones.append({hz, ms}); });
-        tracker.flsBus.addSensor("number=0,address=1,serial=111,fw=207,model=2,level=500,options=" + options);
-        tracker.flsBus.addSensor("number=1,address=2,serial=222,fw=207,model=2,level=700,options=" + options);
+        tracker.flsBus.addSensor("number=0,address=1,serial=111,fw=207,model=2,level=500,options=" + options
+                                 + ",mode=" + mode);
+        tracker.flsBus.addSensor("number=1,address=2,serial=222,fw=207,model=2,level=700,options=" + options
+                                 + ",mode=" + mode);
         configure({"1", "2"});
         for (QComboBox *model : {ui()->fls1Model, ui()->fls2Model}) {
             model->addItem(QStringLiteral("ДУТ-Стандарт 100"), 1);
@@ -140,6 +146,13 @@ private slots:
     void readingsThatAreNoNumberAreLeftOut();
     void stepsAreRecorded();
     void stopAndContinue();
+    void endSetsTheSmoothingBack_data();
+    void endSetsTheSmoothingBack();
+    void typedStepVolumeIsKeptOrRefused_data();
+    void typedStepVolumeIsKeptOrRefused();
+    void trackerFirmwareIsCheckedOnEntering();
+    void levelAxisHoldsEveryReading_data();
+    void levelAxisHoldsEveryReading();
     void failedStateWriteIsReported();
     void storedCalibrationIsOfferedAndDiscarded();
 };
@@ -511,6 +524,181 @@ void TestTankCalibration::stopAndContinue()
     child<QPushButton>(rig.dialog(), "nextButton")->click();
     QTRY_COMPARE(table->rowCount(), 2);
     QCOMPARE(rig.row(table, 1).mid(0, 3), (QStringList{"20", "20", "180"}));
+}
+
+void TestTankCalibration::endSetsTheSmoothingBack_data()
+{
+    QTest::addColumn<bool>("twoSensors");
+    QTest::addColumn<bool>("early"); // ended before the first step: no dialog, no documents
+    QTest::newRow("one sensor, early end") << false << true;
+    QTest::newRow("two sensors, early end") << true << true;
+    QTest::newRow("one sensor, end after a step") << false << false;
+    QTest::newRow("two sensors, end after a step") << true << false;
+}
+
+// The sensors' smoothing is off while the calibration runs (and the
+// calibration reads report it so); its end, early or not, sets it back to
+// what each sensor had: an early end at once, a later one as the smoothing
+// dialog offers it. The RS-485 page then reads the sensor as before.
+void TestTankCalibration::endSetsTheSmoothingBack()
+{
+    QFETCH(bool, twoSensors);
+    QFETCH(bool, early);
+    const quint8 before = 0x85; // thermo compensation off, intelligent smoothing, level 5
+    CalibrationRig rig(twoSensors, QStringLiteral("0"), QStringLiteral("0x85"));
+    PromptScript prompts;
+    rig.start();
+    const QList<quint8> addresses = twoSensors ? QList<quint8>{1, 2} : QList<quint8>{1};
+    for (quint8 address : addresses)
+        QCOMPARE(int(rig.tracker.flsBus.sensorAt(address)->mode), 0x80);
+    // The calibration reads of the status polling, answered with the smoothing off.
+    rig.link()->getCalibrationFls1();
+    QTRY_COMPARE(rig.tracker.received.filter(QStringLiteral("19200:3101F0")).size(), 1);
+    if (twoSensors) {
+        QTRY_VERIFY(!rig.link()->fuelSensorRequestWaiting());
+        rig.link()->getCalibrationFls2();
+        QTRY_COMPARE(rig.tracker.received.filter(QStringLiteral("19200:3102F0")).size(), 1);
+    }
+    QTRY_COMPARE(rig.window->state(), DEV_READY);
+    if (!early) {
+        child<QCheckBox>(rig.dialog(), "insertValueCheckBox")->setChecked(true);
+        rig.settleAt(100);
+        child<QPushButton>(rig.dialog(), "nextButton")->click();
+        QTRY_COMPARE(rig.ui()->tank1CalibrationTable->rowCount(), 1);
+    }
+
+    // The dialog, when it comes, is taken as offered.
+    int dialogs = 0;
+    QTimer saver;
+    QObject::connect(&saver, &QTimer::timeout, [&] {
+        if (auto *form = qobject_cast<SmoothingSetupForm *>(QApplication::activeModalWidget())) {
+            ++dialogs;
+            child<QPushButton>(form, "savePushButton")->click();
+        }
+    });
+    saver.start(5);
+    rig.tracker.received.clear();
+    prompts.answers = {Prompt::Yes};
+    rig.ui()->goToReportPage->click();
+    QTRY_VERIFY(!rig.calibration()->isRunning());
+    saver.stop();
+    QCOMPARE(dialogs, early ? 0 : 1);
+    QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(early ? STATUS_PAGE : GENERATE_REPORT_PAGE));
+    QCOMPARE(rig.calibration()->stateFile().exists(), !early);
+    // Sensor 2 first, each back to what it had.
+    QStringList writes = rig.tracker.received.filter(QStringLiteral(":64:1500:19200:31"));
+    QCOMPARE(writes.size(), addresses.size());
+    QVERIFY(writes.first().contains(twoSensors ? QStringLiteral(":3102F2") : QStringLiteral(":3101F2")));
+    for (quint8 address : addresses)
+        QCOMPARE(int(rig.tracker.flsBus.sensorAt(address)->mode), int(before));
+
+    // The RS-485 page reads sensor 1 as it was before the calibration.
+    rig.window->changePage(RS485_PAGE);
+    rig.ui()->flsComboBox->setCurrentIndex(1);
+    emit rig.ui()->flsComboBox->activated(1);
+    QTRY_COMPARE(rig.ui()->flsSmoothLevelLineEdit->text(), QStringLiteral("5"));
+    QCOMPARE(rig.ui()->flsSmoothTypeComboBox->currentIndex(), 0); // intelligent
+    QVERIFY(rig.ui()->flsTermoCheckBox->isChecked());
+}
+
+void TestTankCalibration::typedStepVolumeIsKeptOrRefused_data()
+{
+    QTest::addColumn<QString>("tank");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("perStep");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("4 L of 100 L: 25 steps") << "100" << "4" << "4" << "25" << false;
+    QTest::newRow("50 L of 100 L: 2 steps") << "100" << "50" << "5" << "20" << true;
+    QTest::newRow("5 L of 100 L: the plan itself") << "100" << "5" << "5" << "20" << false;
+    QTest::newRow("0 L") << "100" << "0" << "5" << "20" << true;
+}
+
+// A step volume the installer types is kept while it gives more than 20
+// steps; otherwise it is refused with a message, never silently replaced.
+void TestTankCalibration::typedStepVolumeIsKeptOrRefused()
+{
+    QFETCH(QString, tank);
+    QFETCH(QString, typed);
+    QFETCH(QString, perStep);
+    QFETCH(QString, steps);
+    QFETCH(bool, refused);
+    CalibrationRig rig;
+    PromptScript prompts;
+    rig.ui()->volTank1Line->setText(tank);
+    QLineEdit *stepVolume = rig.ui()->calibrationTank1VolLine;
+    stepVolume->setText(typed);
+    emit stepVolume->editingFinished();
+    emit stepVolume->editingFinished(); // a second end of the same editing refuses nothing more
+    QCOMPARE(stepVolume->text(), perStep);
+    QCOMPARE(rig.ui()->calibrationTank1StepsLine->text(), steps);
+    QStringList told;
+    for (const Prompt::Request &request : prompts.asked)
+        told << request.text;
+    QCOMPARE(told, refused ? QStringList{"Объём пролива " + typed + " л не принят: бак тарируется не меньше чем за 20 "
+                                         "проливов. Объём пролива: " + perStep + " л."}
+                           : QStringList());
+}
+
+// The tracker's firmware is checked when the wizard is entered, before its
+// pages are filled: one too old is told so and the wizard is left.
+void TestTankCalibration::trackerFirmwareIsCheckedOnEntering()
+{
+    FuelRig rig;
+    PromptScript prompts;
+    const QString identity[6] = {QStringLiteral("3.0.0"), QStringLiteral("CAN RS485"), QStringLiteral("710"),
+                                 QStringLiteral("Orvik710"), QStringLiteral("861234567890123"),
+                                 QStringLiteral("AVL0012345")};
+    rig.window->controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
+    const QString required = rig.window->findChild<DB_Worker *>()->getReqVerByName(
+        rig.window->controller<ModelSetupController>()->model().fwVer);
+    QVERIFY(!required.isEmpty());
+    rig.ui()->softVer_lbl->setText(QStringLiteral("0.0.1"));
+    rig.window->changePage(TANK_CALIBRATION_PAGE);
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.first().text, "Необходимо обновить прошивку терминала не ниже " + required);
+    QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(STATUS_PAGE));
+
+    rig.ui()->softVer_lbl->setText(required);
+    rig.window->changePage(TANK_CALIBRATION_PAGE);
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(GENERAL_INFO_SUB_PAGE));
+}
+
+void TestTankCalibration::levelAxisHoldsEveryReading_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("yMax");
+    QTest::newRow("1700 on a sensor marked 1023") << "0" << 1700 << 4095;
+    QTest::newRow("900 on a sensor marked 1023") << "0" << 900 << 1023;
+    QTest::newRow("5000 on a sensor marked 4095") << "0x80" << 5000 << 8191;
+}
+
+// The level axis spans the sensor's range: every fixed level is drawn
+// inside the plot, whatever the range bit of the sensor says.
+void TestTankCalibration::levelAxisHoldsEveryReading()
+{
+    QFETCH(QString, options);
+    QFETCH(int, level);
+    QFETCH(int, yMax);
+    CalibrationRig rig(false, options);
+    PromptScript prompts;
+    rig.start();
+    child<QCheckBox>(rig.dialog(), "insertValueCheckBox")->setChecked(true);
+    rig.settleAt(level);
+    child<QPushButton>(rig.dialog(), "nextButton")->click();
+    QTRY_COMPARE(rig.ui()->tank1CalibrationTable->rowCount(), 1);
+
+    auto *view = qobject_cast<QtCharts::QChartView *>(rig.ui()->tank1PlotLayout->itemAt(0)->widget());
+    QtCharts::QChart *chart = view->chart();
+    auto *y = qobject_cast<QtCharts::QValueAxis *>(chart->axes(Qt::Vertical).first());
+    QCOMPARE(y->max(), double(yMax));
+    auto *points = qobject_cast<QtCharts::QLineSeries *>(chart->series().first());
+    QCOMPARE(points->at(0), QPointF(0, level));
+    view->resize(600, 400);
+    const QPointF shown = chart->mapToPosition(points->at(0), points);
+    QVERIFY2(chart->plotArea().adjusted(-1, -1, 1, 1).contains(shown), qPrintable(QStringLiteral("%1 %2").arg(shown.x()).arg(shown.y())));
 }
 
 void TestTankCalibration::failedStateWriteIsReported()
