@@ -76,7 +76,9 @@ private:
 
     void exportHistory();
     void exportForFactory();
-    QString askExportPath(const QString &filter) const;
+    // The file the user chose and the format of the filter chosen with it;
+    // an empty path when the dialog was cancelled.
+    HistoryExport::Target askExportTarget(const QString &filter) const;
     bool writeExport(HistoryExport::Format format, const QString &path, const QStringList &header = {});
     QVector<HistoryCsv::BleSensorLabel> bleSensors() const;
 

@@ -1,5 +1,7 @@
 #include "history/historyexport.h"
 
+#include "shell/filedialogs.h"
+
 #include <QSaveFile>
 
 #include <charconv>
@@ -23,6 +25,18 @@ Format formatForPath(const QString &path)
             return entry.format;
     }
     return Format::None;
+}
+
+Target targetFor(const QString &path, const QString &chosenFilter)
+{
+    const QString suffix = FileDialogs::filterSuffix(chosenFilter);
+    for (const auto &entry : suffixes) {
+        if (suffix.compare(QLatin1String(entry.suffix), Qt::CaseInsensitive) != 0)
+            continue;
+        const bool named = path.endsWith(suffix, Qt::CaseInsensitive);
+        return {named ? path : path + QLatin1String(entry.suffix), entry.format};
+    }
+    return {path, formatForPath(path)};
 }
 
 QString fileFilter()

@@ -20,6 +20,18 @@ enum class Format { None, Csv, Xlsx, Wln };
 // letter case, chooses the format (so "data.csv.xlsx" is a CSV file).
 Format formatForPath(const QString &path);
 
+// What an export writes: the filter the user chose in the save dialog
+// decides the format, and the file's name ends with that format's suffix,
+// added when the typed name lacks it ("data.csv" with the XLSX filter is the
+// workbook "data.csv.xlsx"). A filter naming none of the formats leaves the
+// choice to formatForPath().
+struct Target
+{
+    QString path;
+    Format format = Format::None;
+};
+Target targetFor(const QString &path, const QString &chosenFilter);
+
 QString fileFilter();        // the three formats, for the save dialog
 QString factoryFileFilter(); // CSV only
 // The proposed name: "history_" and the tracker's IMEI.

@@ -67,6 +67,8 @@ private slots:
 
     void formatByPath_data();
     void formatByPath();
+    void targetFollowsTheFilter_data();
+    void targetFollowsTheFilter();
     void csvBytes_data();
     void csvBytes();
     void csvCellsEncodeAsQtDoes();
@@ -126,6 +128,60 @@ void TestHistoryExport::formatByPath()
     const QString path = filter.isEmpty() ? typed : FileDialogs::withFilterSuffix(typed, filter);
     QCOMPARE(int(HistoryExport::formatForPath(path)), format);
     QVERIFY(HistoryExport::fileFilter().split(";;").contains(filter) || filter.isEmpty());
+}
+
+void TestHistoryExport::targetFollowsTheFilter_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("format");
+    const QString csv = "CSV Files (*.csv)";
+    const QString xlsx = "XLSX Files (*.xlsx)";
+    const QString wln = "Wialon Files(*.wln)";
+    using F = HistoryExport::Format;
+    const struct
+    {
+        const QString &filter;
+        const char *typed;
+        const char *path;
+        F format;
+    } table[] = {
+        {csv, "data", "data.csv", F::Csv},
+        {csv, "data.csv", "data.csv", F::Csv},
+        {csv, "DATA.CSV", "DATA.CSV", F::Csv},
+        {csv, "data.xlsx", "data.xlsx.csv", F::Csv},
+        {csv, "data.wln", "data.wln.csv", F::Csv},
+        {xlsx, "data", "data.xlsx", F::Xlsx},
+        {xlsx, "data.csv", "data.csv.xlsx", F::Xlsx},
+        {xlsx, "data.xlsx", "data.xlsx", F::Xlsx},
+        {xlsx, "data.xlsx.csv", "data.xlsx.csv.xlsx", F::Xlsx},
+        {xlsx, "data.wln", "data.wln.xlsx", F::Xlsx},
+        {wln, "data", "data.wln", F::Wln},
+        {wln, "data.csv", "data.csv.wln", F::Wln},
+        {wln, "data.xlsx", "data.xlsx.wln", F::Wln},
+        {wln, "Data.Wln", "Data.Wln", F::Wln},
+        {wln, "x.csv.d/track", "x.csv.d/track.wln", F::Wln},
+    };
+    for (const auto &row : table) {
+        QTest::addRow("%s, %s", qPrintable(row.filter.section(' ', 0, 0)), row.typed)
+            << row.filter << QString(row.typed) << QString(row.path) << int(row.format);
+    }
+}
+
+void TestHistoryExport::targetFollowsTheFilter()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, path);
+    QFETCH(int, format);
+    QVERIFY(HistoryExport::fileFilter().split(";;").contains(filter));
+    // The dialog adds the suffix where the typed path lacks it anywhere;
+    // the export then holds to the filter.
+    const HistoryExport::Target target =
+        HistoryExport::targetFor(FileDialogs::withFilterSuffix("/tmp/" + typed, filter), filter);
+    QCOMPARE(target.path, "/tmp/" + path);
+    QCOMPARE(int(target.format), format);
 }
 
 void TestHistoryExport::csvBytes_data()
