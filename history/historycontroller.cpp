@@ -129,7 +129,7 @@ void HistoryController::askCounters()
     emit getBboxParams();
 }
 
-void HistoryController::askRecords(int start, int direction, int count)
+void HistoryController::askRecords(qint64 start, int direction, int count)
 {
     window->waitEndReadStatus();
     window->setGlobalState(DEV_HISTORY_READ);

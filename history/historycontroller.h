@@ -44,7 +44,7 @@ signals:
     // Requests to the link.
     void getHistoryColumnHeader();
     void getBboxParams();
-    void getHistoryRecord(int recordNum, int direction, int maxRCount);
+    void getHistoryRecord(qint64 recordNum, int direction, int maxRCount);
 
     // The status calculator is to open for this status word (mode: StatusMode).
     void statusCalculatorNeeded(QString statusCode, int mode);
@@ -56,7 +56,7 @@ private:
     void layOutHistoryGroup();
 
     void askCounters();
-    void askRecords(int start, int direction, int count);
+    void askRecords(qint64 start, int direction, int count);
     void showModel(HistoryModel *model);
     void onReadEnded();
     void onReadAllRunning(bool running);
