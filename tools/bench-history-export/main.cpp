@@ -135,8 +135,8 @@ struct Format
 // XLSX first, so that its memory peak is not hidden by what the others freed.
 const Format formats[] = {
     {"XLSX", 0, 0, [](const HistoryModel &m, const QString &p, QString *e) { return HistoryXlsx::write(m, p, e); }},
-    {"CSV", 20, 60, [](const HistoryModel &m, const QString &p, QString *e) { return HistoryCsv::write(m, p, e); }},
-    {"WLN", 20, 60, [](const HistoryModel &m, const QString &p, QString *e) { return HistoryWln::write(m, p, e); }},
+    {"CSV", 20, 30, [](const HistoryModel &m, const QString &p, QString *e) { return HistoryCsv::write(m, p, e); }},
+    {"WLN", 20, 30, [](const HistoryModel &m, const QString &p, QString *e) { return HistoryWln::write(m, p, e); }},
 };
 
 struct SizeResult
@@ -245,7 +245,7 @@ int main(int argc, char *argv[])
     bool overBound = false;
     QList<qint64> peaks;
     for (int records : sizes) {
-        const SizeResult result = runSize(records, quick ? 5 : 3, quick, dir, out);
+        const SizeResult result = runSize(records, quick ? 9 : 3, quick, dir, out);
         failed = failed || result.failed;
         overBound = overBound || result.overBound;
         peaks.append(result.xlsxPeakKib);
