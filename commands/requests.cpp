@@ -453,14 +453,14 @@ const QVector<RepeatRow> &repeatTable()
     return repeatRows;
 }
 
-QVector<int> historyRecordNumbers(int first, int direction, int maxCount)
+QVector<qint64> historyRecordNumbers(qint64 first, int direction, int maxCount)
 {
-    QVector<int> numbers;
+    QVector<qint64> numbers;
     if (direction != 0 && direction != 1)
         return numbers;
     const int step = direction == 0 ? -1 : 1;
     for (int i = 0; i < maxCount; ++i) {
-        const int number = first + i * step;
+        const qint64 number = first + i * step;
         if (number >= 0)
             numbers.append(number);
     }
@@ -799,17 +799,17 @@ void DeviceInterface::getSnapShot(int destanation, int chanel)
     sendRequest(CMD_CAMSNAPSHOT_EXEC, QStringLiteral("CAMSNAPSHOT %1,%2").arg(destanation).arg(chanel));
 }
 
-void DeviceInterface::getHistoryRecord(int recordNum, int direction, int maxRecCount)
+void DeviceInterface::getHistoryRecord(qint64 recordNum, int direction, int maxRecCount)
 {
     pendingCmd = CMD_HISTORY_RECORD_READ;
-    const QVector<int> numbers = historyRecordNumbers(recordNum, direction, maxRecCount);
+    const QVector<qint64> numbers = historyRecordNumbers(recordNum, direction, maxRecCount);
     if (numbers.isEmpty()) {
         qWarning().noquote() << QStringLiteral("History read not sent: no record in direction %1/C:12")
                                     .arg(direction);
         return;
     }
     QStringList commands;
-    for (int number : numbers)
+    for (qint64 number : numbers)
         commands.append(QStringLiteral("HISTORY %1").arg(number));
     writeCommand(commands.join(QLatin1Char('|')));
 }

@@ -32,7 +32,8 @@ extern const QVector<CommandId> wifiStaIds;          // getWiFiSta
 // The numbers of "HISTORY n" commands that getHistoryRecord() joins into one
 // line: up to maxCount numbers from first, downwards (direction 0) or upwards
 // (direction 1), negative numbers left out; empty for any other direction.
-QVector<int> historyRecordNumbers(int first, int direction, int maxCount);
+// Record numbers pass 32 bits: a black box counts up to 255 x its records.
+QVector<qint64> historyRecordNumbers(qint64 first, int direction, int maxCount);
 
 // A value that would change what a command line does: a second command ("|"),
 // a line end, or (where the value is one field) a field separator.

@@ -6,7 +6,7 @@ namespace {
 const QString recordPrefix = QStringLiteral("HISTORY=");
 }
 
-void DateSearch::start(const QDate &day, int topNumber, int recordCount)
+void DateSearch::start(const QDate &day, qint64 topNumber, qint64 recordCount)
 {
     searchDay = day;
     top = topNumber;
@@ -33,7 +33,7 @@ DateSearch::Step DateSearch::take(const QString &answerItem)
 
     // A record without a readable date counts as earlier than every day.
     const QDate date = recordDate(fields);
-    const int asked = probeNumber;
+    const qint64 asked = probeNumber;
     if (date.isValid() && date == searchDay)
         return Step::Found;
     if (date.isValid() && date > searchDay) {

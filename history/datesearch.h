@@ -14,11 +14,11 @@ public:
 
     // top: the first black-box counter (number above the newest record);
     // recordCount: the second (records held).
-    void start(const QDate &day, int top, int recordCount);
+    void start(const QDate &day, qint64 top, qint64 recordCount);
     // The answer to the probe: the first item of the answer line.
     Step take(const QString &answerItem);
 
-    int probe() const { return probeNumber; }
+    qint64 probe() const { return probeNumber; }
     QDate day() const { return searchDay; }
 
     // The date of a record answer ("HISTORY=<n>,dd.MM.yyyy,..."); invalid
@@ -27,8 +27,8 @@ public:
 
 private:
     QDate searchDay;
-    int low = 0;
-    int high = 0;
-    int probeNumber = 0;
-    int top = 0;
+    qint64 low = 0;
+    qint64 high = 0;
+    qint64 probeNumber = 0;
+    qint64 top = 0;
 };

@@ -129,7 +129,7 @@ void HistoryController::askCounters()
     emit getBboxParams();
 }
 
-void HistoryController::askRecords(int start, int direction, int count)
+void HistoryController::askRecords(qint64 start, int direction, int count)
 {
     window->waitEndReadStatus();
     window->setGlobalState(DEV_HISTORY_READ);
@@ -272,14 +272,17 @@ void HistoryController::switchToSmallTable()
     tableForm = nullptr;
 }
 
-QString HistoryController::askExportPath(const QString &filter) const
+HistoryExport::Target HistoryController::askExportTarget(const QString &filter) const
 {
+    QString chosenFilter;
     const QString path = window->getSaveFileDlg(window, tr("Экспорт истории"),
                                                 existingFolder(QStringLiteral("App"), historyFolderKey),
-                                                HistoryExport::proposedName(ui->imei_lbl->text()), filter);
-    if (!path.isEmpty())
-        writeSetting(QStringLiteral("App"), historyFolderKey, QFileInfo(path).absolutePath());
-    return path;
+                                                HistoryExport::proposedName(ui->imei_lbl->text()), filter,
+                                                &chosenFilter);
+    if (path.isEmpty())
+        return {};
+    writeSetting(QStringLiteral("App"), historyFolderKey, QFileInfo(path).absolutePath());
+    return HistoryExport::targetFor(path, chosenFilter);
 }
 
 bool HistoryController::writeExport(HistoryExport::Format format, const QString &path, const QStringList &header)
@@ -311,9 +314,9 @@ void HistoryController::exportHistory()
 {
     if (!pager->model())
         return;
-    const QString path = askExportPath(HistoryExport::fileFilter());
-    if (!path.isEmpty() && pager->model())
-        writeExport(HistoryExport::formatForPath(path), path);
+    const HistoryExport::Target target = askExportTarget(HistoryExport::fileFilter());
+    if (!target.path.isEmpty() && pager->model())
+        writeExport(target.format, target.path);
 }
 
 QVector<HistoryCsv::BleSensorLabel> HistoryController::bleSensors() const
@@ -333,9 +336,9 @@ void HistoryController::exportForFactory()
 {
     if (window->currentPage() != HISTORY_PAGE || !pager->model())
         return;
-    const QString path = askExportPath(HistoryExport::factoryFileFilter());
-    if (!path.isEmpty() && pager->model())
-        writeExport(HistoryExport::Format::Csv, path,
+    const HistoryExport::Target target = askExportTarget(HistoryExport::factoryFileFilter());
+    if (!target.path.isEmpty() && pager->model())
+        writeExport(HistoryExport::Format::Csv, target.path,
                     HistoryCsv::factoryHeader(pager->model()->headerList(), bleSensors()));
 }
 

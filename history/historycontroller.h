@@ -44,7 +44,7 @@ signals:
     // Requests to the link.
     void getHistoryColumnHeader();
     void getBboxParams();
-    void getHistoryRecord(int recordNum, int direction, int maxRCount);
+    void getHistoryRecord(qint64 recordNum, int direction, int maxRCount);
 
     // The status calculator is to open for this status word (mode: StatusMode).
     void statusCalculatorNeeded(QString statusCode, int mode);
@@ -56,7 +56,7 @@ private:
     void layOutHistoryGroup();
 
     void askCounters();
-    void askRecords(int start, int direction, int count);
+    void askRecords(qint64 start, int direction, int count);
     void showModel(HistoryModel *model);
     void onReadEnded();
     void onReadAllRunning(bool running);
@@ -76,7 +76,9 @@ private:
 
     void exportHistory();
     void exportForFactory();
-    QString askExportPath(const QString &filter) const;
+    // The file the user chose and the format of the filter chosen with it;
+    // an empty path when the dialog was cancelled.
+    HistoryExport::Target askExportTarget(const QString &filter) const;
     bool writeExport(HistoryExport::Format format, const QString &path, const QStringList &header = {});
     QVector<HistoryCsv::BleSensorLabel> bleSensors() const;
 

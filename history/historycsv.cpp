@@ -7,15 +7,31 @@ namespace HistoryCsv {
 
 namespace {
 
-const QByteArray lineEnd("\r\n");
-
-void appendLine(QByteArray &out, const QStringList &cells)
+void appendLine(HistoryExport::ExportBuffer &out, const QStringList &cells)
 {
     for (const QString &cell : cells) {
-        out += cell.toUtf8();
-        out += ';';
+        out.append(cell);
+        out.append(';');
     }
-    out += lineEnd;
+    out.append("\r\n", 2);
+}
+
+// Formats the whole file into the buffer, row by row, without a conversion
+// of its own per cell.
+void format(const HistoryModel &model, const QStringList &header, HistoryExport::ExportBuffer &out)
+{
+    out.append("sep=;\r\n", 7);
+    appendLine(out, header.isEmpty() ? model.headerList() : header);
+    const int columns = model.columnCount();
+    const int rows = model.rowCount();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            out.append(model.cell(row, column));
+            out.append(';');
+        }
+        out.append("\r\n", 2);
+        out.endRow();
+    }
 }
 
 // The sensor row of a factory column name, -1 for any other name.
@@ -49,22 +65,17 @@ QStringList factoryHeader(const QStringList &names, const QVector<BleSensorLabel
 
 QByteArray bytes(const HistoryModel &model, const QStringList &header)
 {
-    QByteArray out("sep=;\r\n");
-    appendLine(out, header.isEmpty() ? model.headerList() : header);
-    const int columns = model.columnCount();
-    for (int row = 0; row < model.rowCount(); ++row) {
-        for (int column = 0; column < columns; ++column) {
-            out += model.text(row, column).toUtf8();
-            out += ';';
-        }
-        out += lineEnd;
-    }
-    return out;
+    HistoryExport::ExportBuffer out;
+    format(model, header, out);
+    return out.bytes();
 }
 
 bool write(const HistoryModel &model, const QString &path, QString *error, const QStringList &header)
 {
-    return HistoryExport::saveFile(path, bytes(model, header), error);
+    return HistoryExport::saveStreamed(path, error, [&](HistoryExport::ExportBuffer &out, QString *) {
+        format(model, header, out);
+        return true;
+    });
 }
 
 } // namespace HistoryCsv

@@ -3,8 +3,12 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <functional>
 
 class HistoryModel;
+class QIODevice;
 
 // What the history exports share: the choice of format by the chosen path,
 // the dialog's texts and the atomic write of a finished file.
@@ -16,6 +20,18 @@ enum class Format { None, Csv, Xlsx, Wln };
 // letter case, chooses the format (so "data.csv.xlsx" is a CSV file).
 Format formatForPath(const QString &path);
 
+// What an export writes: the filter the user chose in the save dialog
+// decides the format, and the file's name ends with that format's suffix,
+// added when the typed name lacks it ("data.csv" with the XLSX filter is the
+// workbook "data.csv.xlsx"). A filter naming none of the formats leaves the
+// choice to formatForPath().
+struct Target
+{
+    QString path;
+    Format format = Format::None;
+};
+Target targetFor(const QString &path, const QString &chosenFilter);
+
 QString fileFilter();        // the three formats, for the save dialog
 QString factoryFileFilter(); // CSV only
 // The proposed name: "history_" and the tracker's IMEI.
@@ -25,6 +41,45 @@ QString proposedName(const QString &imei);
 // renamed over the target only when everything was written, so a failure
 // never empties an existing file. False with the reason in *error.
 bool saveFile(const QString &path, const QByteArray &bytes, QString *error);
+
+// Where the writers format their bytes: one buffer that, when it goes to a
+// file, is handed on a chunk at a time, so a table of any size needs the
+// same memory; without a file it keeps everything (for bytes()).
+class ExportBuffer
+{
+public:
+    ExportBuffer();
+    explicit ExportBuffer(QIODevice *file);
+
+    QByteArray &bytes() { return pending; }
+    // Appends the text as UTF-8 (the bytes QString::toUtf8 gives).
+    void append(QStringView text);
+    void append(const char *latin1, int size) { pending.append(latin1, size); }
+    void append(char c) { pending.append(c); }
+    void appendNumber(qint64 number);
+
+    // Hands a full chunk on to the file; called between rows.
+    void endRow()
+    {
+        if (file && pending.size() >= chunkSize)
+            handOn();
+    }
+    // Hands the rest on; false when a write to the file failed.
+    bool finish();
+
+private:
+    static constexpr int chunkSize = 1 << 20;
+    void handOn();
+
+    QIODevice *file = nullptr;
+    QByteArray pending;
+    bool writeFailed = false;
+};
+
+// Saves a file as saveFile() does, its bytes formatted by `fill` into an
+// ExportBuffer that writes through; `fill` returns false when it could not
+// give them all (the reason in *error).
+bool saveStreamed(const QString &path, QString *error, const std::function<bool(ExportBuffer &, QString *)> &fill);
 
 } // namespace HistoryExport
 

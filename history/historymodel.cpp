@@ -44,10 +44,16 @@ void HistoryModel::prependRecord(const QStringList &fields)
 
 QString HistoryModel::text(int row, int column) const
 {
+    return cell(row, column);
+}
+
+const QString &HistoryModel::cell(int row, int column) const
+{
+    static const QString none;
     if (row < 0 || row >= rows.size() || column < 0)
-        return QString();
+        return none;
     const QStringList &record = rows.at(row);
-    return column < record.size() ? record.at(column) : QString();
+    return column < record.size() ? record.at(column) : none;
 }
 
 int HistoryModel::rowCount(const QModelIndex &parent) const

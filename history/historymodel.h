@@ -30,6 +30,9 @@ public:
     // The text of one cell as exports read it: empty where the record has no
     // such field. Faster than data() for whole-table walks.
     QString text(int row, int column) const;
+    // The same without a copy, for the exports' inner loops: valid until the
+    // model changes.
+    const QString &cell(int row, int column) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -28,10 +28,10 @@ HistoryPager::HistoryPager(QObject *parent)
 {
 }
 
-int HistoryPager::recordNumber(const QString &text)
+qint64 HistoryPager::recordNumber(const QString &text)
 {
     bool ok = false;
-    const int number = text.trimmed().toInt(&ok);
+    const qint64 number = text.trimmed().toLongLong(&ok);
     return ok && number >= 0 ? number : 0;
 }
 
@@ -222,8 +222,8 @@ void HistoryPager::toggleReadRange(const QString &from, const QString &to)
     emit readRangeRunning(true);
     direction = Older;
 
-    const int a = recordNumber(from);
-    const int b = recordNumber(to);
+    const qint64 a = recordNumber(from);
+    const qint64 b = recordNumber(to);
     qDebug().noquote() << QStringLiteral("Start range: %1 end range: %2").arg(a).arg(b);
     last = qMax(a, b);
     first = last + 1;

@@ -35,12 +35,13 @@ public:
     bool isSearching() const { return searching; }
     // The day last searched for; today before the first search.
     QDate lastSearchedDay() const { return lastSearchDay; }
-    // The next number to ask towards newer / older records.
-    int firstIndex() const { return first; }
-    int lastIndex() const { return last; }
+    // The next number to ask towards newer / older records. Record numbers
+    // run up to 255 x the record count, past what 32 bits hold.
+    qint64 firstIndex() const { return first; }
+    qint64 lastIndex() const { return last; }
 
     // A record number typed by the user: a non-negative decimal, else 0.
-    static int recordNumber(const QString &text);
+    static qint64 recordNumber(const QString &text);
 
 public slots:
     // Answers.
@@ -66,7 +67,7 @@ signals:
     void countersWanted();
     // One request line: up to count numbers from start on, downwards for
     // Older and upwards for Newer (numbers below 0 left out).
-    void recordsWanted(int start, int direction, int count);
+    void recordsWanted(qint64 start, int direction, int count);
     void readEnded();
     void readAllRunning(bool running);
     void readRangeRunning(bool running);
@@ -85,16 +86,16 @@ private:
     QDate lastSearchDay;
 
     int requestCount = 0;
-    int recordsLeft = 0;
+    qint64 recordsLeft = 0;
     bool reading = false;
     bool readingAll = false;   // survives clear(), as the button text does
     bool readingRange = false;
     bool headerSet = false;
     int direction = Older;
-    int first = 0;
-    int last = 0;
-    int recordCount = 0;
-    int savedFirst = 0;
-    int searchTop = 0;
+    qint64 first = 0;
+    qint64 last = 0;
+    qint64 recordCount = 0;
+    qint64 savedFirst = 0;
+    qint64 searchTop = 0;
     bool searching = false;
 };

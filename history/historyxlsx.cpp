@@ -31,7 +31,7 @@ QVector<int> longestTexts(const HistoryModel &model)
         longest[column] = characterCount(header.at(column));
     for (int row = 0; row < model.rowCount(); ++row) {
         for (int column = 0; column < header.size(); ++column)
-            longest[column] = qMax(longest[column], characterCount(model.text(row, column)));
+            longest[column] = qMax(longest[column], characterCount(model.cell(row, column)));
     }
     return longest;
 }
@@ -70,7 +70,7 @@ bool writeWorkbook(const HistoryModel &model, const QByteArray &scratch, QString
     for (int row = 0; sheet && row < model.rowCount() && result == LXW_NO_ERROR; ++row) {
         for (int column = 0; column < header.size() && result == LXW_NO_ERROR; ++column) {
             result = worksheet_write_string(sheet, lxw_row_t(row + 1), lxw_col_t(column),
-                                            model.text(row, column).toUtf8().constData(), nullptr);
+                                            model.cell(row, column).toUtf8().constData(), nullptr);
         }
     }
     const lxw_error closed = workbook_close(workbook); // frees the workbook in every case
@@ -106,7 +106,25 @@ bool write(const HistoryModel &model, const QString &path, QString *error)
             *error = scratch.errorString();
         return false;
     }
-    return HistoryExport::saveFile(path, scratch.readAll(), error);
+    // Copied a chunk at a time: the workbook can be far larger than the
+    // memory the export should take.
+    return HistoryExport::saveStreamed(path, error, [&](HistoryExport::ExportBuffer &out, QString *readError) {
+        QByteArray &chunk = out.bytes();
+        for (;;) {
+            const int start = chunk.size();
+            chunk.resize(start + (1 << 16));
+            const qint64 read = scratch.read(chunk.data() + start, 1 << 16);
+            chunk.resize(start + int(qMax<qint64>(read, 0)));
+            if (read < 0) {
+                if (readError)
+                    *readError = scratch.errorString();
+                return false;
+            }
+            if (read == 0)
+                return true;
+            out.endRow();
+        }
+    });
 }
 
 } // namespace HistoryXlsx

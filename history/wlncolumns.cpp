@@ -1,6 +1,6 @@
 #include "history/wlncolumns.h"
 
-#include <QRegularExpression>
+#include "history/historyexport.h"
 
 namespace WlnColumns {
 
@@ -113,24 +113,89 @@ QVector<Parameter> resolve(const QHash<QString, int> &columnMap)
     return parameters;
 }
 
-QString value(Rule rule, const QString &cell)
+namespace {
+
+bool isDigit(QChar c)
 {
-    static const QRegularExpression parenthesised(QStringLiteral("\\(\\d+\\)"));
-    static const QRegularExpression leading(QStringLiteral("\\d+\\("));
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// The cell without spaces and without every "(digits)": "1 (2345)" -> "1".
+void inputState(const QString &cell, QString &out)
+{
+    const int size = cell.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = cell.at(i);
+        if (c == QLatin1Char(' '))
+            continue;
+        if (c == QLatin1Char('(')) {
+            // Spaces are gone before the parentheses are looked at.
+            int j = i + 1;
+            int digits = 0;
+            for (; j < size && (isDigit(cell.at(j)) || cell.at(j) == QLatin1Char(' ')); ++j)
+                digits += cell.at(j) != QLatin1Char(' ');
+            if (digits > 0 && j < size && cell.at(j) == QLatin1Char(')')) {
+                i = j;
+                continue;
+            }
+        }
+        out.append(c);
+    }
+}
+
+// The cell without spaces, without every "digits(" and without ")":
+// "1 (2345)" -> "2345".
+void inputValue(const QString &cell, QString &out)
+{
+    const int size = cell.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = cell.at(i);
+        if (c == QLatin1Char(' ') || c == QLatin1Char(')'))
+            continue;
+        if (isDigit(c)) {
+            // The run of digits (spaces inside it are gone first).
+            int j = i;
+            while (j < size && (isDigit(cell.at(j)) || cell.at(j) == QLatin1Char(' ')))
+                ++j;
+            if (j < size && cell.at(j) == QLatin1Char('(')) {
+                i = j;
+                continue;
+            }
+            for (; i < j; ++i) {
+                if (cell.at(i) != QLatin1Char(' '))
+                    out.append(cell.at(i));
+            }
+            --i;
+            continue;
+        }
+        out.append(c);
+    }
+}
+
+} // namespace
+
+void appendValue(HistoryExport::ExportBuffer &out, Rule rule, const QString &cell, QString &scratch)
+{
     switch (rule) {
     case Rule::Text:
-        return cell;
+        out.append(cell);
+        return;
     case Rule::HexStatus: {
         bool ok = false;
         const int status = cell.toInt(&ok, 16);
-        return QString::number(ok ? status : 0);
+        out.appendNumber(ok ? status : 0);
+        return;
     }
     case Rule::InputState:
-        return QString(cell).remove(QLatin1Char(' ')).remove(parenthesised);
     case Rule::InputValue:
-        return QString(cell).remove(QLatin1Char(' ')).remove(leading).remove(QLatin1Char(')'));
+        scratch.resize(0);
+        if (rule == Rule::InputState)
+            inputState(cell, scratch);
+        else
+            inputValue(cell, scratch);
+        out.append(scratch);
+        return;
     }
-    return cell;
 }
 
 } // namespace WlnColumns

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QVector>
 
+namespace HistoryExport {
+class ExportBuffer;
+}
+
 // The history columns a WLN line carries as named parameters, in writing
 // order, and the rules that turn a cell into a value.
 namespace WlnColumns {
@@ -41,6 +45,8 @@ struct Parameter
 // as present when the map gives it a position above 0.
 QVector<Parameter> resolve(const QHash<QString, int> &columnMap);
 
-QString value(Rule rule, const QString &cell);
+// Appends the value the rule makes of the cell. `scratch` is working space
+// the caller keeps between calls, so that no value needs memory of its own.
+void appendValue(HistoryExport::ExportBuffer &out, Rule rule, const QString &cell, QString &scratch);
 
 } // namespace WlnColumns

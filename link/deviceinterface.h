@@ -466,7 +466,7 @@ public slots:
     void getCanScanRecord(int offset, int count);
     void getDddFile(int slotNum, int destanation);
     void getSnapShot(int destanation, int chanel);
-    void getHistoryRecord(int recordNum, int direction, int maxRecCount);
+    void getHistoryRecord(qint64 recordNum, int direction, int maxRecCount);
     void getDirectoryList(QString dirPath);
 
     // Fuel level sensors through the RS-485 pass-through

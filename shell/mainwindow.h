@@ -130,9 +130,11 @@ public slots:
     QString getOpenFileDlg(QWidget *parent = nullptr, QString caption = QString(),
                            QString dirPath = QString(), QString fileName = QString(),
                            QString filter = QString());
+    // The path chosen (the filter's suffix added when the path lacks it);
+    // the name filter the user chose goes to *chosenFilter when asked for.
     QString getSaveFileDlg(QWidget *parent = nullptr, QString caption = QString(),
                            QString dirPath = QString(), QString fileName = QString(),
-                           QString filter = QString());
+                           QString filter = QString(), QString *chosenFilter = nullptr);
     // Holds the status poll for a user command and waits for a running status
     // read to end. False when its bound ran out with a status request still
     // outstanding: the command must not be sent (the state line says so).

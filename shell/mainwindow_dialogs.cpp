@@ -70,12 +70,14 @@ QString MainWindow::getOpenFileDlg(QWidget *parent, QString caption, QString dir
 }
 
 QString MainWindow::getSaveFileDlg(QWidget *parent, QString caption, QString dirPath, QString fileName,
-                                   QString filter)
+                                   QString filter, QString *chosenFilter)
 {
-    QString chosenFilter;
+    QString selected;
     const QString path =
-        runFileDialog(parent, caption, dirPath, fileName, filter, QFileDialog::AcceptSave, &chosenFilter);
-    return FileDialogs::withFilterSuffix(path, chosenFilter);
+        runFileDialog(parent, caption, dirPath, fileName, filter, QFileDialog::AcceptSave, &selected);
+    if (chosenFilter)
+        *chosenFilter = selected;
+    return FileDialogs::withFilterSuffix(path, selected);
 }
 
 bool MainWindow::waitEndReadStatus()

@@ -53,11 +53,11 @@ inline QByteArray readFile(const QString &path)
 }
 
 // "HISTORY a|HISTORY a-1|...|HISTORY b" (or upwards when b > a): one page request.
-inline QString recordLine(int from, int to)
+inline QString recordLine(qint64 from, qint64 to)
 {
     QStringList parts;
     const int step = to >= from ? 1 : -1;
-    for (int n = from;; n += step) {
+    for (qint64 n = from;; n += step) {
         parts.append(QStringLiteral("HISTORY %1").arg(n));
         if (n == to)
             break;

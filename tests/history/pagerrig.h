@@ -51,11 +51,11 @@ struct PagerRig : LinkRig
     }
 
     // Column 0 (the record number) of every row, in row order.
-    QList<int> rowNumbers() const
+    QList<qint64> rowNumbers() const
     {
-        QList<int> numbers;
+        QList<qint64> numbers;
         for (int row = 0; pager.model() && row < pager.model()->rowCount(); ++row)
-            numbers.append(pager.model()->text(row, 0).toInt());
+            numbers.append(pager.model()->text(row, 0).toLongLong());
         return numbers;
     }
 
@@ -64,10 +64,10 @@ struct PagerRig : LinkRig
     QSignalSpy failed{&pager, &HistoryPager::searchFailed};
 };
 
-inline QList<int> numbersFrom(int from, int to)
+inline QList<qint64> numbersFrom(qint64 from, qint64 to)
 {
-    QList<int> numbers;
-    for (int n = from; n <= to; ++n)
+    QList<qint64> numbers;
+    for (qint64 n = from; n <= to; ++n)
         numbers.append(n);
     return numbers;
 }

@@ -1,12 +1,15 @@
 #include "history/historyexport.h"
 #include "history/historymodel.h"
 #include "history/historywln.h"
+#include "history/wlncolumns.h"
 
 #include "shell/filedialogs.h"
 
 #include "outsidetools.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,6 +43,19 @@ QStringList wlnItems(const QByteArray &line)
     return items;
 }
 
+// A text of up to `length` units drawn from ASCII, Latin, Cyrillic, CJK,
+// a pair beyond the basic plane and stray halves of such pairs.
+QString randomText(QRandomGenerator &random, int length)
+{
+    static const QString pool = QStringLiteral("a;Z 0(9)+.,é Жё日本\u20ac") + QString::fromUcs4(U"\U0001F600")
+                                + QChar(0xD83D) + QChar(0xDE00);
+    QString text;
+    const int size = random.bounded(length + 1);
+    for (int i = 0; i < size; ++i)
+        text.append(pool.at(random.bounded(pool.size())));
+    return text;
+}
+
 } // namespace
 
 class TestHistoryExport : public QObject
@@ -51,11 +67,15 @@ private slots:
 
     void formatByPath_data();
     void formatByPath();
+    void targetFollowsTheFilter_data();
+    void targetFollowsTheFilter();
     void csvBytes_data();
     void csvBytes();
+    void csvCellsEncodeAsQtDoes();
     void csvReadsBackInPython();
     void factoryHeader();
     void xlsxReadsBackInOpenpyxl();
+    void largeXlsxReadsBackWhole();
     void writeFailsWithoutTouchingAnything();
     void replacedFileHoldsOnlyTheNewExport();
 
@@ -63,8 +83,11 @@ private slots:
     void wlnLines_data();
     void wlnLines();
     void wlnEveryNamedColumn();
+    void wlnInputRulesMatchTheirPatterns();
     void wlnRowsWithoutTimeAreLeftOut();
     void wlnSecondsAcrossClockChanges();
+    void wlnSecondsWhereClocksChangeOffTheHour_data();
+    void wlnSecondsWhereClocksChangeOffTheHour();
     void wlnEmptyTableGivesAnEmptyFile();
     void wlnThousandRowsParse();
 
@@ -107,6 +130,60 @@ void TestHistoryExport::formatByPath()
     QVERIFY(HistoryExport::fileFilter().split(";;").contains(filter) || filter.isEmpty());
 }
 
+void TestHistoryExport::targetFollowsTheFilter_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("format");
+    const QString csv = "CSV Files (*.csv)";
+    const QString xlsx = "XLSX Files (*.xlsx)";
+    const QString wln = "Wialon Files(*.wln)";
+    using F = HistoryExport::Format;
+    const struct
+    {
+        const QString &filter;
+        const char *typed;
+        const char *path;
+        F format;
+    } table[] = {
+        {csv, "data", "data.csv", F::Csv},
+        {csv, "data.csv", "data.csv", F::Csv},
+        {csv, "DATA.CSV", "DATA.CSV", F::Csv},
+        {csv, "data.xlsx", "data.xlsx.csv", F::Csv},
+        {csv, "data.wln", "data.wln.csv", F::Csv},
+        {xlsx, "data", "data.xlsx", F::Xlsx},
+        {xlsx, "data.csv", "data.csv.xlsx", F::Xlsx},
+        {xlsx, "data.xlsx", "data.xlsx", F::Xlsx},
+        {xlsx, "data.xlsx.csv", "data.xlsx.csv.xlsx", F::Xlsx},
+        {xlsx, "data.wln", "data.wln.xlsx", F::Xlsx},
+        {wln, "data", "data.wln", F::Wln},
+        {wln, "data.csv", "data.csv.wln", F::Wln},
+        {wln, "data.xlsx", "data.xlsx.wln", F::Wln},
+        {wln, "Data.Wln", "Data.Wln", F::Wln},
+        {wln, "x.csv.d/track", "x.csv.d/track.wln", F::Wln},
+    };
+    for (const auto &row : table) {
+        QTest::addRow("%s, %s", qPrintable(row.filter.section(' ', 0, 0)), row.typed)
+            << row.filter << QString(row.typed) << QString(row.path) << int(row.format);
+    }
+}
+
+void TestHistoryExport::targetFollowsTheFilter()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, path);
+    QFETCH(int, format);
+    QVERIFY(HistoryExport::fileFilter().split(";;").contains(filter));
+    // The dialog adds the suffix where the typed path lacks it anywhere;
+    // the export then holds to the filter.
+    const HistoryExport::Target target =
+        HistoryExport::targetFor(FileDialogs::withFilterSuffix("/tmp/" + typed, filter), filter);
+    QCOMPARE(target.path, "/tmp/" + path);
+    QCOMPARE(int(target.format), format);
+}
+
 void TestHistoryExport::csvBytes_data()
 {
     QTest::addColumn<QStringList>("header");
@@ -133,6 +210,36 @@ void TestHistoryExport::csvBytes()
     QString error;
     QVERIFY2(HistoryCsv::write(*model, path, &error), qPrintable(error));
     QCOMPARE(readFile(path), bytes);
+}
+
+void TestHistoryExport::csvCellsEncodeAsQtDoes()
+{
+    // Every cell as QString::toUtf8 encodes it, surrogate pairs and strays
+    // included, and a file of many chunks the same as the bytes in memory.
+    QRandomGenerator random(7);
+    QStringList header;
+    for (int column = 0; column < 12; ++column)
+        header.append(randomText(random, 6));
+    QList<QStringList> rows;
+    QByteArray expected = "sep=;\r\n";
+    for (const QString &name : header)
+        expected += name.toUtf8() + ';';
+    expected += "\r\n";
+    for (int row = 0; expected.size() < 3 * 1024 * 1024; ++row) {
+        QStringList record;
+        for (int column = 0; column < header.size() + row % 3 - 1; ++column)
+            record.append(randomText(random, 20));
+        rows.append(record);
+        for (int column = 0; column < header.size(); ++column)
+            expected += record.value(column).toUtf8() + ';';
+        expected += "\r\n";
+    }
+    const auto model = makeModel(header, rows);
+    QVERIFY(HistoryCsv::bytes(*model) == expected);
+    const QString path = dir.filePath("chunks.csv");
+    QString error;
+    QVERIFY2(HistoryCsv::write(*model, path, &error), qPrintable(error));
+    QVERIFY(readFile(path) == expected);
 }
 
 void TestHistoryExport::csvReadsBackInPython()
@@ -201,6 +308,27 @@ void TestHistoryExport::xlsxReadsBackInOpenpyxl()
                               + QByteArray::number(HistoryXlsx::columnWidth(13)) + "]");
 }
 
+void TestHistoryExport::largeXlsxReadsBackWhole()
+{
+    // A workbook many times the size of one copied chunk.
+    QList<QStringList> rows;
+    for (int row = 0; row < 30000; ++row)
+        rows.append({QString::number(row), QStringLiteral("%1.01.2026").arg(row % 28 + 1, 2, 10, QLatin1Char('0')),
+                     QString::number(row * 7919 % 100003)});
+    const auto model = makeModel({"Num", "Date", "Value"}, rows);
+    const QString path = dir.filePath("large.xlsx");
+    QString error;
+    QVERIFY2(HistoryXlsx::write(*model, path, &error), qPrintable(error));
+    QVERIFY(QFileInfo(path).size() > 4 * 65536);
+    const QByteArray out = runPython("import openpyxl,sys\n"
+                                     "ws=openpyxl.load_workbook(sys.argv[1],read_only=True)['Sheet1']\n"
+                                     "rows=list(ws.values)\n"
+                                     "print(len(rows), rows[1], rows[-1])\n",
+                                     {path});
+    QCOMPARE(out.trimmed(), QByteArray("30001 ('0', '01.01.2026', '0') ('29999', '12.01.2026', '")
+                                + QByteArray::number(29999 * 7919 % 100003) + "')");
+}
+
 void TestHistoryExport::writeFailsWithoutTouchingAnything()
 {
     const auto model = makeModel({"Num", "Date"}, {{"1", "01.02.2023"}});
@@ -211,7 +339,6 @@ void TestHistoryExport::writeFailsWithoutTouchingAnything()
     QVERIFY(!HistoryCsv::write(*model, path, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!HistoryXlsx::write(*model, path, &error));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("WLN export: 1 records"));
     QVERIFY(!HistoryWln::write(*model, notAFolder + "/history.wln", &error));
     QCOMPARE(readFile(notAFolder), QByteArray());
 }
@@ -251,6 +378,15 @@ void TestHistoryExport::wlnLines_data()
     const QStringList values = {"05.03.2024", "10:15:30", "45.9", "-3.7"};
     QTest::newRow("four-digit year") << base << values << "REG;1709622930;;;45;-3;";
     QTest::newRow("speed not a number") << base << QStringList{"05.03.24", "10:15:30", "abc", ""} << ";;;0;0;ALT:";
+    QTest::newRow("nan and inf") << base << QStringList{"05.03.24", "10:15:30", "nan", "inf"} << ";;;0;0;ALT:";
+    QTest::newRow("NaN and -inf") << base << QStringList{"05.03.24", "10:15:30", "NaN", "-inf"} << ";;;0;0;ALT:";
+    QTest::newRow("1e20 and -1e20") << base << QStringList{"05.03.24", "10:15:30", "1e20", "-1e20"} << ";;;0;0;ALT:";
+    QTest::newRow("just past 32 bits") << base << QStringList{"05.03.24", "10:15:30", "2147483648", "-2147483649"}
+                                       << ";;;0;0;ALT:";
+    QTest::newRow("edges of 32 bits") << base << QStringList{"05.03.24", "10:15:30", "2147483647.9", "-2147483648.9"}
+                                      << ";;;2147483647;-2147483648;ALT:";
+    QTest::newRow("exponent in range") << base << QStringList{"05.03.24", "10:15:30", "4.59e1", "-1e-3"}
+                                       << ";;;45;0;ALT:";
     QTest::newRow("no base columns: empty texts") << QStringList{"Date", "Time"} << QStringList(values.mid(0, 2))
                                                   << ";;;0;0;ALT:,hdop:,SATS:0,;;";
     QTest::newRow("Sats without GLONASS") << base + QStringList{"Sats"} << values + QStringList{"8"}
@@ -350,6 +486,33 @@ void TestHistoryExport::wlnEveryNamedColumn()
     }
 }
 
+void TestHistoryExport::wlnInputRulesMatchTheirPatterns()
+{
+    // The input rules as their patterns say: spaces out, then "(digits)"
+    // out (state), or "digits(" and then ")" out (value). Checked against
+    // the patterns on many texts of the characters that matter.
+    const QRegularExpression parenthesised(QStringLiteral("\\(\\d+\\)"));
+    const QRegularExpression leading(QStringLiteral("\\d+\\("));
+    const QString pool = QStringLiteral("0123456789 ( ) a\u0663");
+    QRandomGenerator random(11);
+    QString scratch;
+    for (int i = 0; i < 20000; ++i) {
+        QString cell;
+        const int size = random.bounded(12);
+        for (int c = 0; c < size; ++c)
+            cell.append(pool.at(random.bounded(pool.size())));
+        const QString spaceless = QString(cell).remove(QLatin1Char(' '));
+        const QString state = QString(spaceless).remove(parenthesised);
+        const QString value = QString(spaceless).remove(leading).remove(QLatin1Char(')'));
+        HistoryExport::ExportBuffer out;
+        WlnColumns::appendValue(out, WlnColumns::Rule::InputState, cell, scratch);
+        QCOMPARE(QString::fromUtf8(out.bytes()), state);
+        out.bytes().clear();
+        WlnColumns::appendValue(out, WlnColumns::Rule::InputValue, cell, scratch);
+        QCOMPARE(QString::fromUtf8(out.bytes()), value);
+    }
+}
+
 void TestHistoryExport::wlnRowsWithoutTimeAreLeftOut()
 {
     const auto model = makeModel({"Num", "Date", "Time"}, {{"1", "05.03.24", "10:15:30"},
@@ -392,6 +555,65 @@ void TestHistoryExport::wlnSecondsAcrossClockChanges()
     }
     qputenv("TZ", "Europe/Moscow");
     QVERIFY(compared > 150);
+}
+
+void TestHistoryExport::wlnSecondsWhereClocksChangeOffTheHour_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("day");
+    // Newfoundland changed its clocks at one minute past midnight until
+    // 2010, and at 2:00 since; Lord Howe Island moves them by half an hour.
+    QTest::newRow("St_Johns, spring 2008") << QByteArray("America/St_Johns") << QDate(2008, 3, 9);
+    QTest::newRow("St_Johns, autumn 2008") << QByteArray("America/St_Johns") << QDate(2008, 11, 2);
+    QTest::newRow("St_Johns, spring 2024") << QByteArray("America/St_Johns") << QDate(2024, 3, 10);
+    QTest::newRow("St_Johns, autumn 2024") << QByteArray("America/St_Johns") << QDate(2024, 11, 3);
+    QTest::newRow("Lord_Howe, autumn 2024") << QByteArray("Australia/Lord_Howe") << QDate(2024, 4, 7);
+    QTest::newRow("Lord_Howe, spring 2024") << QByteArray("Australia/Lord_Howe") << QDate(2024, 10, 6);
+}
+
+void TestHistoryExport::wlnSecondsWhereClocksChangeOffTheHour()
+{
+    // Every wall-clock time of the day the clocks change, and of the evening
+    // before, read as an export reads a record's cells: a time that names
+    // one moment gives Qt's own reading of it; a time the clocks show twice
+    // gives one of its two moments; a time they skip gives no moment.
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, day);
+    const QByteArray oldZone = qgetenv("TZ");
+    qputenv("TZ", zone);
+    const auto restore = qScopeGuard([&] { qputenv("TZ", oldZone); });
+
+    const QString format = "dd.MM.yyyy hh:mm:ss";
+    HistoryWln::LocalSeconds seconds; // one for the whole walk, as in an export
+    const QDateTime from(day.addDays(-1), QTime(18, 0), Qt::UTC); // wall-clock texts, not moments
+    int ambiguous = 0;
+    int skipped = 0;
+    for (int second = 0; second < 34 * 3600; second += (second >= 5 * 3600 && second < 10 * 3600) ? 1 : 7) {
+        const QDateTime wall = from.addSecs(second);
+        const QString date = wall.toString(second % 2 ? "dd.MM.yy" : "dd.MM.yyyy");
+        const QString time = wall.toString("hh:mm:ss");
+        const QString text = wall.toString(format);
+        const std::optional<qint64> ours = seconds.of(date, time);
+        const QDateTime reference = QDateTime::fromString(text, format);
+        if (!reference.isValid()) {
+            QVERIFY2(!ours, qPrintable(text));
+            ++skipped;
+            continue;
+        }
+        QVERIFY2(ours, qPrintable(text));
+        const qint64 moment = reference.toSecsSinceEpoch();
+        bool twice = false;
+        for (const qint64 shift : {-3600, -1800, 1800, 3600})
+            twice = twice || QDateTime::fromSecsSinceEpoch(moment + shift).toString(format) == text;
+        if (twice) {
+            QCOMPARE(QDateTime::fromSecsSinceEpoch(*ours).toString(format), text);
+            ++ambiguous;
+        } else {
+            QCOMPARE(*ours, moment);
+        }
+    }
+    // The walk passed the change itself.
+    QVERIFY(ambiguous + skipped > 0);
 }
 
 void TestHistoryExport::wlnEmptyTableGivesAnEmptyFile()

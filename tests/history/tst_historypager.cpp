@@ -13,6 +13,7 @@ private slots:
     void rangeRead();
     void wholeBoxTakesWholePages();
     void olderReadWrapsBelowRecordZero();
+    void nineMillionRecordsPage();
     void cutRecordsAreNeverAskedAgain_data();
     void cutRecordsAreNeverAskedAgain();
     void scrollingFetchesOlderAndNewer();
@@ -65,7 +66,7 @@ void TestHistoryPager::rangeRead_data()
     QTest::addColumn<QString>("up");
     QTest::addColumn<QString>("down");
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QList<qint64>>("rows");
     QTest::newRow("120..100") << "120" << "100" << QStringList{recordLine(120, 100)} << numbersFrom(100, 120);
     QTest::newRow("100..120") << "100" << "120" << QStringList{recordLine(120, 100)} << numbersFrom(100, 120);
     QTest::newRow("100..empty") << "100" << ""
@@ -73,7 +74,7 @@ void TestHistoryPager::rangeRead_data()
                                                recordLine(37, 17), recordLine(16, 0)}
                                 << numbersFrom(0, 100);
     QTest::newRow("a single record") << "500" << "500" << QStringList{recordLine(500, 480)}
-                                     << QList<int>{500};
+                                     << QList<qint64>{500};
 }
 
 void TestHistoryPager::rangeRead()
@@ -81,7 +82,7 @@ void TestHistoryPager::rangeRead()
     QFETCH(QString, up);
     QFETCH(QString, down);
     QFETCH(QStringList, lines);
-    QFETCH(QList<int>, rows);
+    QFETCH(QList<qint64>, rows);
     PagerRig rig(1000, 1000);
     QVERIFY(rig.open());
     QSignalSpy running(&rig.pager, &HistoryPager::readRangeRunning);
@@ -124,12 +125,38 @@ void TestHistoryPager::olderReadWrapsBelowRecordZero()
     QCOMPARE(rig.pager.lastIndex(), 25478);
 }
 
+void TestHistoryPager::nineMillionRecordsPage()
+{
+    // Below record 0 the numbers go on at 255 x 9,000,000 - 1, past what 32
+    // bits hold: the reading asks for them as they are and goes on.
+    const qint64 wrapped = 255LL * 9000000 - 1;
+    PagerRig rig(10, 9000000);
+    QVERIFY(rig.open());
+    QCOMPARE(rig.recordLines(), (QStringList{recordLine(9, 0), recordLine(wrapped, wrapped - 20)}));
+    QCOMPARE(rig.rowNumbers(), numbersFrom(wrapped - 20, wrapped) + numbersFrom(0, 9));
+    QCOMPARE(rig.pager.lastIndex(), wrapped - 21);
+    QCOMPARE(rig.pager.model()->text(0, 0), QString::number(wrapped - 20));
+
+    QVERIFY(rig.run([&] { rig.pager.fetchOlder(); }));
+    QCOMPARE(rig.recordLines().last(), recordLine(wrapped - 21, wrapped - 41));
+    QCOMPARE(rig.pager.model()->rowCount(), 52);
+    QCOMPARE(rig.pager.lastIndex(), wrapped - 42);
+
+    // A range typed in those numbers.
+    QVERIFY(rig.run([&] { rig.pager.toggleReadRange(QString::number(wrapped - 5), QString::number(wrapped)); }));
+    QCOMPARE(rig.recordLines().last(), recordLine(wrapped, wrapped - 20));
+    QCOMPARE(rig.rowNumbers(), numbersFrom(wrapped - 5, wrapped));
+    QVERIFY(!rig.pager.isReading());
+}
+
 void TestHistoryPager::cutRecordsAreNeverAskedAgain_data()
 {
     QTest::addColumn<QList<int>>("cut");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("rows");
-    QList<int> wholePage = numbersFrom(979, 999);
+    QList<int> wholePage;
+    for (int number = 979; number <= 999; ++number)
+        wholePage.append(number);
     QTest::newRow("a whole page") << wholePage << QStringList{recordLine(999, 979), recordLine(978, 958)} << 21;
     QTest::newRow("one inside") << QList<int>{990} << QStringList{recordLine(999, 979), recordLine(978, 958)}
                                 << 20 + 21;
@@ -303,18 +330,19 @@ void TestHistoryPager::searchForAMissingDay()
 void TestHistoryPager::recordNumbersTyped_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("number");
-    QTest::newRow("number") << "120" << 120;
-    QTest::newRow("blanks") << " 7 " << 7;
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("text") << "abc" << 0;
-    QTest::newRow("negative") << "-5" << 0;
+    QTest::addColumn<qint64>("number");
+    QTest::newRow("number") << "120" << qint64(120);
+    QTest::newRow("blanks") << " 7 " << qint64(7);
+    QTest::newRow("empty") << "" << qint64(0);
+    QTest::newRow("text") << "abc" << qint64(0);
+    QTest::newRow("negative") << "-5" << qint64(0);
+    QTest::newRow("past 32 bits") << "2294999999" << qint64(2294999999);
 }
 
 void TestHistoryPager::recordNumbersTyped()
 {
     QFETCH(QString, text);
-    QFETCH(int, number);
+    QFETCH(qint64, number);
     QCOMPARE(HistoryPager::recordNumber(text), number);
 }
 

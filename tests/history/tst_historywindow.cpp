@@ -76,6 +76,7 @@ private slots:
     void cleanupTestCase();
 
     void historyPageReadsPagesAndExports();
+    void exportTypeFollowsTheFilter();
     void searchByDayAndTheTableWindow();
     void systemInformationAndItsReport();
     void unpluggedOnTheHistoryPageKeepsTheRecords();
@@ -262,6 +263,43 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     QCOMPARE(prompts->asked.first().title, QStringLiteral("Ошибка"));
     QCOMPARE(prompts->asked.first().text, QStringLiteral("Ошибка сохранения файла"));
     prompts->asked.clear();
+}
+
+void TestHistoryWindow::exportTypeFollowsTheFilter()
+{
+    if (window->currentPage() != HISTORY_PAGE || !model() || model()->rowCount() == 0)
+        QSKIP("needs the history page of the test before");
+    const QString folder = dir->filePath(QStringLiteral("typed"));
+    QDir().mkpath(folder);
+    writeSetting(QStringLiteral("App"), QStringLiteral("HistoryDirPath"), folder);
+    const QString csv = QStringLiteral("CSV Files (*.csv)");
+    const QString xlsx = QStringLiteral("XLSX Files (*.xlsx)");
+    const QString wln = QStringLiteral("Wialon Files(*.wln)");
+    // The filter chosen x the name typed -> the file written, of the
+    // filter's type whatever the name says.
+    const struct
+    {
+        QString filter;
+        const char *typed;
+        const char *written;
+    } table[] = {
+        {csv, "plain", "plain.csv"},          {csv, "data.xlsx", "data.xlsx.csv"},
+        {csv, "data.wln", "data.wln.csv"},    {xlsx, "plain", "plain.xlsx"},
+        {xlsx, "data.csv", "data.csv.xlsx"},  {xlsx, "data.wln", "data.wln.xlsx"},
+        {wln, "plain", "plain.wln"},          {wln, "data.csv", "data.csv.wln"},
+        {wln, "data.xlsx", "data.xlsx.wln"},
+    };
+    for (const auto &row : table) {
+        answerSaveDialog(window.get(), QString::fromLatin1(row.typed), row.filter);
+        ui()->exportHistoryPushButton->click();
+        const QString written = folder + QLatin1Char('/') + QLatin1String(row.written);
+        const QByteArray start = readFile(written).left(5);
+        const QByteArray expected = row.filter == csv ? "sep=;" : row.filter == xlsx ? "PK\x03\x04" : "REG;";
+        QVERIFY2(start.startsWith(expected), qPrintable(written));
+    }
+    // Nothing else was written: no file under the typed name alone.
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), int(std::size(table)));
+    QVERIFY(prompts->asked.isEmpty());
 }
 
 void TestHistoryWindow::searchByDayAndTheTableWindow()

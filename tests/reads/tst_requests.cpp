@@ -171,23 +171,25 @@ void TestRequests::secretRequestsAreHidden()
 
 void TestRequests::historyRecordNumbers_data()
 {
-    QTest::addColumn<int>("first");
+    QTest::addColumn<qint64>("first");
     QTest::addColumn<int>("direction");
     QTest::addColumn<int>("count");
-    QTest::addColumn<QVector<int>>("numbers");
-    QTest::newRow("down") << 10 << 0 << 3 << QVector<int>{10, 9, 8};
-    QTest::newRow("down past zero") << 1 << 0 << 3 << QVector<int>{1, 0};
-    QTest::newRow("up") << 0 << 1 << 2 << QVector<int>{0, 1};
-    QTest::newRow("none asked") << 4 << 1 << 0 << QVector<int>{};
-    QTest::newRow("other direction") << 4 << -1 << 3 << QVector<int>{};
+    QTest::addColumn<QVector<qint64>>("numbers");
+    QTest::newRow("down") << qint64(10) << 0 << 3 << QVector<qint64>{10, 9, 8};
+    QTest::newRow("down past zero") << qint64(1) << 0 << 3 << QVector<qint64>{1, 0};
+    QTest::newRow("up") << qint64(0) << 1 << 2 << QVector<qint64>{0, 1};
+    QTest::newRow("none asked") << qint64(4) << 1 << 0 << QVector<qint64>{};
+    QTest::newRow("other direction") << qint64(4) << -1 << 3 << QVector<qint64>{};
+    QTest::newRow("past 32 bits, up") << qint64(2147483647) << 1 << 2 << QVector<qint64>{2147483647, 2147483648};
+    QTest::newRow("past 32 bits, down") << qint64(2294999999) << 0 << 2 << QVector<qint64>{2294999999, 2294999998};
 }
 
 void TestRequests::historyRecordNumbers()
 {
-    QFETCH(int, first);
+    QFETCH(qint64, first);
     QFETCH(int, direction);
     QFETCH(int, count);
-    QFETCH(QVector<int>, numbers);
+    QFETCH(QVector<qint64>, numbers);
     QCOMPARE(Requests::historyRecordNumbers(first, direction, count), numbers);
 }
 

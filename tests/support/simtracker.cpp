@@ -357,13 +357,13 @@ QString SimTracker::respondFuelSensors(const QString &line, const QString &keywo
     return QString();
 }
 
-QString SimTracker::historyRecord(int number) const
+QString SimTracker::historyRecord(qint64 number) const
 {
     const BlackBox &box = blackBox;
-    const int cycle = 255 * box.count;
+    const qint64 cycle = 255 * qint64(box.count);
     if (box.count < 1 || number < 0 || number >= cycle)
         return QStringLiteral("HISTORY=?");
-    const int age = ((box.top - 1 - number) % cycle + cycle) % cycle;
+    const qint64 age = ((box.top - 1 - number) % cycle + cycle) % cycle;
     if (age >= box.count)
         return QStringLiteral("HISTORY=?");
     const QDateTime time = box.oldest.addSecs(qint64(box.count - 1 - age) * box.stepSeconds);
@@ -398,7 +398,7 @@ QString SimTracker::respondBlackBox(const QString &line)
         return QStringLiteral("BBOX=%1,%2,0,0,0").arg(blackBox.top).arg(blackBox.count);
     static const QRegularExpression record(QStringLiteral("^HISTORY (\\d+)$"));
     if (const QRegularExpressionMatch m = record.match(line); m.hasMatch())
-        return historyRecord(m.captured(1).toInt());
+        return historyRecord(m.captured(1).toLongLong());
     return QString();
 }
 

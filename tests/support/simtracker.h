@@ -102,7 +102,7 @@ public:
     };
     BlackBox blackBox;
     // The answer to "HISTORY <number>".
-    QString historyRecord(int number) const;
+    QString historyRecord(qint64 number) const;
     // CAN bus log lines the tracker sends on its own while a capture runs
     // (fixture: "@canlog <line>", repeated; "@canlog" alone: none), one every
     // canLogPeriodMs, in turn.

@@ -224,7 +224,7 @@ const Row kRows[] = {
     {"scripts", "writeNewDevFile(QString,QString)", "link", "makeFileBeforeWrite(QString,QString)"},
     TO_LINK("history", "getHistoryColumnHeader()"),
     TO_LINK("history", "getBboxParams()"),
-    TO_LINK("history", "getHistoryRecord(int,int,int)"),
+    TO_LINK("history", "getHistoryRecord(qlonglong,int,int)"),
     TO_LINK("systemReport", "getNetworkAndSimInfo()"),
     TO_LINK("systemReport", "getLlsReport()"),
     TO_LINK("fuelSensors", "checkFile(QString)"),
