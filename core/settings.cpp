@@ -127,8 +127,11 @@ const QVector<SettingDefinition> &definitionTable()
         {"UpdateServer", "ProgramLimitKB", Type::Int, 262144, Missing::Kept, 1, 2097151},
         {"UpdateServer", "ChangeLogLimitKB", Type::Int, 1024, Missing::Kept, 1, 65536},
         // The largest folder listing of the update server's FTP service (the
-        // CAN wiring schematics), held in memory until it is complete (KiB).
+        // CAN wiring schematics), held in memory until it is complete, and the
+        // largest schematic fetched from it (KiB; a size the server announces
+        // counts up to it).
         {"UpdateServer", "ListingLimitKB", Type::Int, 1024, Missing::Kept, 1, 65536},
+        {"UpdateServer", "SchematicLimitKB", Type::Int, 65536, Missing::Kept, 1, 1048576},
         {"UpdateServer", "UnpackLimitKB", Type::Int, 524288, Missing::Kept, 1, 2097151},
         {"UpdateServer", "DownloadIdleSeconds", Type::Int, 30, Missing::Kept, 1, 3600},
         {"UpdateServer", "DownloadTimeoutSeconds", Type::Int, 900, Missing::Kept, 1, 86400},

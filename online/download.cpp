@@ -75,15 +75,25 @@ Download::~Download()
     }
 }
 
-qint64 Download::cap() const
+Download::SizeCheck Download::checkSize(const Limits &limits, qint64 announced)
 {
-    qint64 limit = m_limits.maxBytes;
-    if (m_limits.expectedBytes >= 0)
-        limit = qMin(limit, m_limits.expectedBytes);
-    const qint64 announced = m_reply ? announcedSize(m_reply) : -1;
+    SizeCheck check;
+    if (announced > limits.maxBytes) {
+        check.result = Result::TooLarge;
+        check.message = QStringLiteral("%1 bytes announced, at most %2 accepted").arg(announced).arg(limits.maxBytes);
+        return check;
+    }
+    if (announced >= 0 && limits.expectedBytes >= 0 && announced != limits.expectedBytes) {
+        check.result = Result::SizeMismatch;
+        check.message = QStringLiteral("%1 bytes announced, %2 offered").arg(announced).arg(limits.expectedBytes);
+        return check;
+    }
+    check.cap = limits.maxBytes;
+    if (limits.expectedBytes >= 0)
+        check.cap = qMin(check.cap, limits.expectedBytes);
     if (announced >= 0)
-        limit = qMin(limit, announced);
-    return limit;
+        check.cap = qMin(check.cap, announced);
+    return check;
 }
 
 void Download::onReadyRead()
@@ -91,15 +101,12 @@ void Download::onReadyRead()
     if (m_finished || !m_reply)
         return;
     const qint64 announced = announcedSize(m_reply);
-    if (announced > m_limits.maxBytes) {
-        end(Result::TooLarge, QStringLiteral("%1 bytes announced, at most %2 accepted").arg(announced).arg(m_limits.maxBytes));
+    const SizeCheck size = checkSize(m_limits, announced);
+    if (size.result != Result::Ok) {
+        end(size.result, size.message);
         return;
     }
-    if (announced >= 0 && m_limits.expectedBytes >= 0 && announced != m_limits.expectedBytes) {
-        end(Result::SizeMismatch, QStringLiteral("%1 bytes announced, %2 offered").arg(announced).arg(m_limits.expectedBytes));
-        return;
-    }
-    const qint64 limit = cap();
+    const qint64 limit = size.cap;
     char buffer[chunkBytes];
     bool gotData = false;
     for (;;) {

@@ -41,6 +41,19 @@ public:
         qint64 skipBytes = 0;      // leading bytes counted but not written
     };
 
+    // The size rule every download shares, for the size the server
+    // announced (-1: none): refused before any data when that is above
+    // maxBytes (TooLarge) or other than the size expected (SizeMismatch);
+    // otherwise capped at the announced or expected size, never above
+    // maxBytes.
+    struct SizeCheck
+    {
+        Result result = Result::Ok;
+        QString message; // why it is refused
+        qint64 cap = 0;  // the most bytes it may bring
+    };
+    static SizeCheck checkSize(const Limits &limits, qint64 announced);
+
     // Takes the started reply over (it is deleted with this object); the
     // temporary file is made in folder.
     Download(QNetworkReply *reply, const QString &folder, const Limits &limits, QObject *parent = nullptr);
@@ -65,7 +78,6 @@ signals:
 private:
     void onReadyRead();
     void onReplyFinished();
-    qint64 cap() const;
     // Ends the download: the reply is dropped, the file removed unless Ok.
     void end(Result result, const QString &message);
 

@@ -44,28 +44,22 @@ struct FtpCallbacks
         const qint64 length = qint64(size * count);
         ftp->touchWatchdog();
         // A short count returned ends the transfer.
-        if (ftp->running && ftp->running->command == FtpClient::Get) {
-            QIODevice *device = ftp->running->device;
-            if (device && device->write(data, length) == length)
-                return size_t(length);
-            ftp->stopResult = Download::Result::WriteFailed;
-            ftp->stopReason = device ? device->errorString() : QStringLiteral("no device to write to");
-            return 0;
-        }
-        if (ftp->listing.size() + length > ftp->listingLimit) {
-            ftp->stopResult = Download::Result::TooLarge;
-            ftp->stopReason = QStringLiteral("more than %1 bytes listed").arg(ftp->listingLimit);
-            ftp->listing = QByteArray();
-            return 0;
-        }
-        ftp->listing.append(data, int(length));
-        return size_t(length);
+        return ftp->take(data, length) ? size_t(length) : 0;
     }
 
+    // A non-zero return ends the transfer.
     static int progress(void *client, curl_off_t total, curl_off_t done, curl_off_t, curl_off_t)
     {
         auto *ftp = static_cast<FtpClient *>(client);
-        if (ftp->running && ftp->running->command == FtpClient::Get && (total > 0 || done > 0))
+        if (!ftp->running || ftp->running->command != FtpClient::Get)
+            return 0;
+        // A file announced above its cap is refused before its data.
+        const Download::SizeCheck size = ftp->sizeCheck();
+        if (size.result != Download::Result::Ok) {
+            ftp->stop(size.result, size.message);
+            return 1;
+        }
+        if (total > 0 || done > 0)
             emit ftp->dataTransferProgress(qint64(done), qint64(total));
         return 0;
     }
@@ -83,6 +77,7 @@ FtpClient::FtpClient(QObject *parent)
     timeoutMs = settingValue(group, QStringLiteral("DownloadIdleSeconds")).toInt() * 1000;
     totalTimeoutMs = settingValue(group, QStringLiteral("DownloadTimeoutSeconds")).toInt() * 1000;
     listingLimit = qint64(settingValue(group, QStringLiteral("ListingLimitKB")).toInt()) * 1024;
+    fileLimit = qint64(settingValue(group, QStringLiteral("SchematicLimitKB")).toInt()) * 1024;
     curl_global_init(CURL_GLOBAL_DEFAULT);
     openMulti();
     curlTimer->setSingleShot(true);
@@ -356,6 +351,7 @@ bool FtpClient::startTransfer()
         return false;
     }
     curl_easy_setopt(easy, CURLOPT_URL, url.constData());
+    received = 0;
     transferActive = true;
     touchWatchdog();
     kickTimer->start();
@@ -429,6 +425,83 @@ void FtpClient::giveUp(Download::Result result, const QString &problem)
     finish(true, problem, result);
 }
 
+// ---- The bounds of the data ----
+
+bool FtpClient::take(const char *data, qint64 length)
+{
+    if (!running)
+        return false;
+    const bool file = running->command == Get;
+    const Download::SizeCheck size = sizeCheck();
+    if (size.result != Download::Result::Ok) {
+        stop(size.result, size.message);
+        return false;
+    }
+    if (received + length > size.cap) {
+        stop(Download::Result::TooLarge,
+             QStringLiteral("more than %1 bytes %2").arg(size.cap).arg(file ? QStringLiteral("sent") : QStringLiteral("listed")));
+        return false;
+    }
+    received += length;
+    if (!file) {
+        listing.append(data, int(length));
+        return true;
+    }
+    QIODevice *device = running->device;
+    if (!device || device->write(data, length) != length) {
+        stop(Download::Result::WriteFailed, device ? device->errorString() : QStringLiteral("no device to write to"));
+        return false;
+    }
+    return true;
+}
+
+// A listing has no announced size; a file may have one.
+Download::SizeCheck FtpClient::sizeCheck() const
+{
+    const bool file = running && running->command == Get;
+    Download::Limits limits;
+    limits.maxBytes = file ? fileLimit : listingLimit;
+    return Download::checkSize(limits, file ? announcedSize() : -1);
+}
+
+// The size the server announced for the running file (SIZE, or the size in
+// its reply to RETR), -1 when none.
+qint64 FtpClient::announcedSize() const
+{
+    curl_off_t size = -1;
+    if (!curl->easy || curl_easy_getinfo(curl->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) != CURLE_OK)
+        return -1;
+    return size >= 0 ? qint64(size) : -1;
+}
+
+// Reported by collectDone in place of libcurl's own error.
+void FtpClient::stop(Download::Result result, const QString &problem)
+{
+    stopResult = result;
+    stopReason = problem;
+    listing = QByteArray();
+}
+
+// libcurl reads a file no further than its announced size and then closes
+// the data connection: fewer bytes mean the server stopped short, and a
+// server that still had bytes to send answers that the transfer was aborted
+// (426).
+void FtpClient::explainPartial(Download::Result *result, QString *problem) const
+{
+    const qint64 announced = announcedSize();
+    if (announced < 0)
+        return;
+    long reply = 0;
+    curl_easy_getinfo(curl->easy, CURLINFO_RESPONSE_CODE, &reply);
+    if (received < announced) {
+        *result = Download::Result::SizeMismatch;
+        *problem = QStringLiteral("%1 of %2 bytes received").arg(received).arg(announced);
+    } else if (reply == 426) {
+        *result = Download::Result::TooLarge;
+        *problem = QStringLiteral("more than %1 bytes sent").arg(announced);
+    }
+}
+
 // ---- The event loop's side ----
 
 void FtpClient::watchSocket(int socket, int what)
@@ -496,6 +569,8 @@ void FtpClient::collectDone()
             if (stopResult != Download::Result::Ok) {
                 result = stopResult;
                 problem = stopReason;
+            } else if (code == CURLE_PARTIAL_FILE && running && running->command == Get) {
+                explainPartial(&result, &problem);
             }
             // Do not reuse a connection that failed in the middle of a command.
             curl_easy_cleanup(curl->easy);

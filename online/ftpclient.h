@@ -23,9 +23,12 @@ class QTimer;
 // queued. Every command is bounded like the update client's downloads, by
 // the same UpdateServer settings: it fails when the server neither answers
 // nor moves data for the idle time-out, or has not finished within the
-// overall time-out (both through the clock seam); a folder listing, held in
-// memory until it is complete, fails once it grows past its cap. A failure
-// ends with one result code and a logged reason. The account is never logged.
+// overall time-out (both through the clock seam). A folder listing, held in
+// memory until it is complete, fails once it grows past its cap; a file
+// fails once it brings more than the size the server announces (SIZE), or
+// without one more than its cap, and at once when the size announced is
+// above that cap. A failure ends with one result code and a logged reason.
+// The account is never logged.
 class FtpClient : public QObject
 {
     Q_OBJECT
@@ -48,7 +51,8 @@ public:
     // Names in `dir` (empty: the current folder), one listInfo each, all
     // before the listing's commandFinished.
     int list(const QString &dir = QString());
-    // Writes `file` of the current folder into `device`.
+    // Writes `file` of the current folder into `device`; after a failure
+    // the device holds part of it at most, for the caller to discard.
     int get(const QString &file, QIODevice *device, TransferType type = Binary);
     int close();
 
@@ -58,10 +62,11 @@ public:
     Download::Result result() const { return lastResult; }
     // The bounds, in real milliseconds and bytes; each defaults to its
     // UpdateServer setting (DownloadIdleSeconds, DownloadTimeoutSeconds,
-    // ListingLimitKB).
+    // ListingLimitKB, SchematicLimitKB).
     void setTimeoutMs(int ms) { timeoutMs = ms; }
     void setTotalTimeoutMs(int ms) { totalTimeoutMs = ms; }
     void setListingLimit(qint64 bytes) { listingLimit = bytes; }
+    void setFileLimit(qint64 bytes) { fileLimit = bytes; }
     // Drops every command, the running one included, without reports.
     void abort();
 
@@ -98,6 +103,13 @@ private:
     void dropGreeting();
     void touchWatchdog();
     void giveUp(Download::Result result, const QString &problem);
+    // The bytes of a listing or a file as they come; false stops the transfer.
+    bool take(const char *data, qint64 length);
+    Download::SizeCheck sizeCheck() const;
+    qint64 announcedSize() const;
+    void stop(Download::Result result, const QString &problem);
+    // Why libcurl's "partial file" ended a file, as a result code.
+    void explainPartial(Download::Result *result, QString *problem) const;
 
     friend struct FtpCallbacks; // libcurl's callbacks
     void watchSocket(int socket, int what);
@@ -116,6 +128,7 @@ private:
     QString currentDir = QStringLiteral("/");
     QNetworkProxy proxy = QNetworkProxy(QNetworkProxy::NoProxy);
     QByteArray listing;
+    qint64 received = 0; // by the running listing or file
     QString lastError;
     Download::Result lastResult = Download::Result::Ok;
     // Set when a callback stops the transfer, to be reported in its place.
@@ -124,6 +137,7 @@ private:
     int timeoutMs = 0;
     int totalTimeoutMs = 0;
     qint64 listingLimit = 0;
+    qint64 fileLimit = 0;
     QTimer *curlTimer = nullptr;
     QTimer *watchdog = nullptr;
     QTimer *totalTimer = nullptr;

@@ -2,7 +2,7 @@
 // (tools/updateserver, pyftpdlib): the list and its local state, fetching
 // one file or a batch, the checks on contents, the failures of
 // the connection, a transfer and a local file, the time-out, the bounds of
-// the listing and the proxy.
+// the listing and of a fetched file, and the proxy.
 #include "../online/peerprocess.h"
 #include "promptscript.h"
 
@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QNetworkProxy>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTcpServer>
@@ -51,6 +52,22 @@ QByteArray readFile(const QString &path)
 QByteArray pdf(const QByteArray &body, int padding = 0)
 {
     return "%PDF-1.4\n" + body + "\n" + QByteArray(padding, 'x') + "\n%%EOF\n";
+}
+
+// A PDF file of exactly `size` bytes holding every byte value, line ends
+// included, so that a changed byte anywhere shows.
+QByteArray pdfOfSize(int size)
+{
+    QByteArray data = "%PDF-1.4\n";
+    for (int i = data.size(); i < size; ++i)
+        data.append(char((i * 7) & 0xFF));
+    return data.left(size);
+}
+
+// Compared by an outside reader: true when the two files hold the same bytes.
+bool sameBytes(const QString &one, const QString &other)
+{
+    return QProcess::execute(QStringLiteral("cmp"), {QStringLiteral("-s"), one, other}) == 0;
 }
 
 struct Entry
@@ -157,6 +174,7 @@ private slots:
         writeSetting("UpdateServer", "ListingLimitKB", 1024);
         writeSetting("UpdateServer", "DownloadIdleSeconds", 30);
         writeSetting("UpdateServer", "DownloadTimeoutSeconds", 900);
+        writeSetting("UpdateServer", "SchematicLimitKB", 65536);
     }
 
     void cleanup() { server.reset(); }
@@ -423,6 +441,81 @@ private slots:
         QCOMPARE(int(ftp.result()), result);
         QCOMPARE(ftp.errorString(), reason);
         QCOMPARE(names, QStringList());
+    }
+
+    // A schematic may bring the size the server announces (SIZE), or without
+    // one UpdateServer/SchematicLimitKB, never more. Past that the transfer
+    // stops at once and ends with the client's result code and one logged
+    // reason; the file already in the folder stays as it was, nothing
+    // partial is left, nothing opens and the window stays usable. A file
+    // within its cap arrives byte for byte and takes its place.
+    void schematicCapped_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("size"); // of the file on the server
+        QTest::addColumn<int>("limitKB");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("reason");
+        using R = Download::Result;
+        const QStringList endless{"--fault", "endless-retr"};
+        const QStringList noSize{"--no-size"};
+        QTest::newRow("announced, more sent") << endless << 40000 << 65536 << int(R::TooLarge)
+                                              << "more than 40000 bytes sent";
+        QTest::newRow("no SIZE, endless past the setting") << endless + noSize << 40000 << 64 << int(R::TooLarge)
+                                                           << "more than 65536 bytes sent";
+        QTest::newRow("no SIZE, file past the setting") << noSize << 100000 << 64 << int(R::TooLarge)
+                                                        << "more than 65536 bytes sent";
+        QTest::newRow("announced past the setting") << QStringList() << 100000 << 64 << int(R::TooLarge)
+                                                    << "100000 bytes announced, at most 65536 accepted";
+        QTest::newRow("announced, fewer sent") << QStringList{"--cut-after", "1000"} << 40000 << 65536
+                                               << int(R::SizeMismatch) << "1000 of 40000 bytes received";
+        QTest::newRow("announced, whole") << QStringList() << 40000 << 65536 << int(R::Ok) << QString();
+        QTest::newRow("no SIZE, whole") << noSize << 40000 << 64 << int(R::Ok) << QString();
+        QTest::newRow("no SIZE, exactly the setting") << noSize << 65536 << 64 << int(R::Ok) << QString();
+    }
+    void schematicCapped()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, size);
+        QFETCH(int, limitKB);
+        QFETCH(int, result);
+        QFETCH(QString, reason);
+        writeSetting("UpdateServer", "SchematicLimitKB", limitKB);
+        const QByteArray before = pdf("the copy already here");
+        writeFile(localFolder() + "Big.pdf", before);
+        startServer({{"Big.pdf", pdfOfSize(size)}}, options);
+        PromptScript prompts;
+        LogCapture log;
+        const int logMark = log.lines().size();
+        auto form = openListed();
+        QVERIFY(entry(form->list(), "Big"));
+        form->openCanSchm(false, "Big.pdf");
+        QVERIFY(form->isTransferring());
+        QTRY_VERIFY_WITH_TIMEOUT(idle(*form), 20000);
+        const auto *ftp = form->findChild<FtpClient *>();
+        QVERIFY(ftp);
+        QCOMPARE(int(ftp->result()), result);
+        QCOMPARE(localFiles(), QStringList{"Big.pdf"});
+        QVERIFY(prompts.asked.isEmpty());
+        if (result == int(Download::Result::Ok)) {
+            QVERIFY(sameBytes(localFolder() + "Big.pdf", serverFolder() + "Big.pdf"));
+            QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(localFolder() + "Big.pdf")});
+            return;
+        }
+        QCOMPARE(ftp->errorString(), reason);
+        const QStringList failures = log.lines().mid(logMark).filter("FTP command 8 failed");
+        QCOMPARE(failures, QStringList{"FTP command 8 failed: " + reason});
+        QCOMPARE(readFile(localFolder() + "Big.pdf"), before);
+        QVERIFY(opened.isEmpty());
+        if (options.contains("endless-retr"))
+            QVERIFY2(!server->waitFor("SENT").isNull(), "the endless transfer was not closed");
+
+        // Still usable: a refresh lists again, and the entry stays as it was.
+        form->updateButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(form->progressBar()->maximum(), 1, 10000);
+        QCOMPARE(entries(form->list()), (QList<Entry>{{"Big", true}}));
+        QVERIFY(idle(*form));
+        QVERIFY(prompts.asked.isEmpty());
     }
 
     // The client on its own: commands run in order, each reported once; a
