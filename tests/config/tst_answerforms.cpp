@@ -168,10 +168,11 @@ private slots:
         const QJsonObject read = config->readCopy();
 
         // Every group of the binding table was read, but for the numbered ones
-        // of inputs and sensors the tracker does not have.
+        // of inputs and sensors the tracker does not have (it reports two BLE
+        // fuel sensors).
         if (form == SimConfiguration::Form::Plain || form == SimConfiguration::Form::Labelled) {
             static const QRegularExpression numbered(
-                QStringLiteral("^(input_limits_|bounce_in|iofuellim|llsFilters_|llsDetector_)\\d+$"));
+                QStringLiteral("^(input_limits_|bounce_in|iofuellim|llsFilters_|llsDetector_|llsble_)\\d+$"));
             QStringList unread;
             for (const BindingRow &row : BindingTable::form().rows()) {
                 if (row.bindsField() && !read.contains(row.group) && !unread.contains(row.group)
@@ -179,6 +180,11 @@ private slots:
                     unread << row.group;
             }
             QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1Char(' '))));
+        }
+        // The cells of the BLE tables are rows of the binding table too.
+        for (const char *group : {"llsble_0", "llsble_1", "ble_id_listen_0", "ble_id_listen_3"}) {
+            QVERIFY2(read.contains(QLatin1String(group)), group);
+            QVERIFY2(!BindingTable::form().fieldRows(QLatin1String(group)).isEmpty(), group);
         }
 
         // Read and shown: nothing marked, nothing to write.
