@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -211,6 +212,29 @@ private slots:
                 bound.insert(it.key(), it.value());
         }
         QCOMPARE(text(bound), text(before));
+    }
+
+    // The tracker's configuration saved by the program and opened again while
+    // the tracker is connected, in every answer form: nothing is to be written.
+    void ownFileOverTheTrackerChangesNothing_data() { readFillNoEditChangesNothing_data(); }
+
+    void ownFileOverTheTrackerChangesNothing()
+    {
+        QFETCH(SimConfiguration::Form, form);
+        PromptScript prompts;
+        rig.tracker->configForm = form;
+        QVERIFY(readTracker());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("own.json"));
+        QVERIFY(config->saveConfFile(path));
+        QVERIFY(config->openConfFile(path));
+        // The CAN filter table takes the file's transmit mask through its own
+        // rules (can/): an empty, unlisted or text mask comes back rewritten
+        // in eight hexadecimal digits.
+        for (const char *rewritten : {"empty", "unlisted", "text"})
+            QEXPECT_FAIL(rewritten, "the CAN filter table rewrites a transmit mask it cannot show", Continue);
+        QCOMPARE(text(config->changes()), QStringLiteral("{}"));
+        QCOMPARE(prompts.asked.size(), 0);
     }
 
     // The tracker's Modbus table is empty (its answer "MDBPARAMS=" and 159
