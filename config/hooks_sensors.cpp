@@ -284,7 +284,8 @@ void SensorPageHooks::installBleTableHooks()
     ConfigForm::ChangeHooks sensor;
     sensor.review = [](const QString &, QVector<BoundWidget> &widgets) {
         for (BoundWidget &widget : widgets) {
-            if (widget.row->field == QLatin1String("mac") && QString(widget.value.text).remove(QLatin1Char(':')).isEmpty())
+            const bool mac = widget.row->field == QLatin1String("mac");
+            if (mac && QString(widget.value.text).remove(QLatin1Char(':')).isEmpty())
                 widget.value.text.clear();
         }
     };
@@ -314,12 +315,14 @@ void SensorPageHooks::installBleTableHooks()
         form.setGroupHooks(QLatin1String(kListenerGroup) + QString::number(row), listener);
     }
 
-    const auto rowOf = [](const QString &key) { return PageHooks::indexOf(key, QLatin1String(kListenerGroup)); };
-    ConfigForm::FillHook modes{QLatin1String(kListenerGroup), true,
-                               [this, rowOf](const QString &key, const QJsonObject &) { prepareListenerModes(rowOf(key)); }};
+    const QString listeners = QLatin1String(kListenerGroup);
+    const auto rowOf = [listeners](const QString &key) { return PageHooks::indexOf(key, listeners); };
+    ConfigForm::FillHook modes{listeners, true, [this, rowOf](const QString &key, const QJsonObject &) {
+        prepareListenerModes(rowOf(key));
+    }};
     modes.beforeWidgets = true;
     form.addFillHook(modes);
-    form.addFillHook({QLatin1String(kListenerGroup), true, [this, rowOf](const QString &key, const QJsonObject &values) {
+    form.addFillHook({listeners, true, [this, rowOf](const QString &key, const QJsonObject &values) {
         showListener(rowOf(key), values);
     }});
 }
