@@ -171,6 +171,7 @@ void ConfigController::wire()
     connect(this, &ConfigController::readStarted, this, [this] { devicePages->setReadDone(false); });
     connect(this, &ConfigController::readEnded, this, [this] { devicePages->setReadDone(true); });
     connect(this, &ConfigController::changePassword, link, &DeviceInterface::changePass);
+    connect(this, &ConfigController::setupRemoteConfig, link, &DeviceInterface::setupRemoteConfig);
     connect(ui->passLine, &QLineEdit::textEdited, this, &ConfigController::passUiChanged);
     connect(ui->changePasspushButton, &QPushButton::clicked, this, &ConfigController::changePasswordAsked);
     connect(ui->enableRemCfg, &QCheckBox::clicked, this, &ConfigController::useRemoteConfig);
@@ -382,7 +383,15 @@ void ConfigController::onPasswordChanged(DevStates)
 void ConfigController::onRemoteConfigSwitched(DevStates state)
 {
     // Checked afterwards exactly when remote configuration is on.
-    ui->enableRemCfg->setChecked(state == DEV_REMCFG_ENABLE_OK || state == DEV_REMCFG_DISABLE_ERROR);
+    const bool on = state == DEV_REMCFG_ENABLE_OK || state == DEV_REMCFG_DISABLE_ERROR;
+    ui->enableRemCfg->setChecked(on);
+    if (state != DEV_REMCFG_ENABLE_OK && state != DEV_REMCFG_DISABLE_OK)
+        return;
+    // What the tracker confirmed it now holds: the read copy (and the working
+    // copy a saved file takes) says so, and the box shows it as if read.
+    const QString param = on ? QStringLiteral("1") : QStringLiteral("0");
+    document.confirm(QStringLiteral("remote_config"), QStringLiteral("param"), param);
+    form->binding().rememberShown(ui->enableRemCfg->objectName(), param);
 }
 
 // Before the form is reset, so that the reset marks nothing as edited.
@@ -520,7 +529,7 @@ void ConfigController::useRemoteConfig(bool checked)
         ui->enableRemCfg->setChecked(!checked); // nothing was sent
         return;
     }
-    link->setupRemoteConfig(checked);
+    emit setupRemoteConfig(checked);
 }
 
 void ConfigController::clearTamperState()

@@ -92,3 +92,11 @@ bool ConfigDocument::applyConfigParam(const QString &group, const QString &field
         m_changed.remove(group);
     return false;
 }
+
+void ConfigDocument::confirm(const QString &group, const QString &field, const QString &value)
+{
+    QJsonObject fields = m_read.value(group).toObject();
+    fields.insert(field, value);
+    m_read.insert(group, fields);
+    applyConfigParam(group, field, value);
+}

@@ -49,6 +49,11 @@ public:
     // read copy.
     bool applyConfigParam(const QString &group, const QString &field, const QString &value);
 
+    // The tracker confirmed a value outside a write (a switch it answered):
+    // the read copy and the working copy take it, and the group leaves the
+    // changed set unless another of its fields still differs.
+    void confirm(const QString &group, const QString &field, const QString &value);
+
     // A group object from a key/value list: a key without a value gets the
     // empty text, a repeated key keeps its last value.
     static QJsonObject groupFromList(const QStringList &keyValues);

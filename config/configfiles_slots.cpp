@@ -92,7 +92,6 @@ void ConfigController::wireFiles()
         if (scriptWait)
             scriptWait->quit();
     });
-    connect(this, &ConfigController::setupRemoteConfig, link, &DeviceInterface::setupRemoteConfig);
 
     // Remote configuration a file switches on waits for the answer to the
     // file's password change, then for the ready state that follows it (the

@@ -94,7 +94,7 @@ void ConfigForm::changeConfig(int number)
 
 void ConfigForm::changeGroup(const QString &group)
 {
-    rebuildGroup(group, ChangeHooks());
+    rebuildGroup(group, m_groupHooks.value(group));
     emit saveEnabled();
 }
 

@@ -69,6 +69,8 @@ public:
     bool tracking() const { return m_binding.tracking(); }
 
     void setChangeHooks(int number, ChangeHooks hooks) { m_changeHooks.insert(number, std::move(hooks)); }
+    // The same for a group that no number names (a table row bound at run time).
+    void setGroupHooks(const QString &group, ChangeHooks hooks) { m_groupHooks.insert(group, std::move(hooks)); }
     void addFillHook(FillHook hook) { m_fillHooks.append(std::move(hook)); }
     // The bound widgets of `group` are filled only while `allowed` says so
     // (its fill hooks run either way).
@@ -122,6 +124,7 @@ private:
     BindingTable &m_table;
     FormBinding m_binding;
     QHash<int, ChangeHooks> m_changeHooks;
+    QHash<QString, ChangeHooks> m_groupHooks;
     QList<FillHook> m_fillHooks;
     QHash<QString, std::function<bool()>> m_fillConditions;
     QList<std::function<void()>> m_fillEndHooks;

@@ -17,6 +17,7 @@
 namespace {
 
 const QString kAutorun = QStringLiteral("script_autorun");
+constexpr int kAutorunNumber = 116;
 
 // Replaces a field's value in a rebuilt group, or removes the field.
 void setField(GroupRebuild &rebuild, const QString &field, const std::optional<QString> &value)
@@ -166,15 +167,24 @@ void DevicePageHooks::addScriptHooks()
                 rebuild.marks[i] = WidgetMark::Keep; // a disabled argument is not sent
         }
     };
-    form.setChangeHooks(116, autorun);
+    form.setChangeHooks(kAutorunNumber, autorun);
 
-    form.addFillHook({kAutorun, false, [this](const QString &, const QJsonObject &values) {
+    // The script's name is shown before the switch and the argument are set,
+    // so that the group, whenever it is rebuilt, finds the script the fill
+    // names. The name is no bound widget: a path that differs from the
+    // tracker's rebuilds the group itself (a file naming another script with
+    // the switch as it was).
+    ConfigForm::FillHook scriptName{kAutorun, false, [this](const QString &group, const QJsonObject &values) {
         shownAutorun = values;
         const QString path = values.value(QLatin1String("path")).toString();
         if (!path.isEmpty())
             ui->scriptNameLabel->setText(DevicePageRules::scriptNameOfPath(path));
         form.binding().rememberShown(ui->scriptNameLabel->objectName(), path);
-    }});
+        if (form.document().differsFromRead(group, QStringLiteral("path"), path))
+            form.binding().report(kAutorunNumber);
+    }};
+    scriptName.beforeWidgets = true;
+    form.addFillHook(scriptName);
     // A configuration that starts its script carries it: the script goes up
     // with the write. (Groups are filled in key order: the autorun comes first.)
     form.addFillHook({QStringLiteral("script_file"), false, [this](const QString &key, const QJsonObject &values) {

@@ -33,6 +33,10 @@ public:
 
     // A row for a widget made at run time (a table cell), looked up now.
     void bind(const BindingRow &row, QWidget *widget);
+    // A change of `number` a page reports for a widget no row binds (the
+    // autorun's script name): tracked, and gathered during a fill, like the
+    // change of a bound widget.
+    void report(int number) { raise(number, QString()); }
 
     QWidget *widget(const QString &name) const { return m_widgets.value(name); }
 

@@ -5,11 +5,13 @@
 #include "config/configform.h"
 #include "config/fuelsources.h"
 #include "core/settings.h"
+#include "shell/formstyles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace {
@@ -32,19 +34,6 @@ QString field(const QJsonObject &values, const char *key)
     return values.value(QLatin1String(key)).toString();
 }
 
-// The entry whose data is the number `value`; -1 when none is (or `value` is no number).
-int entryWithNumber(const QComboBox *box, const QString &value)
-{
-    bool ok = false;
-    const int wanted = value.toInt(&ok);
-    for (int i = 0; ok && i < box->count(); ++i) {
-        bool dataOk = false;
-        if (box->itemData(i).toInt(&dataOk) == wanted && dataOk)
-            return i;
-    }
-    return -1;
-}
-
 template <typename T>
 T *cell(const QTableWidget *table, int row, int column)
 {
@@ -56,6 +45,89 @@ void enableAll(const QWidget *root, const QStringList &names)
     for (const QString &widget : names) {
         if (QWidget *w = find<QWidget>(root, widget))
             w->setEnabled(true);
+    }
+}
+
+// ---- The cells of the BLE tables ----
+
+constexpr char kBleSensorGroup[] = "llsble_";
+constexpr char kListenerGroup[] = "ble_id_listen_";
+constexpr int kBleSensorSlots = 8;
+constexpr int kListenerSlots = 4;
+
+// One cell of a table row bound to a field of the row's group.
+struct TableCell
+{
+    int column;
+    const char *name;   // object name before the row number
+    const char *field;
+    BindingRow::WidgetClass widgetClass;
+    BindingRow::Signal signal;
+    FieldKind kind;
+    const char *validator; // what the editor lets through (its input mask for a MAC)
+};
+
+using C = BindingRow::WidgetClass;
+using S = BindingRow::Signal;
+
+const TableCell kBleSensorCells[] = {
+    {2, "mac", "mac", C::LineEdit, S::TextChanged, FieldKind::Text, "[0-9A-Fa-f]{2}(:[0-9A-Fa-f]{2}){5}"},
+    // No entry (no type list from the catalogue) stores "0", unless the value read is kept.
+    {1, "sensType", "type", C::ComboBox, S::CurrentIndexChanged, FieldKind::ComboIntOrZero, ""},
+};
+
+const TableCell kListenerCells[] = {
+    {1, "bleIdBeaconMode", "mode", C::ComboBox, S::CurrentIndexChanged, FieldKind::ComboIntOrZero, ""},
+    {2, "bleIdBeaconMaxDist", "maxdist", C::LineEdit, S::TextChanged, FieldKind::Text, "1?\\d{2}"},
+    {6, "bleIdBeaconDefEn", "defen", C::CheckBox, S::Toggled, FieldKind::Check, ""},
+    {7, "bleIdBeaconEventEn", "eventen", C::CheckBox, S::Toggled, FieldKind::Check, ""},
+    {3, "bleIdBeaconUuid", "uuid", C::LineEdit, S::TextChanged, FieldKind::Text, "[0-9a-fA-F\\-]+"},
+    {4, "bleIdBeaconMajor", "major", C::LineEdit, S::TextChanged, FieldKind::Text, "\\d+"},
+    {5, "bleIdBeaconMinor", "minor", C::LineEdit, S::TextChanged, FieldKind::Text, "\\d+"},
+};
+
+struct ListenerBound
+{
+    const char *name;
+    int most;
+};
+
+const ListenerBound kListenerBounds[] = {
+    {"bleIdBeaconMaxDist", SensorPageHooks::MaxListenerDistance},
+    {"bleIdBeaconMajor", SensorPageHooks::MaxListenerIdentifier},
+    {"bleIdBeaconMinor", SensorPageHooks::MaxListenerIdentifier},
+};
+
+// The cell widget of that name: the cell's own widget, or one inside it (a
+// check box centred in its cell).
+QWidget *cellWidget(const QTableWidget *table, int row, int column, const QString &name)
+{
+    QWidget *held = table->cellWidget(row, column);
+    if (!held || held->objectName() == name)
+        return held;
+    return held->findChild<QWidget *>(name);
+}
+
+// Row k of the table bound to group prefix + k: by number first + k, or,
+// with no number, as a group of its own.
+template <size_t N>
+void bindCells(FormBinding &binding, const QTableWidget *table, const TableCell (&cells)[N], const QString &prefix,
+               int firstNumber)
+{
+    for (int row = 0; table && row < table->rowCount(); ++row) {
+        for (const TableCell &cell : cells) {
+            BindingRow bound;
+            bound.widget = QLatin1String(cell.name) + QString::number(row);
+            bound.widgetClass = cell.widgetClass;
+            bound.number = firstNumber > 0 ? firstNumber + row : 0;
+            bound.ownGroup = firstNumber == 0;
+            bound.signal = cell.signal;
+            bound.group = prefix + QString::number(row);
+            bound.field = QLatin1String(cell.field);
+            bound.kind = cell.kind;
+            bound.validator = QLatin1String(cell.validator);
+            binding.bind(bound, cellWidget(table, row, cell.column, bound.widget));
+        }
     }
 }
 
@@ -112,12 +184,7 @@ void SensorPageHooks::install()
         setShown(root, names, true);
     }});
 
-    form.addFillHook({QStringLiteral("llsble_"), true, [this](const QString &key, const QJsonObject &values) {
-        fillBleSensor(PageHooks::indexOf(key, QStringLiteral("llsble_")), values);
-    }});
-    form.addFillHook({QStringLiteral("ble_id_listen_"), true, [this](const QString &key, const QJsonObject &values) {
-        fillListener(PageHooks::indexOf(key, QStringLiteral("ble_id_listen_")), values);
-    }});
+    installBleTableHooks();
     ConfigForm::ChangeHooks beacon;
     beacon.adjustWithWidgets = [this](const QString &group, const QVector<BoundWidget> &widgets,
                                       GroupRebuild &rebuild) {
@@ -199,39 +266,90 @@ void SensorPageHooks::fillRfid(const QJsonObject &values)
     }
 }
 
-void SensorPageHooks::fillBleSensor(int row, const QJsonObject &values)
+// ---- The BLE tables ----
+
+void SensorPageHooks::bindBleSensorCells(QTableWidget *table)
 {
-    const auto *table = find<QTableWidget>(root, QStringLiteral("bleSensorsTableWidget"));
-    if (auto *mac = cell<QLineEdit>(table, row, 2))
-        mac->setText(field(values, "mac"));
-    if (auto *type = cell<QComboBox>(table, row, 1))
-        type->setCurrentIndex(entryWithNumber(type, field(values, "type")));
+    bindCells(form.binding(), table, kBleSensorCells, QLatin1String(kBleSensorGroup), FirstBleSensorNumber);
 }
 
-void SensorPageHooks::fillListener(int row, const QJsonObject &values)
+void SensorPageHooks::bindListenerCells(QTableWidget *table)
+{
+    bindCells(form.binding(), table, kListenerCells, QLatin1String(kListenerGroup), 0);
+}
+
+void SensorPageHooks::installBleTableHooks()
+{
+    // An empty MAC editor shows the separators of its input mask: no address.
+    ConfigForm::ChangeHooks sensor;
+    sensor.review = [](const QString &, QVector<BoundWidget> &widgets) {
+        for (BoundWidget &widget : widgets) {
+            const bool mac = widget.row->field == QLatin1String("mac");
+            if (mac && QString(widget.value.text).remove(QLatin1Char(':')).isEmpty())
+                widget.value.text.clear();
+        }
+    };
+    for (int slot = 0; slot < kBleSensorSlots; ++slot)
+        form.setChangeHooks(FirstBleSensorNumber + slot, sensor);
+
+    for (int row = 0; row < kListenerSlots; ++row) {
+        ConfigForm::ChangeHooks listener;
+        // A typed radius or identifier above its bound becomes the bound (the
+        // change runs again, nested); a value the tracker or a file gave stays.
+        listener.prepare = [this, row](const QString &) {
+            for (const ListenerBound &bound : kListenerBounds) {
+                const QString name = QLatin1String(bound.name) + QString::number(row);
+                auto *editor = qobject_cast<QLineEdit *>(form.binding().widget(name));
+                if (editor && !form.binding().kept(name) && editor->text().toInt() > bound.most)
+                    editor->setText(QString::number(bound.most));
+            }
+        };
+        // The table's own picture of a ticked box that matches the tracker.
+        listener.after = [this, row](const QString &, const GroupRebuild &) {
+            for (const char *name : {"bleIdBeaconDefEn", "bleIdBeaconEventEn"}) {
+                QWidget *box = form.binding().widget(QLatin1String(name) + QString::number(row));
+                if (box && box->styleSheet() == QLatin1String(FormStyles::checkBoxCheckedNormal))
+                    box->setStyleSheet(QLatin1String(FormStyles::checkBoxUncheckedCheck));
+            }
+        };
+        form.setGroupHooks(QLatin1String(kListenerGroup) + QString::number(row), listener);
+    }
+
+    const QString listeners = QLatin1String(kListenerGroup);
+    const auto rowOf = [listeners](const QString &key) { return PageHooks::indexOf(key, listeners); };
+    ConfigForm::FillHook modes{listeners, true, [this, rowOf](const QString &key, const QJsonObject &) {
+        prepareListenerModes(rowOf(key));
+    }};
+    modes.beforeWidgets = true;
+    form.addFillHook(modes);
+    form.addFillHook({listeners, true, [this, rowOf](const QString &key, const QJsonObject &values) {
+        showListener(rowOf(key), values);
+    }});
+}
+
+// The mode entries of a receiver row made afresh from the catalogue, before
+// the fill selects the row's mode.
+void SensorPageHooks::prepareListenerModes(int row)
+{
+    auto *table = find<QTableWidget>(root, QStringLiteral("bleIdBeaconRecvTableWidget"));
+    auto *mode = cell<QComboBox>(table, row, 1);
+    if (!mode)
+        return;
+    const QSignalBlocker quiet(mode);
+    mode->clear();
+    const QStringList modes =
+        services.formElements ? services.formElements(QStringLiteral("bleIdListenModeComboBox")) : QStringList();
+    for (const ComboEntry &entry : ModelEntries::textData(modes))
+        mode->addItem(entry.text, entry.data);
+    mode->setCurrentIndex(-1);
+}
+
+// A receiver with an active mode counts and has its status row.
+void SensorPageHooks::showListener(int row, const QJsonObject &values)
 {
     auto *table = find<QTableWidget>(root, QStringLiteral("bleIdBeaconRecvTableWidget"));
     if (!table || row < 0 || row >= table->rowCount())
         return;
-    if (auto *mode = cell<QComboBox>(table, row, 1)) {
-        mode->clear();
-        const QStringList modes =
-            services.formElements ? services.formElements(QStringLiteral("bleIdListenModeComboBox")) : QStringList();
-        for (const ComboEntry &entry : ModelEntries::textData(modes))
-            mode->addItem(entry.text, entry.data);
-        mode->setCurrentIndex(entryWithNumber(mode, field(values, "mode")));
-    }
-    if (auto *distance = cell<QLineEdit>(table, row, 2))
-        distance->setText(field(values, "maxdist"));
-    if (auto *byDefault = table->findChild<QCheckBox *>(name("bleIdBeaconDefEn%1", row)))
-        byDefault->setChecked(field(values, "defen") == QLatin1String("1"));
-    if (auto *event = table->findChild<QCheckBox *>(name("bleIdBeaconEventEn%1", row)))
-        event->setChecked(field(values, "eventen") == QLatin1String("1"));
-    const char *const ids[] = {"uuid", "major", "minor"};
-    for (int i = 0; i < 3; ++i) {
-        if (auto *id = cell<QLineEdit>(table, row, 3 + i))
-            id->setText(field(values, ids[i]));
-    }
     table->resizeColumnsToContents();
     if (field(values, "mode").toInt() > 0) {
         ++bleBeacons;

@@ -76,13 +76,13 @@ void NetListEditor::open(int list)
     if (!form)
         return; // no model set up yet
     shownList = list;
-    const QString group = NetLists::group(list);
+    const QJsonObject trackerList = config.document().readCopy().value(NetLists::group(list)).toObject();
     for (int n = 0; n < length; ++n) {
         QLineEdit *edit = form->editor(n);
         if (!edit)
             continue;
         edit->setText(mirrors[list].value(n));
-        const bool same = edit->text() == config.document().readValue(group, NetLists::field(n));
+        const bool same = edit->text() == NetLists::trackerRow(trackerList, n);
         edit->setStyleSheet(same ? FormStyles::cellNormal : FormStyles::cellChanged);
     }
     form->showNetList(list >= 2, list % 2);
@@ -92,7 +92,7 @@ void NetListEditor::checkRows()
 {
     if (!form)
         return;
-    const QString group = NetLists::group(shownList);
+    const QJsonObject trackerList = config.document().readCopy().value(NetLists::group(shownList)).toObject();
     QStringList &rows = mirrors[shownList];
     QStringList keyValues;
     for (int n = 0; n < length; ++n) {
@@ -110,7 +110,7 @@ void NetListEditor::checkRows()
         while (rows.size() <= n)
             rows << QStringLiteral("0");
         rows[n] = edit->text();
-        const bool same = edit->text() == config.document().readValue(group, NetLists::field(n));
+        const bool same = edit->text() == NetLists::trackerRow(trackerList, n);
         edit->setStyleSheet(same ? FormStyles::cellNormal : FormStyles::cellChanged);
         if (!same)
             keyValues << NetLists::field(n) << edit->text();

@@ -34,11 +34,17 @@ QStringList mirror(const QJsonObject &group, int length)
     return rows;
 }
 
+QString trackerRow(const QJsonObject &readGroup, int row)
+{
+    const QString value = readGroup.value(field(row)).toString();
+    return value.isEmpty() ? QStringLiteral("0") : value;
+}
+
 QStringList differingRows(const QStringList &rows, const QJsonObject &readGroup)
 {
     QStringList keyValues;
     for (int n = 0; n < rows.size(); ++n) {
-        if (rows.at(n) != readGroup.value(field(n)).toString())
+        if (rows.at(n) != trackerRow(readGroup, n))
             keyValues << field(n) << rows.at(n);
     }
     return keyValues;

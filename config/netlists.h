@@ -27,6 +27,10 @@ bool validRow(const QString &text);
 // The rows of a group as a mirror of `length` entries ("0" for a missing or empty row).
 QStringList mirror(const QJsonObject &group, int length);
 
+// The tracker's row as a mirror shows it: "0" for a row it left empty or did
+// not report (it reports the rows up to its last network).
+QString trackerRow(const QJsonObject &readGroup, int row);
+
 // Field, value pairs of the rows that differ from the tracker's `readGroup`.
 QStringList differingRows(const QStringList &rows, const QJsonObject &readGroup);
 

@@ -2,9 +2,9 @@
 
 #include "config/configcontroller.h"
 #include "config/configform.h"
+#include "config/hooks_sensors.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
-#include "monitor/tablegroups.h"
 #include "shell/eventfilters.h"
 #include "shell/mainwindow.h"
 
@@ -20,11 +20,6 @@
 namespace {
 
 enum Column { ModeColumn = 1, DistanceColumn, UuidColumn, MajorColumn, MinorColumn, DefaultColumn, EventColumn };
-
-QString groupOf(int row)
-{
-    return QStringLiteral("ble_id_listen_%1").arg(row);
-}
 
 struct CellEditor
 {
@@ -42,13 +37,6 @@ const CellEditor kEditors[] = {
     {MajorColumn, "bleIdBeaconMajor", "\\d+", 5, 0, 40},
     {MinorColumn, "bleIdBeaconMinor", "\\d+", 5, 0, 40},
 };
-
-// A value above its bound is replaced by the bound (the change runs again).
-void holdToBound(QLineEdit *editor, int bound)
-{
-    if (editor->text().toInt() > bound)
-        editor->setText(QString::number(bound));
-}
 
 } // namespace
 
@@ -83,6 +71,7 @@ BeaconsController::BeaconsController(const WindowContext &context, ConfigControl
         centredCheckBox(row, EventColumn, QStringLiteral("bleIdBeaconEventEn"));
     }
     table->resizeColumnsToContents();
+    config.sensorPages().bindListenerCells(table);
 
     // The heard beacons' identifiers come from the tracker.
     for (int slot = 0; slot < SlotCount; ++slot) {
@@ -110,13 +99,6 @@ QCheckBox *BeaconsController::centredCheckBox(int row, int column, const QString
 void BeaconsController::wire()
 {
     connect(link, &DeviceInterface::updateBleIdValues, this, &BeaconsController::updateBleIdValues);
-    for (int row = 0; row < SlotCount; ++row) {
-        connect(modeBox(row), qOverload<int>(&QComboBox::currentIndexChanged), this, &BeaconsController::cellChanged);
-        for (QLineEdit *editor : {distanceEditor(row), uuidEditor(row), majorEditor(row), minorEditor(row)})
-            connect(editor, &QLineEdit::textChanged, this, &BeaconsController::cellChanged);
-        connect(defaultBox(row), &QCheckBox::toggled, this, &BeaconsController::cellChanged);
-        connect(eventBox(row), &QCheckBox::toggled, this, &BeaconsController::cellChanged);
-    }
 }
 
 QComboBox *BeaconsController::modeBox(int row) const
@@ -154,48 +136,22 @@ QCheckBox *BeaconsController::eventBox(int row) const
     return ui->bleIdBeaconRecvTableWidget->findChild<QCheckBox *>(QStringLiteral("bleIdBeaconEventEn%1").arg(row));
 }
 
-void BeaconsController::cellChanged()
-{
-    // Before the first read (type lists filled at model set-up) there is
-    // nothing an edit could differ from.
-    if (clearing || !sender() || !config.pages().tracking())
-        return;
-    rebuildRow(TableGroups::rowOf(sender()->objectName()));
-}
-
-// A corrected value runs this again, nested, with the bound in the editor;
-// the outer run then stores the same group once more.
-void BeaconsController::rebuildRow(int row)
-{
-    if (row < 0 || row >= SlotCount)
-        return;
-    const QString group = groupOf(row);
-    TableGroups::Group rebuilt([this, &group](const QString &field) { return config.getCurConfigParam(group, field); });
-    rebuilt.add(QStringLiteral("mode"), QString::number(modeBox(row)->currentData().toInt()), modeBox(row));
-    holdToBound(distanceEditor(row), MaxDistance);
-    rebuilt.add(QStringLiteral("maxdist"), distanceEditor(row)->text(), distanceEditor(row));
-    rebuilt.add(QStringLiteral("defen"), defaultBox(row)->isChecked(), defaultBox(row));
-    rebuilt.add(QStringLiteral("eventen"), eventBox(row)->isChecked(), eventBox(row));
-    rebuilt.add(QStringLiteral("uuid"), uuidEditor(row)->text(), uuidEditor(row));
-    holdToBound(majorEditor(row), MaxIdentifier);
-    rebuilt.add(QStringLiteral("major"), majorEditor(row)->text(), majorEditor(row));
-    holdToBound(minorEditor(row), MaxIdentifier);
-    rebuilt.add(QStringLiteral("minor"), minorEditor(row)->text(), minorEditor(row));
-    TableGroups::store(config, group, rebuilt);
-}
-
+// The two switches keep their state and look.
 void BeaconsController::reset()
 {
-    clearing = true;
+    // Emptied cells are no edit: nothing reaches the working copy or the changed set.
+    ConfigForm &form = config.pages();
+    const bool tracking = form.tracking();
+    form.setTracking(false);
     for (int row = 0; row < SlotCount; ++row) {
         modeBox(row)->clear();
-        TableGroups::markNormal(modeBox(row));
+        FormBinding::markWidget(modeBox(row), WidgetMark::Normal);
         for (QLineEdit *editor : {distanceEditor(row), uuidEditor(row), majorEditor(row), minorEditor(row)}) {
             editor->clear();
-            TableGroups::markNormal(editor);
+            FormBinding::markWidget(editor, WidgetMark::Normal);
         }
     }
-    clearing = false;
+    form.setTracking(tracking);
 }
 
 void BeaconsController::updateBleIdValues(QList<BLE_ID_VALUE> values)

@@ -13,17 +13,16 @@ class QLineEdit;
 
 // The BLE ID beacon receiver table of the beacons page (groups
 // ble_id_listen_0 .. ble_id_listen_3): mode, radius, UUID, major, minor and
-// two switches per slot, marked and put in the changed set as they are
-// edited, the radius and the identifiers held to their bounds; and the
-// beacons the tracker hears, on the status page.
+// two switches per slot, their cells bound to the configuration like the
+// form's widgets (config/hooks_sensors.h, which also holds the radius and
+// the identifiers to their bounds); and the beacons the tracker hears, on
+// the status page.
 class BeaconsController : public FeatureController
 {
     Q_OBJECT
 
 public:
     static constexpr int SlotCount = 4;
-    static constexpr int MaxDistance = 100;
-    static constexpr int MaxIdentifier = 65535;
 
     BeaconsController(const WindowContext &context, ConfigController &config);
 
@@ -43,10 +42,7 @@ public slots:
     void updateBleIdValues(QList<BLE_ID_VALUE> values);
 
 private:
-    void cellChanged();
-    void rebuildRow(int row);
     QCheckBox *centredCheckBox(int row, int column, const QString &name);
 
     ConfigController &config;
-    bool clearing = false;
 };

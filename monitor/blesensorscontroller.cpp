@@ -5,7 +5,6 @@
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
 #include "monitor/blescancontroller.h"
-#include "monitor/tablegroups.h"
 #include "shell/eventfilters.h"
 #include "shell/mainwindow.h"
 
@@ -19,23 +18,11 @@ namespace {
 enum Column { NumberColumn, TypeColumn, MacColumn, LevelColumn, TempColumn, FirstParamColumn };
 constexpr int ParamCount = 8;
 
-QString groupOf(int row)
-{
-    return QStringLiteral("llsble_%1").arg(row);
-}
-
 QTableWidgetItem *centred(const QString &text = QString())
 {
     auto *item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignCenter);
     return item;
-}
-
-// An editor with its input mask shows ":::::" when empty: that is no MAC.
-QString macText(const QLineEdit *editor)
-{
-    const QString text = editor->text();
-    return QString(text).remove(QLatin1Char(':')).isEmpty() ? QString() : text;
 }
 
 } // namespace
@@ -71,23 +58,13 @@ BleSensorsController::BleSensorsController(const WindowContext &context, ConfigC
             table->setItem(row, column, centred());
     }
     table->resizeColumnsToContents();
+    config.sensorPages().bindBleSensorCells(table);
 }
 
 void BleSensorsController::wire()
 {
     connect(link, &DeviceInterface::updateBleSensors, this, &BleSensorsController::updateBleSensors);
     connect(&bleScan, &BleScanController::macAssigned, this, &BleSensorsController::assignMac);
-    // Numbers 57 to 64 rebuild one sensor's group each.
-    for (int row = 0; row < SlotCount; ++row) {
-        ConfigForm::ChangeHooks hooks;
-        hooks.rebuild = [this, row] { rebuildRow(row); };
-        config.pages().setChangeHooks(FirstSensorNumber + row, hooks);
-    }
-    for (int row = 0; row < SlotCount; ++row) {
-        connect(macEditor(row), &QLineEdit::textChanged, this, &BleSensorsController::cellChanged);
-        connect(typeBox(row), qOverload<int>(&QComboBox::currentIndexChanged), this,
-                &BleSensorsController::cellChanged);
-    }
 }
 
 QLineEdit *BleSensorsController::macEditor(int row) const
@@ -105,26 +82,6 @@ int BleSensorsController::usedRows() const
     return ui->bleSensorsTableWidget->isRowHidden(4) ? 4 : SlotCount;
 }
 
-void BleSensorsController::cellChanged()
-{
-    // Before the first read (type lists filled at model set-up) there is
-    // nothing an edit could differ from.
-    if (clearing || !sender() || !config.pages().tracking())
-        return;
-    rebuildRow(TableGroups::rowOf(sender()->objectName()));
-}
-
-void BleSensorsController::rebuildRow(int row)
-{
-    const QString group = groupOf(row);
-    TableGroups::Group rebuilt([this, &group](const QString &field) { return config.getCurConfigParam(group, field); });
-    if (QLineEdit *mac = macEditor(row))
-        rebuilt.add(QStringLiteral("mac"), macText(mac), mac);
-    if (QComboBox *type = typeBox(row))
-        rebuilt.add(QStringLiteral("type"), QString::number(type->currentData().toInt()), type);
-    TableGroups::store(config, group, rebuilt);
-}
-
 void BleSensorsController::assignMac(int slot, const QString &mac)
 {
     QLineEdit *editor = macEditor(slot);
@@ -138,14 +95,17 @@ void BleSensorsController::assignMac(int slot, const QString &mac)
 
 void BleSensorsController::reset()
 {
-    clearing = true;
+    // Emptied cells are no edit: nothing reaches the working copy or the changed set.
+    ConfigForm &form = config.pages();
+    const bool tracking = form.tracking();
+    form.setTracking(false);
     for (int row = 0; row < SlotCount; ++row) {
         macEditor(row)->clear();
-        TableGroups::markNormal(macEditor(row));
+        FormBinding::markWidget(macEditor(row), WidgetMark::Normal);
         typeBox(row)->clear();
-        TableGroups::markNormal(typeBox(row));
+        FormBinding::markWidget(typeBox(row), WidgetMark::Normal);
     }
-    clearing = false;
+    form.setTracking(tracking);
 }
 
 // Values the answer no longer carries disappear.

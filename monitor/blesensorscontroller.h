@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/hooks_sensors.h"
 #include "shell/featurecontroller.h"
 
 #include <QMap>
@@ -11,10 +12,10 @@ class QComboBox;
 class QLineEdit;
 
 // The BLE fuel sensor table of the BLE sensors page: per slot a sensor type
-// and a MAC address (groups llsble_0 .. llsble_7), marked and put in the
-// changed set as they are edited, and the live level, temperature and
-// parameters of each sensor. A MAC found by the BLE scan can be assigned
-// to a slot.
+// and a MAC address (groups llsble_0 .. llsble_7, their cells bound to the
+// configuration like the form's widgets: config/hooks_sensors.h), and the
+// live level, temperature and parameters of each sensor. A MAC found by the
+// BLE scan can be assigned to a slot.
 class BleSensorsController : public FeatureController
 {
     Q_OBJECT
@@ -22,7 +23,7 @@ class BleSensorsController : public FeatureController
 public:
     static constexpr int SlotCount = 8;
     // The parameter number of slot 0's group; slot k has this plus k.
-    static constexpr int FirstSensorNumber = 57;
+    static constexpr int FirstSensorNumber = SensorPageHooks::FirstBleSensorNumber;
 
     BleSensorsController(const WindowContext &context, ConfigController &config, BleScanController &bleScan);
 
@@ -39,12 +40,9 @@ public slots:
     void assignMac(int slot, const QString &mac);
 
 private:
-    void cellChanged();
-    void rebuildRow(int row);
     // Rows 4 to 7 are shown only for models with eight BLE sensors.
     int usedRows() const;
 
     ConfigController &config;
     BleScanController &bleScan;
-    bool clearing = false;
 };

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -168,10 +169,11 @@ private slots:
         const QJsonObject read = config->readCopy();
 
         // Every group of the binding table was read, but for the numbered ones
-        // of inputs and sensors the tracker does not have.
+        // of inputs and sensors the tracker does not have (it reports two BLE
+        // fuel sensors).
         if (form == SimConfiguration::Form::Plain || form == SimConfiguration::Form::Labelled) {
             static const QRegularExpression numbered(
-                QStringLiteral("^(input_limits_|bounce_in|iofuellim|llsFilters_|llsDetector_)\\d+$"));
+                QStringLiteral("^(input_limits_|bounce_in|iofuellim|llsFilters_|llsDetector_|llsble_)\\d+$"));
             QStringList unread;
             for (const BindingRow &row : BindingTable::form().rows()) {
                 if (row.bindsField() && !read.contains(row.group) && !unread.contains(row.group)
@@ -179,6 +181,11 @@ private slots:
                     unread << row.group;
             }
             QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1Char(' '))));
+        }
+        // The cells of the BLE tables are rows of the binding table too.
+        for (const char *group : {"llsble_0", "llsble_1", "ble_id_listen_0", "ble_id_listen_3"}) {
+            QVERIFY2(read.contains(QLatin1String(group)), group);
+            QVERIFY2(!BindingTable::form().fieldRows(QLatin1String(group)).isEmpty(), group);
         }
 
         // Read and shown: nothing marked, nothing to write.
@@ -205,6 +212,29 @@ private slots:
                 bound.insert(it.key(), it.value());
         }
         QCOMPARE(text(bound), text(before));
+    }
+
+    // The tracker's configuration saved by the program and opened again while
+    // the tracker is connected, in every answer form: nothing is to be written.
+    void ownFileOverTheTrackerChangesNothing_data() { readFillNoEditChangesNothing_data(); }
+
+    void ownFileOverTheTrackerChangesNothing()
+    {
+        QFETCH(SimConfiguration::Form, form);
+        PromptScript prompts;
+        rig.tracker->configForm = form;
+        QVERIFY(readTracker());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("own.json"));
+        QVERIFY(config->saveConfFile(path));
+        QVERIFY(config->openConfFile(path));
+        // The CAN filter table takes the file's transmit mask through its own
+        // rules (can/): an empty, unlisted or text mask comes back rewritten
+        // in eight hexadecimal digits.
+        for (const char *rewritten : {"empty", "unlisted", "text"})
+            QEXPECT_FAIL(rewritten, "the CAN filter table rewrites a transmit mask it cannot show", Continue);
+        QCOMPARE(text(config->changes()), QStringLiteral("{}"));
+        QCOMPARE(prompts.asked.size(), 0);
     }
 
     // The tracker's Modbus table is empty (its answer "MDBPARAMS=" and 159

@@ -115,6 +115,33 @@ private slots:
         QVERIFY(!document.hasChanges());
     }
 
+    // A value the tracker confirmed outside a write (a switch it answered).
+    void confirmedValue_data()
+    {
+        QTest::addColumn<QStringList>("edits");   // field=value on group "g" before the confirmation
+        QTest::addColumn<QString>("changed");     // the changed set's "g" afterwards, or "-"
+
+        QTest::newRow("not edited") << QStringList{} << "-";
+        QTest::newRow("edited to the confirmed value") << QStringList{"a=9"} << "-";
+        QTest::newRow("another field still edited") << QStringList{"a=9", "b=7"} << R"({"a":"9","b":"7"})";
+    }
+
+    void confirmedValue()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QString, changed);
+        ConfigDocument document = readFrom(R"({"g":{"a":"1","b":"2"}})");
+        for (const QString &edit : edits)
+            document.applyConfigParam("g", edit.section(QLatin1Char('='), 0, 0), edit.section(QLatin1Char('='), 1));
+        document.confirm("g", "a", "9");
+        QCOMPARE(document.readValue("g", "a"), QStringLiteral("9"));
+        QCOMPARE(document.workingValue("g", "a"), QStringLiteral("9"));
+        QCOMPARE(document.readValue("g", "b"), QStringLiteral("2"));
+        const QJsonObject expected = changed == QLatin1String("-") ? QJsonObject() : json(qPrintable(changed));
+        QCOMPARE(document.changed().value("g").toObject(), expected);
+        QCOMPARE(document.changed().contains("g"), changed != QLatin1String("-"));
+    }
+
     void lifetimes()
     {
         ConfigDocument document = readFrom(R"({"period":{"min":"10"}})");

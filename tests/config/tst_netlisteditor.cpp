@@ -118,6 +118,28 @@ private slots:
         QVERIFY(document.working().value("black_net_list_1").toObject().isEmpty());
     }
 
+    // A tracker reports a list up to its last network: the rows after it are
+    // no network, neither when the list is opened and left nor when a file
+    // holds the same list.
+    void rowsPastTheTrackersAnswerAreNoEdit()
+    {
+        editor->dialog()->hide();
+        document.clear();
+        *document.readCopyObject() = json(R"({"net_list_0": {"net_0": "25001", "net_1": "25002"},
+                                               "black_net_list_1": {"net_0": "25020"}})");
+        document.takeOverRead();
+        form->fill(document.readCopy());
+        window.findChild<QPushButton *>("preferredNetworks0PushButton")->click();
+        QCOMPARE(row(5)->text(), QStringLiteral("0"));
+        QCOMPARE(row(5)->styleSheet(), QStringLiteral("background-color: rgb(255, 255, 255); border: none;"));
+        editor->checkRows();
+        QVERIFY(document.changed().isEmpty());
+
+        form->fill(document.readCopy());
+        editor->restoreLoaded();
+        QVERIFY(document.changed().isEmpty());
+    }
+
     void shortNetworkIsRefused()
     {
         PromptScript prompts;

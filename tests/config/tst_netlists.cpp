@@ -51,6 +51,10 @@ private slots:
         const QJsonObject read = json(R"({"net_0": "25001", "net_1": "0", "net_2": "0"})");
         QCOMPARE(NetLists::differingRows({"25001", "0", "0"}, read), QStringList());
         QCOMPARE(NetLists::differingRows({"25001", "0", "25002"}, read), QStringList({"net_2", "25002"}));
+        // Rows the tracker left empty or did not report are no network, as the mirror shows them.
+        const QJsonObject shortRead = json(R"({"net_0": "25001", "net_1": ""})");
+        QCOMPARE(NetLists::differingRows({"25001", "0", "0", "0"}, shortRead), QStringList());
+        QCOMPARE(NetLists::differingRows({"0", "0", "25003"}, shortRead), QStringList({"net_0", "0", "net_2", "25003"}));
     }
 
     void exportedFileReadsBackInPlace()

@@ -375,23 +375,32 @@ private slots:
         QVERIFY(document.changed().isEmpty());
     }
 
-    // The cells of the BLE tables (made by their pages) filled from the groups.
+    // The cells of the BLE tables (made by their pages, then bound) filled from the groups.
     void bleTableCells()
     {
         QTableWidget *sensorsTable = ui.bleSensorsTableWidget;
         sensorsTable->setRowCount(8);
         auto *type = new QComboBox;
+        type->setObjectName(QStringLiteral("sensType5"));
         type->addItem(QStringLiteral("Нет"), 0);
         type->addItem(QStringLiteral("ДУТ"), 1);
         sensorsTable->setCellWidget(5, 1, type);
         auto *mac = new QLineEdit;
+        mac->setObjectName(QStringLiteral("mac5"));
         sensorsTable->setCellWidget(5, 2, mac);
         QTableWidget *listeners = ui.bleIdBeaconRecvTableWidget;
         listeners->setRowCount(4);
         auto *mode = new QComboBox;
+        mode->setObjectName(QStringLiteral("bleIdBeaconMode1"));
         listeners->setCellWidget(1, 1, mode);
-        for (int column = 2; column < 6; ++column)
-            listeners->setCellWidget(1, column, new QLineEdit);
+        const char *const editors[] = {"bleIdBeaconMaxDist1", "bleIdBeaconUuid1", "bleIdBeaconMajor1", "bleIdBeaconMinor1"};
+        for (int column = 2; column < 6; ++column) {
+            auto *editor = new QLineEdit;
+            editor->setObjectName(QLatin1String(editors[column - 2]));
+            listeners->setCellWidget(1, column, editor);
+        }
+        sensors->bindBleSensorCells(sensorsTable);
+        sensors->bindListenerCells(listeners);
 
         const char *groups = R"({"llsble_5": {"mac": "AA:BB:CC:DD:EE:05", "type": "1"},
                                  "ble_id_listen_1": {"mode": "2", "maxdist": "15", "defen": "0", "eventen": "1",

@@ -2,8 +2,10 @@
 // password in the real window over the fake USB link: the box shows the
 // tracker's remote_config; the factory password is refused while it is on;
 // a click switches remote configuration at the tracker (on only with a
-// password of its own, off only when confirmed); the password button waits
-// for a typed password.
+// password of its own, off only when confirmed) and what the tracker
+// confirms becomes what was read; the password button waits for a typed
+// password.
+#include "config/configbridge.h"
 #include "config/configcontroller.h"
 #include "config/configform.h"
 #include "core/settings.h"
@@ -16,9 +18,11 @@
 #include "trackerlog.h"
 
 #include <QCheckBox>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestRemoteConfig : public QObject
@@ -37,6 +41,11 @@ class TestRemoteConfig : public QObject
     }
 
     QStringList sentSince(int before) const { return rig.tracker->received.mid(before); }
+
+    static QString remoteConfig(const QJsonObject &document)
+    {
+        return document.value(QStringLiteral("remote_config")).toObject().value(QStringLiteral("param")).toString();
+    }
 
 private slots:
     void initTestCase()
@@ -144,13 +153,55 @@ private slots:
 
         rig.window->link()->devPassword = QStringLiteral("Pw5926x"); // the one the tracker took at the login
         rig.tracker->setAnswer(QStringLiteral("REMCFG ENABLE"), QStringLiteral("REMCFG=OK"));
+        // The QML system page stored the switch meanwhile.
+        rig.config->qmlBridge().setConfigParam(QStringLiteral("remote_config"), QStringLiteral("param"), QStringLiteral("1"));
+        QVERIFY(rig.config->changes().contains(QStringLiteral("remote_config")));
         before = rig.tracker->received.size();
         QSignalSpy states(rig.window->link(), &DeviceInterface::changeDeviceStatus);
+        QSignalSpy requests(rig.config, &ConfigController::setupRemoteConfig);
         box()->click();
+        // The click asks the link the way a file's remote configuration does.
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(requests.first().first().toBool(), true);
         QCOMPARE(sentSince(before), QStringList{"REMCFG ENABLE"});
         QTRY_VERIFY(std::any_of(states.cbegin(), states.cend(), [](const QList<QVariant> &state) {
             return state.first().value<DevStates>() == DEV_REMCFG_ENABLE_OK;
         }));
+        QVERIFY(box()->isChecked());
+        // What the tracker confirmed is what it holds: nothing of it to write, a saved file says so.
+        QCOMPARE(remoteConfig(rig.config->readCopy()), QStringLiteral("1"));
+        QCOMPARE(remoteConfig(rig.config->workingCopy()), QStringLiteral("1"));
+        QVERIFY(rig.config->changes().isEmpty());
+    }
+
+    // Once switched on, a file that has remote configuration on asks nothing
+    // more and sends nothing.
+    void fileAfterSwitchingOnOffersNothing()
+    {
+        QVERIFY(readWithRemoteConfig(QStringLiteral("REMCFGCONFIG=0,0")));
+        rig.window->link()->devPassword = QStringLiteral("Pw5926x");
+        rig.tracker->setAnswer(QStringLiteral("REMCFG ENABLE"), QStringLiteral("REMCFG=OK"));
+        {
+            PromptScript prompts;
+            box()->click();
+            QTRY_COMPARE(prompts.asked.size(), 1); // the result of the switch
+        }
+        QTRY_VERIFY(rig.ready());
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("remote.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{"OrvikConfiguration", "3.9.6"},
+                                             {"dev_info", rig.config->readCopy().value("dev_info")},
+                                             {"remote_config", QJsonObject{{"param", "1"}}}})
+                       .toJson());
+        file.close();
+        PromptScript prompts;
+        const int before = rig.tracker->received.size();
+        QVERIFY(rig.config->openConfFile(path));
+        QCOMPARE(prompts.asked.size(), 0);
+        QCOMPARE(sentSince(before), QStringList());
         QVERIFY(box()->isChecked());
         QVERIFY(rig.config->changes().isEmpty());
     }
@@ -176,6 +227,9 @@ private slots:
         QCOMPARE(prompts.asked.first().text, QStringLiteral("Отключить удаленное конфигурирование?"));
         QCOMPARE(sentSince(before), sent);
         QTRY_COMPARE(box()->isChecked(), sent.isEmpty());
+        const QString held = sent.isEmpty() ? QStringLiteral("1") : QStringLiteral("0");
+        QTRY_COMPARE(remoteConfig(rig.config->readCopy()), held);
+        QVERIFY(rig.config->changes().isEmpty());
     }
 };
 

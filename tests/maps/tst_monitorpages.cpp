@@ -9,6 +9,7 @@
 #include "simtracker.h"
 
 #include "config/configcontroller.h"
+#include "config/configform.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "link/deviceinterface.h"
@@ -36,6 +37,7 @@
 #include <QGraphicsEllipseItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -163,6 +165,7 @@ private slots:
 
     void sensorTableMarksAndStores();
     void beaconTableBoundsAndSwitches();
+    void bleCellsKeepWhatWasRead();
     void beaconValuesOnTheStatusPage();
 
     void satelliteBarsAndCounters();
@@ -415,6 +418,53 @@ void TestMonitorPages::beaconTableBoundsAndSwitches()
     QVERIFY(defen->isChecked());
     rig.window.clearLabels();
     QVERIFY(rig.config->changes().isEmpty());
+}
+
+// Values a cell cannot show (no entry, a switch neither 0 nor 1, a radius
+// or an identifier past its bound, a MAC the input mask cannot hold) stay as
+// the tracker gave them until their cell is edited; only a typed value is
+// held to its bound.
+void TestMonitorPages::bleCellsKeepWhatWasRead()
+{
+    PagesRig rig;
+    const QJsonObject read{
+        {"ble_id_listen_2", group({{"mode", "9"}, {"maxdist", "150"}, {"defen", "2"}, {"eventen", "1"}, {"uuid", ""},
+                                   {"major", "70000"}, {"minor", ""}})},
+        {"llsble_3", group({{"mac", "abc"}, {"type", "7"}})}};
+    for (auto it = read.constBegin(); it != read.constEnd(); ++it) {
+        const QJsonObject fields = it.value().toObject();
+        for (auto field = fields.constBegin(); field != fields.constEnd(); ++field)
+            rig.config->setReadValue(it.key(), field.key(), field.value().toString());
+    }
+    ConfigForm &pages = rig.config->pages();
+    pages.setTracking(false);
+    pages.fill(read);
+    QCOMPARE(rig.beacons->distanceEditor(2)->text(), QStringLiteral("150"));
+    QVERIFY(!rig.beacons->defaultBox(2)->isChecked());
+
+    // Rebuilt without an edit (as an edit of another row's cell, or the scan's assignment, does): nothing changed.
+    pages.changeGroup(QStringLiteral("ble_id_listen_2"));
+    pages.changeConfig(BleSensorsController::FirstSensorNumber + 3);
+    QVERIFY2(rig.config->changes().isEmpty(), QJsonDocument(rig.config->changes()).toJson());
+
+    // An edit of one cell writes the others as they were read.
+    QTest::keyClicks(rig.beacons->uuidEditor(2), QStringLiteral("ab"));
+    QCOMPARE(rig.config->changes().value(QStringLiteral("ble_id_listen_2")).toObject(),
+             group({{"mode", "9"}, {"maxdist", "150"}, {"defen", "2"}, {"eventen", "1"}, {"uuid", "ab"},
+                    {"major", "70000"}, {"minor", ""}}));
+    QCOMPARE(rig.beacons->uuidEditor(2)->styleSheet(), QLatin1String(FormStyles::cellChanged));
+    QCOMPARE(rig.beacons->distanceEditor(2)->styleSheet(), QLatin1String(FormStyles::cellNormal));
+    rig.sensors->assignMac(3, QStringLiteral("11:22:33:44:55:66"));
+    QCOMPARE(rig.config->changes().value(QStringLiteral("llsble_3")).toObject(),
+             group({{"mac", "11:22:33:44:55:66"}, {"type", "7"}}));
+
+    // A typed radius past its bound is held to it.
+    QLineEdit *distance = rig.beacons->distanceEditor(2);
+    distance->selectAll();
+    QTest::keyClicks(distance, QStringLiteral("120"));
+    QCOMPARE(distance->text(), QStringLiteral("100"));
+    QCOMPARE(rig.config->changes().value(QStringLiteral("ble_id_listen_2")).toObject().value("maxdist").toString(),
+             QStringLiteral("100"));
 }
 
 void TestMonitorPages::beaconValuesOnTheStatusPage()

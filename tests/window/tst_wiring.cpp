@@ -11,6 +11,10 @@
 // - the read button follows the link state through the window's state
 //   display (link.changeDeviceStatus; tst_mainwindow
 //   readButtonFollowsTheLinkState);
+// - the cells of the BLE sensor and beacon receiver tables are bound rows of
+//   the configuration form, connected by its binding like the form's own
+//   widgets (tst_monitorpages sensorTableMarksAndStores,
+//   bleCellsKeepWhatWasRead; tst_answerforms);
 // - the CAN scan table takes a cycle once its last block is in
 //   (link.addCanScanParams; tst_canscanwindow cycleIsMergedOnceComplete);
 // - whether the firmware lists a command is asked of the catalogue by the
@@ -448,50 +452,6 @@ const Row kRows[] = {
     {"openGeoMapPushButton", "clicked(bool)", "geofenceMap"},
     {"calibrationPosPushButton", "clicked(bool)", "ecoDriving"},
     {"calibrationInclPushButton", "clicked(bool)", "ecoDriving"},
-    {"mac0", "textChanged(QString)", "bleSensors"},
-    {"sensType0", "currentIndexChanged(int)", "bleSensors"},
-    {"mac1", "textChanged(QString)", "bleSensors"},
-    {"sensType1", "currentIndexChanged(int)", "bleSensors"},
-    {"mac2", "textChanged(QString)", "bleSensors"},
-    {"sensType2", "currentIndexChanged(int)", "bleSensors"},
-    {"mac3", "textChanged(QString)", "bleSensors"},
-    {"sensType3", "currentIndexChanged(int)", "bleSensors"},
-    {"mac4", "textChanged(QString)", "bleSensors"},
-    {"sensType4", "currentIndexChanged(int)", "bleSensors"},
-    {"mac5", "textChanged(QString)", "bleSensors"},
-    {"sensType5", "currentIndexChanged(int)", "bleSensors"},
-    {"mac6", "textChanged(QString)", "bleSensors"},
-    {"sensType6", "currentIndexChanged(int)", "bleSensors"},
-    {"mac7", "textChanged(QString)", "bleSensors"},
-    {"sensType7", "currentIndexChanged(int)", "bleSensors"},
-    {"bleIdBeaconMode0", "currentIndexChanged(int)", "beacons"},
-    {"bleIdBeaconMaxDist0", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconUuid0", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconMajor0", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconMinor0", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconDefEn0", "toggled(bool)", "beacons"},
-    {"bleIdBeaconEventEn0", "toggled(bool)", "beacons"},
-    {"bleIdBeaconMode1", "currentIndexChanged(int)", "beacons"},
-    {"bleIdBeaconMaxDist1", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconUuid1", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconMajor1", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconMinor1", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconDefEn1", "toggled(bool)", "beacons"},
-    {"bleIdBeaconEventEn1", "toggled(bool)", "beacons"},
-    {"bleIdBeaconMode2", "currentIndexChanged(int)", "beacons"},
-    {"bleIdBeaconMaxDist2", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconUuid2", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconMajor2", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconMinor2", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconDefEn2", "toggled(bool)", "beacons"},
-    {"bleIdBeaconEventEn2", "toggled(bool)", "beacons"},
-    {"bleIdBeaconMode3", "currentIndexChanged(int)", "beacons"},
-    {"bleIdBeaconMaxDist3", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconUuid3", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconMajor3", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconMinor3", "textChanged(QString)", "beacons"},
-    {"bleIdBeaconDefEn3", "toggled(bool)", "beacons"},
-    {"bleIdBeaconEventEn3", "toggled(bool)", "beacons"},
 
     // The window's events and the features' notices.
     {"window", "pageShown(int)", "statusPoll"},
