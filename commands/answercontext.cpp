@@ -40,22 +40,22 @@ void AnswerContext::setPending(quint16 id)
 
 bool AnswerContext::parseFlag() const
 {
-    return dev.parseFlag;
+    return dev.walk.askedOnce();
 }
 
 void AnswerContext::clearParseFlag()
 {
-    dev.parseFlag = false;
+    dev.walk.setAskedOnce(false);
 }
 
 int AnswerContext::readListPosition() const
 {
-    return dev.readIndex;
+    return dev.walk.position();
 }
 
 bool AnswerContext::inBatchHandOver() const
 {
-    return dev.configBatchDispatch || dev.statusBatchDispatch;
+    return dev.batches.isHandingOver();
 }
 
 void AnswerContext::addElement(const QString &group, const QStringList &fieldValuePairs)
@@ -65,8 +65,8 @@ void AnswerContext::addElement(const QString &group, const QStringList &fieldVal
 
 void AnswerContext::recognised()
 {
-    dev.parseFlag = false;
-    dev.reaskCount = 0;
+    dev.walk.setAskedOnce(false);
+    dev.walk.endReasks();
     nextStep();
 }
 
@@ -78,22 +78,22 @@ void AnswerContext::storeGroup(const QString &group, const QStringList &fieldVal
 
 void AnswerContext::notRecognised(WhenUnrecognised inWriteMode)
 {
-    if (dev.parseFlag) {
+    if (dev.walk.askedOnce()) {
         // Asked once already: pass the group over.
-        dev.parseFlag = false;
+        dev.walk.setAskedOnce(false);
         nextStep();
         return;
     }
-    if (dev.configBatchDispatch || dev.statusBatchDispatch) {
+    if (dev.batches.isHandingOver()) {
         // A batch part is not asked alone: the batch goes on with the next part.
         nextStep();
         return;
     }
-    dev.parseFlag = true;
+    dev.walk.setAskedOnce(true);
     if (!dev.writeMode) {
         // Ask the same read again; a read without a request of its own is passed over.
         if (!dev.requestRead(dev.pendingCmd) && !dev.repeatRequest(dev.pendingCmd)) {
-            dev.parseFlag = false;
+            dev.walk.setAskedOnce(false);
             nextStep();
         }
         return;
@@ -133,15 +133,8 @@ bool AnswerContext::repeatRequest(quint16 id)
 bool AnswerContext::askAgainBounded(int limit)
 {
     const quint16 id = dev.pendingCmd;
-    if (dev.reaskId != id) {
-        dev.reaskId = id;
-        dev.reaskCount = 0;
-    }
-    if (dev.reaskCount >= limit) {
-        dev.reaskCount = 0;
+    if (!dev.walk.mayAskAgain(id, limit))
         return false;
-    }
-    ++dev.reaskCount;
     return dev.repeatRequest(id) || dev.requestRead(id);
 }
 
@@ -149,12 +142,7 @@ void AnswerContext::awaitAnotherAnswer()
 {
     // The receive path has counted the answer as a reply; an unusable one
     // counts as one more attempt instead, so the resends stay bounded.
-    if (dev.reaskId != dev.pendingCmd) {
-        dev.reaskId = dev.pendingCmd;
-        dev.reaskCount = 0;
-    }
-    dev.retryCount = quint8(qMin(dev.reaskCount, 255));
-    ++dev.reaskCount;
+    dev.retryCount = quint8(qMin(dev.walk.countUnusable(dev.pendingCmd), 255));
     dev.startAnswerTimer(dev.writeMode ? dev.writeTimeoutMs : dev.readTimeoutMs);
 }
 

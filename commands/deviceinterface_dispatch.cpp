@@ -12,22 +12,21 @@
 void DeviceInterface::mainParser()
 {
     // Whether the answer belongs to the read being walked one command at a time.
-    const bool walking = !writeMode && !configBatchDispatch && !statusBatchDispatch && readIndex >= 0
-                         && readIndex < readCmdList.size() && readCmdList.at(readIndex) == pendingCmd;
-    const int indexBefore = readIndex;
+    const bool walking = !writeMode && !batches.isHandingOver() && walk.isAt(pendingCmd);
+    const int positionBefore = walk.position();
     const quint16 idBefore = pendingCmd;
 
     if (const AnswerHandler *handle = findAnswerHandler(pendingCmd)) {
-        const int reasksBefore = reaskCount;
+        const int reasksBefore = walk.reasks();
         AnswerContext context(*this);
         (*handle)(context);
-        if (reaskCount == reasksBefore)
-            reaskCount = 0; // an answer that did not have to be asked again ends the count
+        if (walk.reasks() == reasksBefore)
+            walk.endReasks(); // an answer that did not have to be asked again ends the count
     }
     // An answer without a handling is dropped, and a reading takes no next step
     // of its own; inside a read walk that would leave the read waiting for
     // ever, so the walk goes on.
-    if (walking && readIndex == indexBefore && pendingCmd == idBefore && !answerTimer->isActive())
+    if (walking && walk.position() == positionBefore && pendingCmd == idBefore && !answerTimer->isActive())
         nextReadCommand();
 }
 
@@ -94,11 +93,8 @@ void DeviceInterface::answerTimeout()
         // The open commands go out again, counted like any other resend.
         sendMultiCmd();
     } else if (pendingCmd == CMD_BATCH_STATUS_READ) {
-        statusBatchMode = true;
-        statusBatch = true;
-        readIndex = statusCmdList.size();
-        batchCommands.clear();
-        batchAnswers.clear();
+        batches.restartStatus();
+        walk.startAt(int(batches.statusList().size()));
         nextReadCommand();
     } else {
         // Requests without a resend of their own: the silence counts as one more attempt.
@@ -146,10 +142,10 @@ void DeviceInterface::skipUnansweredRequest()
         nextProcessParam();
     } else if (pendingCmd == CMD_BATCH_CONFIG_READ) {
         // What has been answered is kept; the open commands are given up.
-        giveUpBatchCommands(QStringLiteral("the user went on after the silence"));
+        batches.giveUpOpen(QStringLiteral("the user went on after the silence"));
         dispatchBatchAnswers();
     } else if (pendingCmd == CMD_BATCH_STATUS_READ) {
-        batchCommands.clear();
+        batches.dropOpen();
         dispatchBatchAnswers();
     } else {
         nextReadCommand();

@@ -12,33 +12,30 @@
 
 void DeviceInterface::nextReadCommand()
 {
-    if (configBatchDispatch || statusBatchDispatch)
+    if (batches.isHandingOver())
         return;
     // A finished walk is not ended twice: an answer that arrives after the end
     // (a read asked by a page) must not report the configuration read again.
-    if (readIndex < 0 && pendingCmd != CMD_WHO_READ)
+    if (!walk.isRunning() && pendingCmd != CMD_WHO_READ)
         return;
 
     // Ids without a request are skipped in a loop, not by recursion: a long
     // run of them must not deepen the stack.
     for (;;) {
-        --readIndex;
-        if (readIndex < 0) {
+        const QList<int> &list = batches.isCollectingStatus() ? batches.statusList() : walk.list();
+        const std::optional<int> id = walk.advance(list);
+        if (!id) {
             if (pendingCmd == CMD_WHO_READ)
                 sendRequest(CMD_WHO_READ, QStringLiteral("WHO")); // "WHO" was skipped after a silence
-            else if (batchMode || statusBatchMode)
+            else if (batches.isCollecting())
                 sendMultiCmd();
             else
                 deviceExchangeEnd();
             return;
         }
-
-        const QList<int> &list = statusBatchMode ? statusCmdList : readCmdList;
-        if (!statusBatchMode && !batchMode)
-            emit setProgressValue(list.size() - readIndex);
-
-        const int id = readIndex < list.size() ? list.at(readIndex) : 0;
-        if (id >= 2 && id <= 519 && requestRead(quint16(id)))
+        if (!batches.isCollecting())
+            emit setProgressValue(walk.progress(list));
+        if (*id >= 2 && *id <= 519 && requestRead(quint16(*id)))
             return; // sent, or queued: writeCommand() collects the next one itself
     }
 }
@@ -69,9 +66,9 @@ void DeviceInterface::addElement(QString elementName, QStringList params)
 void DeviceInterface::deviceExchangeEnd()
 {
     pendingCmd = CMD_NONE;
-    batchAnswers.clear();
+    batches.dropAnswers();
     waitBeforeReadMs = 7000;
-    emit parceAnswerComplite(unsupportedCommands);
+    emit parceAnswerComplite(batches.unsupported());
 }
 
 void DeviceInterface::writeConfiguration(QJsonObject *newConfObj)
@@ -124,32 +121,21 @@ void DeviceInterface::deviceWriteEnd()
 
 void DeviceInterface::loadReadList()
 {
-    readCmdList = emit getSupportedCommands();
-    readIndex = readCmdList.size();
-    qDebug().noquote() << QStringLiteral("Commands list count: %1").arg(readIndex);
-    if (noBleModule) {
-        // The model variant without a BLE module has no BLE fuel sensors. The
-        // walk keeps the count taken before: positions past the end are skipped.
-        readCmdList.removeAll(CMD_LLSBLE_READ);
-        readCmdList.removeAll(CMD_LLSBLE_WRITE);
-    }
+    // The model variant without a BLE module has no BLE fuel sensors.
+    const int count = walk.load(emit getSupportedCommands(), noBleModule);
+    qDebug().noquote() << QStringLiteral("Commands list count: %1").arg(count);
 }
 
 void DeviceInterface::loginAccepted()
 {
-    parseFlag = false;
-    batchMode = emit getMultiCmdSupport();
-    batchCommands.clear();
-    batchAnswers.clear();
-    sentBatchKeys.clear();
-    batchStallCount = 0;
-    statusBatch = false;
-    if (batchMode) {
-        batchTotal = readIndex;
-        emit setProgress(batchTotal);
-        emit setProgressValue(batchTotal / 2);
+    walk.setAskedOnce(false);
+    const bool allowed = emit getMultiCmdSupport();
+    batches.startConfig(allowed, walk.position());
+    if (allowed) {
+        emit setProgress(batches.total());
+        emit setProgressValue(batches.total() / 2);
     } else {
-        emit setProgress(readIndex);
+        emit setProgress(walk.position());
     }
     nextReadCommand();
 }

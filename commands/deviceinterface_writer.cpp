@@ -105,7 +105,7 @@ void DeviceInterface::sendNextGroup()
 
         const SetCommand command = buildSetCommand(key, group, setCommandContext());
 
-        switch (stepFor(command, readCmdList)) {
+        switch (stepFor(command, walk.list())) {
         case GroupStep::Skip:
             lastCommand.clear();
             writeAnswer.clear();
@@ -208,7 +208,7 @@ SetCommandContext DeviceInterface::setCommandContext() const
 // that cannot be sent never leaves the tracker half written.
 bool DeviceInterface::wholeSetSendable()
 {
-    const QList<ChangedSetProblem> problems = checkChangedSet(*writeObject, setCommandContext(), readCmdList);
+    const QList<ChangedSetProblem> problems = checkChangedSet(*writeObject, setCommandContext(), walk.list());
     if (problems.isEmpty())
         return true;
     QStringList names;

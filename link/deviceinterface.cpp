@@ -185,15 +185,6 @@ void DeviceInterface::setCalibrationFls(int addr1, int addr2)
     calibFlsAddr2 = addr2;
 }
 
-bool DeviceInterface::carriesQueuedSecret(const QString &line) const
-{
-    if (secretBatchLines.isEmpty())
-        return false;
-    const QStringList commands = line.split(QLatin1Char('|'));
-    return std::any_of(commands.cbegin(), commands.cend(),
-                       [this](const QString &command) { return secretBatchLines.contains(command); });
-}
-
 void DeviceInterface::echoAndLog(const QString &line, bool hidden)
 {
     emit printToTerminal(terminalCommandEcho(line, hidden));
@@ -236,12 +227,9 @@ bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSec
     }
 
     const bool secret = markedSecret || LineRules::carriesSecret(commandData)
-                        || carriesQueuedSecret(commandData);
-    if (batchMode || statusBatchMode) {
-        // A later line with the same text keeps only the newer id.
-        batchCommands.insert(commandData, pendingCmd);
-        if (secret)
-            secretBatchLines.insert(commandData);
+                        || batches.carriesSecret(commandData);
+    if (batches.isCollecting()) {
+        batches.collect(commandData, pendingCmd, secret);
         nextReadCommand();
         return true;
     }
@@ -354,7 +342,7 @@ void DeviceInterface::forgetReceived()
 
 void DeviceInterface::readComPortData()
 {
-    if (configBatchDispatch || statusBatchDispatch)
+    if (batches.isHandingOver())
         return;
 
     TrackerTransport *source = receivingTransport();
@@ -489,10 +477,8 @@ void DeviceInterface::readConfiguration()
 {
     qDebug().noquote() << "Start read configuration.../C:14";
     dropOpenQuestion(); // a new read answers no earlier question
-    unsupportedCommands.clear();
-    unansweredCommands.clear();
+    batches.newRead();
     deviceConnected = false;
-    statusBatch = false;
     hostId = 0;
 
     if (remoteMode) {
@@ -540,10 +526,7 @@ void DeviceInterface::disconnectDevice()
                tr("Запись конфигурации прервана из-за потери связи с устройством!"));
     }
     writeMode = false;
-    statusBatch = false;
-    batchCommands.clear();
-    batchAnswers.clear();
-    secretBatchLines.clear();
+    batches.linkLost();
     retryCount = 0;
     // Nothing of the lost link's exchange may be taken for an answer later.
     pendingCmd = CMD_NONE;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "commands/batchexchange.h"
 #include "commands/commandid.h"
 #include "commands/echocompare.h"
+#include "commands/readwalk.h"
 #include "commands/records.h"
 #include "commands/secretmask.h"
 #include "core/rotatinglogfile.h"
@@ -648,14 +650,12 @@ private:
     void skipUnansweredRequest();
     void dropLinkAfterSilence();
     void resumeAfterSilence(bool goOn, std::optional<QString> lateAnswer);
-    void giveUpBatchCommands(const QString &why);
     void reportUnansweredCommands();
     void loadReadList();
     void loginAccepted();
     void endConfigBatch();
     void dispatchBatchAnswers();
     bool sendCommandLine(const QString &commandData, bool markedSecret, QString shownAs = QString());
-    bool carriesQueuedSecret(const QString &line) const;
     TrackerTransport *activeTransport() const;
     TrackerTransport::Kind activeKind() const;
     void readSettings();
@@ -726,9 +726,6 @@ private:
     quint16 pendingCmd = CMD_NONE;
     quint8 retryCount = 0;
     quint8 hostId = 0;
-    bool parseFlag = false;
-    quint16 reaskId = CMD_NONE; // bounded re-asks of answers that must start as required
-    int reaskCount = 0;
     bool writeMode = false;
     QString lastCommand;
     QString writeAnswer;
@@ -750,8 +747,8 @@ private:
     void startAnswerTimer(int periodMs);
 
     // Read and write sequence
-    QList<int> readCmdList;
-    int readIndex = -1; // -1: no walk running
+    ReadWalk walk;           // the read list, its position and the answers asked again
+    BatchExchange batches;   // the batches of the read and of the status poll
     QJsonObject *configObject = nullptr;
     QJsonObject *writeObject = nullptr;
     int writtenCount = 0;
@@ -766,23 +763,7 @@ private:
     // False (and the write stopped, the user told) when a group of the set cannot be sent.
     bool wholeSetSendable();
     QString newPassword;
-    QStringList unsupportedCommands;
-    QStringList unansweredCommands; // batch commands of this read given up without an answer
     int waitBeforeReadMs = 7000;
-
-    // Batches
-    bool batchMode = false;
-    bool configBatchDispatch = false;
-    bool statusBatchMode = false;
-    bool statusBatchDispatch = false;
-    bool statusBatch = false;
-    QMap<QString, int> batchCommands;
-    QMap<int, QString> batchAnswers;
-    QSet<QString> secretBatchLines; // queued lines marked secret: the batch line hides them
-    QList<int> statusCmdList;
-    int batchTotal = 0;
-    QStringList sentBatchKeys; // the commands of the batch line in flight, in line order
-    int batchStallCount = 0;   // answers in a row that settled none of the open commands
 
     // Server link
     QString appVersion;
