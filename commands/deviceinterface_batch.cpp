@@ -17,7 +17,7 @@ void DeviceInterface::readMultiStatus(QList<int> _statCmdList)
 void DeviceInterface::sendMultiCmd()
 {
     const QString line = batches.takeLine();
-    pendingCmd = batches.requestId();
+    core->setPending(batches.requestId());
     if (line.isEmpty()) {
         // Nothing to ask: the batch ends with what it has.
         dispatchBatchAnswers();
@@ -28,8 +28,8 @@ void DeviceInterface::sendMultiCmd()
 
 void DeviceInterface::handleBatchAnswer()
 {
-    const bool status = pendingCmd == CMD_BATCH_STATUS_READ;
-    if (batches.takeAnswer(answerText, status, reqestCount) == BatchExchange::Next::AskRest) {
+    const bool status = core->pending() == CMD_BATCH_STATUS_READ;
+    if (batches.takeAnswer(core->answer(), status, core->requestCount()) == BatchExchange::Next::AskRest) {
         if (!status)
             emit setProgressValue(batches.total() - batches.openCount());
         sendMultiCmd();
@@ -47,8 +47,8 @@ void DeviceInterface::reportUnansweredCommands()
     const QString names = unanswered.join(QStringLiteral(", "));
     qWarning().noquote() << QStringLiteral("Configuration read without answers to: ") + names
                                 + QStringLiteral("/C:12");
-    notify(Prompt::Kind::Warning, tr("Чтение конфигурации"),
-           tr("Терминал не ответил на команды: %1.\nЭти настройки не прочитаны.").arg(names));
+    core->notify(Prompt::Kind::Warning, tr("Чтение конфигурации"),
+                 tr("Терминал не ответил на команды: %1.\nЭти настройки не прочитаны.").arg(names));
 }
 
 void DeviceInterface::dispatchBatchAnswers()
@@ -59,8 +59,8 @@ void DeviceInterface::dispatchBatchAnswers()
         emit setProgressValue(batches.total());
     // Highest id first, whatever the order of the parts in the line.
     while (const auto answer = batches.takeHighestAnswer()) {
-        pendingCmd = quint16(answer->first);
-        answerText = answer->second;
+        core->setPending(quint16(answer->first));
+        core->answer() = answer->second;
         mainParser();
     }
 
@@ -75,9 +75,9 @@ void DeviceInterface::endConfigBatch()
 {
     qDebug().noquote() << "Parce multi cmd end";
     reportUnansweredCommands();
-    pendingCmd = CMD_NONE;
+    core->setPending(CMD_NONE);
     batches.dropAnswers();
-    waitBeforeReadMs = 7000;
+    setWaitBeforeRead(7000);
     emit parceAnswerComplite(batches.unsupported());
 }
 

@@ -16,7 +16,7 @@ void DeviceInterface::nextReadCommand()
         return;
     // A finished walk is not ended twice: an answer that arrives after the end
     // (a read asked by a page) must not report the configuration read again.
-    if (!walk.isRunning() && pendingCmd != CMD_WHO_READ)
+    if (!walk.isRunning() && core->pending() != CMD_WHO_READ)
         return;
 
     // Ids without a request are skipped in a loop, not by recursion: a long
@@ -25,7 +25,7 @@ void DeviceInterface::nextReadCommand()
         const QList<int> &list = batches.isCollectingStatus() ? batches.statusList() : walk.list();
         const std::optional<int> id = walk.advance(list);
         if (!id) {
-            if (pendingCmd == CMD_WHO_READ)
+            if (core->pending() == CMD_WHO_READ)
                 sendRequest(CMD_WHO_READ, QStringLiteral("WHO")); // "WHO" was skipped after a silence
             else if (batches.isCollecting())
                 sendMultiCmd();
@@ -42,13 +42,13 @@ void DeviceInterface::nextReadCommand()
 
 void DeviceInterface::authenticationDevice(QString devPass)
 {
-    pendingCmd = CMD_AUTH_EXEC;
-    if (devPass != devPassword)
-        devPassword = devPass;
+    core->setPending(CMD_AUTH_EXEC);
+    if (devPass != core->password())
+        core->setPassword(devPass);
     QString keyword = QStringLiteral("USB ");
-    if (remoteMode)
+    if (core->isRemoteMode())
         keyword = QStringLiteral("REMOTE ");
-    else if (btMode)
+    else if (core->isBtMode())
         keyword = QStringLiteral("BT ");
     writeSecretCommand(keyword + devPass);
 }
@@ -65,47 +65,21 @@ void DeviceInterface::addElement(QString elementName, QStringList params)
 
 void DeviceInterface::deviceExchangeEnd()
 {
-    pendingCmd = CMD_NONE;
+    core->setPending(CMD_NONE);
     batches.dropAnswers();
-    waitBeforeReadMs = 7000;
+    setWaitBeforeRead(7000);
     emit parceAnswerComplite(batches.unsupported());
 }
 
+// The writer's two edges that belong to the link: its start and its end.
 void DeviceInterface::writeConfiguration(QJsonObject *newConfObj)
 {
-    writeObject = newConfObj;
-    writtenCount = 0;
-    writeAnswer.clear();
-    lastCommand.clear();
-    qDebug().noquote() << "\nStart write config/C:16";
+    writer.start(newConfObj);
+}
 
-    if (!writeObject)
-        return;
-    if (writeObject->isEmpty()) {
-        qDebug().noquote() << "There is no data for the configuration entry!";
-        emit changeDeviceStatus(DEV_READY);
-        return;
-    }
-    if (!wholeSetSendable())
-        return;
-
-    // Only the active link may deliver the echoes.
-    for (TrackerTransport *source : {usbTransport, btTransport.data(), serverTransport.data()}) {
-        if (source)
-            disconnect(source, &TrackerTransport::readyRead, this, &DeviceInterface::readComPortData);
-    }
-    TrackerTransport *active = activeTransport();
-    if (active) {
-        listenTo(active);
-        if (active->kind() == TrackerTransport::Kind::Usb && !active->isOpen())
-            active->open();
-    }
-
-    emit setProgress(writeObject->size());
-    writeMode = true;
-    emit changeDeviceStatus(DEV_WRITE_CONFIG);
-    pendingCmd = CMD_NONE;
-    nextProcessParam();
+void DeviceInterface::nextProcessParam()
+{
+    writer.step();
 }
 
 void DeviceInterface::deviceWriteEnd()
@@ -113,9 +87,9 @@ void DeviceInterface::deviceWriteEnd()
     emit setProgressValue(0);
     hostId = 0;
     qDebug().noquote() << "Write config done!/C:14";
-    forgetReceived();
-    writeMode = false; // "RELOAD" goes out with the read time-out and is not kept for a resend
-    echoMask = SecretMask();
+    core->forgetReceived();
+    core->setWriteMode(false); // "RELOAD" goes out with the read time-out and is not kept for a resend
+    writer.forgetMask();
     reloadDevice();
 }
 

@@ -173,7 +173,7 @@ bool MainWindow::onDisconnected()
     setLinkButtonConnected(ui->remCfgButton, false, QStringLiteral(":/pict/svg/remoteconfig.svg"));
     deviceReady = false;
     setProgress(0, 1);
-    deviceInterface->devPassword = DeviceInterface::factoryPassword();
+    deviceInterface->setDevPassword(DeviceInterface::factoryPassword());
     // A write started by closing the window has ended without the restart.
     closing = false;
     clearLabels();

@@ -146,7 +146,7 @@ void TestRequests::secretRequestsAreHidden()
 {
     ReadRig rig;
     rig.link.setDeviceConnected(true);
-    rig.link.devPassword = QStringLiteral("4321");
+    rig.link.setDevPassword(QStringLiteral("4321"));
     QSignalSpy terminal(&rig.link, &DeviceInterface::printToTerminal);
 
     rig.link.changePass(QStringLiteral("9999"));

@@ -83,7 +83,7 @@ void TestDeviceActions::phoneListFollowsTheProtocolAtCallTime()
 {
     LogCapture log;
     WriterRig rig;
-    rig.link.devPassword = QStringLiteral("4321");
+    rig.link.setDevPassword(QStringLiteral("4321"));
 
     rig.link.newProtocol = true;
     rig.link.viewAuthPhones();
