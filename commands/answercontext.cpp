@@ -33,7 +33,7 @@ void AnswerContext::setWriteMode(bool on)
 
 bool AnswerContext::newProtocol() const
 {
-    return dev.newProtocol;
+    return dev.newProtocol();
 }
 
 void AnswerContext::setPending(quint16 id)

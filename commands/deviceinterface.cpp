@@ -142,7 +142,7 @@ void DeviceInterface::setCalibrationFls(int addr1, int addr2)
 SetCommandContext DeviceInterface::setCommandContext() const
 {
     SetCommandContext context;
-    context.newProtocol = newProtocol;
+    context.newProtocol = newProtocolForms;
     context.devPassword = core->password();
     context.netListMaxCount = netListMaxCount;
     return context;

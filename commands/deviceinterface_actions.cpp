@@ -49,7 +49,7 @@ void DeviceInterface::setPin(QString pin, uchar simNum)
 void DeviceInterface::viewAuthPhones()
 {
     // Older firmware wants the password with the list; the line is then secret.
-    if (newProtocol)
+    if (newProtocolForms)
         sendRequest(CMD_PHONES_READ, QStringLiteral("PHONES"));
     else
         sendRequest(CMD_PHONES_READ, QStringLiteral("PHONES ") + core->password(), true);

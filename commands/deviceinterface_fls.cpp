@@ -14,7 +14,7 @@ FlsRequests &DeviceInterface::fuelSensors()
     if (!flsLink)
         flsLink = new FlsRequests([this](quint16 id, const QString &line) { sendRequest(id, line); }, this);
     flsLink->protocol = flsProtocol;
-    flsLink->newProtocol = newProtocol;
+    flsLink->newProtocol = newProtocolForms;
     return *flsLink;
 }
 

@@ -96,7 +96,7 @@ void DeviceInterface::deviceWriteEnd()
 void DeviceInterface::loadReadList()
 {
     // The model variant without a BLE module has no BLE fuel sensors.
-    const int count = walk.load(emit getSupportedCommands(), noBleModule);
+    const int count = walk.load(emit getSupportedCommands(), withoutBle);
     qDebug().noquote() << QStringLiteral("Commands list count: %1").arg(count);
 }
 

@@ -681,7 +681,7 @@ void DeviceInterface::getStatus()
 void DeviceInterface::getRemConfig()
 {
     sendRequest(CMD_REMCFGCONFIG_READ,
-                newProtocol ? QStringLiteral("REMCFGCONFIG") : QStringLiteral("REMCFG STATUS"));
+                newProtocolForms ? QStringLiteral("REMCFGCONFIG") : QStringLiteral("REMCFG STATUS"));
 }
 
 void DeviceInterface::changeOutputState(bool state, int outNum)
@@ -778,7 +778,7 @@ void DeviceInterface::getBleScanRecord(int recNum)
 
 void DeviceInterface::getCanBaseMaskParams()
 {
-    sendRequest(CMD_BASEMASK_READ, QStringLiteral("BASEMASK %1").arg(canBaseId));
+    sendRequest(CMD_BASEMASK_READ, QStringLiteral("BASEMASK %1").arg(canBaseProgramme));
 }
 
 void DeviceInterface::getCanScanRecord(int offset, int count)

@@ -65,8 +65,12 @@ void FuelSensorController::wire()
     connect(this, &FuelSensorController::getLlsReport, link, &DeviceInterface::getLlsReport);
     connect(this, &FuelSensorController::checkFile, link, &DeviceInterface::checkFile);
     connect(this, &FuelSensorController::checkExistFile, link, &DeviceInterface::checkExistFile);
-    connect(this, &FuelSensorController::overwriteDevFile, link, &DeviceInterface::delFileBeforeWrite);
-    connect(this, &FuelSensorController::writeNewDevFile, link, &DeviceInterface::makeFileBeforeWrite);
+    connect(this, &FuelSensorController::overwriteDevFile, link, [this](const QString &folder, const QString &pcPath) {
+        link->uploadReplacing(folder, pcPath, FileTransfer::UploadKind::FuelSensorFirmware);
+    });
+    connect(this, &FuelSensorController::writeNewDevFile, link, [this](const QString &folder, const QString &pcPath) {
+        link->uploadCreating(folder, pcPath, FileTransfer::UploadKind::FuelSensorFirmware);
+    });
     connect(this, &FuelSensorController::startUpdatingFlsFw, link, &DeviceInterface::startUpdateFlsFw);
 
     // The RS-485 page.

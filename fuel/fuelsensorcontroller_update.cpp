@@ -86,7 +86,6 @@ void FuelSensorController::updateFlsFw(bool exists)
         clearFlsUpdateParams();
         return;
     }
-    link->flsFwUploadActive = true;
     if (exists)
         emit overwriteDevFile(firmwareFolder, flsUpdateParams.filePath);
     else

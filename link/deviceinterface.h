@@ -3,6 +3,7 @@
 #include "commands/batchexchange.h"
 #include "commands/commandid.h"
 #include "commands/configwriter.h"
+#include "commands/filetransfer.h"
 #include "commands/readwalk.h"
 #include "commands/records.h"
 #include "commands/secretmask.h"
@@ -141,29 +142,24 @@ public:
     bool colorsConsoleMessages() const;
     void setColorConsoleMessages(bool on);
 
-    // Set by the main window when it identifies the firmware.
-    bool newProtocol = false;
-    bool noBleModule = false;
+    // Set by the model set-up when it identifies the firmware: the newer
+    // command forms, and no BLE module (its BLE fuel sensor commands are
+    // dropped from the read list).
+    void setNewProtocol(bool on) { newProtocolForms = on; }
+    bool newProtocol() const { return newProtocolForms; }
+    void setNoBleModule(bool on) { withoutBle = on; }
     // The tracker password in use; back to the factory default on every disconnect.
     QString devPassword() const;
     void setDevPassword(const QString &password);
     // CAN base program number, set by the window from the configuration.
-    uint canBaseId = 0;
-    // Upload kind flags (one set at most), read by the state display.
-    bool fwUploadActive = false;
-    bool scriptUploadActive = false;
-    bool flsFwUploadActive = false;
-    bool geofenceUploadActive = false;
-    bool canBaseUploadActive = false;
-    // How long a started CAN bus log capture waits for its first CAN line.
-    int canLogGuardMs = 10000;
+    void setCanBaseId(uint id) { canBaseProgramme = id; }
 
     // The tracker's factory default password (a setting, Device/DefaultPassword).
     static QString factoryPassword();
 
     // Entries of a network list, 64 or 100; set by the model set-up, bounds the
     // NETLIST and BLACKLIST lines of a configuration write.
-    int netListMaxCount = 64;
+    void setNetListMaxCount(int count) { netListMaxCount = count; }
     // What the set commands of this tracker need to know of the link.
     SetCommandContext setCommandContext() const;
     // The block size of file transfers on USB; unchanged while the server or
@@ -173,6 +169,13 @@ public:
     // Sends a set command whose shown and logged form is `shownAs` (its
     // secret values masked); the line itself goes out unchanged.
     bool writeMaskedCommand(const QString &commandData, const QString &shownAs);
+
+    // An upload with its kind, which stays with it to its end: the tracker
+    // file is deleted first (replacing it) or created first. The file slots
+    // below that take no kind upload an ordinary file (continueWrireFw(): the
+    // tracker firmware).
+    void uploadReplacing(const QString &folder, const QString &pcFilePath, FileTransfer::UploadKind kind);
+    void uploadCreating(const QString &folder, const QString &pcFilePath, FileTransfer::UploadKind kind);
 
     // For the answer handlings (commands/answercontext.h):
     // sends one line under `id`, as a request operation does;
@@ -185,7 +188,7 @@ public:
     void loadReadList();
     // the login accepted: batch mode decided, progress set, the walk starts;
     void loginAccepted();
-    // a CAN bus log capture started: it has canLogGuardMs to deliver data;
+    // a CAN bus log capture started: it has ten seconds to deliver data;
     void startCanLogGuard();
     // the password a password change asked for.
     QString newPassword() const { return requestedPassword; }
@@ -703,9 +706,15 @@ private:
     ConfigWriter writer{*this};
 
     QJsonObject *configObject = nullptr;
+    bool newProtocolForms = false;
+    bool withoutBle = false;
+    int netListMaxCount = 64;
+    uint canBaseProgramme = 0;
     quint8 hostId = 0;
     QString requestedPassword;
     QTimer *canLogTimer = nullptr;
+    // How long a started CAN bus log capture waits for its first CAN line.
+    static constexpr int canLogGuardMs = 10000;
 
     // Other
     int flsProtocol = 0;

@@ -35,7 +35,7 @@ struct FuelRig
         QObject::connect(usb, &TrackerTransport::readyRead, window->link(), &DeviceInterface::readComPortData,
                          Qt::UniqueConnection);
         window->link()->setDeviceConnected(true);
-        window->link()->newProtocol = true;
+        window->link()->setNewProtocol(true);
         window->setGlobalState(DEV_READY);
     }
     ~FuelRig() { Clock::setScale(1); }

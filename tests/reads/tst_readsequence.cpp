@@ -144,7 +144,7 @@ void TestReadSequence::modelWithoutBleSkipsBleSensors()
     rig.readList = {CMD_LLSBLE_READ, CMD_NAME_READ, CMD_LLSBLE_WRITE, CMD_PIN0_READ};
     // The catalogue step, inside the identification: Orvik710.B without "BLE".
     QObject::connect(&rig.link, &DeviceInterface::setCurrentFwVer, &rig.link, [&rig](DEVICE_PARAMS params) {
-        rig.link.noBleModule = params.device == QLatin1String("Orvik710.B") && !params.opt.contains("BLE");
+        rig.link.setNoBleModule(params.device == QLatin1String("Orvik710.B") && !params.opt.contains("BLE"));
     });
     rig.tracker.identity.options = QStringLiteral("CAN");
     rig.tracker.identity.model = QStringLiteral("Orvik710.B");

@@ -333,7 +333,7 @@ void TestConfigWriter::secretsNeverShown()
     QObject::connect(&rig.link, &DeviceInterface::printToTerminal,
                      [&terminal](const QString &html) { terminal << html; });
     rig.link.setDevPassword(QStringLiteral("4321"));
-    rig.link.newProtocol = newProtocol;
+    rig.link.setNewProtocol(newProtocol);
     rig.supports({CMD_SETPOSITION_WRITE, CMD_TACHOCONFIG_WRITE, CMD_WIFISSID_WRITE});
     // The tachograph echo differs from the line, so the question is asked too.
     rig.tracker.setAnswer(QStringLiteral("TACHOCONFIG 1,2,tachoSecret5,"),

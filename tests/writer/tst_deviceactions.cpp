@@ -85,9 +85,9 @@ void TestDeviceActions::phoneListFollowsTheProtocolAtCallTime()
     WriterRig rig;
     rig.link.setDevPassword(QStringLiteral("4321"));
 
-    rig.link.newProtocol = true;
+    rig.link.setNewProtocol(true);
     rig.link.viewAuthPhones();
-    rig.link.newProtocol = false;
+    rig.link.setNewProtocol(false);
     rig.link.viewAuthPhones();
 
     QCOMPARE(rig.wire(), (QStringList{"PHONES", "PHONES 4321"}));
