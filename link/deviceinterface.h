@@ -204,7 +204,7 @@ public slots:
     bool writeSecretCommand(const QString &commandData);
     void readComPortData();
 
-    // ---- USB discovery (link/usbdiscovery_deviceinterface.cpp) ----
+    // ---- USB discovery (DeviceSearch) ----
     // One device search: finds the tracker ports, opens a single one or
     // offers several for a choice.
     void enumerateDevices();
@@ -213,7 +213,7 @@ public slots:
     void setCurrentDevice(int index);
     // ---- end of USB discovery ----
 
-    // ---- Bluetooth (link/bluetooth_deviceinterface.cpp) ----
+    // ---- Bluetooth (DeviceSearch) ----
     // Starts the Bluetooth worker and its thread on the first call (the radio
     // is checked a second later); later calls check the radio again.
     void checkBt();
@@ -232,13 +232,14 @@ public slots:
     // that is no longer open (the link was lost meanwhile) is ignored.
     void answerQuestion(int id, Prompt::Button choice);
 
+    // The link's life (LinkCore); a read starts with "WHO".
     void readConfiguration();
     void disconnectDevice();
     void releasePort();
     void closePort();
     void errorHandler(QSerialPort::SerialPortError error);
     void devIsDisconnected();
-    // Configuration server link (serverlink_deviceinterface.cpp).
+    // Configuration server link (LinkCore, link/linkcore_server.cpp).
     void connectToServer(const QString &imei, const QString &password);
     QString calcMKey(const QString &imei) const;
     // Ends the configuration-server connection: "socClose", then close.
@@ -252,8 +253,8 @@ public slots:
     void startWriteBinLogFile(const QString &fPath);
     void stopWriteBinLogFile();
 
-    // Command half: the answer dispatcher and the steps that follow an answer
-    // (commands/deviceinterface_dispatch.cpp).
+    // Command half: the answer dispatcher (commands/deviceinterface_dispatch.cpp)
+    // and the answer time-out (LinkCore counts the silences and resends).
     void mainParser();
     void answerTimeout();
     void logsCanBusTimeout();
@@ -276,7 +277,8 @@ public slots:
     // A stopped capture needs no guard any more.
     void endCanLogGuard();
 
-    // The configuration read (commands/deviceinterface_readwalk.cpp).
+    // The configuration read (ReadWalk, commands/deviceinterface_readwalk.cpp)
+    // and the edges of a configuration write (ConfigWriter).
     void nextReadCommand();
     void authenticationDevice(QString devPass);
     void addElement(QString elementName, QStringList params);
@@ -288,7 +290,7 @@ public slots:
     void nextProcessParam();
 
     // Device actions and scans (commands/deviceinterface_actions.cpp): each
-    // stores its id in pendingCmd and sends one line.
+    // stores its id as the pending request and sends one line.
     void reloadDevice();
     void resetDevice();
     void runScript(QString scriptPath, QString scriptArgs);
@@ -306,13 +308,13 @@ public slots:
     void startExtCanBaseLoad();
     void startRemoteUpdate(QString fwVer);
 
-    // Command batches (commands/deviceinterface_batch.cpp).
+    // Command batches (BatchExchange, commands/deviceinterface_batch.cpp).
     void readMultiStatus(QList<int> _statCmdList);
     void sendMultiCmd();
     void parseMultiCmd();
 
-    // Request operations (commands/requests.cpp): each stores its id in
-    // pendingCmd and sends one line. Fixed lines:
+    // Request operations (commands/requests.cpp): each stores its id as the
+    // pending request and sends one line. Fixed lines:
     void extraSendPack();
     void getAccUpload();
     void getAccValues();
