@@ -101,7 +101,7 @@ void ConfigWriter::step()
     }
 
     // Without an echo there is nothing to compare: the user has chosen to go
-    // on past a line the tracker left unanswered (writeAnswer is emptied
+    // on past a line the tracker left unanswered (the echo is emptied
     // whenever a line goes out, so an older echo is never taken for its own).
     if (!link.lastLine().isEmpty() && !link.echo().isEmpty()) {
         EchoComparison comparison = compareEcho(link.lastLine(), link.echo());
@@ -242,6 +242,7 @@ bool ConfigWriter::wholeSetSendable()
     for (const ChangedSetProblem &problem : problems)
         names << (problem.field.isEmpty() ? problem.group : problem.group + QLatin1Char('/') + problem.field);
     stop(QStringLiteral("nothing sent, the set cannot be written: ") + names.join(QStringLiteral(", ")));
-    dev.linkCore().notify(Prompt::Kind::Critical, tr("Ошибка записи конфигурации"), changedSetProblemsText(problems));
+    dev.linkCore().notify(Prompt::Kind::Critical, tr("Ошибка записи конфигурации"),
+                          changedSetProblemsText(problems));
     return false;
 }

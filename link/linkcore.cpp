@@ -477,8 +477,10 @@ void LinkCore::disconnectDevice()
     qDebug().noquote() << "Disconnecting device, clear buffers and errors.../C:16";
     dropOpenQuestion();
     if (writeMode) {
-        notify(Prompt::Kind::Critical, QCoreApplication::translate("DeviceInterface", "Ошибка записи конфигурации"),
-               QCoreApplication::translate("DeviceInterface", "Запись конфигурации прервана из-за потери связи с устройством!"));
+        notify(Prompt::Kind::Critical,
+               QCoreApplication::translate("DeviceInterface", "Ошибка записи конфигурации"),
+               QCoreApplication::translate("DeviceInterface",
+                                           "Запись конфигурации прервана из-за потери связи с устройством!"));
     }
     writeMode = false;
     client.exchangeForgotten();
@@ -528,10 +530,12 @@ void LinkCore::errorHandler(QSerialPort::SerialPortError error)
     disconnectDevice();
     if (error == QSerialPort::PermissionError) {
         notify(Prompt::Kind::Critical, QCoreApplication::translate("DeviceInterface", "Ошибка"),
-               QCoreApplication::translate("DeviceInterface", "Терминал занят другой программой.\nЗакройте программу использующую "
-                        "терминал и повторите подключение."));
+               QCoreApplication::translate("DeviceInterface",
+                                           "Терминал занят другой программой.\nЗакройте программу использующую "
+                                           "терминал и повторите подключение."));
     } else if (error == QSerialPort::WriteError && wasConnected) {
         notify(Prompt::Kind::Critical, QCoreApplication::translate("DeviceInterface", "Ошибка"),
-               QCoreApplication::translate("DeviceInterface", "Ошибка обмена данными с терминалом:\nтерминал отключен от ПК"));
+               QCoreApplication::translate("DeviceInterface",
+                                           "Ошибка обмена данными с терминалом:\nтерминал отключен от ПК"));
     }
 }

@@ -112,7 +112,8 @@ void TestBatchExchange::answers_data()
         << QStringList{} << QStringList{};
     QTest::newRow("answers that settle nothing: asked again, then given up")
         << QStringList{name, "FOO=1", "FOO=1", "FOO=1"} << 2
-        << QStringList{"PIN0|SIMPERM0", "PIN0|SIMPERM0", "PIN0|SIMPERM0"} << Answers{{CMD_NAME_READ, name}} << QStringList{"PIN0", "SIMPERM0"} << QStringList{};
+        << QStringList{"PIN0|SIMPERM0", "PIN0|SIMPERM0", "PIN0|SIMPERM0"} << Answers{{CMD_NAME_READ, name}}
+        << QStringList{"PIN0", "SIMPERM0"} << QStringList{};
     QTest::newRow("no stall allowed: given up at the first answer that settles nothing")
         << QStringList{name, "FOO=1"} << 0 << QStringList{"PIN0|SIMPERM0"} << Answers{{CMD_NAME_READ, name}}
         << QStringList{"PIN0", "SIMPERM0"} << QStringList{};
