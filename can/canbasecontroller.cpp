@@ -10,7 +10,7 @@
 #include "core/settings.h"
 #include "monitor/statuspollcontroller.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/formstyles.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"

@@ -12,7 +12,7 @@
 #include "monitor/statuspollcontroller.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "online/appupdatecontroller.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"

@@ -1,6 +1,6 @@
 #include "answercontext.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 // Every step goes to the part that owns it: the outstanding request, the
 // answer and its timer to the link core, the asked-once flag and the re-asks

@@ -1,6 +1,6 @@
 #include "commands/answerdispatch.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "configwriter.h"
 
 #include "commands/changedsetcheck.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "commands/setcommandbuilder.h"
 
 #include <QDebug>

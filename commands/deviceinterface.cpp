@@ -1,7 +1,7 @@
 // DeviceInterface: the facade. It builds the parts, relays their signals,
 // answers what the link core asks of the command side, and hands the window's
 // link slots to the part that does the work.
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include "commands/filetransfer.h"
 #include "commands/setcommandbuilder.h"

@@ -3,7 +3,7 @@
 // is given its kind as it starts.
 
 #include "commands/filetransfer.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 using UploadKind = FileTransfer::UploadKind;
 

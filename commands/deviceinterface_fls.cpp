@@ -1,5 +1,5 @@
 #include "commands/flsrequests.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QDebug>
 

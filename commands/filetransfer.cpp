@@ -1,7 +1,7 @@
 #include "filetransfer.h"
 
 #include "commands/answertext.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "requests.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QDebug>
 #include <QHash>

@@ -21,7 +21,7 @@
 #include "core/settings.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "scripts/scriptcontroller.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"

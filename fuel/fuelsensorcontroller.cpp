@@ -7,7 +7,7 @@
 #include "form/mainwindowform.h"
 #include "fuel/flsanswers.h"
 #include "fuel/smoothingsetupform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/pageenums.h"

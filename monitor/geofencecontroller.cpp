@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/geofencemapcontroller.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"

@@ -9,7 +9,7 @@
 #include "core/settings.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "online/appupdatecontroller.h"
 #include "online/firmwarefile.h"
 #include "online/firmwareupdateplan.h"

@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "scripts/pawneditorform.h"
 #include "scripts/scriptpagerules.h"
 #include "scripts/selectscriptform.h"

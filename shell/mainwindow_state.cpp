@@ -3,7 +3,7 @@
 #include "catalogue/db_worker.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 #include "shell/linkstatedisplay.h"

@@ -3,7 +3,7 @@
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetup_applier.h"
 

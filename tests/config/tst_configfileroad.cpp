@@ -8,7 +8,7 @@
 #include "core/clock.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuscalculatorcontroller.h"
 #include "shell/mainwindow.h"
 

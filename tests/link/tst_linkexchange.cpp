@@ -2,7 +2,7 @@
 #include "questionscript.h"
 #include "simtracker.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "link/linerules.h"
 #include "core/apppaths.h"
 #include "core/settings.h"

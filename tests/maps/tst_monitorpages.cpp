@@ -11,7 +11,7 @@
 #include "config/configcontroller.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/beaconscontroller.h"
 #include "monitor/blescancontroller.h"
 #include "monitor/blesensorscontroller.h"

@@ -6,7 +6,7 @@
 #include "core/clock.h"
 #include "faketransport.h"
 #include "commands/fslogincode.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "online/firmwareupdatecontroller.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"

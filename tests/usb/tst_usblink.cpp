@@ -6,7 +6,7 @@
 #include "questionscript.h"
 #include "simtracker.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
 

@@ -17,7 +17,7 @@
 #include "simtracker.h"
 
 #include "commands/requests.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
