@@ -10,7 +10,7 @@
 #include "core/settings.h"
 #include "monitor/statuspollcontroller.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/formstyles.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
@@ -156,7 +156,7 @@ void CanBaseController::recordProgramme()
     if (controls.state() == CanCurrentState::INIT_W)
         return;
     const QString programme = ui->canBaseIdComboBox->currentData().toString();
-    link->canBaseId = programme.toUInt();
+    link->setCanBaseId(programme.toUInt());
     const bool changed = programme != config.read(baseGroup, QStringLiteral("can_id"));
     ui->canBaseIdComboBox->setStyleSheet(QLatin1String(changed ? FormStyles::comboBoxChanged
                                                                : FormStyles::comboBoxNormal));
@@ -270,7 +270,7 @@ void CanBaseController::fill()
 {
     const uint programme = config.read(baseGroup, QStringLiteral("can_id")).toUInt();
     canBaseProgId = programme;
-    link->canBaseId = programme;
+    link->setCanBaseId(programme);
     selectProgramme(programme);
     ui->canBaseIdComboBox->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
     const QVector<bool> rows = CanBaseCodes::transmitRows(config.read(paramsGroup, QStringLiteral("mask")));

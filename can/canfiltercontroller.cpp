@@ -14,7 +14,7 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
 #include "shell/linkstatereactions.h"

@@ -6,7 +6,7 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 

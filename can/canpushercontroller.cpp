@@ -6,7 +6,7 @@
 #include "config/configcontroller.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
 #include "shell/linkstatereactions.h"

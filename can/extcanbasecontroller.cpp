@@ -12,7 +12,7 @@
 #include "monitor/statuspollcontroller.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "online/appupdatecontroller.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
@@ -108,8 +108,12 @@ ExtCanBaseController::ExtCanBaseController(const WindowContext &context, FsReque
 void ExtCanBaseController::wire()
 {
     connect(this, &ExtCanBaseController::checkExistFile, link, &DeviceInterface::checkExistFile);
-    connect(this, &ExtCanBaseController::overwriteDevFile, link, &DeviceInterface::delFileBeforeWrite);
-    connect(this, &ExtCanBaseController::writeNewDevFile, link, &DeviceInterface::makeFileBeforeWrite);
+    connect(this, &ExtCanBaseController::overwriteDevFile, link, [this](const QString &folder, const QString &pcPath) {
+        link->uploadReplacing(folder, pcPath, FileTransfer::UploadKind::CanBase);
+    });
+    connect(this, &ExtCanBaseController::writeNewDevFile, link, [this](const QString &folder, const QString &pcPath) {
+        link->uploadCreating(folder, pcPath, FileTransfer::UploadKind::CanBase);
+    });
     connect(link, &DeviceInterface::updateExtCanBaseValues, this, &ExtCanBaseController::showValues);
     connect(window, &MainWindow::pageShown, this, &ExtCanBaseController::showPage);
     connect(&configSource, &ConfigController::extCanBaseUploadNeeded, this, &ExtCanBaseController::uploadBeforeWrite);
@@ -406,7 +410,6 @@ void ExtCanBaseController::startUpload()
         return;
     }
     uploading = true;
-    link->canBaseUploadActive = true;
     loggingIn = true;
     if (!fileSystem.authDevFs()) {
         endUpload(tr("Не удалось войти в файловую систему терминала"));
@@ -452,7 +455,6 @@ void ExtCanBaseController::onProgramLoaded(DevStates state)
         return;
     uploadTimer->stop();
     uploading = false;
-    link->canBaseUploadActive = false;
     if (state == DEV_CAN_BASE_LOAD_OK) {
         ui->extCanBaseIdComboBox->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
         // The tracker holds the chosen programme now: the form no longer
@@ -481,7 +483,6 @@ void ExtCanBaseController::endUpload(const QString &failure)
     uploading = false;
     loggingIn = false;
     awaitingExistence = false;
-    link->canBaseUploadActive = false;
     qWarning().noquote() << "CAN base program upload ended:" << failure << "/C:12";
     Prompt::critical(window, tr("База CAN"), failure);
     emit endUploadExtCanBaseProg();

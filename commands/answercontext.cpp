@@ -1,61 +1,64 @@
 #include "answercontext.h"
 
-#include "core/clock.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
+
+// Every step goes to the part that owns it: the outstanding request, the
+// answer and its timer to the link core, the asked-once flag and the re-asks
+// to the read walk, the hand-over of a batch to the batch exchange.
 
 AnswerContext::AnswerContext(DeviceInterface &device)
-    : dev(device)
+    : dev(device), link(device.linkCore()), walk(device.readWalk())
 {
 }
 
 quint16 AnswerContext::id() const
 {
-    return dev.pendingCmd;
+    return link.pending();
 }
 
 QString &AnswerContext::answer()
 {
-    return dev.answerText;
+    return link.answer();
 }
 
 bool AnswerContext::writeMode() const
 {
-    return dev.writeMode;
+    return link.isWriteMode();
 }
 
 void AnswerContext::setWriteMode(bool on)
 {
-    dev.writeMode = on;
+    link.setWriteMode(on);
 }
 
 bool AnswerContext::newProtocol() const
 {
-    return dev.newProtocol;
+    return dev.newProtocol();
 }
 
 void AnswerContext::setPending(quint16 id)
 {
-    dev.pendingCmd = id;
+    link.setPending(id);
 }
 
 bool AnswerContext::parseFlag() const
 {
-    return dev.parseFlag;
+    return walk.askedOnce();
 }
 
 void AnswerContext::clearParseFlag()
 {
-    dev.parseFlag = false;
+    walk.setAskedOnce(false);
 }
 
 int AnswerContext::readListPosition() const
 {
-    return dev.readIndex;
+    return walk.position();
 }
 
 bool AnswerContext::inBatchHandOver() const
 {
-    return dev.configBatchDispatch || dev.statusBatchDispatch;
+    return dev.batchExchange().isHandingOver();
 }
 
 void AnswerContext::addElement(const QString &group, const QStringList &fieldValuePairs)
@@ -65,8 +68,8 @@ void AnswerContext::addElement(const QString &group, const QStringList &fieldVal
 
 void AnswerContext::recognised()
 {
-    dev.parseFlag = false;
-    dev.reaskCount = 0;
+    walk.setAskedOnce(false);
+    walk.endReasks();
     nextStep();
 }
 
@@ -78,22 +81,22 @@ void AnswerContext::storeGroup(const QString &group, const QStringList &fieldVal
 
 void AnswerContext::notRecognised(WhenUnrecognised inWriteMode)
 {
-    if (dev.parseFlag) {
+    if (walk.askedOnce()) {
         // Asked once already: pass the group over.
-        dev.parseFlag = false;
+        walk.setAskedOnce(false);
         nextStep();
         return;
     }
-    if (dev.configBatchDispatch || dev.statusBatchDispatch) {
+    if (inBatchHandOver()) {
         // A batch part is not asked alone: the batch goes on with the next part.
         nextStep();
         return;
     }
-    dev.parseFlag = true;
-    if (!dev.writeMode) {
+    walk.setAskedOnce(true);
+    if (!link.isWriteMode()) {
         // Ask the same read again; a read without a request of its own is passed over.
-        if (!dev.requestRead(dev.pendingCmd) && !dev.repeatRequest(dev.pendingCmd)) {
-            dev.parseFlag = false;
+        if (!dev.requestRead(link.pending()) && !dev.repeatRequest(link.pending())) {
+            walk.setAskedOnce(false);
             nextStep();
         }
         return;
@@ -109,7 +112,7 @@ void AnswerContext::notRecognised(WhenUnrecognised inWriteMode)
 
 void AnswerContext::nextStep()
 {
-    if (dev.writeMode)
+    if (link.isWriteMode())
         dev.nextProcessParam();
     else
         dev.nextReadCommand();
@@ -132,16 +135,9 @@ bool AnswerContext::repeatRequest(quint16 id)
 
 bool AnswerContext::askAgainBounded(int limit)
 {
-    const quint16 id = dev.pendingCmd;
-    if (dev.reaskId != id) {
-        dev.reaskId = id;
-        dev.reaskCount = 0;
-    }
-    if (dev.reaskCount >= limit) {
-        dev.reaskCount = 0;
+    const quint16 id = link.pending();
+    if (!walk.mayAskAgain(id, limit))
         return false;
-    }
-    ++dev.reaskCount;
     return dev.repeatRequest(id) || dev.requestRead(id);
 }
 
@@ -149,13 +145,8 @@ void AnswerContext::awaitAnotherAnswer()
 {
     // The receive path has counted the answer as a reply; an unusable one
     // counts as one more attempt instead, so the resends stay bounded.
-    if (dev.reaskId != dev.pendingCmd) {
-        dev.reaskId = dev.pendingCmd;
-        dev.reaskCount = 0;
-    }
-    dev.retryCount = quint8(qMin(dev.reaskCount, 255));
-    ++dev.reaskCount;
-    dev.startAnswerTimer(dev.writeMode ? dev.writeTimeoutMs : dev.readTimeoutMs);
+    link.setRetries(walk.countUnusable(link.pending()));
+    link.startAnswerTimer(link.isWriteMode() ? link.writeTimeout() : link.readTimeout());
 }
 
 void AnswerContext::report(DevStates state)
@@ -165,7 +156,7 @@ void AnswerContext::report(DevStates state)
 
 void AnswerContext::notify(Prompt::Kind kind, const QString &title, const QString &text)
 {
-    dev.notify(kind, title, text);
+    link.notify(kind, title, text);
 }
 
 void AnswerContext::loadReadList()
@@ -180,47 +171,35 @@ void AnswerContext::loginAccepted()
 
 void AnswerContext::startLogin()
 {
-    dev.authenticationDevice(dev.devPassword);
+    dev.authenticationDevice(link.password());
 }
 
 void AnswerContext::closeLink()
 {
-    if (dev.remoteMode)
-        dev.closeRemoteSocket();
-    else if (dev.btMode && dev.btTransport)
-        dev.btTransport->close();
-    else
-        dev.usbTransport->close();
+    link.closeLink();
 }
 
 void AnswerContext::closeSerialPort()
 {
-    dev.usbTransport->close();
+    link.closePort();
 }
 
 void AnswerContext::forgetSerialPort()
 {
-    dev.usbTransport->setPortName(QString());
+    link.usb()->setPortName(QString());
 }
 
 void AnswerContext::startCanLogGuard()
 {
-    if (dev.canLogTimer)
-        dev.canLogTimer->deleteLater();
-    dev.canLogTimer = new QTimer(&dev);
-    dev.canLogTimer->setSingleShot(true);
-    QObject::connect(dev.canLogTimer, &QTimer::timeout, &dev, &DeviceInterface::logsCanBusTimeout);
-    Clock::start(dev.canLogTimer, dev.canLogGuardMs);
-    dev.pendingCmd = CMD_NONE;
-    dev.debugMsgCount = 0;
+    dev.startCanLogGuard();
 }
 
 void AnswerContext::setDevPassword(const QString &password)
 {
-    dev.devPassword = password;
+    link.setPassword(password);
 }
 
 QString AnswerContext::newPassword() const
 {
-    return dev.newPassword;
+    return dev.newPassword();
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 class DeviceInterface;
+class LinkCore;
+class ReadWalk;
 
 // What an answer handling may do with the link while it handles one answer.
 // mainParser() builds one for every answer and hands it to the handling that
@@ -95,4 +97,6 @@ public:
 
 private:
     DeviceInterface &dev;
+    LinkCore &link;
+    ReadWalk &walk;
 };

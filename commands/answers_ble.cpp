@@ -2,7 +2,7 @@
 #include "commands/bleparse.h"
 #include "commands/plaingroups.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QDebug>
 

@@ -2,7 +2,7 @@
 #include "commands/cameraparse.h"
 #include "commands/plaingroups.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QDebug>
 

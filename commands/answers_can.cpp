@@ -1,7 +1,7 @@
 #include "commands/answerdispatch.h"
 #include "commands/canparse.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 // The CAN answers: both interfaces, filters and their mask, the pusher, live
 // values, the current (layer 1) configuration edited on the CAN page, the CAN

@@ -2,7 +2,7 @@
 #include "commands/filetransfer.h"
 #include "commands/fsparse.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #include "commands/answerdispatch.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -66,7 +66,7 @@ void who(Ctx &ctx)
     ctx.addElement(QStringLiteral("imei"), {QStringLiteral("param"), imei});
 
     const QString identity[6] = {firmware, options, id, model, imei, serial};
-    // The catalogue step runs inside this call and sets newProtocol and noBleModule.
+    // The catalogue step runs inside this call and sets the command forms and the BLE module.
     emit dev.setCurrentFwVer(DEVICE_PARAMS(identity));
 
     ctx.addElement(QStringLiteral("dev_info"), {QStringLiteral("device"), model, QStringLiteral("dev_id_by_name"), id,

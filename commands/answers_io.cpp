@@ -1,7 +1,7 @@
 #include "commands/answerdispatch.h"
 #include "commands/settingsparse.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 // Inputs and outputs: input modes, limits, static input, debounce and fuel
 // limits of inputs, digital outputs and their scenarios, and the live

@@ -2,7 +2,7 @@
 #include "commands/livevaluesparse.h"
 #include "commands/statusparser.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QDebug>
 

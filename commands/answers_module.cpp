@@ -1,7 +1,7 @@
 #include "commands/answerdispatch.h"
 #include "commands/moduleparse.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QDebug>
 

@@ -2,7 +2,7 @@
 #include "commands/plaingroups.h"
 #include "commands/rfidtachoparse.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QDebug>
 

@@ -2,7 +2,7 @@
 #include "commands/scriptparse.h"
 #include "commands/settingsparse.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QDebug>
 

@@ -1,10 +1,10 @@
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include "commands/requests.h"
 
 #include <QDebug>
 
-// Device actions and scans: each stores its id in pendingCmd and sends one
+// Device actions and scans: each stores its id as the pending request and sends one
 // line; the answer parser reports the outcome under the same id. The fixed
 // lines are rows of Requests::fixedRequests().
 
@@ -42,17 +42,17 @@ void DeviceInterface::setPin(QString pin, uchar simNum)
         return;
     }
     // The answer switches write mode off again; until then a silence resends the line.
-    writeMode = true;
+    core->setWriteMode(true);
     sendRequest(CMD_PIN_WRITE, QStringLiteral("PIN%1 ").arg(simNum) + pin, true);
 }
 
 void DeviceInterface::viewAuthPhones()
 {
     // Older firmware wants the password with the list; the line is then secret.
-    if (newProtocol)
+    if (newProtocolForms)
         sendRequest(CMD_PHONES_READ, QStringLiteral("PHONES"));
     else
-        sendRequest(CMD_PHONES_READ, QStringLiteral("PHONES ") + devPassword, true);
+        sendRequest(CMD_PHONES_READ, QStringLiteral("PHONES ") + core->password(), true);
 }
 
 void DeviceInterface::startRemoteUpdate(QString fwVer)
@@ -66,7 +66,5 @@ void DeviceInterface::startRemoteUpdate(QString fwVer)
 
 void DeviceInterface::setMaxPackSize(int size)
 {
-    if (remoteMode || btMode)
-        return; // those links keep their own block sizes
-    maxPackSize = size;
+    core->setPacketSize(size);
 }

@@ -1,4 +1,4 @@
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include "commands/answerdispatch.h"
 
@@ -9,25 +9,39 @@
 // The command half of DeviceInterface: what happens to a complete answer and
 // after an unanswered request.
 
+void DeviceInterface::answerArrived()
+{
+    emit answerComplete(core->pending(), core->answer());
+    if (core->pending() == CMD_BATCH_CONFIG_READ || core->pending() == CMD_BATCH_STATUS_READ) {
+        handleBatchAnswer();
+        return;
+    }
+    const quint16 asked = core->pending();
+    mainParser();
+    // The one who asked steps on once the answer has been handled, whether a
+    // handling showed it or not; not when the handling has asked again.
+    if (!core->isAwaitingAnswer())
+        emit answerHandled(asked);
+}
+
 void DeviceInterface::mainParser()
 {
+    const quint16 idBefore = core->pending();
     // Whether the answer belongs to the read being walked one command at a time.
-    const bool walking = !writeMode && !configBatchDispatch && !statusBatchDispatch && readIndex >= 0
-                         && readIndex < readCmdList.size() && readCmdList.at(readIndex) == pendingCmd;
-    const int indexBefore = readIndex;
-    const quint16 idBefore = pendingCmd;
+    const bool walking = !core->isWriteMode() && !batches.isHandingOver() && walk.isAt(idBefore);
+    const int positionBefore = walk.position();
 
-    if (const AnswerHandler *handle = findAnswerHandler(pendingCmd)) {
-        const int reasksBefore = reaskCount;
+    if (const AnswerHandler *handle = findAnswerHandler(idBefore)) {
+        const int reasksBefore = walk.reasks();
         AnswerContext context(*this);
         (*handle)(context);
-        if (reaskCount == reasksBefore)
-            reaskCount = 0; // an answer that did not have to be asked again ends the count
+        if (walk.reasks() == reasksBefore)
+            walk.endReasks(); // an answer that did not have to be asked again ends the count
     }
     // An answer without a handling is dropped, and a reading takes no next step
     // of its own; inside a read walk that would leave the read waiting for
     // ever, so the walk goes on.
-    if (walking && readIndex == indexBefore && pendingCmd == idBefore && !answerTimer->isActive())
+    if (walking && walk.position() == positionBefore && core->pending() == idBefore && !core->isAwaitingAnswer())
         nextReadCommand();
 }
 
@@ -58,66 +72,57 @@ const CanSetupFailure canSetupFailures[] = {
 
 } // namespace
 
+// The answer time-out: the link core counts the silences and resends; the
+// command side says which requests end at once and how one is asked again.
 void DeviceInterface::answerTimeout()
 {
-    answerTimer->stop();
-    if (questionWait.isOpen())
-        return; // the user is being asked: nothing counts as a silence meanwhile
+    core->answerTimeout();
+}
 
+bool DeviceInterface::silenceEndsRequest(quint16 request)
+{
     const auto canSetup = std::find_if(std::begin(canSetupFailures), std::end(canSetupFailures),
-                                       [this](const CanSetupFailure &row) { return row.id == pendingCmd; });
-    if (canSetup != std::end(canSetupFailures)) {
-        retryCount = 0;
-        pendingCmd = CMD_NONE;
-        canSetup->report(*this);
-        return;
-    }
+                                       [request](const CanSetupFailure &row) { return row.id == request; });
+    if (canSetup == std::end(canSetupFailures))
+        return false;
+    core->endRequest();
+    canSetup->report(*this);
+    return true;
+}
 
-    if (retryCount >= reqestCount) {
-        askUserAfterSilence();
-        return;
-    }
+void DeviceInterface::resendLine(const QString &line)
+{
+    writeCommand(line);
+}
 
-    ++retryCount;
-    qDebug().noquote() << QStringLiteral("Data IO Error, request num: %1 cmd: %2")
-                              .arg(retryCount)
-                              .arg(pendingCmd);
-    if (writeMode) {
-        startAnswerTimer(writeTimeoutMs);
-        const QString line = lastCommand; // writeCommand() clears lastCommand while it sends
-        writeCommand(line);
-        return;
-    }
-
-    startAnswerTimer(readTimeoutMs);
-    if (pendingCmd == CMD_BATCH_CONFIG_READ) {
+void DeviceInterface::resendRequest(quint16 request)
+{
+    if (request == CMD_BATCH_CONFIG_READ) {
         // The open commands go out again, counted like any other resend.
         sendMultiCmd();
-    } else if (pendingCmd == CMD_BATCH_STATUS_READ) {
-        statusBatchMode = true;
-        statusBatch = true;
-        readIndex = statusCmdList.size();
-        batchCommands.clear();
-        batchAnswers.clear();
+    } else if (request == CMD_BATCH_STATUS_READ) {
+        batches.restartStatus();
+        walk.startAt(int(batches.statusList().size()));
         nextReadCommand();
     } else {
         // Requests without a resend of their own: the silence counts as one more attempt.
-        repeatRequest(pendingCmd);
+        repeatRequest(request);
     }
 }
 
-void DeviceInterface::askUserAfterSilence()
+void DeviceInterface::askAfterSilence()
 {
-    retryCount = 0;
+    core->setRetries(0);
     emit setProgressValue(0);
 
     Prompt::Request question;
     question.kind = Prompt::Kind::Critical;
     question.title = tr("Ошибка обмена");
-    question.text = writeMode ? tr("Терминал не отвечает на команду.\nПродолжить запись конфигурации?")
-                              : tr("Терминал не отвечает на команду.\nПродолжить чтение конфигурации?");
+    question.text = core->isWriteMode() ? tr("Терминал не отвечает на команду.\nПродолжить запись конфигурации?")
+                                        : tr("Терминал не отвечает на команду.\nПродолжить чтение конфигурации?");
     question.buttons = Prompt::Yes | Prompt::No;
-    raiseQuestion(LinkQuestion::Topic::NoAnswer, question);
+    core->raiseQuestion(LinkQuestion::Topic::NoAnswer, question,
+                        [this](bool yes, std::optional<QString> late) { resumeAfterSilence(yes, std::move(late)); });
 }
 
 void DeviceInterface::resumeAfterSilence(bool goOn, std::optional<QString> lateAnswer)
@@ -125,15 +130,14 @@ void DeviceInterface::resumeAfterSilence(bool goOn, std::optional<QString> lateA
     if (!goOn) {
         if (lateAnswer)
             qDebug().noquote() << "The answer that came during the question is dropped with the link";
-        dropLinkAfterSilence();
+        core->dropAfterSilence();
         return;
     }
     if (lateAnswer) {
         // The tracker answered after all while the user was asked: the answer
         // is handled as the request's own, and nothing is skipped.
         qDebug().noquote() << "The answer came while the user was asked; handled now/C:16";
-        answerText = *lateAnswer;
-        deliverAnswer();
+        core->deliverHeld(*lateAnswer);
         return;
     }
     skipUnansweredRequest();
@@ -142,34 +146,16 @@ void DeviceInterface::resumeAfterSilence(bool goOn, std::optional<QString> lateA
 void DeviceInterface::skipUnansweredRequest()
 {
     // The unanswered request is skipped and the running sequence goes on.
-    if (writeMode) {
+    if (core->isWriteMode()) {
         nextProcessParam();
-    } else if (pendingCmd == CMD_BATCH_CONFIG_READ) {
+    } else if (core->pending() == CMD_BATCH_CONFIG_READ) {
         // What has been answered is kept; the open commands are given up.
-        giveUpBatchCommands(QStringLiteral("the user went on after the silence"));
+        batches.giveUpOpen(QStringLiteral("the user went on after the silence"));
         dispatchBatchAnswers();
-    } else if (pendingCmd == CMD_BATCH_STATUS_READ) {
-        batchCommands.clear();
+    } else if (core->pending() == CMD_BATCH_STATUS_READ) {
+        batches.dropOpen();
         dispatchBatchAnswers();
     } else {
         nextReadCommand();
     }
-}
-
-void DeviceInterface::dropLinkAfterSilence()
-{
-    pendingCmd = CMD_NONE;
-    qDebug().noquote() << "Device not respond, port closed!";
-    if (remoteMode) {
-        closeRemoteSocket();
-    } else if (btMode) {
-        if (btTransport)
-            btTransport->close();
-        btMode = false;
-        emit changeDeviceStatus(DEV_BT_DISCONNECTED);
-    } else {
-        disconnectDevice();
-    }
-    emit deviceAnswerWaitCancel();
-    emit changeDeviceStatus(DEV_NOT_RESPOND);
 }

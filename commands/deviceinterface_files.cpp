@@ -1,24 +1,11 @@
 // File-system slots of DeviceInterface: they hand over to the link's
-// FileTransfer, which holds the state of the running transfer.
+// FileTransfer, which holds the state of the running transfer. Every upload
+// is given its kind as it starts.
 
 #include "commands/filetransfer.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
-namespace {
-
-// An upload goes on with the kind its feature asked for with the link's
-// flag (none: an ordinary file); that kind stays with it to its end.
-template<class Start>
-void startUpload(DeviceInterface &dev, Start start)
-{
-    FileTransfer &transfer = FileTransfer::of(dev);
-    if (const std::optional<FileTransfer::UploadKind> kind = FileTransfer::takeRequestedKind(dev))
-        start(transfer, *kind);
-    else
-        transfer.refuseUnclearUpload();
-}
-
-} // namespace
+using UploadKind = FileTransfer::UploadKind;
 
 void DeviceInterface::loginFs(QString code)
 {
@@ -60,38 +47,38 @@ void DeviceInterface::endReadFile()
     FileTransfer::of(*this).endReadFile();
 }
 
+void DeviceInterface::uploadReplacing(const QString &folder, const QString &pcFilePath, UploadKind kind)
+{
+    FileTransfer::of(*this).delFileBeforeWrite(folder, pcFilePath, kind);
+}
+
+void DeviceInterface::uploadCreating(const QString &folder, const QString &pcFilePath, UploadKind kind)
+{
+    FileTransfer::of(*this).makeFileBeforeWrite(folder, pcFilePath, kind);
+}
+
 void DeviceInterface::writeFileToDevice(QString deviceFilePath, QString pcFilePath, int offset)
 {
-    startUpload(*this, [&](FileTransfer &transfer, FileTransfer::UploadKind kind) {
-        transfer.writeFileToDevice(deviceFilePath, pcFilePath, offset, kind);
-    });
+    FileTransfer::of(*this).writeFileToDevice(deviceFilePath, pcFilePath, offset, UploadKind::Ordinary);
 }
 
 void DeviceInterface::delFileBeforeWrite(QString pathToFile, QString fileName)
 {
-    startUpload(*this, [&](FileTransfer &transfer, FileTransfer::UploadKind kind) {
-        transfer.delFileBeforeWrite(pathToFile, fileName, kind);
-    });
+    uploadReplacing(pathToFile, fileName, UploadKind::Ordinary);
 }
 
 void DeviceInterface::makeFileBeforeWrite(QString pathFile, QString pcFilePath)
 {
-    startUpload(*this, [&](FileTransfer &transfer, FileTransfer::UploadKind kind) {
-        transfer.makeFileBeforeWrite(pathFile, pcFilePath, kind);
-    });
+    uploadCreating(pathFile, pcFilePath, UploadKind::Ordinary);
 }
 
 void DeviceInterface::appendDevFile(QString devFilePath, QString pcFilePath)
 {
-    startUpload(*this, [&](FileTransfer &transfer, FileTransfer::UploadKind kind) {
-        transfer.appendDevFile(devFilePath, pcFilePath, kind);
-    });
+    FileTransfer::of(*this).appendDevFile(devFilePath, pcFilePath, UploadKind::Ordinary);
 }
 
-// Always the tracker firmware, whatever flag is set.
 void DeviceInterface::continueWrireFw(QString pcFilePath)
 {
-    FileTransfer::takeRequestedKind(*this);
     FileTransfer::of(*this).continueFirmware(pcFilePath);
 }
 

@@ -1,5 +1,5 @@
 #include "commands/flsrequests.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QDebug>
 
@@ -14,7 +14,7 @@ FlsRequests &DeviceInterface::fuelSensors()
     if (!flsLink)
         flsLink = new FlsRequests([this](quint16 id, const QString &line) { sendRequest(id, line); }, this);
     flsLink->protocol = flsProtocol;
-    flsLink->newProtocol = newProtocol;
+    flsLink->newProtocol = newProtocolForms;
     return *flsLink;
 }
 

@@ -1,4 +1,4 @@
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include "commands/requests.h"
 
@@ -12,46 +12,43 @@
 
 void DeviceInterface::nextReadCommand()
 {
-    if (configBatchDispatch || statusBatchDispatch)
+    if (batches.isHandingOver())
         return;
     // A finished walk is not ended twice: an answer that arrives after the end
     // (a read asked by a page) must not report the configuration read again.
-    if (readIndex < 0 && pendingCmd != CMD_WHO_READ)
+    if (!walk.isRunning() && core->pending() != CMD_WHO_READ)
         return;
 
     // Ids without a request are skipped in a loop, not by recursion: a long
     // run of them must not deepen the stack.
     for (;;) {
-        --readIndex;
-        if (readIndex < 0) {
-            if (pendingCmd == CMD_WHO_READ)
+        const QList<int> &list = batches.isCollectingStatus() ? batches.statusList() : walk.list();
+        const std::optional<int> id = walk.advance(list);
+        if (!id) {
+            if (core->pending() == CMD_WHO_READ)
                 sendRequest(CMD_WHO_READ, QStringLiteral("WHO")); // "WHO" was skipped after a silence
-            else if (batchMode || statusBatchMode)
+            else if (batches.isCollecting())
                 sendMultiCmd();
             else
                 deviceExchangeEnd();
             return;
         }
-
-        const QList<int> &list = statusBatchMode ? statusCmdList : readCmdList;
-        if (!statusBatchMode && !batchMode)
-            emit setProgressValue(list.size() - readIndex);
-
-        const int id = readIndex < list.size() ? list.at(readIndex) : 0;
-        if (id >= 2 && id <= 519 && requestRead(quint16(id)))
+        if (!batches.isCollecting())
+            emit setProgressValue(walk.progress(list));
+        if (*id >= 2 && *id <= 519 && requestRead(quint16(*id)))
             return; // sent, or queued: writeCommand() collects the next one itself
     }
 }
 
 void DeviceInterface::authenticationDevice(QString devPass)
 {
-    pendingCmd = CMD_AUTH_EXEC;
-    if (devPass != devPassword)
-        devPassword = devPass;
+    core->setPending(CMD_AUTH_EXEC);
+    if (devPass != core->password())
+        core->setPassword(devPass);
     QString keyword = QStringLiteral("USB ");
-    if (remoteMode)
+    if (core->isRemoteMode())
         keyword = QStringLiteral("REMOTE ");
-    else if (btMode)
+    else if (core->isBtMode())
         keyword = QStringLiteral("BT ");
     writeSecretCommand(keyword + devPass);
 }
@@ -68,47 +65,21 @@ void DeviceInterface::addElement(QString elementName, QStringList params)
 
 void DeviceInterface::deviceExchangeEnd()
 {
-    pendingCmd = CMD_NONE;
-    batchAnswers.clear();
-    waitBeforeReadMs = 7000;
-    emit parceAnswerComplite(unsupportedCommands);
+    core->setPending(CMD_NONE);
+    batches.dropAnswers();
+    setWaitBeforeRead(7000);
+    emit parceAnswerComplite(batches.unsupported());
 }
 
+// The writer's two edges that belong to the link: its start and its end.
 void DeviceInterface::writeConfiguration(QJsonObject *newConfObj)
 {
-    writeObject = newConfObj;
-    writtenCount = 0;
-    writeAnswer.clear();
-    lastCommand.clear();
-    qDebug().noquote() << "\nStart write config/C:16";
+    writer.start(newConfObj);
+}
 
-    if (!writeObject)
-        return;
-    if (writeObject->isEmpty()) {
-        qDebug().noquote() << "There is no data for the configuration entry!";
-        emit changeDeviceStatus(DEV_READY);
-        return;
-    }
-    if (!wholeSetSendable())
-        return;
-
-    // Only the active link may deliver the echoes.
-    for (TrackerTransport *source : {usbTransport, btTransport.data(), serverTransport.data()}) {
-        if (source)
-            disconnect(source, &TrackerTransport::readyRead, this, &DeviceInterface::readComPortData);
-    }
-    TrackerTransport *active = activeTransport();
-    if (active) {
-        listenTo(active);
-        if (active->kind() == TrackerTransport::Kind::Usb && !active->isOpen())
-            active->open();
-    }
-
-    emit setProgress(writeObject->size());
-    writeMode = true;
-    emit changeDeviceStatus(DEV_WRITE_CONFIG);
-    pendingCmd = CMD_NONE;
-    nextProcessParam();
+void DeviceInterface::nextProcessParam()
+{
+    writer.step();
 }
 
 void DeviceInterface::deviceWriteEnd()
@@ -116,40 +87,29 @@ void DeviceInterface::deviceWriteEnd()
     emit setProgressValue(0);
     hostId = 0;
     qDebug().noquote() << "Write config done!/C:14";
-    forgetReceived();
-    writeMode = false; // "RELOAD" goes out with the read time-out and is not kept for a resend
-    echoMask = SecretMask();
+    core->forgetReceived();
+    core->setWriteMode(false); // "RELOAD" goes out with the read time-out and is not kept for a resend
+    writer.forgetMask();
     reloadDevice();
 }
 
 void DeviceInterface::loadReadList()
 {
-    readCmdList = emit getSupportedCommands();
-    readIndex = readCmdList.size();
-    qDebug().noquote() << QStringLiteral("Commands list count: %1").arg(readIndex);
-    if (noBleModule) {
-        // The model variant without a BLE module has no BLE fuel sensors. The
-        // walk keeps the count taken before: positions past the end are skipped.
-        readCmdList.removeAll(CMD_LLSBLE_READ);
-        readCmdList.removeAll(CMD_LLSBLE_WRITE);
-    }
+    // The model variant without a BLE module has no BLE fuel sensors.
+    const int count = walk.load(emit getSupportedCommands(), withoutBle);
+    qDebug().noquote() << QStringLiteral("Commands list count: %1").arg(count);
 }
 
 void DeviceInterface::loginAccepted()
 {
-    parseFlag = false;
-    batchMode = emit getMultiCmdSupport();
-    batchCommands.clear();
-    batchAnswers.clear();
-    sentBatchKeys.clear();
-    batchStallCount = 0;
-    statusBatch = false;
-    if (batchMode) {
-        batchTotal = readIndex;
-        emit setProgress(batchTotal);
-        emit setProgressValue(batchTotal / 2);
+    walk.setAskedOnce(false);
+    const bool allowed = emit getMultiCmdSupport();
+    batches.startConfig(allowed, walk.position());
+    if (allowed) {
+        emit setProgress(batches.total());
+        emit setProgressValue(batches.total() / 2);
     } else {
-        emit setProgress(readIndex);
+        emit setProgress(walk.position());
     }
     nextReadCommand();
 }

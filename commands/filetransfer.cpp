@@ -1,7 +1,7 @@
 #include "filetransfer.h"
 
 #include "commands/answertext.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -27,42 +27,6 @@ FileTransfer &FileTransfer::of(DeviceInterface &dev)
     if (FileTransfer *transfer = dev.findChild<FileTransfer *>(QString(), Qt::FindDirectChildrenOnly))
         return *transfer;
     return *new FileTransfer(dev);
-}
-
-std::optional<FileTransfer::UploadKind> FileTransfer::takeRequestedKind(DeviceInterface &dev)
-{
-    const struct
-    {
-        bool DeviceInterface::*flag;
-        UploadKind kind;
-    } flags[] = {
-        {&DeviceInterface::fwUploadActive, UploadKind::Firmware},
-        {&DeviceInterface::scriptUploadActive, UploadKind::Script},
-        {&DeviceInterface::flsFwUploadActive, UploadKind::FuelSensorFirmware},
-        {&DeviceInterface::geofenceUploadActive, UploadKind::Geofence},
-        {&DeviceInterface::canBaseUploadActive, UploadKind::CanBase},
-    };
-    int asked = 0;
-    UploadKind kind = UploadKind::Ordinary;
-    for (const auto &entry : flags) {
-        if (dev.*entry.flag) {
-            ++asked;
-            kind = entry.kind;
-        }
-    }
-    clearUploadFlags(dev);
-    if (asked > 1)
-        return std::nullopt;
-    return kind;
-}
-
-void FileTransfer::clearUploadFlags(DeviceInterface &dev)
-{
-    dev.fwUploadActive = false;
-    dev.scriptUploadActive = false;
-    dev.flsFwUploadActive = false;
-    dev.geofenceUploadActive = false;
-    dev.canBaseUploadActive = false;
 }
 
 QString FileTransfer::uploadName(const QString &pcFilePath) const
@@ -289,11 +253,6 @@ void FileTransfer::continueFirmware(const QString &pcFilePath)
     send(CMD_RDDIR_APPEND_READ, QStringLiteral("RdDir /flash/update.bin"));
 }
 
-void FileTransfer::refuseUnclearUpload()
-{
-    failUpload(QStringLiteral("E::Upload refused: more than one kind of upload was asked for."), false);
-}
-
 void FileTransfer::endWriteFile()
 {
     dev.setWriteMode(false);
@@ -306,7 +265,7 @@ void FileTransfer::endWriteFile()
     const UploadKind ending = std::exchange(kind, UploadKind::Ordinary);
     switch (ending) {
     case UploadKind::Firmware:
-        dev.waitBeforeReadMs = 30000; // the tracker installs the image before it is read again
+        dev.setWaitBeforeRead(30000); // the tracker installs the image before it is read again
         emit dev.changeDeviceStatus(DEV_FILE_WRITE_END);
         break;
     case UploadKind::Script:
@@ -333,7 +292,6 @@ void FileTransfer::linkLost()
     if (pcFile.isOpen())
         pcFile.close();
     kind = UploadKind::Ordinary;
-    clearUploadFlags(dev);
 }
 
 void FileTransfer::abort()
@@ -360,7 +318,6 @@ void FileTransfer::abort()
         dev.setPendingCommand(CMD_NONE);
         dev.setWriteMode(false);
         kind = UploadKind::Ordinary;
-        clearUploadFlags(dev);
         break;
     default:
         break;
@@ -560,7 +517,6 @@ void FileTransfer::failUpload(const QString &reason, bool deletePartialFile)
     // Nothing of this upload is left for the next one, and an upload the
     // error's handling starts keeps the kind it asks for.
     kind = UploadKind::Ordinary;
-    clearUploadFlags(dev);
     const QString partialFolder = devFilePath;
     const QString partialName = transferFileName;
     emit dev.changeDeviceStatus(DEV_FILE_WRITE_ERROR);

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class DeviceInterface;
 
@@ -32,14 +31,10 @@ public:
     static FileTransfer &of(DeviceInterface &dev);
 
     // What an upload is: it chooses the tracker file name and what follows
-    // its end. Every upload is given its kind when it starts and keeps it to
-    // its end, whatever is asked of the link meanwhile.
+    // its end. Every upload is given its kind when it starts (an argument of
+    // the call that starts it) and keeps it to its end, whatever is asked of
+    // the link meanwhile.
     enum class UploadKind { Firmware, Script, FuelSensorFirmware, Geofence, CanBase, Ordinary };
-    // The kind the feature handing an upload to the link asked for with the
-    // link's flag; the flags are taken (cleared), so none carries over to a
-    // later upload. Empty when more than one flag is set: nobody can tell
-    // which file this is.
-    static std::optional<UploadKind> takeRequestedKind(DeviceInterface &dev);
     // The kind of the upload under way (Ordinary when none is).
     UploadKind uploadKind() const { return kind; }
 
@@ -58,11 +53,9 @@ public:
     void makeFileBeforeWrite(const QString &pathFile, const QString &pcFilePath, UploadKind kind);
     void appendDevFile(const QString &devFilePath, const QString &pcFilePath, UploadKind kind);
     void continueFirmware(const QString &pcFilePath);
-    // An upload whose kind is not clear does not start: it ends at once as failed.
-    void refuseUnclearUpload();
     void endWriteFile();
     void abort();
-    // The link is gone: the PC file is closed and no upload kind is left set.
+    // The link is gone: the PC file is closed and no upload kind is left.
     void linkLost();
 
     // Answer steps.
@@ -98,7 +91,6 @@ private:
     void send(quint16 id, const QString &line);
     void sendWriteBlock();
     void sendReadBlock();
-    static void clearUploadFlags(DeviceInterface &dev);
     QString uploadName(const QString &pcFilePath) const;
     QString uploadTarget(const QString &directory, const QString &pcFilePath) const;
     bool acceptReadBlock(const FsParse::ReadBlock &block);

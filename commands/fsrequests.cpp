@@ -4,7 +4,7 @@
 #include "commands/filetransfer.h"
 
 #include "core/clock.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 void FileTransfer::makeFile(const QString &dir, const QString &name)
 {

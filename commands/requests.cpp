@@ -1,6 +1,6 @@
 #include "requests.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QDebug>
 #include <QHash>
@@ -489,7 +489,7 @@ QString keywordOf(quint16 id)
 
 void DeviceInterface::sendRequest(quint16 id, const QString &line, bool secret)
 {
-    pendingCmd = id;
+    core->setPending(id);
     if (secret)
         writeSecretCommand(line);
     else
@@ -499,7 +499,7 @@ void DeviceInterface::sendRequest(quint16 id, const QString &line, bool secret)
 void DeviceInterface::sendFixedRequest(quint16 id)
 {
     const FixedRequest *request = fixedRequest(id);
-    pendingCmd = id;
+    core->setPending(id);
     if (request)
         writeCommand(QString::fromLatin1(request->line));
 }
@@ -681,7 +681,7 @@ void DeviceInterface::getStatus()
 void DeviceInterface::getRemConfig()
 {
     sendRequest(CMD_REMCFGCONFIG_READ,
-                newProtocol ? QStringLiteral("REMCFGCONFIG") : QStringLiteral("REMCFG STATUS"));
+                newProtocolForms ? QStringLiteral("REMCFGCONFIG") : QStringLiteral("REMCFG STATUS"));
 }
 
 void DeviceInterface::changeOutputState(bool state, int outNum)
@@ -691,35 +691,35 @@ void DeviceInterface::changeOutputState(bool state, int outNum)
 
 void DeviceInterface::changePass(QString newPass)
 {
-    pendingCmd = CMD_PASS_WRITE;
+    core->setPending(CMD_PASS_WRITE);
     if (newPass.isEmpty() || unsafeValue(newPass, true)) {
         qWarning().noquote() << "Password change refused: the new password holds a separator/C:12";
         emit changeDeviceStatus(DEV_PASS_CHANGE_ERROR);
         return;
     }
-    newPassword = newPass;
-    sendRequest(CMD_PASS_WRITE, QStringLiteral("PASS ") + devPassword + QLatin1Char(',') + newPass, true);
+    requestedPassword = newPass;
+    sendRequest(CMD_PASS_WRITE, QStringLiteral("PASS ") + core->password() + QLatin1Char(',') + newPass, true);
 }
 
 void DeviceInterface::clearTamperState()
 {
-    sendRequest(CMD_TAMPER_CLEAR_EXEC, QStringLiteral("TAMPER ") + devPassword, true);
+    sendRequest(CMD_TAMPER_CLEAR_EXEC, QStringLiteral("TAMPER ") + core->password(), true);
 }
 
 void DeviceInterface::desablePin(uchar simNum)
 {
-    writeMode = true;
+    core->setWriteMode(true);
     sendRequest(CMD_PIN_DISABLE_WRITE, QStringLiteral("PIN%1 -").arg(simNum));
 }
 
 void DeviceInterface::eraseMemory(QString param)
 {
-    pendingCmd = CMD_ERASE_EXEC;
+    core->setPending(CMD_ERASE_EXEC);
     if (unsafeValue(param, false)) {
         qWarning().noquote() << "Erase refused: the memory name holds a separator/C:12";
         return;
     }
-    writeMode = true;
+    core->setWriteMode(true);
     sendRequest(CMD_ERASE_EXEC, QStringLiteral("ERASE ") + param);
 }
 
@@ -738,35 +738,35 @@ void DeviceInterface::getOutput(int outNum)
 
 void DeviceInterface::getAnalogInputLimitIn(int inLimNum)
 {
-    pendingCmd = quint16(inLimNum);
+    core->setPending(quint16(inLimNum));
     if (analogInputLimitIds.contains(CommandId(inLimNum)))
         writeCommand(keywordOf(quint16(inLimNum)));
 }
 
 void DeviceInterface::getBounceIn(int bounceIn)
 {
-    pendingCmd = quint16(bounceIn);
+    core->setPending(quint16(bounceIn));
     if (bounceInIds.contains(CommandId(bounceIn)))
         writeCommand(keywordOf(quint16(bounceIn)));
 }
 
 void DeviceInterface::getIoFuelLim(int inFuelLimNum)
 {
-    pendingCmd = quint16(inFuelLimNum);
+    core->setPending(quint16(inFuelLimNum));
     if (ioFuelLimIds.contains(CommandId(inFuelLimNum)))
         writeCommand(keywordOf(quint16(inFuelLimNum)));
 }
 
 void DeviceInterface::getOutScenairo(int outNum)
 {
-    pendingCmd = quint16(outNum);
+    core->setPending(quint16(outNum));
     if (outScenarioIds.contains(CommandId(outNum)))
         writeCommand(keywordOf(quint16(outNum)));
 }
 
 void DeviceInterface::getWiFiSta(int staNum)
 {
-    pendingCmd = quint16(staNum);
+    core->setPending(quint16(staNum));
     if (wifiStaIds.contains(CommandId(staNum)))
         writeCommand(keywordOf(quint16(staNum)));
 }
@@ -778,7 +778,7 @@ void DeviceInterface::getBleScanRecord(int recNum)
 
 void DeviceInterface::getCanBaseMaskParams()
 {
-    sendRequest(CMD_BASEMASK_READ, QStringLiteral("BASEMASK %1").arg(canBaseId));
+    sendRequest(CMD_BASEMASK_READ, QStringLiteral("BASEMASK %1").arg(canBaseProgramme));
 }
 
 void DeviceInterface::getCanScanRecord(int offset, int count)
@@ -801,7 +801,7 @@ void DeviceInterface::getSnapShot(int destanation, int chanel)
 
 void DeviceInterface::getHistoryRecord(qint64 recordNum, int direction, int maxRecCount)
 {
-    pendingCmd = CMD_HISTORY_RECORD_READ;
+    core->setPending(CMD_HISTORY_RECORD_READ);
     const QVector<qint64> numbers = historyRecordNumbers(recordNum, direction, maxRecCount);
     if (numbers.isEmpty()) {
         qWarning().noquote() << QStringLiteral("History read not sent: no record in direction %1/C:12")
@@ -816,7 +816,7 @@ void DeviceInterface::getHistoryRecord(qint64 recordNum, int direction, int maxR
 
 void DeviceInterface::getDirectoryList(QString dirPath)
 {
-    pendingCmd = CMD_RDDIR_LIST_READ;
+    core->setPending(CMD_RDDIR_LIST_READ);
     if (unsafeValue(dirPath, false)) {
         qWarning().noquote() << "Directory read refused: the path holds a separator/C:12";
         return;
@@ -875,7 +875,7 @@ bool DeviceInterface::repeatRequest(quint16 id)
     if (it->line) {
         sendRequest(id, QString::fromLatin1(it->line));
     } else if (id == CMD_AUTH_EXEC) {
-        authenticationDevice(devPassword);
+        authenticationDevice(core->password());
     } else {
         sendRequest(CMD_SETHOST_READ, QStringLiteral("SETHOST%1").arg(hostId));
     }

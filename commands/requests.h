@@ -11,7 +11,7 @@ class DeviceInterface;
 namespace Requests {
 
 // A request whose line never changes: the operation (a slot of
-// DeviceInterface), the id it stores in pendingCmd and the line it sends.
+// DeviceInterface), the id it stores as the pending request and the line it sends.
 struct FixedRequest
 {
     const char *operation;

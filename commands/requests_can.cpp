@@ -1,6 +1,7 @@
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include "commands/cancommands.h"
+#include "core/clock.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -105,4 +106,22 @@ void DeviceInterface::endCanLogGuard()
     canLogTimer->stop();
     canLogTimer->deleteLater();
     canLogTimer = nullptr;
+}
+
+void DeviceInterface::startCanLogGuard()
+{
+    if (canLogTimer)
+        canLogTimer->deleteLater();
+    canLogTimer = new QTimer(this);
+    canLogTimer->setSingleShot(true);
+    connect(canLogTimer, &QTimer::timeout, this, &DeviceInterface::logsCanBusTimeout);
+    Clock::start(canLogTimer, canLogGuardMs);
+    core->setPending(CMD_NONE);
+    core->resetDebugMessages();
+}
+
+void DeviceInterface::logsCanBusTimeout()
+{
+    endCanLogGuard();
+    emit changeDeviceStatus(DEV_CAN_LOG_ERROR);
 }

@@ -22,7 +22,7 @@
 #include "core/settings.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "link/serverlink.h"
 #include "scripts/scriptcontroller.h"
 #include "shell/linkstatereactions.h"
@@ -510,7 +510,7 @@ bool ConfigController::sendNewPassword(const QString &password)
 void ConfigController::useRemoteConfig(bool checked)
 {
     const QString title = tr("Удаленное конфигурирование");
-    if (checked && !ServerLink::remoteConfigAllowed(link->devPassword, DeviceInterface::factoryPassword())) {
+    if (checked && !ServerLink::remoteConfigAllowed(link->devPassword(), DeviceInterface::factoryPassword())) {
         Prompt::information(window, title,
                             tr("Для включения удаленного конфигурирования необходимо\n"
                                "установить пароль отличный от пароля по умолчанию!"));

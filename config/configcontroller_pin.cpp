@@ -5,7 +5,7 @@
 #include "config/setuppinform.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 
 #include <QCheckBox>

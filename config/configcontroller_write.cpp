@@ -9,7 +9,7 @@
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 

@@ -12,7 +12,7 @@
 #include "core/version.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
@@ -259,7 +259,7 @@ void ConfigController::applyOffline(const QJsonObject &loaded)
 // when the change went to the tracker.
 bool ConfigController::offerFilePassword(const QString &password)
 {
-    if (password.isEmpty() || password == link->devPassword || !newPasswordAllowed(password))
+    if (password.isEmpty() || password == link->devPassword() || !newPasswordAllowed(password))
         return false;
     const QString question = tr("В загруженной конфигурации имеется пароль отличающийся от текущего пароля "
                                 "терминала, обновить пароль в терминале?");
@@ -290,7 +290,7 @@ void ConfigController::offerRemoteConfig()
         qWarning().noquote() << "Remote configuration of the file not offered: the tracker is busy/C:12";
         return;
     }
-    if (link->devPassword == DeviceInterface::factoryPassword()) {
+    if (link->devPassword() == DeviceInterface::factoryPassword()) {
         Prompt::warning(window, tr("Предупреждение"),
                         tr("В загруженной конфигурации имеется активированный параметр \"Постоянное соединение\" для "
                            "удалённого конфигурирования,но так как пароль терминала имеет значение по умолчанию в "
@@ -409,7 +409,7 @@ ConfigFile::SaveKeys ConfigController::fileKeys() const
     ConfigFile::SaveKeys keys;
     keys.version = QLatin1String(AppVersion::version);
     const QString password = ConfigFile::passwordToSave(window->state() != DEV_DISCONNECTED, ui->passLine->text(),
-                                                        link->devPassword, DeviceInterface::factoryPassword());
+                                                        link->devPassword(), DeviceInterface::factoryPassword());
     if (!password.isEmpty())
         keys.sealedPassword = SecretStore::seal(password);
     return keys;

@@ -11,7 +11,7 @@
 #include "files/uploadplan.h"
 #include "files/viewfileform.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/inputformdialog.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"

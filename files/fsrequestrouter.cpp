@@ -3,7 +3,7 @@
 #include "commands/fslogincode.h"
 #include "files/fsnames.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 

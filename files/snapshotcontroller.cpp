@@ -5,7 +5,7 @@
 #include "files/fsnames.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"

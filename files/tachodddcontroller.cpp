@@ -6,7 +6,7 @@
 #include "files/fsrequestrouter.h"
 #include "files/selectfileform.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"

@@ -10,7 +10,7 @@
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/spillcalc.h"
 #include "fuel/tankcalibrationcontroller.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 
 #include <QCheckBox>

@@ -13,7 +13,7 @@
 #include "fuel/spillcalc.h"
 #include "fuel/tone.h"
 #include "fuel/waitnextcalibrationform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "online/hostingcontroller.h"
 #include "shell/mainwindow.h"

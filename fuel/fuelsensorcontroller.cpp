@@ -8,7 +8,7 @@
 #include "form/mainwindowform.h"
 #include "fuel/flsanswers.h"
 #include "fuel/smoothingsetupform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/pageenums.h"
@@ -69,8 +69,12 @@ void FuelSensorController::wire()
     connect(this, &FuelSensorController::getLlsReport, link, &DeviceInterface::getLlsReport);
     connect(this, &FuelSensorController::checkFile, link, &DeviceInterface::checkFile);
     connect(this, &FuelSensorController::checkExistFile, link, &DeviceInterface::checkExistFile);
-    connect(this, &FuelSensorController::overwriteDevFile, link, &DeviceInterface::delFileBeforeWrite);
-    connect(this, &FuelSensorController::writeNewDevFile, link, &DeviceInterface::makeFileBeforeWrite);
+    connect(this, &FuelSensorController::overwriteDevFile, link, [this](const QString &folder, const QString &pcPath) {
+        link->uploadReplacing(folder, pcPath, FileTransfer::UploadKind::FuelSensorFirmware);
+    });
+    connect(this, &FuelSensorController::writeNewDevFile, link, [this](const QString &folder, const QString &pcPath) {
+        link->uploadCreating(folder, pcPath, FileTransfer::UploadKind::FuelSensorFirmware);
+    });
     connect(this, &FuelSensorController::startUpdatingFlsFw, link, &DeviceInterface::startUpdateFlsFw);
 
     // The RS-485 page.

@@ -4,7 +4,7 @@
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
 #include "fuel/flsanswers.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "fuel/flsupdatefwform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 
 #include <QDebug>
@@ -86,7 +86,6 @@ void FuelSensorController::updateFlsFw(bool exists)
         clearFlsUpdateParams();
         return;
     }
-    link->flsFwUploadActive = true;
     if (exists)
         emit overwriteDevFile(firmwareFolder, flsUpdateParams.filePath);
     else

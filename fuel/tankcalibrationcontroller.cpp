@@ -9,7 +9,7 @@
 #include "fuel/calibrationresume.h"
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/waitnextcalibrationform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"

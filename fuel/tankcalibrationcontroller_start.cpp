@@ -10,7 +10,7 @@
 #include "fuel/startsensor.h"
 #include "fuel/timednotice.h"
 #include "fuel/waitnextcalibrationform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 

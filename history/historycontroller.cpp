@@ -8,7 +8,7 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuscalculatorcontroller.h"
 #include "shell/eventfilters.h"
 #include "shell/linkstatereactions.h"

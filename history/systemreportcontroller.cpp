@@ -12,7 +12,7 @@
 #include "core/settings.h"
 #include "core/version.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/mountingcontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"

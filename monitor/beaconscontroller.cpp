@@ -4,7 +4,7 @@
 #include "config/configform.h"
 #include "config/hooks_sensors.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/eventfilters.h"
 #include "shell/mainwindow.h"
 

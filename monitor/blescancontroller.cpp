@@ -2,7 +2,7 @@
 
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"

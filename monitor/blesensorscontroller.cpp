@@ -3,7 +3,7 @@
 #include "config/configcontroller.h"
 #include "config/configform.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/blescancontroller.h"
 #include "shell/eventfilters.h"
 #include "shell/mainwindow.h"

@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/geofencemapcontroller.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
@@ -59,8 +59,12 @@ void GeofenceController::wire()
 {
     connect(this, &GeofenceController::checkExistFile, link, &DeviceInterface::checkExistFile);
     connect(this, &GeofenceController::getFileFromDevice, link, &DeviceInterface::getFileProperties);
-    connect(this, &GeofenceController::overwriteDevFile, link, &DeviceInterface::delFileBeforeWrite);
-    connect(this, &GeofenceController::writeNewDevFile, link, &DeviceInterface::makeFileBeforeWrite);
+    connect(this, &GeofenceController::overwriteDevFile, link, [this](const QString &folder, const QString &pcPath) {
+        link->uploadReplacing(folder, pcPath, FileTransfer::UploadKind::Geofence);
+    });
+    connect(this, &GeofenceController::writeNewDevFile, link, [this](const QString &folder, const QString &pcPath) {
+        link->uploadCreating(folder, pcPath, FileTransfer::UploadKind::Geofence);
+    });
     connect(ui->openKmlFilePushButton, &QPushButton::clicked, this, &GeofenceController::openKmlFile);
     connect(ui->saveKmlFilePushButton, &QPushButton::clicked, this, &GeofenceController::saveKmlFile);
     connect(ui->readKmlPushButton, &QPushButton::clicked, this, &GeofenceController::readFromTracker);
@@ -178,7 +182,6 @@ void GeofenceController::writeToTracker()
     }
     upload->close();
     kmlWriteRequested = true;
-    link->geofenceUploadActive = true;
     if (!logIn())
         endRequest();
 }
@@ -253,7 +256,6 @@ void GeofenceController::endRequest()
 {
     kmlReadRequested = false;
     kmlWriteRequested = false;
-    link->geofenceUploadActive = false;
     upload.reset();
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/livestatuscontroller.h"
 #include "monitor/viewmapform.h"
 #include "shell/mainwindow.h"

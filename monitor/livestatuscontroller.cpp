@@ -5,7 +5,7 @@
 #include "config/configcontroller.h"
 #include "config/hooks_sensors.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/fuelsamples.h"
 #include "monitor/statuscode.h"
 #include "monitor/statuspagetext.h"

@@ -2,7 +2,7 @@
 
 #include "catalogue/modelsetup_plan.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/mounting.h"
 #include "shell/modelsetupcontroller.h"
 

@@ -1,7 +1,7 @@
 #include "monitor/satelliteviewcontroller.h"
 
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/skyplot.h"
 
 #include <QGraphicsEllipseItem>

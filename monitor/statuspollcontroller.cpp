@@ -4,7 +4,7 @@
 #include "commands/commandid.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"

@@ -9,7 +9,7 @@
 #include "core/settings.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "online/appupdatecontroller.h"
 #include "online/firmwarefile.h"
 #include "online/firmwareupdateplan.h"
@@ -49,8 +49,12 @@ void FirmwareUpdateController::wire()
     connect(this, &FirmwareUpdateController::checkUpdateFile, link, &DeviceInterface::checkUpdateFile);
     connect(this, &FirmwareUpdateController::getFwHeader, link, &DeviceInterface::getFwHeader);
     connect(this, &FirmwareUpdateController::continueWrireFw, link, &DeviceInterface::continueWrireFw);
-    connect(this, &FirmwareUpdateController::overwriteDevFile, link, &DeviceInterface::delFileBeforeWrite);
-    connect(this, &FirmwareUpdateController::writeNewDevFile, link, &DeviceInterface::makeFileBeforeWrite);
+    connect(this, &FirmwareUpdateController::overwriteDevFile, link, [this](const QString &folder, const QString &pcPath) {
+        link->uploadReplacing(folder, pcPath, FileTransfer::UploadKind::Firmware);
+    });
+    connect(this, &FirmwareUpdateController::writeNewDevFile, link, [this](const QString &folder, const QString &pcPath) {
+        link->uploadCreating(folder, pcPath, FileTransfer::UploadKind::Firmware);
+    });
     connect(this, &FirmwareUpdateController::startRemoteUpdate, link, &DeviceInterface::startRemoteUpdate);
     connect(this, &FirmwareUpdateController::rebootDev, link, &DeviceInterface::reloadDevice);
     connect(link, &DeviceInterface::checkUpdateFileAnswer, this, &FirmwareUpdateController::onDirectoryAnswer);
@@ -135,7 +139,6 @@ bool FirmwareUpdateController::startUpdateFirmware()
             + QStringLiteral("'>") + tr("Список изменений") + QStringLiteral("</A>"));
     if (answer != Prompt::Yes) {
         updateRunning = false;
-        this->link->fwUploadActive = false;
         return true;
     }
     if (remote) {
@@ -144,7 +147,6 @@ bool FirmwareUpdateController::startUpdateFirmware()
         return true;
     }
     updateRunning = true;
-    this->link->fwUploadActive = true;
     window->waitEndReadStatus();
     if (!fileSystem.authDevFs()) {
         giveUp();
@@ -169,7 +171,6 @@ void FirmwareUpdateController::giveUp()
         return;
     qDebug() << "Firmware update: the tracker did not accept the file-system login" << "/C:12";
     updateRunning = false;
-    link->fwUploadActive = false;
     Prompt::critical(window, tr("Обновление прошивки"),
                      tr("Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление."));
 }
@@ -228,7 +229,6 @@ bool FirmwareUpdateController::restartAfterUpload(DevStates)
     if (!updateRunning)
         return false;
     emit rebootDev();
-    link->fwUploadActive = false;
     return true;
 }
 
@@ -240,7 +240,6 @@ bool FirmwareUpdateController::onUploadFailed(DevStates)
     Prompt::critical(window, tr("Обновление прошивки"),
                      tr("Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление."));
     updateRunning = false;
-    link->fwUploadActive = false;
     window->setGlobalState(DEV_READY);
     return true;
 }
@@ -254,5 +253,4 @@ void FirmwareUpdateController::onDisconnected(DevStates)
 {
     loginTimer->stop();
     updateRunning = false;
-    link->fwUploadActive = false;
 }

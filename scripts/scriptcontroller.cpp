@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "scripts/pawneditorform.h"
 #include "scripts/scriptpagerules.h"
 #include "scripts/selectscriptform.h"
@@ -52,8 +52,12 @@ void ScriptController::wire()
 {
     connect(this, &ScriptController::getScriptsList, link, &DeviceInterface::getDirectoryList);
     connect(this, &ScriptController::removeFile, link, &DeviceInterface::removeFile);
-    connect(this, &ScriptController::overwriteDevFile, link, &DeviceInterface::delFileBeforeWrite);
-    connect(this, &ScriptController::writeNewDevFile, link, &DeviceInterface::makeFileBeforeWrite);
+    connect(this, &ScriptController::overwriteDevFile, link, [this](const QString &folder, const QString &pcPath) {
+        link->uploadReplacing(folder, pcPath, FileTransfer::UploadKind::Script);
+    });
+    connect(this, &ScriptController::writeNewDevFile, link, [this](const QString &folder, const QString &pcPath) {
+        link->uploadCreating(folder, pcPath, FileTransfer::UploadKind::Script);
+    });
     connect(this, &ScriptController::runScript, link, &DeviceInterface::runScript);
     connect(this, &ScriptController::stopScript, link, &DeviceInterface::stopScript);
     connect(link, &DeviceInterface::setScriptState, this, &ScriptController::updateScriptState);
@@ -98,7 +102,6 @@ void ScriptController::connectFlow()
     connect(&flow, &ScriptFlow::removalRequested, this, &ScriptController::removeFile);
     connect(&flow, &ScriptFlow::uploadRequested, this,
             [this](const QString &folder, const QString &pcPath, bool overwrite) {
-                link->scriptUploadActive = true; // the upload keeps the PC name and ends "script written"
                 if (overwrite)
                     emit overwriteDevFile(folder, pcPath);
                 else

@@ -1,7 +1,7 @@
 #include "shell/bluetoothcontroller.h"
 
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/deviceselectioncontroller.h"
 #include "shell/mainwindow.h"
 

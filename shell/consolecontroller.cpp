@@ -5,7 +5,7 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/commandhistory.h"
 #include "shell/consolefeed.h"
 #include "shell/consolefiles.h"

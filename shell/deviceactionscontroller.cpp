@@ -4,7 +4,7 @@
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/deviceactionrules.h"
 #include "shell/mainwindow.h"

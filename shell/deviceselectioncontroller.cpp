@@ -1,6 +1,6 @@
 #include "shell/deviceselectioncontroller.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 #include "shell/selectdeviceform.h"
 

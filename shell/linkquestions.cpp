@@ -1,6 +1,6 @@
 #include "shell/linkquestions.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 #include "core/settings.h"
 #include "core/version.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/eventfilters.h"
 #include "shell/featurecontroller.h"
 #include "shell/linkquestions.h"

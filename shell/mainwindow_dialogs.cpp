@@ -1,6 +1,6 @@
 #include "shell/mainwindow.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/filedialogs.h"
 #include "shell/signalwait.h"
 

@@ -3,7 +3,7 @@
 #include "catalogue/db_worker.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 #include "shell/linkstatedisplay.h"
@@ -173,7 +173,7 @@ bool MainWindow::onDisconnected()
     setLinkButtonConnected(ui->remCfgButton, false, QStringLiteral(":/pict/svg/remoteconfig.svg"));
     deviceReady = false;
     setProgress(0, 1);
-    deviceInterface->devPassword = DeviceInterface::factoryPassword();
+    deviceInterface->setDevPassword(DeviceInterface::factoryPassword());
     // A write started by closing the window has ended without the restart.
     closing = false;
     clearLabels();

@@ -3,7 +3,7 @@
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetup_applier.h"
 
@@ -53,9 +53,9 @@ void ModelSetupController::setCurrentFwVer(DEVICE_PARAMS params)
     // never at those of the previous tracker.
     plan = ModelSetup(*catalogue).plan(params, context);
     window->setCanBaseFormat(plan.fmtVer);
-    link->newProtocol = plan.newProtocol;
-    link->noBleModule = plan.skipBleCommands;
-    link->netListMaxCount = plan.netListMaxCount;
+    link->setNewProtocol(plan.newProtocol);
+    link->setNoBleModule(plan.skipBleCommands);
+    link->setNetListMaxCount(plan.netListMaxCount);
     if (plan.usbPackSize)
         link->setMaxPackSize(*plan.usbPackSize);
 

@@ -1,7 +1,7 @@
 #include "shell/remotelinkcontroller.h"
 
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 #include "shell/remoteconnectform.h"
 

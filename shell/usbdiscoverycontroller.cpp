@@ -1,6 +1,6 @@
 #include "shell/usbdiscoverycontroller.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "link/hotplug.h"
 #include "link/hotplugreaction.h"
 #include "link/sleepwatcher.h"

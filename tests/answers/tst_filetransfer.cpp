@@ -1,5 +1,6 @@
 #include "answerrig.h"
 
+#include "commands/filetransfer.h"
 #include "commands/fsparse.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
@@ -102,7 +103,6 @@ private slots:
     void uploadKindClearedAtEveryEnd();
     void uploadStartedAtTheEndOfAnotherKeepsItsKind_data();
     void uploadStartedAtTheEndOfAnotherKeepsItsKind();
-    void uploadOfUnclearKindIsRefused();
     void refusedCreateOrDelete_data();
     void refusedCreateOrDelete();
 
@@ -174,14 +174,13 @@ void TestFileTransfer::replaceDeletesFirst()
     const QString pcFile = writePcFile(pc, QStringLiteral("script.amx"), content);
     TransferRig rig;
     rig.tracker.putFile(QStringLiteral("/flash/script.amx"), QByteArray(5000, 'x'));
-    rig.link.scriptUploadActive = true;
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
-    rig.link.delFileBeforeWrite(QStringLiteral("/flash/"), pcFile);
+    rig.link.uploadReplacing(QStringLiteral("/flash/"), pcFile, FileTransfer::UploadKind::Script);
     QTRY_VERIFY(statesOf(states).contains(DEV_SCRIPT_WRITE_END));
     QCOMPARE(rig.tracker.file(QStringLiteral("/flash/script.amx")), content);
     QCOMPARE(rig.wire().mid(0, 2), (QStringList{"RmFile /flash/script.amx", "MkFile /flash/script.amx,-rw-rw-rw-,0"}));
-    QVERIFY(!rig.link.scriptUploadActive);
+    QCOMPARE(FileTransfer::of(rig.link).uploadKind(), FileTransfer::UploadKind::Ordinary);
 }
 
 void TestFileTransfer::resumeFromTrackerSize()
@@ -191,7 +190,6 @@ void TestFileTransfer::resumeFromTrackerSize()
     const QString pcFile = writePcFile(pc, QStringLiteral("fw_3_1_12.bin"), image);
     TransferRig rig(1024);
     rig.tracker.putFile(QStringLiteral("/flash/update.bin"), image.left(1000));
-    rig.link.fwUploadActive = true;
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
     rig.link.continueWrireFw(pcFile);
@@ -200,7 +198,7 @@ void TestFileTransfer::resumeFromTrackerSize()
     QCOMPARE(writeBlocks(rig.wire()), (QStringList{"1000,1024", "2024,476"}));
     QVERIFY(rig.wire().at(1).startsWith(QLatin1String("WrFile /flash/update.bin,1000,1024;")));
     QCOMPARE(sha256(rig.tracker.file(QStringLiteral("/flash/update.bin"))), sha256(image));
-    QVERIFY(!rig.link.fwUploadActive);
+    QCOMPARE(FileTransfer::of(rig.link).uploadKind(), FileTransfer::UploadKind::Ordinary);
 }
 
 void TestFileTransfer::fourRejectionsDeleteThePartialFile()
@@ -262,11 +260,11 @@ void TestFileTransfer::uploadKindClearedAtEveryEnd()
         TransferRig rig;
         rig.tracker.putFile(QStringLiteral("/flash/update.bin"), QByteArray());
         rig.tracker.failNextWrites = 4;
-        rig.link.fwUploadActive = true;
         QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
-        rig.link.writeFileToDevice(QStringLiteral("/flash/"), pcFile, 0);
+        FileTransfer::of(rig.link).writeFileToDevice(QStringLiteral("/flash/"), pcFile, 0,
+                                                     FileTransfer::UploadKind::Firmware);
         QTRY_VERIFY(statesOf(states).contains(DEV_FILE_WRITE_ERROR));
-        QVERIFY(!rig.link.fwUploadActive);
+        QCOMPARE(FileTransfer::of(rig.link).uploadKind(), FileTransfer::UploadKind::Ordinary);
 
         // The next ordinary upload keeps its own name and folder.
         rig.usb->writes.clear();
@@ -276,18 +274,18 @@ void TestFileTransfer::uploadKindClearedAtEveryEnd()
     }
     {   // an abort while the target is being prepared
         TransferRig rig;
-        rig.link.fwUploadActive = true;
-        rig.link.setPendingCommand(CMD_MKFILE_UPLOAD_WRITE);
+        rig.usb->tracker = nullptr; // the answers come from the test
+        rig.link.uploadCreating(QStringLiteral("/flash/"), pcFile, FileTransfer::UploadKind::Firmware);
+        QCOMPARE(rig.link.pendingCommand(), quint16(CMD_MKFILE_UPLOAD_WRITE));
         rig.link.abortReadOrWrite();
-        QVERIFY(!rig.link.fwUploadActive);
+        QCOMPARE(FileTransfer::of(rig.link).uploadKind(), FileTransfer::UploadKind::Ordinary);
         QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
     }
     {   // an abort between blocks ends the upload through the end steps of its kind
         TransferRig rig;
         rig.usb->tracker = nullptr; // the answers come from the test
-        rig.link.geofenceUploadActive = true;
-        rig.link.makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile);
-        QVERIFY(!rig.link.geofenceUploadActive); // taken by the upload
+        rig.link.uploadCreating(QStringLiteral("/sdcard/"), pcFile, FileTransfer::UploadKind::Geofence);
+        QCOMPARE(FileTransfer::of(rig.link).uploadKind(), FileTransfer::UploadKind::Geofence); // kept by the upload
         QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
         rig.answer(CMD_MKFILE_UPLOAD_WRITE, true, QStringLiteral("MKFILE=0"));
         QCOMPARE(rig.link.pendingCommand(), quint16(CMD_WRFILE_WRITE));
@@ -324,37 +322,15 @@ void TestFileTransfer::uploadStartedAtTheEndOfAnotherKeepsItsKind()
         if (int(state) != firstEnd || started)
             return;
         started = true;
-        rig.link.canBaseUploadActive = true;
-        rig.link.makeFileBeforeWrite(QStringLiteral("/eeprom/"), programmeFile);
+        rig.link.uploadCreating(QStringLiteral("/eeprom/"), programmeFile, FileTransfer::UploadKind::CanBase);
     });
-    rig.link.scriptUploadActive = true;
-    rig.link.makeFileBeforeWrite(QStringLiteral("/eeprom/"), script);
+    rig.link.uploadCreating(QStringLiteral("/eeprom/"), script, FileTransfer::UploadKind::Script);
 
     QTRY_VERIFY(statesOf(states).contains(DEV_CAN_BASE_LOAD_OK));
     QCOMPARE(rig.tracker.file(QStringLiteral("/eeprom/cbprog.bin")), programme);
     QVERIFY(rig.wire().contains(QStringLiteral("EXBASELOAD")));
     QVERIFY(!rig.wire().contains(QStringLiteral("RdDir /eeprom/"))); // never taken for an ordinary file
     QVERIFY(!rig.tracker.hasFile(QStringLiteral("/eeprom/local.bin")));
-}
-
-// Two kinds asked for at once: which file this is nobody can tell, so it
-// does not go up at all, and no flag is left for the next upload.
-void TestFileTransfer::uploadOfUnclearKindIsRefused()
-{
-    QTemporaryDir pc;
-    const QString pcFile = writePcFile(pc, QStringLiteral("plain.txt"), QByteArray("hello"));
-    TransferRig rig;
-    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
-    rig.link.fwUploadActive = true;
-    rig.link.canBaseUploadActive = true;
-    rig.link.makeFileBeforeWrite(QStringLiteral("/eeprom/"), pcFile);
-    QCOMPARE(statesOf(states), QList<int>{DEV_FILE_WRITE_ERROR});
-    QCOMPARE(rig.wire(), QStringList());
-    QVERIFY(!rig.link.fwUploadActive && !rig.link.canBaseUploadActive);
-
-    rig.link.makeFileBeforeWrite(QStringLiteral("/eeprom/"), pcFile);
-    QTRY_VERIFY(statesOf(states).contains(DEV_FILE_WRITE_END));
-    QCOMPARE(rig.tracker.file(QStringLiteral("/eeprom/plain.txt")), QByteArray("hello"));
 }
 
 void TestFileTransfer::refusedCreateOrDelete_data()
@@ -377,14 +353,23 @@ void TestFileTransfer::refusedCreateOrDelete()
     QFETCH(QString, answer);
     QFETCH(QList<int>, states);
 
+    QTemporaryDir pc;
+    const QString pcFile = writePcFile(pc, QStringLiteral("fls_fw.cri"), QByteArray("image"));
     TransferRig rig;
-    rig.link.flsFwUploadActive = true;
+    rig.usb->tracker = nullptr; // the answers come from the test
+    // The upload that asked for the create or the delete.
+    if (id == CMD_RMFILE_UPLOAD_WRITE)
+        rig.link.uploadReplacing(QStringLiteral("/flash/"), pcFile, FileTransfer::UploadKind::FuelSensorFirmware);
+    else
+        rig.link.uploadCreating(QStringLiteral("/flash/"), pcFile, FileTransfer::UploadKind::FuelSensorFirmware);
     QSignalSpy spy(&rig.link, &DeviceInterface::changeDeviceStatus);
     rig.answer(quint16(id), true, answer);
     QCOMPARE(statesOf(spy), states);
     QCOMPARE(rig.wire(), QStringList()); // nothing goes on after a refusal
-    if (!states.isEmpty())
-        QVERIFY(!rig.link.flsFwUploadActive && !rig.link.isWriteMode());
+    if (!states.isEmpty()) {
+        QCOMPARE(FileTransfer::of(rig.link).uploadKind(), FileTransfer::UploadKind::Ordinary);
+        QVERIFY(!rig.link.isWriteMode());
+    }
 }
 
 void TestFileTransfer::readArrivesIntact_data()

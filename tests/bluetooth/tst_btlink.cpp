@@ -8,7 +8,7 @@
 #include "core/apppaths.h"
 #include "core/clock.h"
 #include "link/btworker.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QFile>
 #include <QMutex>

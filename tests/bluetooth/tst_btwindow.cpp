@@ -9,7 +9,7 @@
 
 #include "form/mainwindowform.h"
 #include "core/clock.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/deviceselectioncontroller.h"
 #include "shell/mainwindow.h"

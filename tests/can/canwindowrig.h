@@ -7,7 +7,7 @@
 
 #include "config/configcontroller.h"
 #include "core/settings.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"

@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(rig.tracker.file(QStringLiteral("/eeprom/cbprog.bin")).toHex().toUpper(), blob.toLatin1());
         QCOMPARE(runningAtWrite, QStringLiteral("20"));
         QVERIFY(!rig.page()->isUploading());
-        QVERIFY(!rig.link->canBaseUploadActive);
+        QCOMPARE(FileTransfer::of(*rig.link).uploadKind(), FileTransfer::UploadKind::Ordinary);
         // The tracker runs it now: another write uploads nothing.
         QVERIFY(!uploadsAgain);
     }
@@ -307,7 +307,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rig.texts().contains(box), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(written, writes ? 1 : 0, 10000);
         QVERIFY(!rig.page()->isUploading());
-        QVERIFY(!rig.link->canBaseUploadActive);
+        QCOMPARE(FileTransfer::of(*rig.link).uploadKind(), FileTransfer::UploadKind::Ordinary);
         if (writes)
             QCOMPARE(runningAtWrite, QStringLiteral("0"));
     }

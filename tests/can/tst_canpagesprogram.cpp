@@ -19,7 +19,7 @@
 #include "config/configcontroller.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 
 #include <QCheckBox>

@@ -18,7 +18,7 @@
 #include "catalogue/db_worker.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/livestatuscontroller.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/inputformdialog.h"

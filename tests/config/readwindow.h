@@ -4,7 +4,7 @@
 // search that found it: the tests of the configuration read it, edit it and
 // write it in process.
 #include "config/configcontroller.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"

@@ -8,7 +8,7 @@
 #include "core/clock.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuscalculatorcontroller.h"
 #include "shell/mainwindow.h"
 
@@ -117,7 +117,7 @@ private slots:
         PromptScript prompts({Prompt::Yes});
         QVERIFY(config->openConfFile(configFile("silent.json", QJsonObject{{"dev_pass", "9999"}})));
         QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_NOT_RESPOND, 30000);
-        QCOMPARE(window.link()->devPassword, QStringLiteral("0"));
+        QCOMPARE(window.link()->devPassword(), QStringLiteral("0"));
     }
 
     // A file opened while the configuration is read is refused with a
@@ -196,7 +196,7 @@ private slots:
             QCOMPARE(titles.at(1), QStringLiteral("Смена пароля: Пароль успешно измёнен"));
             QVERIFY2(titles.at(2).startsWith(QStringLiteral("Удалённое конфигурирование: ")), qPrintable(titles.join('\n')));
             QVERIFY2(titles.at(3).startsWith(QStringLiteral("Удаленное конфигурирование: ")), qPrintable(titles.join('\n')));
-            QCOMPARE(window.link()->devPassword, QStringLiteral("1234"));
+            QCOMPARE(window.link()->devPassword(), QStringLiteral("1234"));
         }
         qputenv("ORVIK7XX_EXTRA_PORTS", tracker->portEntry().toUtf8());
     }
@@ -245,7 +245,7 @@ private slots:
             QCOMPARE(setLines(tracker->requests().mid(before)), QStringList{"PASS ***"});
             QVERIFY(!messages.join('\n').contains(QLatin1String("0,1234")));
             QVERIFY(messages.join('\n').contains(QLatin1String("Hiden or binary command")));
-            QCOMPARE(window.link()->devPassword, QStringLiteral("1234"));
+            QCOMPARE(window.link()->devPassword(), QStringLiteral("1234"));
         }
 
         // The factory default while remote configuration is on is refused; the

@@ -9,7 +9,7 @@
 #include "config/passwordprompt.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/formstyles.h"
 #include "shell/mainwindow.h"
 

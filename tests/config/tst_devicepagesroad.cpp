@@ -5,7 +5,7 @@
 #include "config/configcontroller.h"
 #include "config/passwordprompt.h"
 #include "core/settings.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "form/mainwindowform.h"
 #include "shell/mainwindow.h"
 

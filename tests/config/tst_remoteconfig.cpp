@@ -10,7 +10,7 @@
 #include "config/configform.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 
 #include "promptscript.h"
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(!box()->isChecked());
         QCOMPARE(sentSince(before), QStringList());
 
-        rig.window->link()->devPassword = QStringLiteral("Pw5926x"); // the one the tracker took at the login
+        rig.window->link()->setDevPassword(QStringLiteral("Pw5926x")); // the one the tracker took at the login
         rig.tracker->setAnswer(QStringLiteral("REMCFG ENABLE"), QStringLiteral("REMCFG=OK"));
         // The QML system page stored the switch meanwhile.
         rig.config->qmlBridge().setConfigParam(QStringLiteral("remote_config"), QStringLiteral("param"), QStringLiteral("1"));
@@ -179,7 +179,7 @@ private slots:
     void fileAfterSwitchingOnOffersNothing()
     {
         QVERIFY(readWithRemoteConfig(QStringLiteral("REMCFGCONFIG=0,0")));
-        rig.window->link()->devPassword = QStringLiteral("Pw5926x");
+        rig.window->link()->setDevPassword(QStringLiteral("Pw5926x"));
         rig.tracker->setAnswer(QStringLiteral("REMCFG ENABLE"), QStringLiteral("REMCFG=OK"));
         {
             PromptScript prompts;

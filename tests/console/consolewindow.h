@@ -6,7 +6,7 @@
 #include "simtracker.h"
 
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"

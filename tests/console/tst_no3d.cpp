@@ -3,7 +3,7 @@
 #include "commands/records.h"
 #include "core/apppaths.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "promptscript.h"
 #include "shell/mainwindow.h"

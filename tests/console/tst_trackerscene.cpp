@@ -7,7 +7,7 @@
 
 #include "core/apppaths.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"

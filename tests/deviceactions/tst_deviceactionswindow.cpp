@@ -9,7 +9,7 @@
 
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/deviceactionrules.h"
 #include "shell/deviceactionscontroller.h"
 #include "monitor/statuspollcontroller.h"

@@ -14,7 +14,7 @@
 #include "history/historycontroller.h"
 #include "history/historymodel.h"
 #include "history/historypager.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "scripts/scriptcontroller.h"
 #include "scripts/selectscriptform.h"
 #include "shell/inputformdialog.h"

@@ -10,7 +10,7 @@
 #include "files/snapshotviewer.h"
 #include "files/tachodddcontroller.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/inputformdialog.h"
 #include "shell/mainwindow.h"
 

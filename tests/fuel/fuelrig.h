@@ -6,7 +6,7 @@
 #include "form/mainwindowform.h"
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/tankcalibrationcontroller.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"
@@ -35,7 +35,7 @@ struct FuelRig
         QObject::connect(usb, &TrackerTransport::readyRead, window->link(), &DeviceInterface::readComPortData,
                          Qt::UniqueConnection);
         window->link()->setDeviceConnected(true);
-        window->link()->newProtocol = true;
+        window->link()->setNewProtocol(true);
         window->setGlobalState(DEV_READY);
     }
     ~FuelRig() { Clock::setScale(1); }

@@ -36,7 +36,7 @@ void TestFlsLink::readsAndTheirAnswers()
 {
     SensorRig rig;
     QVERIFY(rig.tracker.flsBus.addSensor(QStringLiteral("address=1,serial=12345,fw=222")));
-    rig.link.newProtocol = true;
+    rig.link.setNewProtocol(true);
     QSignalSpy settings(&rig.link, &DeviceInterface::updateFlsSmooth);
     QSignalSpy info(&rig.link, &DeviceInterface::updateFlsInfo);
 
@@ -45,7 +45,7 @@ void TestFlsLink::readsAndTheirAnswers()
     QTRY_COMPARE(settings.count(), 1);
     QVERIFY(settings.first().first().toString().startsWith(QStringLiteral("S485=25:3E01F0"))); // the whole line
 
-    rig.link.newProtocol = false;
+    rig.link.setNewProtocol(false);
     rig.link.getFlsInfo(1);
     QCOMPARE(rig.wire().last(), QStringLiteral("S485=4:64:1500:19200:3101FC66"));
     QTRY_COMPARE(info.count(), 1);
@@ -56,7 +56,7 @@ void TestFlsLink::writesAfterTheirPause()
 {
     SensorRig rig;
     QVERIFY(rig.tracker.flsBus.addSensor(QStringLiteral("address=2,mode=0x49")));
-    rig.link.newProtocol = true;
+    rig.link.setNewProtocol(true);
     QSignalSpy answered(&rig.link, &DeviceInterface::answerSetSmoothing);
 
     rig.link.setFlsSmoothing(2, 0, 0x40, 0, QByteArray());
@@ -75,7 +75,7 @@ void TestFlsLink::italonWriteAndItsRepeat()
     SensorRig rig;
     QVERIFY(rig.tracker.flsBus.addSensor(QStringLiteral("kind=italon")));
     rig.link.setFlsProtocol(1);
-    rig.link.newProtocol = false;
+    rig.link.setNewProtocol(false);
     QSignalSpy answered(&rig.link, &DeviceInterface::answerSetSmoothing);
     rig.link.setFlsSmoothing(0, 0, 0, 0, QByteArray());
     QTRY_COMPARE(answered.count(), 1);
@@ -103,7 +103,7 @@ void TestFlsLink::levelSetEndsReady()
 void TestFlsLink::calibrationReadsTakeTheirAddresses()
 {
     SensorRig rig;
-    rig.link.newProtocol = true;
+    rig.link.setNewProtocol(true);
     rig.link.setCalibrationFls(0x105, 2); // only the low byte enters the frame
     rig.link.getCalibrationFls1();
     QCOMPARE(int(rig.link.pendingCommand()), int(CMD_S485_CALIB1_READ));

@@ -13,7 +13,7 @@
 #include "fuel/tone.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"
 

@@ -4,7 +4,7 @@
 
 #include "commands/answerdispatch.h"
 #include "commands/commandid.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QCoreApplication>
 #include <QDir>

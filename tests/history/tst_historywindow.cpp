@@ -13,7 +13,7 @@
 #include "core/apppaths.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuscalc.h"
 #include "monitor/statuscalculatorcontroller.h"
 #include "shell/mainwindow.h"

@@ -4,8 +4,10 @@
 usage: check_layering.py <source dir> <file listing the protocol library's link libraries>
 
 Fails when a file under core/, link/, commands/ or catalogue/ includes a header
-of shell/, form/ or a feature folder (or a uic header), and when the protocol
-library is linked with Qt widgets or Qt GUI.
+of shell/, form/ or a feature folder (or a uic header), when a file under link/
+includes a header of commands/ (the link knows the command side only through
+its own small types and the LinkClient interface it declares), and when the
+protocol library is linked with Qt widgets or Qt GUI.
 """
 import os
 import re
@@ -14,16 +16,30 @@ import sys
 PROTOCOL_FOLDERS = ["core", "link", "commands", "catalogue"]
 WINDOW_FOLDERS = ["shell", "form", "config", "monitor", "fuel", "can", "files", "scripts",
                   "history", "online"]
+# Protocol folders kept apart from others of the protocol side: a file under
+# the key folder includes no header of the folders listed.
+KEPT_APART = {"link": ["commands"]}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
 WINDOW_LIBRARIES = re.compile(r"Qt5?::(Widgets|Gui)\b|libQt5(Widgets|Gui)\b|Qt5(Widgets|Gui)\b")
 
 
-def window_header(path):
-    """True when an include path names a header of the window side."""
+def include_parts(path):
     parts = os.path.normpath(path).split(os.sep)
     while parts and parts[0] == "..":
         parts.pop(0)
+    return parts
+
+
+def window_header(path):
+    """True when an include path names a header of the window side."""
+    parts = include_parts(path)
     return bool(parts) and (parts[0] in WINDOW_FOLDERS or parts[-1].startswith("ui_"))
+
+
+def apart_header(folder, path):
+    """True when a file of the protocol folder may not include the header."""
+    parts = include_parts(path)
+    return len(parts) > 1 and parts[0] in KEPT_APART.get(folder, [])
 
 
 def include_problems(source_dir):
@@ -37,7 +53,7 @@ def include_problems(source_dir):
                 with open(path, encoding="utf-8") as source:
                     text = source.read()
                 for match in INCLUDE.finditer(text):
-                    if window_header(match.group(1)):
+                    if window_header(match.group(1)) or apart_header(folder, match.group(1)):
                         line = text.count("\n", 0, match.start()) + 1
                         problems.append("%s:%d includes %s" % (os.path.relpath(path, source_dir), line,
                                                                match.group(1)))

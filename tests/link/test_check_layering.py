@@ -21,16 +21,23 @@ class CheckLayering(unittest.TestCase):
 
     def test_includes(self):
         cases = [
-            ('#include "shell/mainwindow.h"\n', True),
-            ('#include <monitor/statuspage.h>\n', True),
-            ('  #  include "../form/mainwindowform.h"\n', True),
-            ('#include "ui_selectdeviceform.h"\n', True),
-            ('#include "commands/records.h"\n#include <QString>\n', False),
-            ('#include "core/scripts.h"\n', False),
+            ("link/a.cpp", '#include "shell/mainwindow.h"\n', True),
+            ("link/a.cpp", '#include <monitor/statuspage.h>\n', True),
+            ("link/a.cpp", '  #  include "../form/mainwindowform.h"\n', True),
+            ("link/a.cpp", '#include "ui_selectdeviceform.h"\n', True),
+            ("commands/a.cpp", '#include "commands/records.h"\n#include <QString>\n', False),
+            ("catalogue/a.cpp", '#include "commands/records.h"\n', False),
+            ("link/a.cpp", '#include "core/scripts.h"\n', False),
+            ("link/a.cpp", '#include "link/linkcore.h"\n', False),
+            ("commands/a.cpp", '#include "link/linkcore.h"\n', False),
+            # link/ stands below commands/: it includes none of its headers.
+            ("link/a.cpp", '#include "commands/records.h"\n#include <QString>\n', True),
+            ("link/a.h", '#include "../commands/commandid.h"\n', True),
+            ("link/sub/a.h", '#include <commands/batchexchange.h>\n', True),
         ]
-        for text, found in cases:
-            with self.subTest(text=text):
-                root = self.tree({"link/a.cpp": text, "shell/b.cpp": '#include "shell/c.h"\n'})
+        for path, text, found in cases:
+            with self.subTest(path=path, text=text):
+                root = self.tree({path: text, "shell/b.cpp": '#include "shell/c.h"\n'})
                 self.assertEqual(bool(check_layering.include_problems(root)), found)
 
     def test_link_libraries(self):

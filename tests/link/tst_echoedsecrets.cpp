@@ -66,7 +66,7 @@ void TestEchoedSecrets::nothingSecretAtRest()
         rig.tracker.unruly.echo = true;
         rig.tracker.password = trackerPassword;
         rig.link.setDeviceConnected(true);
-        rig.link.devPassword = trackerPassword;
+        rig.link.setDevPassword(trackerPassword);
         QStringList terminal;
         connect(&rig.link, &DeviceInterface::printToTerminal, &rig.link,
                 [&terminal](const QString &html) { terminal.append(html); });

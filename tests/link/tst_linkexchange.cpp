@@ -2,7 +2,7 @@
 #include "questionscript.h"
 #include "simtracker.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "link/linerules.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
@@ -537,7 +537,7 @@ void TestLinkExchange::settingsRanges()
     QCOMPARE(link.writeTimeout(), 15000);
     QCOMPARE(link.requestCount(), 2);
     QVERIFY(link.logsHidden());
-    QCOMPARE(link.devPassword, DeviceInterface::factoryPassword());
+    QCOMPARE(link.devPassword(), DeviceInterface::factoryPassword());
 
     QSettings ini(file, QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("Device/UsbMaxPackSize")).toInt(), 2000); // kept as stored
@@ -551,9 +551,9 @@ void TestLinkExchange::settingsRanges()
     // The factory password is a setting; a disconnect puts it back.
     ini.setValue(QStringLiteral("Device/DefaultPassword"), QStringLiteral("7"));
     ini.sync();
-    link.devPassword = QStringLiteral("secret");
+    link.setDevPassword(QStringLiteral("secret"));
     link.devIsDisconnected();
-    QCOMPARE(link.devPassword, QStringLiteral("7"));
+    QCOMPARE(link.devPassword(), QStringLiteral("7"));
 }
 
 void TestLinkExchange::linkSettingsOutOfRangeTakeTheirDefault_data()

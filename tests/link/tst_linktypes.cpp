@@ -2,7 +2,7 @@
 // registration with the meta-type system (records travel through signals).
 
 #include "commands/records.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "link/devstates.h"
 #include "catalogue/pageenums.h"
 

@@ -1,7 +1,7 @@
 // End to end over a real serial port: tools/trksim serves the simulated
 // tracker on a pseudo-terminal and DeviceInterface opens it with QSerialPort.
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "link/serialporttransport.h"
 
 #include <QProcess>

@@ -7,7 +7,7 @@
 
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/geofencecontroller.h"
 #include "monitor/geofencemapcontroller.h"
 #include "monitor/statuspollcontroller.h"

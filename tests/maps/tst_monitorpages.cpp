@@ -12,7 +12,7 @@
 #include "config/configform.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/beaconscontroller.h"
 #include "monitor/blescancontroller.h"
 #include "monitor/blesensorscontroller.h"

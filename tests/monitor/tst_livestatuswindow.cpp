@@ -5,7 +5,7 @@
 #include "config/configcontroller.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/fuelsamples.h"
 #include "monitor/livestatuscontroller.h"
 #include "monitor/statuscalc.h"

@@ -6,7 +6,7 @@
 #include "commands/commandid.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"

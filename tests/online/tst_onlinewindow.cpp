@@ -6,7 +6,7 @@
 #include "core/clock.h"
 #include "faketransport.h"
 #include "commands/fslogincode.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "online/firmwareupdatecontroller.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
@@ -388,7 +388,7 @@ private slots:
         QCOMPARE(prompts.asked.last().text,
                  QString("Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление."));
         QVERIFY(!firmware->isUpdateRunning());
-        QVERIFY(!link->fwUploadActive);
+        QCOMPARE(FileTransfer::of(*link).uploadKind(), FileTransfer::UploadKind::Ordinary);
         QVERIFY(tracker.received.contains(login));
         QVERIFY(!tracker.received.contains("RdDir /flash/update.bin"));
     }

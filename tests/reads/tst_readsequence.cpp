@@ -132,7 +132,7 @@ void TestReadSequence::refusedPasswordWaitsForANewOne()
     rig.link.authenticationDevice(QStringLiteral("4321"));
     QTRY_COMPARE(done.count(), 1);
     QCOMPARE(rig.wire(), (QStringList{"WHO", "USB 0", "USB 4321", "SIMPERM0", "PIN0", "NAME"}));
-    QCOMPARE(rig.link.devPassword, QStringLiteral("4321"));
+    QCOMPARE(rig.link.devPassword(), QStringLiteral("4321"));
     QCOMPARE(rig.readCopy, jsonFixture("read_abc.json"));
 }
 
@@ -144,7 +144,7 @@ void TestReadSequence::modelWithoutBleSkipsBleSensors()
     rig.readList = {CMD_LLSBLE_READ, CMD_NAME_READ, CMD_LLSBLE_WRITE, CMD_PIN0_READ};
     // The catalogue step, inside the identification: Orvik710.B without "BLE".
     QObject::connect(&rig.link, &DeviceInterface::setCurrentFwVer, &rig.link, [&rig](DEVICE_PARAMS params) {
-        rig.link.noBleModule = params.device == QLatin1String("Orvik710.B") && !params.opt.contains("BLE");
+        rig.link.setNoBleModule(params.device == QLatin1String("Orvik710.B") && !params.opt.contains("BLE"));
     });
     rig.tracker.identity.options = QStringLiteral("CAN");
     rig.tracker.identity.model = QStringLiteral("Orvik710.B");
@@ -448,7 +448,7 @@ void TestReadSequence::acknowledgements()
 
     ReadRig rig;
     rig.link.setDeviceConnected(true);
-    rig.link.devPassword = QStringLiteral("0");
+    rig.link.setDevPassword(QStringLiteral("0"));
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
     if (id == CMD_PASS_WRITE) {
         rig.tracker.setAnswer(QStringLiteral("PASS 0,5555"), QString()); // the answer comes from the table
@@ -465,7 +465,7 @@ void TestReadSequence::acknowledgements()
     }
     QCOMPARE(rig.link.isWriteMode(), writeModeAfter);
     if (id == CMD_PASS_WRITE)
-        QCOMPARE(rig.link.devPassword, state == DEV_PASS_CHANGE_OK ? QStringLiteral("5555") : QStringLiteral("0"));
+        QCOMPARE(rig.link.devPassword(), state == DEV_PASS_CHANGE_OK ? QStringLiteral("5555") : QStringLiteral("0"));
 }
 
 void TestReadSequence::syslogSwitchAnsweredAsIdle()

@@ -111,7 +111,7 @@ void TestRequests::requestsWithArguments_data()
     row("can scan record", [](DeviceInterface &d) { d.getCanScanRecord(10, 5); }, CMD_CANSCAN_GET_READ,
         {"CANSCAN GET=10,5"});
     row("snapshot", [](DeviceInterface &d) { d.getSnapShot(1, 2); }, CMD_CAMSNAPSHOT_EXEC, {"CAMSNAPSHOT 1,2"});
-    row("can base mask", [](DeviceInterface &d) { d.canBaseId = 12; d.getCanBaseMaskParams(); }, CMD_BASEMASK_READ,
+    row("can base mask", [](DeviceInterface &d) { d.setCanBaseId(12); d.getCanBaseMaskParams(); }, CMD_BASEMASK_READ,
         {"BASEMASK 12"});
     row("directory", [](DeviceInterface &d) { d.getDirectoryList(QStringLiteral("/sdcard/camera")); },
         CMD_RDDIR_LIST_READ, {"RDDIR /sdcard/camera"});
@@ -135,7 +135,7 @@ void TestRequests::requestsWithArguments()
 
     ReadRig rig;
     rig.link.setDeviceConnected(true);
-    rig.link.newProtocol = newProtocol;
+    rig.link.setNewProtocol(newProtocol);
     request(rig.link);
     QCOMPARE(int(rig.link.pendingCommand()), id);
     QCOMPARE(rig.wire(), wire);
@@ -146,7 +146,7 @@ void TestRequests::secretRequestsAreHidden()
 {
     ReadRig rig;
     rig.link.setDeviceConnected(true);
-    rig.link.devPassword = QStringLiteral("4321");
+    rig.link.setDevPassword(QStringLiteral("4321"));
     QSignalSpy terminal(&rig.link, &DeviceInterface::printToTerminal);
 
     rig.link.changePass(QStringLiteral("9999"));
@@ -227,7 +227,7 @@ void TestRequests::everyReadRowHasARequest()
     // Through the link: a batch read of the whole table asks every row once.
     ReadRig rig;
     rig.link.setDeviceConnected(true);
-    rig.link.newProtocol = true;
+    rig.link.setNewProtocol(true);
     rig.link.setCalibrationFls(1, 2);
     rig.batches = true;
     QSet<QString> expected;

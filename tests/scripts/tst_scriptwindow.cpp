@@ -4,7 +4,7 @@
 // editor builds with the stand-in compiler.
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "scripts/pawneditorform.h"
 #include "scripts/scriptcontroller.h"
 #include "scripts/selectscriptform.h"

@@ -6,7 +6,7 @@
 
 #include "core/apppaths.h"
 #include "core/settings.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 #include "shell/mainwindow.h"

@@ -5,7 +5,7 @@
 #include "eventprocess.h"
 
 #include "commands/commandid.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "link/serverlink.h"
 #include "core/apppaths.h"
 #include "core/clock.h"

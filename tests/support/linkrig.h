@@ -3,7 +3,7 @@
 #include "faketransport.h"
 #include "simtracker.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QJsonObject>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "questionscript.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 QuestionScript::QuestionScript(DeviceInterface &link, QList<Prompt::Button> scripted)
     : answers(std::move(scripted))

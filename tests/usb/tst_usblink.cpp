@@ -6,7 +6,7 @@
 #include "questionscript.h"
 #include "simtracker.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
 
@@ -357,7 +357,7 @@ void TestUsbLink::choiceOpensTheEntry()
     Rig rig;
     rig.ports = {tracker(QStringLiteral("ttyACM0"), "AVL100"), tracker(QStringLiteral("ttyACM1"), "AVL200")};
     rig.link.enumerateDevices();
-    rig.link.devPassword = QStringLiteral("secret");
+    rig.link.setDevPassword(QStringLiteral("secret"));
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
     rig.link.setCurrentDevice(1);
@@ -366,7 +366,7 @@ void TestUsbLink::choiceOpensTheEntry()
     QCOMPARE(states.at(1).at(0).value<DevStates>(), DEV_CONNECTED);
     QCOMPARE(rig.usb->portName(), QStringLiteral("ttyACM1"));
     QVERIFY(capturedLog.contains(QStringLiteral("Selected device port: ttyACM1")));
-    QCOMPARE(rig.link.devPassword, DeviceInterface::factoryPassword());
+    QCOMPARE(rig.link.devPassword(), DeviceInterface::factoryPassword());
     QVERIFY(rig.sent("WHO"));
 }
 

@@ -2,7 +2,7 @@
 // serves each on a pseudo-terminal, reached through a symbolic link named in
 // ORVIK7XX_EXTRA_PORTS as a tracker port 0483:5740 with an "AVL" serial.
 // Removing a simulator is unplugging its tracker.
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/selectdeviceform.h"
 #include "link/sleepwatcher.h"
 #include "shell/deviceselectioncontroller.h"

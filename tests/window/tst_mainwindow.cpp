@@ -6,7 +6,7 @@
 #include "files/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "fuel/tankcalibrationcontroller.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/blescancontroller.h"
 #include "monitor/livestatuscontroller.h"
 #include "monitor/statuspollcontroller.h"

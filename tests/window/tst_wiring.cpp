@@ -23,7 +23,7 @@
 //   systemReport; tst_sensorreport).
 #include "catalogue/db_worker.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "shell/featurecontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"

@@ -332,8 +332,8 @@ void TestConfigWriter::secretsNeverShown()
     QStringList terminal;
     QObject::connect(&rig.link, &DeviceInterface::printToTerminal,
                      [&terminal](const QString &html) { terminal << html; });
-    rig.link.devPassword = QStringLiteral("4321");
-    rig.link.newProtocol = newProtocol;
+    rig.link.setDevPassword(QStringLiteral("4321"));
+    rig.link.setNewProtocol(newProtocol);
     rig.supports({CMD_SETPOSITION_WRITE, CMD_TACHOCONFIG_WRITE, CMD_WIFISSID_WRITE});
     // The tachograph echo differs from the line, so the question is asked too.
     rig.tracker.setAnswer(QStringLiteral("TACHOCONFIG 1,2,tachoSecret5,"),

@@ -83,11 +83,11 @@ void TestDeviceActions::phoneListFollowsTheProtocolAtCallTime()
 {
     LogCapture log;
     WriterRig rig;
-    rig.link.devPassword = QStringLiteral("4321");
+    rig.link.setDevPassword(QStringLiteral("4321"));
 
-    rig.link.newProtocol = true;
+    rig.link.setNewProtocol(true);
     rig.link.viewAuthPhones();
-    rig.link.newProtocol = false;
+    rig.link.setNewProtocol(false);
     rig.link.viewAuthPhones();
 
     QCOMPARE(rig.wire(), (QStringList{"PHONES", "PHONES 4321"}));

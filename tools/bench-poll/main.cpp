@@ -19,7 +19,7 @@
 #include "catalogue/modelsetup_plan.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 #include "monitor/polltable.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/mainwindow.h"

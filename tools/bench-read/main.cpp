@@ -17,7 +17,7 @@
 #include "simtracker.h"
 
 #include "commands/requests.h"
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -184,7 +184,7 @@ Result readOnce(bool batch, int latencyMs, int boundMs)
     usb->setPortName(QStringLiteral("bench"));
     usb->open();
     link.setTransport(usb);
-    link.newProtocol = true;
+    link.setNewProtocol(true);
     QJsonObject readCopy;
     link.setConfigurationObject(&readCopy);
     QObject::connect(&link, &DeviceInterface::getSupportedCommands, &link, [&readList] { return readList; });

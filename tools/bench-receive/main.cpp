@@ -13,7 +13,7 @@
 
 #include "faketransport.h"
 
-#include "link/deviceinterface.h"
+#include "commands/deviceinterface.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

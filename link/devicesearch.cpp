@@ -1,11 +1,17 @@
-// DeviceInterface: the device search over the serial ports and the choice of
+// DeviceSearch: the device search over the serial ports and the choice of
 // one offered device.
-#include "link/deviceinterface.h"
+#include "devicesearch.h"
 
-#include "link/usbdiscovery.h"
 #include "core/settings.h"
+#include "link/linkclient.h"
+#include "link/linkcore.h"
+#include "link/usbdiscovery.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -48,29 +54,35 @@ QString portLocation(const QString &name)
 
 } // namespace
 
-void DeviceInterface::setPortLister(PortLister lister)
+DeviceSearch::DeviceSearch(LinkCore &core, LinkClient &client, QObject *parent)
+    : QObject(parent), core(core), client(client)
+{
+    connect(&core, &LinkCore::serverLinkClosed, this, &DeviceSearch::serverLinkClosed);
+}
+
+void DeviceSearch::setPortLister(PortLister lister)
 {
     portLister = lister ? std::move(lister) : PortLister(PortListing::systemPorts);
 }
 
-void DeviceInterface::logLinkModes(int colourTag) const
+void DeviceSearch::logLinkModes(int colourTag) const
 {
     qDebug().noquote() << QStringLiteral("Remcfg is: %1, btcfg is: %2/C:%3")
-                              .arg(remoteMode ? QStringLiteral("true") : QStringLiteral("false"),
-                                   btMode ? QStringLiteral("true") : QStringLiteral("false"))
+                              .arg(core.isRemoteMode() ? QStringLiteral("true") : QStringLiteral("false"),
+                                   core.isBtMode() ? QStringLiteral("true") : QStringLiteral("false"))
                               .arg(colourTag);
 }
 
-void DeviceInterface::resetPortWithoutTracker()
+void DeviceSearch::resetPortWithoutTracker()
 {
-    usbTransport->close();
-    usbTransport->clearError();
-    usbTransport->setPortName(QString());
+    core.usb()->close();
+    core.usb()->clearError();
+    core.usb()->setPortName(QString());
 }
 
-void DeviceInterface::enumerateDevices()
+void DeviceSearch::enumerateDevices()
 {
-    if (btMode)
+    if (core.isBtMode())
         return;
     if (enumerating) {
         // A search waits for a modem port to settle; it carries on by itself.
@@ -93,7 +105,7 @@ void DeviceInterface::enumerateDevices()
         qDebug().noquote() << "No avabable COM ports!/C:12";
         logLinkModes(15);
         enumerating = false;
-        if (!remoteMode)
+        if (!core.isRemoteMode())
             emit changeDeviceStatus(DEV_DISCONNECTED);
         return;
     }
@@ -107,7 +119,7 @@ void DeviceInterface::enumerateDevices()
         settle = settle || UsbDiscovery::needsSettleWait(port.kind);
     }
 
-    if (remoteMode && !accepted.isEmpty()) {
+    if (core.isRemoteMode() && !accepted.isEmpty()) {
         offerSwitchToUsb();
         return;
     }
@@ -132,59 +144,70 @@ void DeviceInterface::enumerateDevices()
     qDebug().noquote() << "No available devices./C:16";
     logLinkModes(15);
     enumerating = false;
-    if (!remoteMode)
+    if (!core.isRemoteMode())
         emit changeDeviceStatus(DEV_DISCONNECTED);
 }
 
-void DeviceInterface::offerSwitchToUsb()
+void DeviceSearch::offerSwitchToUsb()
 {
     // The search stays running until the user has chosen, so that no device
     // change starts a second one meanwhile.
     Prompt::Request question;
     question.kind = Prompt::Kind::Question;
-    question.title = tr("Чтение конфигурации");
-    question.text =
-        tr("Конфигуратор подключен к серверу конфигурирования,\nпереключиться в режим локального конфигурирования?");
+    question.title = QCoreApplication::translate("DeviceInterface", "Чтение конфигурации");
+    question.text = QCoreApplication::translate(
+        "DeviceInterface",
+        "Конфигуратор подключен к серверу конфигурирования,\nпереключиться в режим локального конфигурирования?");
     question.buttons = Prompt::Yes | Prompt::No;
-    raiseQuestion(LinkQuestion::Topic::SwitchToUsb, question);
+    core.raiseQuestion(
+        LinkQuestion::Topic::SwitchToUsb, question,
+        [this](bool yes, std::optional<QString> held) { resumeAfterSwitchQuestion(yes, std::move(held)); },
+        [this] { enumerating = false; }); // the question kept the search running
 }
 
-void DeviceInterface::resumeAfterSwitchQuestion(bool switchChosen, std::optional<QString> heldAnswer)
+void DeviceSearch::resumeAfterSwitchQuestion(bool switchChosen, std::optional<QString> heldAnswer)
 {
     enumerating = false; // the search ends here
     if (!switchChosen) {
         // The server link goes on: an answer it brought meanwhile is handled
         // now, else the request in flight is timed again.
-        if (heldAnswer) {
-            answerText = *heldAnswer;
-            deliverAnswer();
-        } else if (timerPeriodAfterChoice > 0) {
-            startAnswerTimer(timerPeriodAfterChoice);
-        }
+        if (heldAnswer)
+            core.deliverHeld(*heldAnswer);
+        else if (core.periodAfterChoice() > 0)
+            core.startAnswerTimer(core.periodAfterChoice());
         return;
     }
     if (heldAnswer)
         qDebug().noquote() << "The server link's answer held during the question is dropped: the link closes";
     // The server link's disconnection searches again and finds the USB tracker.
     switchToUsb = true;
-    closeRemoteSocket();
+    core.closeRemoteSocket();
 }
 
-void DeviceInterface::openSingleTrackerPort(bool settle)
+void DeviceSearch::serverLinkClosed()
+{
+    if (!switchToUsb)
+        return;
+    // The user chose the tracker on USB: the USB device search takes over.
+    switchToUsb = false;
+    enumerateDevices();
+}
+
+void DeviceSearch::openSingleTrackerPort(bool settle)
 {
     emit hideRefreshButton(true);
     const QString port = trackerPorts.constFirst();
-    if (portLocation(usbTransport->portName()) == portLocation(port)) {
+    if (portLocation(core.usb()->portName()) == portLocation(port)) {
         // The tracker in use is still there: only the status polling resumes.
         enumerating = false;
         emit checkGetStatusState();
         return;
     }
 
-    usbTransport->close();
-    usbTransport->setPortName(port); // the transport opens it at 115200 8N1
+    core.usb()->close();
+    core.usb()->setPortName(port); // the transport opens it at 115200 8N1
     if (!settle) {
-        readConfiguration();
+        client.readWanted();
         enumerating = false;
         return;
     }
@@ -194,15 +217,15 @@ void DeviceInterface::openSingleTrackerPort(bool settle)
     if (!settleTimer) {
         settleTimer = new QTimer(this);
         settleTimer->setSingleShot(true);
-        connect(settleTimer, &QTimer::timeout, this, &DeviceInterface::readAfterSettling);
+        connect(settleTimer, &QTimer::timeout, this, &DeviceSearch::readAfterSettling);
     }
     qDebug().noquote() << QStringLiteral("Waiting %1 ms for the port to settle.../C:14").arg(waitBeforeReadMs);
     settleTimer->start(waitBeforeReadMs);
 }
 
-void DeviceInterface::readAfterSettling()
+void DeviceSearch::readAfterSettling()
 {
-    if (btMode) {
+    if (core.isBtMode()) {
         // The Bluetooth link came up meanwhile; it owns the exchange now.
         enumerating = false;
         return;
@@ -213,25 +236,25 @@ void DeviceInterface::readAfterSettling()
         enumerating = false;
         return;
     }
-    readConfiguration();
+    client.readWanted();
     enumerating = false;
 }
 
-void DeviceInterface::setCurrentDevice(int index)
+void DeviceSearch::setCurrentDevice(int index)
 {
     emit changeDeviceStatus(DEV_DISCONNECTED);
     if (btSearchActive) {
         const QString key = btDevices.value(index);
         qDebug().noquote() << QStringLiteral("Selected BT device: ") + key;
-        disconnectDevice();
+        core.disconnectDevice();
         emit openBtDev(key);
         emit changeDeviceStatus(DEV_BT_CONNECTING);
     } else {
-        usbTransport->close();
-        usbTransport->setPortName(trackerPorts.value(index));
-        qDebug().noquote() << QStringLiteral("Selected device port: ") + usbTransport->portName();
-        devPassword = factoryPassword();
-        readConfiguration();
+        core.usb()->close();
+        core.usb()->setPortName(trackerPorts.value(index));
+        qDebug().noquote() << QStringLiteral("Selected device port: ") + core.usb()->portName();
+        core.setPassword(LinkCore::factoryPassword());
+        client.readWanted();
     }
     btSearchActive = false;
 }

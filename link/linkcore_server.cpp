@@ -1,16 +1,18 @@
-// DeviceInterface: the configuration server link. The connection is made
-// from the event loop (attempts, greeting), so the window keeps working while
-// it is under way; the order of the steps and their limits are those of a
-// blocking connect.
+// LinkCore: the configuration server link. The connection is made from the
+// event loop (attempts, greeting), so the window keeps working while it is
+// under way; the order of the steps and their limits are those of a blocking
+// connect.
 
-#include "link/deviceinterface.h"
-#include "link/serverlink.h"
+#include "linkcore.h"
+
 #include "core/clock.h"
 #include "core/settings.h"
+#include "link/serverlink.h"
 
 #include <QDebug>
+#include <QTimer>
 
-TrackerTransport *DeviceInterface::receivingTransport() const
+TrackerTransport *LinkCore::receivingTransport() const
 {
     // The server's notices arrive before a read has marked the link connected.
     if (remoteMode && serverTransport)
@@ -18,12 +20,17 @@ TrackerTransport *DeviceInterface::receivingTransport() const
     return activeTransport();
 }
 
-QString DeviceInterface::calcMKey(const QString &imei) const
+bool LinkCore::awaitingServerNotice() const
+{
+    return remoteMode && serverNoticeTimer->isActive();
+}
+
+QString LinkCore::calcMKey(const QString &imei) const
 {
     return ServerLink::proofValue(imei, ServerLink::Secrets::fromSettings().proofKey);
 }
 
-void DeviceInterface::connectToServer(const QString &imei, const QString &password)
+void LinkCore::connectToServer(const QString &imei, const QString &password)
 {
     disconnectDevice();
     if (serverTransport) {
@@ -37,8 +44,7 @@ void DeviceInterface::connectToServer(const QString &imei, const QString &passwo
     }
 
     const QString host = settingValue(QStringLiteral("UpdateServer"), QStringLiteral("IP")).toString();
-    const auto port = static_cast<quint16>(
-        settingValue(QStringLiteral("UpdateServer"), QStringLiteral("Port")).toUInt());
+    const auto port = static_cast<quint16>(settingValue(QStringLiteral("UpdateServer"), QStringLiteral("Port")).toUInt());
 
     const ServerLink::Secrets secrets = ServerLink::Secrets::fromSettings();
     if (!secrets.isComplete()) {
@@ -52,11 +58,11 @@ void DeviceInterface::connectToServer(const QString &imei, const QString &passwo
     setTransport(link);
     connect(link, &ServerTransport::established, this,
             [this, imei, password] { serverLinkEstablished(imei, password); });
-    connect(link, &ServerTransport::failed, this, &DeviceInterface::serverLinkFailed);
+    connect(link, &ServerTransport::failed, this, &LinkCore::serverLinkFailed);
     link->startConnecting(host, port);
 }
 
-void DeviceInterface::serverLinkEstablished(const QString &imei, const QString &password)
+void LinkCore::serverLinkEstablished(const QString &imei, const QString &password)
 {
     auto *link = qobject_cast<ServerTransport *>(serverTransport.data());
     if (!link)
@@ -73,13 +79,12 @@ void DeviceInterface::serverLinkEstablished(const QString &imei, const QString &
 
     devPassword = password;
     maxPackSize = remMaxPackSize;
-    disconnect(usbTransport, &TrackerTransport::readyRead, this, &DeviceInterface::readComPortData);
+    stopListeningTo(usbTransport);
     listenTo(link);
-    connect(link, &ServerTransport::linkClosed, this, &DeviceInterface::disconnectedRemoteCfg,
-            Qt::UniqueConnection);
+    connect(link, &ServerTransport::linkClosed, this, &LinkCore::disconnectedRemoteCfg, Qt::UniqueConnection);
 }
 
-void DeviceInterface::serverSilent()
+void LinkCore::serverSilent()
 {
     if (!remoteMode)
         return;
@@ -93,7 +98,7 @@ void DeviceInterface::serverSilent()
     closeRemoteSocket();
 }
 
-void DeviceInterface::serverLinkFailed(DevStates state)
+void LinkCore::serverLinkFailed(DevStates state)
 {
     serverNoticeTimer->stop();
     if (remoteMode) {
@@ -103,7 +108,7 @@ void DeviceInterface::serverLinkFailed(DevStates state)
     emit changeDeviceStatus(state);
 }
 
-void DeviceInterface::closeRemoteSocket()
+void LinkCore::closeRemoteSocket()
 {
     serverNoticeTimer->stop();
     if (!serverTransport)
@@ -113,7 +118,7 @@ void DeviceInterface::closeRemoteSocket()
     serverTransport->close();
 }
 
-void DeviceInterface::disconnectedRemoteCfg()
+void LinkCore::disconnectedRemoteCfg()
 {
     qDebug().noquote() << "Remote server disconnected!/C:16";
     dropOpenQuestion();
@@ -122,25 +127,9 @@ void DeviceInterface::disconnectedRemoteCfg()
     // no time-out may ask about a link that is gone.
     answerTimer->stop();
     serverNoticeTimer->stop();
-    pendingCmd = CMD_NONE;
+    pendingId = noRequest;
     forgetReceived();
     emit changeDeviceStatus(DEV_DISCONNECTED);
     remoteMode = false;
-    if (switchToUsb) {
-        // The user chose the tracker on USB: the USB device search takes over.
-        switchToUsb = false;
-        enumerateDevices();
-    }
-}
-
-void DeviceInterface::setupRemoteConfig(bool state)
-{
-    writeMode = true;
-    if (state) {
-        pendingCmd = CMD_REMCFG_ENABLE_EXEC;
-        writeCommand(QStringLiteral("REMCFG ENABLE"));
-    } else {
-        pendingCmd = CMD_REMCFG_DISABLE_EXEC;
-        writeCommand(QStringLiteral("REMCFG DISABLE"));
-    }
+    emit serverLinkClosed();
 }

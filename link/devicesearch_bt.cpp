@@ -1,12 +1,14 @@
-// DeviceInterface: the link's side of the Bluetooth worker. The worker lives
-// in its own thread; everything it reports arrives here queued, in the GUI
-// thread, and every call into it is queued.
-#include "link/deviceinterface.h"
+// DeviceSearch: the Bluetooth worker and its link. The worker lives in its
+// own thread; everything it reports arrives here queued, in the GUI thread,
+// and every call into it is queued.
+#include "devicesearch.h"
 
 #include "core/clock.h"
 #include "link/bluetoothtransport.h"
 #include "link/btrules.h"
 #include "link/btworker.h"
+#include "link/linkclient.h"
+#include "link/linkcore.h"
 #include "link/qtbtbackend.h"
 
 #include <QDebug>
@@ -22,12 +24,12 @@ constexpr unsigned long threadEndMs = 5000;
 
 } // namespace
 
-void DeviceInterface::setBtBackendFactory(std::function<BtBackend *()> factory)
+void DeviceSearch::setBtBackendFactory(std::function<BtBackend *()> factory)
 {
     btBackendFactory = std::move(factory);
 }
 
-void DeviceInterface::startBtWorker()
+void DeviceSearch::startBtWorker()
 {
     BtBackendFactory factory = btBackendFactory;
     if (!factory)
@@ -36,23 +38,23 @@ void DeviceInterface::startBtWorker()
     btThread = new QThread;
     btThread->setObjectName(QStringLiteral("Bluetooth"));
 
-    connect(this, &DeviceInterface::scanBtDevs, btWorker, &BtWorker::scanBtDevices);
-    connect(this, &DeviceInterface::openBtDev, btWorker, &BtWorker::openBtDev);
-    connect(btWorker, &BtWorker::availableBtDeviceList, this, &DeviceInterface::updateAvailableBtDevList);
-    connect(btWorker, &BtWorker::btDevConnected, this, &DeviceInterface::btDevConnected);
-    connect(btWorker, &BtWorker::btRadioFound, this, &DeviceInterface::updateBtButton);
-    connect(btWorker, &BtWorker::appendDeviceToList, this, &DeviceInterface::appendDeviceToList);
+    connect(this, &DeviceSearch::scanBtDevs, btWorker, &BtWorker::scanBtDevices);
+    connect(this, &DeviceSearch::openBtDev, btWorker, &BtWorker::openBtDev);
+    connect(btWorker, &BtWorker::availableBtDeviceList, this, &DeviceSearch::updateAvailableBtDevList);
+    connect(btWorker, &BtWorker::btDevConnected, this, &DeviceSearch::btDevConnected);
+    connect(btWorker, &BtWorker::btRadioFound, this, &DeviceSearch::updateBtButton);
+    connect(btWorker, &BtWorker::appendDeviceToList, this, &DeviceSearch::appendDeviceToList);
 
     btWorker->moveToThread(btThread);
     btThread->start(QThread::InheritPriority);
 }
 
-void DeviceInterface::stopBtWorker()
+void DeviceSearch::stopBtWorker()
 {
     if (!btThread)
         return;
     qDebug().noquote() << "Start closing BT connection";
-    if (btMode)
+    if (core.isBtMode())
         QMetaObject::invokeMethod(btWorker, &BtWorker::closeBtDev, Qt::QueuedConnection);
     // The worker (and with it every platform object) goes in its own thread.
     connect(btThread, &QThread::finished, btWorker, &QObject::deleteLater);
@@ -67,7 +69,7 @@ void DeviceInterface::stopBtWorker()
     qDebug().noquote() << "BT thread deleted";
 }
 
-void DeviceInterface::checkBt()
+void DeviceSearch::checkBt()
 {
     if (!btThread) {
         startBtWorker();
@@ -78,7 +80,7 @@ void DeviceInterface::checkBt()
     QMetaObject::invokeMethod(btWorker, &BtWorker::checkBtRadio, Qt::QueuedConnection);
 }
 
-void DeviceInterface::searchBtDevs()
+void DeviceSearch::searchBtDevs()
 {
     if (!btThread)
         startBtWorker();
@@ -88,7 +90,7 @@ void DeviceInterface::searchBtDevs()
     emit scanBtDevs();
 }
 
-void DeviceInterface::stopSearchBtDevs()
+void DeviceSearch::stopSearchBtDevs()
 {
     emit changeDeviceStatus(DEV_BT_SEARCH_END);
     if (btWorker)
@@ -96,14 +98,14 @@ void DeviceInterface::stopSearchBtDevs()
     emit changeDeviceStatus(DEV_READY);
 }
 
-void DeviceInterface::appendDeviceToList(const QString &raw)
+void DeviceSearch::appendDeviceToList(const QString &raw)
 {
     const BtRules::Offer offer = BtRules::offerFromRaw(raw);
     btDevices.append(offer.key);
     emit appendDeviceToBtList(offer.line);
 }
 
-void DeviceInterface::updateAvailableBtDevList()
+void DeviceSearch::updateAvailableBtDevList()
 {
     if (btDevices.isEmpty()) {
         qDebug().noquote() << "BT devices not found!";
@@ -114,41 +116,41 @@ void DeviceInterface::updateAvailableBtDevList()
     emit changeDeviceStatus(DEV_BT_SEARCH_END);
 }
 
-void DeviceInterface::updateBtButton(bool found)
+void DeviceSearch::updateBtButton(bool found)
 {
     qDebug().noquote() << (found ? "Bluetooth radio found" : "No Bluetooth radio found");
     emit btRadioFound(found);
 }
 
-void DeviceInterface::btDevConnected(bool up)
+void DeviceSearch::btDevConnected(bool up)
 {
     if (!up) {
         emit changeDeviceStatus(DEV_BT_CONNECT_ERROR);
         return;
     }
-    btMode = true;
-    setTransport(new BluetoothTransport(btWorker));
+    core.setBtMode(true);
+    core.setTransport(new BluetoothTransport(btWorker));
     emit changeDeviceStatus(DEV_BT_CONNECTED);
     // Only the Bluetooth link is read from now on.
-    disconnect(usbTransport, &TrackerTransport::readyRead, this, &DeviceInterface::readComPortData);
-    if (remoteMode && serverTransport)
-        disconnect(serverTransport, &TrackerTransport::readyRead, this, &DeviceInterface::readComPortData);
-    readConfiguration();
+    core.stopListeningTo(core.usb());
+    if (core.isRemoteMode())
+        core.stopListeningTo(core.transport(TrackerTransport::Kind::Server));
+    client.readWanted();
 }
 
-void DeviceInterface::closeBtConnection()
+void DeviceSearch::closeBtConnection()
 {
-    if (!btMode)
+    if (!core.isBtMode())
         return;
-    if (btTransport)
-        btTransport->close();
-    btMode = false;
+    if (TrackerTransport *bluetooth = core.transport(TrackerTransport::Kind::Bluetooth))
+        bluetooth->close();
+    core.setBtMode(false);
     emit changeDeviceStatus(DEV_BT_DISCONNECTED);
 }
 
-void DeviceInterface::connectToBtDevivce(const QString &name)
+void DeviceSearch::connectToBtDevice(const QString &name)
 {
-    disconnectDevice();
+    core.disconnectDevice();
     emit openBtDev(name);
     emit changeDeviceStatus(DEV_BT_CONNECTING);
 }

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "commands/batchexchange.h"
 #include "commands/changedsetcheck.h"
 #include "commands/commandid.h"
-#include "commands/echocompare.h"
+#include "commands/configwriter.h"
+#include "commands/filetransfer.h"
+#include "commands/readwalk.h"
 #include "commands/records.h"
 #include "commands/secretmask.h"
-#include "core/rotatinglogfile.h"
 #include "link/devstates.h"
-#include "link/linerules.h"
-#include "link/linesplitter.h"
+#include "link/linkclient.h"
+#include "link/linkcore.h"
 #include "link/linkquestion.h"
 #include "link/portlisting.h"
-#include "link/questionwait.h"
 #include "link/trackertransport.h"
 
 #include <QBuffer>
@@ -33,18 +34,29 @@
 
 class BtBackend;
 class BtWorker;
+class DeviceSearch;
 class FlsRequests;
 class QThread;
 struct SetCommandContext;
 
 // The tracker link and command engine: one object for the whole run, owned by
-// the main window. Its transport half (link/) opens the link, frames, sends and
-// receives lines and keeps the link state; its command half (commands/) builds
-// the requests and turns the answers into records, states and configuration.
+// the main window; a facade over the parts that do the work:
+// - LinkCore (link/linkcore.h): the transports, the framing, the one
+//   outstanding request, its time-out and resends, the questions, the
+//   configuration server link and the raw exchange log;
+// - DeviceSearch (link/devicesearch.h): finding the tracker on USB and over
+//   Bluetooth, and opening its link;
+// - ReadWalk, BatchExchange and ConfigWriter (commands/): the configuration
+//   read walk, the batches of the read and of the status poll, the writer;
+// - FileTransfer and FlsRequests (commands/): the tracker's file system and
+//   the fuel level sensors.
+// This class keeps the request operations and the answer dispatch
+// (commands/), and every slot and signal the window uses.
 //
 // Exactly one request is outstanding at a time: a request operation stores its
-// identifier in pendingCmd and calls writeCommand(); the complete answer is
-// handed to mainParser(), which selects its handling by pendingCmd alone.
+// identifier as the link's pending request and calls writeCommand(); the
+// complete answer is handed to mainParser(), which selects its handling by
+// that identifier alone.
 //
 // The link asks, the window answers: a question that comes up while answers
 // are handled (an unanswered request, an echo that differs, a tracker on USB
@@ -52,7 +64,7 @@ struct SetCommandContext;
 // waits, its answer timer stopped, until answerQuestion() brings the choice.
 // An answer from the tracker that arrives meanwhile is held and handled once,
 // after the choice. Notices (questionRaised() with a Notice) need no choice.
-class DeviceInterface : public QObject
+class DeviceInterface : public QObject, private LinkClient
 {
     Q_OBJECT
 
@@ -60,26 +72,32 @@ public:
     explicit DeviceInterface(QObject *parent = nullptr);
     ~DeviceInterface() override;
 
+    // The parts, for the command side (answer handlings, file transfers,
+    // the writer) and for tests; features use the slots below.
+    LinkCore &linkCore() const { return *core; }
+    ReadWalk &readWalk() { return walk; }
+    BatchExchange &batchExchange() { return batches; }
+
     // Replaces the transport of its kind; the object takes ownership. The USB
     // transport exists from construction (the real serial port); tests and the
     // Bluetooth and server links install theirs here.
     void setTransport(TrackerTransport *transport);
     TrackerTransport *transport(TrackerTransport::Kind kind) const;
 
-    bool isBtMode() const { return btMode; }
-    bool isRemoteMode() const { return remoteMode; }
-    bool isEnumerating() const { return enumerating; }
-    void setBtMode(bool on) { btMode = on; }
-    void setRemoteMode(bool on) { remoteMode = on; }
-    void setDeviceConnected(bool connected) { deviceConnected = connected; }
-    bool isDeviceConnected() const { return deviceConnected; }
+    bool isBtMode() const;
+    bool isRemoteMode() const;
+    bool isEnumerating() const;
+    void setBtMode(bool on);
+    void setRemoteMode(bool on);
+    void setDeviceConnected(bool connected);
+    bool isDeviceConnected() const;
 
-    quint16 pendingCommand() const { return pendingCmd; }
-    void setPendingCommand(quint16 id) { pendingCmd = id; }
-    bool isWriteMode() const { return writeMode; }
-    void setWriteMode(bool on) { writeMode = on; }
+    quint16 pendingCommand() const;
+    void setPendingCommand(quint16 id);
+    bool isWriteMode() const;
+    void setWriteMode(bool on);
 
-    void setAppVersion(const QString &version) { appVersion = version; }
+    void setAppVersion(const QString &version);
     void setCalibrationFls(int addr1, int addr2);
     // Fuel level sensors (commands/deviceinterface_fls.cpp): the protocol of
     // every sensor request (0 ESCORT, 1 Italon) and the checksum of its frames.
@@ -93,74 +111,93 @@ public:
     const QJsonObject *configurationObject() const { return configObject; }
 
     // True while an answer is awaited.
-    bool getDeviceWaitAnswerState() const { return answerTimer->isActive(); }
+    bool getDeviceWaitAnswerState() const;
     // True while the link waits for the user's choice on a question.
-    bool isAwaitingChoice() const { return questionWait.isOpen(); }
-    qulonglong getDebugMsgCount() const { return debugMsgCount; }
+    bool isAwaitingChoice() const;
+    qulonglong getDebugMsgCount() const;
     QString currentPortName() const;
 
     // Link limits in force (from the settings, per transport).
-    int readTimeout() const { return readTimeoutMs; }
-    int writeTimeout() const { return writeTimeoutMs; }
-    int requestCount() const { return reqestCount; }
-    int packetSize() const { return maxPackSize; }
-    bool logsHidden() const { return hidenLogs; }
+    int readTimeout() const;
+    int writeTimeout() const;
+    int requestCount() const;
+    int packetSize() const;
+    bool logsHidden() const;
 
-    // ---- USB discovery (link/usbdiscovery_deviceinterface.cpp) ----
+    // ---- USB discovery (link/devicesearch.h) ----
     // Replaces the system's port listing (tests, simulators).
     void setPortLister(PortLister lister);
     // Settle time of a modem port before it is read (longer after a firmware upload).
-    void setWaitBeforeRead(int ms) { waitBeforeReadMs = ms; }
-    int waitBeforeRead() const { return waitBeforeReadMs; }
-    const QStringList &offeredPorts() const { return trackerPorts; }
-    bool isSwitchingToUsb() const { return switchToUsb; }
+    void setWaitBeforeRead(int ms);
+    int waitBeforeRead() const;
+    const QStringList &offeredPorts() const;
+    bool isSwitchingToUsb() const;
     // ---- end of USB discovery ----
 
-    // ---- Bluetooth (link/bluetooth_deviceinterface.cpp) ----
+    // ---- Bluetooth (link/devicesearch.h) ----
     // The platform the Bluetooth worker uses, made in the worker's thread;
     // tests set a scripted one before the worker starts.
     void setBtBackendFactory(std::function<BtBackend *()> factory);
-    BtWorker *bluetoothWorker() const { return btWorker; }
+    BtWorker *bluetoothWorker() const;
     // ---- end of Bluetooth ----
 
     // The console colours the tracker's debug lines by level while set.
-    bool colorsConsoleMessages() const { return colorConsoleMessages; }
-    void setColorConsoleMessages(bool on) { colorConsoleMessages = on; }
+    bool colorsConsoleMessages() const;
+    void setColorConsoleMessages(bool on);
 
-    // Set by the main window when it identifies the firmware.
-    bool newProtocol = false;
-    bool noBleModule = false;
+    // Set by the model set-up when it identifies the firmware: the newer
+    // command forms, and no BLE module (its BLE fuel sensor commands are
+    // dropped from the read list).
+    void setNewProtocol(bool on) { newProtocolForms = on; }
+    bool newProtocol() const { return newProtocolForms; }
+    void setNoBleModule(bool on) { withoutBle = on; }
     // The tracker password in use; back to the factory default on every disconnect.
-    QString devPassword;
+    QString devPassword() const;
+    void setDevPassword(const QString &password);
     // CAN base program number, set by the window from the configuration.
-    uint canBaseId = 0;
-    // Upload kind flags (one set at most), read by the state display.
-    bool fwUploadActive = false;
-    bool scriptUploadActive = false;
-    bool flsFwUploadActive = false;
-    bool geofenceUploadActive = false;
-    bool canBaseUploadActive = false;
-    // How long a started CAN bus log capture waits for its first CAN line.
-    int canLogGuardMs = 10000;
+    void setCanBaseId(uint id) { canBaseProgramme = id; }
 
     // The tracker's factory default password (a setting, Device/DefaultPassword).
     static QString factoryPassword();
 
     // Entries of a network list, 64 or 100; set by the model set-up, bounds the
     // NETLIST and BLACKLIST lines of a configuration write.
-    int netListMaxCount = 64;
+    void setNetListMaxCount(int count) { netListMaxCount = count; }
     // What the set commands of this tracker need to know of the link.
     SetCommandContext setCommandContext() const;
     // The form's judgement of a field's value, used with the check of a
     // whole changed set before its first line is sent (none: not used).
-    void setFieldCheck(FieldCheck check) { writeFieldCheck = std::move(check); }
+    void setFieldCheck(FieldCheck check) { writer.setFieldCheck(std::move(check)); }
     // The block size of file transfers on USB; unchanged while the server or
-    // the Bluetooth link is active, which keep their own (commands/deviceinterface_actions.cpp).
+    // the Bluetooth link is active, which keep their own.
     void setMaxPackSize(int size);
 
     // Sends a set command whose shown and logged form is `shownAs` (its
     // secret values masked); the line itself goes out unchanged.
     bool writeMaskedCommand(const QString &commandData, const QString &shownAs);
+
+    // An upload with its kind, which stays with it to its end: the tracker
+    // file is deleted first (replacing it) or created first. The file slots
+    // below that take no kind upload an ordinary file (continueWrireFw(): the
+    // tracker firmware).
+    void uploadReplacing(const QString &folder, const QString &pcFilePath, FileTransfer::UploadKind kind);
+    void uploadCreating(const QString &folder, const QString &pcFilePath, FileTransfer::UploadKind kind);
+
+    // For the answer handlings (commands/answercontext.h):
+    // sends one line under `id`, as a request operation does;
+    void sendRequest(quint16 id, const QString &line, bool secret = false);
+    // asks `id` the way the read walk does (false: no request of its own);
+    bool requestRead(quint16 id);
+    // asks `id` again after a silence (false: it is not asked again);
+    bool repeatRequest(quint16 id);
+    // the catalogue's read list of the firmware, loaded after "WHO";
+    void loadReadList();
+    // the login accepted: batch mode decided, progress set, the walk starts;
+    void loginAccepted();
+    // a CAN bus log capture started: it has ten seconds to deliver data;
+    void startCanLogGuard();
+    // the password a password change asked for.
+    QString newPassword() const { return requestedPassword; }
 
 public slots:
     // Sends one command line on the active link (or queues it into the batch
@@ -173,7 +210,7 @@ public slots:
     bool writeSecretCommand(const QString &commandData);
     void readComPortData();
 
-    // ---- USB discovery (link/usbdiscovery_deviceinterface.cpp) ----
+    // ---- USB discovery (DeviceSearch) ----
     // One device search: finds the tracker ports, opens a single one or
     // offers several for a choice.
     void enumerateDevices();
@@ -182,7 +219,7 @@ public slots:
     void setCurrentDevice(int index);
     // ---- end of USB discovery ----
 
-    // ---- Bluetooth (link/bluetooth_deviceinterface.cpp) ----
+    // ---- Bluetooth (DeviceSearch) ----
     // Starts the Bluetooth worker and its thread on the first call (the radio
     // is checked a second later); later calls check the radio again.
     void checkBt();
@@ -201,13 +238,14 @@ public slots:
     // that is no longer open (the link was lost meanwhile) is ignored.
     void answerQuestion(int id, Prompt::Button choice);
 
+    // The link's life (LinkCore); a read starts with "WHO".
     void readConfiguration();
     void disconnectDevice();
     void releasePort();
     void closePort();
     void errorHandler(QSerialPort::SerialPortError error);
     void devIsDisconnected();
-    // Configuration server link (serverlink_deviceinterface.cpp).
+    // Configuration server link (LinkCore, link/linkcore_server.cpp).
     void connectToServer(const QString &imei, const QString &password);
     QString calcMKey(const QString &imei) const;
     // Ends the configuration-server connection: "socClose", then close.
@@ -221,8 +259,8 @@ public slots:
     void startWriteBinLogFile(const QString &fPath);
     void stopWriteBinLogFile();
 
-    // Command half: the answer dispatcher and the steps that follow an answer
-    // (commands/deviceinterface_dispatch.cpp).
+    // Command half: the answer dispatcher (commands/deviceinterface_dispatch.cpp)
+    // and the answer time-out (LinkCore counts the silences and resends).
     void mainParser();
     void answerTimeout();
     void logsCanBusTimeout();
@@ -245,7 +283,8 @@ public slots:
     // A stopped capture needs no guard any more.
     void endCanLogGuard();
 
-    // The configuration read (commands/deviceinterface_readwalk.cpp).
+    // The configuration read (ReadWalk, commands/deviceinterface_readwalk.cpp)
+    // and the edges of a configuration write (ConfigWriter).
     void nextReadCommand();
     void authenticationDevice(QString devPass);
     void addElement(QString elementName, QStringList params);
@@ -257,7 +296,7 @@ public slots:
     void nextProcessParam();
 
     // Device actions and scans (commands/deviceinterface_actions.cpp): each
-    // stores its id in pendingCmd and sends one line.
+    // stores its id as the pending request and sends one line.
     void reloadDevice();
     void resetDevice();
     void runScript(QString scriptPath, QString scriptArgs);
@@ -275,13 +314,13 @@ public slots:
     void startExtCanBaseLoad();
     void startRemoteUpdate(QString fwVer);
 
-    // Command batches (commands/deviceinterface_batch.cpp).
+    // Command batches (BatchExchange, commands/deviceinterface_batch.cpp).
     void readMultiStatus(QList<int> _statCmdList);
     void sendMultiCmd();
     void parseMultiCmd();
 
-    // Request operations (commands/requests.cpp): each stores its id in
-    // pendingCmd and sends one line. Fixed lines:
+    // Request operations (commands/requests.cpp): each stores its id as the
+    // pending request and sends one line. Fixed lines:
     void extraSendPack();
     void getAccUpload();
     void getAccValues();
@@ -642,172 +681,50 @@ signals:
     void can1CurrentParamsReset(bool status);
 
 private:
-    friend class AnswerContext;
-    friend class FileTransfer; // sets the settle time after a firmware upload
+    // What the link core asks of the command side (link/linkclient.h).
+    QString shownCommand(const QString &line) const override;
+    QString shownAnswer(const QString &line) const override;
+    void terminalLine(const QString &html) override;
+    void modemState(const QString &state) override;
+    bool holdsReceiving() const override;
+    void answerArrived() override;
+    void trackerLogLine(const QString &line) override;
+    bool silenceEndsRequest(quint16 request) override;
+    void resendLine(const QString &line) override;
+    void resendRequest(quint16 request) override;
+    void askAfterSilence() override;
+    void readWanted() override;
+    void exchangeForgotten() override;
 
     // Command half helpers.
-    void sendRequest(quint16 id, const QString &line, bool secret = false);
     void sendFixedRequest(quint16 id);
-    bool requestRead(quint16 id);
-    bool repeatRequest(quint16 id);
-    void askUserAfterSilence();
     void skipUnansweredRequest();
-    void dropLinkAfterSilence();
     void resumeAfterSilence(bool goOn, std::optional<QString> lateAnswer);
-    void giveUpBatchCommands(const QString &why);
     void reportUnansweredCommands();
-    void loadReadList();
-    void loginAccepted();
     void endConfigBatch();
     void dispatchBatchAnswers();
-    bool sendCommandLine(const QString &commandData, bool markedSecret, QString shownAs = QString());
-    bool carriesQueuedSecret(const QString &line) const;
-    TrackerTransport *activeTransport() const;
-    TrackerTransport::Kind activeKind() const;
-    void readSettings();
-    void listenTo(TrackerTransport *source);
-    void echoAndLog(const QString &line, bool hidden);
-    void echoAndLogTyped(const QString &line, bool hidden);
-    void appendToBinLog(const QByteArray &bytes);
-    void presentAnswer(const QString &line);
-    void handleReceivedLine(const QByteArray &line);
-    QString shownForm(const QString &line) const;
-    void rememberSecretLine(const QString &line);
-    // Drops the half line received so far and stops the handling of the
-    // lines of the read in progress: the link or its exchange has ended.
-    void forgetReceived();
-    void deliverAnswer();
     void handleBatchAnswer();
-    void startReadOn(const QString &exchangeLog);
-    TrackerTransport *receivingTransport() const;
-    void serverLinkEstablished(const QString &imei, const QString &password);
-    void serverLinkFailed(DevStates state);
-    void serverSilent();
-    // The server link is up and its first notice still awaited.
-    bool awaitingServerNotice() const;
+    bool sendCommandLine(const QString &commandData, bool markedSecret, const QString &shownAs = QString());
 
-    // Link
-    bool deviceConnected = false;
-    QString portName;
-    TrackerTransport *usbTransport = nullptr;
-    QPointer<TrackerTransport> btTransport;
-    QPointer<TrackerTransport> serverTransport;
-    bool remoteMode = false;
-    bool btMode = false;
-    bool btSearchActive = false;
-    bool switchToUsb = false;
-    bool enumerating = false;
-    QStringList trackerPorts;
-    QStringList portSerials;
-    QStringList portNames;
+    // The parts.
+    LinkCore *const core;     // first child: the answer timer is the link's first timer
+    DeviceSearch *const search;
+    ReadWalk walk;            // the read list, its position and the answers asked again
+    BatchExchange batches;    // the batches of the read and of the status poll
+    ConfigWriter writer{*this};
 
-    // USB discovery
-    PortLister portLister = PortListing::systemPorts;
-    QTimer *settleTimer = nullptr;
-    QStringList btDevices; // device keys of the running Bluetooth search, in offer order
-
-    // Bluetooth (link/bluetooth_deviceinterface.cpp)
-    BtWorker *btWorker = nullptr;
-    QThread *btThread = nullptr;
-    std::function<BtBackend *()> btBackendFactory;
-    void startBtWorker();
-    void stopBtWorker();
-    void logLinkModes(int colourTag) const;
-    void resetPortWithoutTracker();
-    void openSingleTrackerPort(bool settle);
-    void offerSwitchToUsb();
-    void resumeAfterSwitchQuestion(bool switchChosen, std::optional<QString> heldAnswer);
-    void readAfterSettling();
-
-    // Exchange
-    LineSplitter receivedLines{LineRules::maxAnswerBytes()};
-    quint64 receiveEpoch = 0;  // counts forgetReceived()
-    QStringList secretEchoes; // how the tracker may echo the secret lines sent last
-    QString awaitedEcho;      // the line sent last, until its answer: a tracker that echoes repeats it first
-    static constexpr int maxSecretEchoes = 16;
-    bool logOffAsked = false;  // the tracker's log output was switched off for the request in flight
-    QTimer *answerTimer = nullptr;
-    QTimer *serverNoticeTimer = nullptr; // from the greeting to the server's first notice
-    qint64 bytesBeforeNotice = 0;        // received meanwhile, none of it a notice
-    quint16 pendingCmd = CMD_NONE;
-    quint8 retryCount = 0;
-    quint8 hostId = 0;
-    bool parseFlag = false;
-    quint16 reaskId = CMD_NONE; // bounded re-asks of answers that must start as required
-    int reaskCount = 0;
-    bool writeMode = false;
-    QString lastCommand;
-    QString writeAnswer;
-    QString answerText;
-    bool hidenLogs = true;
-    bool colorConsoleMessages = true;
-    qulonglong debugMsgCount = 0;
-    QTimer *canLogTimer = nullptr;
-
-    // Questions (link/questions_deviceinterface.cpp)
-    QuestionWait questionWait;
-    int timerPeriodAfterChoice = 0; // the answer timer to restart when the exchange goes on
-    int answerPeriodMs = 0;         // the period the answer timer was last started with (unscaled)
-    void raiseQuestion(LinkQuestion::Topic topic, const Prompt::Request &request);
-    void notify(Prompt::Kind kind, const QString &title, const QString &text);
-    void dropOpenQuestion();
-    // Starts the answer timer; periods pass through Clock, so that tests
-    // can run the time-outs short.
-    void startAnswerTimer(int periodMs);
-
-    // Read and write sequence
-    QList<int> readCmdList;
-    int readIndex = -1; // -1: no walk running
     QJsonObject *configObject = nullptr;
-    QJsonObject *writeObject = nullptr;
-    int writtenCount = 0;
-    // Configuration writer (commands/deviceinterface_writer.cpp).
-    SecretMask echoMask;          // secret values of the line in flight, masked in its echo
-    QString maskedLine;           // the last line sent with a masked form, and that form
-    QString maskedLineShownAs;
-    void sendNextGroup();
-    void askAboutMismatch(EchoComparison &comparison);
-    void resumeAfterMismatch(bool goOn);
-    void stopConfigWrite(const QString &reason);
-    // False (and the write stopped, the user told) when a group of the set cannot be sent.
-    bool wholeSetSendable();
-    FieldCheck writeFieldCheck;
-    QString newPassword;
-    QStringList unsupportedCommands;
-    QStringList unansweredCommands; // batch commands of this read given up without an answer
-    int waitBeforeReadMs = 7000;
-
-    // Batches
-    bool batchMode = false;
-    bool configBatchDispatch = false;
-    bool statusBatchMode = false;
-    bool statusBatchDispatch = false;
-    bool statusBatch = false;
-    QMap<QString, int> batchCommands;
-    QMap<int, QString> batchAnswers;
-    QSet<QString> secretBatchLines; // queued lines marked secret: the batch line hides them
-    QList<int> statusCmdList;
-    int batchTotal = 0;
-    QStringList sentBatchKeys; // the commands of the batch line in flight, in line order
-    int batchStallCount = 0;   // answers in a row that settled none of the open commands
-
-    // Server link
-    QString appVersion;
-
-    // Settings and limits
-    int maxPackSize = 1024;
-    int usbMaxPackSize = 1024;
-    int remMaxPackSize = 967;
-    int readTimeoutMs = 7000;
-    int writeTimeoutMs = 15000;
-    int usbReadTimeout = 7000;
-    int usbWriteTimeout = 15000;
-    int remoteReadTimeout = 25000;
-    int remoteWriteTimeout = 25000;
-    int reqestCount = 2;
+    bool newProtocolForms = false;
+    bool withoutBle = false;
+    int netListMaxCount = 64;
+    uint canBaseProgramme = 0;
+    quint8 hostId = 0;
+    QString requestedPassword;
+    QTimer *canLogTimer = nullptr;
+    // How long a started CAN bus log capture waits for its first CAN line.
+    static constexpr int canLogGuardMs = 10000;
 
     // Other
-    RotatingLogFile binLogFile; // the raw exchange log; kept within its size like the program's log
     int flsProtocol = 0;
     FlsRequests *flsLink = nullptr; // made on first use
     FlsRequests &fuelSensors();

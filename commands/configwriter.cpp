@@ -1,17 +1,11 @@
-#include "link/deviceinterface.h"
+#include "configwriter.h"
 
 #include "commands/changedsetcheck.h"
-#include "commands/echocompare.h"
+#include "commands/deviceinterface.h"
 #include "commands/setcommandbuilder.h"
 
 #include <QDebug>
 #include <QJsonObject>
-
-// The configuration writer: the changed set goes to the tracker one group at a
-// time, in the key order of its JSON object (UTF-16 code units, so "can" comes
-// before "can1", "canFilterMask" and "can_base"). Each group is one line; the
-// answer parser calls nextProcessParam() again once the echo has been stored,
-// the echo is compared with the line sent, and the write ends with "RELOAD".
 
 namespace {
 
@@ -54,29 +48,63 @@ GroupStep stepFor(const SetCommand &command, const QList<int> &supported)
 
 } // namespace
 
-void DeviceInterface::nextProcessParam()
+ConfigWriter::ConfigWriter(DeviceInterface &dev)
+    : dev(dev)
 {
-    if (questionWait.isOpen()) {
+}
+
+void ConfigWriter::start(QJsonObject *changedSet)
+{
+    LinkCore &link = dev.linkCore();
+    writeObject = changedSet;
+    writtenCount = 0;
+    link.forgetLastLine();
+    qDebug().noquote() << "\nStart write config/C:16";
+
+    if (!writeObject)
+        return;
+    if (writeObject->isEmpty()) {
+        qDebug().noquote() << "There is no data for the configuration entry!";
+        emit dev.changeDeviceStatus(DEV_READY);
+        return;
+    }
+    if (!wholeSetSendable())
+        return;
+
+    // Only the active link may deliver the echoes.
+    link.listenOnlyToActive();
+    emit dev.setProgress(writeObject->size());
+    link.setWriteMode(true);
+    emit dev.changeDeviceStatus(DEV_WRITE_CONFIG);
+    link.setPending(CMD_NONE);
+    step();
+}
+
+
+void ConfigWriter::step()
+{
+    LinkCore &link = dev.linkCore();
+    if (link.isAwaitingChoice()) {
         // The choice of the user decides how the write goes on.
         qDebug().noquote() << "Write step while the user is asked ignored/C:12";
         return;
     }
-    if (!writeMode)
+    if (!link.isWriteMode())
         return; // the write has ended or was stopped: a late answer resumes nothing
     if (!writeObject) {
         // Write mode without a configuration write (another exchange switched
         // it on): there is nothing to write, and no reason to restart the tracker.
-        writeMode = false;
-        pendingCmd = CMD_NONE;
-        emit changeDeviceStatus(DEV_READY);
+        link.setWriteMode(false);
+        link.setPending(CMD_NONE);
+        emit dev.changeDeviceStatus(DEV_READY);
         return;
     }
 
     // Without an echo there is nothing to compare: the user has chosen to go
-    // on past a line the tracker left unanswered (writeAnswer is emptied
+    // on past a line the tracker left unanswered (the echo is emptied
     // whenever a line goes out, so an older echo is never taken for its own).
-    if (!lastCommand.isEmpty() && !writeAnswer.isEmpty()) {
-        EchoComparison comparison = compareEcho(lastCommand, writeAnswer);
+    if (!link.lastLine().isEmpty() && !link.echo().isEmpty()) {
+        EchoComparison comparison = compareEcho(link.lastLine(), link.echo());
         if (comparison.askUser) {
             askAboutMismatch(comparison); // the write goes on or stops with the user's choice
             return;
@@ -85,7 +113,7 @@ void DeviceInterface::nextProcessParam()
     sendNextGroup();
 }
 
-void DeviceInterface::sendNextGroup()
+void ConfigWriter::sendNextGroup()
 {
     // Skipped groups are handled in this loop, so a long run of them does not
     // deepen the stack.
@@ -93,7 +121,7 @@ void DeviceInterface::sendNextGroup()
         if (writeObject->isEmpty()) {
             writeObject = nullptr; // nothing of this write may be taken up again
             echoMask = SecretMask();
-            deviceWriteEnd();
+            dev.deviceWriteEnd();
             return;
         }
 
@@ -101,30 +129,28 @@ void DeviceInterface::sendNextGroup()
         const QJsonObject group = writeObject->take(key).toObject();
         qDebug().noquote() << QStringLiteral("\nElement for write: ") + key + QStringLiteral("/C:9");
         ++writtenCount;
-        emit setProgressValue(writtenCount);
+        emit dev.setProgressValue(writtenCount);
 
-        const SetCommand command = buildSetCommand(key, group, setCommandContext());
+        const SetCommand command = buildSetCommand(key, group, dev.setCommandContext());
 
-        switch (stepFor(command, readCmdList)) {
+        switch (stepFor(command, dev.readWalk().list())) {
         case GroupStep::Skip:
-            lastCommand.clear();
-            writeAnswer.clear();
+            dev.linkCore().forgetLastLine();
             continue;
         // The write is stopped before the user is told: a line arriving while
         // the message is shown finds no write to go on with.
         case GroupStep::StopUnknown:
             writeObject->insert(key, group); // the change is kept for another write
-            stopConfigWrite(QStringLiteral("no set command for ") + key);
-            notify(Prompt::Kind::Critical, tr("Ошибка записи конфигурации"),
+            stop(QStringLiteral("no set command for ") + key);
+            dev.linkCore().notify(Prompt::Kind::Critical, tr("Ошибка записи конфигурации"),
                    tr("<p>Для настройки <strong>%1</strong> нет команды записи.</p>"
                       "<p>Запись конфигурации остановлена.</p>")
                        .arg(key.toHtmlEscaped()));
             return;
         case GroupStep::StopRefused:
             writeObject->insert(key, group);
-            stopConfigWrite(QStringLiteral("the value of %1 in %2 holds a separator")
-                                .arg(command.refusedField, key));
-            notify(Prompt::Kind::Critical, tr("Ошибка записи конфигурации"),
+            stop(QStringLiteral("the value of %1 in %2 holds a separator").arg(command.refusedField, key));
+            dev.linkCore().notify(Prompt::Kind::Critical, tr("Ошибка записи конфигурации"),
                    tr("<p>Значение <strong>%1</strong> настройки <strong>%2</strong> содержит "
                       "недопустимый символ (\"|\", \",\" или перевод строки).</p>"
                       "<p>Запись конфигурации остановлена.</p>")
@@ -135,23 +161,22 @@ void DeviceInterface::sendNextGroup()
         }
 
         // The echo compared next time belongs to this line and no other.
-        lastCommand.clear();
-        writeAnswer.clear();
-        echoMask = command.secret ? SecretMask({}, {devPassword})
+        dev.linkCore().forgetLastLine();
+        echoMask = command.secret ? SecretMask({}, {dev.devPassword()})
                                   : SecretMask::between(command.line, command.logLine);
-        const bool sent = command.secret ? writeSecretCommand(command.line)
-                                         : writeMaskedCommand(command.line, command.logLine);
+        const bool sent = command.secret ? dev.writeSecretCommand(command.line)
+                                         : dev.writeMaskedCommand(command.line, command.logLine);
         if (!sent) {
             writeObject->insert(key, group);
-            stopConfigWrite(QStringLiteral("the line for ") + key + QStringLiteral(" could not be sent"));
+            stop(QStringLiteral("the line for ") + key + QStringLiteral(" could not be sent"));
             return;
         }
-        pendingCmd = command.writeId;
+        dev.linkCore().setPending(command.writeId);
         return;
     }
 }
 
-void DeviceInterface::askAboutMismatch(EchoComparison &comparison)
+void ConfigWriter::askAboutMismatch(EchoComparison &comparison)
 {
     for (int i = 0; i < comparison.rows.size(); ++i) {
         EchoComparison::Row &row = comparison.rows[i];
@@ -168,54 +193,56 @@ void DeviceInterface::askAboutMismatch(EchoComparison &comparison)
            "<td style=\"text-align: center;\">Параметр в терминале</td></tr>"),
         tr("Продолжить запись конфигурации?"));
     question.buttons = Prompt::Yes | Prompt::No;
-    raiseQuestion(LinkQuestion::Topic::EchoMismatch, question);
+    dev.linkCore().raiseQuestion(LinkQuestion::Topic::EchoMismatch, question,
+                                 [this](bool yes, std::optional<QString> held) {
+                                     if (held) {
+                                         // The echo it would follow has been taken already.
+                                         qDebug().noquote()
+                                             << QStringLiteral("Line that came during the write question dropped: ")
+                                                    + *held;
+                                     }
+                                     resumeAfterMismatch(yes);
+                                 });
 }
 
-void DeviceInterface::resumeAfterMismatch(bool goOn)
+void ConfigWriter::resumeAfterMismatch(bool goOn)
 {
     if (!goOn) {
-        stopConfigWrite(QStringLiteral("the echo differs from the line sent"));
+        stop(QStringLiteral("the echo differs from the line sent"));
         return;
     }
-    if (writeMode && writeObject)
+    if (dev.linkCore().isWriteMode() && writeObject)
         sendNextGroup();
 }
 
-void DeviceInterface::stopConfigWrite(const QString &reason)
+void ConfigWriter::stop(const QString &reason)
 {
     // The groups not taken stay in the changed set. Write mode ends and the
     // changed set is let go, so that no later answer hands a step to a write
     // that has been stopped.
     qWarning().noquote() << QStringLiteral("Write config stopped: ") + reason + QStringLiteral("/C:12");
-    pendingCmd = CMD_NONE;
-    writeMode = false;
+    LinkCore &link = dev.linkCore();
+    link.setPending(CMD_NONE);
+    link.setWriteMode(false);
     writeObject = nullptr;
     echoMask = SecretMask();
-    answerTimer->stop();
-    emit changeDeviceStatus(DEV_WRITE_ERROR);
-}
-
-SetCommandContext DeviceInterface::setCommandContext() const
-{
-    SetCommandContext context;
-    context.newProtocol = newProtocol;
-    context.devPassword = devPassword;
-    context.netListMaxCount = netListMaxCount;
-    return context;
+    link.stopAnswerTimer();
+    emit dev.changeDeviceStatus(DEV_WRITE_ERROR);
 }
 
 // The whole set is checked before its first line goes out, so that a group
 // that cannot be sent never leaves the tracker half written.
-bool DeviceInterface::wholeSetSendable()
+bool ConfigWriter::wholeSetSendable()
 {
     const QList<ChangedSetProblem> problems =
-        checkChangedSet(*writeObject, setCommandContext(), readCmdList, writeFieldCheck);
+        checkChangedSet(*writeObject, dev.setCommandContext(), dev.readWalk().list(), fieldCheck);
     if (problems.isEmpty())
         return true;
     QStringList names;
     for (const ChangedSetProblem &problem : problems)
         names << (problem.field.isEmpty() ? problem.group : problem.group + QLatin1Char('/') + problem.field);
-    stopConfigWrite(QStringLiteral("nothing sent, the set cannot be written: ") + names.join(QStringLiteral(", ")));
-    notify(Prompt::Kind::Critical, tr("Ошибка записи конфигурации"), changedSetProblemsText(problems));
+    stop(QStringLiteral("nothing sent, the set cannot be written: ") + names.join(QStringLiteral(", ")));
+    dev.linkCore().notify(Prompt::Kind::Critical, tr("Ошибка записи конфигурации"),
+                          changedSetProblemsText(problems));
     return false;
 }
