@@ -41,6 +41,8 @@
 //   canLogLines one by one until the stop line "SYSLOG LEVEL=ALL,F"; the
 //   CAN scanner ("CANSCAN START/STOP/STATUS/GET=") with records per cycle;
 // - the on-board script: "RUN <path>[,<args>]", "RUN" (its state), "ABORT".
+// - the phone list: "PHONES" reads it, "PHONES <password>,n0,...,n4" sets it;
+//   the answer "PHONES=n0,...,n4" never holds the password.
 class SimTracker
 {
 public:
@@ -181,6 +183,7 @@ private:
     QString respondCan(const QString &keyword, const QString &args);
     QString respondCanScan(const QString &args);
     QString respondScript(const QString &keyword, const QString &args);
+    QString respondPhones(const QString &args);
     QString batchAnswer(const QStringList &parts);
     QString listDirectory(const QString &path) const;
     static QString keywordOf(const QString &line);
