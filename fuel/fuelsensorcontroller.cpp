@@ -349,7 +349,7 @@ void FuelSensorController::getFlsReport()
         setPageLocked(false);
         return;
     }
-    window->displayDeviceStatus(2, tr("Запрос информации о ДУТах"));
+    window->displayDeviceStatus(2, [this] { return tr("Запрос информации о ДУТах"); });
     emit getLlsReport();
 }
 

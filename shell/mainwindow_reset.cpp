@@ -48,6 +48,9 @@ const ResetEntry kResetTable[] = {
     {"countNotTrackedSatLbl", Clear}, {"curGeoNumLabel", Clear}, {"curGeoNameLabel", Clear},
     {"logoPosLabel", Clear}, {"textPosLabel", Clear}, {"wifiStatusLabel", Clear | Hide},
     {"canBaseDbVerLabel", Clear},
+    // The GSM level: text and picture come with the first status.
+    {"sigLevelText", Clear}, {"sigLevelDbm", Clear},
+    {"scriptErrStateLabel", Clear},
     // Eco-driving and fuel sensor values.
     {"ecoConfModeLabel", Clear}, {"ecoConfWLabel", Clear}, {"ecoConfXLabel", Clear}, {"ecoConfYLabel", Clear},
     {"ecoConfZLabel", Clear}, {"ecoConfGLabel", Clear}, {"ecoMaxAccLabel", Clear}, {"ecoMaxBrkLabel", Clear},
