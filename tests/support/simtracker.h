@@ -132,6 +132,7 @@ public:
         int floodPerSecond = 0;    // log lines a second sent on its own, whatever it is asked (0: none)
         int streamIdleMs = 0;      // bytes without a line end after this long without a request (0: never)
         int streamBytesPerSecond = 1024 * 1024;
+        bool streamBreaks = false; // a request ends the stream's line, so the answer starts a line of its own
     };
     Unruly unruly;
     // The log line a misbehaving tracker glues to an answer.

@@ -19,6 +19,9 @@ void SimTrackerChatter::start()
 void SimTrackerChatter::requestArrived()
 {
     sinceRequest.restart();
+    if (lineOpen && tracker->unruly.streamBreaks)
+        writer("\r\n");
+    lineOpen = false;
 }
 
 void SimTrackerChatter::flood()
@@ -41,5 +44,6 @@ void SimTrackerChatter::stream()
         bytes += pattern;
     bytes.truncate(size);
     streamed += size;
+    lineOpen = true;
     writer(bytes);
 }
