@@ -109,6 +109,12 @@ void FuelSensorController::wire()
                              [this](bool exists) { updateFlsFw(exists); });
 }
 
+void FuelSensorController::retranslate()
+{
+    for (int i = 0; i < FlsSmoothing::presets().size() && i < ui->flsSmoothLevelComboBox->count(); ++i)
+        ui->flsSmoothLevelComboBox->setItemText(i, FlsSmoothing::presetText(i));
+}
+
 void FuelSensorController::reset()
 {
     dutLabelsClear();

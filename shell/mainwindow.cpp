@@ -206,6 +206,7 @@ void MainWindow::applyLanguage(const QString &code)
         QCoreApplication::sendEvent(controller, &languageChange);
     dbWorker->setLang(code);
     // The frame's own texts (the form leaves them alone).
+    retranslateParityBoxes();
     if (shownLine.text)
         showStateLine(shownLine);
     if (globalState == DEV_DISCONNECTED)

@@ -269,6 +269,7 @@ private:
     StateLine linkLine;
     void showStateLine(const StateLine &line);
     void installDisabledHints();
+    void retranslateParityBoxes();
 
     // Navigation
     bool calibrationGroupOpen = false;

@@ -207,6 +207,14 @@ const char *const kParityTexts[] = {
 
 } // namespace
 
+void MainWindow::retranslateParityBoxes()
+{
+    for (QComboBox *parity : {ui->rs232ParityComboBox, ui->rs485ParityComboBox}) {
+        for (int i = 0; i < int(std::size(kParityTexts)) && i < parity->count(); ++i)
+            parity->setItemText(i, tr(kParityTexts[i]));
+    }
+}
+
 void MainWindow::resetWidget(QWidget *target, int ops)
 {
     auto *line = qobject_cast<QLineEdit *>(target);

@@ -104,6 +104,34 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, listed above").arg(found.size())));
     }
 
+    // Started in Russian and switched: what the form and the features show
+    // comes in the new language too.
+    void switchedWindowSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("es") << "es";
+    }
+
+    void switchedWindowSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        auto window = shownWindow(QStringLiteral("ru"));
+        window->applyLanguage(language);
+        MainWindowForm *ui = window->form();
+        QVector<TextFit::Clipping> found;
+        for (int page = 0; page < ui->stackedWidget->count(); ++page) {
+            ui->stackedWidget->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            found += TextFit::cyrillicTexts(ui->stackedWidget->currentWidget());
+        }
+        for (QWidget *frame : {static_cast<QWidget *>(ui->deviceStatus), ui->verticalWidget, ui->horizontalWidget,
+                               ui->headTitleWidget, ui->statusWidget})
+            found += TextFit::cyrillicTexts(frame);
+        verifyNoneCut(found);
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 texts left in Russian, listed above").arg(found.size())));
+    }
+
     // The about box (its text names the CAN base version).
     void aboutBoxFits_data() { everyPageFits_data(); }
     void aboutBoxFits()
