@@ -119,7 +119,8 @@ void CanFilterController::buildTable()
         row.size = lineCell(table, n, 5, QStringLiteral("size%1").arg(n), QStringLiteral("[0-6]?\\d"), 50, 2, this);
         row.type = new QComboBox(table);
         row.type->setObjectName(QStringLiteral("canFilterType%1").arg(n));
-        row.type->setMinimumWidth(100);
+        // Room for the longest type name of the catalogue.
+        row.type->setMinimumWidth(170);
         row.type->setStyleSheet(QStringLiteral("border : none"));
         row.type->installEventFilter(new MouseWheelEventFilterCanFilterTypeComboBox(row.type));
         table->setCellWidget(n, 6, row.type);

@@ -84,8 +84,8 @@ void CanPusherController::buildTable()
         row.ext->setMinimumWidth(50);
         row.ext->setMaximumHeight(22);
         row.ext->setStyleSheet(QStringLiteral("border : none"));
-        row.ext->addItem(tr("11 бит"), 0);
-        row.ext->addItem(tr("29 бит"), 1);
+        row.ext->addItem(QString(), 0);
+        row.ext->addItem(QString(), 1);
         table->setCellWidget(i, 3, row.ext);
         row.rtr = lineCell(table, i, 4, QStringLiteral("canPusherRtr%1").arg(i), rtrPattern, 40, this);
         row.length = lineCell(table, i, 5, QStringLiteral("canPusherLenght%1").arg(i), lengthPattern, 42, this);
@@ -95,7 +95,18 @@ void CanPusherController::buildTable()
                                    bytePattern, 45, this);
     }
     table->setColumnHidden(4, true);
+    retranslate();
     table->resizeColumnsToContents();
+}
+
+void CanPusherController::retranslate()
+{
+    for (const Cells &row : qAsConst(cells)) {
+        if (!row.ext)
+            continue;
+        row.ext->setItemText(0, tr("11 бит"));
+        row.ext->setItemText(1, tr("29 бит"));
+    }
 }
 
 void CanPusherController::wire()

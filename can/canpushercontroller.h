@@ -27,6 +27,7 @@ public:
 
     void wire() override;
     void reset() override;
+    void retranslate() override;
 
     CanCurrentState state() const { return controls.state(); }
     bool rowMarked(int row) const { return rowChanged.value(row); }

@@ -50,7 +50,7 @@ CansShematicForm::CansShematicForm(QWidget *parent)
     auto *titleWidget = new QWidget(this);
     titleWidget->setObjectName(QStringLiteral("canSchmFormTitleWidget"));
     titleWidget->setGeometry(0, 0, 451, 24);
-    auto *titleLabel = new QLabel(QStringLiteral("    Список схем подключения CAN"), titleWidget);
+    auto *titleLabel = new QLabel(QStringLiteral("    ") + tr("Список схем подключения CAN"), titleWidget);
     titleLabel->setObjectName(QStringLiteral("canSchmFormTitleLabel"));
     titleLabel->setGeometry(1, 1, 201, 22);
     auto *closeButton = new QPushButton(titleWidget);

@@ -95,7 +95,7 @@ ExtCanBaseController::ExtCanBaseController(const WindowContext &context, FsReque
     }
     QTableWidget *table = ui->extCanBaseParamsTableWidget;
     table->setColumnCount(3);
-    table->setHorizontalHeaderLabels({tr("Параметр / Флаг"), tr("Значение"), tr("Передавать")});
+    retranslate();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     uploadTimer->setObjectName(QStringLiteral("extCanBaseUploadTimer"));
     uploadTimer->setSingleShot(true);
@@ -103,6 +103,11 @@ ExtCanBaseController::ExtCanBaseController(const WindowContext &context, FsReque
     resizeFilter->setObjectName(QStringLiteral("extCanBaseGroupBox.resizeFilter"));
     ui->extCanBaseGroupBox->installEventFilter(resizeFilter);
     connect(resizeFilter, &ResizeGroupBoxFilter::resizeGropBox, this, &ExtCanBaseController::layOutGroup);
+}
+
+void ExtCanBaseController::retranslate()
+{
+    ui->extCanBaseParamsTableWidget->setHorizontalHeaderLabels({tr("Параметр / Флаг"), tr("Значение"), tr("Передавать")});
 }
 
 void ExtCanBaseController::wire()

@@ -37,6 +37,7 @@ public:
     ExtCanBaseController(const WindowContext &context, FsRequestRouter &fileSystem, ConfigController &config,
                          ModelSetupController &modelSetup, AppUpdateController &appUpdate,
                          StatusPollController &statusPoll);
+    void retranslate() override;
 
     void wire() override;
 

@@ -17,6 +17,14 @@ namespace {
 
 const char canBaseConnection[] = "canBaseDB";
 
+// A name from a table without columns per language (operators, vehicles,
+// script errors) in the interface's language where the translations know it
+// (the context "Catalogue"); any other name is data and shown as it is.
+QString catalogueName(const QString &name)
+{
+    return name.isEmpty() ? name : QCoreApplication::translate("Catalogue", name.toUtf8().constData());
+}
+
 // Group table columns (read by position).
 enum GroupColumn {
     CommandColumn = 0,
@@ -341,7 +349,7 @@ QList<GPRS_CONFIG> DB_Worker::getProviderList()
         if (cellIsNull(model, row, 0))
             continue;
         GPRS_CONFIG preset;
-        preset.name = cellText(model, row, 0);
+        preset.name = catalogueName(cellText(model, row, 0));
         preset.apn = cellText(model, row, 1);
         preset.login = cellText(model, row, 2);
         preset.password = cellText(model, row, 3);
@@ -371,6 +379,12 @@ QList<GPS_CONFIG> DB_Worker::getGpsList(QString devName)
             continue;
         GPS_CONFIG preset;
         preset.name = cellText(model, row, nameColumn);
+        // Other languages than those of the table: the translations' name,
+        // else the English one.
+        if (!langSuffix.isEmpty() && nameColumn == 0) {
+            const QString translated = catalogueName(preset.name);
+            preset.name = translated != preset.name || cellIsNull(model, row, 1) ? translated : cellText(model, row, 1);
+        }
         preset.host = cellText(model, row, 2);
         preset.port = cellText(model, row, 3);
         preset.icon = cellText(model, row, 4);
@@ -543,8 +557,8 @@ QString DB_Worker::getErrStateName(QString errCode)
 {
     if (!openForLookup())
         return QString();
-    return lastValueOf(QStringLiteral("SELECT stateName FROM scriptErrStates WHERE stateNum = ?;"),
-                       QStringLiteral("stateName"), errCode);
+    return catalogueName(lastValueOf(QStringLiteral("SELECT stateName FROM scriptErrStates WHERE stateNum = ?;"),
+                                     QStringLiteral("stateName"), errCode));
 }
 
 QMap<int, QString> DB_Worker::getCanBaseData()
@@ -556,8 +570,8 @@ QMap<int, QString> DB_Worker::getCanBaseData()
     if (!query.exec(QStringLiteral("SELECT * FROM can_base;")))
         return vehicles;
     while (query.next()) {
-        const QString vehicle = query.value(QStringLiteral("vehicle")).toString();
-        const QString option = query.value(QStringLiteral("vehicle_opt")).toString();
+        const QString vehicle = catalogueName(query.value(QStringLiteral("vehicle")).toString());
+        const QString option = catalogueName(query.value(QStringLiteral("vehicle_opt")).toString());
         vehicles.insert(query.value(QStringLiteral("id")).toInt(),
                         option.isEmpty() ? vehicle : vehicle + " (" + option + ")");
     }
@@ -621,7 +635,7 @@ QMap<int, QString> DB_Worker::getExtCanBaseData(int fmtVer)
     }
     while (query.next()) {
         const int rev = query.value(QStringLiteral("rev")).toInt();
-        const QString name = query.value(QStringLiteral("name")).toString();
+        const QString name = catalogueName(query.value(QStringLiteral("name")).toString());
         programs.insert(query.value(QStringLiteral("ID")).toInt(),
                         rev < 2 ? name : name + " (rev " + QString::number(rev) + ")");
     }

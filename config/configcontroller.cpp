@@ -129,6 +129,21 @@ void ConfigController::fillProviderBoxes()
     }
 }
 
+// The operators' names (the catalogue's, through the translations) in the new language.
+void ConfigController::retranslate()
+{
+    const QList<GPRS_CONFIG> renamed = Presets::operatorList(catalogue->getProviderList(), tr("Авто"));
+    if (renamed.size() != providerList.size())
+        return;
+    for (int i = 0; i < renamed.size(); ++i) {
+        providerList[i].name = renamed.at(i).name;
+        for (QComboBox *box : {ui->provider0Box, ui->provider1Box}) {
+            if (i < box->count())
+                box->setItemText(i, renamed.at(i).name);
+        }
+    }
+}
+
 void ConfigController::setGpsServiceList(const QString &deviceType)
 {
     GPS_CONFIG maker;

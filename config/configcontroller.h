@@ -54,6 +54,7 @@ public:
 
     void wire() override;
     void reset() override;
+    void retranslate() override;
 
     const QJsonObject &readCopy() const { return document.readCopy(); }
     const QJsonObject &workingCopy() const { return document.working(); }

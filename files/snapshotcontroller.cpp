@@ -73,8 +73,9 @@ void SnapshotController::sendToRecipient()
     ui->getSnapShotPushButton->setEnabled(false);
     const int recipient = comboValue(ui->camServerComboBox->currentData());
     const int channel = comboValue(ui->camChanelComboBox->currentData());
-    window->displayDeviceStatus(uchar(Light::Yellow), recipient == -1 ? tr("Сохранение фотографии в терминале")
-                                                                      : tr("Отправка фотографии на сервер"));
+    window->displayDeviceStatus(uchar(Light::Yellow), [this, recipient] {
+        return recipient == -1 ? tr("Сохранение фотографии в терминале") : tr("Отправка фотографии на сервер");
+    });
     window->waitEndReadStatus();
     emit getSnapShot(recipient, channel);
     window->setProgress(0, 0);
@@ -90,7 +91,7 @@ void SnapshotController::fetchOrAbort()
     snapshotPath.clear();
     ui->sendSnapToServerPushButton->setEnabled(false);
     ui->getSnapShotPushButton->setText(tr("Прервать"));
-    window->displayDeviceStatus(uchar(Light::Yellow), tr("Получение фотографии с камеры"));
+    window->displayDeviceStatus(uchar(Light::Yellow), [this] { return tr("Получение фотографии с камеры"); });
     window->waitEndReadStatus();
     emit getSnapShot(-1, comboValue(ui->camChanelComboBox->currentData()));
     window->setProgress(0, 0);
@@ -116,7 +117,7 @@ bool SnapshotController::loginForRead(DevStates)
 {
     if (!fetching)
         return false;
-    window->displayDeviceStatus(uchar(Light::Yellow), tr("Чтение списка фотографий..."));
+    window->displayDeviceStatus(uchar(Light::Yellow), [this] { return tr("Чтение списка фотографий..."); });
     window->setProgress(0, 0);
     if (!fileSystem.authDevFs(false)) // the card or camera answer holds the link
         abortFetch();
@@ -178,7 +179,7 @@ void SnapshotController::readPath(const QString &path)
 {
     snapshotData.clear();
     snapshotFileName = path.section(QLatin1Char('/'), -1);
-    window->displayDeviceStatus(uchar(Light::Yellow), tr("Чтение фотографии из терминала..."));
+    window->displayDeviceStatus(uchar(Light::Yellow), [this] { return tr("Чтение фотографии из терминала..."); });
     link->getFileProperties(path, QString(), 0, &snapshotData);
 }
 

@@ -71,7 +71,7 @@ void TachoDddController::setButtonsEnabled(bool enabled)
 void TachoDddController::sendToServer()
 {
     setButtonsEnabled(false);
-    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), tr("Чтение DDD файла из тахографа..."));
+    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение DDD файла из тахографа..."); });
     window->waitEndReadStatus();
     const QVariant server = ui->dddServerComboBox->currentData();
     emit getDddFile(ui->dddSlotComboBox->currentIndex() + 1, server.isValid() ? server.toInt() : 0);
@@ -82,7 +82,7 @@ void TachoDddController::saveToPc()
 {
     saving = true;
     setButtonsEnabled(false);
-    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), tr("Чтение DDD файла из тахографа..."));
+    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение DDD файла из тахографа..."); });
     window->waitEndReadStatus();
     // No server: the tracker keeps the file in its folder.
     emit getDddFile(ui->dddSlotComboBox->currentIndex() + 1, -1);
@@ -95,7 +95,7 @@ bool TachoDddController::loginForList(DevStates)
 {
     if (!saving)
         return false;
-    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), tr("Чтение списка DDD файлов..."));
+    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение списка DDD файлов..."); });
     window->setProgress(0, 0);
     if (!fileSystem.authDevFs(false)) // the card or camera answer holds the link
         endOperation();
@@ -147,7 +147,7 @@ void TachoDddController::readFile(const QString &name)
 {
     fileData.clear();
     fileName = name;
-    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), tr("Чтение DDD файла из терминала..."));
+    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение DDD файла из терминала..."); });
     link->getFileProperties(kDddFolder + name, QString(), 0, &fileData);
 }
 

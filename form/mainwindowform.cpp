@@ -18,6 +18,13 @@ void MainWindowForm::retranslateForm(QMainWindow *window)
     retranslateUi(window);
 }
 
+QFont MainWindowForm::defaultFont()
+{
+    QFont font(QStringLiteral("PT Sans"));
+    font.setPixelSize(11);
+    return font;
+}
+
 QString MainWindowForm::styleSheet()
 {
     QFile file(QStringLiteral(":/form/mainwindow.qss"));

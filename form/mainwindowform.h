@@ -2,6 +2,7 @@
 
 #include "ui_mainwindow.h"
 
+#include <QFont>
 #include <QString>
 
 class QMainWindow;
@@ -23,4 +24,10 @@ public:
 
     // The main window style sheet, kept as a resource.
     static QString styleSheet();
+
+    // The font the form is laid out for (PT Sans, 11 px): the program makes it
+    // the application's font, so that a widget without a font of its own in
+    // the form or the style sheet does not take the desktop's default, which
+    // is often larger.
+    static QFont defaultFont();
 };

@@ -117,6 +117,12 @@ void FuelSensorController::wire()
                              [this](bool exists) { updateFlsFw(exists); });
 }
 
+void FuelSensorController::retranslate()
+{
+    for (int i = 0; i < FlsSmoothing::presets().size() && i < ui->flsSmoothLevelComboBox->count(); ++i)
+        ui->flsSmoothLevelComboBox->setItemText(i, FlsSmoothing::presetText(i));
+}
+
 void FuelSensorController::reset()
 {
     dutLabelsClear();
@@ -432,7 +438,7 @@ void FuelSensorController::getFlsReport()
         setPageLocked(false);
         return;
     }
-    window->displayDeviceStatus(2, tr("Запрос информации о ДУТах"));
+    window->displayDeviceStatus(2, [this] { return tr("Запрос информации о ДУТах"); });
     emit getLlsReport();
 }
 

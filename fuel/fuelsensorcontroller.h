@@ -58,6 +58,7 @@ public:
 
     void wire() override;
     void reset() override;
+    void retranslate() override;
 
     FuelSensorState &state() { return sensors; }
     const FuelSensorState &state() const { return sensors; }

@@ -117,7 +117,7 @@ void FuelSensorController::answerTestFile(int fileSize, quint32 crc)
     }
     updateRunning = false;
     verifyingStoredFile = false;
-    window->displayDeviceStatus(2, tr("Применение прошивки ДУТ"));
+    window->displayDeviceStatus(2, [this] { return tr("Применение прошивки ДУТ"); });
     emit startUpdatingFlsFw(quint8(flsUpdateParams.flsAdr), flsUpdateParams.flsModel, flsUpdateParams.resetParams);
 }
 

@@ -151,7 +151,7 @@ void SystemReportController::buildCheckList(const NET_INFO &net)
                            "мастер позволит сформировать отчет с соответствующими предупреждениями."));
     }
     if (catalogue->checkSupportedCmd(CMD_LLSREPORT_READ) && configuredFuelSensors(config.readCopy()) > 0) {
-        window->displayDeviceStatus(2, tr("Запрос информации о ДУТах"));
+        window->displayDeviceStatus(2, [this] { return tr("Запрос информации о ДУТах"); });
         sensorReportAsked = true;
         emit getLlsReport();
         return;

@@ -38,6 +38,8 @@ GeofenceMapController::GeofenceMapController(const WindowContext &context, LiveS
     // Names come from the tracker and from files: never rich text.
     ui->curGeoNumLabel->setTextFormat(Qt::PlainText);
     ui->curGeoNameLabel->setTextFormat(Qt::PlainText);
+    // Without the 3D subsystem there is no map to open.
+    ui->openGeoMapPushButton->setEnabled(mapEnabled);
 }
 
 GeofenceMapController::~GeofenceMapController()

@@ -83,7 +83,7 @@ void AppUpdateController::beginCheck()
 {
     if (manualCheck)
         window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow),
-                                    tr("Запрос обновлений конфигуратора"));
+                                    [this] { return tr("Запрос обновлений конфигуратора"); });
     ui->checkUpdatesButton->setEnabled(false);
     if (!net->checkUpdates(QLatin1String(AppVersion::version), localCanBaseVersion()))
         qDebug() << "Update check not started: one is running";
@@ -122,11 +122,16 @@ void AppUpdateController::onFinished(int code)
         case UpdateReports::Report::Kind::None:
             break;
         }
-        if (report.unreachable)
-            window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Red), report.text);
+        // The check's request line gives way. The state line belongs to the
+        // link: "unreachable" stays there only while no tracker is connected,
+        // until the link's next state; with a tracker the box alone says it.
+        if (report.unreachable && window->state() == DEV_DISCONNECTED)
+            window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Red), [code] {
+                return UpdateReports::forEndCode(code, true).text;
+            });
+        else
+            window->showLinkStateLine();
     }
-    if (window->state() == DEV_DISCONNECTED)
-        window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Grey), tr("Ожидание подключения терминала"));
 }
 
 void AppUpdateController::onOffer(const QString &version, qint64 size, const QString &fileName)

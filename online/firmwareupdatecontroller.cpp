@@ -220,7 +220,7 @@ void FirmwareUpdateController::onUploadStarted(DevStates)
     window->setDeviceReady(false);
     config.setTracking(false);
     window->clearLabels();
-    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), tr("Обновление прошивки"));
+    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Обновление прошивки"); });
 }
 
 // The firmware file is on the tracker: its restart installs it.

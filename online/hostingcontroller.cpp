@@ -51,8 +51,14 @@ void HostingController::wire()
     connect(session, &HostingSession::installationAccepted, this, &HostingController::onInstallationAccepted);
 }
 
+void HostingController::retranslate()
+{
+    showConnection(connectionEstablished);
+}
+
 void HostingController::showConnection(bool established)
 {
+    connectionEstablished = established;
     ui->connectToHostingLabel->setText(established ? tr("Установлено") : tr("Отсутствует"));
     ui->connectToHostingLabel->setStyleSheet(established ? QStringLiteral("color: rgb(0, 0, 0);")
                                                          : QStringLiteral("color: rgb(255, 0, 0);"));

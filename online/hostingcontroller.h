@@ -23,6 +23,7 @@ public:
     explicit HostingController(const WindowContext &context);
 
     void wire() override;
+    void retranslate() override;
 
     HostingSession *hostingSession() const { return session; }
 
@@ -55,6 +56,7 @@ private:
     void toggleServiceRow();
 
     HostingSession *session = nullptr;
+    bool connectionEstablished = false;
     // Asks the service for the vehicle's state during a spill.
     QTimer *vehicleInfoTimer = nullptr;
     bool spillPolling = false;

@@ -95,7 +95,7 @@ void ScriptController::connectFlow()
         }
     });
     connect(&flow, &ScriptFlow::listRequested, this, [this](const QString &folder) {
-        window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), tr("Чтение списка скриптов..."));
+        window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение списка скриптов..."); });
         window->setProgress(0, 0);
         emit getScriptsList(folder);
     });

@@ -146,7 +146,7 @@ void DeviceActionsController::eraseMem(const QString &type)
 void DeviceActionsController::extraSendPack()
 {
     ui->extraSendButton->setEnabled(false);
-    window->displayDeviceStatus(2, tr("Отправка пакета"));
+    window->displayDeviceStatus(2, [this] { return tr("Отправка пакета"); });
     if (!window->waitEndReadStatus()) {
         ui->extraSendButton->setEnabled(true);
         return;
@@ -220,7 +220,7 @@ void DeviceActionsController::keepConsoleForConverter()
     config.setTracking(false);
     window->clearLabels();
     ui->sendCommand->setEnabled(true);
-    window->displayDeviceStatus(1, tr("Прозрачный режим"));
+    window->displayDeviceStatus(1, [this] { return tr("Прозрачный режим"); });
     ui->terminalMenu->setCurrentRow(TERMINAL_PAGE);
     window->itemSelected(ui->terminalMenu->currentIndex());
 }

@@ -21,6 +21,7 @@
 #include <QSplashScreen>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -54,6 +55,44 @@ void applyAcrobatProtectedModeFix()
     qInfo() << "-acrobat_fix: no PDF viewer settings to repair on this system";
 }
 
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// "-?", "/?" and "-help": the options go to standard output, in the
+// configured language, and into the help box when there is a screen to
+// show it on; nothing of the window starts.
+int showStartHelp(int &argc, char *argv[], const StartOptions &options)
+{
+    const bool withBox = displayAvailable();
+    std::unique_ptr<QCoreApplication> app;
+    if (withBox)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    // "-log" before the help option still opens the day's log file.
+    if (options.log)
+        Logging::openLogFile(Logging::logFilePath(QDate::currentDate()), nullptr);
+
+    QTranslator translator;
+    if (translator.load(AppPaths::shippedPath(QStringLiteral("translations/") + configuredLanguage()
+                                              + QStringLiteral(".qm"))))
+        QCoreApplication::installTranslator(&translator);
+    const QString text = startHelpText();
+    std::printf("%s\n", text.toLocal8Bit().constData());
+    std::fflush(stdout);
+    if (withBox) {
+        installPromptBoxes();
+        Prompt::information(nullptr, QCoreApplication::translate("main", "Информация"), text);
+    }
+    Logging::closeLogFile();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -65,6 +104,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     QCoreApplication::setApplicationName(QStringLiteral("Конфигуратор Орвик7ХХ"));
     QCoreApplication::setOrganizationName(QStringLiteral("Веларис"));
+
+    // Decided before the application object: the help needs no display.
+    const StartOptions earlyOptions = parseStartOptions(argumentsOf(argc, argv));
+    if (earlyOptions.action == StartOptions::Action::Help)
+        return showStartHelp(argc, argv, earlyOptions);
 
     QApplication app(argc, argv);
     installPromptBoxes();
@@ -96,13 +140,6 @@ int main(int argc, char *argv[])
         applyAcrobatProtectedModeFix();
         return 0;
     }
-    if (options.action == StartOptions::Action::Help) {
-        // No translation is installed yet: the box shows the source text.
-        Prompt::information(nullptr, QCoreApplication::translate("main", "Информация"),
-                            startHelpText());
-        return 0;
-    }
-
     if (Logging::isLoggingToFile() || options.console)
         qInstallMessageHandler(Logging::logMessageHandler);
 

@@ -7,13 +7,18 @@
 #include "core/version.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
+#include "shell/comboelision.h"
+#include "shell/disabledhints.h"
 #include "shell/eventfilters.h"
 #include "shell/featurecontroller.h"
 #include "shell/linkquestions.h"
+#include "shell/linkstatedisplay.h"
+#include "shell/screenfit.h"
 #include "shell/timezones.h"
 #include "shell/trackersceneview.h"
 #include "shell/usbdiscoverycontroller.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -74,6 +79,10 @@ const char kNavigationScrollBarStyle[] =
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint)
 {
+    // Widgets without a font of their own, the dialogs' too, take the one
+    // the form is laid out for rather than the desktop's default.
+    QApplication::setFont(MainWindowForm::defaultFont());
+
     // The form.
     ui = new MainWindowForm;
     ui->buildForm(this);
@@ -116,11 +125,17 @@ MainWindow::MainWindow(QWidget *parent)
     qDebug() << "Pre init OK!";
 
     // The frame's state line, check boxes and navigation list.
-    ui->globalStatusPict->setPixmap(QIcon(QStringLiteral(":pict/svg/gray.svg")).pixmap(24, 8));
     ui->globalStatusText->setMinimumWidth(300);
-    ui->globalStatusText->setText(tr("Ожидание подключения терминала"));
+    linkLine = {uchar(LinkStateDisplay::Light::Grey), [this] { return tr("Ожидание подключения терминала"); }};
+    showStateLine(linkLine);
+    ui->mainTitleWindow->setText(tr("Конфигуратор"));
     centreGridCheckBoxes();
     styleNavigationScrollBar();
+    // Entries from the catalogue that can be longer than their box.
+    for (QComboBox *box : {ui->bleModeComboBox, ui->tachoTypeComboBox})
+        ComboElision::install(box);
+    installDisabledHints();
+    new ScreenFit::DialogWatcher(this);
 
     installHoverWatcher();
     fillTimeZones();
@@ -190,6 +205,12 @@ void MainWindow::applyLanguage(const QString &code)
     for (FeatureController *controller : qAsConst(controllers))
         QCoreApplication::sendEvent(controller, &languageChange);
     dbWorker->setLang(code);
+    // The frame's own texts (the form leaves them alone).
+    retranslateParityBoxes();
+    if (shownLine.text)
+        showStateLine(shownLine);
+    if (globalState == DEV_DISCONNECTED)
+        ui->mainTitleWindow->setText(tr("Конфигуратор"));
 }
 
 void MainWindow::createLink()
@@ -219,6 +240,37 @@ void MainWindow::installCopyFilters()
     // Plain objects that live as long as the window.
     for (QLabel *label : {ui->imei_lbl, ui->snLabel})
         label->installEventFilter(new MouseDoubleClickCopyFilter(this));
+}
+
+// What enables a control, told by its tool tip while it is disabled.
+void MainWindow::installDisabledHints()
+{
+    static const char exchange[] =
+        QT_TRANSLATE_NOOP("DisabledHints", "Доступно при подключённом терминале, когда нет обмена с ним");
+    const struct
+    {
+        QWidget *widget;
+        const char *hint;
+    } hints[] = {
+        {ui->readConfigButton, exchange},
+        {ui->writeConfigButton, exchange},
+        {ui->saveFileButton, exchange},
+        {ui->restartButton, exchange},
+        {ui->eraseMemButton, exchange},
+        {ui->extraSendButton, exchange},
+        {ui->refreshButton, QT_TRANSLATE_NOOP("DisabledHints", "Доступно, когда нет обмена с терминалом")},
+        {ui->updateFwButton,
+         QT_TRANSLATE_NOOP("DisabledHints", "Доступно при подключённом терминале, для которого есть новая прошивка")},
+        {ui->checkUpdatesButton, QT_TRANSLATE_NOOP("DisabledHints", "Доступно по окончании проверки обновлений")},
+        {ui->reciveFileFromDevice,
+         QT_TRANSLATE_NOOP("DisabledHints", "Выберите файл в терминале и папку на компьютере, куда его сохранить")},
+        {ui->sendFileToDevice, QT_TRANSLATE_NOOP("DisabledHints", "Выберите файл на компьютере")},
+        {ui->openGeoMapPushButton,
+         QT_TRANSLATE_NOOP("DisabledHints", "Карта недоступна: конфигуратор запущен с параметром -no3d")},
+    };
+    auto *disabledHints = new DisabledHints(this);
+    for (const auto &hint : hints)
+        disabledHints->add(hint.widget, hint.hint);
 }
 
 void MainWindow::installHoverWatcher()

@@ -106,7 +106,13 @@ public slots:
 
     // ---- Shell: link-state display ----
     void setGlobalState(DevStates state);
+    // The state line: a light (0 grey, 1 green, 2 yellow, 3 red) and a text.
+    // A text given as a function is made again in the new language after a
+    // language change; a plain text stays as it was given.
     void displayDeviceStatus(uchar stat, QString statStr);
+    void displayDeviceStatus(uchar stat, std::function<QString()> statText);
+    // The line of the link state again, in place of a feature's message.
+    void showLinkStateLine();
     void setCurProgressValue(int value);
     void setMaxProgressValue(int value);
 
@@ -254,6 +260,18 @@ private:
 
     QString language;
     QTranslator translator;
+
+    // The state line as shown, and the link state's own line.
+    struct StateLine
+    {
+        uchar light = 0;
+        std::function<QString()> text;
+    };
+    StateLine shownLine;
+    StateLine linkLine;
+    void showStateLine(const StateLine &line);
+    void installDisabledHints();
+    void retranslateParityBoxes();
 
     // Navigation
     bool calibrationGroupOpen = false;

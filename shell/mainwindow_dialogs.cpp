@@ -95,7 +95,7 @@ bool MainWindow::waitEndReadStatus()
     const bool ended = globalState != DEV_READ_STATUS;
     if (!ended) {
         qWarning().noquote() << "Status read did not end: command not sent/C:12";
-        displayDeviceStatus(2, tr("Терминал занят: команда не отправлена"));
+        displayDeviceStatus(2, [this] { return tr("Терминал занят: команда не отправлена"); });
     }
     return ended;
 }

@@ -48,6 +48,9 @@ const ResetEntry kResetTable[] = {
     {"countNotTrackedSatLbl", Clear}, {"curGeoNumLabel", Clear}, {"curGeoNameLabel", Clear},
     {"logoPosLabel", Clear}, {"textPosLabel", Clear}, {"wifiStatusLabel", Clear | Hide},
     {"canBaseDbVerLabel", Clear},
+    // The GSM level: text and picture come with the first status.
+    {"sigLevelText", Clear}, {"sigLevelDbm", Clear},
+    {"scriptErrStateLabel", Clear},
     // Eco-driving and fuel sensor values.
     {"ecoConfModeLabel", Clear}, {"ecoConfWLabel", Clear}, {"ecoConfXLabel", Clear}, {"ecoConfYLabel", Clear},
     {"ecoConfZLabel", Clear}, {"ecoConfGLabel", Clear}, {"ecoMaxAccLabel", Clear}, {"ecoMaxBrkLabel", Clear},
@@ -203,6 +206,14 @@ const char *const kParityTexts[] = {
 };
 
 } // namespace
+
+void MainWindow::retranslateParityBoxes()
+{
+    for (QComboBox *parity : {ui->rs232ParityComboBox, ui->rs485ParityComboBox}) {
+        for (int i = 0; i < int(std::size(kParityTexts)) && i < parity->count(); ++i)
+            parity->setItemText(i, tr(kParityTexts[i]));
+    }
+}
 
 void MainWindow::resetWidget(QWidget *target, int ops)
 {

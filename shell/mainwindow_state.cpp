@@ -55,9 +55,12 @@ void MainWindow::setGlobalState(DevStates state)
         return;
     stateReactions.runReactions(state);
 
-    if (row->lineText)
-        displayDeviceStatus(uchar(row->light),
-                            lineTextFor(*row, deviceInterface->isRemoteMode(), deviceInterface->isBtMode()));
+    if (row->lineText) {
+        const bool remote = deviceInterface->isRemoteMode();
+        const bool bluetooth = deviceInterface->isBtMode();
+        linkLine = {uchar(row->light), [row, remote, bluetooth] { return lineTextFor(*row, remote, bluetooth); }};
+        showStateLine(linkLine);
+    }
     const QHash<int, QWidget *> controls = {
         {ReadConfig, ui->readConfigButton}, {Restart, ui->restartButton},     {ExtraSend, ui->extraSendButton},
         {SaveFile, ui->saveFileButton},     {Refresh, ui->refreshButton},     {NavigationList, ui->terminalMenu},
@@ -81,8 +84,24 @@ void MainWindow::setGlobalState(DevStates state)
 
 void MainWindow::displayDeviceStatus(uchar stat, QString statStr)
 {
-    ui->globalStatusText->setText(statStr);
-    const QString icon = lightIcon(static_cast<Light>(stat <= 3 ? int(stat) : -1));
+    showStateLine({stat, [statStr] { return statStr; }});
+}
+
+void MainWindow::displayDeviceStatus(uchar stat, std::function<QString()> statText)
+{
+    showStateLine({stat, std::move(statText)});
+}
+
+void MainWindow::showLinkStateLine()
+{
+    showStateLine(linkLine);
+}
+
+void MainWindow::showStateLine(const StateLine &line)
+{
+    shownLine = line;
+    ui->globalStatusText->setText(line.text ? line.text() : QString());
+    const QString icon = lightIcon(static_cast<Light>(line.light <= 3 ? int(line.light) : -1));
     if (!icon.isEmpty())
         ui->globalStatusPict->setPixmap(QIcon(icon).pixmap(24, 8));
 }
@@ -275,7 +294,7 @@ bool MainWindow::onFileRead()
 
 bool MainWindow::onFileWrite()
 {
-    displayDeviceStatus(uchar(Light::Yellow), tr("Запись файла"));
+    displayDeviceStatus(uchar(Light::Yellow), [this] { return tr("Запись файла"); });
     deviceBusy = true;
     return true;
 }

@@ -41,6 +41,22 @@ QString startHelpText()
         "графическое отображение положения терминала и карта геозон)");
 }
 
+bool displayAvailable()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+QString configuredLanguage()
+{
+    const QVariant stored = readSetting(QStringLiteral("Language"), QStringLiteral("lang"));
+    if (!stored.isNull())
+        return stored.toString();
+    const SettingDefinition *definition = findSettingDefinition(QStringLiteral("Language"), QStringLiteral("lang"));
+    return definition ? settingDefault(*definition).toString() : QString();
+}
+
 bool isSnowSeason(const QDate &date)
 {
     const QDate normalFrom(date.year(), 1, 15);

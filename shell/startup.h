@@ -27,6 +27,16 @@ StartOptions parseStartOptions(const QStringList &arguments);
 // The text of the help box of "-?", "/?" and "-help".
 QString startHelpText();
 
+// Whether the windowing system Qt would start on can be reached, asked
+// before any application object exists: a platform named in
+// QT_QPA_PLATFORM is taken at its word; without one Qt starts on X11,
+// which needs DISPLAY.
+bool displayAvailable();
+
+// The interface language of the settings (ru, en, es), read without writing
+// anything: a missing key gives the default that a first start would write.
+QString configuredLanguage();
+
 // Snow pictures from 1 December to 14 January, the normal ones otherwise.
 bool isSnowSeason(const QDate &date);
 

@@ -425,10 +425,12 @@ private slots:
         QCOMPARE(servers.at(0).name, QString("Apple"));
         QCOMPARE(servers.at(2).name, QString("Zebra"));
 
+        // No Spanish column: the English name where there is one (no
+        // translation of the Russian one is installed).
         worker->setLang("es");
         servers = worker->getGpsList("Orvik702");
         QCOMPARE(servers.size(), 2);
-        QCOMPARE(servers.at(0).name, QString("Вишня"));
+        QCOMPARE(servers.at(0).name, QString("Cherry"));
     }
 
     void canBaseVehicles()

@@ -6,6 +6,7 @@
 #include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "promptscript.h"
+#include "shell/disabledhints.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/trackersceneview.h"
@@ -42,6 +43,11 @@ private slots:
             QVERIFY2(!shown->inherits("Qt3DExtras::Qt3DWindow"), shown->metaObject()->className());
         QCOMPARE(scene->source(), QUrl());
         QCOMPARE(scene->scale(), 1.0f);
+
+        // No map to open: its button is off and its tool tip says why.
+        QVERIFY(!window.form()->openGeoMapPushButton->isEnabled());
+        QVERIFY2(DisabledHints::toolTipOf(window.form()->openGeoMapPushButton).contains("-no3d"),
+                 qPrintable(DisabledHints::toolTipOf(window.form()->openGeoMapPushButton)));
 
         // A tracker identified and its accelerometer read: no error, no scene.
         PromptScript prompts;

@@ -85,8 +85,13 @@ QStringList gluedLogLines()
     return options;
 }
 
-// Bytes without a line end once no request came for 200 ms.
-const QStringList kEndlessStream{"--stream-idle", "200", "--stream-rate", "20000"};
+// Bytes without a line end once no request came for 200 ms; a request ends
+// the line, so the answer stands on a line of its own. Which requests meet
+// the stream depends on how fast the program is; with the answers on their
+// own lines the fault is the same on a loaded machine.
+const QStringList kEndlessStream{"--stream-idle", "200", "--stream-rate", "20000", "--stream-break"};
+// The same stream with the answer behind it on its line: a line no parser can use.
+const QStringList kStreamBeforeAnswers{"--stream-idle", "200", "--stream-rate", "20000"};
 
 enum class Feature { ConfigRead, ConfigWrite, Status, History, Files, Scripts, Fuel, SystemInfo };
 
@@ -227,10 +232,6 @@ void TestFeatureFaults::featureHoldsUnderFault_data()
     };
     for (const auto &feature : features) {
         for (const auto &fault : faults) {
-            // A poll sent into the stream is answered behind it: a line no
-            // parser can use (below).
-            if (feature.second == Feature::Status && fault.second == kEndlessStream)
-                continue;
             QTest::addRow("%s, %s", feature.first, fault.first) << feature.second << fault.second;
         }
     }
@@ -362,7 +363,8 @@ void TestFeatureFaults::silentRequestEndsWithAMessage_data()
     QTest::newRow("history") << Feature::History << QStringLiteral("BBOX =>\n") << QStringList();
     QTest::newRow("scripts") << Feature::Scripts << QStringLiteral("RDDIR /eeprom/ =>\n") << QStringList();
     QTest::newRow("system info") << Feature::SystemInfo << QStringLiteral("LLSREPORT =>\n") << QStringList();
-    QTest::newRow("status, stream") << Feature::Status << QString() << kEndlessStream;
+    // A poll sent into the stream is answered behind it.
+    QTest::newRow("status, stream") << Feature::Status << QString() << kStreamBeforeAnswers;
 }
 
 void TestFeatureFaults::silentRequestEndsWithAMessage()

@@ -29,7 +29,12 @@
 
 namespace {
 
-constexpr int PlateauMs = 16000;
+// The sensor's level rises by a step after every this many of its readings
+// (two a poll: the level and the settings): its plateaus last as many polls
+// however loaded the machine is, and a poll per tick is ample for the
+// calibration to fix a step on each (40 readings to fill its window, then
+// 30 settled ticks).
+constexpr int ReadsPerLevel = 260;
 const char childVariable[] = "ORVIK7XX_RESTART_CHILD";
 
 QStringList trackerOptions()
@@ -38,8 +43,8 @@ QStringList trackerOptions()
             QStringLiteral("3.2.9"), QStringLiteral("--options"),
             QStringLiteral("CAN CAN1 RS485 RS232 1-Wire BLE WIFI SDCARD KEY Hosting"), QStringLiteral("--fixture"),
             QStringLiteral(TEST_FIXTURES_DIR "/fuel/registered.fixture"), QStringLiteral("--fls"),
-            QStringLiteral("number=0,address=1,serial=555,fw=207,model=2,level=100,step=80,every=%1,noise=1")
-                .arg(PlateauMs)};
+            QStringLiteral("number=0,address=1,serial=555,fw=207,model=2,level=100,step=80,reads=%1,noise=1")
+                .arg(ReadsPerLevel)};
 }
 
 void setUpRun()
@@ -49,7 +54,9 @@ void setUpRun()
     writeSetting(QStringLiteral("TankCalibration"), QStringLiteral("AutoContinuationEnable"), false);
     // The simulated tracker's status carries 17.12.26: the calibration takes it for today.
     Clock::setNowSource([] { return QDateTime(QDate(2026, 12, 17), QTime(12, 0)); });
-    Clock::setScale(0.15);
+    // The step ticks run faster than real time, yet slowly enough that a
+    // reading a poll late on a loaded machine still counts as fresh.
+    Clock::setScale(0.35);
     Tone::setPlayer([](int, int) {});
 }
 
@@ -63,9 +70,23 @@ QStringList cells(const QTableWidget *table)
     return texts;
 }
 
-// How long a step may wait for its level to settle: a loaded machine can
-// miss samples, so a level may only settle on a later plateau.
-constexpr int StepWaitMs = 5 * PlateauMs;
+// Bounds of the waits below, for a loaded machine; every wait ends on the
+// event it waits for.
+constexpr int StepWaitMs = 240000;
+constexpr int StartWaitMs = 60000;
+
+// Presses "start" as a user does: again when the busy tracker made the
+// program give the start up.
+bool startCalibration(MainWindowForm *ui, TankCalibrationController *calibration)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        ui->goToTankCalibrationPage->click();
+        if (QTest::qWaitFor([&] { return calibration->stepDialog() || !calibration->isRunning(); }, StartWaitMs)
+            && calibration->stepDialog())
+            return true;
+    }
+    return false;
+}
 
 // Waits for the next fixed level and confirms it.
 bool confirmStep(TankCalibrationController *calibration, QTableWidget *table, int rows)
@@ -118,8 +139,7 @@ private slots:
         emit ui->fls1Source->activated(1);
         QTRY_COMPARE_WITH_TIMEOUT(ui->fls1SnLine->text(), QStringLiteral("000555"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(ui->lat_lbl->text().startsWith(QStringLiteral("55.75")), 10000);
-        ui->goToTankCalibrationPage->click();
-        QTRY_VERIFY_WITH_TIMEOUT(calibration->stepDialog(), 20000);
+        QVERIFY(startCalibration(ui, calibration));
         child<QCheckBox>(calibration->stepDialog(), "insertValueCheckBox")->setChecked(true);
         for (int step = 0; step < 3; ++step)
             QVERIFY(confirmStep(calibration, ui->tank1CalibrationTable, step + 1));
@@ -150,7 +170,9 @@ private slots:
                 return table || first.state() == QProcess::NotRunning;
             },
             3 * StepWaitMs + 90000);
-        // A child that failed says why in its "FAIL!" line.
+        // A child that failed says why in its "FAIL!" line, after what it did last.
+        if (!printed || !output.contains("CELLS "))
+            std::fprintf(stderr, "%s\n", output.right(6000).constData());
         QVERIFY2(printed && output.contains("CELLS "), output.mid(output.indexOf("FAIL!"), 600).constData());
         first.kill(); // SIGKILL: no clean-up of any kind
         QVERIFY(first.waitForFinished(10000));

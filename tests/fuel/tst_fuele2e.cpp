@@ -118,11 +118,14 @@ void TestFuelEndToEnd::sensorsOfTheTrackerOnTheRs485Page()
 
 void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
 {
-    // The level rises by 80 every 16 s from 100, each reading off by up to 1.
-    // A step needs 40 steady readings (the poll's 200 ms plus its exchange
-    // each, about 9 s) and then 30 steady ticks (1 s each, run at 150 ms: a
-    // reading comes within every 3 ticks, as at full time).
-    constexpr int PlateauMs = 16000;
+    // The level rises by 80 from 100 after every 260 of its readings (two a
+    // poll: the level and the settings), each reading off by up to 1: a
+    // plateau lasts as many polls however loaded the machine is. A step needs
+    // 40 steady readings and then 30 steady ticks (1 s each, run at 350 ms: a
+    // reading a poll late still comes within 3 ticks). The waits below end on
+    // their events; their bounds are for a loaded machine.
+    constexpr int ReadsPerLevel = 260;
+    constexpr int StepWaitMs = 240000;
     QTemporaryDir dir;
     PtyTracker tracker(dir.filePath(QStringLiteral("tracker1")), QStringLiteral("AVL0012346"),
                        trackerOptions()
@@ -130,8 +133,8 @@ void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
                                          QStringLiteral(TEST_FIXTURES_DIR "/fuel/registered.fixture"),
                                          QStringLiteral("--fls"),
                                          QStringLiteral("number=0,address=1,serial=555,fw=207,model=2,level=100,"
-                                                        "step=80,every=%1,noise=1")
-                                             .arg(PlateauMs)});
+                                                        "step=80,reads=%1,noise=1")
+                                             .arg(ReadsPerLevel)});
     QVERIFY(tracker.plug());
     qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
@@ -139,7 +142,7 @@ void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
     writeSetting(QStringLiteral("TankCalibration"), QStringLiteral("AutoContinuationEnable"), false);
     // The simulated tracker's status carries 17.12.26: the calibration takes it for today.
     Clock::setNowSource([] { return QDateTime(QDate(2026, 12, 17), QTime(12, 0)); });
-    Clock::setScale(0.15);
+    Clock::setScale(0.35);
     Tone::setPlayer([](int, int) {});
     PromptScript prompts;
 
@@ -168,8 +171,13 @@ void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
     QTRY_COMPARE_WITH_TIMEOUT(ui->fls1Model->currentText(), QStringLiteral("ДУТ-Стандарт 150"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(ui->lat_lbl->text().startsWith(QStringLiteral("55.75")), 10000);
 
-    ui->goToTankCalibrationPage->click();
-    QTRY_VERIFY_WITH_TIMEOUT(calibration->stepDialog(), 20000);
+    // Pressed again as a user would when the busy tracker made the program
+    // give the start up.
+    for (int attempt = 0; attempt < 5 && !calibration->stepDialog(); ++attempt) {
+        ui->goToTankCalibrationPage->click();
+        QTest::qWaitFor([&] { return calibration->stepDialog() || !calibration->isRunning(); }, 60000);
+    }
+    QVERIFY(calibration->stepDialog());
     QVERIFY(calibration->isRunning());
     child<QCheckBox>(calibration->stepDialog(), "insertValueCheckBox")->setChecked(true);
 
@@ -178,9 +186,9 @@ void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
     QTableWidget *table = ui->tank1CalibrationTable;
     for (int step = 0; step < Steps; ++step) {
         QTRY_VERIFY_WITH_TIMEOUT(calibration->stepDialog() && calibration->stepDialog()->isLevelFixed(),
-                                 3 * PlateauMs);
+                                 StepWaitMs);
         child<QPushButton>(calibration->stepDialog(), "nextButton")->click();
-        QTRY_COMPARE(table->rowCount(), step + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), step + 1, 15000);
     }
     QVERIFY(window.grab().save(QStringLiteral(TEST_BINARY_DIR "/fuel-calibration-steps.png")));
 

@@ -187,6 +187,15 @@ void TestSimSensors::levelScripts()
     QCOMPARE(level(0), 900u);
     for (int i = 0; i < 20; ++i)
         QVERIFY(qAbs(int(level(1)) - 400) <= 1); // the last entry stays, with its noise
+
+    // Counted in readings: three readings a step, whatever the time.
+    QVERIFY(tracker.flsBus.addSensor(QStringLiteral("number=2,address=3,level=100,step=80,reads=3")));
+    QList<quint32> levels;
+    for (int i = 0; i < 7; ++i)
+        levels << level(2);
+    QCOMPARE(levels, (QList<quint32>{100, 100, 100, 180, 180, 180, 260}));
+    now = 999999;
+    QCOMPARE(level(2), 260u);
 }
 
 void TestSimSensors::trackerCommandsOfTheSameSensors()

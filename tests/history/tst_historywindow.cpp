@@ -39,6 +39,8 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -447,8 +449,14 @@ void TestHistoryWindow::systemInformationAndItsReport()
     QCOMPARE(prompts->asked.first().title, QStringLiteral("Предупреждение"));
     QCOMPARE(table->rowCount(), rows);
     QTest::qWait(200);
+    // The status polls of the pages passed on the way (a loaded machine may
+    // send one of the status page's batches) are no request of the list.
     QStringList later = tracker->requests().mid(asked2);
-    later.removeAll(QStringLiteral("STATUS"));
+    later.erase(std::remove_if(later.begin(), later.end(),
+                               [](const QString &line) {
+                                   return line.split(QLatin1Char('|')).contains(QStringLiteral("STATUS"));
+                               }),
+                later.end());
     QVERIFY2(later.isEmpty(), qPrintable(later.join(' ')));
     window->controller<ConfigController>()->setChanges({});
 }

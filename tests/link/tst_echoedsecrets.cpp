@@ -67,6 +67,8 @@ void TestEchoedSecrets::nothingSecretAtRest()
         rig.tracker.password = trackerPassword;
         rig.link.setDeviceConnected(true);
         rig.link.setDevPassword(trackerPassword);
+        // A tracker that repeats the password in its answer to the phone list.
+        rig.tracker.setAnswer(QStringLiteral("PHONES ") + trackerPassword, QStringLiteral("PHONES=") + trackerPassword);
         QStringList terminal;
         connect(&rig.link, &DeviceInterface::printToTerminal, &rig.link,
                 [&terminal](const QString &html) { terminal.append(html); });

@@ -2,6 +2,7 @@
 // answered wrongly, every test built on it would prove nothing.
 
 #include "simtracker.h"
+#include "simtrackerchatter.h"
 
 #include <QTcpSocket>
 #include <QProcess>
@@ -24,6 +25,7 @@ private slots:
     void configurationForms();
     void trksimOnTcp();
     void trksimAnswerForm();
+    void idleStreamEndsItsLineBeforeAnAnswer();
 };
 
 void TestSimTracker::fixture()
@@ -270,6 +272,26 @@ void TestSimTracker::trksimOnTcp()
 
     trksim.terminate();
     QVERIFY(trksim.waitForFinished(3000));
+}
+
+// With streamBreaks a request ends the idle stream's line, so that the
+// answer that follows stands on a line of its own; no empty line otherwise.
+void TestSimTracker::idleStreamEndsItsLineBeforeAnAnswer()
+{
+    SimTracker tracker;
+    tracker.unruly.streamIdleMs = 20;
+    tracker.unruly.streamBytesPerSecond = 10000;
+    tracker.unruly.streamBreaks = true;
+    QByteArray wire;
+    SimTrackerChatter chatter(&tracker, [&wire](const QByteArray &bytes) { wire += bytes; });
+    chatter.start();
+    chatter.requestArrived();
+    QTRY_VERIFY(chatter.streamBytesSent() > 0);
+    chatter.requestArrived();
+    QVERIFY(wire.endsWith("\r\n"));
+    QVERIFY(!wire.chopped(2).contains('\r') && !wire.chopped(2).contains('\n'));
+    chatter.requestArrived();
+    QCOMPARE(wire.count("\r\n"), 1);
 }
 
 QTEST_MAIN(TestSimTracker)

@@ -193,7 +193,7 @@ private slots:
 
         // The counts size the boxes.
         QCOMPARE(ui->inputsSettingsGroupBox->height(), 100);
-        QCOMPARE(ui->outputGroup->geometry(), QRect(5, 105, 551, 67));
+        QCOMPARE(ui->outputGroup->geometry(), QRect(5, 105, 576, 67));
         QCOMPARE(ui->inputsGroupBox->height(), 75);
         QCOMPARE(ui->internalSensors->pos(), QPoint(ui->inputsGroupBox->x(), 80));
         QCOMPARE(ui->inSosGroupBox->y(), 100 + 5 + 67);

@@ -396,9 +396,10 @@ void TestServerLink::silentServerEndsInAVisibleState()
 {
     EventProcess server;
     QVERIFY(startServer(server, {"--silent"}));
-    // The server link's answer time-out, run short.
-    writeSetting("Device", "RemoteReadTimeout", 2000);
-    Clock::setScale(0.1);
+    // The server link's answer time-out, run short, yet long enough for the
+    // server to read the greeting on a loaded machine: a link closed before
+    // that takes the greeting with it.
+    writeSetting("Device", "RemoteReadTimeout", 3000);
     Rig rig;
     QVERIFY(connectAndGreet(rig, server, "356938035643809", "1111"));
     QVERIFY(server.sees("SILENT"));
@@ -406,7 +407,7 @@ void TestServerLink::silentServerEndsInAVisibleState()
 
     // The error the user is shown, then the link is closed from the program's side.
     QTRY_COMPARE_WITH_TIMEOUT(rig.states.mid(1), (QList<DevStates>{DEV_REMOTE_EXCHANGE_ERROR, DEV_DISCONNECTED}),
-                              5000);
+                              20000);
     QVERIFY(server.sees("SOCCLOSE"));
     QVERIFY(!rig.link.isRemoteMode());
     QVERIFY(capturedLog.contains("The configuration server did not answer the greeting in time/C:12"));

@@ -214,31 +214,58 @@ private slots:
             QCOMPARE(proxyFromSettings().password(), password);
     }
 
+    // The options are printed in the configured language and the program ends
+    // before anything of the window starts; without a display (no platform,
+    // no DISPLAY) it needs none, and with one the box shows the same text.
     void helpEndsWithoutWindow_data()
     {
         QTest::addColumn<QString>("option");
-        QTest::newRow("-help") << "-help";
-        QTest::newRow("-?") << "-?";
-        QTest::newRow("/?") << "/?";
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("firstLine");
+        const QString russian = QStringLiteral("Допустимые аргументы для запуска:");
+        const QString english = QStringLiteral("Valid start-up arguments:");
+        QTest::newRow("-help, offscreen box") << "-help" << "offscreen" << "ru" << russian;
+        QTest::newRow("-help, no display") << "-help" << "" << "ru" << russian;
+        QTest::newRow("-?, no display, English") << "-?" << "" << "en" << english;
+        QTest::newRow("/?, offscreen box, English") << "/?" << "offscreen" << "en" << english;
     }
 
     void helpEndsWithoutWindow()
     {
         QFETCH(QString, option);
+        QFETCH(QString, platform);
+        QFETCH(QString, language);
+        QFETCH(QString, firstLine);
         QTemporaryDir home;
+        const QString settings = home.path() + "/settings.conf";
+        const QByteArray settingsText = "[Language]\nlang=" + language.toLatin1() + "\n";
+        {
+            QFile file(settings);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(settingsText);
+        }
         ProgramRun run(home.path());
+        QProcessEnvironment environment = run.process.processEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        environment.insert(QStringLiteral("DISPLAY"), QString());
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        run.process.setProcessEnvironment(environment);
         run.process.start(kProgram, {"-log", option});
         QVERIFY(run.process.waitForFinished(20000));
         QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.process.exitCode(), 0);
 
         const QString output = QString::fromUtf8(run.process.readAllStandardOutput());
-        QVERIFY2(output.contains("Prompt: Информация"), qPrintable(output));
-        QVERIFY(output.contains("Допустимые аргументы для запуска:\n\n[-log]\t\t"));
+        QVERIFY2(output.startsWith(firstLine + "\n\n[-log]\t\t"), qPrintable(output));
+        QVERIFY(output.contains("[-console]\t") && output.contains("[-noreadcfg]\t") && output.contains("[-no3d]\t\t"));
         QVERIFY(!output.contains("-acrobat_fix"));
+        // The box, answered on standard output, only where there is a display.
+        const QString boxTitle = language == "ru" ? QStringLiteral("Информация") : QStringLiteral("Information");
+        QCOMPARE(output.contains("Prompt: " + boxTitle + "\n" + firstLine), !platform.isEmpty());
         // The window would have logged its banner and written its settings.
         QVERIFY(!readText(todaysLog(home.path())).contains("Configurator started"));
-        QVERIFY(!QFile::exists(home.path() + "/settings.conf"));
+        QCOMPARE(readText(settings).toUtf8(), settingsText);
     }
 
     void missingOrDamagedCatalogueEndsTheProgram_data()

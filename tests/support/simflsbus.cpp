@@ -57,7 +57,11 @@ QString modelName(quint8 code)
 
 quint32 SimFlsBus::LevelScript::at(qint64 ms) const
 {
-    const qint64 steps = everyMs > 0 ? ms / everyMs : 0;
+    return atStep(everyMs > 0 ? ms / everyMs : 0);
+}
+
+quint32 SimFlsBus::LevelScript::atStep(qint64 steps) const
+{
     if (!list.isEmpty())
         return list.at(int(qMin<qint64>(steps, list.size() - 1)));
     return quint32(qMax<qint64>(0, qint64(start) + steps * step));
@@ -118,6 +122,8 @@ bool SimFlsBus::addSensor(const QString &description, QString *error)
             sensor.level.start = number;
         } else if (key == QLatin1String("every")) {
             sensor.level.everyMs = int(number);
+        } else if (key == QLatin1String("reads")) {
+            sensor.level.everyReads = int(number);
         } else if (key == QLatin1String("noise")) {
             sensor.level.noise = int(number);
         } else if (key == QLatin1String("silent")) {
@@ -138,7 +144,9 @@ bool SimFlsBus::addSensor(const QString &description, QString *error)
 
 quint32 SimFlsBus::levelOf(const Sensor &sensor)
 {
-    const qint64 level = sensor.level.at(elapsedMs());
+    const qint64 level = sensor.level.everyReads > 0
+                             ? sensor.level.atStep(readings[sensor.number]++ / sensor.level.everyReads)
+                             : sensor.level.at(elapsedMs());
     const int wander = sensor.level.noise > 0 ? int(noise.bounded(2 * sensor.level.noise + 1)) - sensor.level.noise : 0;
     return quint32(qMax<qint64>(0, level + wander));
 }

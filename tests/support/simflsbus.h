@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>
@@ -19,15 +20,19 @@ class SimFlsBus
 public:
     // How a sensor's level moves: from `start`, by `step` every `everyMs`
     // milliseconds (a staircase), or through `list` one entry per `everyMs`;
-    // each reading then wanders by up to `noise` either way.
+    // with `everyReads` the staircase counts the sensor's readings instead of
+    // milliseconds, so that it keeps pace with the program however loaded the
+    // machine is. Each reading then wanders by up to `noise` either way.
     struct LevelScript
     {
         quint32 start = 500;
         int step = 0;
         int everyMs = 0;
+        int everyReads = 0;
         int noise = 0;
         QList<quint32> list;
         quint32 at(qint64 ms) const;
+        quint32 atStep(qint64 steps) const;
     };
 
     struct Sensor
@@ -60,7 +65,8 @@ public:
 
     // "number=0,address=1,kind=escort,serial=12345,fw=207,model=2,length=25,
     // min=0,max=4095,options=0,mode=0x49,temp=20,level=500,step=40,every=8000,
-    // noise=1,levels=500;540;580,silent=1"; unnamed keys keep their defaults.
+    // noise=1,levels=500;540;580,silent=1" (or reads=100 in place of every);
+    // unnamed keys keep their defaults.
     bool addSensor(const QString &description, QString *error = nullptr);
 
     // The answer to a pass-through line, a null string for any other line.
@@ -80,4 +86,5 @@ private:
     QByteArray escortAnswer(Sensor &sensor, const QByteArray &frame);
     QByteArray italonAnswer(const QByteArray &frame);
     QRandomGenerator noise{7};
+    QHash<int, qint64> readings; // per sensor number, for the staircases counted in readings
 };

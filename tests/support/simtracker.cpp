@@ -318,6 +318,8 @@ QString SimTracker::respondSingle(const QString &line)
     const QString scriptAnswer = respondScript(keyword, args);
     if (!scriptAnswer.isNull())
         return scriptAnswer;
+    if (keyword == QLatin1String("PHONES"))
+        return respondPhones(args);
 
     if (answers.contains(keyword) && args.isEmpty())
         return answers.value(keyword);
@@ -339,6 +341,32 @@ QString SimTracker::respondSingle(const QString &line)
         return echo;
     }
     return notSupported;
+}
+
+// The phone list. "PHONES", or "PHONES <password>" on older firmware, reads
+// it; "PHONES <password>,n0,...,n4" (older: "PHONES <password> (0)=n0 (1)=n1
+// ...") sets it. The answer holds the numbers alone, never the password:
+// "PHONES=n0,...,n4", or "PHONES (1=n0 2=n1 ...)" for the older set line.
+QString SimTracker::respondPhones(const QString &args)
+{
+    const QString listKey = QStringLiteral("PHONES");
+    if (args.isEmpty() || args == password)
+        return answers.value(listKey, notSupported);
+
+    QString list;
+    if (args.contains(QLatin1Char(','))) {
+        list = listKey + QLatin1Char('=') + args.section(QLatin1Char(','), 1);
+    } else {
+        static const QRegularExpression numbered(QStringLiteral("\\((\\d)\\)=(\\S*)"));
+        QStringList numbers;
+        for (auto it = numbered.globalMatch(args); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            numbers << QStringLiteral("%1=%2").arg(m.captured(1).toInt() + 1).arg(m.captured(2));
+        }
+        list = listKey + QStringLiteral(" (") + numbers.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    answers.insert(listKey, list);
+    return list;
 }
 
 QString SimTracker::respondFuelSensors(const QString &line, const QString &keyword, const QString &args)

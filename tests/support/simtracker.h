@@ -44,6 +44,8 @@
 //   canLogLines one by one until the stop line "SYSLOG LEVEL=ALL,F"; the
 //   CAN scanner ("CANSCAN START/STOP/STATUS/GET=") with records per cycle;
 // - the on-board script: "RUN <path>[,<args>]", "RUN" (its state), "ABORT".
+// - the phone list: "PHONES" reads it, "PHONES <password>,n0,...,n4" sets it;
+//   the answer "PHONES=n0,...,n4" never holds the password.
 class SimTracker
 {
 public:
@@ -137,6 +139,7 @@ public:
         int floodPerSecond = 0;    // log lines a second sent on its own, whatever it is asked (0: none)
         int streamIdleMs = 0;      // bytes without a line end after this long without a request (0: never)
         int streamBytesPerSecond = 1024 * 1024;
+        bool streamBreaks = false; // a request ends the stream's line, so the answer starts a line of its own
     };
     Unruly unruly;
     // The log line a misbehaving tracker glues to an answer.
@@ -188,6 +191,7 @@ private:
     QString respondCan(const QString &keyword, const QString &args);
     QString respondCanScan(const QString &args);
     QString respondScript(const QString &keyword, const QString &args);
+    QString respondPhones(const QString &args);
     QString batchAnswer(const QStringList &parts);
     QString listDirectory(const QString &path) const;
     static QString keywordOf(const QString &line);

@@ -21,6 +21,9 @@ void SimTrackerChatter::start()
 void SimTrackerChatter::requestArrived()
 {
     sinceRequest.restart();
+    if (lineOpen && tracker->unruly.streamBreaks)
+        writer("\r\n");
+    lineOpen = false;
 }
 
 void SimTrackerChatter::flood()
@@ -50,5 +53,6 @@ void SimTrackerChatter::stream()
         bytes += pattern;
     bytes.truncate(size);
     streamed += size;
+    lineOpen = true;
     writer(bytes);
 }

@@ -45,4 +45,5 @@ private:
     QElapsedTimer sinceRequest;
     int floodCount = 0;
     qint64 streamed = 0;
+    bool lineOpen = false; // stream bytes sent since the last line end
 };

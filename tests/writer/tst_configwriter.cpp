@@ -25,6 +25,7 @@ private slots:
     void lineThatCannotBeSentIsKept();
     void questionIgnoresLinesArrivingMeanwhile();
     void continueAfterSilenceComparesNothing();
+    void phoneListEchoedAsATrackerDoes();
     void secretsNeverShown_data();
     void secretsNeverShown();
 };
@@ -313,6 +314,31 @@ void TestConfigWriter::continueAfterSilenceComparesNothing()
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.first().title, QStringLiteral("Ошибка обмена"));
     QCOMPARE(rig.wire(), (QStringList{"NAME Truck", "NAME Truck", "NAME Truck", "PERIOD 10,60", "RELOAD"}));
+}
+
+// The simulated tracker's own echo of the phone list (no fixture answer): the
+// numbers alone, so the write goes through without a question, and a later
+// read gives the same list.
+void TestConfigWriter::phoneListEchoedAsATrackerDoes()
+{
+    WriterRig rig;
+    rig.tracker.password = QStringLiteral("4321");
+    rig.link.setDevPassword(rig.tracker.password);
+    rig.link.setNewProtocol(true);
+    rig.supports({CMD_PHONES_WRITE});
+    QuestionScript prompts(rig.link);
+    QJsonObject changed = WriterRig::groups(R"({
+        "phones": {"number_0": "+79001112233", "number_1": "", "number_2": "+79004445566", "number_3": "",
+                   "number_4": ""}
+    })");
+
+    rig.link.writeConfiguration(&changed);
+    QTRY_VERIFY(rig.reloaded());
+
+    QCOMPARE(rig.wire().first(), QStringLiteral("PHONES 4321,+79001112233,,+79004445566,,"));
+    QVERIFY(prompts.asked.isEmpty());
+    QVERIFY(!rig.states.contains(DEV_WRITE_ERROR));
+    QCOMPARE(rig.tracker.respond(QStringLiteral("PHONES")), QStringLiteral("PHONES=+79001112233,,+79004445566,,"));
 }
 
 void TestConfigWriter::secretsNeverShown_data()

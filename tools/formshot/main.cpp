@@ -57,6 +57,7 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     loadFonts();
+    QApplication::setFont(MainWindowForm::defaultFont());
     QMainWindow window;
     MainWindowForm form;
     form.buildForm(&window);

@@ -6,7 +6,7 @@
 //          [--fs-dir DIR] [--fs-serial-code] [--ddd FILE] [--ddd-time SECONDS]
 //          [--snapshot FILE] [--fail-writes N] [--fls SENSOR]...
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
-//          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND]
+//          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND] [--stream-break]
 //          [--answers plain|empty|labelled|short|unlisted|text]
 //
 // --answers answers every configuration read from the built-in configuration
@@ -68,11 +68,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption streamIdleOption(QStringLiteral("stream-idle"), QStringLiteral("Send bytes without a line end after this long without a request."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption answersOption(QStringLiteral("answers"), QStringLiteral("Answer every configuration read from the built-in configuration, in this form: %1.").arg(SimConfiguration::formNames().join(QStringLiteral(", "))), QStringLiteral("form"));
     const QCommandLineOption streamRateOption(QStringLiteral("stream-rate"), QStringLiteral("Bytes a second of that stream."), QStringLiteral("bytes"), QStringLiteral("1048576"));
+    const QCommandLineOption streamBreakOption(QStringLiteral("stream-break"), QStringLiteral("End that stream's line when a request comes, before the answer."));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
                        fsDirOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption, failWritesOption,
                        blackBoxOption, logOption, logBeforeOption, logAfterOption, echoOption, floodOption,
-                       streamIdleOption, streamRateOption, fileLogOption, flsOption, answersOption});
+                       streamIdleOption, streamRateOption, streamBreakOption, fileLogOption, flsOption, answersOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -143,6 +144,7 @@ int main(int argc, char *argv[])
     tracker.unruly.floodPerSecond = parser.value(floodOption).toInt();
     tracker.unruly.streamIdleMs = parser.value(streamIdleOption).toInt();
     tracker.unruly.streamBytesPerSecond = parser.value(streamRateOption).toInt();
+    tracker.unruly.streamBreaks = parser.isSet(streamBreakOption);
     const int latency = parser.value(latencyOption).toInt();
     const int drop = parser.value(dropOption).toInt();
 

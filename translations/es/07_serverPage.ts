@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Адрес сервера:</source>
-        <translation>Dirección del servidor:</translation>
+        <translation>Dirección:</translation>
     </message>
     <message>
         <source>Порт:</source>

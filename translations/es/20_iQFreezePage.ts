@@ -89,27 +89,27 @@
     </message>
     <message>
         <source>Данные датчика температуры 1</source>
-        <translation>Datos del sensor de temperatura 1</translation>
+        <translation>Sensor de temperatura 1</translation>
     </message>
     <message>
         <source>Данные датчика температуры 2</source>
-        <translation>Datos del sensor de temperatura 2</translation>
+        <translation>Sensor de temperatura 2</translation>
     </message>
     <message>
         <source>Данные датчика температуры 3</source>
-        <translation>Datos del sensor de temperatura 3</translation>
+        <translation>Sensor de temperatura 3</translation>
     </message>
     <message>
         <source>Данные датчика температуры 4</source>
-        <translation>Datos del sensor de temperatura 4</translation>
+        <translation>Sensor de temperatura 4</translation>
     </message>
     <message>
         <source>Данные датчика температуры 5</source>
-        <translation>Datos del sensor de temperatura 5</translation>
+        <translation>Sensor de temperatura 5</translation>
     </message>
     <message>
         <source>Данные датчика температуры 6</source>
-        <translation>Datos del sensor de temperatura 6</translation>
+        <translation>Sensor de temperatura 6</translation>
     </message>
     <message>
         <source>Моточасы работы от двигателя, ч</source>

@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>Бак от 200 до 1000л</source>
-        <translation>Depósito de 200 a 1000 l</translation>
+        <translation>Depósito 200–1000 l</translation>
     </message>
     <message>
         <source>Бак более 1000л</source>
-        <translation>Depósito de más de 1000 l</translation>
+        <translation>Depósito más de 1000 l</translation>
     </message>
     <message>
         <source>Тяжелые условия</source>

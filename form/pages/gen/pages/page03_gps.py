@@ -72,7 +72,7 @@ def static_navigation():
         (5, 0, label("label_76", "Логический уровень входа:", props=[("wordWrap", True)])),
     ]
     fields = [
-        (4, 1, combo("inStaticInputComboBox", props=small)),
+        (4, 1, combo("inStaticInputComboBox", props=[max_size(130, 20)])),
         (2, 1, line("accDelay_line", max_length=5, props=small)),
         (3, 1, line("accOperationCountLineEdit", props=small)),
         (5, 1, combo("inStaticModeComboBox", items=["Лог. 0", "Лог. 1"], props=small)),
@@ -80,8 +80,8 @@ def static_navigation():
         (0, 1, check("pstatic_checkBox")),
     ]
     layout = grid("gridLayout_12", spacing=5, items=captions + fields)
-    return group("groupBox_8", "Режим статической навигации", (365, 245, 256, 166), [
-        holder("gridLayoutWidget_35", (10, 20, 236, 144), layout)])
+    return group("groupBox_8", "Режим статической навигации", (365, 245, 341, 166), [
+        holder("gridLayoutWidget_35", (10, 20, 321, 144), layout)])
 
 
 def validity():

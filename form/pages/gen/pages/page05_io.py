@@ -46,7 +46,7 @@ def outputs():
     items = [(0, 0, label("label_250", "Управление выходом", props=[center, min_size(0, 16),
                                                                    max_size(QWIDGETSIZE_MAX, 16)])),
              (0, 2, label("label_389", "Сценарий", props=[center])),
-             (0, 3, label("label_390", "Параметр условия", props=[center] + fixed(100, 16)))]
+             (0, 3, label("label_390", "Параметр условия", props=[center] + fixed(125, 16)))]
     for n in range(4):
         r = n + 1
         items += [
@@ -56,8 +56,8 @@ def outputs():
             (r, 3, line("out%dScenarioParamLineEdit" % n, props=[min_size(0, 20), max_size(100, 20)])),
         ]
     layout = grid("outputsGridLayout", horizontal=14, items=items)
-    return group("outputGroup", "Выходы терминала", (5, 225, 551, 146),
-                 [holder("gridLayoutWidget_18", (5, 20, 526, 122), layout)], props=[min_size(180, 42)])
+    return group("outputGroup", "Выходы терминала", (5, 225, 576, 146),
+                 [holder("gridLayoutWidget_18", (5, 20, 551, 122), layout)], props=[min_size(180, 42)])
 
 
 def sos():

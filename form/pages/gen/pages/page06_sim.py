@@ -21,7 +21,7 @@ def sim_box(k):
         label(n["apn"], "APN:", (10, 50, 31, 21)),
         line("gprs%d_apn_line" % k, (70, 50, 151, 20), max_length=32),
         label(n["login"], "Логин:", (10, 85, 41, 21) if k == 0 else (10, 80, 41, 21)),
-        label(n["pw"], "Пароль:", (10, 110, 51, 21)),
+        label(n["pw"], "Пароль:", (10, 110, 58, 21)),
         line("gprs%d_login_line" % k, (70, 80, 151, 20), max_length=16),
         line("gprs%d_pass_line" % k, (70, 110, 151, 20), max_length=16, props=[MASKED]),
     ]

@@ -23,7 +23,7 @@ def permissions(s, holder_name, holder_x, layout_name):
 
 
 main_box = group("serverBox_0", "Основной сервер", (5, 0, 231, 216), [
-    label("label_14", "Адрес сервера:", (10, 50, 91, 20)),
+    label("label_14", "Адрес сервера:", (10, 50, 78, 20)),
     label("label_15", "Порт:", (10, 80, 41, 20)),
     line("host0_ip_line", (90, 50, 136, 20), props=[NO_MASK]),
     line("port0_line", (90, 80, 51, 20), max_length=5, props=[NO_MASK]),
@@ -36,7 +36,7 @@ main_box = group("serverBox_0", "Основной сервер", (5, 0, 231, 216
 
 alt_box = group("serverBox_1", "Альтернативный сервер", (235, 0, 231, 216), [
     line("url_line", (90, 50, 136, 20), props=[NO_MASK]),
-    label("label_55", "Адрес сервера:", (10, 50, 81, 20)),
+    label("label_55", "Адрес сервера:", (10, 50, 78, 20)),
     label("label_60", "Порт:", (10, 80, 41, 20)),
     line("url_port_line", (90, 80, 51, 20), max_length=5, props=[NO_MASK]),
     combo("altGpsServicecomboBox", (90, 20, 136, 22)),
@@ -48,7 +48,7 @@ alt_box = group("serverBox_1", "Альтернативный сервер", (235
 
 third_box = group("serverBox_2", "Дополнительный сервер", (465, 0, 231, 216), [
     line("url_line_3", (90, 50, 136, 20), props=[NO_MASK]),
-    label("label_181", "Адрес сервера:", (10, 50, 76, 20)),
+    label("label_181", "Адрес сервера:", (10, 50, 78, 20)),
     label("label_182", "Порт:", (10, 80, 41, 20)),
     line("url_port_line_3", (90, 80, 51, 20), max_length=5, props=[NO_MASK]),
     combo("thirdGpsServicecomboBox", (90, 20, 136, 22)),
@@ -80,15 +80,15 @@ def ext_params():
         holder("gridLayoutWidget_19", (10, 20, 366, 86), grid("gridLayout_4", vertical=5, items=items))])
 
 
-on_line = group("onLineGroupBox", "Режим on-line", (460, 225, 236, 131), [
+on_line = group("onLineGroupBox", "Режим on-line", (460, 225, 251, 131), [
     label("label_121", "Группировать записи по:", (10, 20, 136, 20)),
     line("recordCountLine", (185, 20, 46, 20), max_length=2),
     label("label_122", "Отправка каждые, сек:", (10, 45, 181, 20)),
     line("keepAliveLine", (185, 45, 46, 20), max_length=4),
     label("label_138", "Максимальный размер пакета:", (10, 70, 181, 20)),
     line("maxPackSizeLine", (185, 70, 46, 20), max_length=4),
-    label("label_32", "Порядок выгрузки:", (10, 95, 101, 20)),
-    combo("uploadPriorityBox", (115, 95, 116, 20)),
+    label("label_32", "Порядок выгрузки:", (10, 95, 91, 20)),
+    combo("uploadPriorityBox", (102, 95, 146, 20)),
 ])
 
 PAGE = page("serverPage", [main_box, alt_box, ext_params(), on_line, third_box])
@@ -130,7 +130,7 @@ TRANSLATIONS = {
     "Основной сервер": ("Main server", "Servidor principal"),
     "Альтернативный сервер": ("Alternative server", "Servidor alternativo"),
     "Дополнительный сервер": ("Additional server", "Servidor adicional"),
-    "Адрес сервера:": ("Server address:", "Dirección del servidor:"),
+    "Адрес сервера:": ("Server address:", "Dirección:"),
     "Порт:": ("Port:", "Puerto:"),
     LIST_LATIN: ("List:", "Lista:"),
     LIST: ("List:", "Lista:"),

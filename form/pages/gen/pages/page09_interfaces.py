@@ -29,7 +29,7 @@ def can_box(x, names):
     return box(
         names["box"], f"CAN{x}", (5 + 230 * x, 120, 226, 156),
         label(names["mode_label"], "Режим:", (10, 25, 41, 21)),
-        label(names["speed_label"], "Скорость:", (10, 60, 47, 21)),
+        label(names["speed_label"], "Скорость:", (10, 60, 49, 21)),
         combo(names["mode"], (60, 25, 161, 20)),
         combo(names["speed"], (60, 60, 76, 20)),
         check(names["active"], (205, 95, 16, 17)),
@@ -57,7 +57,7 @@ def can_box(x, names):
 def serial_box(name, title, dx, n):
     """RS-485 (dx 0) or RS-232 (dx 5) group box; n holds its object names."""
     mode_label = label(n["mode_label"], "Режим:", (10, 25, 41, 21))
-    speed_label = label(n["speed_label"], "Скорость:", (10, 55, 47, 21))
+    speed_label = label(n["speed_label"], "Скорость:", (10, 55, 49, 21))
     captions = [mode_label, speed_label] if dx == 0 else [speed_label, mode_label]
     return box(
         name, title, n["rect"],
@@ -83,7 +83,7 @@ def interfaces_page():
                  label("label_111", "Источник:", (10, 25, 51, 21)),
                  button("rsToUsbButton", "Включить", (65, 95, 126, 21)),
                  combo("rsSpeedComboBox", (105, 60, 86, 20)),
-                 label("label_112", "Скорость:", (10, 60, 47, 21)))
+                 label("label_112", "Скорость:", (10, 60, 49, 21)))
     can0 = can_box(0, dict(box="canGroupBox", mode_label="label_51", speed_label="label_56",
                            mode="canModeComboBox", speed="canSpeedComboBox",
                            active="canActivCheckBox", active_label="label_47",

@@ -30,12 +30,12 @@ def filter_grid(name, header_names, first, last):
     for n in range(first, last + 1):
         row = n - first + 1
         obj, text = FILTER_SOURCES[n]
-        mode_max = Size(100, 20) if n <= 18 else Size(QWIDGETSIZE_MAX, 20)
+        mode_max = Size(122, 20) if n <= 18 else Size(QWIDGETSIZE_MAX, 20)
         cells += [
             label(obj, Notr(text), cell=(row, 0), props=[
                 ("maximumSize", Size(QWIDGETSIZE_MAX, 20)), ("alignment", CENTER)]),
             combo(f"ffMode{n}ComboBox", cell=(row, 1), items=[], props=[
-                ("minimumSize", Size(90, 20)), ("maximumSize", mode_max)],
+                ("minimumSize", Size(122, 20)), ("maximumSize", mode_max)],
                 checks=["editable=false", "enabled=true"]),
         ]
         for col, family in enumerate(FILTER_FAMILIES[1:], start=2):

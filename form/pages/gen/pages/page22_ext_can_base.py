@@ -20,7 +20,7 @@ def ext_can_base_page():
             checks=["columnCount=0", "rowCount=0"]),
         icon_button("openCanBaseTablePushButton", Rect(675, 385, 23, 23), ":/pict/svg/big_map.svg", 15),
         label("label_509", "Версия базы CAN:", Rect(235, 60, 91, 16)),
-        value_label("canBaseDbVerLabel", Rect(335, 60, 36, 16)),
+        value_label("canBaseDbVerLabel", Rect(335, 60, 121, 16)),
         button("switchStdCanBasePushButton", "Обычный режим", Rect(335, 385, 136, 23)),
         button("applyCurExtCanBasePushButton", "Применить профиль", Rect(555, 25, 136, 23)),
     ], props=[("font", bold_font())])

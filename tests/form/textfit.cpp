@@ -1,0 +1,258 @@
+#include "textfit.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QtMath>
+
+namespace TextFit {
+
+namespace {
+
+// Glyphs rarely fill the font's whole height: a line may lose this much in
+// all before a letter is cut.
+constexpr int HeightSlack = 2;
+
+QString nameOf(const QWidget *widget, const QWidget *root)
+{
+    QStringList names;
+    for (const QWidget *w = widget; w && w != root->parentWidget(); w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            names.prepend(w->objectName());
+        if (names.size() == 3)
+            break;
+    }
+    if (names.isEmpty() || names.last() != widget->objectName())
+        names.append(QString::fromLatin1(widget->metaObject()->className()));
+    return names.join(QLatin1Char('/'));
+}
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+int widestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+bool isRich(const QLabel *label)
+{
+    return label->textFormat() == Qt::RichText
+           || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+void checkLabel(QLabel *label, const QWidget *root, QVector<Clipping> &found)
+{
+    const QString text = label->text();
+    if (text.isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->hasScaledContents())
+        return;
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                      -label->margin());
+    const int indent = qMax(0, label->indent());
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height() + HeightSlack)
+            found.append({nameOf(label, root), text, needed, label->height(), true});
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    if (isRich(label)) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        width = qCeil(document.idealWidth());
+        document.setTextWidth(-1);
+        height = qCeil(document.size().height());
+        // A picture alone (the logo) has no text to cut.
+        if (document.toPlainText().trimmed().remove(QChar::ObjectReplacementCharacter).isEmpty())
+            return;
+    } else {
+        const QFontMetrics metrics = label->fontMetrics();
+        width = widestLine(metrics, text);
+        height = metrics.height() * (text.count(QLatin1Char('\n')) + 1);
+    }
+    if (width > room.width() - indent)
+        found.append({nameOf(label, root), text, width, room.width() - indent, false});
+    else if (height > room.height() + HeightSlack)
+        found.append({nameOf(label, root), text, height, room.height(), true});
+}
+
+void checkCombo(QComboBox *combo, const QWidget *root, QVector<Clipping> &found)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.iconSize = combo->iconSize();
+    option.subControls = QStyle::SC_All;
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                       combo);
+    const QFontMetrics metrics = combo->fontMetrics();
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString text = combo->itemText(i);
+        // The label is drawn one pixel in from each side, after the icon.
+        int needed = metrics.horizontalAdvance(text) + 2;
+        if (!combo->itemIcon(i).isNull())
+            needed += combo->iconSize().width() + 4;
+        if (needed > field.width())
+            found.append({nameOf(combo, root), text, needed, field.width(), false});
+    }
+}
+
+void checkButton(QAbstractButton *button, const QWidget *root, QVector<Clipping> &found)
+{
+    const QString text = withoutMnemonic(button->text());
+    if (text.isEmpty())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    int needed = widestLine(button->fontMetrics(), text);
+    if (qobject_cast<QCheckBox *>(button)) {
+        contents = QStyle::SE_CheckBoxContents;
+    } else if (qobject_cast<QRadioButton *>(button)) {
+        contents = QStyle::SE_RadioButtonContents;
+    } else if (!button->icon().isNull()) {
+        needed += button->iconSize().width() + 4;
+    }
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    if (needed > room.width())
+        found.append({nameOf(button, root), text, needed, room.width(), false});
+}
+
+void checkGroupBox(QGroupBox *box, const QWidget *root, QVector<Clipping> &found)
+{
+    if (box->title().isEmpty())
+        return;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    option.textAlignment = box->alignment();
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const int needed = label.left() + box->fontMetrics().horizontalAdvance(withoutMnemonic(box->title()));
+    if (needed > box->width())
+        found.append({nameOf(box, root), box->title(), needed, box->width(), false});
+}
+
+} // namespace
+
+QVector<Clipping> clippedTexts(QWidget *root)
+{
+    QVector<Clipping> found;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : qAsConst(widgets)) {
+        if (!widget->isVisible() || widget->property("elidesText").toBool())
+            continue;
+        // The entries of an open list are items, not widgets of their own.
+        if (qobject_cast<QAbstractItemView *>(widget->parentWidget()))
+            continue;
+        widget->ensurePolished();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            checkLabel(label, root, found);
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            checkCombo(combo, root, found);
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            checkButton(button, root, found);
+        else if (auto *box = qobject_cast<QGroupBox *>(widget))
+            checkGroupBox(box, root, found);
+    }
+    return found;
+}
+
+QVector<Clipping> placeholders(QWidget *root)
+{
+    static const QStringList kPlaceholders{QStringLiteral("TextLabel"), QStringLiteral("-113dBm"),
+                                           QStringLiteral("sig")};
+    QVector<Clipping> found;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisible() && kPlaceholders.contains(label->text()))
+            found.append({nameOf(label, root), label->text(), 0, 0, false});
+    }
+    return found;
+}
+
+QVector<Clipping> cyrillicTexts(QWidget *root)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    QVector<Clipping> found;
+    auto note = [&](QWidget *widget, const QString &text) {
+        if (text.contains(cyrillic))
+            found.append({nameOf(widget, root), text, -1, 0, false});
+    };
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : qAsConst(widgets)) {
+        if (!widget->isVisible())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            note(label, label->text());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            note(button, button->text());
+        } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
+            note(box, box->title());
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                note(combo, combo->itemText(i));
+        } else if (auto *tabs = qobject_cast<QTabWidget *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                note(tabs, tabs->tabText(i));
+        } else if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+            for (int i = 0; i < table->columnCount(); ++i) {
+                if (const QTableWidgetItem *header = table->horizontalHeaderItem(i))
+                    note(table, header->text());
+            }
+        }
+    }
+    return found;
+}
+
+QString describe(const QVector<Clipping> &clippings)
+{
+    QStringList lines;
+    for (const Clipping &clipping : clippings) {
+        if (clipping.needed < 0) {
+            lines << QStringLiteral("%1: \"%2\" is not translated").arg(clipping.widget, clipping.text);
+            continue;
+        }
+        if (clipping.needed == 0) {
+            lines << QStringLiteral("%1: placeholder \"%2\" shown").arg(clipping.widget, clipping.text);
+            continue;
+        }
+        lines << QStringLiteral("%1: \"%2\" needs %3 px, has %4 px%5")
+                     .arg(clipping.widget, QString(clipping.text).replace(QLatin1Char('\n'), QLatin1String("\\n")))
+                     .arg(clipping.needed)
+                     .arg(clipping.available)
+                     .arg(clipping.vertical ? QStringLiteral(" (height)") : QString());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace TextFit

@@ -1,0 +1,245 @@
+// Every text of the window fits its widget: each page is shown in the
+// fixed-size window, offscreen, in Russian, English and Spanish, and no
+// label, combo box entry, button, check box or group box title is cut. The
+// check itself is shown to find an over-long text.
+#include "textfit.h"
+
+#include "config/passwordprompt.h"
+#include "ptytracker.h"
+#include "promptscript.h"
+
+#include "core/settings.h"
+#include "form/mainwindowform.h"
+#include "monitor/statuspollcontroller.h"
+#include "shell/aboutcontroller.h"
+#include "shell/aboutform.h"
+#include "shell/comboelision.h"
+#include "shell/mainwindow.h"
+#include "shell/usbdiscoverycontroller.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<MainWindow> shownWindow(const QString &language)
+{
+    writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), language);
+    auto window = std::make_unique<MainWindow>();
+    window->controller<UsbDiscoveryController>()->searchTimer()->stop();
+    window->controller<StatusPollController>()->setSurvey(false);
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// The whole list goes to the log: a failure message is cut short.
+void verifyNoneCut(const QVector<TextFit::Clipping> &found)
+{
+    for (const QString &line : TextFit::describe(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        qWarning().noquote() << "cut:" << line;
+}
+
+// Every page in turn, with the frame around it: texts cut, placeholders
+// shown, and (outside Russian) texts left in Russian.
+QVector<TextFit::Clipping> clippedOnEveryPage(MainWindow &window)
+{
+    const bool russian = window.currentLanguage() == QLatin1String("ru");
+    MainWindowForm *ui = window.form();
+    QVector<TextFit::Clipping> found;
+    for (int page = 0; page < ui->stackedWidget->count(); ++page) {
+        ui->stackedWidget->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        found += TextFit::clippedTexts(ui->stackedWidget->currentWidget());
+        found += TextFit::placeholders(ui->stackedWidget->currentWidget());
+        if (!russian)
+            found += TextFit::cyrillicTexts(ui->stackedWidget->currentWidget());
+    }
+    for (QWidget *frame : {static_cast<QWidget *>(ui->deviceStatus), ui->verticalWidget, ui->horizontalWidget,
+                           ui->headTitleWidget, ui->statusWidget}) {
+        found += TextFit::clippedTexts(frame) + TextFit::placeholders(frame);
+        if (!russian)
+            found += TextFit::cyrillicTexts(frame);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestTextFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The fonts the program embeds, as main() loads them.
+        for (const char *path : {":/font/font/ptsans.ttf", ":/font/font/ptsans-bold.ttf"})
+            QVERIFY(QFontDatabase::addApplicationFont(QLatin1String(path)) >= 0);
+    }
+
+    void everyPageFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("ru") << "ru";
+        QTest::newRow("en") << "en";
+        QTest::newRow("es") << "es";
+    }
+
+    void everyPageFits()
+    {
+        QFETCH(QString, language);
+        auto window = shownWindow(language);
+        QCOMPARE(window->currentLanguage(), language);
+        const QVector<TextFit::Clipping> found = clippedOnEveryPage(*window);
+        verifyNoneCut(found);
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, listed above").arg(found.size())));
+    }
+
+    // Started in Russian and switched: what the form and the features show
+    // comes in the new language too.
+    void switchedWindowSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("es") << "es";
+    }
+
+    void switchedWindowSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        auto window = shownWindow(QStringLiteral("ru"));
+        window->applyLanguage(language);
+        MainWindowForm *ui = window->form();
+        QVector<TextFit::Clipping> found;
+        for (int page = 0; page < ui->stackedWidget->count(); ++page) {
+            ui->stackedWidget->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            found += TextFit::cyrillicTexts(ui->stackedWidget->currentWidget());
+        }
+        for (QWidget *frame : {static_cast<QWidget *>(ui->deviceStatus), ui->verticalWidget, ui->horizontalWidget,
+                               ui->headTitleWidget, ui->statusWidget})
+            found += TextFit::cyrillicTexts(frame);
+        verifyNoneCut(found);
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 texts left in Russian, listed above").arg(found.size())));
+    }
+
+    // The about box (its text names the CAN base version).
+    void aboutBoxFits_data() { everyPageFits_data(); }
+    void aboutBoxFits()
+    {
+        QFETCH(QString, language);
+        auto window = shownWindow(language);
+        QTest::mousePress(window->form()->aboutButton, Qt::LeftButton);
+        AboutForm *about = window->controller<AboutController>()->aboutForm();
+        QVERIFY(about);
+        QTRY_VERIFY(about->isVisible());
+        QVector<TextFit::Clipping> found = TextFit::clippedTexts(about);
+        // The language list names each language in itself.
+        if (language != QLatin1String("ru")) {
+            for (const TextFit::Clipping &text : TextFit::cyrillicTexts(about)) {
+                if (!text.widget.endsWith(QLatin1String("languageComboBox")) || text.text != QStringLiteral("Русский"))
+                    found += text;
+            }
+        }
+        verifyNoneCut(found);
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, listed above").arg(found.size())));
+    }
+
+    // The check finds what it is there for: a caption, a combo box entry, a
+    // button text and a group title made too long, a placeholder left
+    // showing, a Russian text in the English window; a combo box that cuts
+    // its text on purpose shows it with "…" and the whole in its tool tip.
+    void findsPlantedFaults()
+    {
+        auto window = shownWindow(QStringLiteral("en"));
+        MainWindowForm *ui = window->form();
+        const QString tooLong = QStringLiteral("A caption far too long for the room the form gives it");
+        ui->stackedWidget->setCurrentWidget(ui->serverPage);
+        QCoreApplication::processEvents();
+        QVERIFY(TextFit::clippedTexts(ui->serverPage).isEmpty());
+
+        ui->label_14->setText(tooLong);
+        ui->uploadPriorityBox->addItem(QStringLiteral("Short"));
+        ui->uploadPriorityBox->addItem(tooLong);
+        ui->preferredNetworks0PushButton->setText(tooLong);
+        ui->extParamsGroupBox->setTitle(tooLong + QLatin1Char(' ') + tooLong);
+        ui->label_122->setText(QStringLiteral("TextLabel"));
+        ui->label_60->setText(QStringLiteral("Порт:"));
+        QCoreApplication::processEvents();
+        QStringList names;
+        for (const TextFit::Clipping &clipping : TextFit::clippedTexts(ui->serverPage)
+                                                     + TextFit::placeholders(ui->serverPage)
+                                                     + TextFit::cyrillicTexts(ui->serverPage))
+            names << clipping.widget.section(QLatin1Char('/'), -1);
+        names.sort();
+        QCOMPARE(names, (QStringList{"extParamsGroupBox", "label_122", "label_14", "label_60", "uploadPriorityBox"}));
+
+        ui->stackedWidget->setCurrentWidget(ui->simPage);
+        QCoreApplication::processEvents();
+        ui->preferredNetworks0PushButton->setText(tooLong);
+        QCOMPARE(TextFit::clippedTexts(ui->simPage).size(), 1);
+
+        ComboElision::install(ui->uploadPriorityBox);
+        ui->stackedWidget->setCurrentWidget(ui->serverPage);
+        ui->uploadPriorityBox->setCurrentIndex(ui->uploadPriorityBox->count() - 1);
+        QCoreApplication::processEvents();
+        for (const TextFit::Clipping &clipping : TextFit::clippedTexts(ui->serverPage))
+            QVERIFY(!clipping.widget.endsWith(QLatin1String("uploadPriorityBox")));
+        const QString shown = ComboElision::shownText(ui->uploadPriorityBox);
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && tooLong.startsWith(shown.chopped(1)), qPrintable(shown));
+        QCOMPARE(ui->uploadPriorityBox->toolTip(), tooLong);
+        ui->uploadPriorityBox->setCurrentIndex(ui->uploadPriorityBox->findText(QStringLiteral("Short")));
+        QCOMPARE(ComboElision::shownText(ui->uploadPriorityBox), ui->uploadPriorityBox->currentText());
+        QVERIFY(ui->uploadPriorityBox->toolTip().isEmpty());
+    }
+
+    // With a tracker read in: the model's pages and entries from the catalogue,
+    // and the values the tracker gave.
+    void everyPageFitsWithATracker_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("firmware");
+        for (const char *language : {"ru", "en", "es"}) {
+            QTest::addRow("%s, Orvik710 3.x", language) << language << "Orvik710" << "3.1.0";
+            QTest::addRow("%s, Orvik702 2.x", language) << language << "Orvik702" << "2.5.14";
+            QTest::addRow("%s, Orvik704", language) << language << "Orvik704" << "3.2.0";
+        }
+    }
+
+    void everyPageFitsWithATracker()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, model);
+        QFETCH(QString, firmware);
+        QTemporaryDir dir;
+        PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
+                           {QStringLiteral("--model"), model, QStringLiteral("--firmware"), firmware,
+                            QStringLiteral("--options"),
+                            QStringLiteral("CAN CAN1 WIFI Hosting KEY 1-Wire RS485 RS232 SDCARD BLE SoftAcc")});
+        QVERIFY(tracker.plug());
+        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+        PromptScript prompts;
+        writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), language);
+        MainWindow window;
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(window.state() == DEV_READY && window.isDeviceReady(), 30000);
+        window.controller<StatusPollController>()->setSurvey(false);
+        const QVector<TextFit::Clipping> found = clippedOnEveryPage(window);
+        qunsetenv("ORVIK7XX_EXTRA_PORTS");
+        verifyNoneCut(found);
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, listed above").arg(found.size())));
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
