@@ -145,6 +145,7 @@ int main(int argc, char *argv[])
 
         // Shown first: finish() waits until the window is on screen.
         window.show();
+        qDebug() << "Main window shown";
         splash.finish(&window);
         window.postShowInit();
         if (!terminationRequested)
