@@ -61,7 +61,7 @@ QTableWidgetItem *centredItem(const QString &text)
 
 void style(QLineEdit *edit, bool changed)
 {
-    edit->setStyleSheet(QLatin1String(changed ? FormStyles::cellChanged : FormStyles::cellNormal));
+    FormStyles::apply(edit, changed ? FormStyles::cellChanged : FormStyles::cellNormal);
 }
 
 QString typeOf(const QComboBox *box)
@@ -446,13 +446,13 @@ void CanFilterController::clearTable()
     for (int n = 0; n < FilterCount; ++n) {
         Cells &c = cells[n];
         c.transmit->setChecked(false);
-        c.transmit->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
+        FormStyles::apply(c.transmit, FormStyles::checkBoxNormal);
         for (QLineEdit *edit : {c.id, c.offset, c.size, c.formula, c.description}) {
             edit->clear();
             style(edit, false);
         }
         c.type->clear();
-        c.type->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
+        FormStyles::apply(c.type, FormStyles::comboBoxCellNormal);
         if (QTableWidgetItem *item = ui->canFilterTableWidget->item(n, 1))
             item->setText(QString());
     }

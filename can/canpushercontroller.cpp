@@ -44,7 +44,7 @@ QLineEdit *lineCell(QTableWidget *table, int row, int column, const QString &nam
 
 void style(QLineEdit *edit, bool changed)
 {
-    edit->setStyleSheet(QLatin1String(changed ? FormStyles::cellChanged : FormStyles::cellNormal));
+    FormStyles::apply(edit, changed ? FormStyles::cellChanged : FormStyles::cellNormal);
 }
 
 } // namespace
@@ -346,7 +346,7 @@ void CanPusherController::clearTable()
             style(edit, false);
         }
         row.ext->setCurrentIndex(0);
-        row.ext->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
+        FormStyles::apply(row.ext, FormStyles::comboBoxCellNormal);
     }
     batchEdit = false;
 }

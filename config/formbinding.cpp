@@ -108,7 +108,7 @@ const char *markStyle(QWidget *widget, bool edited)
 void applyMark(QWidget *widget, bool edited)
 {
     if (const char *style = markStyle(widget, edited))
-        widget->setStyleSheet(QLatin1String(style));
+        FormStyles::apply(widget, style);
 }
 
 } // namespace

@@ -126,7 +126,7 @@ void ModbusTable::rowEdited(int row)
         using namespace FormStyles;
         const char *style = combo ? (differs ? comboBoxCellChanged : comboBoxCellNormal)
                                   : (differs ? cellChanged : cellNormal);
-        cell->setStyleSheet(QLatin1String(style));
+        FormStyles::apply(cell, style);
     };
     compare(address, QStringLiteral("devAddr"), address->text(), false);
     auto *request = qobject_cast<QComboBox *>(table->cellWidget(row, RequestColumn));
@@ -147,12 +147,12 @@ void ModbusTable::clear()
         for (const Editor &editor : kEditors) {
             if (auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(row, editor.column))) {
                 edit->clear();
-                edit->setStyleSheet(QLatin1String(FormStyles::cellNormal));
+                FormStyles::apply(edit, FormStyles::cellNormal);
             }
         }
         if (auto *request = qobject_cast<QComboBox *>(table->cellWidget(row, RequestColumn))) {
             request->clear();
-            request->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
+            FormStyles::apply(request, FormStyles::comboBoxCellNormal);
         }
     }
     clearing = false;
