@@ -1,6 +1,7 @@
 #include "config/formbinding.h"
 
 #include "shell/formstyles.h"
+#include "shell/widgetindex.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -116,10 +117,11 @@ void applyMark(QWidget *widget, bool edited)
 FormBinding::FormBinding(QWidget *root, BindingTable &table, QObject *parent)
     : QObject(parent), m_root(root), m_table(table)
 {
+    const WidgetIndex &index = WidgetIndex::of(m_root);
     for (const BindingRow &row : m_table.rows()) {
         if (row.number <= 0 || !row.inForm)
             continue;
-        QWidget *widget = m_root->findChild<QWidget *>(row.widget);
+        QWidget *widget = index.find(row.widget);
         if (widget && hasClass(widget, row.widgetClass))
             connectRow(row, widget);
     }

@@ -48,7 +48,7 @@ ModbusTable::ModbusTable(QTableWidget *table, ConfigForm &form, std::function<QS
                          QObject *parent)
     : QObject(parent), table(table), form(form), requestTypes(std::move(requestTypes))
 {
-    build();
+    const QVector<QCheckBox *> sendBoxes = build();
     for (int row = 0; row < DevicePageRules::kModbusRows; ++row) {
         BindingRow send;
         send.widget = QStringLiteral("modbusSend_%1").arg(row);
@@ -59,34 +59,39 @@ ModbusTable::ModbusTable(QTableWidget *table, ConfigForm &form, std::function<QS
         send.field = QStringLiteral("mask");
         send.kind = FieldKind::MaskBit;
         send.arg = row;
-        form.binding().bind(send, table->findChild<QCheckBox *>(send.widget));
+        form.binding().bind(send, sendBoxes.at(row));
     }
 }
 
-void ModbusTable::build()
+QVector<QCheckBox *> ModbusTable::build()
 {
+    QVector<QCheckBox *> sendBoxes;
     table->setRowCount(DevicePageRules::kModbusRows);
     table->setSortingEnabled(false);
     if (QTableWidgetItem *header = table->horizontalHeaderItem(FloatColumn))
         header->setText(tr("Точность\nfloat"));
     for (int row = 0; row < DevicePageRules::kModbusRows; ++row) {
-        auto *holder = new QWidget(table);
+        // Cells are made on the viewport, where the table keeps them, and in
+        // their normal style: neither moves nor polishes them a second time.
+        auto *holder = new QWidget(table->viewport());
         auto *layout = new QHBoxLayout(holder);
         auto *send = new QCheckBox(holder);
+        send->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
         send->setObjectName(QStringLiteral("modbusSend_%1").arg(row));
+        sendBoxes.append(send);
         layout->addWidget(send);
         layout->setAlignment(Qt::AlignCenter);
         layout->setContentsMargins(0, 0, 0, 0);
         table->setCellWidget(row, SendColumn, holder);
 
         for (const Editor &editor : kEditors) {
-            auto *edit = new QLineEdit(table);
+            auto *edit = new QLineEdit(table->viewport());
             edit->setObjectName(QLatin1String(editor.name) + QString::number(row));
             edit->setAlignment(Qt::AlignCenter);
             edit->setMaximumWidth(editor.width);
             edit->setMaxLength(editor.length);
             edit->setFrame(false);
-            edit->setStyleSheet(QStringLiteral("border : none"));
+            edit->setStyleSheet(QLatin1String(FormStyles::cellNormal));
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QLatin1String(editor.pattern)), edit));
             if (*editor.field == '\0')
                 edit->setEnabled(false);
@@ -94,17 +99,18 @@ void ModbusTable::build()
             connect(edit, &QLineEdit::textChanged, this, [this, row] { rowEdited(row); });
         }
 
-        auto *request = new QComboBox(table);
+        auto *request = new QComboBox(table->viewport());
         request->setObjectName(QStringLiteral("modbusReqType_%1").arg(row));
         request->installEventFilter(new MouseWheelEventFilterCanFilterTypeComboBox(request));
         request->setMinimumWidth(100);
-        request->setStyleSheet(QStringLiteral("border : none"));
+        request->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
         request->setToolTip(tr("Функция Тип регистра Порядок байт"));
         table->setCellWidget(row, RequestColumn, request);
         connect(request, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, row] { rowEdited(row); });
     }
     table->resizeColumnsToContents();
     table->setColumnWidth(0, 27);
+    return sendBoxes;
 }
 
 void ModbusTable::rowEdited(int row)

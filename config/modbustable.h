@@ -4,10 +4,12 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
 class ConfigForm;
+class QCheckBox;
 class QTableWidget;
 
 // The Modbus parameter table: one row per parameter, its cell editors made
@@ -31,7 +33,8 @@ public:
     void showValues(const QMap<int, QString> &values);
 
 private:
-    void build();
+    // Makes the rows' editors; gives the "modbusSend_" boxes by row.
+    QVector<QCheckBox *> build();
     void rowEdited(int row);
 
     QTableWidget *table;

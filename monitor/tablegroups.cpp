@@ -31,32 +31,31 @@ bool Group::differs(const QString &field, const QString &value)
 
 void Group::add(const QString &field, const QString &value, QLineEdit *editor)
 {
-    editor->setStyleSheet(QLatin1String(differs(field, value) ? FormStyles::cellChanged : FormStyles::cellNormal));
+    FormStyles::apply(editor, differs(field, value) ? FormStyles::cellChanged : FormStyles::cellNormal);
 }
 
 void Group::add(const QString &field, const QString &value, QComboBox *box)
 {
-    box->setStyleSheet(
-        QLatin1String(differs(field, value) ? FormStyles::comboBoxCellChanged : FormStyles::comboBoxCellNormal));
+    FormStyles::apply(box, differs(field, value) ? FormStyles::comboBoxCellChanged : FormStyles::comboBoxCellNormal);
 }
 
 void Group::add(const QString &field, bool checked, QCheckBox *box)
 {
     const bool different = differs(field, checked ? QStringLiteral("1") : QStringLiteral("0"));
     if (checked)
-        box->setStyleSheet(QLatin1String(different ? FormStyles::checkBoxChecked : FormStyles::checkBoxUncheckedCheck));
+        FormStyles::apply(box, different ? FormStyles::checkBoxChecked : FormStyles::checkBoxUncheckedCheck);
     else
-        box->setStyleSheet(QLatin1String(different ? FormStyles::checkBoxUncheckedEdit : FormStyles::checkBoxNormal));
+        FormStyles::apply(box, different ? FormStyles::checkBoxUncheckedEdit : FormStyles::checkBoxNormal);
 }
 
 void markNormal(QLineEdit *editor)
 {
-    editor->setStyleSheet(QLatin1String(FormStyles::cellNormal));
+    FormStyles::apply(editor, FormStyles::cellNormal);
 }
 
 void markNormal(QComboBox *box)
 {
-    box->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
+    FormStyles::apply(box, FormStyles::comboBoxCellNormal);
 }
 
 void store(ConfigController &config, const QString &group, const Group &rebuilt)
