@@ -223,9 +223,9 @@ void SensorPageHooks::fillListener(int row, const QJsonObject &values)
     }
     if (auto *distance = cell<QLineEdit>(table, row, 2))
         distance->setText(field(values, "maxdist"));
-    if (auto *byDefault = table->findChild<QCheckBox *>(name("bleIdBeaconDefEn%1", row)))
+    if (auto *byDefault = find<QCheckBox>(root, name("bleIdBeaconDefEn%1", row)))
         byDefault->setChecked(field(values, "defen") == QLatin1String("1"));
-    if (auto *event = table->findChild<QCheckBox *>(name("bleIdBeaconEventEn%1", row)))
+    if (auto *event = find<QCheckBox>(root, name("bleIdBeaconEventEn%1", row)))
         event->setChecked(field(values, "eventen") == QLatin1String("1"));
     const char *const ids[] = {"uuid", "major", "minor"};
     for (int i = 0; i < 3; ++i) {

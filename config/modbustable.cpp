@@ -169,16 +169,36 @@ void ModbusTable::fillRow(const QString &key, const QJsonObject &values)
     const int row = DevicePageRules::rowOfKey(key, QStringLiteral("mdb_param_"));
     if (row < 0 || row >= table->rowCount())
         return;
+    // The editors are set quietly and the row is stored once, from what they
+    // show at the end, instead of once per editor and combo box entry.
+    QVector<QWidget *> quiet;
+    for (int column = AddressColumn; column <= DescriptionColumn; ++column) {
+        if (QWidget *cell = table->cellWidget(row, column)) {
+            if (!cell->signalsBlocked()) {
+                cell->blockSignals(true);
+                quiet.append(cell);
+            }
+        }
+    }
     const auto setText = [&](Column column, const char *field) {
         if (auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(row, column)))
             edit->setText(values.value(QLatin1String(field)).toString());
     };
     setText(AddressColumn, "devAddr");
     if (auto *request = qobject_cast<QComboBox *>(table->cellWidget(row, RequestColumn))) {
-        request->clear();
+        // The catalogue's request types, filled when the box lacks them.
+        QVector<QPair<QString, QString>> entries;
         for (const QString &entry : requestTypes()) {
             const QStringList parts = entry.split(QLatin1Char(':'));
-            request->addItem(parts.value(0), parts.value(1));
+            entries.append({parts.value(0), parts.value(1)});
+        }
+        bool same = request->count() == entries.size();
+        for (int i = 0; same && i < entries.size(); ++i)
+            same = request->itemText(i) == entries.at(i).first && request->itemData(i) == QVariant(entries.at(i).second);
+        if (!same) {
+            request->clear();
+            for (const auto &entry : qAsConst(entries))
+                request->addItem(entry.first, entry.second);
         }
         bool ok = false;
         const int type = values.value(QLatin1String("type")).toString().toInt(&ok);
@@ -187,6 +207,9 @@ void ModbusTable::fillRow(const QString &key, const QJsonObject &values)
     setText(RegisterColumn, "regAddr");
     setText(FormulaColumn, "formula");
     setText(DescriptionColumn, "description");
+    for (QWidget *cell : qAsConst(quiet))
+        cell->blockSignals(false);
+    rowEdited(row);
 }
 
 void ModbusTable::showValues(const QMap<int, QString> &values)

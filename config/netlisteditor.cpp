@@ -56,25 +56,35 @@ NetListEditor::NetListEditor(QWidget *window, ConfigForm &form, QObject *parent)
     }
 }
 
-NetListForm *NetListEditor::dialog() const
+NetListForm *NetListEditor::dialog()
 {
+    if (form && form->length() == length)
+        return form;
+    delete form;
+    form = new NetListForm(length, window);
+    connect(form, &NetListForm::rowLeft, this, &NetListEditor::checkRows);
+    connect(form, &NetListForm::importNetListFromCsv, this, &NetListEditor::importCsv);
+    connect(form, &NetListForm::exportNetListToCsv, this, &NetListEditor::exportCsv);
     return form;
 }
 
 void NetListEditor::prepare(int listLength)
 {
     length = listLength;
-    delete form;
-    form = new NetListForm(length, window);
-    connect(form, &NetListForm::rowLeft, this, &NetListEditor::checkRows);
-    connect(form, &NetListForm::importNetListFromCsv, this, &NetListEditor::importCsv);
-    connect(form, &NetListForm::exportNetListToCsv, this, &NetListEditor::exportCsv);
+    prepared = true;
+    // A new tracker: the dialog of the last one closes (a dialog of the
+    // other length goes); it opens again with this tracker's rows.
+    if (form && form->length() != length)
+        delete form;
+    else if (form)
+        form->hide();
 }
 
 void NetListEditor::open(int list)
 {
-    if (!form)
+    if (!prepared)
         return; // no model set up yet
+    dialog();
     shownList = list;
     const QString group = NetLists::group(list);
     for (int n = 0; n < length; ++n) {
@@ -91,7 +101,7 @@ void NetListEditor::open(int list)
 void NetListEditor::checkRows()
 {
     if (!form)
-        return;
+        return; // no dialog, nothing typed
     const QString group = NetLists::group(shownList);
     QStringList &rows = mirrors[shownList];
     QStringList keyValues;
