@@ -213,21 +213,26 @@ void BeaconsController::reset()
 
 void BeaconsController::updateBleIdValues(QList<BLE_ID_VALUE> values)
 {
-    for (const Row &slot : rows) {
-        for (QLabel *label : {slot.heardId, slot.heardDistance}) {
-            if (label)
-                label->clear();
-        }
-    }
-    // A later value for the same slot wins; a slot without labels is ignored.
+    // A later value for the same slot wins; a slot without labels is ignored;
+    // a slot the answer leaves out is shown empty.
+    QString heardIds[SlotCount];
+    QString heardDistances[SlotCount];
     for (const BLE_ID_VALUE &value : values) {
         for (int slot = 0; slot < SlotCount; ++slot) {
-            if (value.num != QString::number(slot))
-                continue;
-            if (rows[slot].heardId)
-                rows[slot].heardId->setText(value.beaconId);
-            if (rows[slot].heardDistance)
-                rows[slot].heardDistance->setText(value.distance);
+            if (value.num == QString::number(slot)) {
+                heardIds[slot] = value.beaconId;
+                heardDistances[slot] = value.distance;
+            }
         }
+    }
+    // Only a text that changes is set: the labels are selectable, and each
+    // new text makes a label build its text control again.
+    const auto show = [](QLabel *label, const QString &text) {
+        if (label && label->text() != text)
+            label->setText(text);
+    };
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        show(rows[slot].heardId, heardIds[slot]);
+        show(rows[slot].heardDistance, heardDistances[slot]);
     }
 }

@@ -9,10 +9,12 @@
 #include "shell/linkstatedisplay.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QDebug>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -83,8 +85,16 @@ void MainWindow::displayDeviceStatus(uchar stat, QString statStr)
 {
     ui->globalStatusText->setText(statStr);
     const QString icon = lightIcon(static_cast<Light>(stat <= 3 ? int(stat) : -1));
-    if (!icon.isEmpty())
-        ui->globalStatusPict->setPixmap(QIcon(icon).pixmap(24, 8));
+    if (icon.isEmpty())
+        return;
+    // Every poll cycle shows two states: the lamps are drawn from their SVG
+    // files once, not twice a cycle.
+    static QHash<QString, QPixmap> lamps;
+    auto lamp = lamps.find(icon);
+    if (lamp == lamps.end())
+        lamp = lamps.insert(icon, QIcon(icon).pixmap(24, 8));
+    if (ui->globalStatusPict->pixmap(Qt::ReturnByValue).cacheKey() != lamp->cacheKey())
+        ui->globalStatusPict->setPixmap(*lamp);
 }
 
 void MainWindow::setCurProgressValue(int value)
