@@ -15,8 +15,9 @@
 //   - own time per answer of the read: from an answer leaving trksim to the
 //     next request reaching it;
 //   - own time per poll answer on the status page (every status answer of
-//     tests/fixtures/monitor/status.txt, BLE ID included): the same, less
-//     the poll period where the next request opens the next cycle;
+//     tests/fixtures/monitor/status.txt, BLE ID included): the same, or,
+//     for the last answer of a cycle, to the ready state that ends the
+//     cycle; and how far the next cycle starts past the poll period;
 //   - the resident memory once the read is over.
 //
 // A bare program (bench-program-bare: the same assembled form, style sheet,
@@ -218,8 +219,10 @@ struct ProgramRun
     int roundTrips = 0;
     double ownReadMedianMs = 0;
     double ownPollMedianMs = 0;
+    double gapOverPeriodMedianMs = 0;
     QVector<qint64> ownReadUs;
     QVector<qint64> ownPollUs;
+    QVector<qint64> gapOverPeriodUs; // from a cycle's end to the next cycle, less the period
     double rssMb = 0;
 };
 
@@ -304,6 +307,15 @@ ProgramRun runProgram(const Setup &setup, bool batch)
     run.clearReadMs = clearLabelsMs(program, readStart);
     run.readMs = double(readyUs - readStartUs) / 1000.0;
 
+    // The first ready state logged after a time (-1: none).
+    const auto readyAfter = [&](qint64 us) {
+        for (int i = ready + 1; i < program.lines.size(); ++i) {
+            const Watched::Line &line = program.lines.at(i);
+            if (line.us >= us && line.text.contains(QLatin1String("DEVICE STATUS: ready")))
+                return line.us;
+        }
+        return qint64(-1);
+    };
     const QVector<Exchange> all = exchanges(tracker);
     for (int i = 0; i < all.size(); ++i) {
         const Exchange &x = all.at(i);
@@ -314,13 +326,22 @@ ProgramRun runProgram(const Setup &setup, bool batch)
             if (next && next->requestUs <= readyUs)
                 run.ownReadUs.append(next->requestUs - x.answerUs);
         } else if (x.requestUs > readyUs && next) {
-            // A cycle's last answer is followed by the period, then the next cycle.
-            const qint64 wait = next->opensCycle() ? qint64(setup.periodMs) * 1000 : 0;
-            run.ownPollUs.append(qMax<qint64>(0, next->requestUs - x.answerUs - wait));
+            if (!next->opensCycle()) {
+                run.ownPollUs.append(next->requestUs - x.answerUs);
+                continue;
+            }
+            // A cycle's last answer: the cycle ends when the window is ready
+            // again; the period is counted from there.
+            const qint64 cycleEndUs = readyAfter(x.answerUs);
+            if (cycleEndUs < 0 || cycleEndUs > next->requestUs)
+                continue;
+            run.ownPollUs.append(cycleEndUs - x.answerUs);
+            run.gapOverPeriodUs.append(next->requestUs - cycleEndUs - qint64(setup.periodMs) * 1000);
         }
     }
     run.ownReadMedianMs = percentile(run.ownReadUs, 0.5) / 1000.0;
     run.ownPollMedianMs = percentile(run.ownPollUs, 0.5) / 1000.0;
+    run.gapOverPeriodMedianMs = percentile(run.gapOverPeriodUs, 0.5) / 1000.0;
     return run;
 }
 
@@ -499,12 +520,15 @@ int main(int argc, char *argv[])
     row(QStringLiteral("own time per poll answer ms"), med(&ProgramRun::ownPollMedianMs), 2, QStringLiteral("< 2"));
     row(QStringLiteral("  p95 ms"), [](const Column &c) { return percentile(c.ownPollUs, 0.95) / 1000.0; }, 2, QString());
     row(QStringLiteral("  max ms"), [](const Column &c) { return percentile(c.ownPollUs, 1.0) / 1000.0; }, 2, QString());
+    row(QStringLiteral("poll gap past the period ms"), med(&ProgramRun::gapOverPeriodMedianMs), 2,
+        QStringLiteral("0 .. 5"));
     row(QStringLiteral("RSS after the read MB"), med(&ProgramRun::rssMb), 1, QString());
     row(QStringLiteral("  bare program MB"), [&](const Column &) { return bareRss; }, 1, QString());
     row(QStringLiteral("  over bare MB"), [&](const Column &c) { return medianOf(c.runs, &ProgramRun::rssMb) - bareRss; },
         1, QStringLiteral("<= 20"));
     out << "floor: the bytes of the read at " << kBaud << " baud plus the latency per round trip; own time: from an "
-        << "answer leaving the tracker to the next request reaching it (less the poll period before a new cycle)\n";
+        << "answer leaving the tracker to the next request reaching it, or to the ready state that ends a poll cycle; "
+        << "poll gap: from that ready state to the next cycle's request, less the period\n";
     out.flush();
 
     if (!quick)
