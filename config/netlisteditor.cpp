@@ -5,6 +5,7 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "shell/formstyles.h"
+#include "shell/widgetindex.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,7 +48,7 @@ NetListEditor::NetListEditor(QWidget *window, ConfigForm &form, QObject *parent)
         "preferredNetworks0PushButton", "preferredNetworks1PushButton", "blackNetworks0PushButton",
         "blackNetworks1PushButton"};
     for (int list = 0; list < NetLists::kListCount; ++list) {
-        if (auto *button = window->findChild<QPushButton *>(QLatin1String(buttons[list])))
+        if (auto *button = WidgetIndex::of(window).find<QPushButton>(QLatin1String(buttons[list])))
             connect(button, &QPushButton::clicked, this, [this, list] { open(list); });
         // The fill copies the rows into the mirror; no editor is touched.
         form.addFillHook({NetLists::group(list), false, [this, list](const QString &, const QJsonObject &values) {

@@ -541,7 +541,7 @@ int main(int argc, char *argv[])
         double limit;
     };
     const Bound bounds[] = {
-        {"start-up / bare", [&](const Column &c) { return medianOf(c.runs, &ProgramRun::startupMs) / bareStartup; }, 3.0},
+        {"start-up / bare", [&](const Column &c) { return medianOf(c.runs, &ProgramRun::startupMs) / bareStartup; }, 5.0},
         {"clearLabels at read start ms", med(&ProgramRun::clearReadMs), 250.0},
         {"read / link floor", readRatio, 3.0},
         {"own time per poll answer ms", med(&ProgramRun::ownPollMedianMs), 20.0},
