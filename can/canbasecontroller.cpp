@@ -36,7 +36,7 @@ const QString paramsGroup = QStringLiteral("can_base_params");
 template<class T>
 T *rowWidget(QWidget *root, const char *pattern, int row)
 {
-    return root->findChild<T *>(QString::fromLatin1(pattern).arg(row));
+    return WidgetIndex::of(root).find<T>(QString::fromLatin1(pattern).arg(row));
 }
 
 } // namespace

@@ -38,14 +38,16 @@ const QString maskGroup = QStringLiteral("canFilterMask");
 QLineEdit *lineCell(QTableWidget *table, int row, int column, const QString &name, const QString &pattern, int width,
                     int maxLength, QObject *validatorOwner)
 {
-    auto *edit = new QLineEdit(table);
+    // Made on the viewport, where the table keeps its cells, and in the normal
+    // cell style: neither moves nor polishes the cell a second time.
+    auto *edit = new QLineEdit(table->viewport());
     edit->setObjectName(name);
     edit->setFixedWidth(width);
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     edit->setAlignment(Qt::AlignCenter);
     edit->setFrame(false);
-    edit->setStyleSheet(QStringLiteral("border : none"));
+    edit->setStyleSheet(QLatin1String(FormStyles::cellNormal));
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), validatorOwner));
     table->setCellWidget(row, column, edit);
     return edit;
@@ -61,7 +63,7 @@ QTableWidgetItem *centredItem(const QString &text)
 
 void style(QLineEdit *edit, bool changed)
 {
-    edit->setStyleSheet(QLatin1String(changed ? FormStyles::cellChanged : FormStyles::cellNormal));
+    FormStyles::apply(edit, changed ? FormStyles::cellChanged : FormStyles::cellNormal);
 }
 
 QString typeOf(const QComboBox *box)
@@ -106,22 +108,23 @@ void CanFilterController::buildTable()
         table->setItem(n, 0, centredItem(QString::number(n)));
         table->setItem(n, 1, centredItem(QString()));
         Cells &row = cells[n];
-        auto *holder = new QWidget(table);
+        auto *holder = new QWidget(table->viewport());
         auto *layout = new QHBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setAlignment(Qt::AlignCenter);
         row.transmit = new QCheckBox(holder);
+        row.transmit->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
         row.transmit->setObjectName(QStringLiteral("transmit%1").arg(n));
         layout->addWidget(row.transmit);
         table->setCellWidget(n, 2, holder);
         row.id = lineCell(table, n, 3, QStringLiteral("id%1").arg(n), QStringLiteral("0x[0-9a-fA-F]{1,8}"), 80, 0, this);
         row.offset = lineCell(table, n, 4, QStringLiteral("offset%1").arg(n), QStringLiteral("[0-6]?\\d"), 70, 2, this);
         row.size = lineCell(table, n, 5, QStringLiteral("size%1").arg(n), QStringLiteral("[0-6]?\\d"), 50, 2, this);
-        row.type = new QComboBox(table);
+        row.type = new QComboBox(table->viewport());
         row.type->setObjectName(QStringLiteral("canFilterType%1").arg(n));
         // Room for the longest type name of the catalogue.
         row.type->setMinimumWidth(170);
-        row.type->setStyleSheet(QStringLiteral("border : none"));
+        row.type->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
         row.type->installEventFilter(new MouseWheelEventFilterCanFilterTypeComboBox(row.type));
         table->setCellWidget(n, 6, row.type);
         row.formula = lineCell(table, n, 7, QStringLiteral("formula%1").arg(n),
@@ -449,13 +452,13 @@ void CanFilterController::clearTable()
     for (int n = 0; n < FilterCount; ++n) {
         Cells &c = cells[n];
         c.transmit->setChecked(false);
-        c.transmit->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
+        FormStyles::apply(c.transmit, FormStyles::checkBoxNormal);
         for (QLineEdit *edit : {c.id, c.offset, c.size, c.formula, c.description}) {
             edit->clear();
             style(edit, false);
         }
         c.type->clear();
-        c.type->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
+        FormStyles::apply(c.type, FormStyles::comboBoxCellNormal);
         if (QTableWidgetItem *item = ui->canFilterTableWidget->item(n, 1))
             item->setText(QString());
     }

@@ -30,12 +30,14 @@ const char *const bytePattern = "0x[0-9a-fA-F]{1,2}";
 QLineEdit *lineCell(QTableWidget *table, int row, int column, const QString &name, const char *pattern,
                     int maxWidth, QObject *validatorOwner)
 {
-    auto *edit = new QLineEdit(table);
+    // Made on the viewport, where the table keeps its cells, and in the normal
+    // cell style: neither moves nor polishes the cell a second time.
+    auto *edit = new QLineEdit(table->viewport());
     edit->setObjectName(name);
     edit->setMaximumWidth(maxWidth);
     edit->setAlignment(Qt::AlignCenter);
     edit->setFrame(false);
-    edit->setStyleSheet(QStringLiteral("border : none"));
+    edit->setStyleSheet(QLatin1String(FormStyles::cellNormal));
     edit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), validatorOwner));
     table->setCellWidget(row, column, edit);
@@ -44,7 +46,7 @@ QLineEdit *lineCell(QTableWidget *table, int row, int column, const QString &nam
 
 void style(QLineEdit *edit, bool changed)
 {
-    edit->setStyleSheet(QLatin1String(changed ? FormStyles::cellChanged : FormStyles::cellNormal));
+    FormStyles::apply(edit, changed ? FormStyles::cellChanged : FormStyles::cellNormal);
 }
 
 } // namespace
@@ -78,12 +80,12 @@ void CanPusherController::buildTable()
         Cells &row = cells[i];
         row.period = lineCell(table, i, 1, QStringLiteral("canPusherPeriod%1").arg(i), periodPattern, 55, this);
         row.id = lineCell(table, i, 2, QStringLiteral("canPusherId%1").arg(i), idPattern, 80, this);
-        row.ext = new QComboBox(table);
+        row.ext = new QComboBox(table->viewport());
         row.ext->setObjectName(QStringLiteral("type%1").arg(i));
         row.ext->installEventFilter(new MouseWheelEventFilterCanFilterTypeComboBox(row.ext));
         row.ext->setMinimumWidth(50);
         row.ext->setMaximumHeight(22);
-        row.ext->setStyleSheet(QStringLiteral("border : none"));
+        row.ext->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
         row.ext->addItem(QString(), 0);
         row.ext->addItem(QString(), 1);
         table->setCellWidget(i, 3, row.ext);
@@ -364,7 +366,7 @@ void CanPusherController::clearTable()
             style(edit, false);
         }
         row.ext->setCurrentIndex(0);
-        row.ext->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
+        FormStyles::apply(row.ext, FormStyles::comboBoxCellNormal);
     }
     batchEdit = false;
 }

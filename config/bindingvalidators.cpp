@@ -1,6 +1,7 @@
 #include "config/bindingvalidators.h"
 
 #include "config/bindingtable.h"
+#include "shell/widgetindex.h"
 
 #include <QLineEdit>
 #include <QRegExpValidator>
@@ -20,7 +21,7 @@ QStringList attach(QWidget *root, const BindingTable &table)
     for (const BindingRow &row : table.rows()) {
         if (row.validator.isEmpty() || !row.inForm)
             continue;
-        auto *edit = root->findChild<QLineEdit *>(row.widget);
+        auto *edit = WidgetIndex::of(root).find<QLineEdit>(row.widget);
         if (!edit) {
             missing << row.widget;
             continue;

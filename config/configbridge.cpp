@@ -6,6 +6,7 @@
 #include "config/configform.h"
 #include "config/fieldkinds.h"
 #include "config/qmlpagetypes.h"
+#include "shell/widgetindex.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +57,7 @@ ConfigBridge::ConfigBridge(QWidget *window, ConfigDocument &document, ConfigForm
 template<typename T>
 T *ConfigBridge::find(const QString &name) const
 {
-    return m_window->findChild<T *>(name);
+    return WidgetIndex::of(m_window).find<T>(name);
 }
 
 template<typename T>

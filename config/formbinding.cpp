@@ -1,6 +1,7 @@
 #include "config/formbinding.h"
 
 #include "shell/formstyles.h"
+#include "shell/widgetindex.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -117,7 +118,7 @@ const char *markStyle(QWidget *widget, bool edited)
 void applyMark(QWidget *widget, bool edited)
 {
     if (const char *style = markStyle(widget, edited))
-        widget->setStyleSheet(QLatin1String(style));
+        FormStyles::apply(widget, style);
 }
 
 } // namespace
@@ -125,10 +126,11 @@ void applyMark(QWidget *widget, bool edited)
 FormBinding::FormBinding(QWidget *root, BindingTable &table, QObject *parent)
     : QObject(parent), m_root(root), m_table(table)
 {
+    const WidgetIndex &index = WidgetIndex::of(m_root);
     for (const BindingRow &row : m_table.rows()) {
         if (!row.inForm || (row.number <= 0 && !row.bindsField()))
             continue;
-        QWidget *widget = m_root->findChild<QWidget *>(row.widget);
+        QWidget *widget = index.find(row.widget);
         if (!widget || !hasClass(widget, row.widgetClass))
             continue;
         if (row.number > 0)

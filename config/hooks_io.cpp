@@ -45,7 +45,8 @@ QString valueIn(const QStringList &keyValues, const QString &field)
 } // namespace
 
 IoPageHooks::IoPageHooks(QWidget *root, ConfigForm &form, PageServices services)
-    : root(root), form(form), services(std::move(services))
+    : root(root), form(form), services(std::move(services)),
+      inputsGrid(root->findChild<QGridLayout *>(QStringLiteral("inputsGridLayout")))
 {
 }
 
@@ -209,7 +210,7 @@ void IoPageHooks::takeOverOutput(int output)
 // A column of the input table has its heading while any of its cells is shown.
 void IoPageHooks::showHeadings()
 {
-    auto *grid = root->findChild<QGridLayout *>(QStringLiteral("inputsGridLayout"));
+    QGridLayout *grid = inputsGrid;
     if (!grid)
         return;
     for (int column = 0; column < grid->columnCount(); ++column) {

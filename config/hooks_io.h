@@ -4,9 +4,11 @@
 #include "config/pagehooks.h"
 
 #include <QJsonObject>
+#include <QPointer>
 #include <QVector>
 
 class ConfigForm;
+class QGridLayout;
 
 // The inputs and outputs page beyond its bound widgets: the input modes
 // (InputModes) with their partners, line edits and taken-over outputs; the
@@ -36,4 +38,5 @@ private:
     QWidget *root;
     ConfigForm &form;
     PageServices services;
+    QPointer<QGridLayout> inputsGrid; // looked up once: the headings follow every fill
 };

@@ -1,6 +1,7 @@
 #include "config/hooks_pages.h"
 
 #include "config/configform.h"
+#include "shell/widgetindex.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -74,7 +75,7 @@ namespace {
 template<typename T>
 T *widget(QWidget *root, const char *name)
 {
-    return root->findChild<T *>(QLatin1String(name));
+    return WidgetIndex::of(root).find<T>(QLatin1String(name));
 }
 
 bool elementTrue(const PageHooks::FormElements &formElements, const QString &element)
@@ -186,7 +187,7 @@ void installSim(ConfigForm &form, QWidget *root)
     for (int sim : {0, 1}) {
         const QString name = QStringLiteral("usePin%1CheckBox").arg(sim);
         form.addFillHook({QStringLiteral("pin%1").arg(sim), false, [root, name](const QString &, const QJsonObject &values) {
-            auto *box = root->findChild<QCheckBox *>(name);
+            auto *box = WidgetIndex::of(root).find<QCheckBox>(name);
             const QString status = values.value(QStringLiteral("status")).toString();
             if (box && (status == QLatin1String("SET") || status == QLatin1String("CLEAR")))
                 box->setChecked(status == QLatin1String("SET"));
@@ -245,7 +246,7 @@ void installServers(ConfigForm &form, QWidget *root)
     };
     protocol.review = [root](const QString &, QVector<BoundWidget> &widgets) {
         for (BoundWidget &w : widgets) {
-            auto *box = root->findChild<QComboBox *>(w.row->widget);
+            auto *box = WidgetIndex::of(root).find<QComboBox>(w.row->widget);
             if (box && box != widget<QComboBox>(root, "mainServProtoComboBox") && !box->isEnabled())
                 w.value.index = -1; // stored empty: the tracker uses the main protocol
         }

@@ -51,7 +51,7 @@ ModbusTable::ModbusTable(QTableWidget *table, ConfigForm &form, std::function<QS
                          QObject *parent)
     : QObject(parent), table(table), form(form), requestTypes(std::move(requestTypes))
 {
-    build();
+    const QVector<QCheckBox *> sendBoxes = build();
     for (int row = 0; row < DevicePageRules::kModbusRows; ++row) {
         const QString group = QStringLiteral("mdb_param_%1").arg(row);
         for (const Editor &editor : kEditors) {
@@ -85,34 +85,39 @@ ModbusTable::ModbusTable(QTableWidget *table, ConfigForm &form, std::function<QS
         send.field = QStringLiteral("mask");
         send.kind = FieldKind::MaskBit;
         send.arg = row;
-        form.binding().bind(send, table->findChild<QCheckBox *>(send.widget));
+        form.binding().bind(send, sendBoxes.at(row));
     }
 }
 
-void ModbusTable::build()
+QVector<QCheckBox *> ModbusTable::build()
 {
+    QVector<QCheckBox *> sendBoxes;
     table->setRowCount(DevicePageRules::kModbusRows);
     table->setSortingEnabled(false);
     if (QTableWidgetItem *header = table->horizontalHeaderItem(FloatColumn))
         header->setText(tr("Точность\nfloat"));
     for (int row = 0; row < DevicePageRules::kModbusRows; ++row) {
-        auto *holder = new QWidget(table);
+        // Cells are made on the viewport, where the table keeps them, and in
+        // their normal style: neither moves nor polishes them a second time.
+        auto *holder = new QWidget(table->viewport());
         auto *layout = new QHBoxLayout(holder);
         auto *send = new QCheckBox(holder);
+        send->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
         send->setObjectName(QStringLiteral("modbusSend_%1").arg(row));
+        sendBoxes.append(send);
         layout->addWidget(send);
         layout->setAlignment(Qt::AlignCenter);
         layout->setContentsMargins(0, 0, 0, 0);
         table->setCellWidget(row, SendColumn, holder);
 
         for (const Editor &editor : kEditors) {
-            auto *edit = new QLineEdit(table);
+            auto *edit = new QLineEdit(table->viewport());
             edit->setObjectName(QLatin1String(editor.name) + QString::number(row));
             edit->setAlignment(Qt::AlignCenter);
             edit->setMaximumWidth(editor.width);
             edit->setMaxLength(editor.length);
             edit->setFrame(false);
-            edit->setStyleSheet(QStringLiteral("border : none"));
+            edit->setStyleSheet(QLatin1String(FormStyles::cellNormal));
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QLatin1String(editor.pattern)), edit));
             if (*editor.field == '\0')
                 edit->setEnabled(false);
@@ -121,16 +126,17 @@ void ModbusTable::build()
                 connect(edit, &QLineEdit::textChanged, this, [this, row] { addressEdited(row); });
         }
 
-        auto *request = new QComboBox(table);
+        auto *request = new QComboBox(table->viewport());
         request->setObjectName(QLatin1String(kRequestName) + QString::number(row));
         request->installEventFilter(new MouseWheelEventFilterCanFilterTypeComboBox(request));
         request->setMinimumWidth(100);
-        request->setStyleSheet(QStringLiteral("border : none"));
+        request->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
         request->setToolTip(tr("Функция Тип регистра Порядок байт"));
         table->setCellWidget(row, RequestColumn, request);
     }
     table->resizeColumnsToContents();
     table->setColumnWidth(0, 27);
+    return sendBoxes;
 }
 
 // A device address above the highest one is replaced as it is typed; the
@@ -155,12 +161,12 @@ void ModbusTable::clear()
         for (const Editor &editor : kEditors) {
             if (auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(row, editor.column))) {
                 edit->clear();
-                edit->setStyleSheet(QLatin1String(FormStyles::cellNormal));
+                FormStyles::apply(edit, FormStyles::cellNormal);
             }
         }
         if (auto *request = qobject_cast<QComboBox *>(table->cellWidget(row, RequestColumn))) {
             request->clear();
-            request->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
+            FormStyles::apply(request, FormStyles::comboBoxCellNormal);
         }
     }
     clearing = false;
@@ -175,10 +181,19 @@ void ModbusTable::prepareRow(const QString &key)
     if (!request)
         return;
     const QSignalBlocker quiet(request); // the fill selects the entry next
-    request->clear();
+    // The catalogue's request types, filled only when the box lacks them.
+    QVector<QPair<QString, QString>> entries;
     for (const QString &entry : requestTypes()) {
         const QStringList parts = entry.split(QLatin1Char(':'));
-        request->addItem(parts.value(0), parts.value(1));
+        entries.append({parts.value(0), parts.value(1)});
+    }
+    bool same = request->count() == entries.size();
+    for (int i = 0; same && i < entries.size(); ++i)
+        same = request->itemText(i) == entries.at(i).first && request->itemData(i) == QVariant(entries.at(i).second);
+    if (!same) {
+        request->clear();
+        for (const auto &entry : qAsConst(entries))
+            request->addItem(entry.first, entry.second);
     }
     request->setCurrentIndex(-1);
 }

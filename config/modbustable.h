@@ -4,10 +4,12 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
 class ConfigForm;
+class QCheckBox;
 class QTableWidget;
 
 // The Modbus parameter table: one row per parameter, its cell editors made
@@ -34,7 +36,8 @@ public:
     void showValues(const QMap<int, QString> &values);
 
 private:
-    void build();
+    // Makes the rows' editors; gives the "modbusSend_" boxes by row.
+    QVector<QCheckBox *> build();
     void addressEdited(int row);
 
     QTableWidget *table;

@@ -5,6 +5,7 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "shell/formstyles.h"
+#include "shell/widgetindex.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,7 +48,7 @@ NetListEditor::NetListEditor(QWidget *window, ConfigForm &form, QObject *parent)
         "preferredNetworks0PushButton", "preferredNetworks1PushButton", "blackNetworks0PushButton",
         "blackNetworks1PushButton"};
     for (int list = 0; list < NetLists::kListCount; ++list) {
-        if (auto *button = window->findChild<QPushButton *>(QLatin1String(buttons[list])))
+        if (auto *button = WidgetIndex::of(window).find<QPushButton>(QLatin1String(buttons[list])))
             connect(button, &QPushButton::clicked, this, [this, list] { open(list); });
         // The fill copies the rows into the mirror; no editor is touched.
         form.addFillHook({NetLists::group(list), false, [this, list](const QString &, const QJsonObject &values) {
@@ -56,25 +57,35 @@ NetListEditor::NetListEditor(QWidget *window, ConfigForm &form, QObject *parent)
     }
 }
 
-NetListForm *NetListEditor::dialog() const
+NetListForm *NetListEditor::dialog()
 {
+    if (form && form->length() == length)
+        return form;
+    delete form;
+    form = new NetListForm(length, window);
+    connect(form, &NetListForm::rowLeft, this, &NetListEditor::checkRows);
+    connect(form, &NetListForm::importNetListFromCsv, this, &NetListEditor::importCsv);
+    connect(form, &NetListForm::exportNetListToCsv, this, &NetListEditor::exportCsv);
     return form;
 }
 
 void NetListEditor::prepare(int listLength)
 {
     length = listLength;
-    delete form;
-    form = new NetListForm(length, window);
-    connect(form, &NetListForm::rowLeft, this, &NetListEditor::checkRows);
-    connect(form, &NetListForm::importNetListFromCsv, this, &NetListEditor::importCsv);
-    connect(form, &NetListForm::exportNetListToCsv, this, &NetListEditor::exportCsv);
+    prepared = true;
+    // A new tracker: the dialog of the last one closes (a dialog of the
+    // other length goes); it opens again with this tracker's rows.
+    if (form && form->length() != length)
+        delete form;
+    else if (form)
+        form->hide();
 }
 
 void NetListEditor::open(int list)
 {
-    if (!form)
+    if (!prepared)
         return; // no model set up yet
+    dialog();
     shownList = list;
     const QJsonObject trackerList = config.document().readCopy().value(NetLists::group(list)).toObject();
     for (int n = 0; n < length; ++n) {
@@ -91,7 +102,7 @@ void NetListEditor::open(int list)
 void NetListEditor::checkRows()
 {
     if (!form)
-        return;
+        return; // no dialog, nothing typed
     const QJsonObject trackerList = config.document().readCopy().value(NetLists::group(shownList)).toObject();
     QStringList &rows = mirrors[shownList];
     QStringList keyValues;

@@ -26,7 +26,9 @@ public:
 
     NetListEditor(QWidget *window, ConfigForm &form, QObject *parent = nullptr);
 
-    // A new dialog for lists of `length` rows (64 or 100), at every model set-up.
+    // Lists of `length` rows (64 or 100) from now on, at every model set-up;
+    // the dialog is made when it is first wanted, and again only when the
+    // length changes.
     void prepare(int length);
     // Shows list 0..3 (preferred SIM 0, preferred SIM 1, black SIM 0, black SIM 1).
     void open(int list);
@@ -41,7 +43,8 @@ public:
     void importCsv();
     void exportCsv();
 
-    NetListForm *dialog() const;
+    // The dialog, made now when it is not yet (or not for this length).
+    NetListForm *dialog();
     const QStringList &mirror(int list) const { return mirrors[list]; }
     void setPathChooser(PathChooser chooser) { choosePath = std::move(chooser); }
 
@@ -54,5 +57,6 @@ private:
     QStringList mirrors[NetLists::kListCount];
     int shownList = 0;
     int length = NetLists::kShortLength;
+    bool prepared = false; // a model has been set up
     PathChooser choosePath;
 };

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "shell/widgetindex.h"
+
 #include <functional>
 
 class ConfigForm;
@@ -29,11 +31,12 @@ struct PageServices
 
 namespace PageHooks {
 
-// A numbered widget of the window (composed name), or null.
+// A numbered widget of the window (composed name), or null; through the
+// window's index, since the fills ask for hundreds of them per read.
 template <typename T>
 T *find(const QWidget *root, const QString &name)
 {
-    return root->findChild<T *>(name);
+    return WidgetIndex::of(root).find<T>(name);
 }
 
 // The decimal index after `prefix` in a numbered group key; -1 when the rest is no number.

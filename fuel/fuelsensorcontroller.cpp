@@ -12,6 +12,7 @@
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/pageenums.h"
+#include "shell/widgetindex.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -30,6 +31,14 @@ void setIndexQuietly(QComboBox *box, int index)
 }
 
 } // namespace
+
+// A label of a page by its name, through the window's index: the reset
+// before every read clears some hundred of them.
+QLabel *FuelSensorController::pageLabel(const QWidget *page, const QString &name) const
+{
+    QLabel *label = WidgetIndex::of(window).find<QLabel>(name);
+    return label && page->isAncestorOf(label) ? label : nullptr;
+}
 
 FuelSensorController::FuelSensorController(const WindowContext &context, FsRequestRouter &fileSystem)
     : FeatureController(context, QStringLiteral("fuelSensors")), fileSystem(fileSystem)
@@ -449,8 +458,8 @@ void FuelSensorController::updateLlsReport(QList<LLS_REPORT> *report)
     for (int row = 0; row < report->size() && row <= 6; ++row) {
         const FlsSmoothing::ReportRow cells = FlsSmoothing::reportRow(row, report->at(row));
         for (int column = 0; column < prefixes.size(); ++column) {
-            auto *label = ui->rs485Page->findChild<QLabel *>(prefixes.at(column) + QString::number(row)
-                                                             + QStringLiteral("Label"));
+            QLabel *label = pageLabel(ui->rs485Page, prefixes.at(column) + QString::number(row)
+                                                         + QStringLiteral("Label"));
             if (!label)
                 continue;
             label->setText(cells.cells.at(column));
@@ -474,7 +483,7 @@ void FuelSensorController::flsInfoClear()
 {
     for (const QString &prefix : FlsSmoothing::reportColumnPrefixes()) {
         for (int row = 0; row <= 6; ++row) {
-            if (auto *label = ui->rs485Page->findChild<QLabel *>(prefix + QString::number(row) + QStringLiteral("Label")))
+            if (QLabel *label = pageLabel(ui->rs485Page, prefix + QString::number(row) + QStringLiteral("Label")))
                 label->clear();
         }
     }
@@ -496,7 +505,7 @@ void FuelSensorController::dutLabelsClear()
     };
     for (const Family &family : families) {
         for (int n = 0; n < family.count; ++n) {
-            if (auto *label = ui->statusPage->findChild<QLabel *>(QString::fromLatin1(family.pattern).arg(n))) {
+            if (QLabel *label = pageLabel(ui->statusPage, QString::fromLatin1(family.pattern).arg(n))) {
                 if (!label->objectName().endsWith(QLatin1String("_lbl")))
                     label->clear();
                 label->hide();

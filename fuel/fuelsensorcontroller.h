@@ -17,6 +17,7 @@
 class FsRequestRouter;
 class FlsUpdateFwForm;
 class SmoothingSetupForm;
+class QLabel;
 
 // What the fuel sensor pages and the calibration wizard share about the
 // sensors: the three sensor records, which one the next answers fill, the
@@ -134,6 +135,7 @@ signals:
     void spillEndStepNeeded();
 
 private:
+    QLabel *pageLabel(const QWidget *page, const QString &name) const;
     // RS-485 page.
     void flsSourceChanged(int index);
     void flsSmoothTypeChanged();

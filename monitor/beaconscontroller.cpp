@@ -6,6 +6,7 @@
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/eventfilters.h"
+#include "shell/formstyles.h"
 #include "shell/mainwindow.h"
 
 #include <QCheckBox>
@@ -46,16 +47,19 @@ BeaconsController::BeaconsController(const WindowContext &context, ConfigControl
 {
     QTableWidget *table = ui->bleIdBeaconRecvTableWidget;
     auto *wheelFilter = new MouseWheelEventFilterCanFilterTypeComboBox(this);
+    // Cells are made on the table's viewport, where the table keeps them, and
+    // with their normal style: neither moves nor polishes them a second time.
     for (int row = 0; row < SlotCount; ++row) {
-        auto *mode = new QComboBox(table);
-        mode->installEventFilter(wheelFilter);
-        mode->setMinimumWidth(116);
-        mode->setStyleSheet(QStringLiteral("border : none"));
-        mode->setObjectName(QStringLiteral("bleIdBeaconMode%1").arg(row));
-        table->setCellWidget(row, ModeColumn, mode);
+        Row &cells = rows[row];
+        cells.mode = new QComboBox(table->viewport());
+        cells.mode->installEventFilter(wheelFilter);
+        cells.mode->setMinimumWidth(116);
+        cells.mode->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
+        cells.mode->setObjectName(QStringLiteral("bleIdBeaconMode%1").arg(row));
+        table->setCellWidget(row, ModeColumn, cells.mode);
 
         for (const CellEditor &cell : kEditors) {
-            auto *editor = new QLineEdit(table);
+            auto *editor = new QLineEdit(table->viewport());
             editor->setAlignment(Qt::AlignCenter);
             editor->setMinimumWidth(cell.minWidth);
             editor->setMaximumWidth(cell.maxWidth);
@@ -63,20 +67,29 @@ BeaconsController::BeaconsController(const WindowContext &context, ConfigControl
                 new QRegularExpressionValidator(QRegularExpression(QLatin1String(cell.pattern)), window));
             editor->setFrame(false);
             editor->setMaxLength(cell.maxLength);
-            editor->setStyleSheet(QStringLiteral("border : none"));
+            editor->setStyleSheet(QLatin1String(FormStyles::cellNormal));
             editor->setObjectName(QLatin1String(cell.name) + QString::number(row));
             table->setCellWidget(row, cell.column, editor);
+            switch (cell.column) {
+            case DistanceColumn: cells.distance = editor; break;
+            case UuidColumn: cells.uuid = editor; break;
+            case MajorColumn: cells.major = editor; break;
+            default: cells.minor = editor; break;
+            }
         }
-        centredCheckBox(row, DefaultColumn, QStringLiteral("bleIdBeaconDefEn"));
-        centredCheckBox(row, EventColumn, QStringLiteral("bleIdBeaconEventEn"));
+        cells.byDefault = centredCheckBox(row, DefaultColumn, QStringLiteral("bleIdBeaconDefEn"));
+        cells.event = centredCheckBox(row, EventColumn, QStringLiteral("bleIdBeaconEventEn"));
     }
     table->resizeColumnsToContents();
     config.sensorPages().bindListenerCells(table);
 
     // The heard beacons' identifiers come from the tracker.
     for (int slot = 0; slot < SlotCount; ++slot) {
-        for (const char *name : {"bleBeaconId%1_lbl", "bleBeaconDist%1_lbl"}) {
-            if (auto *label = window->findChild<QLabel *>(QString::fromLatin1(name).arg(slot)))
+        Row &labels = rows[slot];
+        labels.heardId = window->findChild<QLabel *>(QStringLiteral("bleBeaconId%1_lbl").arg(slot));
+        labels.heardDistance = window->findChild<QLabel *>(QStringLiteral("bleBeaconDist%1_lbl").arg(slot));
+        for (QLabel *label : {labels.heardId, labels.heardDistance}) {
+            if (label)
                 label->setTextFormat(Qt::PlainText);
         }
     }
@@ -84,12 +97,12 @@ BeaconsController::BeaconsController(const WindowContext &context, ConfigControl
 
 QCheckBox *BeaconsController::centredCheckBox(int row, int column, const QString &name)
 {
-    auto *holder = new QWidget(ui->bleIdBeaconRecvTableWidget);
+    auto *holder = new QWidget(ui->bleIdBeaconRecvTableWidget->viewport());
     auto *layout = new QHBoxLayout(holder);
     layout->setAlignment(Qt::AlignCenter);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *box = new QCheckBox(holder);
-    box->setStyleSheet(QStringLiteral("border : none"));
+    box->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
     box->setObjectName(name + QString::number(row));
     layout->addWidget(box);
     ui->bleIdBeaconRecvTableWidget->setCellWidget(row, column, holder);
@@ -103,37 +116,37 @@ void BeaconsController::wire()
 
 QComboBox *BeaconsController::modeBox(int row) const
 {
-    return qobject_cast<QComboBox *>(ui->bleIdBeaconRecvTableWidget->cellWidget(row, ModeColumn));
+    return rows[row].mode;
 }
 
 QLineEdit *BeaconsController::distanceEditor(int row) const
 {
-    return qobject_cast<QLineEdit *>(ui->bleIdBeaconRecvTableWidget->cellWidget(row, DistanceColumn));
+    return rows[row].distance;
 }
 
 QLineEdit *BeaconsController::uuidEditor(int row) const
 {
-    return qobject_cast<QLineEdit *>(ui->bleIdBeaconRecvTableWidget->cellWidget(row, UuidColumn));
+    return rows[row].uuid;
 }
 
 QLineEdit *BeaconsController::majorEditor(int row) const
 {
-    return qobject_cast<QLineEdit *>(ui->bleIdBeaconRecvTableWidget->cellWidget(row, MajorColumn));
+    return rows[row].major;
 }
 
 QLineEdit *BeaconsController::minorEditor(int row) const
 {
-    return qobject_cast<QLineEdit *>(ui->bleIdBeaconRecvTableWidget->cellWidget(row, MinorColumn));
+    return rows[row].minor;
 }
 
 QCheckBox *BeaconsController::defaultBox(int row) const
 {
-    return ui->bleIdBeaconRecvTableWidget->findChild<QCheckBox *>(QStringLiteral("bleIdBeaconDefEn%1").arg(row));
+    return rows[row].byDefault;
 }
 
 QCheckBox *BeaconsController::eventBox(int row) const
 {
-    return ui->bleIdBeaconRecvTableWidget->findChild<QCheckBox *>(QStringLiteral("bleIdBeaconEventEn%1").arg(row));
+    return rows[row].event;
 }
 
 // The two switches keep their state and look.
@@ -156,20 +169,26 @@ void BeaconsController::reset()
 
 void BeaconsController::updateBleIdValues(QList<BLE_ID_VALUE> values)
 {
-    auto label = [this](const char *pattern, const QString &slot) {
-        return window->findChild<QLabel *>(QString::fromLatin1(pattern).arg(slot));
-    };
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        for (const char *pattern : {"bleBeaconId%1_lbl", "bleBeaconDist%1_lbl"}) {
-            if (QLabel *shown = label(pattern, QString::number(slot)))
-                shown->clear();
+    // A later value for the same slot wins; a slot without labels is ignored;
+    // a slot the answer leaves out is shown empty.
+    QString heardIds[SlotCount];
+    QString heardDistances[SlotCount];
+    for (const BLE_ID_VALUE &value : values) {
+        for (int slot = 0; slot < SlotCount; ++slot) {
+            if (value.num == QString::number(slot)) {
+                heardIds[slot] = value.beaconId;
+                heardDistances[slot] = value.distance;
+            }
         }
     }
-    // A later value for the same slot wins; a slot without labels is ignored.
-    for (const BLE_ID_VALUE &value : values) {
-        if (QLabel *id = label("bleBeaconId%1_lbl", value.num))
-            id->setText(value.beaconId);
-        if (QLabel *distance = label("bleBeaconDist%1_lbl", value.num))
-            distance->setText(value.distance);
+    // Only a text that changes is set: the labels are selectable, and each
+    // new text makes a label build its text control again.
+    const auto show = [](QLabel *label, const QString &text) {
+        if (label && label->text() != text)
+            label->setText(text);
+    };
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        show(rows[slot].heardId, heardIds[slot]);
+        show(rows[slot].heardDistance, heardDistances[slot]);
     }
 }

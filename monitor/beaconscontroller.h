@@ -9,6 +9,7 @@
 class ConfigController;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 // The BLE ID beacon receiver table of the beacons page (groups
@@ -45,4 +46,19 @@ private:
     QCheckBox *centredCheckBox(int row, int column, const QString &name);
 
     ConfigController &config;
+    // The cells of each row and the status page's labels of each slot, kept
+    // when they are made or found: the poll shows every answer through them.
+    struct Row
+    {
+        QComboBox *mode = nullptr;
+        QLineEdit *distance = nullptr;
+        QLineEdit *uuid = nullptr;
+        QLineEdit *major = nullptr;
+        QLineEdit *minor = nullptr;
+        QCheckBox *byDefault = nullptr;
+        QCheckBox *event = nullptr;
+        QLabel *heardId = nullptr;
+        QLabel *heardDistance = nullptr;
+    };
+    Row rows[SlotCount];
 };

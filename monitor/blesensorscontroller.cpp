@@ -6,6 +6,7 @@
 #include "commands/deviceinterface.h"
 #include "monitor/blescancontroller.h"
 #include "shell/eventfilters.h"
+#include "shell/formstyles.h"
 #include "shell/mainwindow.h"
 
 #include <QComboBox>
@@ -39,18 +40,20 @@ BleSensorsController::BleSensorsController(const WindowContext &context, ConfigC
         table->insertRow(row);
         table->setItem(row, NumberColumn, centred(QString::number(row)));
 
-        auto *mac = new QLineEdit(table);
+        // Cells are made on the viewport, where the table keeps them, and in
+        // their normal style: neither moves nor polishes them a second time.
+        auto *mac = new QLineEdit(table->viewport());
         mac->setInputMask(QStringLiteral("HH:HH:HH:HH:HH:HH"));
         mac->setFrame(false);
         mac->setMaxLength(17);
-        mac->setStyleSheet(QStringLiteral("border : none"));
+        mac->setStyleSheet(QLatin1String(FormStyles::cellNormal));
         mac->setObjectName(QStringLiteral("mac%1").arg(row));
         table->setCellWidget(row, MacColumn, mac);
 
-        auto *type = new QComboBox(table);
+        auto *type = new QComboBox(table->viewport());
         type->installEventFilter(wheelFilter);
         type->setMinimumWidth(220);
-        type->setStyleSheet(QStringLiteral("border : none"));
+        type->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
         type->setObjectName(QStringLiteral("sensType%1").arg(row));
         table->setCellWidget(row, TypeColumn, type);
 

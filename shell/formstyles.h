@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QLatin1String>
+#include <QWidget>
+
 // The style sheets that mark a value as edited and restore its normal look.
 // Fields, check boxes and combo boxes have their own; table cells (inside a
 // table, without border) have theirs.
@@ -26,5 +29,15 @@ constexpr char comboBoxNormal[] = "QComboBox::enabled { background-color: rgb(25
                                   "QComboBox::disabled { background-color: rgb(213, 219, 228); }";
 constexpr char comboBoxCellChanged[] = "QComboBox { background-color: rgba(255, 84, 0, 128); border: none;}";
 constexpr char comboBoxCellNormal[] = "QComboBox { background-color: rgb(255, 255, 255); border: none;}";
+
+// Gives `widget` the style sheet unless it has it already: every new sheet
+// makes Qt polish the widget again, which is most of what a reset or a mark
+// of many widgets would cost.
+inline void apply(QWidget *widget, const char *style)
+{
+    const QLatin1String sheet(style);
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
 
 } // namespace FormStyles

@@ -188,6 +188,7 @@ int main(int argc, char *argv[])
 
         // Shown first: finish() waits until the window is on screen.
         window.show();
+        qDebug() << "Main window shown";
         splash.finish(&window);
         // A settings file that cannot be used is told once, over the window,
         // from the event loop (never inside the work that found it).

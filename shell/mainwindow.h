@@ -3,6 +3,7 @@
 #include "link/devstates.h"
 #include "shell/linkstatereactions.h"
 #include "shell/pageenums.h"
+#include "shell/widgetindex.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QVector>
 
 #include <functional>
 
@@ -230,10 +232,12 @@ private:
     QString currentPageName() const;
 
     // Reset (shell/mainwindow_reset.cpp)
+    // The widgets the reset clears, looked up once when the form is set up.
+    void resolveResetTargets();
     void resetWidget(QWidget *target, int ops);
     void clearEditedHighlights();
 
-    template<class T> T *widget(const QString &name) const { return findChild<T *>(name); }
+    template<class T> T *widget(const QString &name) const { return WidgetIndex::of(this).find<T>(name); }
 
     MainWindowForm *ui = nullptr;
     DB_Worker *dbWorker = nullptr;
@@ -247,6 +251,13 @@ private:
     ConsoleController *console = nullptr;
     DeviceActionsController *deviceActions = nullptr;
     UsbDiscoveryController *usbDiscovery = nullptr;
+
+    struct ResetTarget
+    {
+        QPointer<QWidget> widget;
+        int ops;
+    };
+    QVector<ResetTarget> resetTargets;
 
     QList<Guard> leaveGuards;
     QList<Guard> closeGuards;

@@ -215,6 +215,34 @@ void MainWindow::retranslateParityBoxes()
     }
 }
 
+// Every widget of the table, and the home and roaming line edits of the
+// track quality group, as pointers: the reset runs at start-up, on every
+// connection and before every read, and must not search the form each time.
+void MainWindow::resolveResetTargets()
+{
+    WidgetIndex &index = WidgetIndex::of(this);
+    index.rebuild(); // the controllers have made their table cells by now
+    resetTargets.clear();
+    for (const ResetEntry &entry : kResetTable) {
+        const QString pattern = QLatin1String(entry.name);
+        if (entry.first < 0) {
+            if (QWidget *target = index.find(pattern))
+                resetTargets.append({target, entry.ops});
+            continue;
+        }
+        for (int n = entry.first; n <= entry.last; ++n) {
+            if (QWidget *target = index.find(pattern.arg(n)))
+                resetTargets.append({target, entry.ops});
+        }
+    }
+    const auto qualityLines = ui->trackQualityGroupBox->findChildren<QLineEdit *>();
+    for (QLineEdit *line : qualityLines) {
+        const QString name = line->objectName();
+        if (name.contains(QLatin1String("Home")) || name.contains(QLatin1String("Roaming")))
+            resetTargets.append({line, FieldReset | Disable});
+    }
+}
+
 void MainWindow::resetWidget(QWidget *target, int ops)
 {
     auto *line = qobject_cast<QLineEdit *>(target);
@@ -239,11 +267,11 @@ void MainWindow::resetWidget(QWidget *target, int ops)
         combo->clear();
     if (ops & (FieldReset | NormalStyle)) {
         if (check)
-            target->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
+            FormStyles::apply(target, FormStyles::checkBoxNormal);
         else if (combo)
-            target->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
+            FormStyles::apply(target, FormStyles::comboBoxNormal);
         else
-            target->setStyleSheet(QLatin1String(FormStyles::lineEditNormal)); // line edits and time edits
+            FormStyles::apply(target, FormStyles::lineEditNormal); // line edits and time edits
     }
     if ((ops & Digits) && line)
         line->setValidator(InputValidators::digits());
@@ -269,25 +297,11 @@ void MainWindow::clearLabels()
     ui->internalTemp->setText(QStringLiteral("-"));
     ui->odomValue->setText(QStringLiteral("-"));
 
-    for (const ResetEntry &entry : kResetTable) {
-        const QString pattern = QLatin1String(entry.name);
-        if (entry.first < 0) {
-            if (QWidget *target = widget<QWidget>(pattern))
-                resetWidget(target, entry.ops);
-            continue;
-        }
-        for (int n = entry.first; n <= entry.last; ++n) {
-            if (QWidget *target = widget<QWidget>(pattern.arg(n)))
-                resetWidget(target, entry.ops);
-        }
-    }
-
-    // Line edits of the track quality group for home and roaming networks.
-    const auto qualityLines = ui->trackQualityGroupBox->findChildren<QLineEdit *>();
-    for (QLineEdit *line : qualityLines) {
-        const QString name = line->objectName();
-        if (name.contains(QLatin1String("Home")) || name.contains(QLatin1String("Roaming")))
-            resetWidget(line, FieldReset | Disable);
+    if (resetTargets.isEmpty())
+        resolveResetTargets();
+    for (const ResetTarget &target : qAsConst(resetTargets)) {
+        if (target.widget)
+            resetWidget(target.widget, target.ops);
     }
 
     // Special cases.
@@ -298,7 +312,7 @@ void MainWindow::clearLabels()
         resetWidget(parity, NormalStyle | Disable);
     }
     ui->timeZoneComboBox->setCurrentIndex(ui->timeZoneComboBox->findData(QStringLiteral("0")));
-    ui->timeZoneComboBox->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
+    FormStyles::apply(ui->timeZoneComboBox, FormStyles::comboBoxNormal);
     // Nothing of the previous tracker remains in the features either.
     for (FeatureController *controller : qAsConst(controllers))
         controller->reset();
@@ -337,6 +351,6 @@ void MainWindow::clearEditedHighlights()
                                                                    : FormStyles::comboBoxNormal;
         else if (style.contains(QLatin1String("border: none")))
             normal = FormStyles::cellNormal;
-        field->setStyleSheet(QLatin1String(normal));
+        FormStyles::apply(field, normal);
     }
 }

@@ -9,10 +9,12 @@
 #include "shell/linkstatedisplay.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QDebug>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -102,8 +104,16 @@ void MainWindow::showStateLine(const StateLine &line)
     shownLine = line;
     ui->globalStatusText->setText(line.text ? line.text() : QString());
     const QString icon = lightIcon(static_cast<Light>(line.light <= 3 ? int(line.light) : -1));
-    if (!icon.isEmpty())
-        ui->globalStatusPict->setPixmap(QIcon(icon).pixmap(24, 8));
+    if (icon.isEmpty())
+        return;
+    // Every poll cycle shows two states: the lamps are drawn from their SVG
+    // files once, not twice a cycle.
+    static QHash<QString, QPixmap> lamps;
+    auto lamp = lamps.find(icon);
+    if (lamp == lamps.end())
+        lamp = lamps.insert(icon, QIcon(icon).pixmap(24, 8));
+    if (ui->globalStatusPict->pixmap(Qt::ReturnByValue).cacheKey() != lamp->cacheKey())
+        ui->globalStatusPict->setPixmap(*lamp);
 }
 
 void MainWindow::setCurProgressValue(int value)

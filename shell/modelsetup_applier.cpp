@@ -52,7 +52,14 @@ void ModelFormApplier::setTerminalScene(Qt3DRender::QSceneLoader *loader,
 
 QObject *ModelFormApplier::object(const QString &name)
 {
+    // The applier lives as long as the window: an object made or remade
+    // since the form was indexed is looked up in the tree.
     QObject *found = objects.value(name);
+    if (!found) {
+        found = window->findChild<QObject *>(name);
+        if (found)
+            objects.insert(name, found);
+    }
     if (!found && !missing.contains(name)) {
         missing << name;
         qDebug().noquote() << "Model set-up: the form has no object" << name;

@@ -3,6 +3,7 @@
 #include "catalogue/modelsetup_plan.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -55,7 +56,7 @@ private:
 
     QWidget *window;
     Hooks hooks;
-    QHash<QString, QObject *> objects;
+    QHash<QString, QPointer<QObject>> objects;
     QStringList missing;
     Qt3DRender::QSceneLoader *sceneLoader = nullptr;
     Qt3DCore::QTransform *sceneTransform = nullptr;

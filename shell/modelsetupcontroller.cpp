@@ -18,6 +18,8 @@ ModelSetupController::ModelSetupController(const WindowContext &context)
     plan.lastFwVer = QStringLiteral("255.255.255");
 }
 
+ModelSetupController::~ModelSetupController() = default;
+
 void ModelSetupController::wire()
 {
     connect(link, &DeviceInterface::setCurrentFwVer, this, &ModelSetupController::setCurrentFwVer);
@@ -59,16 +61,18 @@ void ModelSetupController::setCurrentFwVer(DEVICE_PARAMS params)
     if (plan.usbPackSize)
         link->setMaxPackSize(*plan.usbPackSize);
 
-    ModelFormApplier::Hooks hooks;
-    hooks.setGpsServiceList = [this](const QString &deviceType) { emit gpsServiceListNeeded(deviceType); };
-    hooks.createStatusIconBar = [this] { emit statusIconsNeeded(); };
-    hooks.prepareNetListForm = [this](int maxCount) { emit netListFormNeeded(maxCount); };
-    hooks.localLastFirmware = [this](const QString &deviceType) {
-        const QString newest = emit newestLocalFirmwareNeeded(deviceType);
-        return newest.isEmpty() ? QStringLiteral("0.0.0") : newest;
-    };
-    ModelFormApplier applier(window, hooks);
-    applier.setTerminalScene(sceneLoader, sceneTransform);
-    applier.apply(plan);
+    if (!applier) {
+        ModelFormApplier::Hooks hooks;
+        hooks.setGpsServiceList = [this](const QString &deviceType) { emit gpsServiceListNeeded(deviceType); };
+        hooks.createStatusIconBar = [this] { emit statusIconsNeeded(); };
+        hooks.prepareNetListForm = [this](int maxCount) { emit netListFormNeeded(maxCount); };
+        hooks.localLastFirmware = [this](const QString &deviceType) {
+            const QString newest = emit newestLocalFirmwareNeeded(deviceType);
+            return newest.isEmpty() ? QStringLiteral("0.0.0") : newest;
+        };
+        applier = std::make_unique<ModelFormApplier>(window, hooks);
+    }
+    applier->setTerminalScene(sceneLoader, sceneTransform);
+    applier->apply(plan);
     emit modelSetUp(plan);
 }

@@ -5,6 +5,10 @@
 #include "catalogue/modelsetup_plan.h"
 #include "commands/records.h"
 
+#include <memory>
+
+class ModelFormApplier;
+
 namespace Qt3DCore {
 class QTransform;
 }
@@ -23,6 +27,7 @@ class ModelSetupController : public FeatureController
 
 public:
     explicit ModelSetupController(const WindowContext &context);
+    ~ModelSetupController() override;
 
     void wire() override;
     void reset() override;
@@ -57,4 +62,7 @@ private:
     bool noReadCfg = false;
     Qt3DRender::QSceneLoader *sceneLoader = nullptr;
     Qt3DCore::QTransform *sceneTransform = nullptr;
+    // Made at the first set-up and kept: it indexes the form's objects by
+    // name once, not at every connection.
+    std::unique_ptr<ModelFormApplier> applier;
 };

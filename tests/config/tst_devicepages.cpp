@@ -365,6 +365,30 @@ private slots:
         QCOMPARE(cell(4, 3)->styleSheet(), QString(FormStyles::cellNormal));
     }
 
+    // A configuration shown over the tracker's (a file opened while it is
+    // connected): a Modbus row is stored from what it shows once filled, the
+    // differing fields marked; the request types are there once.
+    void modbusRowShownOverTheTracker()
+    {
+        auto *request = qobject_cast<QComboBox *>(ui.modbusTableWidget->cellWidget(2, 4));
+        form->fill(json(R"({"mdb_param_2": {"devAddr": "300", "type": "4", "regAddr": "100",
+                                             "formula": "", "description": "T"}})"));
+        QCOMPARE(cell(2, 3)->text(), QStringLiteral("247"));
+        QCOMPARE(request->currentText(), QStringLiteral("Read input"));
+        QCOMPARE(request->count(), kRequestTypes.size());
+        QCOMPARE(changed("mdb_param_2"),
+                 json(R"({"devAddr": "247", "type": "4", "regAddr": "100", "formula": "", "description": "T"})"));
+        QCOMPARE(cell(2, 3)->styleSheet(), QString(FormStyles::cellChanged));
+        QCOMPARE(request->styleSheet(), QString(FormStyles::comboBoxCellChanged));
+        QCOMPARE(cell(2, 6)->styleSheet(), QString(FormStyles::cellNormal));
+
+        // The tracker's values shown again: nothing of the row is left to write.
+        form->fill(json(kRead));
+        QVERIFY(!document.changed().contains("mdb_param_2"));
+        QCOMPARE(request->count(), kRequestTypes.size());
+        QCOMPARE(request->styleSheet(), QString(FormStyles::comboBoxCellNormal));
+    }
+
     void modbusLiveValues()
     {
         QTableWidget *table = ui.modbusTableWidget;

@@ -41,14 +41,16 @@ QString PtyTracker::portEntry() const
     return linkPath + QStringLiteral(":0483:5740:") + serial + QStringLiteral(":Simulated tracker");
 }
 
-QStringList PtyTracker::requests()
+QStringList PtyTracker::output(const QString &prefix)
 {
     while (process.canReadLine() || process.waitForReadyRead(0)) {
-        while (process.canReadLine()) {
-            const QString line = QString::fromUtf8(process.readLine()).trimmed();
-            if (line.startsWith(QLatin1String("REQ ")))
-                received.append(line.mid(4));
-        }
+        while (process.canReadLine())
+            printed.append(QString::fromUtf8(process.readLine()).trimmed());
     }
-    return received;
+    QStringList lines;
+    for (const QString &line : qAsConst(printed)) {
+        if (line.startsWith(prefix))
+            lines.append(line.mid(prefix.size()));
+    }
+    return lines;
 }

@@ -23,12 +23,15 @@ public:
 
     // With "--log-requests" among the options: the lines trksim has
     // received so far.
-    QStringList requests();
+    QStringList requests() { return output(QStringLiteral("REQ ")); }
+    // The lines trksim has printed so far that start with `prefix`, without
+    // it ("XCH " with "--log-exchanges").
+    QStringList output(const QString &prefix);
 
     const QString linkPath;
     const QString serial;
 
 private:
     QProcess process;
-    QStringList received;
+    QStringList printed;
 };

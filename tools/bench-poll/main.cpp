@@ -9,6 +9,9 @@
 // answer, from the answer's arrival to the next line sent or the cycle's end
 // (median, p95). Targets: a gap within [I, I + 5 ms]; own time median under 2 ms.
 //
+// --short runs three cycles per form and fails when the gap runs past
+// 1.25 I or the program's own time per answer past 20 ms (median).
+//
 //   bench-poll [--latency MS] [--form single|batch|both] [--page NAME] [--cycles N]
 //              [--period MS] [--short]
 
@@ -187,6 +190,11 @@ int main(int argc, char *argv[])
     out << "period I: " << periodMs << " ms, latency per answer: " << latencyMs << " ms, page: "
         << parser.value(page) << ", cycles per form: " << cycleCount << "\n";
     out << "form    gap_median_ms  gap_p95_ms  gap_max_ms  gap/I  own_median_us  own_p95_us\n";
+    // Far past the targets (I + 5 ms, 2 ms): generous, so that only a cost
+    // that does not belong there trips them on a busy machine.
+    constexpr double kGapBound = 1.25;
+    constexpr double kOwnBoundMs = 20.0;
+    QStringList pastBound;
     for (const bool batch : {false, true}) {
         const QString name = batch ? QStringLiteral("batch") : QStringLiteral("single");
         if (forms != QLatin1String("both") && forms != name)
@@ -207,8 +215,17 @@ int main(int argc, char *argv[])
                    .arg(percentile(result.ownNs, 0.5) / 1e3, 14, 'f', 1)
                    .arg(percentile(result.ownNs, 0.95) / 1e3, 11, 'f', 1);
         out.flush();
+        if (median / periodMs > kGapBound)
+            pastBound << name + QStringLiteral(" gap/I");
+        if (percentile(result.ownNs, 0.5) / 1e6 > kOwnBoundMs)
+            pastBound << name + QStringLiteral(" own time");
     }
     out << "gap: from a cycle's end to the next \"STATUS\"; target within [I, I + 5 ms] (gap/I just above 1)\n";
     out << "own: from an answer's arrival to the next line sent or the cycle's end; target median under 2 ms\n";
+    if (quick && !pastBound.isEmpty()) {
+        out.flush();
+        err << "past its bound: " << pastBound.join(QStringLiteral(", ")) << "\n";
+        return 1;
+    }
     return 0;
 }

@@ -10,6 +10,8 @@
 // top (1.00: nothing). The program's own time per answer (from the answer's
 // arrival to the next line sent) is printed as well.
 //
+// --short reads once per form and fails when a ratio is over 2.
+//
 //   bench-read [--latency MS] [--form single|batch|both] [--runs N] [--short]
 
 #include "../benchstats.h"
@@ -265,6 +267,10 @@ int main(int argc, char *argv[])
 
     out << "latency per answer: " << latencyMs << " ms, reads per form: " << runCount << "\n";
     out << "form    round_trips  total_ms  lower_bound_ms  ratio  own_median_us  own_p95_us\n";
+    // Far past the target (1.00 to 1.10): a read that costs the program this
+    // much has a cost that does not belong there, however busy the machine.
+    constexpr double kRatioBound = 2.0;
+    QStringList pastBound;
     for (const bool batch : {false, true}) {
         const QString name = batch ? QStringLiteral("batch") : QStringLiteral("single");
         if (forms != QLatin1String("both") && forms != name)
@@ -296,7 +302,14 @@ int main(int argc, char *argv[])
                    .arg(percentile(own, 0.5) / 1e3, 14, 'f', 1)
                    .arg(percentile(own, 0.95) / 1e3, 11, 'f', 1);
         out.flush();
+        if (total / lowerBound > kRatioBound)
+            pastBound << name;
     }
     out << "ratio: total time / lower bound (the bytes exchanged at 115200 baud plus the latency per round trip)\n";
+    if (quick && !pastBound.isEmpty()) {
+        out.flush();
+        err << "ratio over " << kRatioBound << ": " << pastBound.join(QStringLiteral(", ")) << "\n";
+        return 1;
+    }
     return 0;
 }

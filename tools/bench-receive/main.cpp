@@ -9,6 +9,8 @@
 // with the bytes; the whole buffer looked at again on every read would show
 // a ratio near 10.
 //
+// --short feeds an eighth as much and fails when a growth ratio is over 3.
+//
 //   bench-receive [--read BYTES] [--runs N] [--short]
 
 #include "faketransport.h"
@@ -89,6 +91,10 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out << "reads of " << readSize << " bytes; " << small << " and " << large << " bytes per kind\n";
     out << "kind          ns_per_byte_small  ns_per_byte_large  growth_ratio\n";
+    // A receive path that looks at what it holds again on every read grows
+    // far past this; a linear one stays near 1 on a busy machine too.
+    constexpr double kGrowthBound = 3.0;
+    QStringList pastBound;
     for (const Kind &kind : kinds) {
         const double atSmall = nsPerByte(kind.unit, small, readSize, runs);
         const double atLarge = nsPerByte(kind.unit, large, readSize, runs);
@@ -97,7 +103,14 @@ int main(int argc, char *argv[])
                    .arg(atSmall, 18, 'f', 2)
                    .arg(atLarge, 18, 'f', 2)
                    .arg(atLarge / atSmall, 13, 'f', 2);
+        if (atLarge / atSmall > kGrowthBound)
+            pastBound << QLatin1String(kind.name);
     }
     out << "growth_ratio: time per byte at the larger size / at the smaller (1.00: linear)\n";
+    if (quick && !pastBound.isEmpty()) {
+        out.flush();
+        QTextStream(stderr) << "growth ratio over " << kGrowthBound << ": " << pastBound.join(QStringLiteral(", ")) << "\n";
+        return 1;
+    }
     return 0;
 }

@@ -12,8 +12,10 @@ and measures from outside, through /proc:
             bytes without a line end for ever: the program's CPU (share of
             one core) and resident memory while that lasts
 
-It prints numbers and ratios and asserts nothing; --short runs every
-scenario briefly, for CTest, and fails only when a run cannot be made.
+It prints numbers and ratios; --short runs every scenario briefly, for
+CTest, and fails when a run cannot be made or a figure runs far past what
+the program should cost (BOUNDS: generous, so that a busy machine does not
+trip them while a real slowdown does).
 
     linkload.py --program build/orvik7xx --trksim build/trksim
                 [--seconds 20] [--stream-rate BYTES] [--flood N] [--short]
@@ -28,6 +30,11 @@ import threading
 import time
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+# --short fails past these: a misbehaving tracker's read against the clean
+# read, the program's share of one core while the endless stream comes, and
+# how far its memory grows meanwhile.
+BOUNDS = {"read ratio to clean": 5.0, "idle cpu cores": 0.5, "idle rss growth": 1.5}
 
 
 class Tracker:
@@ -166,7 +173,17 @@ def main():
     print("rss_mb     %.1f at the start, %.1f at most, growth ratio %.2f" % (rss_start, rss_max, rss_max / rss_start))
     print("dropped    %d line(s) longer than the bound logged" % dropped)
     print("program    %s" % ("still running" if alive else "ENDED"))
-    return 0 if alive else 1
+    if not alive:
+        return 1
+    if args.short:
+        figures = {"read ratio to clean": max(flood_ms, glued_ms) / clean_ms, "idle cpu cores": cores,
+                   "idle rss growth": rss_max / rss_start}
+        past = ["%s %.2f (bound %.2f)" % (name, value, BOUNDS[name])
+                for name, value in figures.items() if value > BOUNDS[name]]
+        if past:
+            print("linkload: past its bound: " + ", ".join(past), file=sys.stderr)
+            return 1
+    return 0
 
 
 if __name__ == "__main__":

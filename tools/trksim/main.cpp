@@ -2,11 +2,12 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--drop N] [--black-box TOP,COUNT] [--log-requests] [--log FILE]
+//          [--latency MS] [--baud RATE] [--drop N] [--black-box TOP,COUNT] [--log-requests] [--log FILE]
 //          [--fs-dir DIR] [--fs-serial-code] [--ddd FILE] [--ddd-time SECONDS]
 //          [--snapshot FILE] [--fail-writes N] [--fls SENSOR]...
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
 //          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND] [--stream-break]
+//          [--log-exchanges]
 //          [--answers plain|empty|labelled|short|unlisted|text]
 //
 // --answers answers every configuration read from the built-in configuration
@@ -18,7 +19,11 @@
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
 // serves, and with --log-requests "REQ <line>" for every line the pseudo-
-// terminal receives (secrets by keyword only); runs until it is terminated. Closing it is what unplugging the
+// terminal receives (secrets by keyword only), with --log-exchanges
+// "XCH <request us> <answer us> <request bytes> <answer bytes> <keyword>" for
+// every answer the pseudo-terminal sends (times in microseconds of the
+// monotonic clock, so that another process can set them against its own);
+// runs until it is terminated. Closing it is what unplugging the
 // tracker looks like to the program. With --log FILE, every line received is
 // appended to FILE as "<ms since start> <line>" (secrets by keyword only), so
 // that a tracker unplugged and plugged again keeps one log.
@@ -50,6 +55,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption imeiOption(QStringLiteral("imei"), QStringLiteral("IMEI."), QStringLiteral("imei"));
     const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption baudOption(QStringLiteral("baud"), QStringLiteral("Pace answers like a serial line at this rate (0: latency only)."), QStringLiteral("rate"), QStringLiteral("0"));
+    const QCommandLineOption exchangesOption(QStringLiteral("log-exchanges"), QStringLiteral("Print every answered request with its times and bytes."));
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption fsDirOption(QStringLiteral("fs-dir"), QStringLiteral("Mirror the file system into this folder."), QStringLiteral("dir"));
     const QCommandLineOption fsSerialCodeOption(QStringLiteral("fs-serial-code"), QStringLiteral("Accept only the login code derived from the serial number."));
@@ -73,7 +80,8 @@ int main(int argc, char *argv[])
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
                        fsDirOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption, failWritesOption,
                        blackBoxOption, logOption, logBeforeOption, logAfterOption, echoOption, floodOption,
-                       streamIdleOption, streamRateOption, streamBreakOption, fileLogOption, flsOption, answersOption});
+                       streamIdleOption, streamRateOption, streamBreakOption, fileLogOption, flsOption, answersOption,
+                       baudOption, exchangesOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -167,6 +175,13 @@ int main(int argc, char *argv[])
             return 1;
         }
         pty->session()->latencyMs = latency;
+        pty->session()->baud = parser.value(baudOption).toInt();
+        if (parser.isSet(exchangesOption)) {
+            pty->session()->exchangeDone = [&out](const LineSession::Exchange &x) {
+                out << "XCH " << x.requestUs << ' ' << x.answerUs << ' ' << x.requestBytes << ' ' << x.answerBytes
+                    << ' ' << x.keyword << Qt::endl;
+            };
+        }
         pty->session()->dropAnswers = drop;
         pty->session()->log = lineLog;
         if (parser.isSet(logOption)) {

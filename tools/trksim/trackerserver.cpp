@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -45,6 +47,12 @@ void LineSession::logLine(const QString &line)
     log->write(QByteArray::number(clock.elapsed()) + ' ' + withoutSecrets(line).toUtf8() + '\n');
 }
 
+qint64 LineSession::monotonicUs()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 QString LineSession::withoutSecrets(const QString &line)
 {
     static const QRegularExpression secret(QStringLiteral("^(USB|BT|REMOTE|PASS|PIN\\d|TAMPER|FSLOGIN) "),
@@ -73,6 +81,10 @@ void LineSession::feed(const QByteArray &bytes)
         buffer.remove(0, skip);
         if (line.isEmpty())
             continue;
+        Exchange exchange;
+        exchange.requestUs = monotonicUs();
+        exchange.requestBytes = skip;
+        exchange.keyword = withoutSecrets(QString::fromUtf8(line)).section(QLatin1Char(' '), 0, 0);
         logLine(QString::fromUtf8(line));
         if (requestSeen)
             requestSeen(QString::fromUtf8(line));
@@ -84,10 +96,36 @@ void LineSession::feed(const QByteArray &bytes)
             --dropAnswers;
             continue;
         }
-        QTimer::singleShot(latencyMs, this, [this, bytesOut] { writer(bytesOut); });
+        answer(bytesOut, exchange);
         if (tracker->canLogActive && !canLogTimer->isActive())
             canLogTimer->start(latencyMs + tracker->canLogPeriodMs);
     }
+}
+
+void LineSession::answer(const QByteArray &bytesOut, Exchange exchange)
+{
+    exchange.answerBytes = bytesOut.size();
+    const auto send = [this, bytesOut, exchange] {
+        writer(bytesOut);
+        if (exchangeDone) {
+            Exchange done = exchange;
+            done.answerUs = monotonicUs();
+            exchangeDone(done);
+        }
+    };
+    if (baud <= 0) {
+        QTimer::singleShot(latencyMs, this, send);
+        return;
+    }
+    // What a timer waited too little or too long is carried to the next
+    // answer, so that the pacing adds up to the line's time over many answers.
+    owedMs += double(exchange.requestBytes + exchange.answerBytes) * 10.0 * 1000.0 / baud + latencyMs;
+    const int delayMs = qMax(0, int(std::floor(owedMs)));
+    const qint64 scheduledUs = monotonicUs();
+    QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, send, scheduledUs] {
+        owedMs -= double(monotonicUs() - scheduledUs) / 1000.0;
+        send();
+    });
 }
 
 PtyServer::PtyServer(SimTracker *tracker, QObject *parent)

@@ -35,21 +35,41 @@ public:
     static QString withoutSecrets(const QString &line);
 
     int latencyMs = 0;
+    // With a baud rate, an answer also waits the time that the request's and
+    // the answer's bytes take on a serial line at that rate (ten bits a byte),
+    // as a tracker on a real USB-serial link does.
+    int baud = 0;
     int dropAnswers = 0;
+    // One request and its answer: when each went (microseconds of the
+    // monotonic clock, the same in every process) and their bytes.
+    struct Exchange
+    {
+        QString keyword; // the request's first word
+        qint64 requestUs = 0;
+        qint64 answerUs = 0;
+        int requestBytes = 0;
+        int answerBytes = 0;
+    };
+    // Called once an answer has been written (trksim --log-exchanges).
+    std::function<void(const Exchange &)> exchangeDone;
     // Where every received line goes, with the milliseconds since the start
     // (null: nowhere); secrets are logged by their keyword only.
     QIODevice *log = nullptr;
     // Called with every request line received (trksim --log-requests).
     std::function<void(const QString &)> requestSeen;
 
+    static qint64 monotonicUs();
+
 private:
     void logLine(const QString &line);
+    void answer(const QByteArray &bytesOut, Exchange exchange);
 
     void sendCanLogLine();
 
     SimTracker *tracker;
     Writer writer;
     QByteArray buffer;
+    double owedMs = 0; // the pacing's carry: timers count whole milliseconds
     QTimer *canLogTimer; // the tracker's own CAN log lines while a capture runs
     SimTrackerChatter *chatter; // its flood and stream, when it misbehaves so
 };
