@@ -3,8 +3,10 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class ConfigController;
+class QCheckBox;
 
 // What the CAN pages use of the configuration document: the values read
 // from the tracker, and the groups they rebuild from their widgets. One
@@ -27,6 +29,13 @@ public:
     // replaces the group of the working copy, and enters the changed set
     // when `changed` (leaves it otherwise).
     void store(const QString &group, const QStringList &keyValues, bool changed);
+    // Box i as bit i of `field` in `group`, a row of the form's binding under
+    // parameter `number`: a toggle rebuilds the group with its other bound
+    // widgets, marks the boxes and stores it. The field keeps the text the
+    // last fill gave it (the tracker's or a file's, empty or in any spelling)
+    // while every box still shows that fill; once one does not, it is "0x"
+    // and eight hexadecimal digits.
+    void bindMask(int number, const QString &group, const QString &field, const QVector<QCheckBox *> &boxes);
 
 private:
     ConfigController &config;

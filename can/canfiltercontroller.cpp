@@ -1,7 +1,6 @@
 #include "can/canfiltercontroller.h"
 #include "can/canscancontroller.h"
 
-#include "can/canbasecodes.h"
 #include "can/canfilterrules.h"
 #include "can/canprofile.h"
 #include "can/canpushercontroller.h"
@@ -11,6 +10,7 @@
 #include "commands/cancommands.h"
 #include "config/cantablefills.h"
 #include "config/configcontroller.h"
+#include "config/fieldkinds.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -34,6 +34,9 @@
 namespace {
 
 const QString maskGroup = QStringLiteral("canFilterMask");
+const QString maskField = QStringLiteral("mask");
+// The transmit switch and the transmit boxes rebuild canFilterMask under this number.
+constexpr int kMaskNumber = 66;
 
 QLineEdit *lineCell(QTableWidget *table, int row, int column, const QString &name, const QString &pattern, int width,
                     int maxLength, QObject *validatorOwner)
@@ -98,6 +101,12 @@ CanFilterController::CanFilterController(const WindowContext &context, ConfigCon
     ui->acceptCarFilterPushButton->setEnabled(false);
     ui->discartCarFilterPushButton->setEnabled(false);
     buildTable();
+    // The transmit boxes are bits of the mask, bound like the transmit
+    // switch: the form records their toggles while it tracks changes.
+    QVector<QCheckBox *> transmitBoxes;
+    for (const Cells &row : qAsConst(cells))
+        transmitBoxes.append(row.transmit);
+    this->config.bindMask(kMaskNumber, maskGroup, maskField, transmitBoxes);
 }
 
 void CanFilterController::buildTable()
@@ -156,7 +165,6 @@ void CanFilterController::wire()
     connect(ui->discartCarFilterPushButton, &QPushButton::clicked, this, &CanFilterController::discard);
     connect(ui->saveCarPushButton, &QPushButton::clicked, this, &CanFilterController::saveProfile);
     connect(ui->loadCarPushButton, &QPushButton::clicked, this, &CanFilterController::loadProfile);
-    connect(ui->enableSendCanParamsCheckBox, &QCheckBox::toggled, this, &CanFilterController::recordMask);
 
     for (int n = 0; n < FilterCount; ++n) {
         const Cells &row = cells.at(n);
@@ -165,7 +173,6 @@ void CanFilterController::wire()
         for (QLineEdit *edit : {row.offset, row.size})
             connect(edit, &QLineEdit::editingFinished, this, [this, n] { cellChanged(n); });
         connect(row.type, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, n] { cellChanged(n); });
-        connect(row.transmit, &QCheckBox::toggled, this, &CanFilterController::recordMask);
     }
 
     // The page's shortcuts act only while it is shown and the button is offered.
@@ -280,28 +287,6 @@ void CanFilterController::followMarks()
     controls.handle(rowChanged.contains(true) ? CanEditState::Event::EditedAway : CanEditState::Event::EditedBack);
 }
 
-// The transmit switch and the 32 transmit boxes: group canFilterMask.
-void CanFilterController::recordMask()
-{
-    if (controls.state() == CanCurrentState::INIT_W || batchEdit)
-        return;
-    const quint64 tracker = CanBaseCodes::readHex(config.read(maskGroup, QStringLiteral("mask")));
-    quint32 mask = 0;
-    for (int n = 0; n < FilterCount; ++n) {
-        QCheckBox *box = cells.at(n).transmit;
-        const bool trackerBit = tracker & (quint64(1) << n);
-        if (box->isChecked())
-            mask |= 1u << n;
-        box->setStyleSheet(QLatin1String(box->isChecked() == trackerBit ? FormStyles::checkBoxNormal
-                                         : box->isChecked()              ? FormStyles::checkBoxChecked
-                                                                         : FormStyles::checkBoxUncheckedEdit));
-    }
-    const QString enabled = ui->enableSendCanParamsCheckBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    const QString maskText = QStringLiteral("0x%1").arg(mask, 8, 16, QLatin1Char('0'));
-    const bool changed = quint64(mask) != tracker || enabled != config.read(maskGroup, QStringLiteral("enabled"));
-    config.store(maskGroup, {QStringLiteral("enabled"), enabled, QStringLiteral("mask"), maskText}, changed);
-}
-
 void CanFilterController::setRow(int n, const can_flt_t &values)
 {
     if (n < 0 || n >= FilterCount)
@@ -378,19 +363,16 @@ void CanFilterController::onSetAnswer(bool status, const QMap<quint32, can_flt_t
     window->setGlobalState(DEV_READY);
 }
 
-// The rows and the transmit mask as the tracker has them.
+// The rows as the tracker has them.
 void CanFilterController::showStoredRows()
 {
     static const QStringList fields{QStringLiteral("id"),   QStringLiteral("offset"),  QStringLiteral("size"),
                                     QStringLiteral("type"), QStringLiteral("formula"), QStringLiteral("description")};
     const QStringList types = catalogue->getFormElements(QStringLiteral("canFilterTypeCpmboBox"));
-    const quint64 mask = CanBaseCodes::readHex(config.read(maskGroup, QStringLiteral("mask")));
     QStringList record;
-    for (int n = 0; n < FilterCount; ++n) {
+    for (int n = 0; n < FilterCount; ++n)
         CanTableFills::fillFilterRow(ui->canFilterTableWidget, n, config.readGroup(CanFilterRules::groupName(n), fields),
                                      types, record);
-        cells[n].transmit->setChecked(mask & (quint64(1) << n));
-    }
 }
 
 void CanFilterController::discard()
@@ -403,10 +385,14 @@ void CanFilterController::discard()
     batchEdit = true;
     showStoredRows();
     batchEdit = false;
-    // Every row once, offset and length included, and the transmit mask.
+    // Every row once, offset and length included.
     for (int n = 0; n < FilterCount; ++n)
         recordRow(n);
-    recordMask();
+    // The transmit boxes as the tracker has them; the form records each one
+    // that changes, as it does a toggle by hand.
+    const quint32 mask = FieldKinds::maskValue(config.read(maskGroup, maskField), 8);
+    for (int n = 0; n < FilterCount; ++n)
+        cells[n].transmit->setChecked(mask & (1u << n));
     emit discartCurrentCanFilters();
 }
 
@@ -478,6 +464,7 @@ void CanFilterController::readEnded()
     controls.enter(CanCurrentState::DISCART);
 }
 
+// The transmit switch and boxes are bound: the form has filled them already.
 void CanFilterController::fill()
 {
     trackerRuns = true;
@@ -487,18 +474,16 @@ void CanFilterController::fill()
         runningRows[n] = row(n);
         rowChanged[n] = false;
     }
-    ui->enableSendCanParamsCheckBox->setChecked(config.read(maskGroup, QStringLiteral("enabled"))
-                                                == QLatin1String("1"));
     batchEdit = false;
     controls.enter(CanCurrentState::DISCART);
 }
 
-// A configuration file's filter rows and transmit mask (those it holds). With
-// a tracker each row is recorded as typed: what differs from the tracker's
-// configuration is marked and enters the changed set, and a row that differs
-// from what runs may be applied. With none the file is the working copy
-// already: the rows are shown, nothing runs, and the table takes what is
-// typed from then on.
+// A configuration file's filter rows (those it holds; its transmit mask is
+// bound and shown by the form's fill). With a tracker each row is recorded
+// as typed: what differs from the tracker's configuration is marked and
+// enters the changed set, and a row that differs from what runs may be
+// applied. With none the file is the working copy already: the rows are
+// shown, nothing runs, and the table takes what is typed from then on.
 void CanFilterController::showFile(const QJsonObject &file, bool withTracker)
 {
     const QStringList types = catalogue->getFormElements(QStringLiteral("canFilterTypeCpmboBox"));
@@ -513,12 +498,6 @@ void CanFilterController::showFile(const QJsonObject &file, bool withTracker)
         QStringList record;
         CanTableFills::fillFilterRow(ui->canFilterTableWidget, n, file.value(group).toObject(), types, record);
         rows.append(n);
-    }
-    const bool hasMask = file.contains(maskGroup);
-    if (hasMask) {
-        const quint64 mask = CanBaseCodes::readHex(file.value(maskGroup).toObject().value(QStringLiteral("mask")).toString());
-        for (int n = 0; n < FilterCount; ++n)
-            cells[n].transmit->setChecked(mask & (quint64(1) << n));
     }
     batchEdit = false;
 
@@ -535,8 +514,6 @@ void CanFilterController::showFile(const QJsonObject &file, bool withTracker)
         return;
     for (int n : qAsConst(rows))
         recordRow(n);
-    if (hasMask)
-        recordMask();
     followMarks();
 }
 

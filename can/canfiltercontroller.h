@@ -74,7 +74,6 @@ private:
     void fillTypes(QComboBox *box);
     void cellChanged(int row);
     void recordRow(int row);
-    void recordMask();
     void followMarks();
     void onSetAnswer(bool status, const QMap<quint32, can_flt_t> &echo);
     void onResetAnswer(bool status);

@@ -8,6 +8,7 @@
 #include "can/canpushercontroller.h"
 #include "can/canscancontroller.h"
 #include "config/caninterfaceedits.h"
+#include "commands/setcommandbuilder.h"
 #include "config/configcontroller.h"
 #include "core/clock.h"
 #include "form/mainwindowform.h"
@@ -465,6 +466,114 @@ private slots:
                                       ".can_pusher_1.data, .can_pusher_4.period]"),
                        saved),
                  QStringLiteral("[\"0x200\",\"0x7E8\",\"0x00000003\",\"0x0A,0x0B,\",\"250\"]"));
+    }
+
+    // ---- Transmit mask ----
+
+    // The transmit mask goes back as the tracker (or a file shown over it)
+    // gave it, in whatever spelling, until a transmit box changes; from then
+    // on it is written in eight hexadecimal digits. A box changed and changed
+    // back is no change.
+    void transmitMaskKeptUntilAMarkChanges_data()
+    {
+        QTest::addColumn<QString>("trackerMask");
+        QTest::addColumn<QString>("fileMask"); // null: no file opened
+        QTest::addColumn<QStringList>("edits"); // "switch", or the number of a transmit box
+        QTest::addColumn<QString>("written");   // the SETCAN line of the write; empty: nothing to write
+
+        const QString noFile;
+        QTest::newRow("empty") << "" << noFile << QStringList() << "";
+        QTest::newRow("empty, switch") << "" << noFile << QStringList{"switch"} << "SETCAN 0,";
+        QTest::newRow("empty, box") << "" << noFile << QStringList{"3"} << "SETCAN 1,0x00000008";
+        QTest::newRow("no 0x") << "77" << noFile << QStringList() << "";
+        QTest::newRow("no 0x, switch") << "77" << noFile << QStringList{"switch"} << "SETCAN 0,77";
+        QTest::newRow("no 0x, box") << "77" << noFile << QStringList{"0"} << "SETCAN 1,0x00000076";
+        QTest::newRow("no 0x, box and back") << "77" << noFile << QStringList{"3", "3"} << "";
+        QTest::newRow("no 0x, box and back, switch") << "77" << noFile << QStringList{"3", "3", "switch"}
+                                                     << "SETCAN 0,77";
+        QTest::newRow("text, switch") << "abc" << noFile << QStringList{"switch"} << "SETCAN 0,abc";
+        QTest::newRow("text, box") << "abc" << noFile << QStringList{"0"} << "SETCAN 1,0x00000abd";
+        QTest::newRow("eight digits, switch") << "0x00000001" << noFile << QStringList{"switch"}
+                                              << "SETCAN 0,0x00000001";
+        QTest::newRow("eight digits, box") << "0x00000001" << noFile << QStringList{"31"} << "SETCAN 1,0x80000001";
+
+        QTest::newRow("file, same bits") << "0x00000001" << "0x1" << QStringList() << "";
+        QTest::newRow("file, same bits, switch") << "0x00000001" << "0x1" << QStringList{"switch"} << "SETCAN 0,0x1";
+        QTest::newRow("file, other bits") << "0x00000001" << "3" << QStringList() << "SETCAN 1,3";
+        QTest::newRow("file, other bits, box") << "0x00000001" << "3" << QStringList{"5"} << "SETCAN 1,0x00000023";
+        QTest::newRow("file, empty") << "0x00000001" << "" << QStringList() << "SETCAN 1,";
+        QTest::newRow("file, empty, box") << "0x00000001" << "" << QStringList{"1"} << "SETCAN 1,0x00000002";
+        QTest::newRow("file, empty, back to the tracker's") << "0x00000001" << "" << QStringList{"0"} << "";
+    }
+
+    void transmitMaskKeptUntilAMarkChanges()
+    {
+        QFETCH(QString, trackerMask);
+        QFETCH(QString, fileMask);
+        QFETCH(QStringList, edits);
+        QFETCH(QString, written);
+
+        CanWindowRig rig;
+        ConfigController *config = rig.window.controller<ConfigController>();
+        CanWindowRig::Groups tracker = trackerConfig;
+        tracker["canFilterMask"]["mask"] = trackerMask;
+        tracker["dev_info"] = {{"device", "Orvik704"}};
+        rig.read(tracker);
+        rig.window.setDeviceReady(true);
+        QCOMPARE(config->changes(), QJsonObject());
+
+        QTemporaryDir dir;
+        if (!fileMask.isNull()) {
+            const QJsonObject file{
+                {"OrvikConfiguration", "3.9.6"},
+                {"dev_info", QJsonObject{{"device", "Orvik704"}}},
+                {"canFilterMask", QJsonObject{{"enabled", "1"}, {"mask", fileMask}}},
+            };
+            const QString path = dir.filePath(QStringLiteral("mask.json"));
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(file).toJson()) > 0);
+            out.close();
+            QVERIFY(config->openConfFile(path));
+            QCOMPARE(rig.texts(), QStringList());
+        }
+        for (const QString &edit : qAsConst(edits)) {
+            const QString box = edit == QLatin1String("switch") ? QStringLiteral("enableSendCanParamsCheckBox")
+                                                                : QStringLiteral("transmit") + edit;
+            rig.child<QCheckBox>(box)->click();
+        }
+
+        // The group alone is what the write would send.
+        QStringList groups = config->changes().keys();
+        QCOMPARE(groups, written.isEmpty() ? QStringList() : QStringList{"canFilterMask"});
+        if (written.isEmpty())
+            return;
+        const SetCommand command =
+            buildSetCommand(QStringLiteral("canFilterMask"), config->changes().value("canFilterMask").toObject(), {});
+        QCOMPARE(command.status, SetCommand::Status::Ready);
+        QCOMPARE(command.line, written);
+    }
+
+    // A mask kept as the tracker gave it goes over the wire so, and the
+    // tracker's echo of it ends the write well.
+    void keptMaskIsWritten()
+    {
+        CanWindowRig rig;
+        ConfigController *config = rig.window.controller<ConfigController>();
+        QVERIFY(rig.tracker.loadFixture(QStringLiteral(TEST_FIXTURES_DIR "/can/orvik704.txt")));
+        rig.tracker.setAnswer(QStringLiteral("SETCAN"), QStringLiteral("SETCAN=1,77"));
+        config->readConfig();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window.state() == DEV_READY && rig.window.isDeviceReady(), 30000);
+        QVERIFY(rig.child<QCheckBox>("transmit0")->isChecked());
+        QVERIFY(!rig.child<QCheckBox>("transmit3")->isChecked());
+        QCOMPARE(config->changes(), QJsonObject());
+
+        rig.window.form()->enableSendCanParamsCheckBox->click();
+        rig.tracker.received.clear();
+        QVERIFY(config->writeConfig());
+        QTRY_VERIFY(rig.tracker.received.contains(QStringLiteral("RELOAD")));
+        QCOMPARE(rig.tracker.received.filter(QStringLiteral("SETCAN")), QStringList{"SETCAN 0,77"});
+        // The question before the write and the restart: no echo mismatch, no error.
+        QCOMPARE(rig.texts(), (QStringList{"Записать конфигурацию в трекер?", "Терминал перезагружается..."}));
     }
 
     // ---- Pushers ----

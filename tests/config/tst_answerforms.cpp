@@ -228,11 +228,6 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("own.json"));
         QVERIFY(config->saveConfFile(path));
         QVERIFY(config->openConfFile(path));
-        // The CAN filter table takes the file's transmit mask through its own
-        // rules (can/): an empty, unlisted or text mask comes back rewritten
-        // in eight hexadecimal digits.
-        for (const char *rewritten : {"empty", "unlisted", "text"})
-            QEXPECT_FAIL(rewritten, "the CAN filter table rewrites a transmit mask it cannot show", Continue);
         QCOMPARE(text(config->changes()), QStringLiteral("{}"));
         QCOMPARE(prompts.asked.size(), 0);
     }

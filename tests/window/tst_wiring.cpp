@@ -15,6 +15,9 @@
 //   the configuration form, connected by its binding like the form's own
 //   widgets (tst_monitorpages sensorTableMarksAndStores,
 //   bleCellsKeepWhatWasRead; tst_answerforms);
+// - the CAN filter page's transmit switch and transmit boxes are bound rows
+//   of the configuration form too (tst_canlivetables
+//   transmitMaskKeptUntilAMarkChanges, keptMaskIsWritten; tst_answerforms);
 // - the CAN scan table takes a cycle once its last block is in
 //   (link.addCanScanParams; tst_canscanwindow cycleIsMergedOnceComplete);
 // - whether the firmware lists a command is asked of the catalogue by the
@@ -568,8 +571,6 @@ const Row kRows[] = {
     {"discartCarFilterPushButton", "clicked(bool)", "canFilter"},
     {"saveCarPushButton", "clicked(bool)", "canFilter"},
     {"loadCarPushButton", "clicked(bool)", "canFilter"},
-    {"enableSendCanParamsCheckBox", "toggled(bool)", "canFilter"},
-    {"transmit0", "toggled(bool)", "canFilter"},
     {"id0", "textChanged(QString)", "canFilter"},
     {"offset31", "editingFinished()", "canFilter"},
     {"size31", "editingFinished()", "canFilter"},
