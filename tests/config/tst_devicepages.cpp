@@ -366,8 +366,9 @@ private slots:
     }
 
     // A configuration shown over the tracker's (a file opened while it is
-    // connected): a Modbus row is stored from what it shows once filled, the
-    // differing fields marked; the request types are there once.
+    // connected): a Modbus row is stored once filled, an address the cell
+    // cannot show kept as the file gave it, the differing fields marked; the
+    // request types are there once.
     void modbusRowShownOverTheTracker()
     {
         auto *request = qobject_cast<QComboBox *>(ui.modbusTableWidget->cellWidget(2, 4));
@@ -377,7 +378,7 @@ private slots:
         QCOMPARE(request->currentText(), QStringLiteral("Read input"));
         QCOMPARE(request->count(), kRequestTypes.size());
         QCOMPARE(changed("mdb_param_2"),
-                 json(R"({"devAddr": "247", "type": "4", "regAddr": "100", "formula": "", "description": "T"})"));
+                 json(R"({"devAddr": "300", "type": "4", "regAddr": "100", "formula": "", "description": "T"})"));
         QCOMPARE(cell(2, 3)->styleSheet(), QString(FormStyles::cellChanged));
         QCOMPARE(request->styleSheet(), QString(FormStyles::comboBoxCellChanged));
         QCOMPARE(cell(2, 6)->styleSheet(), QString(FormStyles::cellNormal));

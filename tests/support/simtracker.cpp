@@ -319,7 +319,7 @@ QString SimTracker::respondSingle(const QString &line)
     if (!scriptAnswer.isNull())
         return scriptAnswer;
     if (keyword == QLatin1String("PHONES"))
-        return respondPhones(args);
+        return respondPhones(line, args);
 
     if (answers.contains(keyword) && args.isEmpty())
         return answers.value(keyword);
@@ -347,11 +347,17 @@ QString SimTracker::respondSingle(const QString &line)
 // it; "PHONES <password>,n0,...,n4" (older: "PHONES <password> (0)=n0 (1)=n1
 // ...") sets it. The answer holds the numbers alone, never the password:
 // "PHONES=n0,...,n4", or "PHONES (1=n0 2=n1 ...)" for the older set line.
-QString SimTracker::respondPhones(const QString &args)
+QString SimTracker::respondPhones(const QString &line, const QString &args)
 {
     const QString listKey = QStringLiteral("PHONES");
-    if (args.isEmpty() || args == password)
+    if (args.isEmpty() || args == password) {
+        if (!answers.contains(listKey) && configForm) {
+            const QString configAnswer = SimConfiguration::answer(line, *configForm);
+            if (!configAnswer.isNull())
+                return configAnswer;
+        }
         return answers.value(listKey, notSupported);
+    }
 
     QString list;
     if (args.contains(QLatin1Char(','))) {

@@ -191,7 +191,7 @@ private:
     QString respondCan(const QString &keyword, const QString &args);
     QString respondCanScan(const QString &args);
     QString respondScript(const QString &keyword, const QString &args);
-    QString respondPhones(const QString &args);
+    QString respondPhones(const QString &line, const QString &args);
     QString batchAnswer(const QStringList &parts);
     QString listDirectory(const QString &path) const;
     static QString keywordOf(const QString &line);
