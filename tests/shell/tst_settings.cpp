@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -49,13 +51,17 @@ private:
         return text;
     }
 
-    QTemporaryDir m_home;
+    // A folder of its own for each test: a file removed and written again
+    // at one path within the file system's clock tick, with the same size,
+    // could take the inode of the last one and look unchanged.
+    std::unique_ptr<QTemporaryDir> m_home;
 
 private slots:
     void init()
     {
-        QVERIFY(m_home.isValid());
-        qputenv("ORVIK7XX_HOME", m_home.path().toUtf8());
+        m_home = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_home->isValid());
+        qputenv("ORVIK7XX_HOME", m_home->path().toUtf8());
         QFile::remove(AppPaths::settingsFile());
     }
 
@@ -69,7 +75,7 @@ private slots:
     {
         writeSetting("Language", "lang", "es");
         QCOMPARE(readSetting("Language", "lang").toString(), QStringLiteral("es"));
-        QVERIFY(AppPaths::settingsFile().startsWith(m_home.path()));
+        QVERIFY(AppPaths::settingsFile().startsWith(m_home->path()));
     }
 
     void everyKeyIsDefinedOnce()
@@ -263,11 +269,11 @@ private slots:
     // when it came before anyone listened); the values stay in memory.
     void unwritableFileToldOnce()
     {
-        QFile blocker(m_home.filePath("blocker"));
+        QFile blocker(m_home->filePath("blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         // A root below a plain file: nothing can be created there.
-        qputenv("ORVIK7XX_HOME", m_home.filePath("blocker/home").toUtf8());
+        qputenv("ORVIK7XX_HOME", m_home->filePath("blocker/home").toUtf8());
         writeSetting("Language", "lang", "es");
         writeSetting("Survey", "Status", false);
         QCOMPARE(readSetting("Language", "lang").toString(), QStringLiteral("es"));
@@ -276,7 +282,7 @@ private slots:
         setSettingsProblemHandler([&told](const SettingsProblem &problem) { told.append(problem); });
         writeSetting("Survey", "Status", true);
         setSettingsProblemHandler({});
-        qputenv("ORVIK7XX_HOME", m_home.path().toUtf8());
+        qputenv("ORVIK7XX_HOME", m_home->path().toUtf8());
 
         QCOMPARE(told.size(), 1);
         QCOMPARE(told.first().kind, SettingsProblem::Kind::Unwritable);
