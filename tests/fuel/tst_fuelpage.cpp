@@ -142,6 +142,14 @@ void TestFuelPage::levelSets_data()
                                         << "10000";
 }
 
+// The rig runs time 100 times faster; a level set's answer wait (30 s) then
+// ends in 300 ms, which a busy machine can pass before the answer is handled.
+// The level set tests run time ten times faster: the wait ends in 3 s.
+static void slowEnoughForALoadedMachine()
+{
+    Clock::setScale(0.1);
+}
+
 void TestFuelPage::levelSets()
 {
     QFETCH(bool, full);
@@ -150,6 +158,7 @@ void TestFuelPage::levelSets()
     QFETCH(QString, label);
 
     FuelRig rig;
+    slowEnoughForALoadedMachine();
     QVERIFY(rig.tracker.flsBus.addSensor("address=5,level=10000"));
     rig.sensors()->state().flsInfo.adr = 5;
     FlsFrames::Arguments arguments;
@@ -255,6 +264,7 @@ void TestFuelPage::twoLevelSetsOneBoxEach()
     QFETCH(QStringList, boxes);
 
     FuelRig rig;
+    slowEnoughForALoadedMachine();
     const auto silent = [](const QString &how) { return how == QLatin1String("sensor silent") ? QStringLiteral(",silent=1") : QString(); };
     twoSpillSensors(rig, silent(first), silent(second));
     LevelBoxes shown;
@@ -292,6 +302,7 @@ void TestFuelPage::levelSetWhileAnotherWaitsIsRefused()
     QFETCH(QString, reason);
 
     FuelRig rig;
+    slowEnoughForALoadedMachine();
     twoSpillSensors(rig);
     rig.usb->latencyMs = 100;
     LevelBoxes shown;

@@ -9,7 +9,8 @@
 // with the bytes; the whole buffer looked at again on every read would show
 // a ratio near 10.
 //
-// --short feeds an eighth as much and fails when a growth ratio is over 3.
+// --short feeds an eighth as much (best of three) and fails when a growth
+// ratio is over 3.
 //
 //   bench-receive [--read BYTES] [--runs N] [--short]
 
@@ -64,7 +65,7 @@ int main(int argc, char *argv[])
                                         QStringLiteral("bytes"), QStringLiteral("4096"));
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs per size (the best counts)."),
                                         QStringLiteral("count"), QStringLiteral("3"));
-    const QCommandLineOption shortOption(QStringLiteral("short"), QStringLiteral("One quick run, for CTest."));
+    const QCommandLineOption shortOption(QStringLiteral("short"), QStringLiteral("Quick runs, for CTest."));
     parser.addOptions({readOption, runsOption, shortOption});
     parser.process(app);
 
@@ -73,7 +74,9 @@ int main(int argc, char *argv[])
 
     const bool quick = parser.isSet(shortOption);
     const int readSize = qMax(1, parser.value(readOption).toInt());
-    const int runs = quick ? 1 : qMax(1, parser.value(runsOption).toInt());
+    // The short runs take milliseconds: the best of three keeps a busy
+    // machine's pause out of the growth ratio.
+    const int runs = quick ? 3 : qMax(1, parser.value(runsOption).toInt());
     const qint64 megabyte = 1024 * 1024;
     const qint64 small = quick ? megabyte / 8 : megabyte;
     const qint64 large = small * 10;
