@@ -425,7 +425,8 @@ int main(int argc, char *argv[])
     Setup setup;
     setup.latencyMs = qMax(0, parser.value(latency).toInt());
     setup.runs = quick ? 1 : qMax(1, parser.value(runs).toInt());
-    setup.cycles = quick ? 3 : qMax(2, parser.value(cycles).toInt());
+    // Seven cycles: the median poll answer of a quick run holds on a busy machine.
+    setup.cycles = quick ? 7 : qMax(2, parser.value(cycles).toInt());
     setup.periodMs = quick ? 200 : qMax(200, parser.value(period).toInt());
 
     // The tracker's answers: the status answers the fixtures know and a whole configuration.
