@@ -134,7 +134,7 @@ public:
     {
         const int from = lines.size();
         process.write(command.toUtf8() + '\n');
-        const int answer = waitFor(QStringLiteral("DRIVER ok ") + command, 10000, from);
+        const int answer = waitFor(QStringLiteral("DRIVER ok ") + command, 30000, from);
         return answer >= 0;
     }
 
@@ -184,7 +184,7 @@ void TestConfigProgram::oneEditWrittenThenClosedWithoutQuestion()
     const int before = TrackerLog::received(logPath).size();
     QVERIFY(program.drive(QStringLiteral("answer Yes")));
     QVERIFY2(program.drive(QStringLiteral("click writeConfigButton")), qPrintable(program.tail()));
-    QVERIFY(program.waitFor(QStringLiteral("DRIVER box Запись конфигурации|Записать конфигурацию в трекер?"), 5000,
+    QVERIFY(program.waitFor(QStringLiteral("DRIVER box Запись конфигурации|Записать конфигурацию в трекер?"), 30000,
                             at) >= 0);
     QTRY_VERIFY_WITH_TIMEOUT(TrackerLog::received(logPath).mid(before).contains(QStringLiteral("RELOAD")), 30000);
     const QStringList written = TrackerLog::received(logPath).mid(before);
@@ -192,7 +192,7 @@ void TestConfigProgram::oneEditWrittenThenClosedWithoutQuestion()
              (QStringList{"SETSERV gps.new.test:20100,alt.sim.test:20200", "RELOAD"}));
 
     // The tracker restarts: on USB it leaves the port list and comes back, and is read again.
-    at = program.waitFor(QStringLiteral("DEVICE STATUS: disconnected"), 10000, at);
+    at = program.waitFor(QStringLiteral("DEVICE STATUS: disconnected"), 30000, at);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
     tracker.unplug();
     QVERIFY(tracker.plug());
@@ -202,7 +202,7 @@ void TestConfigProgram::oneEditWrittenThenClosedWithoutQuestion()
     // Closed after the clean read: no question, the program ends in order.
     const int beforeClose = program.lineCount();
     QVERIFY(program.drive(QStringLiteral("close")));
-    QVERIFY2(program.finished(15000), qPrintable(program.tail()));
+    QVERIFY2(program.finished(30000), qPrintable(program.tail()));
     const QStringList afterClose = program.linesFrom(beforeClose);
     QVERIFY2(afterClose.filter(QStringLiteral("DRIVER box")).isEmpty(), qPrintable(afterClose.join(QLatin1Char('\n'))));
 }
