@@ -9,6 +9,9 @@ AuthenticationForm::AuthenticationForm(QWidget *parent, int mode)
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     connect(ui->passLine, &QLineEdit::textEdited, this, &AuthenticationForm::passEdited);
+    connect(ui->okButton, &QPushButton::clicked, this, &AuthenticationForm::answer);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &AuthenticationForm::cancel);
+    connect(ui->closeAuthFormButton, &QPushButton::clicked, this, &AuthenticationForm::cancel);
     ui->okButton->setEnabled(false);
     if (mode == TrackerPassword)
         ui->auth_title_lbl->setText(tr("Введите пароль"));
@@ -29,7 +32,7 @@ void AuthenticationForm::passEdited()
         ui->passLine->setFocus();
 }
 
-void AuthenticationForm::on_okButton_clicked()
+void AuthenticationForm::answer()
 {
     const QString text = ui->passLine->text();
     if (text.isEmpty() || m_answered)
@@ -40,16 +43,6 @@ void AuthenticationForm::on_okButton_clicked()
     else if (m_mode == DeveloperCode)
         emit fsLoginOk(text);
     finish();
-}
-
-void AuthenticationForm::on_cancelButton_clicked()
-{
-    cancel();
-}
-
-void AuthenticationForm::on_closeAuthFormButton_clicked()
-{
-    cancel();
 }
 
 void AuthenticationForm::reject()

@@ -37,12 +37,10 @@ public slots:
     void reject() override;
 
 private slots:
-    void on_okButton_clicked();
-    void on_cancelButton_clicked();
-    void on_closeAuthFormButton_clicked();
     void passEdited();
 
 private:
+    void answer();
     void cancel();
     void finish();
 

@@ -14,8 +14,8 @@ class QMainWindow;
 class MainWindowForm : public Ui::MainWindow
 {
 public:
-    // Builds the whole tree on the window: style sheet, widgets, texts,
-    // initial current pages and the on_<object>_<signal> slots bound by name.
+    // Builds the whole tree on the window: style sheet, widgets, texts and
+    // initial current pages.
     void buildForm(QMainWindow *window);
 
     // Puts every translated text into its widget in the installed language.

@@ -166,7 +166,7 @@ void CalibrationEnd::endingCalibration()
     if (closingEarly) {
         closingEarly = false;
         qDebug().noquote() << "Tank calibration ended before its first step: smoothing set back, wizard closed";
-        wizard.on_endCalibrationButton_clicked();
+        wizard.closeWizard();
         return;
     }
 

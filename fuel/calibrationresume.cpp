@@ -84,7 +84,7 @@ bool CalibrationResume::placeAccepted(const QJsonObject &stored)
     if (Prompt::question(window, tr("Предупреждение"), tr("Удалить все данные тарировки?"),
                          Prompt::Buttons(Prompt::Yes) | Prompt::Cancel)
         == Prompt::Yes) {
-        wizard.on_endCalibrationButton_clicked();
+        wizard.closeWizard();
     } else {
         delete parts.stepDialog;
     }

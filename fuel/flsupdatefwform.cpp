@@ -28,6 +28,10 @@ FlsUpdateFwForm::FlsUpdateFwForm(QWidget *parent)
     ui->modelComboBox->addItem(tr("ТД-500"), 500);
     // No update without a sensor: an update to address 0 reaches nobody.
     ui->updateFlsPushButton->setEnabled(false);
+    connect(ui->openFlsFwFilePushButton, &QPushButton::clicked, this, &FlsUpdateFwForm::openFile);
+    connect(ui->updateFlsPushButton, &QPushButton::clicked, this, &FlsUpdateFwForm::startUpdate);
+    connect(ui->cancelPushButton, &QPushButton::clicked, this, &FlsUpdateFwForm::cancel);
+    connect(ui->closeFlsUpdateFwFormButton, &QPushButton::clicked, this, &FlsUpdateFwForm::cancel);
 }
 
 FlsUpdateFwForm::~FlsUpdateFwForm()
@@ -60,7 +64,7 @@ bool FlsUpdateFwForm::chooseFile(const QString &path)
     return true;
 }
 
-void FlsUpdateFwForm::on_openFlsFwFilePushButton_clicked()
+void FlsUpdateFwForm::openFile()
 {
     const QString caption = tr("Выбор файла прошивки ДУТ");
     const QString filter = QStringLiteral("FLS FW Files (*.bin *.cri)");
@@ -70,7 +74,7 @@ void FlsUpdateFwForm::on_openFlsFwFilePushButton_clicked()
         chooseFile(path);
 }
 
-void FlsUpdateFwForm::on_updateFlsPushButton_clicked()
+void FlsUpdateFwForm::startUpdate()
 {
     if (updateParams.filePath.isEmpty()) {
         Prompt::warning(this, tr("Предупреждение"), tr("Не выбран файл прошивки"));
@@ -85,18 +89,13 @@ void FlsUpdateFwForm::on_updateFlsPushButton_clicked()
     deleteLater();
 }
 
-void FlsUpdateFwForm::on_cancelPushButton_clicked()
+void FlsUpdateFwForm::cancel()
 {
     emit cancelUpdateFlsFw();
     deleteLater();
 }
 
-void FlsUpdateFwForm::on_closeFlsUpdateFwFormButton_clicked()
-{
-    on_cancelPushButton_clicked();
-}
-
 void FlsUpdateFwForm::reject()
 {
-    on_cancelPushButton_clicked();
+    cancel();
 }

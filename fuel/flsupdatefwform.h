@@ -41,13 +41,11 @@ signals:
     void startUpdateFlsFw(FLS_UPDATE_PARAMS params);
     void cancelUpdateFlsFw();
 
-private slots:
-    void on_openFlsFwFilePushButton_clicked();
-    void on_updateFlsPushButton_clicked();
-    void on_cancelPushButton_clicked();
-    void on_closeFlsUpdateFwFormButton_clicked();
-
 private:
+    void openFile();
+    void startUpdate();
+    void cancel();
+
     Ui::FlsUpdateFwForm *ui;
     FLS_UPDATE_PARAMS updateParams;
 };

@@ -97,13 +97,11 @@ void FuelSensorController::wire()
     connect(ui->flsMaxVal4095, &QRadioButton::clicked, this, &FuelSensorController::flsMaxLevelChanged);
     connect(ui->flsManufacturerComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &FuelSensorController::changeFlsManufacturer);
-    connect(ui->setManualFlsSmoothPushButton, &QPushButton::clicked, this,
-            &FuelSensorController::on_setManualFlsSmoothPushButton_clicked);
+    connect(ui->setManualFlsSmoothPushButton, &QPushButton::clicked, this, &FuelSensorController::applyManualSmoothing);
     connect(ui->flsSetMaxLevelPushButton, &QPushButton::clicked, this, [this] { flsSetMaxLevel(0); });
     connect(ui->flsSetMinLevelPushButton, &QPushButton::clicked, this, [this] { flsSetMinLevel(0); });
     connect(ui->getLlsReportPushButton, &QPushButton::clicked, this, &FuelSensorController::getFlsReport);
-    connect(ui->updateFlsFwPushButton, &QPushButton::clicked, this,
-            &FuelSensorController::on_updateFlsFwPushButton_clicked);
+    connect(ui->updateFlsFwPushButton, &QPushButton::clicked, this, &FuelSensorController::openFirmwareUpdate);
     // The spill's level page sets the levels of its two sensors.
     connect(ui->fls1SetMaxLevelPushButton, &QPushButton::clicked, this, [this] { flsSetMaxLevel(1); });
     connect(ui->fls1SetMinLevelPushButton, &QPushButton::clicked, this, [this] { flsSetMinLevel(1); });
@@ -220,7 +218,7 @@ void FuelSensorController::flsMaxLevelChanged()
                                             : quint8(backup & ~FLS_PARAMS::Max4095Bit);
 }
 
-void FuelSensorController::on_setManualFlsSmoothPushButton_clicked()
+void FuelSensorController::applyManualSmoothing()
 {
     if (sensors.flsManufacturer == FlsFrames::Italon) {
         QByteArray &config = sensors.flsRawAnswer;

@@ -104,7 +104,8 @@ public slots:
     void updateItalonFlsLevels(const QString &answer);
     void answerSetSmoothing(const QString &answer);
     void updateLlsReport(QList<LLS_REPORT> *report);
-    void on_setManualFlsSmoothPushButton_clicked();
+    // Sends the smoothing chosen on the sensor page to the selected sensor.
+    void applyManualSmoothing();
     void changeSmoothParams(const FLS_PARAMS &fls1, const FLS_PARAMS &fls2);
 
 signals:
@@ -168,7 +169,8 @@ private:
     void continueSequence(SmoothingSequence::Next next);
 
     // Sensor firmware update (fuelsensorcontroller_update.cpp).
-    void on_updateFlsFwPushButton_clicked();
+    // Opens the firmware update dialog for the page's sensors.
+    void openFirmwareUpdate();
     void startFlsUpdateFw(const FLS_UPDATE_PARAMS &params);
     void updateFlsFw(bool exists);
     void answerTestFile(int fileSize, quint32 crc);

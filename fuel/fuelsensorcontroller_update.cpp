@@ -20,7 +20,7 @@ const QString firmwarePath = QStringLiteral("/flash/fls_fw.cri");
 
 } // namespace
 
-void FuelSensorController::on_updateFlsFwPushButton_clicked()
+void FuelSensorController::openFirmwareUpdate()
 {
     auto *form = new FlsUpdateFwForm(window);
     flsUpdateFwForm = form;
@@ -126,7 +126,7 @@ bool FuelSensorController::finishUpdateFlsFw(DevStates)
     const Prompt::Button answer = Prompt::question(window, tr("обновление прошивки ДУТ"),
                                                    tr("ДУТ успешно обновлен, обновить другой ДУТ?"));
     if (answer == Prompt::Yes)
-        on_updateFlsFwPushButton_clicked();
+        openFirmwareUpdate();
     else if (answer == Prompt::No)
         clearFlsUpdateParams();
     return true;

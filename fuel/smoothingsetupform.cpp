@@ -13,7 +13,10 @@ SmoothingSetupForm::SmoothingSetupForm(QWidget *parent)
 {
     ui->setupUi(this);
     FramelessDrag::install(this, 32);
+    // Closing keeps the choice, as "OK" does; the cancel button is not offered.
     ui->cancelPushButton->hide();
+    connect(ui->savePushButton, &QPushButton::clicked, this, &SmoothingSetupForm::save);
+    connect(ui->closeSmoothingSetupFormButton, &QPushButton::clicked, this, &SmoothingSetupForm::save);
     sensors[0] = {ui->fls1GroupBox, ui->fls1SmoothModeComboBox, ui->fls1SmoothLevelComboBox,
                   ui->fls1SmoothLevelLineEdit, ui->fls1TermoCheckBox, ui->fls1MaxVal1023, ui->fls1MaxVal4095,
                   ui->fls1CurLevelLabel, ui->fls1MinLevelLabel, ui->fls1MaxLevelLabel,
@@ -109,18 +112,13 @@ void SmoothingSetupForm::setFlsParams(const FLS_PARAMS &fls1, const FLS_PARAMS &
     sensors[1].group->setTitle(tr("ДУТ 2: Адрес ") + QString::number(fls2.adr));
 }
 
-void SmoothingSetupForm::on_savePushButton_clicked()
+void SmoothingSetupForm::save()
 {
     for (Sensor &sensor : sensors)
         sensor.params.smoothLevel = FlsSmoothing::levelFromText(sensor.level->text());
     emit setConfigurationFlsFlag(true);
     emit changeSmoothParams(sensors[0].params, sensors[1].params);
     deleteLater();
-}
-
-void SmoothingSetupForm::on_closeSmoothingSetupFormButton_clicked()
-{
-    on_savePushButton_clicked();
 }
 
 void SmoothingSetupForm::askLevelSet(int number, Level level)

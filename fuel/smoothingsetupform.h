@@ -47,11 +47,6 @@ signals:
     // Asked before a level set: the tracker's status read must end first.
     void waitEndReadStutus();
 
-private slots:
-    void on_savePushButton_clicked();
-    void on_closeSmoothingSetupFormButton_clicked();
-    void on_cancelPushButton_clicked() {}
-
 private:
     struct Sensor
     {
@@ -72,6 +67,7 @@ private:
     enum class Level { Empty, Full };
 
     void wire(int number);
+    void save();
     void applyType(Sensor &sensor);
     void fill(Sensor &sensor);
     void askLevelSet(int number, Level level);

@@ -86,7 +86,7 @@ void TankCalibrationController::wire()
     connect(fiveMinTimer, &QTimer::timeout, this, &TankCalibrationController::fiveMinTimeout);
     connect(&fuelSensors, &FuelSensorController::calibrationStartStepNeeded, this, [this] {
         ui->goToTankCalibrationPage->setEnabled(true);
-        on_goToTankCalibrationPage_clicked();
+        startCalibration();
     });
     connect(window->shortcut(MainWindow::Shortcut::TestFill), &QShortcut::activated, this,
             &TankCalibrationController::testFill);
@@ -99,8 +99,7 @@ void TankCalibrationController::wire()
         QLineEdit *next = jobFields.at(i + 1);
         connect(jobFields.at(i), &QLineEdit::returnPressed, this, [next] { next->setFocus(Qt::TabFocusReason); });
     }
-    connect(ui->gotoTankCalibrationPage, &QPushButton::clicked, this,
-            &TankCalibrationController::on_gotoTankCalibrationPage_clicked);
+    connect(ui->gotoTankCalibrationPage, &QPushButton::clicked, this, &TankCalibrationController::showTanksAndSensors);
     // Page 16, made once: the slots never run twice for one change.
     connect(ui->backToGeneralInfoPage, &QPushButton::clicked, this, [this] {
         ui->stackedWidget->setCurrentIndex(GENERAL_INFO_SUB_PAGE);
@@ -129,11 +128,10 @@ void TankCalibrationController::wire()
         writeSetting(QStringLiteral("TankCalibration"), QStringLiteral("AutoContinuationTime"),
                      ui->autoContinuationTimeLine->text().toInt());
     });
-    connect(ui->goToTankCalibrationPage, &QPushButton::clicked, this,
-            &TankCalibrationController::on_goToTankCalibrationPage_clicked);
+    connect(ui->goToTankCalibrationPage, &QPushButton::clicked, this, &TankCalibrationController::startCalibration);
 
     // Pages 17 and 18.
-    connect(ui->endSpill, &QPushButton::clicked, this, &TankCalibrationController::on_endSpill_clicked);
+    connect(ui->endSpill, &QPushButton::clicked, this, &TankCalibrationController::continueCalibration);
     connect(ui->goToReportPage, &QPushButton::clicked, this, &TankCalibrationController::calibrationEndNeeded);
     // The end and the resume of a calibration work on the wizard's pieces.
     const CalibrationWizardParts parts{run, calibrationTimer, waitNextCalibrationForm, plot1View, plot2View,
@@ -145,10 +143,8 @@ void TankCalibrationController::wire()
     connect(this, &TankCalibrationController::calibrationEndNeeded, this, [end] { end->onGoToReportPage(); });
     connect(&fuelSensors, &FuelSensorController::calibrationEndStepNeeded, this, [end] { end->continueEnding(); });
     connect(this, &TankCalibrationController::resumeNeeded, this, [resume] { resume->resumeCalibration(); });
-    connect(ui->endCalibrationButton, &QPushButton::clicked, this,
-            &TankCalibrationController::on_endCalibrationButton_clicked);
-    connect(ui->abortCalibrationButton, &QPushButton::clicked, this,
-            &TankCalibrationController::on_abortCalibrationButton_clicked);
+    connect(ui->endCalibrationButton, &QPushButton::clicked, this, &TankCalibrationController::closeWizard);
+    connect(ui->abortCalibrationButton, &QPushButton::clicked, this, &TankCalibrationController::abortCalibration);
 }
 
 void TankCalibrationController::reset()
@@ -206,7 +202,7 @@ void TankCalibrationController::enterWizard()
         emit resumeNeeded();
         break;
     case Prompt::Reset:
-        on_abortCalibrationButton_clicked();
+        abortCalibration();
         break;
     default:
         window->changePage(STATUS_PAGE);
@@ -229,7 +225,7 @@ void TankCalibrationController::setSecondTankFields()
     }
 }
 
-void TankCalibrationController::on_gotoTankCalibrationPage_clicked()
+void TankCalibrationController::showTanksAndSensors()
 {
     for (QLineEdit *required : {ui->contrAgentLine, ui->customerLine, ui->postCustomerLine, ui->installer1Line,
                                 ui->vehicleBrandLine, ui->vehicleModelLine, ui->vehicleNumLine}) {
@@ -441,16 +437,16 @@ void TankCalibrationController::removeAllCalibrationData()
         qWarning().noquote() << "The calibration state file could not be removed:" << calibrationFile.path();
 }
 
-void TankCalibrationController::on_abortCalibrationButton_clicked()
+void TankCalibrationController::abortCalibration()
 {
     if (Prompt::question(window, tr("Предупреждение"), tr("Удалить все данные тарировки?"),
                          Prompt::Buttons(Prompt::Yes) | Prompt::Cancel)
         == Prompt::Yes)
-        on_endCalibrationButton_clicked();
+        closeWizard();
 }
 
 // "Закрыть мастер": the wizard goes back to idle and its data go.
-void TankCalibrationController::on_endCalibrationButton_clicked()
+void TankCalibrationController::closeWizard()
 {
     delete waitNextCalibrationForm;
     FuelSensorState &sensors = fuelSensors.state();

@@ -90,15 +90,18 @@ public:
 public slots:
     // "Начать тарировку": checks, the wait for coordinates, the smoothing
     // switch-off and the start; called again after every switch-off answer.
-    void on_goToTankCalibrationPage_clicked();
+    void startCalibration();
     // The step tick.
     void getCalibrationValues();
     void fiveMinTimeout();
     void confirmNextCalibration(double spill, bool endFlag);
     void stopCalibration();
-    void on_endSpill_clicked();
-    void on_endCalibrationButton_clicked();
-    void on_abortCalibrationButton_clicked();
+    // "Продолжить тарировку" after a stop or a step confirmed as the last.
+    void continueCalibration();
+    // "Закрыть мастер": back to idle, the calibration's data gone.
+    void closeWizard();
+    // Asks first, then closes the wizard.
+    void abortCalibration();
 
 signals:
     void generateReportFinished();
@@ -112,7 +115,8 @@ private:
     void readSettings();
     void enterWizard();
     void setSecondTankFields();
-    void on_gotoTankCalibrationPage_clicked();
+    // Once the required job fields are filled: on to the tanks and sensors.
+    void showTanksAndSensors();
     void flsSourceChanged(int tank, int index);
     void flsTypeChanged(int tank);
     void enableFls2();

@@ -45,7 +45,7 @@ StartInput TankCalibrationController::startInput() const
     return in;
 }
 
-void TankCalibrationController::on_goToTankCalibrationPage_clicked()
+void TankCalibrationController::startCalibration()
 {
     if (const std::optional<QString> failure = firstFailure(startInput())) {
         Prompt::warning(window, tr("Предупреждение"), *failure);

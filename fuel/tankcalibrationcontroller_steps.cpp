@@ -256,7 +256,7 @@ void TankCalibrationController::stopCalibration()
 
 // "Продолжить тарировку": after a stop the same step is measured again;
 // after a step confirmed as the last one the next step follows it.
-void TankCalibrationController::on_endSpill_clicked()
+void TankCalibrationController::continueCalibration()
 {
     if (run.lastConfirmEndFlag) {
         ++run.calibrationStepCounter;

@@ -45,6 +45,8 @@ WaitNextCalibrationForm::WaitNextCalibrationForm(QWidget *parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\d]+")), this));
     // Touching the entry stops the countdown: the installer is at it.
     connect(ui->volLineEdit, &QLineEdit::selectionChanged, this, &WaitNextCalibrationForm::nextTimerStop);
+    connect(ui->nextButton, &QPushButton::clicked, this, [this] { confirmEntered(false); });
+    connect(ui->stopCalibration, &QPushButton::clicked, this, &WaitNextCalibrationForm::stopOrFinish);
 }
 
 WaitNextCalibrationForm::~WaitNextCalibrationForm()
@@ -217,12 +219,7 @@ bool WaitNextCalibrationForm::confirmEntered(bool endFlag)
     return true;
 }
 
-void WaitNextCalibrationForm::on_nextButton_clicked()
-{
-    confirmEntered(false);
-}
-
-void WaitNextCalibrationForm::on_stopCalibration_clicked()
+void WaitNextCalibrationForm::stopOrFinish()
 {
     if (levelFixed) {
         // "Завершить": the fixed step is recorded as the last one, with a volume like any other.

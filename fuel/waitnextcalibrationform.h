@@ -67,11 +67,9 @@ signals:
     void confirmCalibration(double spill, bool endFlag);
     void stopCalibration();
 
-private slots:
-    void on_nextButton_clicked();
-    void on_stopCalibration_clicked();
-
 private:
+    // "Остановить" while waiting, "Завершить" on a fixed step.
+    void stopOrFinish();
     void showEntry(bool shown);
     void showFixed(const QString &proliv, const QString &message, bool focusEntry);
     // Confirms the fixed step when a volume is entered; warns otherwise.

@@ -42,6 +42,9 @@ StatusCalc::StatusCalc(QWidget *parent, QString statCode, StatusCalcDef::StatusC
     connect(ui->statusCode, &QLineEdit::textChanged, this, &StatusCalc::typeValueChanged);
     connect(ui->terminalStatusRadioButton, &QRadioButton::toggled, this, &StatusCalc::typeStatusChanged);
     connect(ui->modemStatusRadioButton, &QRadioButton::toggled, this, &StatusCalc::typeStatusChanged);
+    connect(ui->decryptButton, &QPushButton::clicked, this, &StatusCalc::decryptStatus);
+    connect(ui->updStatPushButton, &QPushButton::clicked, this, &StatusCalc::decodeLatest);
+    connect(ui->closeStatusCalcButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 StatusCalc::~StatusCalc()
@@ -88,21 +91,11 @@ void StatusCalc::typeStatusChanged()
     decryptStatus();
 }
 
-void StatusCalc::on_decryptButton_clicked()
-{
-    decryptStatus();
-}
-
-void StatusCalc::on_updStatPushButton_clicked()
+void StatusCalc::decodeLatest()
 {
     ui->hexRadioButton->setChecked(true);
     const QString code = emit getStatusCode(StatusCalcDef::StatusCalcMode(checkedMode()));
     ui->statusCode->setText(code);
     ui->hexRadioButton->setChecked(true);
     decryptStatus();
-}
-
-void StatusCalc::on_closeStatusCalcButton_clicked()
-{
-    close();
 }

@@ -28,12 +28,9 @@ signals:
     // Synchronous query: the last code of that kind the window knows.
     QString getStatusCode(StatusCalcDef::StatusCalcMode mode);
 
-private slots:
-    void on_decryptButton_clicked();
-    void on_updStatPushButton_clicked();
-    void on_closeStatusCalcButton_clicked();
-
 private:
+    // Takes the last code of the chosen kind the window knows and decodes it.
+    void decodeLatest();
     StatusCode::Mode checkedMode() const;
 
     Ui::StatusCalc *ui;

@@ -41,6 +41,7 @@ StatusViewForm::StatusViewForm(QWidget *parent, quint32 statusMask, quint32 prio
     ui->modemTableWidget->verticalHeader()->setDefaultSectionSize(24);
     for (QRadioButton *button : {ui->terminalStatusRadioButton, ui->modemStatusRadioButton, ui->wifiStatusRadioButton})
         connect(button, &QRadioButton::toggled, this, &StatusViewForm::decryptStatus);
+    connect(ui->closeStatusCalcButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 StatusViewForm::~StatusViewForm()
@@ -121,9 +122,4 @@ void StatusViewForm::eventMaskChanged()
 void StatusViewForm::priorityMaskChanged()
 {
     emit updatePriorityMask(priorityMask);
-}
-
-void StatusViewForm::on_closeStatusCalcButton_clicked()
-{
-    close();
 }

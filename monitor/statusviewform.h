@@ -29,9 +29,6 @@ public slots:
     void updateCurrentMask(uint statMask = 0, uint priorityMask = 0);
     void decryptStatus();
 
-private slots:
-    void on_closeStatusCalcButton_clicked();
-
 private:
     void styleEventBox(QCheckBox *box) override;
     void stylePriorityBox(QCheckBox *box) override;

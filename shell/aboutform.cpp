@@ -46,6 +46,8 @@ AboutForm::AboutForm(const QString &version, const QString &canBaseVersion, QWid
     ui->hidenLabel->installEventFilter(presses);
     connect(presses, &LogoMouseClickEventFilter::mouseClick, this, &AboutForm::incrementCounter);
 
+    connect(ui->okPushButton, &QPushButton::clicked, this, &QObject::deleteLater);
+    connect(ui->closeAboutFormButton, &QPushButton::clicked, this, &QObject::deleteLater);
     connect(ui->aboutText, &QLabel::linkActivated, this, &AboutForm::onLinkActivated);
     connect(ui->languageComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AboutForm::langChanged);
@@ -127,14 +129,4 @@ void AboutForm::showPicture()
     box->move(area.topLeft());
     box->show();
     QTimer::singleShot(PictureShownMs, box, &QWidget::close);
-}
-
-void AboutForm::on_okPushButton_clicked()
-{
-    deleteLater();
-}
-
-void AboutForm::on_closeAboutFormButton_clicked()
-{
-    deleteLater();
 }

@@ -37,10 +37,6 @@ public slots:
     void incrementCounter();
     void resetCounter();
 
-private slots:
-    void on_okPushButton_clicked();
-    void on_closeAboutFormButton_clicked();
-
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -27,6 +27,9 @@ DebugForm::DebugForm(QWidget *parent)
 {
     ui->setupUi(this);
     FramelessDrag::install(this, ui->debugFormTitleWidget->height());
+    connect(ui->runDebugButton, &QPushButton::clicked, this, &DebugForm::apply);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QObject::deleteLater);
+    connect(ui->closeDebugFormButton, &QPushButton::clicked, this, &QObject::deleteLater);
 }
 
 DebugForm::~DebugForm()
@@ -44,22 +47,12 @@ void DebugForm::fill()
     fillBox(ui->sourceDbgComboBox, emit getElementFormFromDb(ui->sourceDbgComboBox->objectName()), &sourceCodes);
 }
 
-void DebugForm::on_runDebugButton_clicked()
+void DebugForm::apply()
 {
     const QString source = sourceCodes.value(ui->sourceDbgComboBox->currentIndex());
     const QString level = levelCodes.value(ui->levelDbgcomboBox->currentIndex());
     qDebug().noquote() << "SYSLOG: " + source + QLatin1Char(',') + level;
     emit setTerminalDebugMode(DebugChoice::switchesOn(source, level));
     emit sendCmd(DebugChoice::command(source, level));
-    deleteLater();
-}
-
-void DebugForm::on_cancelButton_clicked()
-{
-    deleteLater();
-}
-
-void DebugForm::on_closeDebugFormButton_clicked()
-{
     deleteLater();
 }

@@ -31,12 +31,9 @@ signals:
     void sendCmd(QString command);
     void setTerminalDebugMode(bool on);
 
-private slots:
-    void on_runDebugButton_clicked();
-    void on_cancelButton_clicked();
-    void on_closeDebugFormButton_clicked();
-
 private:
+    void apply();
+
     Ui::DebugForm *ui;
     QMap<int, QString> sourceCodes;
     QMap<int, QString> levelCodes;

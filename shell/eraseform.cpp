@@ -13,6 +13,9 @@ EraseForm::EraseForm(QWidget *parent)
     FramelessDrag::install(this, ui->eraseMemFormTitleWidget->height());
     for (QRadioButton *area : {ui->eraseEeprom, ui->eraseFlash, ui->eraseSD, ui->eraseAll})
         connect(area, &QRadioButton::clicked, this, &EraseForm::buttonEnable);
+    connect(ui->okButton, &QPushButton::clicked, this, &EraseForm::erase);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &EraseForm::cancel);
+    connect(ui->closeEraseMemFormButton, &QPushButton::clicked, this, &EraseForm::cancel);
 }
 
 EraseForm::~EraseForm()
@@ -26,7 +29,7 @@ void EraseForm::buttonEnable()
                              || ui->eraseSD->isChecked() || ui->eraseAll->isChecked());
 }
 
-void EraseForm::on_okButton_clicked()
+void EraseForm::erase()
 {
     const QString area = DeviceActionRules::eraseArea({ui->eraseAll->isChecked(), ui->eraseEeprom->isChecked(),
                                                        ui->eraseFlash->isChecked(), ui->eraseSD->isChecked()});
@@ -35,13 +38,7 @@ void EraseForm::on_okButton_clicked()
     deleteLater();
 }
 
-void EraseForm::on_cancelButton_clicked()
-{
-    emit eraseCancel();
-    deleteLater();
-}
-
-void EraseForm::on_closeEraseMemFormButton_clicked()
+void EraseForm::cancel()
 {
     emit eraseCancel();
     deleteLater();

@@ -25,10 +25,10 @@ signals:
 
 private slots:
     void buttonEnable();
-    void on_okButton_clicked();
-    void on_cancelButton_clicked();
-    void on_closeEraseMemFormButton_clicked();
 
 private:
+    void erase();
+    void cancel();
+
     Ui::EraseForm *ui;
 };

@@ -86,6 +86,9 @@ MainWindow::MainWindow(QWidget *parent)
     // The form.
     ui = new MainWindowForm;
     ui->buildForm(this);
+    // The title bar's own buttons; closing goes through closeEvent's guards.
+    connect(ui->closeMainWindow, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->minimizeButton, &QPushButton::clicked, this, &QWidget::showMinimized);
     ui->scanWifiApPushButton->hide();
     ui->connectDrcParamsGroupBox->hide();
 

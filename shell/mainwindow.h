@@ -127,8 +127,6 @@ public slots:
     // ---- Shell: frame and command buttons ----
     void disableMainButtons();
     void hideRefreshButton(bool hide);
-    void on_closeMainWindow_clicked();
-    void on_minimizeButton_clicked();
     void closeAppFromQml();
 
     // ---- Shell: resetting the displayed values ----

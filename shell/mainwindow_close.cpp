@@ -6,11 +6,6 @@
 #include <QCloseEvent>
 #include <QDebug>
 
-void MainWindow::on_closeMainWindow_clicked()
-{
-    close();
-}
-
 void MainWindow::addCloseGuard(QObject *owner, std::function<bool()> guard)
 {
     closeGuards.append({owner, std::move(guard)});

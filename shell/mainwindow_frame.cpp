@@ -72,11 +72,6 @@ void MainWindow::hideRefreshButton(bool hide)
     ui->refreshButton->setHidden(hide);
 }
 
-void MainWindow::on_minimizeButton_clicked()
-{
-    showMinimized();
-}
-
 // The frameless window is dragged by its title strip. A press elsewhere
 // stops dragging until the left button has been released once.
 void MainWindow::mousePressEvent(QMouseEvent *event)

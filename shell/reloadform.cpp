@@ -9,6 +9,9 @@ ReloadForm::ReloadForm(QWidget *parent)
 {
     ui->setupUi(this);
     FramelessDrag::install(this, ui->reloadFormTitleWidget->height());
+    connect(ui->fullReload, &QPushButton::clicked, this, &ReloadForm::restart);
+    connect(ui->cancelReload, &QPushButton::clicked, this, &ReloadForm::cancel);
+    connect(ui->closeReloadFormButton, &QPushButton::clicked, this, &ReloadForm::cancel);
 }
 
 ReloadForm::~ReloadForm()
@@ -16,7 +19,7 @@ ReloadForm::~ReloadForm()
     delete ui;
 }
 
-void ReloadForm::on_fullReload_clicked()
+void ReloadForm::restart()
 {
     ui->fullReload->setEnabled(false);
     ui->cancelReload->setEnabled(false);
@@ -24,13 +27,7 @@ void ReloadForm::on_fullReload_clicked()
     deleteLater();
 }
 
-void ReloadForm::on_cancelReload_clicked()
-{
-    emit rebootCancel();
-    deleteLater();
-}
-
-void ReloadForm::on_closeReloadFormButton_clicked()
+void ReloadForm::cancel()
 {
     emit rebootCancel();
     deleteLater();

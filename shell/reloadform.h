@@ -22,11 +22,9 @@ signals:
     void fastReload();
     void rebootCancel();
 
-private slots:
-    void on_fullReload_clicked();
-    void on_cancelReload_clicked();
-    void on_closeReloadFormButton_clicked();
-
 private:
+    void restart();
+    void cancel();
+
     Ui::ReloadForm *ui;
 };

@@ -23,6 +23,9 @@ RemoteConnectForm::RemoteConnectForm(QWidget *parent)
     openedImei = settingValue(remConfGroup, lastImeiKey).toString();
     ui->imeiLineEdit->setText(openedImei);
     ui->remoteCfgFormTitleWidget->installEventFilter(this);
+    connect(ui->connectButton, &QPushButton::clicked, this, &RemoteConnectForm::connectToTracker);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &RemoteConnectForm::cancel);
+    connect(ui->closeRemoteCfgFormButton, &QPushButton::clicked, this, &RemoteConnectForm::cancel);
 }
 
 RemoteConnectForm::~RemoteConnectForm()
@@ -30,7 +33,7 @@ RemoteConnectForm::~RemoteConnectForm()
     delete ui;
 }
 
-void RemoteConnectForm::on_connectButton_clicked()
+void RemoteConnectForm::connectToTracker()
 {
     const QString password = ui->passLineEdit->text();
     if (password.isEmpty()) {
@@ -45,13 +48,7 @@ void RemoteConnectForm::on_connectButton_clicked()
     deleteLater();
 }
 
-void RemoteConnectForm::on_cancelButton_clicked()
-{
-    reject();
-    deleteLater();
-}
-
-void RemoteConnectForm::on_closeRemoteCfgFormButton_clicked()
+void RemoteConnectForm::cancel()
 {
     reject();
     deleteLater();

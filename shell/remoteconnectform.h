@@ -22,15 +22,13 @@ public:
 signals:
     void connectToServer(const QString &imei, const QString &password);
 
-private slots:
-    void on_connectButton_clicked();
-    void on_cancelButton_clicked();
-    void on_closeRemoteCfgFormButton_clicked();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void connectToTracker();
+    void cancel();
+
     Ui::RemoteConnectForm *ui;
     QString openedImei; // the IMEI remembered when the dialog opened
     QPoint dragOffset;

@@ -15,6 +15,9 @@ SelectDeviceForm::SelectDeviceForm(QWidget *parent, const QStringList &lines)
     ui->selectButton->setEnabled(false);
     connect(ui->deviceList, &QAbstractItemView::doubleClicked, this, &SelectDeviceForm::sendCurrentIndex);
     connect(ui->deviceList, &QAbstractItemView::clicked, this, &SelectDeviceForm::setCurrentIndex);
+    connect(ui->selectButton, &QPushButton::clicked, this, &SelectDeviceForm::sendSelected);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &SelectDeviceForm::cancel);
+    connect(ui->closeSelectDeviceFormButton, &QPushButton::clicked, this, &SelectDeviceForm::cancel);
 }
 
 SelectDeviceForm::~SelectDeviceForm()
@@ -40,7 +43,7 @@ void SelectDeviceForm::sendCurrentIndex(const QModelIndex &index)
     deleteLater();
 }
 
-void SelectDeviceForm::on_selectButton_clicked()
+void SelectDeviceForm::sendSelected()
 {
     if (selectedIndex < 0)
         return;
@@ -48,13 +51,7 @@ void SelectDeviceForm::on_selectButton_clicked()
     deleteLater();
 }
 
-void SelectDeviceForm::on_cancelButton_clicked()
-{
-    emit selectionCanceled();
-    deleteLater();
-}
-
-void SelectDeviceForm::on_closeSelectDeviceFormButton_clicked()
+void SelectDeviceForm::cancel()
 {
     emit selectionCanceled();
     deleteLater();

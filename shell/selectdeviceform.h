@@ -30,16 +30,14 @@ public slots:
     void setCurrentIndex(const QModelIndex &index);
     void sendCurrentIndex(const QModelIndex &index);
 
-private slots:
-    void on_selectButton_clicked();
-    void on_cancelButton_clicked();
-    void on_closeSelectDeviceFormButton_clicked();
-
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void sendSelected();
+    void cancel();
+
     Ui::SelectDeviceForm *ui;
     int selectedIndex = -1;
     int pressX = 0;

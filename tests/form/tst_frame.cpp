@@ -1,11 +1,13 @@
 // Tests of the main window frame: size, navigation rows, initial pages, the
-// style sheet, slots bound by name and the text pass.
+// style sheet, the objects the features join and the text pass.
 
 #include "form/mainwindowform.h"
+#include "shell/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -44,18 +46,6 @@ public:
         return QStringLiteral("EN:") + QString::fromUtf8(source);
     }
     bool isEmpty() const override { return false; }
-};
-
-// A window with the frame's three slots bound by name.
-class FrameSlotsWindow : public QMainWindow
-{
-    Q_OBJECT
-public:
-    QStringList called;
-public slots:
-    void on_closeMainWindow_clicked() { called << QStringLiteral("close"); }
-    void on_minimizeButton_clicked() { called << QStringLiteral("minimize"); }
-    void on_logo_button_clicked() { called << QStringLiteral("logo"); }
 };
 
 struct NavigationRow
@@ -122,7 +112,7 @@ const NavigationRow navigation[] = {
 };
 constexpr int rowCount = int(sizeof(navigation) / sizeof(navigation[0]));
 
-// The push buttons whose clicked() the main window binds by name.
+// The push buttons whose clicked() the window and its features join.
 const char *const clickedByName[] = {
     "abortCalibrationButton", "abortCheckCalibrationSpillButton", "abortFSOperate",
     "acceptCan0ParamsPushButton", "acceptCan1ParamsPushButton", "acceptCarFilterPushButton",
@@ -231,7 +221,7 @@ private slots:
     void wizardRowsIgnoreTheUser();
     void initialPages();
     void styleSheetApplies();
-    void frameSlotsAreBoundByName();
+    void windowSlotsAreNotBoundByName();
     void objectsBoundByNameExist_data();
     void objectsBoundByNameExist();
     void textPassTranslatesTextsOnly();
@@ -384,18 +374,17 @@ void TestFrame::styleSheetApplies()
     }
 }
 
-void TestFrame::frameSlotsAreBoundByName()
+// The frame's buttons are joined by typed connects (tst_mainwindow
+// titleButtonsMinimizeAndClose, tst_aboutbox for the logo). The generated
+// setupUi still joins any slot named on_<object>_<signal> by its name, a
+// second road the compiler does not check: the window has none.
+void TestFrame::windowSlotsAreNotBoundByName()
 {
-    MessageCapture capture;
-    FrameSlotsWindow window;
-    MainWindowForm form;
-    form.buildForm(&window);
-    QVERIFY2(capture.containing(QStringLiteral("No matching signal")).isEmpty(),
-             qPrintable(capture.containing(QStringLiteral("No matching signal")).join('\n')));
-    form.closeMainWindow->click();
-    form.minimizeButton->click();
-    form.logo_button->click();
-    QCOMPARE(window.called, QStringList({"close", "minimize", "logo"}));
+    const QMetaObject &meta = MainWindow::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QByteArray name = meta.method(i).name();
+        QVERIFY2(!name.startsWith("on_"), name.constData());
+    }
 }
 
 void TestFrame::objectsBoundByNameExist_data()
@@ -407,8 +396,8 @@ void TestFrame::objectsBoundByNameExist_data()
     QTest::newRow("canBaseIdComboBox") << "canBaseIdComboBox" << QByteArray("currentIndexChanged(int)");
 }
 
-// The slots of the main window name these objects; a renamed object would
-// leave its slot silently unconnected.
+// The objects the window and its features join: they keep their names and
+// their signals.
 void TestFrame::objectsBoundByNameExist()
 {
     QFETCH(QString, name);

@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(stored.value(QStringLiteral("calibrationStepCounter")).toInt(), 3);
         QVERIFY(ui->tank1CalibrationTable->item(3, 2)->text().toInt() > before.value(2 * 7 + 2).toInt());
 
-        calibration->on_endCalibrationButton_clicked();
+        calibration->closeWizard();
         tracker.unplug();
     }
 };

@@ -208,7 +208,7 @@ void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
         QCOMPARE(stored.value(QStringLiteral("spill_%1").arg(step)).toString().section(QLatin1Char(';'), 3, 3),
                  table->item(step, 2)->text());
 
-    calibration->on_endCalibrationButton_clicked(); // and its data gone
+    calibration->closeWizard(); // and its data gone
     tracker.unplug();
 }
 

@@ -98,7 +98,7 @@ void TestSelectDeviceForm::selectWaitsForARow()
 
     QVERIFY(!button(*form, "selectButton")->isEnabled());
     // Even if the button were pressed, no row means no choice.
-    QMetaObject::invokeMethod(form, "on_selectButton_clicked");
+    emit button(*form, "selectButton")->clicked();
     QVERIFY(chosen.isEmpty());
 
     clickRow(list(*form), 1, false);

@@ -857,6 +857,27 @@ private slots:
         QCOMPARE(logout.count(), 1);
     }
 
+    // The title bar's buttons: the close button takes the road of every
+    // close, with its question about unsaved changes.
+    void titleButtonsMinimizeAndClose()
+    {
+        auto window = makeWindow();
+        window->show();
+        QTest::mouseClick(window->form()->minimizeButton, Qt::LeftButton);
+        QVERIFY(window->isMinimized());
+        window->showNormal();
+
+        window->setGlobalState(DEV_READY);
+        window->controller<ConfigController>()->setChanges({{QStringLiteral("device_name"), QJsonObject()}});
+        PromptScript prompts({Prompt::Cancel, Prompt::No});
+        QTest::mouseClick(window->form()->closeMainWindow, Qt::LeftButton);
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY(window->isVisible());
+        QTest::mouseClick(window->form()->closeMainWindow, Qt::LeftButton);
+        QCOMPARE(prompts.asked.size(), 2);
+        QVERIFY(!window->isVisible());
+    }
+
     void statusWaitIsBounded()
     {
         auto window = makeWindow();

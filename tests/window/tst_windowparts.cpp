@@ -1,13 +1,18 @@
 // The window's building blocks that work without the window: file dialog
 // suffixes, the command history file, event filters, the hover icons, the
-// numeric table item, the input dialog and the navigation rules.
+// numeric table item, the input dialog, the buttons of the small dialogs and
+// the navigation rules.
+#include "monitor/statuscalc.h"
+#include "monitor/statusviewform.h"
 #include "shell/commandhistory.h"
+#include "shell/eraseform.h"
 #include "shell/eventfilters.h"
 #include "shell/filedialogs.h"
 #include "shell/inputformdialog.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
 #include "shell/navigation.h"
+#include "shell/reloadform.h"
 #include "shell/tablenumberitem.h"
 #include "shell/timezones.h"
 
@@ -16,8 +21,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -26,6 +34,35 @@
 #include <memory>
 
 namespace {
+
+enum class DialogKind { Reload, Erase, StatusCalculator, StatusViewer };
+
+QDialog *makeDialog(DialogKind kind)
+{
+    switch (kind) {
+    case DialogKind::Reload:
+        return new ReloadForm;
+    case DialogKind::Erase:
+        return new EraseForm;
+    case DialogKind::StatusCalculator:
+        return new StatusCalc(nullptr, QString(), StatusCalcDef::TERMINAL_STATUS_MODE, 0, 0);
+    case DialogKind::StatusViewer:
+        return new StatusViewForm(nullptr, 0, 0, 0, 0, false);
+    }
+    return nullptr;
+}
+
+// The names of the signals the dialog's own class declares.
+QList<QByteArray> ownSignals(const QObject *object)
+{
+    QList<QByteArray> names;
+    const QMetaObject *meta = object->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Signal)
+            names << meta->method(i).methodSignature();
+    }
+    return names;
+}
 
 QByteArray readBytes(const QString &path)
 {
@@ -66,6 +103,8 @@ void unlockFolder(const QString &path)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(DialogKind)
 
 class TestWindowParts : public QObject
 {
@@ -252,6 +291,66 @@ private slots:
         QCOMPARE(ok.count(), 1);
         QCOMPARE(ok.first().first().toString(), QStringLiteral("57"));
         QTRY_VERIFY(dialog.isNull());
+    }
+
+    // Each button of these dialogs raises its one answer, no other, and the
+    // dialog goes.
+    void dialogButtonsAnswerAndGo_data()
+    {
+        QTest::addColumn<DialogKind>("kind");
+        QTest::addColumn<QString>("choice"); // a radio button checked first, or empty
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("answer"); // empty: the dialog only goes
+        QTest::addColumn<QVariantList>("arguments");
+        QTest::newRow("restart") << DialogKind::Reload << QString() << "fullReload" << QByteArray("fullReload()")
+                                 << QVariantList();
+        QTest::newRow("restart cancelled") << DialogKind::Reload << QString() << "cancelReload"
+                                           << QByteArray("rebootCancel()") << QVariantList();
+        QTest::newRow("restart closed") << DialogKind::Reload << QString() << "closeReloadFormButton"
+                                        << QByteArray("rebootCancel()") << QVariantList();
+        QTest::newRow("erase flash") << DialogKind::Erase << "eraseFlash" << "okButton"
+                                     << QByteArray("eraseMemory(QString)") << QVariantList{QStringLiteral("FLASH")};
+        QTest::newRow("erase all") << DialogKind::Erase << "eraseAll" << "okButton"
+                                   << QByteArray("eraseMemory(QString)") << QVariantList{QStringLiteral("ALL")};
+        QTest::newRow("erase cancelled") << DialogKind::Erase << "eraseSD" << "cancelButton"
+                                         << QByteArray("eraseCancel()") << QVariantList();
+        QTest::newRow("erase closed") << DialogKind::Erase << QString() << "closeEraseMemFormButton"
+                                      << QByteArray("eraseCancel()") << QVariantList();
+        QTest::newRow("calculator closed") << DialogKind::StatusCalculator << QString() << "closeStatusCalcButton"
+                                           << QByteArray() << QVariantList();
+        QTest::newRow("viewer closed") << DialogKind::StatusViewer << QString() << "closeStatusCalcButton"
+                                       << QByteArray() << QVariantList();
+    }
+
+    void dialogButtonsAnswerAndGo()
+    {
+        QFETCH(DialogKind, kind);
+        QFETCH(QString, choice);
+        QFETCH(QString, button);
+        QFETCH(QByteArray, answer);
+        QFETCH(QVariantList, arguments);
+        QPointer<QDialog> dialog = makeDialog(kind);
+        dialog->show();
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        const QList<QByteArray> names = ownSignals(dialog);
+        QVERIFY(answer.isEmpty() || names.contains(answer));
+        for (const QByteArray &name : names)
+            spies.push_back(std::make_unique<QSignalSpy>(dialog.data(), QByteArray("2" + name).constData()));
+        if (!choice.isEmpty())
+            dialog->findChild<QRadioButton *>(choice)->click();
+
+        QPushButton *pressed = dialog->findChild<QPushButton *>(button);
+        QVERIFY(pressed);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+
+        for (int i = 0; i < names.size(); ++i) {
+            const int expected = names.at(i) == answer ? 1 : 0;
+            QVERIFY2(spies.at(i)->count() == expected, names.at(i).constData());
+            if (expected)
+                QCOMPARE(spies.at(i)->first(), arguments);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog.isNull());
     }
 
     void rowsShowTheirPages()
