@@ -70,6 +70,15 @@ QStringList cells(const QTableWidget *table)
     return texts;
 }
 
+// The texts of the boxes shown so far.
+QString shownTexts(const PromptScript &prompts)
+{
+    QStringList texts;
+    for (const Prompt::Request &request : prompts.asked)
+        texts << request.title + QStringLiteral(": ") + request.text;
+    return texts.join(QLatin1String(" | "));
+}
+
 // Bounds of the waits below, for a loaded machine; every wait ends on the
 // event it waits for.
 constexpr int StepWaitMs = 240000;
@@ -139,7 +148,8 @@ private slots:
         emit ui->fls1Source->activated(1);
         QTRY_COMPARE_WITH_TIMEOUT(ui->fls1SnLine->text(), QStringLiteral("000555"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(ui->lat_lbl->text().startsWith(QStringLiteral("55.75")), 10000);
-        QVERIFY(startCalibration(ui, calibration));
+        // A start refused says why in the boxes it showed.
+        QVERIFY2(startCalibration(ui, calibration), qPrintable(shownTexts(prompts)));
         child<QCheckBox>(calibration->stepDialog(), "insertValueCheckBox")->setChecked(true);
         for (int step = 0; step < 3; ++step)
             QVERIFY(confirmStep(calibration, ui->tank1CalibrationTable, step + 1));
