@@ -16,7 +16,7 @@
 #include "config/configcontroller.h"
 #include "files/tachodddcontroller.h"
 #include "files/fsbrowsercontroller.h"
-#include "files/fsrequestrouter.h"
+#include "shell/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
 #include "fuel/controlspillcontroller.h"
 #include "fuel/fuelsensorcontroller.h"
@@ -89,7 +89,10 @@ void MainWindow::createControllers()
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
     liveStatus->setFuelSampleSink(tankCalibration);
     auto *geofenceMap = add(new GeofenceMapController(context, *liveStatus));
-    add(new SecurityFlagsController(context, *liveStatus));
+    auto *securityFlags = add(new SecurityFlagsController(context));
+    connect(liveStatus, &LiveStatusController::updateSflags, securityFlags, &SecurityFlagsController::updateSflags);
+    connect(liveStatus, &LiveStatusController::updatePflags, securityFlags, &SecurityFlagsController::updatePflags);
+    connect(liveStatus, &LiveStatusController::updateWAflags, securityFlags, &SecurityFlagsController::updateWAflags);
     add(new GeofenceController(context, *fileSystem, *geofenceMap));
     auto *statusCalculator = add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
     auto *about = add(new AboutController(context, *modelSetup, *config));
@@ -101,13 +104,24 @@ void MainWindow::createControllers()
     add(new CanFilterController(context, *config, *canPusher, *canScan));
     add(canPusher);
     add(new CanLogCaptureController(context));
-    add(new HistoryController(context, *statusCalculator));
-    add(new SystemReportController(context, *modelSetup, *config, *mounting));
+    auto *history = add(new HistoryController(context));
+    connect(history, &HistoryController::statusCalculatorNeeded, statusCalculator,
+            [statusCalculator](const QString &statusCode, int mode) {
+                statusCalculator->runStatusCalc(statusCode, StatusCalcDef::StatusCalcMode(mode));
+            });
+    add(new SystemReportController(context, *modelSetup, *config, [mounting] { return mounting->accValuesOk(); }));
     auto *appUpdate = add(new AppUpdateController(context, *about));
-    add(new ExtCanBaseController(context, *fileSystem, *config, *modelSetup, *appUpdate, *statusPoll));
-    add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
+    auto *extCanBase = add(new ExtCanBaseController(context, *fileSystem, *config, *modelSetup, *statusPoll));
+    config->setCanBaseUpload(extCanBase);
+    connect(appUpdate, &AppUpdateController::canBaseDownloaded, extCanBase, &ExtCanBaseController::replaceBase);
+    connect(extCanBase, &ExtCanBaseController::changelogNeeded, appUpdate, &AppUpdateController::showChangelog);
+    auto *firmwareUpdate = add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
+    firmwareQueries = firmwareUpdate;
+    modelSetup->setFirmwareQueries(firmwareUpdate);
     auto *hosting = add(new HostingController(context));
     // The control spill takes the level samples while it runs.
     auto *controlSpill = add(new ControlSpillController(context, *fuelSensors, *hosting, *modelSetup, *statusPoll));
+    connect(hosting, &HostingController::registeredSensorsReceived, controlSpill,
+            &ControlSpillController::parseServerValues);
     liveStatus->setFuelSampleSink(new FuelSampleSinks(*tankCalibration, *controlSpill, this));
 }

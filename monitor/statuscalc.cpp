@@ -96,7 +96,7 @@ void StatusCalc::on_decryptButton_clicked()
 void StatusCalc::on_updStatPushButton_clicked()
 {
     ui->hexRadioButton->setChecked(true);
-    const QString code = emit getStatusCode(StatusCalcDef::StatusCalcMode(checkedMode()));
+    const QString code = codeSource ? codeSource(StatusCalcDef::StatusCalcMode(checkedMode())) : QString();
     ui->statusCode->setText(code);
     ui->hexRadioButton->setChecked(true);
     decryptStatus();
