@@ -4,6 +4,9 @@
 // receivers of one window signal.
 #include "shell/mainwindow.h"
 
+#include "catalogue/db_worker.h"
+#include "commands/deviceinterface.h"
+
 #include "can/canbasecontroller.h"
 #include "can/canfiltercontroller.h"
 #include "can/caninterfacescontroller.h"
@@ -63,6 +66,8 @@ void MainWindow::createControllers()
     add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
     modelSetup->setTerminalScene(scene->loader(), scene->transform());
+    deviceInterface->setReadList([catalogue = dbWorker] { return catalogue->getCommandList(); },
+                                 [modelSetup] { return modelSetup->model().multiCommands; });
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new SatelliteViewController(context));
     // The mounting verdict turns the 3D model (no transform with -no3d).

@@ -171,7 +171,6 @@ void ConfigController::wire()
 {
     connect(link, &DeviceInterface::parceAnswerComplite, this, &ConfigController::readXmlBuffer);
     connect(link, &DeviceInterface::authenticationFail, this, &ConfigController::authenticationRequest);
-    connect(link, &DeviceInterface::getMultiCmdSupport, this, [this] { return modelSetup.model().multiCommands; });
     connect(this, &ConfigController::startReadConfiguration, link, &DeviceInterface::readConfiguration);
     connect(this, &ConfigController::startWriteConfiguration, link, &DeviceInterface::writeConfiguration);
     connect(this, &ConfigController::enumerateDevices, link, &DeviceInterface::enumerateDevices);

@@ -27,8 +27,10 @@
 // - questions are calls, not signals: the status bits and texts are asked
 //   of the catalogue, the restart notice and the newest local firmware of
 //   the firmware update (FirmwareQueries), whether a CAN base program goes
-//   up before a write of the external CAN base page (CanBaseUpload), each
-//   handed in by app/windowcontrollers.cpp.
+//   up before a write of the external CAN base page (CanBaseUpload), the
+//   commands a read walks and whether they go in batches of the link
+//   (DeviceInterface::setReadList), each handed in by
+//   app/windowcontrollers.cpp.
 #include "catalogue/db_worker.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
@@ -66,8 +68,6 @@ struct Row
 
 const Row kRows[] = {
     // Synchronous queries.
-    FROM_LINK("getMultiCmdSupport()", "config"),
-    {"link", "getSupportedCommands()", "catalogue", "getCommandList()"},
 
     // Link signals to the features.
     FROM_LINK("updateImei(QString)", "liveStatus"),
