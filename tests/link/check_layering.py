@@ -10,8 +10,8 @@ its own small types and the LinkClient interface it declares), when a file of a
 feature folder includes a header of another feature folder or of app/ (a
 feature stands on its own folder, shell/, form/ and the protocol side; what
 features ask of each other goes through interfaces in shell/ that app/ hands
-in), when a file under shell/ includes a header of a feature folder or of app/,
-and when the protocol library is linked with Qt widgets or Qt GUI.
+in), when a file under shell/ or form/ includes a header of a feature folder or
+of app/, and when the protocol library is linked with Qt widgets or Qt GUI.
 """
 import os
 import re
@@ -49,8 +49,8 @@ def apart_header(folder, path):
 
 
 def window_folder_header(folder, path):
-    """True when a file of shell/ or a feature folder may not include the
-    header: one of another feature folder or of app/."""
+    """True when a file of shell/, form/ or a feature folder may not include
+    the header: one of another feature folder or of app/."""
     parts = include_parts(path)
     return len(parts) > 1 and parts[0] != folder and parts[0] in FEATURE_FOLDERS + WIRING_FOLDERS
 
@@ -63,7 +63,7 @@ def forbidden(folder, path):
 
 def include_problems(source_dir):
     problems = []
-    for folder in PROTOCOL_FOLDERS + FEATURE_FOLDERS + ["shell"]:
+    for folder in PROTOCOL_FOLDERS + FEATURE_FOLDERS + ["shell", "form"]:
         for root, _, files in os.walk(os.path.join(source_dir, folder)):
             for name in sorted(files):
                 if not name.endswith((".h", ".cpp")):

@@ -47,6 +47,7 @@ class CheckLayering(unittest.TestCase):
             ("shell/a.cpp", '#include "shell/b.h"\n#include "form/mainwindowform.h"\n', False),
             ("shell/a.cpp", '#include "monitor/statuspollcontroller.h"\n', True),
             ("shell/a.h", '#include "config/configcontroller.h"\n', True),
+            ("form/a.cpp", '#include "can/canwidgets.h"\n', True),
             ("app/a.cpp", '#include "can/canbasecontroller.h"\n#include "config/configcontroller.h"\n', False),
         ]
         for path, text, found in cases:
