@@ -1,7 +1,9 @@
 // The one place that knows every feature: the window's controllers, created
 // in an order that counts. Hooks of one kind run in creation order: the leave
 // guards, the gates and reactions of a state, the close guards, the
-// receivers of one window signal.
+// receivers of one window signal. Features know each other only through
+// the interfaces of shell/ they are handed here; a signal of one feature that
+// another takes is joined here too.
 #include "shell/mainwindow.h"
 
 #include "catalogue/db_worker.h"
@@ -19,7 +21,6 @@
 #include "config/configcontroller.h"
 #include "files/tachodddcontroller.h"
 #include "files/fsbrowsercontroller.h"
-#include "shell/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
 #include "fuel/controlspillcontroller.h"
 #include "fuel/fuelsensorcontroller.h"
@@ -46,6 +47,7 @@
 #include "shell/consolecontroller.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/deviceselectioncontroller.h"
+#include "shell/fsrequestrouter.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/remotelinkcontroller.h"
 #include "shell/trackersceneview.h"
