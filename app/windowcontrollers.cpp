@@ -1,8 +1,13 @@
 // The one place that knows every feature: the window's controllers, created
 // in an order that counts. Hooks of one kind run in creation order: the leave
 // guards, the gates and reactions of a state, the close guards, the
-// receivers of one window signal.
+// receivers of one window signal. Features know each other only through
+// the interfaces of shell/ they are handed here; a signal of one feature that
+// another takes is joined here too.
 #include "shell/mainwindow.h"
+
+#include "catalogue/db_worker.h"
+#include "commands/deviceinterface.h"
 
 #include "can/canbasecontroller.h"
 #include "can/canfiltercontroller.h"
@@ -16,7 +21,6 @@
 #include "config/configcontroller.h"
 #include "files/tachodddcontroller.h"
 #include "files/fsbrowsercontroller.h"
-#include "files/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
 #include "fuel/controlspillcontroller.h"
 #include "fuel/fuelsensorcontroller.h"
@@ -43,6 +47,7 @@
 #include "shell/consolecontroller.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/deviceselectioncontroller.h"
+#include "shell/fsrequestrouter.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/remotelinkcontroller.h"
 #include "shell/trackersceneview.h"
@@ -63,6 +68,8 @@ void MainWindow::createControllers()
     add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
     modelSetup->setTerminalScene(scene->loader(), scene->transform());
+    deviceInterface->setReadList([catalogue = dbWorker] { return catalogue->getCommandList(); },
+                                 [modelSetup] { return modelSetup->model().multiCommands; });
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new SatelliteViewController(context));
     // The mounting verdict turns the 3D model (no transform with -no3d).
@@ -89,7 +96,10 @@ void MainWindow::createControllers()
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
     liveStatus->setFuelSampleSink(tankCalibration);
     auto *geofenceMap = add(new GeofenceMapController(context, *liveStatus));
-    add(new SecurityFlagsController(context, *liveStatus));
+    auto *securityFlags = add(new SecurityFlagsController(context));
+    connect(liveStatus, &LiveStatusController::updateSflags, securityFlags, &SecurityFlagsController::updateSflags);
+    connect(liveStatus, &LiveStatusController::updatePflags, securityFlags, &SecurityFlagsController::updatePflags);
+    connect(liveStatus, &LiveStatusController::updateWAflags, securityFlags, &SecurityFlagsController::updateWAflags);
     add(new GeofenceController(context, *fileSystem, *geofenceMap));
     auto *statusCalculator = add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
     auto *about = add(new AboutController(context, *modelSetup, *config));
@@ -101,13 +111,24 @@ void MainWindow::createControllers()
     add(new CanFilterController(context, *config, *canPusher, *canScan));
     add(canPusher);
     add(new CanLogCaptureController(context));
-    add(new HistoryController(context, *statusCalculator));
-    add(new SystemReportController(context, *modelSetup, *config, *mounting));
+    auto *history = add(new HistoryController(context));
+    connect(history, &HistoryController::statusCalculatorNeeded, statusCalculator,
+            [statusCalculator](const QString &statusCode, int mode) {
+                statusCalculator->runStatusCalc(statusCode, StatusCalcDef::StatusCalcMode(mode));
+            });
+    add(new SystemReportController(context, *modelSetup, *config, [mounting] { return mounting->accValuesOk(); }));
     auto *appUpdate = add(new AppUpdateController(context, *about));
-    add(new ExtCanBaseController(context, *fileSystem, *config, *modelSetup, *appUpdate, *statusPoll));
-    add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
+    auto *extCanBase = add(new ExtCanBaseController(context, *fileSystem, *config, *modelSetup, *statusPoll));
+    config->setCanBaseUpload(extCanBase);
+    connect(appUpdate, &AppUpdateController::canBaseDownloaded, extCanBase, &ExtCanBaseController::replaceBase);
+    connect(extCanBase, &ExtCanBaseController::changelogNeeded, appUpdate, &AppUpdateController::showChangelog);
+    auto *firmwareUpdate = add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
+    firmwareQueries = firmwareUpdate;
+    modelSetup->setFirmwareQueries(firmwareUpdate);
     auto *hosting = add(new HostingController(context));
     // The control spill takes the level samples while it runs.
     auto *controlSpill = add(new ControlSpillController(context, *fuelSensors, *hosting, *modelSetup, *statusPoll));
+    connect(hosting, &HostingController::registeredSensorsReceived, controlSpill,
+            &ControlSpillController::parseServerValues);
     liveStatus->setFuelSampleSink(new FuelSampleSinks(*tankCalibration, *controlSpill, this));
 }

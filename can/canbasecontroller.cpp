@@ -4,11 +4,11 @@
 #include "can/canbaseflagsform.h"
 #include "can/canscancontroller.h"
 #include "can/canwidgets.h"
-#include "config/configcontroller.h"
+#include "shell/configaccess.h"
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "monitor/statuspollcontroller.h"
+#include "shell/pollactivities.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/formstyles.h"
@@ -41,9 +41,9 @@ T *rowWidget(QWidget *root, const char *pattern, int row)
 
 } // namespace
 
-CanBaseController::CanBaseController(const WindowContext &context, ConfigController &config,
+CanBaseController::CanBaseController(const WindowContext &context, ConfigAccess &config,
                                      CanScanController &scan, ModelSetupController &modelSetup,
-                                     StatusPollController &statusPoll)
+                                     PollActivities &statusPoll)
     : FeatureController(context, QStringLiteral("canBase")),
       config(config),
       configSource(config),
@@ -82,15 +82,15 @@ void CanBaseController::wire()
     connect(autodetectCanTimer, &QTimer::timeout, this, &CanBaseController::autodetectCanTimeout);
     // While a search runs the polling asks for its result instead of the mask.
     connect(this, &CanBaseController::autodetectSwitched, &statusPoll, [this](bool running) {
-        statusPoll.setActivity(StatusPollController::Activity::CanAutodetect, running);
+        statusPoll.setActivity(PollActivities::Activity::CanAutodetect, running);
     });
-    connect(&configSource, &ConfigController::readStarted, this, &CanBaseController::readStarted);
+    connect(&configSource, &ConfigAccess::readStarted, this, &CanBaseController::readStarted);
     // Before the window resets the page: its reset records no edit.
     reactions->addGate({DEV_DISCONNECTED, DEV_READ_CONFIG}, this, [this](DevStates) {
         readStarted();
         return false;
     });
-    connect(&configSource, &ConfigController::readEnded, this, &CanBaseController::readEnded);
+    connect(&configSource, &ConfigAccess::readEnded, this, &CanBaseController::readEnded);
 
     // The choice applies the programme first, then the change is recorded.
     connect(ui->canBaseIdComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,

@@ -12,9 +12,9 @@
 
 #include "can/canbaseflagsform.h"
 class CanScanController;
-class ConfigController;
+class ConfigAccess;
 class ModelSetupController;
-class StatusPollController;
+class PollActivities;
 class QTimer;
 
 // The CAN base page: the vehicle programme the tracker decodes the bus with,
@@ -28,8 +28,8 @@ class CanBaseController : public FeatureController
     Q_OBJECT
 
 public:
-    CanBaseController(const WindowContext &context, ConfigController &config, CanScanController &scan,
-                      ModelSetupController &modelSetup, StatusPollController &statusPoll);
+    CanBaseController(const WindowContext &context, ConfigAccess &config, CanScanController &scan,
+                      ModelSetupController &modelSetup, PollActivities &statusPoll);
 
     void wire() override;
     void reset() override;
@@ -83,10 +83,10 @@ private:
     void endAutodetection();
 
     CanConfig config;
-    ConfigController &configSource;
+    ConfigAccess &configSource;
     CanScanController &scan;
     ModelSetupController &modelSetup;
-    StatusPollController &statusPoll;
+    PollActivities &statusPoll;
     CanLiveControls controls;
     uint canBaseProgId = 0;
     bool mismatch = false;

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QVector>
 
-class ConfigController;
+class ConfigAccess;
 class QCheckBox;
 
 // What the CAN pages use of the configuration document: the values read
@@ -15,7 +15,7 @@ class QCheckBox;
 class CanConfig
 {
 public:
-    explicit CanConfig(ConfigController &config) : config(config) {}
+    explicit CanConfig(ConfigAccess &config) : config(config) {}
 
     // A field of the configuration as read from the tracker; empty when missing.
     QString read(const QString &group, const QString &field) const;
@@ -38,5 +38,5 @@ public:
     void bindMask(int number, const QString &group, const QString &field, const QVector<QCheckBox *> &boxes);
 
 private:
-    ConfigController &config;
+    ConfigAccess &config;
 };

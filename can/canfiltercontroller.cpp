@@ -8,9 +8,9 @@
 #include "can/canwidgets.h"
 #include "catalogue/db_worker.h"
 #include "commands/cancommands.h"
-#include "config/cantablefills.h"
-#include "config/configcontroller.h"
-#include "config/fieldkinds.h"
+#include "can/cantablefills.h"
+#include "shell/configaccess.h"
+#include "shell/fieldkinds.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -84,7 +84,7 @@ void selectType(QComboBox *box, const QString &type)
 
 } // namespace
 
-CanFilterController::CanFilterController(const WindowContext &context, ConfigController &config,
+CanFilterController::CanFilterController(const WindowContext &context, ConfigAccess &config,
                                          CanPusherController &pusher, CanScanController &scanner)
     : FeatureController(context, QStringLiteral("canFilter")),
       config(config),
@@ -152,14 +152,14 @@ void CanFilterController::wire()
     connect(link, &DeviceInterface::currentCanFilterUpdated, this, &CanFilterController::onSetAnswer);
     connect(link, &DeviceInterface::currentCanFilterDiscart, this, &CanFilterController::onResetAnswer);
     connect(link, &DeviceInterface::updateCanValues, this, &CanFilterController::showValues);
-    connect(&configSource, &ConfigController::readStarted, this, &CanFilterController::readStarted);
+    connect(&configSource, &ConfigAccess::readStarted, this, &CanFilterController::readStarted);
     // Before the window resets the page: its reset records no edit.
     reactions->addGate({DEV_DISCONNECTED, DEV_READ_CONFIG}, this, [this](DevStates) {
         readStarted();
         return false;
     });
-    connect(&configSource, &ConfigController::readEnded, this, &CanFilterController::readEnded);
-    connect(&configSource, &ConfigController::fileShown, this, &CanFilterController::showFile);
+    connect(&configSource, &ConfigAccess::readEnded, this, &CanFilterController::readEnded);
+    connect(&configSource, &ConfigAccess::fileShown, this, &CanFilterController::showFile);
     connect(&scanner, &CanScanController::canFilterRowNeeded, this, &CanFilterController::takeScannedRow);
     connect(ui->acceptCarFilterPushButton, &QPushButton::clicked, this, &CanFilterController::apply);
     connect(ui->discartCarFilterPushButton, &QPushButton::clicked, this, &CanFilterController::discard);

@@ -12,7 +12,7 @@
 
 class CanPusherController;
 class CanScanController;
-class ConfigController;
+class ConfigAccess;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -29,7 +29,7 @@ class CanFilterController : public FeatureController
 public:
     static constexpr int FilterCount = 32;
 
-    CanFilterController(const WindowContext &context, ConfigController &config, CanPusherController &pusher,
+    CanFilterController(const WindowContext &context, ConfigAccess &config, CanPusherController &pusher,
                         CanScanController &scanner);
 
     void wire() override;
@@ -87,7 +87,7 @@ private:
     QString profileFolder() const;
 
     CanConfig config;
-    ConfigController &configSource;
+    ConfigAccess &configSource;
     CanPusherController &pusher;
     CanScanController &scanner;
     CanLiveControls controls;

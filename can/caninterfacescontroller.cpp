@@ -1,8 +1,8 @@
 #include "can/caninterfacescontroller.h"
 
 #include "can/canwidgets.h"
-#include "config/caninterfaceedits.h"
-#include "config/configcontroller.h"
+#include "shell/caninterfaceedits.h"
+#include "shell/configaccess.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
@@ -25,7 +25,7 @@ const char *comboStyle(bool changed)
 
 } // namespace
 
-CanInterfacesController::CanInterfacesController(const WindowContext &context, ConfigController &config)
+CanInterfacesController::CanInterfacesController(const WindowContext &context, ConfigAccess &config)
     : FeatureController(context, QStringLiteral("canInterfaces")),
       config(config),
       configSource(config),
@@ -105,7 +105,7 @@ void CanInterfacesController::wire()
         edits.readStarted();
         return false;
     });
-    connect(&configSource, &ConfigController::readEnded, this, &CanInterfacesController::readEnded);
+    connect(&configSource, &ConfigAccess::readEnded, this, &CanInterfacesController::readEnded);
 
     for (Bus &b : bus) {
         const int n = b.number;

@@ -10,7 +10,7 @@
 #include <memory>
 
 class CanInterfaceEdits;
-class ConfigController;
+class ConfigAccess;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -28,7 +28,7 @@ class CanInterfacesController : public FeatureController
 public:
     static constexpr int InterfaceCount = 2;
 
-    CanInterfacesController(const WindowContext &context, ConfigController &config);
+    CanInterfacesController(const WindowContext &context, ConfigAccess &config);
 
     void wire() override;
 
@@ -79,7 +79,7 @@ private:
     void setDetectionControls(bool enabled);
 
     CanConfig config;
-    ConfigController &configSource;
+    ConfigAccess &configSource;
     CanInterfaceEdits &edits;
     std::array<Bus, InterfaceCount> bus;
 };

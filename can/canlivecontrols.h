@@ -1,6 +1,6 @@
 #pragma once
 
-#include "can/caneditstate.h"
+#include "shell/caneditstate.h"
 
 #include <QList>
 

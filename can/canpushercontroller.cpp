@@ -2,8 +2,8 @@
 
 #include "can/canpusherrows.h"
 #include "commands/cancommands.h"
-#include "config/cantablefills.h"
-#include "config/configcontroller.h"
+#include "can/cantablefills.h"
+#include "shell/configaccess.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
@@ -51,7 +51,7 @@ void style(QLineEdit *edit, bool changed)
 
 } // namespace
 
-CanPusherController::CanPusherController(const WindowContext &context, ConfigController &config)
+CanPusherController::CanPusherController(const WindowContext &context, ConfigAccess &config)
     : FeatureController(context, QStringLiteral("canPusher")),
       config(config),
       configSource(config),
@@ -117,14 +117,14 @@ void CanPusherController::wire()
     connect(this, &CanPusherController::discartCurrentCanPushers, link, &DeviceInterface::discartCurrentCanPusher);
     connect(link, &DeviceInterface::currentCanPusherUpdated, this, &CanPusherController::onSetAnswer);
     connect(link, &DeviceInterface::currentCanPusherDiscart, this, &CanPusherController::onResetAnswer);
-    connect(&configSource, &ConfigController::readStarted, this, &CanPusherController::readStarted);
+    connect(&configSource, &ConfigAccess::readStarted, this, &CanPusherController::readStarted);
     // Before the window resets the page: its reset records no edit.
     reactions->addGate({DEV_DISCONNECTED, DEV_READ_CONFIG}, this, [this](DevStates) {
         readStarted();
         return false;
     });
-    connect(&configSource, &ConfigController::readEnded, this, &CanPusherController::readEnded);
-    connect(&configSource, &ConfigController::fileShown, this, &CanPusherController::showFile);
+    connect(&configSource, &ConfigAccess::readEnded, this, &CanPusherController::readEnded);
+    connect(&configSource, &ConfigAccess::fileShown, this, &CanPusherController::showFile);
     connect(ui->acceptCarPusherPushButton, &QPushButton::clicked, this, &CanPusherController::apply);
     connect(ui->discartCarPusherPushButton, &QPushButton::clicked, this, &CanPusherController::discard);
 

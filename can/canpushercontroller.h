@@ -9,7 +9,7 @@
 #include <QJsonObject>
 #include <QVector>
 
-class ConfigController;
+class ConfigAccess;
 class QComboBox;
 class QLineEdit;
 
@@ -23,7 +23,7 @@ class CanPusherController : public FeatureController
 public:
     static constexpr int PusherCount = 16;
 
-    CanPusherController(const WindowContext &context, ConfigController &config);
+    CanPusherController(const WindowContext &context, ConfigAccess &config);
 
     void wire() override;
     void reset() override;
@@ -73,7 +73,7 @@ private:
     void followMarks();
 
     CanConfig config;
-    ConfigController &configSource;
+    ConfigAccess &configSource;
     CanLiveControls controls;
     QVector<Cells> cells;
     QVector<can_push_t> runningRows;

@@ -91,4 +91,10 @@ bool complete(const can_push_t &row)
     return true;
 }
 
+QStringList pusherDataBytes(const QString &data)
+{
+    constexpr int kBytes = 8;
+    return data.split(QLatin1Char(','), Qt::SkipEmptyParts).mid(0, kBytes);
+}
+
 } // namespace CanPusherRows

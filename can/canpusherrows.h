@@ -39,4 +39,8 @@ bool confirmedBy(const can_push_t &row, const can_push_t &echo);
 // length 0..8, data "0x" and 1 or 2 hexadecimal digits.
 bool complete(const can_push_t &row);
 
+// The data bytes of a pushed frame: the parts between commas, empty ones
+// dropped, at most eight.
+QStringList pusherDataBytes(const QString &data);
+
 } // namespace CanPusherRows

@@ -7,7 +7,7 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "monitor/statuspollcontroller.h"
+#include "shell/pollactivities.h"
 #include "shell/eventfilters.h"
 #include "shell/inputformdialog.h"
 #include "shell/linkstatereactions.h"
@@ -34,7 +34,7 @@ const QRect kGroupOnPage(5, 0, 701, 416);
 
 } // namespace
 
-CanScanController::CanScanController(const WindowContext &context, StatusPollController &statusPoll)
+CanScanController::CanScanController(const WindowContext &context, PollActivities &statusPoll)
     : FeatureController(context, QStringLiteral("canScan")),
       statusPoll(statusPoll),
       scanTable(new CanScanTable(ui->canScanTableWidget, this)),
@@ -93,7 +93,7 @@ void CanScanController::retranslate()
 
 void CanScanController::scanCanBus()
 {
-    if (statusPoll.isActive(StatusPollController::Activity::CanAutodetect)) {
+    if (statusPoll.isActive(PollActivities::Activity::CanAutodetect)) {
         Prompt::warning(window, tr("Предупреждение"),
                         tr("Запущено автоопределение ТС в базе CAN, дождитесь окончания выполнения"));
         return;
@@ -110,7 +110,7 @@ void CanScanController::onScanSwitched(DevStates state)
 {
     running = state == DEV_CAN_SCAN_STARTED;
     // While it runs, the status poll of the page asks for the record count.
-    statusPoll.setActivity(StatusPollController::Activity::CanScan, running);
+    statusPoll.setActivity(PollActivities::Activity::CanScan, running);
     ui->getCanMsgPushButton->setText(running ? tr("Остановить") : tr("Запустить опрос"));
     // A stop ends the cycle, so that the ready state that follows lets the
     // status poll go on.

@@ -15,7 +15,7 @@ class CanScanTable;
 class QAction;
 class QMenu;
 class ResizeGroupBoxFilter;
-class StatusPollController;
+class PollActivities;
 
 // The tracker's CAN scanner on the CAN scanner page: start and stop, the
 // fetch cycle (the record count from the status poll, then the records in
@@ -27,7 +27,7 @@ class CanScanController : public FeatureController
     Q_OBJECT
 
 public:
-    CanScanController(const WindowContext &context, StatusPollController &statusPoll);
+    CanScanController(const WindowContext &context, PollActivities &statusPoll);
 
     void wire() override;
     void reset() override;
@@ -76,7 +76,7 @@ private:
     void selectionRefused();
     void retranslate() override;
 
-    StatusPollController &statusPoll;
+    PollActivities &statusPoll;
     CanScanTable *scanTable = nullptr;
     CanScanFetchPlanner planner;
     QList<CAN_SCAN_PARAMS> canScanRecords;

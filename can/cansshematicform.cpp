@@ -3,7 +3,7 @@
 #include "can/canschematics.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "online/ftpclient.h"
+#include "shell/ftpclient.h"
 #include "shell/framelessdrag.h"
 #include "shell/opener.h"
 

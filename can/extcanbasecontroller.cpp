@@ -1,19 +1,18 @@
 #include "can/extcanbasecontroller.h"
 
 #include "can/canbaseupdatedbox.h"
-#include "can/canbasereplacer.h"
+#include "catalogue/canbasereplacer.h"
 #include "can/canwidgets.h"
 #include "catalogue/db_worker.h"
-#include "config/configcontroller.h"
+#include "shell/configaccess.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "monitor/statuspollcontroller.h"
-#include "files/fsrequestrouter.h"
+#include "shell/pollactivities.h"
+#include "shell/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "online/appupdatecontroller.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
 #include "shell/linkstatereactions.h"
@@ -72,14 +71,13 @@ const char *maskStyle(bool checked, bool trackerBit)
 } // namespace
 
 ExtCanBaseController::ExtCanBaseController(const WindowContext &context, FsRequestRouter &fileSystem,
-                                           ConfigController &config, ModelSetupController &modelSetup,
-                                           AppUpdateController &appUpdate, StatusPollController &statusPoll)
+                                           ConfigAccess &config, ModelSetupController &modelSetup,
+                                           PollActivities &statusPoll)
     : FeatureController(context, QStringLiteral("extCanBase")),
       fileSystem(fileSystem),
       config(config),
       configSource(config),
       modelSetup(modelSetup),
-      appUpdate(appUpdate),
       statusPoll(statusPoll),
       uploadTimer(new QTimer(this))
 {
@@ -121,13 +119,11 @@ void ExtCanBaseController::wire()
     });
     connect(link, &DeviceInterface::updateExtCanBaseValues, this, &ExtCanBaseController::showValues);
     connect(window, &MainWindow::pageShown, this, &ExtCanBaseController::showPage);
-    connect(&configSource, &ConfigController::extCanBaseUploadNeeded, this, &ExtCanBaseController::uploadBeforeWrite);
-    connect(this, &ExtCanBaseController::endUploadExtCanBaseProg, &configSource, &ConfigController::extCanBaseUploadEnded);
-    connect(&configSource, &ConfigController::readEnded, this, &ExtCanBaseController::readEnded);
-    connect(&appUpdate, &AppUpdateController::canBaseDownloaded, this, &ExtCanBaseController::replaceBase);
+    connect(this, &ExtCanBaseController::endUploadExtCanBaseProg, &configSource, &ConfigAccess::extCanBaseUploadEnded);
+    connect(&configSource, &ConfigAccess::readEnded, this, &ExtCanBaseController::readEnded);
     // The live values are asked while the enlarged table is open, whatever the page.
     connect(this, &ExtCanBaseController::enlargedTableSwitched, &statusPoll, [this](bool open) {
-        statusPoll.setActivity(StatusPollController::Activity::CanBaseTableOpen, open);
+        statusPoll.setActivity(PollActivities::Activity::CanBaseTableOpen, open);
     });
     connect(ui->extCanBaseIdComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ExtCanBaseController::programmeChanged);
@@ -520,7 +516,7 @@ void ExtCanBaseController::replaceBase(const QByteArray &file)
         return;
     }
     auto *box = new CanBaseUpdatedBox(result.version, window);
-    connect(box, &CanBaseUpdatedBox::changelogRequested, &appUpdate, &AppUpdateController::showChangelog);
+    connect(box, &CanBaseUpdatedBox::changelogRequested, this, &ExtCanBaseController::changelogNeeded);
     box->open();
 }
 

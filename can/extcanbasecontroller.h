@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/canbaseupload.h"
 #include "shell/featurecontroller.h"
 
 #include "can/canbasecodes.h"
@@ -11,11 +12,10 @@
 #include <QPointer>
 #include <QString>
 
-class AppUpdateController;
-class ConfigController;
+class ConfigAccess;
 class FsRequestRouter;
 class ModelSetupController;
-class StatusPollController;
+class PollActivities;
 class QCheckBox;
 class QTimer;
 #include "shell/resizabletableform.h"
@@ -25,7 +25,7 @@ class QTimer;
 // the table enlarged in a window of its own; the programme's upload to the
 // tracker (on the button, and before a configuration write when the tracker
 // runs another one); and a downloaded CAN base put in place of the old one.
-class ExtCanBaseController : public FeatureController
+class ExtCanBaseController : public FeatureController, public CanBaseUpload
 {
     Q_OBJECT
 
@@ -34,9 +34,8 @@ public:
     static constexpr int loginBoundMs = 10000;
     static constexpr int uploadBoundMs = 120000;
 
-    ExtCanBaseController(const WindowContext &context, FsRequestRouter &fileSystem, ConfigController &config,
-                         ModelSetupController &modelSetup, AppUpdateController &appUpdate,
-                         StatusPollController &statusPoll);
+    ExtCanBaseController(const WindowContext &context, FsRequestRouter &fileSystem, ConfigAccess &config,
+                         ModelSetupController &modelSetup, PollActivities &statusPoll);
     void retranslate() override;
 
     void wire() override;
@@ -50,7 +49,7 @@ public slots:
     void startUpload();
     // Before a write: the chosen programme goes up first when the tracker
     // runs another one. True when an upload started.
-    bool uploadBeforeWrite();
+    bool uploadBeforeWrite() override;
     // A downloaded CAN base takes the place of the local one.
     void replaceBase(const QByteArray &file);
     void toggleEnlargedTable();
@@ -65,6 +64,8 @@ signals:
     // The enlarged table window opened or closed: the live values are asked
     // while it is open, whatever the page.
     void enlargedTableSwitched(bool open);
+    // The notice of a new CAN base asks for the change list (`origin`: which one).
+    void changelogNeeded(const QString &origin);
 
 private:
     void programmeChanged(int index);
@@ -90,10 +91,9 @@ private:
 
     FsRequestRouter &fileSystem;
     CanConfig config;
-    ConfigController &configSource;
+    ConfigAccess &configSource;
     ModelSetupController &modelSetup;
-    AppUpdateController &appUpdate;
-    StatusPollController &statusPoll;
+    PollActivities &statusPoll;
     QByteArray programme;
     bool uploading = false;
     bool loggingIn = false;

@@ -2,14 +2,12 @@
 
 #include "can/securityflagsform.h"
 #include "form/mainwindowform.h"
-#include "monitor/livestatuscontroller.h"
 #include "shell/mainwindow.h"
 
 #include <QPushButton>
 
-SecurityFlagsController::SecurityFlagsController(const WindowContext &context, LiveStatusController &liveStatus)
-    : FeatureController(context, QStringLiteral("securityFlags")),
-      liveStatus(liveStatus)
+SecurityFlagsController::SecurityFlagsController(const WindowContext &context)
+    : FeatureController(context, QStringLiteral("securityFlags"))
 {
 }
 
@@ -17,9 +15,6 @@ void SecurityFlagsController::wire()
 {
     connect(ui->showSecurityStateFlags, &QPushButton::clicked, this,
             &SecurityFlagsController::showSecurityStateFlags);
-    connect(&liveStatus, &LiveStatusController::updateSflags, this, &SecurityFlagsController::updateSflags);
-    connect(&liveStatus, &LiveStatusController::updatePflags, this, &SecurityFlagsController::updatePflags);
-    connect(&liveStatus, &LiveStatusController::updateWAflags, this, &SecurityFlagsController::updateWAflags);
 }
 
 SecurityFlagsForm *SecurityFlagsController::showSecurityStateFlags()

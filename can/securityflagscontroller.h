@@ -2,7 +2,6 @@
 
 #include "shell/featurecontroller.h"
 
-class LiveStatusController;
 class SecurityFlagsForm;
 
 // The CAN log page's "decode the vehicle state" button: each press opens
@@ -13,7 +12,7 @@ class SecurityFlagsController : public FeatureController
     Q_OBJECT
 
 public:
-    SecurityFlagsController(const WindowContext &context, LiveStatusController &liveStatus);
+    explicit SecurityFlagsController(const WindowContext &context);
 
     void wire() override;
 
@@ -21,11 +20,8 @@ public slots:
     SecurityFlagsForm *showSecurityStateFlags();
 
 signals:
-    // To every open window.
+    // To every open window (the live status's words, joined by the window's wiring).
     void updateSflags(QString flags);
     void updatePflags(QString flags);
     void updateWAflags(QString flags);
-
-private:
-    LiveStatusController &liveStatus;
 };

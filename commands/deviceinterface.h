@@ -163,6 +163,14 @@ public:
     // Entries of a network list, 64 or 100; set by the model set-up, bounds the
     // NETLIST and BLACKLIST lines of a configuration write.
     void setNetListMaxCount(int count) { netListMaxCount = count; }
+    // What a configuration read asks before it starts: the commands the
+    // firmware lists (the catalogue's) and whether it takes several commands
+    // in one line (the model's). Unset: none, and one at a time.
+    void setReadList(std::function<QList<int>()> supportedCommands, std::function<bool()> multiCommands)
+    {
+        readListSource = std::move(supportedCommands);
+        multiCommandSource = std::move(multiCommands);
+    }
     // What the set commands of this tracker need to know of the link.
     SetCommandContext setCommandContext() const;
     // The form's judgement of a field's value, used with the check of a
@@ -583,10 +591,6 @@ signals:
     // nothing handles it) and nothing was asked again: who asked may step on.
     void answerHandled(quint16 id);
 
-    // Synchronous queries, answered through direct connections.
-    QList<int> getSupportedCommands();
-    bool getMultiCmdSupport();
-
     // Identification and login.
     void setCurrentFwVer(DEVICE_PARAMS params);
     void authenticationFail();
@@ -681,6 +685,9 @@ signals:
     void can1CurrentParamsReset(bool status);
 
 private:
+    std::function<QList<int>()> readListSource;
+    std::function<bool()> multiCommandSource;
+
     // What the link core asks of the command side (link/linkclient.h).
     QString shownCommand(const QString &line) const override;
     QString shownAnswer(const QString &line) const override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/fieldkinds.h"
+#include "shell/fieldkinds.h"
 
 #include <QHash>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "commands/setcommandbuilder.h"
 #include "config/configdocument.h"
 #include "config/configform.h"
-#include "config/fieldkinds.h"
+#include "shell/fieldkinds.h"
 #include "config/qmlpagetypes.h"
 #include "shell/widgetindex.h"
 

@@ -3,7 +3,7 @@
 #include "catalogue/db_worker.h"
 #include "config/authenticationform.h"
 #include "config/bindingvalidators.h"
-#include "config/caninterfaceedits.h"
+#include "shell/caninterfaceedits.h"
 #include "config/configbridge.h"
 #include "config/configform.h"
 #include "config/devicepagehooks.h"
@@ -14,17 +14,18 @@
 #include "config/hooks_interfaces.h"
 #include "config/hooks_io.h"
 #include "config/hooks_sensors.h"
+#include "config/maskboxes.h"
 #include "config/modbustable.h"
 #include "config/passwordprompt.h"
 #include "config/presets.h"
 #include "core/apppaths.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "files/fsrequestrouter.h"
+#include "shell/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "link/serverlink.h"
-#include "scripts/scriptcontroller.h"
+#include "shell/scriptaccess.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
@@ -40,8 +41,8 @@
 #include <QTimer>
 
 ConfigController::ConfigController(const WindowContext &context, FsRequestRouter &fileSystem,
-                                   ModelSetupController &modelSetup, ScriptController &scripts)
-    : FeatureController(context, QStringLiteral("config")),
+                                   ModelSetupController &modelSetup, ScriptAccess &scripts)
+    : ConfigAccess(context, QStringLiteral("config")),
       fileSystem(fileSystem),
       modelSetup(modelSetup),
       scripts(scripts),
@@ -170,7 +171,6 @@ void ConfigController::wire()
 {
     connect(link, &DeviceInterface::parceAnswerComplite, this, &ConfigController::readXmlBuffer);
     connect(link, &DeviceInterface::authenticationFail, this, &ConfigController::authenticationRequest);
-    connect(link, &DeviceInterface::getMultiCmdSupport, this, [this] { return modelSetup.model().multiCommands; });
     connect(this, &ConfigController::startReadConfiguration, link, &DeviceInterface::readConfiguration);
     connect(this, &ConfigController::startWriteConfiguration, link, &DeviceInterface::writeConfiguration);
     connect(this, &ConfigController::enumerateDevices, link, &DeviceInterface::enumerateDevices);
@@ -207,14 +207,14 @@ void ConfigController::wire()
     connect(ui->usePin1CheckBox, &QCheckBox::clicked, this, [this] { usePin(1); });
     connect(this, &ConfigController::disablePin, link, &DeviceInterface::desablePin);
     connect(&modelSetup, &ModelSetupController::netListFormNeeded, this, [this](int length) { netLists->prepare(length); });
-    connect(this, &ConfigController::scriptUploadNeeded, &scripts, &ScriptController::placeConfigurationScript);
+    connect(this, &ConfigController::scriptUploadNeeded, &scripts, &ScriptAccess::placeConfigurationScript);
     // A script chosen on the script page is the one the tracker starts.
-    connect(&scripts, &ScriptController::autorunPathChanged, this, [this](const QString &path) {
+    connect(&scripts, &ScriptAccess::autorunPathChanged, this, [this](const QString &path) {
         document.applyConfigParam(QStringLiteral("script_autorun"), QStringLiteral("path"), path);
         if (form->tracking())
             form->changeConfig(116); // the group with its marks, the chosen name's path in it
     });
-    connect(&scripts, &ScriptController::scriptFromCfgWriteOk, this, [this] {
+    connect(&scripts, &ScriptAccess::scriptFromCfgWriteOk, this, [this] {
         if (writeStep == WriteStep::Script)
             afterScript();
     });
@@ -256,6 +256,46 @@ void ConfigController::reset()
 void ConfigController::storeGroup(const QString &group, const QStringList &keyValues, bool changed)
 {
     form->storeGroup(group, keyValues, changed);
+}
+
+void ConfigController::bindMaskBoxes(int number, const QString &group, const QString &field,
+                                     const QVector<QCheckBox *> &boxes)
+{
+    ::bindMaskBoxes(*form, number, group, field, boxes);
+}
+
+void ConfigController::bindBleSensorCells(QTableWidget *table)
+{
+    sensorHooks->bindBleSensorCells(table);
+}
+
+void ConfigController::bindListenerCells(QTableWidget *table)
+{
+    sensorHooks->bindListenerCells(table);
+}
+
+void ConfigController::rebuildGroup(int number)
+{
+    form->changeConfig(number);
+}
+
+void ConfigController::emptyCells(const QList<QWidget *> &cells)
+{
+    const bool tracking = form->tracking();
+    form->setTracking(false);
+    for (QWidget *cell : cells) {
+        if (auto *editor = qobject_cast<QLineEdit *>(cell))
+            editor->clear();
+        else if (auto *box = qobject_cast<QComboBox *>(cell))
+            box->clear();
+        FormBinding::markWidget(cell, WidgetMark::Normal);
+    }
+    form->setTracking(tracking);
+}
+
+QMap<int, bool> &ConfigController::flsSourceMap()
+{
+    return sensorHooks->flsSourceMap();
 }
 
 void ConfigController::setReadValue(const QString &group, const QString &field, const QString &value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/featurecontroller.h"
+#include "shell/configaccess.h"
 
 #include "catalogue/catalogue_records.h"
 #include "config/configdocument.h"
@@ -20,6 +20,7 @@
 #include <optional>
 
 class AuthenticationForm;
+class CanBaseUpload;
 class QComboBox;
 class CanInterfaceEdits;
 class ConfigBridge;
@@ -33,7 +34,7 @@ class NetListEditor;
 class SensorPageHooks;
 class QEventLoop;
 class QTemporaryDir;
-class ScriptController;
+class ScriptAccess;
 class QTimer;
 
 // The tracker's configuration in the window: the read copy (what the tracker
@@ -43,38 +44,47 @@ class QTimer;
 // tracking (config/README.md); reading, refreshing and writing; the prompt
 // after a refused password; the tracker password and SIM PIN results, and
 // the operator presets; and the bridge the QML pages reach.
-class ConfigController : public FeatureController
+class ConfigController : public ConfigAccess
 {
     Q_OBJECT
 
 public:
     ConfigController(const WindowContext &context, FsRequestRouter &fileSystem, ModelSetupController &modelSetup,
-                     ScriptController &scripts);
+                     ScriptAccess &scripts);
     ~ConfigController() override;
 
     void wire() override;
     void reset() override;
     void retranslate() override;
 
-    const QJsonObject &readCopy() const { return document.readCopy(); }
-    const QJsonObject &workingCopy() const { return document.working(); }
+    const QJsonObject &readCopy() const override { return document.readCopy(); }
+    const QJsonObject &workingCopy() const override { return document.working(); }
     const QJsonObject &changes() const { return document.changed(); }
     void setChanges(const QJsonObject &changes) { *document.changedSetObject() = changes; }
-    bool hasChanges() const { return document.hasChanges(); }
+    bool hasChanges() const override { return document.hasChanges(); }
     // The tracker holds this value now: the read copy says so.
-    void setReadValue(const QString &group, const QString &field, const QString &value);
+    void setReadValue(const QString &group, const QString &field, const QString &value) override;
     // A field of the read copy as text; empty when the group or field is missing.
-    QString getCurConfigParam(const QString &confName, const QString &paramName) const;
+    QString getCurConfigParam(const QString &confName, const QString &paramName) const override;
 
     ConfigForm &pages() { return *form; }
     // A group rebuilt by a page's own rules (the BLE tables): stored as the
     // form stores its groups.
-    void storeGroup(const QString &group, const QStringList &keyValues, bool changed);
+    void storeGroup(const QString &group, const QStringList &keyValues, bool changed) override;
+    void bindMaskBoxes(int number, const QString &group, const QString &field,
+                       const QVector<QCheckBox *> &boxes) override;
+    void bindBleSensorCells(QTableWidget *table) override;
+    void bindListenerCells(QTableWidget *table) override;
+    void rebuildGroup(int number) override;
+    void emptyCells(const QList<QWidget *> &cells) override;
+    QMap<int, bool> &flsSourceMap() override;
+    // Asked before a write whether another external CAN base program goes first.
+    void setCanBaseUpload(CanBaseUpload *upload) { canBaseUpload = upload; }
 
     // The hooks of the sensor pages, with the counts and the fuel source map of the last fill.
     SensorPageHooks &sensorPages() { return *sensorHooks; }
     // The edit states of CAN0 and CAN1 and the values they run.
-    CanInterfaceEdits &canInterfaces() { return *canEdits; }
+    CanInterfaceEdits &canInterfaces() override { return *canEdits; }
     ConfigBridge &qmlBridge() { return *bridge; }
     // The network lists of the SIM page (re-stored after a file load).
     NetListEditor &networkLists() { return *netLists; }
@@ -82,7 +92,7 @@ public:
     // Edits of the form are tracked (marked, put in the changed set) only
     // while this is on: off while a read or a firmware upload runs, or the
     // language changes; the fill switches it on again.
-    void setTracking(bool on);
+    void setTracking(bool on) override;
     // Hands the changed set to the link's writer, without asking.
     void writeChanges();
 
@@ -111,7 +121,7 @@ public slots:
     // The tracker refused the password: the user is asked for the right one.
     void authenticationRequest();
     // The external CAN base program that a write sent first has gone up (or failed).
-    void extCanBaseUploadEnded();
+    void extCanBaseUploadEnded() override;
     // The new tracker password of the system page: checked, asked, then sent.
     void changePasswordAsked();
     // The same without the question (the QML system page).
@@ -126,7 +136,7 @@ public slots:
     // Live values of the Modbus parameters, by row.
     void updateModbusValues(const QMap<int, QString> &values);
     // The "statusMask" group edited in a status viewer.
-    void storeStatusMaskGroup(const QStringList &keyValues, bool changed);
+    void storeStatusMaskGroup(const QStringList &keyValues, bool changed) override;
 
     // Configuration files (config/configfiles_slots.cpp). The open and save
     // buttons ask for a path; openConfFile is true when the file was applied,
@@ -149,11 +159,6 @@ signals:
     // The saved configuration's script has been read from the tracker.
     void scriptToSaveReadOk();
 
-    // A configuration read has started: the CAN pages' edit states go back to idle.
-    void readStarted();
-    // A configuration read has ended (or another exchange): the CAN pages
-    // show what the tracker runs.
-    void readEnded();
     // The script a loaded configuration carries is to go up to the tracker
     // before the write (scriptFromCfgWriteOk() of the script page ends it).
     void scriptUploadNeeded(QString path);
@@ -161,16 +166,6 @@ signals:
     void changePassword(QString newPass);
     // The tracker is asked to switch remote configuration on or off.
     void setupRemoteConfig(bool state);
-    // A configuration file is on the pages, and the tables of other pages
-    // take their groups from it: with a tracker (`withTracker`) what differs
-    // from it enters the changed set; with none the file is the working copy
-    // already, and what is typed from then on is recorded.
-    void fileShown(const QJsonObject &file, bool withTracker);
-    // The masks of a shown "statusMask" group, for the status viewers.
-    void curStatusMaskChanged(uint eventMask, uint priorityMask);
-    // A write begins: another external CAN base program goes first. True when
-    // an upload started (endUploadExtCanBaseProg() of its page ends it).
-    bool extCanBaseUploadNeeded();
 
 private:
     void fillProviderBoxes();
@@ -222,7 +217,8 @@ private:
 
     FsRequestRouter &fileSystem;
     ModelSetupController &modelSetup;
-    ScriptController &scripts;
+    ScriptAccess &scripts;
+    CanBaseUpload *canBaseUpload = nullptr;
     ConfigDocument document;
     ConfigForm *form = nullptr;
     ConfigBridge *bridge = nullptr;

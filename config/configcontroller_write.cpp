@@ -10,6 +10,7 @@
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
+#include "shell/canbaseupload.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 
@@ -117,7 +118,7 @@ void ConfigController::afterScript()
 {
     writeWait->stop();
     writeStep = WriteStep::None;
-    const bool uploading = emit extCanBaseUploadNeeded();
+    const bool uploading = canBaseUpload && canBaseUpload->uploadBeforeWrite();
     if (uploading)
         waitFor(WriteStep::CanBase, kCanBaseUploadMs);
     else

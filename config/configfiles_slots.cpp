@@ -3,19 +3,19 @@
 #include "catalogue/db_worker.h"
 #include "commands/commandid.h"
 #include "config/configfile.h"
-#include "config/devicepagerules.h"
 #include "config/netlisteditor.h"
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "core/secretstore.h"
 #include "core/settings.h"
 #include "core/version.h"
-#include "files/fsrequestrouter.h"
+#include "shell/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
+#include "shell/statusmask.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -333,12 +333,12 @@ void ConfigController::afterFileApplied(const QJsonObject &loaded)
     if (!masks.isEmpty()) {
         const QString eventText = masks.value(QStringLiteral("param")).toString();
         const QString priorityText = masks.value(QStringLiteral("priority")).toString();
-        const DevicePageRules::StatusMasks values{ConfigFile::maskValue(eventText), ConfigFile::maskValue(priorityText)};
+        const StatusMask::StatusMasks values{ConfigFile::maskValue(eventText), ConfigFile::maskValue(priorityText)};
         emit curStatusMaskChanged(values.event, values.priority);
         const QJsonObject tracker = document.readCopy().value(QStringLiteral("statusMask")).toObject();
         if (ConfigFile::maskDiffers(eventText, tracker.value(QStringLiteral("param")).toString())
             || ConfigFile::maskDiffers(priorityText, tracker.value(QStringLiteral("priority")).toString())) {
-            const DevicePageRules::StatusMaskGroup group = DevicePageRules::statusMaskGroup(values, tracker);
+            const StatusMask::StatusMaskGroup group = StatusMask::statusMaskGroup(values, tracker);
             storeStatusMaskGroup(group.keyValues, group.changed);
         }
     }

@@ -4,6 +4,7 @@
 #include "config/devicepagerules.h"
 #include "config/modbustable.h"
 #include "core/prompt.h"
+#include "shell/statusmask.h"
 #include "form/mainwindowform.h"
 #include "shell/formstyles.h"
 
@@ -60,7 +61,7 @@ DevicePageHooks::DevicePageHooks(QWidget *window, MainWindowForm *ui, ConfigForm
     addWifiHooks();
 
     form.addFillHook({QStringLiteral("statusMask"), false, [this](const QString &, const QJsonObject &values) {
-        const DevicePageRules::StatusMasks masks = DevicePageRules::statusMasksOf(values);
+        const StatusMask::StatusMasks masks = StatusMask::statusMasksOf(values);
         emit statusMasksFilled(masks.event, masks.priority);
     }});
 }

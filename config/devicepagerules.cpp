@@ -1,7 +1,5 @@
 #include "config/devicepagerules.h"
 
-#include "monitor/statusmask.h"
-
 #include <QRegularExpression>
 
 namespace DevicePageRules {
@@ -33,12 +31,6 @@ int rowOfKey(const QString &key, const QString &prefix)
     return rest.toInt(); // no number: 0
 }
 
-QStringList pusherDataBytes(const QString &data)
-{
-    constexpr int kBytes = 8;
-    return data.split(QLatin1Char(','), Qt::SkipEmptyParts).mid(0, kBytes);
-}
-
 std::optional<QString> clampedModbusAddress(const QString &text)
 {
     if (text.toInt() > kLargestModbusAddress)
@@ -66,39 +58,6 @@ bool carriesScript(const QJsonObject &document)
         return false;
     const QJsonValue body = document.value(QLatin1String("script_file")).toObject().value(QLatin1String("body"));
     return !body.isUndefined() && !body.isNull() && !(body.isString() && body.toString().isEmpty());
-}
-
-namespace {
-
-quint32 maskOf(const QJsonObject &group, const char *field)
-{
-    return StatusMask::fromText(group.value(QLatin1String(field)).toString());
-}
-
-} // namespace
-
-StatusMasks statusMasksOf(const QJsonObject &group)
-{
-    return {maskOf(group, "param"), maskOf(group, "priority")};
-}
-
-StatusMaskGroup statusMaskGroup(const StatusMasks &masks, const QJsonObject &trackerGroup)
-{
-    StatusMaskGroup result;
-    const QString param = StatusMask::toText(masks.event);
-    const QString priority = StatusMask::toText(masks.priority);
-    result.keyValues << QStringLiteral("param") << param;
-
-    const QString trackerPriority = trackerGroup.value(QLatin1String("priority")).toString();
-    // The tracker keeps a priority the group does not name: a cleared one is written as 0.
-    if (masks.priority != 0 || maskOf(trackerGroup, "priority") != 0)
-        result.keyValues << QStringLiteral("priority") << priority;
-
-    const QString trackerParam = trackerGroup.value(QLatin1String("param")).toString().toLower();
-    const bool priorityDiffers = trackerPriority.isEmpty() ? masks.priority != 0
-                                                           : priority != trackerPriority.toLower();
-    result.changed = param != trackerParam || priorityDiffers;
-    return result;
 }
 
 NewPassword checkNewPassword(const QString &password, const QString &factoryPassword, bool remoteConfigOn)

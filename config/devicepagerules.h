@@ -7,7 +7,7 @@
 #include <optional>
 
 // The rules of the device pages (system, tachograph, script, CAN tables,
-// Modbus, status masks, tracker password) that go beyond a bound widget.
+// Modbus, tracker password) that go beyond a bound widget.
 // Pure: the page hooks apply them to the widgets and the document.
 namespace DevicePageRules {
 
@@ -34,9 +34,6 @@ TachoAccess tachoAccess(const QStringList &catalogueEntries, const QString &type
 
 // The row a numbered group fills ("mdb_param_4" -> 4); 0 when the rest is no number.
 int rowOfKey(const QString &key, const QString &prefix);
-// The data bytes of a pushed frame: the parts between commas, empty ones
-// dropped, at most eight.
-QStringList pusherDataBytes(const QString &data);
 
 constexpr int kModbusRows = 32;
 constexpr int kLargestModbusAddress = 247;
@@ -52,27 +49,6 @@ QString scriptArgument(const QString &shown);
 // Whether a document carries a script to upload with the configuration:
 // autorun on with a path, and a "script_file" with a body.
 bool carriesScript(const QJsonObject &document);
-
-// ---- Status and priority masks ----
-
-struct StatusMasks
-{
-    quint32 event = 0;
-    quint32 priority = 0;
-};
-// The masks of a "statusMask" group ("0x" hexadecimal; missing or no number: 0).
-StatusMasks statusMasksOf(const QJsonObject &group);
-
-struct StatusMaskGroup
-{
-    QStringList keyValues; // "param", and "priority" when not 0 or when the tracker holds one
-    bool changed = false;
-};
-// The "statusMask" group in its written form against the tracker's group:
-// "0x" and eight lower-case digits; "priority" left out while 0, except that a
-// priority the tracker holds is cleared with "0x00000000". A missing
-// "priority" counts as 0.
-StatusMaskGroup statusMaskGroup(const StatusMasks &masks, const QJsonObject &trackerGroup);
 
 // ---- Tracker password ----
 

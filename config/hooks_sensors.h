@@ -2,6 +2,7 @@
 
 #include "config/groupbinding.h"
 #include "config/pagehooks.h"
+#include "shell/configaccess.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -27,7 +28,7 @@ public:
     // The beacon UUID under which major and minor never count as edits.
     static const QString FixedUuid;
     // The parameter number of the BLE fuel sensor group "llsble_0"; slot k has this plus k.
-    static constexpr int FirstBleSensorNumber = 57;
+    static constexpr int FirstBleSensorNumber = ConfigAccess::FirstBleSensorNumber;
     // What a receiver's radius and identifiers are held to as they are typed.
     static constexpr int MaxListenerDistance = 100;
     static constexpr int MaxListenerIdentifier = 65535;

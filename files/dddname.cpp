@@ -1,6 +1,6 @@
 #include "files/dddname.h"
 
-#include "files/fsnames.h"
+#include "shell/fsnames.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -14,8 +14,8 @@
 #include "fuel/tone.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "commands/deviceinterface.h"
-#include "monitor/statuspollcontroller.h"
-#include "online/hostingcontroller.h"
+#include "shell/pollactivities.h"
+#include "shell/spillhosting.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 
@@ -73,8 +73,8 @@ QStringList rowTexts(const QTableWidget *table, int row)
 } // namespace
 
 ControlSpillController::ControlSpillController(const WindowContext &context, FuelSensorController &fuelSensors,
-                                               HostingController &hosting, ModelSetupController &modelSetup,
-                                               StatusPollController &statusPoll)
+                                               SpillHosting &hosting, ModelSetupController &modelSetup,
+                                               PollActivities &statusPoll)
     : FeatureController(context, QStringLiteral("controlSpill")),
       fuelSensors(fuelSensors),
       hosting(hosting),
@@ -146,7 +146,6 @@ void ControlSpillController::wire()
             &ControlSpillController::disableSmoothAfterCalibration);
     connect(&fuelSensors, &FuelSensorController::spillEndStepNeeded, this,
             &ControlSpillController::endingCheckCalibrationSpill);
-    connect(&hosting, &HostingController::registeredSensorsReceived, this, &ControlSpillController::parseServerValues);
 }
 
 bool ControlSpillController::isRunning() const
@@ -157,7 +156,7 @@ bool ControlSpillController::isRunning() const
 void ControlSpillController::setRunning(bool on)
 {
     fuelSensors.state().sequence.spillCalibrationStarted = on;
-    statusPoll.setActivity(StatusPollController::Activity::ControlSpill, on);
+    statusPoll.setActivity(PollActivities::Activity::ControlSpill, on);
     hosting.setSpillPolling(on);
 }
 

@@ -5,15 +5,15 @@
 #include "commands/records.h"
 #include "fuel/levelsampling.h"
 #include "fuel/spilldocs.h"
-#include "monitor/fuelsamples.h"
+#include "shell/fuelsamples.h"
 
 #include <QJsonArray>
 #include <QPointer>
 
 class FuelSensorController;
-class HostingController;
+class SpillHosting;
 class ModelSetupController;
-class StatusPollController;
+class PollActivities;
 class QComboBox;
 class QTimer;
 class WaitNextCalibrationForm;
@@ -29,8 +29,8 @@ class ControlSpillController : public FeatureController, public FuelSampleSink
 
 public:
     ControlSpillController(const WindowContext &context, FuelSensorController &fuelSensors,
-                           HostingController &hosting, ModelSetupController &modelSetup,
-                           StatusPollController &statusPoll);
+                           SpillHosting &hosting, ModelSetupController &modelSetup,
+                           PollActivities &statusPoll);
     ~ControlSpillController() override;
 
     void wire() override;
@@ -82,9 +82,9 @@ private:
     void exportCsv();
 
     FuelSensorController &fuelSensors;
-    HostingController &hosting;
+    SpillHosting &hosting;
     ModelSetupController &modelSetup;
-    StatusPollController &statusPoll;
+    PollActivities &statusPoll;
 
     QTimer *spillTimer;
     QPointer<WaitNextCalibrationForm> dialog;

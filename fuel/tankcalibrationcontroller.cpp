@@ -10,7 +10,7 @@
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "commands/deviceinterface.h"
-#include "monitor/statuspollcontroller.h"
+#include "shell/pollactivities.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
@@ -37,7 +37,7 @@ constexpr int ReportWaitMs = 30000;
 
 TankCalibrationController::TankCalibrationController(const WindowContext &context, FuelSensorController &fuelSensors,
                                                      ModelSetupController &modelSetup,
-                                                     StatusPollController &statusPoll)
+                                                     PollActivities &statusPoll)
     : FeatureController(context, QStringLiteral("tankCalibration")),
       fuelSensors(fuelSensors),
       modelSetup(modelSetup),
@@ -158,7 +158,7 @@ void TankCalibrationController::setRunning(bool on)
 {
     run.calibrationStarted = on;
     fuelSensors.state().sequence.calibrationStarted = on;
-    statusPoll.setActivity(StatusPollController::Activity::TankCalibration, on);
+    statusPoll.setActivity(PollActivities::Activity::TankCalibration, on);
     window->setNavigationLocked(on);
 }
 

@@ -8,7 +8,7 @@
 #include "fuel/calibrationstate.h"
 #include "fuel/levelsampling.h"
 #include "fuel/waitnextcalibrationform.h"
-#include "monitor/fuelsamples.h"
+#include "shell/fuelsamples.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -17,7 +17,7 @@
 
 class FuelSensorController;
 class ModelSetupController;
-class StatusPollController;
+class PollActivities;
 class QTableWidget;
 class QTimer;
 namespace QtCharts {
@@ -65,7 +65,7 @@ class TankCalibrationController : public FeatureController, public FuelSampleSin
 
 public:
     TankCalibrationController(const WindowContext &context, FuelSensorController &fuelSensors,
-                              ModelSetupController &modelSetup, StatusPollController &statusPoll);
+                              ModelSetupController &modelSetup, PollActivities &statusPoll);
     ~TankCalibrationController() override;
 
     void wire() override;
@@ -156,7 +156,7 @@ private:
 
     FuelSensorController &fuelSensors;
     ModelSetupController &modelSetup;
-    StatusPollController &statusPoll;
+    PollActivities &statusPoll;
     CalibrationRun run;
     CalibrationStateFile calibrationFile;
     CalibrationPlan::CoordinateWait coordinateWait;

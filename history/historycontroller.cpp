@@ -9,7 +9,6 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "monitor/statuscalculatorcontroller.h"
 #include "shell/eventfilters.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
@@ -39,9 +38,8 @@ QString existingFolder(const QString &group, const QString &key)
 
 } // namespace
 
-HistoryController::HistoryController(const WindowContext &context, StatusCalculatorController &statusCalculator)
+HistoryController::HistoryController(const WindowContext &context)
     : FeatureController(context, QStringLiteral("history")),
-      statusCalculator(statusCalculator),
       pager(new HistoryPager(this)),
       wheelFilter(new MouseWheelEventFilter(this)),
       keyFilter(new KeyUpDownEventFilter(this)),
@@ -59,10 +57,6 @@ void HistoryController::wire()
 {
     connect(resizeFilter, &ResizeGroupBoxFilter::resizeGropBox, this, &HistoryController::layOutHistoryGroup);
     connect(window, &MainWindow::pageShown, this, &HistoryController::showHistoryPage);
-    connect(this, &HistoryController::statusCalculatorNeeded, &statusCalculator,
-            [this](const QString &statusCode, int mode) {
-                statusCalculator.runStatusCalc(statusCode, StatusCalcDef::StatusCalcMode(mode));
-            });
     connect(window, &MainWindow::historyClearNeeded, this, &HistoryController::clearHistory);
     reactions->addReaction({DEV_HISTORY_NOT_FOUND}, this, &HistoryController::onNothingFound);
 

@@ -15,7 +15,6 @@ class KeyUpDownEventFilter;
 class MouseWheelEventFilter;
 class ResizableTableForm;
 class ResizeGroupBoxFilter;
-class StatusCalculatorController;
 
 // The black-box history page: the table read page by page (the scroll bar,
 // the Up and Down keys and the wheel page it), the whole box, a range, the
@@ -27,7 +26,7 @@ class HistoryController : public FeatureController
     Q_OBJECT
 
 public:
-    HistoryController(const WindowContext &context, StatusCalculatorController &statusCalculator);
+    explicit HistoryController(const WindowContext &context);
 
     void wire() override;
 
@@ -46,11 +45,11 @@ signals:
     void getBboxParams();
     void getHistoryRecord(qint64 recordNum, int direction, int maxRCount);
 
-    // The status calculator is to open for this status word (mode: StatusMode).
+    // The status calculator is to open for this status word (mode: StatusMode;
+    // the window's wiring joins it to the calculator).
     void statusCalculatorNeeded(QString statusCode, int mode);
 
 private:
-    StatusCalculatorController &statusCalculator;
     void showHistoryPage(int page);
     void onNothingFound(DevStates state);
     void layOutHistoryGroup();

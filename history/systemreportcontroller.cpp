@@ -5,7 +5,7 @@
 #include "history/sysreport.h"
 
 #include "catalogue/db_worker.h"
-#include "config/configcontroller.h"
+#include "shell/configaccess.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
 #include "core/prompt.h"
@@ -13,7 +13,6 @@
 #include "core/version.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "monitor/mountingcontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/opener.h"
@@ -52,11 +51,11 @@ QString buildDate()
 } // namespace
 
 SystemReportController::SystemReportController(const WindowContext &context, ModelSetupController &modelSetup,
-                                               ConfigController &config, MountingController &mounting)
+                                               ConfigAccess &config, std::function<bool()> accValuesOk)
     : FeatureController(context, QStringLiteral("systemReport")),
       modelSetup(modelSetup),
       config(config),
-      mounting(mounting)
+      accValuesOk(std::move(accValuesOk))
 {
     SysInfoTable::clear(ui->sysInfoTableWidget);
 }
@@ -112,7 +111,7 @@ SysCheckInput SystemReportController::checkInput(const NET_INFO &net)
     in.longitude = ui->lon_lbl->text();
     in.satellites = ui->sat_lbl->text();
     in.internalTemp = ui->internalTemp->text();
-    in.accValuesOk = mounting.accValuesOk();
+    in.accValuesOk = accValuesOk();
     in.mainServer = serverOf(ui->host0_ip_line, ui->port0_line, ui->mainServProtoComboBox);
     in.altServer = serverOf(ui->url_line, ui->url_port_line, ui->altServProtoComboBox);
     in.thirdServer = serverOf(ui->url_line_3, ui->url_port_line_3, ui->thirdServProtoComboBox);

@@ -7,8 +7,9 @@
 
 #include <QList>
 
-class ConfigController;
-class MountingController;
+#include <functional>
+
+class ConfigAccess;
 class ModelSetupController;
 
 // The system information of the service group: "Сведения о системе" asks the
@@ -22,7 +23,7 @@ class SystemReportController : public FeatureController
 
 public:
     SystemReportController(const WindowContext &context, ModelSetupController &modelSetup,
-                           ConfigController &config, MountingController &mounting);
+                           ConfigAccess &config, std::function<bool()> accValuesOk);
 
     void wire() override;
     void reset() override;
@@ -46,9 +47,9 @@ private:
     void backToService();
 
     ModelSetupController &modelSetup;
-    ConfigController &config;
+    ConfigAccess &config;
     // Whether the last accelerometer reading put the tracker in the good position.
-    MountingController &mounting;
+    std::function<bool()> accValuesOk;
     bool reportAllowed = false;
     bool sensorReportAsked = false;
 };

@@ -1,8 +1,6 @@
 #include "monitor/beaconscontroller.h"
 
-#include "config/configcontroller.h"
-#include "config/configform.h"
-#include "config/hooks_sensors.h"
+#include "shell/configaccess.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/eventfilters.h"
@@ -41,7 +39,7 @@ const CellEditor kEditors[] = {
 
 } // namespace
 
-BeaconsController::BeaconsController(const WindowContext &context, ConfigController &config)
+BeaconsController::BeaconsController(const WindowContext &context, ConfigAccess &config)
     : FeatureController(context, QStringLiteral("beacons")),
       config(config)
 {
@@ -81,7 +79,7 @@ BeaconsController::BeaconsController(const WindowContext &context, ConfigControl
         cells.event = centredCheckBox(row, EventColumn, QStringLiteral("bleIdBeaconEventEn"));
     }
     table->resizeColumnsToContents();
-    config.sensorPages().bindListenerCells(table);
+    config.bindListenerCells(table);
 
     // The heard beacons' identifiers come from the tracker.
     for (int slot = 0; slot < SlotCount; ++slot) {
@@ -153,18 +151,10 @@ QCheckBox *BeaconsController::eventBox(int row) const
 void BeaconsController::reset()
 {
     // Emptied cells are no edit: nothing reaches the working copy or the changed set.
-    ConfigForm &form = config.pages();
-    const bool tracking = form.tracking();
-    form.setTracking(false);
-    for (int row = 0; row < SlotCount; ++row) {
-        modeBox(row)->clear();
-        FormBinding::markWidget(modeBox(row), WidgetMark::Normal);
-        for (QLineEdit *editor : {distanceEditor(row), uuidEditor(row), majorEditor(row), minorEditor(row)}) {
-            editor->clear();
-            FormBinding::markWidget(editor, WidgetMark::Normal);
-        }
-    }
-    form.setTracking(tracking);
+    QList<QWidget *> cells;
+    for (int row = 0; row < SlotCount; ++row)
+        cells << modeBox(row) << distanceEditor(row) << uuidEditor(row) << majorEditor(row) << minorEditor(row);
+    config.emptyCells(cells);
 }
 
 void BeaconsController::updateBleIdValues(QList<BLE_ID_VALUE> values)

@@ -6,7 +6,7 @@
 
 #include <QList>
 
-class ConfigController;
+class ConfigAccess;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -25,7 +25,7 @@ class BeaconsController : public FeatureController
 public:
     static constexpr int SlotCount = 4;
 
-    BeaconsController(const WindowContext &context, ConfigController &config);
+    BeaconsController(const WindowContext &context, ConfigAccess &config);
 
     void wire() override;
     // Empties the editors and mode lists; the configuration is not touched.
@@ -45,7 +45,7 @@ public slots:
 private:
     QCheckBox *centredCheckBox(int row, int column, const QString &name);
 
-    ConfigController &config;
+    ConfigAccess &config;
     // The cells of each row and the status page's labels of each slot, kept
     // when they are made or found: the poll shows every answer through them.
     struct Row

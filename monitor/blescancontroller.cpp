@@ -3,7 +3,7 @@
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "monitor/statuspollcontroller.h"
+#include "shell/pollactivities.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/tablenumberitem.h"
@@ -35,7 +35,7 @@ bool modeServesSensors(int mode)
 
 } // namespace
 
-BleScanController::BleScanController(const WindowContext &context, StatusPollController &statusPoll)
+BleScanController::BleScanController(const WindowContext &context, PollActivities &statusPoll)
     : FeatureController(context, QStringLiteral("bleScan")),
       statusPoll(statusPoll),
       bleScanMenu(new QMenu(window))
@@ -189,7 +189,7 @@ void BleScanController::onScanSwitched(DevStates state)
 {
     running = state == DEV_BLE_SCAN_STARTED;
     // While it runs, the status poll asks for the scan's status too.
-    statusPoll.setActivity(StatusPollController::Activity::BleScan, running);
+    statusPoll.setActivity(PollActivities::Activity::BleScan, running);
     window->setProgress(0, running ? 0 : 1);
     ui->scanBlePushButton->setText(running ? tr("Остановить") : tr("Поиск BLE устройств"));
 }

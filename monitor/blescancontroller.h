@@ -9,7 +9,7 @@
 
 class QAction;
 class QMenu;
-class StatusPollController;
+class PollActivities;
 
 // The tracker's BLE scan on the BLE scanner page: start and stop, the device
 // count from the scan status, the records fetched one by one once the status
@@ -21,7 +21,7 @@ class BleScanController : public FeatureController
     Q_OBJECT
 
 public:
-    BleScanController(const WindowContext &context, StatusPollController &statusPoll);
+    BleScanController(const WindowContext &context, PollActivities &statusPoll);
 
     void wire() override;
     void reset() override;
@@ -62,7 +62,7 @@ private:
     // Rows 4 to 7 of the sensor table are shown for models with eight BLE sensors.
     bool allFls() const;
 
-    StatusPollController &statusPoll;
+    PollActivities &statusPoll;
     bool running = false;
     bool statusReceived = false;
     bool stopRequested = false;

@@ -1,7 +1,5 @@
 #include "monitor/blesensorscontroller.h"
 
-#include "config/configcontroller.h"
-#include "config/configform.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "monitor/blescancontroller.h"
@@ -28,7 +26,7 @@ QTableWidgetItem *centred(const QString &text = QString())
 
 } // namespace
 
-BleSensorsController::BleSensorsController(const WindowContext &context, ConfigController &config,
+BleSensorsController::BleSensorsController(const WindowContext &context, ConfigAccess &config,
                                            BleScanController &bleScan)
     : FeatureController(context, QStringLiteral("bleSensors")),
       config(config),
@@ -61,7 +59,7 @@ BleSensorsController::BleSensorsController(const WindowContext &context, ConfigC
             table->setItem(row, column, centred());
     }
     table->resizeColumnsToContents();
-    config.sensorPages().bindBleSensorCells(table);
+    config.bindBleSensorCells(table);
 }
 
 void BleSensorsController::wire()
@@ -93,22 +91,16 @@ void BleSensorsController::assignMac(int slot, const QString &mac)
     // Only this slot's group (its own number): rebuilding the others would
     // put the groups of slots the model lacks into the changed set.
     editor->setText(mac);
-    config.pages().changeConfig(FirstSensorNumber + slot);
+    config.rebuildGroup(FirstSensorNumber + slot);
 }
 
 void BleSensorsController::reset()
 {
     // Emptied cells are no edit: nothing reaches the working copy or the changed set.
-    ConfigForm &form = config.pages();
-    const bool tracking = form.tracking();
-    form.setTracking(false);
-    for (int row = 0; row < SlotCount; ++row) {
-        macEditor(row)->clear();
-        FormBinding::markWidget(macEditor(row), WidgetMark::Normal);
-        typeBox(row)->clear();
-        FormBinding::markWidget(typeBox(row), WidgetMark::Normal);
-    }
-    form.setTracking(tracking);
+    QList<QWidget *> cells;
+    for (int row = 0; row < SlotCount; ++row)
+        cells << macEditor(row) << typeBox(row);
+    config.emptyCells(cells);
 }
 
 // Values the answer no longer carries disappear.

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "config/hooks_sensors.h"
-#include "shell/featurecontroller.h"
+#include "shell/configaccess.h"
 
 #include <QMap>
 #include <QString>
 
 class BleScanController;
-class ConfigController;
+class ConfigAccess;
 class QComboBox;
 class QLineEdit;
 
@@ -23,9 +22,9 @@ class BleSensorsController : public FeatureController
 public:
     static constexpr int SlotCount = 8;
     // The parameter number of slot 0's group; slot k has this plus k.
-    static constexpr int FirstSensorNumber = SensorPageHooks::FirstBleSensorNumber;
+    static constexpr int FirstSensorNumber = ConfigAccess::FirstBleSensorNumber;
 
-    BleSensorsController(const WindowContext &context, ConfigController &config, BleScanController &bleScan);
+    BleSensorsController(const WindowContext &context, ConfigAccess &config, BleScanController &bleScan);
 
     void wire() override;
     // Empties the editors and type lists; the configuration is not touched.
@@ -43,6 +42,6 @@ private:
     // Rows 4 to 7 are shown only for models with eight BLE sensors.
     int usedRows() const;
 
-    ConfigController &config;
+    ConfigAccess &config;
     BleScanController &bleScan;
 };

@@ -2,14 +2,13 @@
 
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup_plan.h"
-#include "config/configcontroller.h"
-#include "config/hooks_sensors.h"
+#include "shell/configaccess.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "monitor/fuelsamples.h"
+#include "shell/fuelsamples.h"
 #include "monitor/statuscode.h"
 #include "monitor/statuspagetext.h"
-#include "monitor/statuspollcontroller.h"
+#include "shell/pollactivities.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
@@ -34,15 +33,14 @@ QPixmap picture(const QString &path, int size)
 } // namespace
 
 LiveStatusController::LiveStatusController(const WindowContext &context, ModelSetupController &modelSetup,
-                                           StatusPollController &poll, ConfigController &config)
+                                           PollActivities &poll, ConfigAccess &config)
     : FeatureController(context, QStringLiteral("liveStatus")), modelSetup(modelSetup), poll(poll), config(config),
-      flsSourceMap(config.sensorPages().flsSourceMap())
+      flsSourceMap(config.flsSourceMap())
 {
 }
 
 void LiveStatusController::wire()
 {
-    connect(this, &LiveStatusController::getStatusBits, catalogue, &DB_Worker::getStatusBits);
     readStatusBits();
     connect(this, &LiveStatusController::statusIconsClearNeeded, this, &LiveStatusController::clearStatusIconBar);
     connect(this, &LiveStatusController::gsmLevelNeeded, this, &LiveStatusController::setGsmLevel);
@@ -94,7 +92,7 @@ void LiveStatusController::reset()
 // Each record is kept under its own bit number.
 void LiveStatusController::readStatusBits()
 {
-    const QMap<int, STATUS_STRUCT> bits = emit getStatusBits();
+    const QMap<int, STATUS_STRUCT> bits = catalogue->getStatusBits();
     statusTextMap.clear();
     for (int i = 0; i < bits.size(); ++i) {
         const STATUS_STRUCT record = bits.value(i);
@@ -193,7 +191,7 @@ void LiveStatusController::createStatusIconBar()
 {
     clearStatusIconBar();
     const ModelPlan &model = modelSetup.model();
-    const QStringList wanted = StatusIcons::wantedLabels(emit getStatusBits(), model.statusBitMask);
+    const QStringList wanted = StatusIcons::wantedLabels(catalogue->getStatusBits(), model.statusBitMask);
     for (const StatusIcons::Place &place : StatusIcons::places(wanted, model.keySupport)) {
         auto *icon = new QLabel(ui->horizontalWidget);
         icon->setObjectName(StatusIcons::labelName(place.icon));
@@ -434,8 +432,8 @@ bool LiveStatusController::takeFuelSample(const QList<FUEL_PARAMS> &wired)
     if (!sampleSink)
         return false;
     FuelSampleChoice choice;
-    choice.tankCalibration = poll.isActive(StatusPollController::Activity::TankCalibration);
-    choice.controlSpill = poll.isActive(StatusPollController::Activity::ControlSpill);
+    choice.tankCalibration = poll.isActive(PollActivities::Activity::TankCalibration);
+    choice.controlSpill = poll.isActive(PollActivities::Activity::ControlSpill);
     choice.waitingForSample = sampleSink->waitingForSample();
     choice.tank2TabCurrent = ui->tabWidget->currentIndex() != 0;
     choice.communicatingTanks = ui->communicatingTanks->isChecked();

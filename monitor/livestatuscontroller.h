@@ -11,11 +11,11 @@
 #include <QMap>
 #include <QString>
 
-class ConfigController;
+class ConfigAccess;
 class FuelSampleSink;
 class ModelSetupController;
 class QLabel;
-class StatusPollController;
+class PollActivities;
 
 // The tracker's live values: the status answer on the device status box and
 // the status bar's icons, the GSM level, the values of the status page and of
@@ -28,7 +28,7 @@ class LiveStatusController : public FeatureController
 
 public:
     LiveStatusController(const WindowContext &context, ModelSetupController &modelSetup,
-                         StatusPollController &poll, ConfigController &config);
+                         PollActivities &poll, ConfigAccess &config);
 
     void wire() override;
     void reset() override;
@@ -79,8 +79,6 @@ public slots:
                     QList<FMS_CAN_FUEL_PARAMS> fmsCan, CAN_BASE_FUEL_PARAMS canBase);
 
 signals:
-    // Synchronous query answered by the device catalogue.
-    QMap<int, STATUS_STRUCT> getStatusBits();
     // A status code changed: to the open status viewers.
     void updateTerminalStatusCode(QString code);
     void updateModemStatusCode(QString code);
@@ -112,8 +110,8 @@ private:
     void showRich(const QString &name, const QString &html);
 
     ModelSetupController &modelSetup;
-    StatusPollController &poll;
-    ConfigController &config;
+    PollActivities &poll;
+    ConfigAccess &config;
     QMap<int, STATUS_STRUCT> statusTextMap;
     QHash<int, QLabel *> iconLabels;
     mutable QHash<QString, QLabel *> labelsByName;

@@ -94,7 +94,7 @@ void StatusCalc::typeStatusChanged()
 void StatusCalc::decodeLatest()
 {
     ui->hexRadioButton->setChecked(true);
-    const QString code = emit getStatusCode(StatusCalcDef::StatusCalcMode(checkedMode()));
+    const QString code = codeSource ? codeSource(StatusCalcDef::StatusCalcMode(checkedMode())) : QString();
     ui->statusCode->setText(code);
     ui->hexRadioButton->setChecked(true);
     decryptStatus();

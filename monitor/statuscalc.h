@@ -18,15 +18,13 @@ public:
     ~StatusCalc() override;
 
     Ui::StatusCalc *form() const { return ui; }
+    // Asked for the last code of a kind the window knows.
+    void setCodeSource(std::function<QString(StatusCalcDef::StatusCalcMode)> source) { codeSource = std::move(source); }
 
 public slots:
     void decryptStatus();
     void typeValueChanged();
     void typeStatusChanged();
-
-signals:
-    // Synchronous query: the last code of that kind the window knows.
-    QString getStatusCode(StatusCalcDef::StatusCalcMode mode);
 
 private:
     // Takes the last code of the chosen kind the window knows and decodes it.
@@ -34,4 +32,5 @@ private:
     StatusCode::Mode checkedMode() const;
 
     Ui::StatusCalc *ui;
+    std::function<QString(StatusCalcDef::StatusCalcMode)> codeSource;
 };

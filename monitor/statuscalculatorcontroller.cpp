@@ -2,12 +2,11 @@
 
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup_plan.h"
-#include "config/configcontroller.h"
-#include "config/devicepagerules.h"
+#include "shell/configaccess.h"
 #include "form/mainwindowform.h"
 #include "monitor/livestatuscontroller.h"
 #include "monitor/statuscalc.h"
-#include "monitor/statusmask.h"
+#include "shell/statusmask.h"
 #include "monitor/statusviewform.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
@@ -15,7 +14,7 @@
 #include <QDebug>
 
 StatusCalculatorController::StatusCalculatorController(const WindowContext &context, LiveStatusController &liveStatus,
-                                                       ModelSetupController &modelSetup, ConfigController &config)
+                                                       ModelSetupController &modelSetup, ConfigAccess &config)
     : FeatureController(context, QStringLiteral("statusCalculator")),
       liveStatus(liveStatus),
       modelSetup(modelSetup),
@@ -35,15 +34,15 @@ void StatusCalculatorController::wire()
     connect(&liveStatus, &L::updateModemStatusCode, this, &S::updateModemStatusCode);
     connect(&liveStatus, &L::updateWifiStatusCode, this, &S::updateWifiStatusCode);
     // The masks edited in a viewer are the configuration's "statusMask"; a shown configuration sets them.
-    connect(this, &S::statusMaskGroupChanged, &config, &ConfigController::storeStatusMaskGroup);
-    connect(&config, &ConfigController::curStatusMaskChanged, this, &S::setWorkingMasks);
+    connect(this, &S::statusMaskGroupChanged, &config, &ConfigAccess::storeStatusMaskGroup);
+    connect(&config, &ConfigAccess::curStatusMaskChanged, this, &S::setWorkingMasks);
 }
 
 void StatusCalculatorController::connectQueries(StatusDecoderDialog *dialog)
 {
-    connect(dialog, &StatusDecoderDialog::getStatusBits, catalogue, &DB_Worker::getStatusBits);
-    connect(dialog, &StatusDecoderDialog::getModemStatus, catalogue, &DB_Worker::getModemStatus);
-    connect(dialog, &StatusDecoderDialog::getWifiStatus, catalogue, &DB_Worker::getWifiStatus);
+    DB_Worker *source = catalogue;
+    dialog->setTexts({[source] { return source->getStatusBits(); }, [source] { return source->getModemStatus(); },
+                      [source] { return source->getWifiStatus(); }});
 }
 
 void StatusCalculatorController::runStatusCalc(QString statCode, StatusCalcDef::StatusCalcMode statusMode)
@@ -63,7 +62,7 @@ void StatusCalculatorController::runStatusCalc(QString statCode, StatusCalcDef::
         statusCalcForm->setSupportStatusMask(ok ? maxMask : 0);
         statusCalcForm->setServSettings(false, false, false);
     }
-    connect(statusCalcForm, &StatusCalc::getStatusCode, this, &StatusCalculatorController::updateStatusCode);
+    statusCalcForm->setCodeSource([this](StatusCalcDef::StatusCalcMode mode) { return updateStatusCode(mode); });
     connectQueries(statusCalcForm);
     statusCalcForm->show();
     statusCalcForm->decryptStatus();
@@ -161,7 +160,7 @@ void StatusCalculatorController::setWorkingMasks(uint mask, uint prMask)
 
 void StatusCalculatorController::storeMaskGroup()
 {
-    const DevicePageRules::StatusMaskGroup group = DevicePageRules::statusMaskGroup(
+    const StatusMask::StatusMaskGroup group = StatusMask::statusMaskGroup(
         {statusMask, priorityMask}, config.readCopy().value(QLatin1String("statusMask")).toObject());
     emit statusMaskGroupChanged(group.keyValues, group.changed);
 }

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 
-class ConfigController;
+class ConfigAccess;
 class LiveStatusController;
 class ModelSetupController;
 class StatusViewForm;
@@ -22,7 +22,7 @@ class StatusCalculatorController : public FeatureController
 
 public:
     StatusCalculatorController(const WindowContext &context, LiveStatusController &liveStatus,
-                               ModelSetupController &modelSetup, ConfigController &config);
+                               ModelSetupController &modelSetup, ConfigAccess &config);
 
     void wire() override;
 
@@ -60,7 +60,7 @@ private:
 
     LiveStatusController &liveStatus;
     ModelSetupController &modelSetup;
-    ConfigController &config;
+    ConfigAccess &config;
     QPointer<StatusCalc> statusCalcForm;
     quint32 statusMask = 0;
     quint32 priorityMask = 0;

@@ -54,11 +54,13 @@ void StatusDecoderDialog::decode(quint32 word, StatusCode::Mode mode)
 {
     if (mode == StatusCode::Terminal) {
         pageStack->setCurrentIndex(0);
-        showTerminalRows(StatusCode::terminalRows(word, emit getStatusBits(), supportMask, servers));
+        const QMap<int, STATUS_STRUCT> bits = textSource.statusBits ? textSource.statusBits() : QMap<int, STATUS_STRUCT>();
+        showTerminalRows(StatusCode::terminalRows(word, bits, supportMask, servers));
         return;
     }
     pageStack->setCurrentIndex(1);
-    const QMap<int, QString> texts = mode == StatusCode::Modem ? emit getModemStatus() : emit getWifiStatus();
+    const auto &lines = mode == StatusCode::Modem ? textSource.modemStatus : textSource.wifiStatus;
+    const QMap<int, QString> texts = lines ? lines() : QMap<int, QString>();
     clearTable();
     for (int n = 0; n < 32; ++n) {
         const QString text = texts.value(n);

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QMap>
 
+#include <functional>
+
 class QCheckBox;
 class QStackedWidget;
 class QTableWidget;
@@ -13,6 +15,14 @@ class QTableWidget;
 namespace StatusCalcDef {
 enum StatusCalcMode { TERMINAL_STATUS_MODE = 0, MODEM_STATUS_MODE = 1, WIFI_STATUS_MODE = 2 };
 }
+
+// Where the decoder takes the texts of the bits and lines from (the device catalogue).
+struct StatusTexts
+{
+    std::function<QMap<int, STATUS_STRUCT>()> statusBits;
+    std::function<QMap<int, QString>()> modemStatus;
+    std::function<QMap<int, QString>()> wifiStatus;
+};
 
 // What the status calculator and the status viewer share: a frameless
 // window that decodes a status code into the terminal table (one row per
@@ -30,6 +40,8 @@ public:
     // The event (or priority) check box of a bit; null when its row is not built.
     QCheckBox *eventBox(int bit) const;
     QCheckBox *priorityBox(int bit) const;
+    // Set before the first decode.
+    void setTexts(StatusTexts source) { textSource = std::move(source); }
 
 public slots:
     void setSupportStatusMask(uint statMask);
@@ -41,10 +53,6 @@ public slots:
     void clearTable();
 
 signals:
-    // Synchronous queries answered by the device catalogue.
-    QMap<int, STATUS_STRUCT> getStatusBits();
-    QMap<int, QString> getModemStatus();
-    QMap<int, QString> getWifiStatus();
     void updateStatusMask(uint mask);
     void updatePriorityMask(uint mask);
 
@@ -73,4 +81,5 @@ private:
     QTableWidget *terminalTable = nullptr;
     QTableWidget *lineTable = nullptr;
     QStackedWidget *pageStack = nullptr;
+    StatusTexts textSource;
 };

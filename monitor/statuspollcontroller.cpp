@@ -16,7 +16,7 @@
 
 StatusPollController::StatusPollController(const WindowContext &context, UsbDiscoveryController &usbDiscovery,
                                            ModelSetupController &modelSetup)
-    : FeatureController(context, QStringLiteral("statusPoll")),
+    : PollActivities(context, QStringLiteral("statusPoll")),
       usbDiscovery(usbDiscovery),
       modelSetup(modelSetup),
       statusTimer(new QTimer(this))
@@ -117,6 +117,11 @@ PollConditions StatusPollController::conditions() const
     now.useFls2 = ui->useFls2->isChecked();
     now.useFls2Spill = ui->useFls2Spill->isChecked();
     return now;
+}
+
+void StatusPollController::pause()
+{
+    statusTimer->stop();
 }
 
 void StatusPollController::setActivity(Activity activity, bool running)

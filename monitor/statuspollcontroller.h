@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/featurecontroller.h"
+#include "shell/pollactivities.h"
 
 #include "link/devstates.h"
 #include "monitor/polltable.h"
@@ -20,14 +20,11 @@ class UsbDiscoveryController;
 // the answer handlers only show their values. A user command holds the poll:
 // the running cycle ends at its next step and no new one starts until the
 // command's own exchange is ready.
-class StatusPollController : public FeatureController
+class StatusPollController : public PollActivities
 {
     Q_OBJECT
 
 public:
-    // Activities that add their own status commands to a cycle.
-    enum class Activity { TankCalibration, ControlSpill, BleScan, CanScan, CanAutodetect, CanBaseTableOpen };
-
     StatusPollController(const WindowContext &context, UsbDiscoveryController &usbDiscovery,
                          ModelSetupController &modelSetup);
 
@@ -39,16 +36,18 @@ public:
     // Periodic polling enabled (the setting Survey/Status).
     void setSurvey(bool on) { statusSurvey = on; }
     bool multiCommands() const { return batchForm; }
-    bool isActive(Activity activity) const { return activities.contains(activity); }
+    bool isActive(Activity activity) const override { return activities.contains(activity); }
     // What the walk would look at now.
     PollConditions conditions() const;
+    void pause() override;
+    void resume() override { getStatusInfo(); }
 
 public slots:
     // Restarts the polling: not on the console or files page; only while the
     // tracker is ready and polling is enabled.
     void getStatusInfo();
     // A feature's activity starts or ends.
-    void setActivity(StatusPollController::Activity activity, bool running);
+    void setActivity(StatusPollController::Activity activity, bool running) override;
 
 signals:
     // Requests to the link, one per status command.

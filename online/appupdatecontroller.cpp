@@ -1,6 +1,6 @@
 #include "online/appupdatecontroller.h"
 
-#include "can/canbasereplacer.h"
+#include "catalogue/canbasereplacer.h"
 #include "catalogue/db_worker.h"
 #include "core/apppaths.h"
 #include "core/clock.h"

@@ -2,12 +2,12 @@
 
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup.h"
-#include "config/configcontroller.h"
+#include "shell/configaccess.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "files/fsrequestrouter.h"
+#include "shell/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "online/appupdatecontroller.h"
@@ -34,7 +34,7 @@ const QString trackerDir = QStringLiteral("/flash/");
 } // namespace
 
 FirmwareUpdateController::FirmwareUpdateController(const WindowContext &context, FsRequestRouter &fileSystem,
-                                                   ConfigController &config, AppUpdateController &appUpdate)
+                                                   ConfigAccess &config, AppUpdateController &appUpdate)
     : FeatureController(context, QStringLiteral("firmwareUpdate")),
       loginTimer(new QTimer(this)),
       fileSystem(fileSystem),
@@ -63,10 +63,6 @@ void FirmwareUpdateController::wire()
     connect(ui->updateFwButton, &QPushButton::pressed, this, &FirmwareUpdateController::startUpdateFirmware);
     connect(&appUpdate, &AppUpdateController::firmwareStoreRefreshed, this,
             &FirmwareUpdateController::checkAvailableNewFw);
-    if (auto *modelSetup = window->controller<ModelSetupController>())
-        connect(modelSetup, &ModelSetupController::newestLocalFirmwareNeeded, this,
-                &FirmwareUpdateController::newestLocalFirmware);
-    connect(window, &MainWindow::restartNotice, this, &FirmwareUpdateController::restartNotice);
     connect(loginTimer, &QTimer::timeout, this, &FirmwareUpdateController::giveUp);
     reactions->addReaction({DEV_FILE_WRITE}, this, &FirmwareUpdateController::onUploadStarted);
     reactions->addGate({DEV_FILE_WRITE_END}, this, &FirmwareUpdateController::restartAfterUpload);

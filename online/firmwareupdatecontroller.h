@@ -1,13 +1,14 @@
 #pragma once
 
 #include "shell/featurecontroller.h"
+#include "shell/firmwarequeries.h"
 
 #include "link/devstates.h"
 
 #include <QMap>
 
 class AppUpdateController;
-class ConfigController;
+class ConfigAccess;
 class FsRequestRouter;
 class QTimer;
 
@@ -15,7 +16,7 @@ class QTimer;
 // store, the remote update command or the upload of the firmware file
 // ("/flash/update.bin": created, overwritten or resumed), the tracker's check
 // of it and the restart that installs it.
-class FirmwareUpdateController : public FeatureController
+class FirmwareUpdateController : public FeatureController, public FirmwareQueries
 {
     Q_OBJECT
 
@@ -25,7 +26,7 @@ public:
     static constexpr int loginTimeoutMs = 15000;
 
     FirmwareUpdateController(const WindowContext &context, FsRequestRouter &fileSystem,
-                             ConfigController &config, AppUpdateController &appUpdate);
+                             ConfigAccess &config, AppUpdateController &appUpdate);
 
     void wire() override;
 
@@ -35,7 +36,7 @@ public:
     // The newest intact firmware of the store for a model ("" when no
     // tracker is connected or the model is unknown, "0.0.0" when the store
     // has none).
-    QString newestLocalFirmware(const QString &modelName);
+    QString newestLocalFirmware(const QString &modelName) override;
     void checkAvailableNewFw();
     bool startUpdateFirmware();
 
@@ -58,7 +59,7 @@ private:
     bool onUploadFailed(DevStates state);
     void onDisconnected(DevStates state);
     void giveUp();
-    QString restartNotice() const;
+    QString restartNotice() const override;
     QString modelName() const;
     QString localPath();
 
@@ -67,6 +68,6 @@ private:
     QMap<QString, QString> fileOfVersion;
     QTimer *loginTimer = nullptr;
     FsRequestRouter &fileSystem;
-    ConfigController &config;
+    ConfigAccess &config;
     AppUpdateController &appUpdate;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/featurecontroller.h"
+#include "shell/spillhosting.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -13,7 +14,7 @@ class QTimer;
 // (connection, the three functions), the new-installation page, the vehicle
 // check page, the installers and tank volume of the control spill, the
 // vehicle state polled during a spill, and Ctrl+Alt+S for the service row.
-class HostingController : public FeatureController
+class HostingController : public FeatureController, public SpillHosting
 {
     Q_OBJECT
 
@@ -29,11 +30,11 @@ public:
 
     // The control spill polls the vehicle state while it runs: the answers
     // then go to registeredSensorsReceived() instead of the check page.
-    void setSpillPolling(bool running);
-    QDateTime vehicleInfoRequestTime() const { return requestTime; }
+    void setSpillPolling(bool running) override;
+    QDateTime vehicleInfoRequestTime() const override { return requestTime; }
 
     void getVehicleInfo();
-    void getInstallersList();
+    void getInstallersList() override;
 
 signals:
     // The "RegistredSensors" of a vehicle state answered during a spill.

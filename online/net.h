@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/download.h"
+#include "shell/download.h"
 #include "online/firmwarefile.h"
 
 #include <QByteArray>

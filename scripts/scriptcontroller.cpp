@@ -3,7 +3,7 @@
 #include "catalogue/db_worker.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "files/fsrequestrouter.h"
+#include "shell/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "scripts/pawneditorform.h"
@@ -31,7 +31,7 @@ constexpr int kValueLabels = 32;
 
 ScriptController::ScriptController(const WindowContext &context, FsRequestRouter &fileSystem,
                                    ModelSetupController &modelSetup)
-    : FeatureController(context, QStringLiteral("scripts")),
+    : ScriptAccess(context, QStringLiteral("scripts")),
       fileSystem(fileSystem),
       modelSetup(modelSetup),
       flow(settingValue(QStringLiteral("Device"), QStringLiteral("ScriptDirectory")).toString())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/featurecontroller.h"
+#include "shell/scriptaccess.h"
 
 #include "link/devstates.h"
 #include "scripts/pawneditorform.h"
@@ -22,7 +22,7 @@ class QLabel;
 // tracker and run at once. It also places the script a configuration write
 // carries. The chains themselves are ScriptFlow's; this controller asks the
 // user, talks to the link and shows what happened.
-class ScriptController : public FeatureController
+class ScriptController : public ScriptAccess
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ public:
     bool isRunning() const { return flow.running(); }
     // The chosen script's file name (empty: none) and the tracker folder of the scripts.
     QString currentScript() const { return flow.currentScript(); }
-    QString scriptDirectory() const { return flow.directory(); }
+    QString scriptDirectory() const override { return flow.directory(); }
     PawnEditorForm *editor() const { return pawnEditorForm; }
     SelectScriptForm *scriptDialog() const { return selectScriptForm; }
 
@@ -56,7 +56,7 @@ public slots:
 
     // The configuration writer's script: uploaded into the script folder,
     // then scriptFromCfgWriteOk().
-    void placeConfigurationScript(const QString &pcPath);
+    void placeConfigurationScript(const QString &pcPath) override;
 
 signals:
     // Requests to the link.
@@ -66,11 +66,6 @@ signals:
     void writeNewDevFile(QString folder, QString pcPath);
     void runScript(QString scriptPath, QString scriptArgs);
     void stopScript();
-
-    // The script named in the configuration has been uploaded.
-    void scriptFromCfgWriteOk();
-    // The configuration's group script_autorun takes this tracker path.
-    void autorunPathChanged(QString path);
 
 private:
     void connectFlow();

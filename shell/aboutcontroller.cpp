@@ -1,6 +1,6 @@
 #include "shell/aboutcontroller.h"
 
-#include "config/configcontroller.h"
+#include "shell/configaccess.h"
 #include "core/apppaths.h"
 #include "core/prompt.h"
 #include "core/settings.h"
@@ -24,7 +24,7 @@ const QString kAppGroup = QStringLiteral("App");
 } // namespace
 
 AboutController::AboutController(const WindowContext &context, ModelSetupController &modelSetup,
-                                 ConfigController &config)
+                                 ConfigAccess &config)
     : FeatureController(context, QStringLiteral("about")),
       modelSetup(modelSetup),
       config(config)

@@ -8,7 +8,7 @@
 #include <functional>
 
 class AboutForm;
-class ConfigController;
+class ConfigAccess;
 class ModelSetupController;
 
 // The frame's small buttons: the about box with the interface language, the
@@ -21,7 +21,7 @@ class AboutController : public FeatureController
 public:
     using InternetTestDone = std::function<void(bool reachable)>;
 
-    AboutController(const WindowContext &context, ModelSetupController &modelSetup, ConfigController &config);
+    AboutController(const WindowContext &context, ModelSetupController &modelSetup, ConfigAccess &config);
 
     void wire() override;
 
@@ -48,6 +48,6 @@ private:
     void testInternet(InternetTestDone done);
 
     ModelSetupController &modelSetup;
-    ConfigController &config;
+    ConfigAccess &config;
     QPointer<AboutForm> lastAboutForm;
 };

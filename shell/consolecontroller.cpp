@@ -293,10 +293,9 @@ void ConsoleController::openDebugForm()
         return;
     }
     auto *form = new DebugForm(window);
-    connect(form, &DebugForm::getElementFormFromDb, catalogue, &DB_Worker::getFormElements);
     connect(form, &DebugForm::sendCmd, link, &DeviceInterface::activateDebugMode);
     connect(form, &DebugForm::setTerminalDebugMode, this, &ConsoleController::setDebugMode);
-    form->fill();
+    form->fill([this](const QString &name) { return catalogue->getFormElements(name); });
     lastDebugForm = form;
     form->show();
 }

@@ -37,14 +37,14 @@ DebugForm::~DebugForm()
     delete ui;
 }
 
-void DebugForm::fill()
+void DebugForm::fill(const std::function<QStringList(const QString &)> &formElements)
 {
     sourceCodes.clear();
     levelCodes.clear();
     ui->sourceDbgComboBox->clear();
     ui->levelDbgcomboBox->clear();
-    fillBox(ui->levelDbgcomboBox, emit getElementFormFromDb(ui->levelDbgcomboBox->objectName()), &levelCodes);
-    fillBox(ui->sourceDbgComboBox, emit getElementFormFromDb(ui->sourceDbgComboBox->objectName()), &sourceCodes);
+    fillBox(ui->levelDbgcomboBox, formElements(ui->levelDbgcomboBox->objectName()), &levelCodes);
+    fillBox(ui->sourceDbgComboBox, formElements(ui->sourceDbgComboBox->objectName()), &sourceCodes);
 }
 
 void DebugForm::apply()

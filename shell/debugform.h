@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace Ui {
 class DebugForm;
 }
@@ -21,13 +23,11 @@ public:
     explicit DebugForm(QWidget *parent = nullptr);
     ~DebugForm() override;
 
-    // Asks for both lists (levels first) and fills the boxes; call once the
-    // form's query is connected.
-    void fill();
+    // Asks `formElements` for both lists (levels first: the catalogue's
+    // elements stored under a combo box's object name) and fills the boxes.
+    void fill(const std::function<QStringList(const QString &)> &formElements);
 
 signals:
-    // The catalogue's elements stored under a combo box's object name.
-    QStringList getElementFormFromDb(QString elementName);
     void sendCmd(QString command);
     void setTerminalDebugMode(bool on);
 

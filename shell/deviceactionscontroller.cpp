@@ -1,11 +1,11 @@
 #include "shell/deviceactionscontroller.h"
 
-#include "config/configcontroller.h"
+#include "shell/configaccess.h"
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "monitor/statuspollcontroller.h"
+#include "shell/pollactivities.h"
 #include "shell/deviceactionrules.h"
 #include "shell/mainwindow.h"
 #include "shell/pageenums.h"
@@ -24,8 +24,8 @@ constexpr int RestartWaitMs = 5000;
 
 } // namespace
 
-DeviceActionsController::DeviceActionsController(const WindowContext &context, StatusPollController &statusPoll,
-                                                 ConfigController &config, UsbDiscoveryController &usbDiscovery)
+DeviceActionsController::DeviceActionsController(const WindowContext &context, PollActivities &statusPoll,
+                                                 ConfigAccess &config, UsbDiscoveryController &usbDiscovery)
     : FeatureController(context, QStringLiteral("deviceActions")),
       statusPoll(statusPoll),
       config(config),
@@ -89,11 +89,11 @@ bool DeviceActionsController::isWaitingForRestart() const
 
 void DeviceActionsController::reloadDevice()
 {
-    statusPoll.timer()->stop();
+    statusPoll.pause();
     reloadForm = new ReloadForm(window);
     connect(reloadForm, &ReloadForm::fastReload, link, &DeviceInterface::resetDevice);
     connect(reloadForm, &ReloadForm::fullReload, this, &DeviceActionsController::reloadConfirm);
-    connect(reloadForm, &ReloadForm::rebootCancel, &statusPoll, &StatusPollController::getStatusInfo);
+    connect(reloadForm, &ReloadForm::rebootCancel, &statusPoll, &PollActivities::resume);
     reloadForm->show();
 }
 
@@ -127,10 +127,10 @@ void DeviceActionsController::rebootDevice()
 
 void DeviceActionsController::eraseMemory()
 {
-    statusPoll.timer()->stop();
+    statusPoll.pause();
     eraseForm = new EraseForm(window);
     connect(eraseForm, &EraseForm::eraseMemory, link, &DeviceInterface::eraseMemory);
-    connect(eraseForm, &EraseForm::eraseCancel, &statusPoll, &StatusPollController::getStatusInfo);
+    connect(eraseForm, &EraseForm::eraseCancel, &statusPoll, &PollActivities::resume);
     eraseForm->show();
 }
 

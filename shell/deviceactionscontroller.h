@@ -7,11 +7,11 @@
 #include <QPointer>
 #include <QString>
 
-class ConfigController;
+class ConfigAccess;
 class QAbstractSlider;
 class QCheckBox;
 class QTimer;
-class StatusPollController;
+class PollActivities;
 class UsbDiscoveryController;
 
 // The device control actions of the title strip and the pages: restart (with
@@ -23,8 +23,8 @@ class DeviceActionsController : public FeatureController
     Q_OBJECT
 
 public:
-    DeviceActionsController(const WindowContext &context, StatusPollController &statusPoll,
-                            ConfigController &config, UsbDiscoveryController &usbDiscovery);
+    DeviceActionsController(const WindowContext &context, PollActivities &statusPoll,
+                            ConfigAccess &config, UsbDiscoveryController &usbDiscovery);
     void wire() override;
 
     // The tracker restarts: the wait for it to come back begins (5 s); at its
@@ -60,8 +60,8 @@ private:
     void showSliderValue(QAbstractSlider *slider, const QString &text);
     void keepConsoleForConverter();
 
-    StatusPollController &statusPoll;
-    ConfigController &config;
+    PollActivities &statusPoll;
+    ConfigAccess &config;
     UsbDiscoveryController &usbDiscovery;
     QTimer *rebootTimer = nullptr;
     QPointer<ReloadForm> reloadForm;

@@ -230,7 +230,6 @@ void MainWindow::wireWindow()
     connect(deviceInterface, &DeviceInterface::setProgressValue, this, &MainWindow::setCurProgressValue);
     connect(deviceInterface, &DeviceInterface::setProgress, this, &MainWindow::setMaxProgressValue);
     connect(deviceInterface, &DeviceInterface::hideRefreshButton, this, &MainWindow::hideRefreshButton);
-    connect(deviceInterface, &DeviceInterface::getSupportedCommands, dbWorker, &DB_Worker::getCommandList);
 
     connect(this, &MainWindow::devIsDisconnected, deviceInterface, &DeviceInterface::devIsDisconnected);
 

@@ -21,6 +21,7 @@ class DB_Worker;
 class DeviceActionsController;
 class DeviceInterface;
 class FeatureController;
+class FirmwareQueries;
 class MainWindowForm;
 class QPushButton;
 class QShortcut;
@@ -159,8 +160,6 @@ signals:
     // A user command waits for the running status read: no status request
     // is sent while held.
     void pollingHeld(bool held);
-    // The text of the box that says the tracker restarts; empty: the usual one.
-    QString restartNotice();
     // The window closes: what is open on the tracker is ended.
     void aboutToClose();
     // A link state has ended a status read: waits for one end here.
@@ -249,6 +248,8 @@ private:
     ConsoleController *console = nullptr;
     DeviceActionsController *deviceActions = nullptr;
     UsbDiscoveryController *usbDiscovery = nullptr;
+    // Asked for the text of the box that says the tracker restarts.
+    FirmwareQueries *firmwareQueries = nullptr;
 
     struct ResetTarget
     {

@@ -7,6 +7,7 @@
 #include "shell/deviceactionscontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 #include "shell/linkstatedisplay.h"
+#include "shell/firmwarequeries.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -269,7 +270,7 @@ bool MainWindow::onReload()
     if (closing)
         QCoreApplication::quit(); // takes effect when this reaction is over
     // Asked first: the disconnect below forgets why the tracker restarts.
-    const QString notice = emit restartNotice();
+    const QString notice = firmwareQueries ? firmwareQueries->restartNotice() : QString();
     setGlobalState(DEV_DISCONNECTED);
     ui->refreshButton->setEnabled(false);
     ui->updateFwButton->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
+#include "shell/firmwarequeries.h"
 #include "shell/modelsetup_applier.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ void ModelSetupController::setCurrentFwVer(DEVICE_PARAMS params)
         hooks.createStatusIconBar = [this] { emit statusIconsNeeded(); };
         hooks.prepareNetListForm = [this](int maxCount) { emit netListFormNeeded(maxCount); };
         hooks.localLastFirmware = [this](const QString &deviceType) {
-            const QString newest = emit newestLocalFirmwareNeeded(deviceType);
+            const QString newest = firmwareQueries ? firmwareQueries->newestLocalFirmware(deviceType) : QString();
             return newest.isEmpty() ? QStringLiteral("0.0.0") : newest;
         };
         applier = std::make_unique<ModelFormApplier>(window, hooks);

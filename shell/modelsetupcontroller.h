@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class FirmwareQueries;
 class ModelFormApplier;
 
 namespace Qt3DCore {
@@ -34,6 +35,8 @@ public:
 
     // The connected model; default values while none is set up.
     const ModelPlan &model() const { return plan; }
+    // Asked for the newest firmware of a model kept on the PC.
+    void setFirmwareQueries(FirmwareQueries *queries) { firmwareQueries = queries; }
     // The version of the CAN program base the catalogue opened at start.
     QString canBaseVersionText() const { return canBaseVersion; }
     // The 3D view's loader and transform; both null without a 3D view.
@@ -52,8 +55,6 @@ signals:
     void statusIconsNeeded();
     // The network-list editor is to be rebuilt for this many entries.
     void netListFormNeeded(int maxCount);
-    // The newest firmware of this device type kept on the PC (empty: none).
-    QString newestLocalFirmwareNeeded(QString deviceType);
 
 private:
     ModelPlan plan;
@@ -65,4 +66,5 @@ private:
     // Made at the first set-up and kept: it indexes the form's objects by
     // name once, not at every connection.
     std::unique_ptr<ModelFormApplier> applier;
+    FirmwareQueries *firmwareQueries = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "can/caneditstate.h"
+#include "shell/caneditstate.h"
 
 #include <QtTest>
 

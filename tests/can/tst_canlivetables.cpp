@@ -7,7 +7,7 @@
 #include "can/canfiltercontroller.h"
 #include "can/canpushercontroller.h"
 #include "can/canscancontroller.h"
-#include "config/caninterfaceedits.h"
+#include "shell/caninterfaceedits.h"
 #include "commands/setcommandbuilder.h"
 #include "config/configcontroller.h"
 #include "core/clock.h"

@@ -12,7 +12,7 @@
 #include "core/clock.h"
 #include "core/secretstore.h"
 #include "core/settings.h"
-#include "online/ftpclient.h"
+#include "shell/ftpclient.h"
 #include "shell/opener.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "config/cantablefills.h"
+#include "can/cantablefills.h"
 
 #include <QComboBox>
 #include <QJsonDocument>

@@ -1,9 +1,12 @@
+#include "can/canpusherrows.h"
 #include "config/devicepagerules.h"
+#include "shell/statusmask.h"
 
 #include <QJsonDocument>
 #include <QtTest>
 
 using namespace DevicePageRules;
+using namespace StatusMask;
 
 namespace {
 
@@ -56,7 +59,7 @@ private slots:
         QFETCH(QStringList, written);
         QFETCH(bool, changed);
         const StatusMaskGroup group =
-            DevicePageRules::statusMaskGroup({event, priority}, json(tracker.toUtf8().constData()));
+            StatusMask::statusMaskGroup({event, priority}, json(tracker.toUtf8().constData()));
         QCOMPARE(group.keyValues, written);
         QCOMPARE(group.changed, changed);
     }
@@ -131,7 +134,7 @@ private slots:
     {
         QFETCH(QString, data);
         QFETCH(QStringList, bytes);
-        QCOMPARE(DevicePageRules::pusherDataBytes(data), bytes);
+        QCOMPARE(CanPusherRows::pusherDataBytes(data), bytes);
     }
 
     void clamps()

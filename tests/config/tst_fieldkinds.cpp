@@ -1,4 +1,4 @@
-#include "config/fieldkinds.h"
+#include "shell/fieldkinds.h"
 
 #include <QtTest>
 

@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "files/filedialogform.h"
 #include "files/fsbrowsercontroller.h"
-#include "files/fsrequestrouter.h"
+#include "shell/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
 #include "files/snapshotviewer.h"
 #include "files/tachodddcontroller.h"

@@ -4,7 +4,7 @@
 #include "commands/fslogincode.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
-#include "files/fsrequestrouter.h"
+#include "shell/fsrequestrouter.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "commands/flsframes.h"
-#include "files/fsrequestrouter.h"
+#include "shell/fsrequestrouter.h"
 #include "fuel/flsupdatefwform.h"
 #include "fuel/smoothingsetupform.h"
 #include "fuelrig.h"

@@ -6,16 +6,22 @@ usage: check_layering.py <source dir> <file listing the protocol library's link 
 Fails when a file under core/, link/, commands/ or catalogue/ includes a header
 of shell/, form/ or a feature folder (or a uic header), when a file under link/
 includes a header of commands/ (the link knows the command side only through
-its own small types and the LinkClient interface it declares), and when the
-protocol library is linked with Qt widgets or Qt GUI.
+its own small types and the LinkClient interface it declares), when a file of a
+feature folder includes a header of another feature folder or of app/ (a
+feature stands on its own folder, shell/, form/ and the protocol side; what
+features ask of each other goes through interfaces in shell/ that app/ hands
+in), when a file under shell/ or form/ includes a header of a feature folder or
+of app/, and when the protocol library is linked with Qt widgets or Qt GUI.
 """
 import os
 import re
 import sys
 
 PROTOCOL_FOLDERS = ["core", "link", "commands", "catalogue"]
-WINDOW_FOLDERS = ["shell", "form", "config", "monitor", "fuel", "can", "files", "scripts",
-                  "history", "online"]
+FEATURE_FOLDERS = ["config", "monitor", "fuel", "can", "files", "scripts", "history", "online"]
+WINDOW_FOLDERS = ["shell", "form"] + FEATURE_FOLDERS
+# app/ wires every feature: it may include everything, and nothing includes it.
+WIRING_FOLDERS = ["app"]
 # Protocol folders kept apart from others of the protocol side: a file under
 # the key folder includes no header of the folders listed.
 KEPT_APART = {"link": ["commands"]}
@@ -42,9 +48,22 @@ def apart_header(folder, path):
     return len(parts) > 1 and parts[0] in KEPT_APART.get(folder, [])
 
 
+def window_folder_header(folder, path):
+    """True when a file of shell/, form/ or a feature folder may not include
+    the header: one of another feature folder or of app/."""
+    parts = include_parts(path)
+    return len(parts) > 1 and parts[0] != folder and parts[0] in FEATURE_FOLDERS + WIRING_FOLDERS
+
+
+def forbidden(folder, path):
+    if folder in PROTOCOL_FOLDERS:
+        return window_header(path) or apart_header(folder, path)
+    return window_folder_header(folder, path)
+
+
 def include_problems(source_dir):
     problems = []
-    for folder in PROTOCOL_FOLDERS:
+    for folder in PROTOCOL_FOLDERS + FEATURE_FOLDERS + ["shell", "form"]:
         for root, _, files in os.walk(os.path.join(source_dir, folder)):
             for name in sorted(files):
                 if not name.endswith((".h", ".cpp")):
@@ -53,7 +72,7 @@ def include_problems(source_dir):
                 with open(path, encoding="utf-8") as source:
                     text = source.read()
                 for match in INCLUDE.finditer(text):
-                    if window_header(match.group(1)) or apart_header(folder, match.group(1)):
+                    if forbidden(folder, match.group(1)):
                         line = text.count("\n", 0, match.start()) + 1
                         problems.append("%s:%d includes %s" % (os.path.relpath(path, source_dir), line,
                                                                match.group(1)))

@@ -34,6 +34,21 @@ class CheckLayering(unittest.TestCase):
             ("link/a.cpp", '#include "commands/records.h"\n#include <QString>\n', True),
             ("link/a.h", '#include "../commands/commandid.h"\n', True),
             ("link/sub/a.h", '#include <commands/batchexchange.h>\n', True),
+            # A feature folder stands on itself, shell/, form/ and the protocol side.
+            ("can/a.cpp", '#include "can/canconfig.h"\n#include "ui_canform.h"\n', False),
+            ("can/a.cpp", '#include "shell/configaccess.h"\n#include "form/mainwindowform.h"\n', False),
+            ("monitor/a.cpp", '#include "catalogue/db_worker.h"\n#include "commands/records.h"\n', False),
+            ("fuel/a.h", '#include "core/clock.h"\n#include "link/devstates.h"\n#include <QList>\n', False),
+            ("can/a.cpp", '#include "config/configcontroller.h"\n', True),
+            ("monitor/a.h", '#include <fuel/flsparams.h>\n', True),
+            ("history/sub/a.cpp", '  #  include "../monitor/mountingcontroller.h"\n', True),
+            ("online/a.cpp", '#include "app/windowcontrollers.h"\n', True),
+            # shell/ stands below every feature; app/ wires them all.
+            ("shell/a.cpp", '#include "shell/b.h"\n#include "form/mainwindowform.h"\n', False),
+            ("shell/a.cpp", '#include "monitor/statuspollcontroller.h"\n', True),
+            ("shell/a.h", '#include "config/configcontroller.h"\n', True),
+            ("form/a.cpp", '#include "can/canwidgets.h"\n', True),
+            ("app/a.cpp", '#include "can/canbasecontroller.h"\n#include "config/configcontroller.h"\n', False),
         ]
         for path, text, found in cases:
             with self.subTest(path=path, text=text):

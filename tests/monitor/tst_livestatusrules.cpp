@@ -2,11 +2,11 @@
 // asks, the status bar's icons, the GSM level, the reading and decoding of
 // status codes, the mask group and where fuel samples go.
 #include "commands/commandid.h"
-#include "monitor/fuelsamples.h"
+#include "shell/fuelsamples.h"
 #include "monitor/polltable.h"
 #include "monitor/statuscode.h"
 #include "monitor/statusicons.h"
-#include "monitor/statusmask.h"
+#include "shell/statusmask.h"
 #include "monitor/statuspagetext.h"
 
 #include <QtTest>

@@ -37,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString hostingTool = QStringLiteral(TEST_SOURCE_DIR "/../../tools/hostingpeer/hostingpeer.py");
@@ -346,12 +348,21 @@ private slots:
         window.setGlobalState(DEV_READY);
         auto *firmware = window.controller<FirmwareUpdateController>();
         QCOMPARE(firmware->newestLocalFirmware("Orvik710"), QString("3.3.0"));
+        // The model set-up asked the store: the newer local firmware is offered.
+        QVERIFY(window.form()->updateFwButton->isEnabled());
         QVERIFY(firmware->startUpdateFirmware());
         QCOMPARE(prompts.asked.size(), 1);
         QVERIFY(prompts.asked.first().text.startsWith("Обновить прошивку терминала до версии 3.3.0 ?"));
 
         QTRY_COMPARE_WITH_TIMEOUT(tracker.reloadCount, 1, 20000);
         QCOMPARE(tracker.file("/flash/update.bin"), image);
+        // The window's restart box says why, as the firmware update tells it.
+        const auto updateNoticeShown = [&prompts] {
+            return std::any_of(prompts.asked.cbegin(), prompts.asked.cend(), [](const Prompt::Request &box) {
+                return box.text == QStringLiteral("Обновление прошивки...");
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(updateNoticeShown(), 20000);
         QVERIFY(tracker.received.contains("RdDir /flash/update.bin"));
         for (const QString &line : expected)
             QVERIFY2(tracker.received.contains(line), qPrintable(line));

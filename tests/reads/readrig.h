@@ -17,8 +17,7 @@ struct ReadRig : LinkRig
 {
     ReadRig()
     {
-        QObject::connect(&link, &DeviceInterface::getSupportedCommands, &link, [this] { return readList; });
-        QObject::connect(&link, &DeviceInterface::getMultiCmdSupport, &link, [this] { return batches; });
+        link.setReadList([this] { return readList; }, [this] { return batches; });
         // What the state display does with the states it is shown.
         QObject::connect(&link, &DeviceInterface::changeDeviceStatus, &link, [this](DevStates state) {
             if (state == DEV_CONNECTED || state == DEV_READY)

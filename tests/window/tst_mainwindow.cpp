@@ -1,9 +1,10 @@
 // The main window as a whole: start-up order, wiring, the link-state
 // display over every state, navigation, reset, closing and waits.
+#include "catalogue/db_worker.h"
 #include "config/configcontroller.h"
 #include "core/settings.h"
 #include "files/fsbrowsercontroller.h"
-#include "files/fsrequestrouter.h"
+#include "shell/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "fuel/tankcalibrationcontroller.h"
 #include "commands/deviceinterface.h"
@@ -299,7 +300,7 @@ private slots:
         emit window->link()->setProgressValue(3);
         QCOMPARE(window->form()->progressBar->maximum(), 7);
         QCOMPARE(window->form()->progressBar->value(), 3);
-        QVERIFY(!emit window->controller<LiveStatusController>()->getStatusBits().isEmpty());
+        QVERIFY(!window->findChild<DB_Worker *>()->getStatusBits().isEmpty());
     }
 
     // The read button is ready exactly when the tracker is: the link state

@@ -23,7 +23,14 @@
 // - whether the firmware lists a command is asked of the catalogue by the
 //   features themselves, and the system report takes the fuel sensors'
 //   report it asked for from the link (link.updateLlsReport ->
-//   systemReport; tst_sensorreport).
+//   systemReport; tst_sensorreport);
+// - questions are calls, not signals: the status bits and texts are asked
+//   of the catalogue, the restart notice and the newest local firmware of
+//   the firmware update (FirmwareQueries), whether a CAN base program goes
+//   up before a write of the external CAN base page (CanBaseUpload), the
+//   commands a read walks and whether they go in batches of the link
+//   (DeviceInterface::setReadList), each handed in by
+//   app/windowcontrollers.cpp.
 #include "catalogue/db_worker.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
@@ -61,9 +68,6 @@ struct Row
 
 const Row kRows[] = {
     // Synchronous queries.
-    FROM_LINK("getMultiCmdSupport()", "config"),
-    {"link", "getSupportedCommands()", "catalogue", "getCommandList()"},
-    {"liveStatus", "getStatusBits()", "catalogue", "getStatusBits()"},
 
     // Link signals to the features.
     FROM_LINK("updateImei(QString)", "liveStatus"),
@@ -482,7 +486,6 @@ const Row kRows[] = {
     {"modelSetup", "modelSetUp(ModelPlan)", "statusPoll"},
     {"bleScan", "macAssigned(int,QString)", "bleSensors"},
     {"liveStatus", "qmlUpdateCoords(double,double,bool)", "geofenceMap"},
-    {"window", "restartNotice()", "firmwareUpdate"},
     {"window", "aboutToClose()", "fileSystem"},
     {"window", "historyClearNeeded()", "history"},
     {"window", "bluetoothCloseNeeded()", "link", "closeBtConnection()"},
@@ -510,7 +513,6 @@ const Row kRows[] = {
     {"config", "readEnded()", "canFilter"},
     {"config", "readEnded()", "canPusher"},
     {"config", "scriptUploadNeeded(QString)", "scripts"},
-    {"config", "extCanBaseUploadNeeded()", "extCanBase"},
     {"liveStatus", "statusIconsClearNeeded()", "liveStatus"},
     {"liveStatus", "gsmLevelNeeded(int)", "liveStatus"},
     {"tankCalibration", "resumeNeeded()", "tankCalibration"},
@@ -521,12 +523,12 @@ const Row kRows[] = {
     {"modelSetup", "gpsServiceListNeeded(QString)", "config"},
     {"modelSetup", "statusIconsNeeded()", "liveStatus"},
     {"modelSetup", "netListFormNeeded(int)", "config"},
-    {"modelSetup", "newestLocalFirmwareNeeded(QString)", "firmwareUpdate"},
     {"history", "statusCalculatorNeeded(QString,int)", "statusCalculator"},
     {"firmwareUpdate", "overwriteDevFile(QString,QString)", "link", "delFileBeforeWrite(QString,QString)"},
     {"firmwareUpdate", "writeNewDevFile(QString,QString)", "link", "makeFileBeforeWrite(QString,QString)"},
     {"appUpdate", "firmwareStoreRefreshed()", "firmwareUpdate"},
     {"appUpdate", "canBaseDownloaded(QByteArray)", "extCanBase"},
+    {"extCanBase", "changelogNeeded(QString)", "appUpdate"},
     {"hosting", "registeredSensorsReceived(QJsonArray)", "controlSpill"},
 
     // The CAN pages: requests and answers of the live settings, the

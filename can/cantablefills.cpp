@@ -1,6 +1,6 @@
-#include "config/cantablefills.h"
+#include "can/cantablefills.h"
 
-#include "config/devicepagerules.h"
+#include "can/canpusherrows.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -83,7 +83,7 @@ void fillPusherRow(QTableWidget *table, int row, const QJsonObject &values, QStr
         setText(table, row, cell.column, values.value(QLatin1String(cell.field)).toString(), record, cell.recordIndex);
     if (auto *ext = qobject_cast<QComboBox *>(table->cellWidget(row, kPusherExtColumn)))
         selectByNumber(ext, values, "ext", record, kPusherExtIndex);
-    const QStringList bytes = DevicePageRules::pusherDataBytes(values.value(QLatin1String("data")).toString());
+    const QStringList bytes = CanPusherRows::pusherDataBytes(values.value(QLatin1String("data")).toString());
     for (int k = 0; k < bytes.size(); ++k)
         setText(table, row, kFirstByteColumn + k, bytes.at(k), record, kFirstByteIndex + k);
     table->resizeColumnsToContents();

@@ -1,4 +1,4 @@
-#include "online/ftpclient.h"
+#include "shell/ftpclient.h"
 
 #include "core/clock.h"
 #include "core/settings.h"

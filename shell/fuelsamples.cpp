@@ -1,4 +1,4 @@
-#include "monitor/fuelsamples.h"
+#include "shell/fuelsamples.h"
 
 namespace FuelLevels {
 

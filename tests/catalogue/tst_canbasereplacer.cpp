@@ -1,4 +1,4 @@
-#include "can/canbasereplacer.h"
+#include "catalogue/canbasereplacer.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "config/caninterfaceedits.h"
+#include "shell/caninterfaceedits.h"
 
 #include <QDebug>
 

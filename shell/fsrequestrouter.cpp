@@ -1,7 +1,7 @@
-#include "files/fsrequestrouter.h"
+#include "shell/fsrequestrouter.h"
 
 #include "commands/fslogincode.h"
-#include "files/fsnames.h"
+#include "shell/fsnames.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/linkstatereactions.h"

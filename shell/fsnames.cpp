@@ -1,4 +1,4 @@
-#include "files/fsnames.h"
+#include "shell/fsnames.h"
 
 #include "commands/fsparse.h"
 

@@ -1,4 +1,4 @@
-#include "online/download.h"
+#include "shell/download.h"
 
 #include "core/clock.h"
 
