@@ -5,6 +5,7 @@
 // were, and the next confirmed step is stored as the fourth.
 #include "core/clock.h"
 #include "core/settings.h"
+#include "fuel/calibrationplan.h"
 #include "fuel/calibrationstate.h"
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/tankcalibrationcontroller.h"
@@ -147,6 +148,10 @@ private slots:
         ui->fls1Source->setCurrentIndex(1);
         emit ui->fls1Source->activated(1);
         QTRY_COMPARE_WITH_TIMEOUT(ui->fls1SnLine->text(), QStringLiteral("000555"), 10000);
+        // The sensor's model comes with its settings, the answer after its serial.
+        QTRY_VERIFY_WITH_TIMEOUT(CalibrationPlan::firmwareVerdict(sensors->state().fls1Info, ui->fls1Model->currentIndex())
+                                     == CalibrationPlan::FirmwareVerdict::Accepted,
+                                 10000);
         QTRY_VERIFY_WITH_TIMEOUT(ui->lat_lbl->text().startsWith(QStringLiteral("55.75")), 10000);
         // A start refused says why in the boxes it showed.
         QVERIFY2(startCalibration(ui, calibration), qPrintable(shownTexts(prompts)));
