@@ -8,18 +8,18 @@
 // line; the answer parser reports the outcome under the same id. The fixed
 // lines are rows of Requests::fixedRequests().
 
-void DeviceInterface::reloadDevice() { sendFixedRequest(CMD_RELOAD_EXEC); }
-void DeviceInterface::resetDevice() { sendFixedRequest(CMD_RESET_EXEC); }
-void DeviceInterface::stopScript() { sendFixedRequest(CMD_ABORT_EXEC); }
-void DeviceInterface::startBleScan() { sendFixedRequest(CMD_BLESCAN_START_EXEC); }
-void DeviceInterface::stopBleScan() { sendFixedRequest(CMD_BLESCAN_STOP_EXEC); }
-void DeviceInterface::startCanScan() { sendFixedRequest(CMD_CANSCAN_START_EXEC); }
-void DeviceInterface::stopCanScan() { sendFixedRequest(CMD_CANSCAN_STOP_EXEC); }
-void DeviceInterface::startAutodetectCan() { sendFixedRequest(CMD_BASEFIND_START_EXEC); }
-void DeviceInterface::stopAutodetectCan() { sendFixedRequest(CMD_BASEFIND_STOP_EXEC); }
-void DeviceInterface::startCalibrationPosition() { sendFixedRequest(CMD_ECOZERO_EXEC); }
-void DeviceInterface::startCalibrationIncl() { sendFixedRequest(CMD_INCLINEZERO_EXEC); }
-void DeviceInterface::startExtCanBaseLoad() { sendFixedRequest(CMD_EXBASELOAD_EXEC); }
+void DeviceInterface::reloadDevice() { request(CMD_RELOAD_EXEC); }
+void DeviceInterface::resetDevice() { request(CMD_RESET_EXEC); }
+void DeviceInterface::stopScript() { request(CMD_ABORT_EXEC); }
+void DeviceInterface::startBleScan() { request(CMD_BLESCAN_START_EXEC); }
+void DeviceInterface::stopBleScan() { request(CMD_BLESCAN_STOP_EXEC); }
+void DeviceInterface::startCanScan() { request(CMD_CANSCAN_START_EXEC); }
+void DeviceInterface::stopCanScan() { request(CMD_CANSCAN_STOP_EXEC); }
+void DeviceInterface::startAutodetectCan() { request(CMD_BASEFIND_START_EXEC); }
+void DeviceInterface::stopAutodetectCan() { request(CMD_BASEFIND_STOP_EXEC); }
+void DeviceInterface::startCalibrationPosition() { request(CMD_ECOZERO_EXEC); }
+void DeviceInterface::startCalibrationIncl() { request(CMD_INCLINEZERO_EXEC); }
+void DeviceInterface::startExtCanBaseLoad() { request(CMD_EXBASELOAD_EXEC); }
 
 void DeviceInterface::runScript(QString scriptPath, QString scriptArgs)
 {

@@ -59,14 +59,6 @@ public slots:
     void placeConfigurationScript(const QString &pcPath);
 
 signals:
-    // Requests to the link.
-    void getScriptsList(QString folder);
-    void removeFile(QString path, QString name);
-    void overwriteDevFile(QString folder, QString pcPath);
-    void writeNewDevFile(QString folder, QString pcPath);
-    void runScript(QString scriptPath, QString scriptArgs);
-    void stopScript();
-
     // The script named in the configuration has been uploaded.
     void scriptFromCfgWriteOk();
     // The configuration's group script_autorun takes this tracker path.

@@ -229,8 +229,6 @@ void MainWindow::wireWindow()
     connect(deviceInterface, &DeviceInterface::hideRefreshButton, this, &MainWindow::hideRefreshButton);
     connect(deviceInterface, &DeviceInterface::getSupportedCommands, dbWorker, &DB_Worker::getCommandList);
 
-    connect(this, &MainWindow::devIsDisconnected, deviceInterface, &DeviceInterface::devIsDisconnected);
-
     connect(ui->terminalMenu, &QAbstractItemView::activated, this, &MainWindow::itemSelected);
     connect(ui->terminalMenu, &QAbstractItemView::pressed, this, &MainWindow::itemSelected);
 }

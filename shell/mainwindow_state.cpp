@@ -147,7 +147,7 @@ void MainWindow::setLinkButtonConnected(QPushButton *button, bool connected, con
 void MainWindow::closeBluetoothLink()
 {
     if (deviceInterface->isBtMode())
-        emit bluetoothCloseNeeded();
+        deviceInterface->closeBtConnection();
 }
 
 QString MainWindow::currentPageName() const
@@ -187,7 +187,7 @@ bool MainWindow::runStateReaction(DevStates state)
 
 bool MainWindow::onDisconnected()
 {
-    emit devIsDisconnected();
+    deviceInterface->devIsDisconnected();
     deviceInterface->setDeviceConnected(false);
     ui->mainTitleWindow->setText(tr("Конфигуратор"));
     if (currentPageName() != QLatin1String("historyPage")) {

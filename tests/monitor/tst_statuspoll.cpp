@@ -328,7 +328,7 @@ private slots:
 
         order.clear();
         rig.tracker.setAnswer(QStringLiteral("AMX"), QStringLiteral("Not supported!"));
-        rig.link.getAmxValues();
+        rig.link.request(CMD_AMX_READ);
         QTRY_COMPARE(order, QStringList{QStringLiteral("handled %1").arg(CMD_AMX_READ)});
     }
 

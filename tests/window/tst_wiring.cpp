@@ -23,7 +23,11 @@
 // - whether the firmware lists a command is asked of the catalogue by the
 //   features themselves, and the system report takes the fuel sensors'
 //   report it asked for from the link (link.updateLlsReport ->
-//   systemReport; tst_sensorreport).
+//   systemReport; tst_sensorreport);
+// - the features ask the link by calling it (its typed methods, request(id)
+//   for the requests without arguments), not through connections: the
+//   tests of each feature check the lines the link sends (tst_requests has
+//   the table of request(id)).
 #include "catalogue/db_worker.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
@@ -56,8 +60,6 @@ struct Row
 
 // A link signal taken by the controller of the same row.
 #define FROM_LINK(sig, receiver) {"link", sig, receiver}
-// A controller's request to the link slot of the same name.
-#define TO_LINK(sender, sig) {sender, sig, "link", sig}
 
 const Row kRows[] = {
     // Synchronous queries.
@@ -155,128 +157,10 @@ const Row kRows[] = {
     FROM_LINK("currentCanBaseProgUpdated(bool,uint)", "canBase"),
     FROM_LINK("currentCanBaseProgDiscart(bool)", "canBase"),
 
-    // Requests to the link.
-    TO_LINK("usbDiscovery", "enumerateDevices()"),
-    TO_LINK("statusPoll", "getImeiStatus()"),
-    TO_LINK("statusPoll", "getAnalogInput()"),
-    TO_LINK("statusPoll", "getFuel()"),
-    TO_LINK("statusPoll", "getStatus()"),
-    TO_LINK("statusPoll", "readMultiStatus(QList<int>)"),
-    TO_LINK("statusPoll", "getInternalTemp()"),
-    TO_LINK("statusPoll", "getAccValues()"),
-    TO_LINK("statusPoll", "getCanLogData()"),
-    TO_LINK("statusPoll", "getFmsData()"),
-    TO_LINK("statusPoll", "getIqfreezeParams()"),
-    TO_LINK("statusPoll", "getRfid()"),
-    TO_LINK("statusPoll", "getSats()"),
-    TO_LINK("statusPoll", "getLbsParams()"),
-    TO_LINK("deviceActions", "changeOutputState(bool,int)"),
-    TO_LINK("config", "disconnectDevice()"),
-    TO_LINK("fuelSensors", "setFlsSmoothing(quint8,quint8,quint8,quint8,QByteArray)"),
-    TO_LINK("fuelSensors", "reSendFlsSmooth()"),
-    TO_LINK("fuelSensors", "getFlsSmoothing(quint8)"),
-    TO_LINK("fuelSensors", "getItalonFlsLevels(quint8)"),
-    TO_LINK("fuelSensors", "getFlsInfo(quint8)"),
-    TO_LINK("statusPoll", "getAccVibValue()"),
-    TO_LINK("statusPoll", "getPowerParams()"),
-    TO_LINK("fuelSensors", "getLlsReport()"),
-    TO_LINK("canInterfaces", "getCanAutoBaud()"),
-    TO_LINK("canInterfaces", "getCan1AutoBaud()"),
-    TO_LINK("statusPoll", "getCanValues()"),
-    TO_LINK("statusPoll", "getModemStatus()"),
-    TO_LINK("statusPoll", "getWifiStatus()"),
-    TO_LINK("statusPoll", "getAmxValues()"),
-    TO_LINK("statusPoll", "getTachoValues()"),
-    TO_LINK("statusPoll", "getOut1State()"),
-    TO_LINK("statusPoll", "getOutputsStates()"),
-    TO_LINK("config", "setupRemoteConfig(bool)"),
-    TO_LINK("window", "devIsDisconnected()"),
-    TO_LINK("bluetooth", "searchBtDevs()"),
-    TO_LINK("deviceSelection", "stopSearchBtDevs()"),
-    TO_LINK("bleScan", "startBleScan()"),
-    TO_LINK("bleScan", "stopBleScan()"),
-    TO_LINK("bleScan", "getBleScanRecord(int)"),
-    TO_LINK("canScan", "startCanScan()"),
-    TO_LINK("canScan", "stopCanScan()"),
-    TO_LINK("canScan", "getCanScanRecord(int,int)"),
-    TO_LINK("statusPoll", "getBboxRecCount()"),
-    TO_LINK("dddFiles", "getDddFile(int,int)"),
-    TO_LINK("snapshots", "getSnapShot(int,int)"),
-    TO_LINK("ecoDriving", "startCalibrationPosition()"),
-    TO_LINK("ecoDriving", "startCalibrationIncl()"),
-    TO_LINK("statusPoll", "getGeoValues()"),
-    TO_LINK("canBase", "startAutodetectCan()"),
-    TO_LINK("canBase", "stopAutodetectCan()"),
-    TO_LINK("statusPoll", "getWifiBssidList()"),
-    TO_LINK("statusPoll", "getBleScanStatus()"),
-    TO_LINK("statusPoll", "getCanScanStatus()"),
-    TO_LINK("statusPoll", "getModbusValues()"),
-    TO_LINK("statusPoll", "getBleIdValues()"),
-    TO_LINK("statusPoll", "getScriptState()"),
-    TO_LINK("statusPoll", "getCanBaseValues()"),
-    TO_LINK("statusPoll", "getCanBaseMaskParams()"),
-    TO_LINK("statusPoll", "getEcoValues()"),
-    TO_LINK("statusPoll", "getEcoConfig()"),
-    TO_LINK("statusPoll", "getAutodetectCan()"),
-    TO_LINK("statusPoll", "getExtCanBaseValues()"),
-    TO_LINK("fsBrowser", "getRootDirectories()"),
-    TO_LINK("firmwareUpdate", "checkUpdateFile()"),
-    TO_LINK("firmwareUpdate", "getFwHeader()"),
-    TO_LINK("firmwareUpdate", "continueWrireFw(QString)"),
-    TO_LINK("canLog", "startLogCanBus()"),
-    TO_LINK("scripts", "removeFile(QString,QString)"),
-    TO_LINK("scripts", "runScript(QString,QString)"),
-    TO_LINK("scripts", "stopScript()"),
-    {"scripts", "overwriteDevFile(QString,QString)", "link", "delFileBeforeWrite(QString,QString)"},
-    {"scripts", "writeNewDevFile(QString,QString)", "link", "makeFileBeforeWrite(QString,QString)"},
-    TO_LINK("history", "getHistoryColumnHeader()"),
-    TO_LINK("history", "getBboxParams()"),
-    TO_LINK("history", "getHistoryRecord(qlonglong,int,int)"),
-    TO_LINK("systemReport", "getNetworkAndSimInfo()"),
-    TO_LINK("systemReport", "getLlsReport()"),
-    TO_LINK("fuelSensors", "checkFile(QString)"),
-    TO_LINK("fuelSensors", "checkExistFile(QString)"),
-    TO_LINK("geofence", "checkExistFile(QString)"),
-    {"geofence", "getFileFromDevice(QString,QString,int,QByteArray*)", "link",
-     "getFileProperties(QString,QString,int,QByteArray*)"},
-    {"geofence", "overwriteDevFile(QString,QString)", "link", "delFileBeforeWrite(QString,QString)"},
-    {"geofence", "writeNewDevFile(QString,QString)", "link", "makeFileBeforeWrite(QString,QString)"},
-    TO_LINK("extCanBase", "checkExistFile(QString)"),
-    TO_LINK("firmwareUpdate", "startRemoteUpdate(QString)"),
-    {"config", "startReadConfiguration()", "link", "readConfiguration()"},
-    {"config", "enumerateDevices()", "link", "enumerateDevices()"},
-    {"config", "startWriteConfiguration(QJsonObject*)", "link", "writeConfiguration(QJsonObject*)"},
-    {"config", "changePassword(QString)", "link", "changePass(QString)"},
-    {"statusPoll", "getOWStatus()", "link", "getOneWireStatus()"},
-    {"statusPoll", "getOdometr()", "link", "getOdom()"},
-    {"console", "sendTerminalCommand(QString)", "link", "sendTerminalCmd(QString)"},
-    {"statusPoll", "getBleSensorns()", "link", "getBleSensors()"},
-    {"config", "disablePin(quint8)", "link", "desablePin(quint8)"},
-    {"usbDiscovery", "checkBtradio()", "link", "checkBt()"},
-    {"config", "getFileFromDevice(QString,QString,int,QByteArray*)", "link",
-     "getFileProperties(QString,QString,int,QByteArray*)"},
-    {"fileSystem", "fsLogout()", "link", "logoutFs()"},
-    {"firmwareUpdate", "rebootDev()", "link", "reloadDevice()"},
-    {"deviceActions", "rebootDev()", "link", "reloadDevice()"},
-    {"fileSystem", "fsLogin(QString)", "link", "loginFs(QString)"},
-    {"scripts", "getScriptsList(QString)", "link", "getDirectoryList(QString)"},
-    {"dddFiles", "getDddList(QString)", "link", "getDirectoryList(QString)"},
-    {"snapshots", "getSnapShotsList(QString)", "link", "getDirectoryList(QString)"},
-    {"fuelSensors", "startUpdatingFlsFw(quint8,int,bool)", "link", "startUpdateFlsFw(quint8,int,bool)"},
-    {"fuelSensors", "overwriteDevFile(QString,QString)", "link", "delFileBeforeWrite(QString,QString)"},
-    {"fuelSensors", "writeNewDevFile(QString,QString)", "link", "makeFileBeforeWrite(QString,QString)"},
-    TO_LINK("fuelSensors", "reGetFlsSmooth()"),
-    TO_LINK("fuelSensors", "setFlsMaxLevel(quint8)"),
-    TO_LINK("fuelSensors", "setFlsMinLevel(quint8)"),
     FROM_LINK("fuelParams(QList<FUEL_PARAMS>,QList<BLE_FUEL_PARAMS>,QList<IN_FUEL_PARAMS>,QList<FMS_CAN_FUEL_PARAMS>,"
               "CAN_BASE_FUEL_PARAMS)", "fuelSensors"),
     FROM_LINK("parceAnswerComplite(QStringList)", "fuelSensors"),
     FROM_LINK("updateLbsParams(LBS_PARAMS)", "tankCalibration"),
-    {"canFilter", "setCurrentCanFilters(QMap<quint32,can_flt_t>)", "link",
-     "writeCurrentCanFilter(QMap<quint32,can_flt_t>)"},
-    {"canPusher", "setCurrentCanPushers(QMap<quint32,can_push_t>)", "link",
-     "writeCurrentCanPusher(QMap<quint32,can_push_t>)"},
-    {"canBase", "setCurrentCanBaseProg(uint)", "link", "writeCurrentCanBaseProg(uint)"},
 
     // Form widgets, timers and filters.
     {"autoContinuationcheckBox", "toggled(bool)", "tankCalibration"},
@@ -485,7 +369,6 @@ const Row kRows[] = {
     {"window", "restartNotice()", "firmwareUpdate"},
     {"window", "aboutToClose()", "fileSystem"},
     {"window", "historyClearNeeded()", "history"},
-    {"window", "bluetoothCloseNeeded()", "link", "closeBtConnection()"},
     {"liveStatus", "updateModemStatusCode(QString)", "statusCalculator"},
     {"liveStatus", "updateTerminalStatusCode(QString)", "statusCalculator"},
     {"liveStatus", "updateWifiStatusCode(QString)", "statusCalculator"},
@@ -523,8 +406,6 @@ const Row kRows[] = {
     {"modelSetup", "netListFormNeeded(int)", "config"},
     {"modelSetup", "newestLocalFirmwareNeeded(QString)", "firmwareUpdate"},
     {"history", "statusCalculatorNeeded(QString,int)", "statusCalculator"},
-    {"firmwareUpdate", "overwriteDevFile(QString,QString)", "link", "delFileBeforeWrite(QString,QString)"},
-    {"firmwareUpdate", "writeNewDevFile(QString,QString)", "link", "makeFileBeforeWrite(QString,QString)"},
     {"appUpdate", "firmwareStoreRefreshed()", "firmwareUpdate"},
     {"appUpdate", "canBaseDownloaded(QByteArray)", "extCanBase"},
     {"hosting", "registeredSensorsReceived(QJsonArray)", "controlSpill"},
@@ -535,15 +416,6 @@ const Row kRows[] = {
     FROM_LINK("can1CurrentParamsSet(bool,can_params_t)", "canInterfaces"),
     FROM_LINK("answerComplete(quint16,QString)", "canInterfaces"),
     FROM_LINK("updateCanValues(QMap<int,QString>)", "canFilter"),
-    {"canInterfaces", "can0SetCurrentParams(can_params_t)", "link", "setCurrentCan0Params(can_params_t)"},
-    {"canInterfaces", "can0ResetCurrentParams()", "link", "resetCurrentCan0Params()"},
-    {"canInterfaces", "can1SetCurrentParams(can_params_t)", "link", "setCurrentCan1Params(can_params_t)"},
-    {"canInterfaces", "can1ResetCurrentParams()", "link", "resetCurrentCan1Params()"},
-    TO_LINK("canBase", "discartCurrentCanBaseProg()"),
-    {"canFilter", "discartCurrentCanFilters()", "link", "discartCurrentCanFilter()"},
-    {"canPusher", "discartCurrentCanPushers()", "link", "discartCurrentCanPusher()"},
-    {"extCanBase", "overwriteDevFile(QString,QString)", "link", "delFileBeforeWrite(QString,QString)"},
-    {"extCanBase", "writeNewDevFile(QString,QString)", "link", "makeFileBeforeWrite(QString,QString)"},
     {"config", "readEnded()", "extCanBase"},
     {"canModeComboBox", "currentIndexChanged(int)", "canInterfaces"},
     {"canSpeedComboBox", "currentIndexChanged(int)", "canInterfaces"},
@@ -601,7 +473,6 @@ const Row kRows[] = {
 };
 
 #undef FROM_LINK
-#undef TO_LINK
 
 QString keyOf(const Row &row)
 {
