@@ -151,6 +151,11 @@ public:
     void setNewProtocol(bool on) { newProtocolForms = on; }
     bool newProtocol() const { return newProtocolForms; }
     void setNoBleModule(bool on) { withoutBle = on; }
+    // What the link asks of the program when a read starts: the catalogue's
+    // command list of the firmware (none: an empty list) and whether the
+    // model takes several commands in one line (none: it does not).
+    void setReadListSource(std::function<QList<int>()> source) { readListSource = std::move(source); }
+    void setBatchPermission(std::function<bool()> allowed) { batchPermission = std::move(allowed); }
     // The tracker password in use; back to the factory default on every disconnect.
     QString devPassword() const;
     void setDevPassword(const QString &password);
@@ -425,10 +430,6 @@ signals:
     // nothing handles it) and nothing was asked again: who asked may step on.
     void answerHandled(quint16 id);
 
-    // Synchronous queries, answered through direct connections.
-    QList<int> getSupportedCommands();
-    bool getMultiCmdSupport();
-
     // Identification and login.
     void setCurrentFwVer(DEVICE_PARAMS params);
     void authenticationFail();
@@ -557,6 +558,8 @@ private:
     QJsonObject *configObject = nullptr;
     bool newProtocolForms = false;
     bool withoutBle = false;
+    std::function<QList<int>()> readListSource;
+    std::function<bool()> batchPermission;
     int netListMaxCount = 64;
     uint canBaseProgramme = 0;
     quint8 hostId = 0;

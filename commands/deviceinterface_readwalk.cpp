@@ -96,14 +96,14 @@ void DeviceInterface::deviceWriteEnd()
 void DeviceInterface::loadReadList()
 {
     // The model variant without a BLE module has no BLE fuel sensors.
-    const int count = walk.load(emit getSupportedCommands(), withoutBle);
+    const int count = walk.load(readListSource ? readListSource() : QList<int>(), withoutBle);
     qDebug().noquote() << QStringLiteral("Commands list count: %1").arg(count);
 }
 
 void DeviceInterface::loginAccepted()
 {
     walk.setAskedOnce(false);
-    const bool allowed = emit getMultiCmdSupport();
+    const bool allowed = batchPermission && batchPermission();
     batches.startConfig(allowed, walk.position());
     if (allowed) {
         emit setProgress(batches.total());

@@ -170,7 +170,8 @@ void ConfigController::wire()
 {
     connect(link, &DeviceInterface::parceAnswerComplite, this, &ConfigController::readXmlBuffer);
     connect(link, &DeviceInterface::authenticationFail, this, &ConfigController::authenticationRequest);
-    connect(link, &DeviceInterface::getMultiCmdSupport, this, [this] { return modelSetup.model().multiCommands; });
+    link->setBatchPermission(
+        [self = QPointer<ConfigController>(this)] { return self && self->modelSetup.model().multiCommands; });
 
     connect(ui->readConfigButton, &QPushButton::pressed, this, &ConfigController::readConfig);
     connect(ui->refreshButton, &QPushButton::pressed, this, &ConfigController::refreshDeviceList);

@@ -227,7 +227,8 @@ void MainWindow::wireWindow()
     connect(deviceInterface, &DeviceInterface::setProgressValue, this, &MainWindow::setCurProgressValue);
     connect(deviceInterface, &DeviceInterface::setProgress, this, &MainWindow::setMaxProgressValue);
     connect(deviceInterface, &DeviceInterface::hideRefreshButton, this, &MainWindow::hideRefreshButton);
-    connect(deviceInterface, &DeviceInterface::getSupportedCommands, dbWorker, &DB_Worker::getCommandList);
+    deviceInterface->setReadListSource(
+        [db = QPointer<DB_Worker>(dbWorker)] { return db ? db->getCommandList() : QList<int>(); });
 
     connect(ui->terminalMenu, &QAbstractItemView::activated, this, &MainWindow::itemSelected);
     connect(ui->terminalMenu, &QAbstractItemView::pressed, this, &MainWindow::itemSelected);

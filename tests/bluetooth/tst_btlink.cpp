@@ -45,9 +45,8 @@ struct BtLinkRig
         script->tracker = &tracker;
         link.setBtBackendFactory([shared = script] { return new FakeBtBackend(shared); });
         link.setConfigurationObject(&readCopy);
-        QObject::connect(&link, &DeviceInterface::getSupportedCommands, &link,
-                         [] { return QList<int>{CMD_NAME_READ, CMD_PIN0_READ, CMD_SIMPERM0_READ}; });
-        QObject::connect(&link, &DeviceInterface::getMultiCmdSupport, &link, [] { return false; });
+        link.setReadListSource([] { return QList<int>{CMD_NAME_READ, CMD_PIN0_READ, CMD_SIMPERM0_READ}; });
+        link.setBatchPermission([] { return false; });
         QObject::connect(&link, &DeviceInterface::changeDeviceStatus, &link, [this](DevStates state) {
             states.append(state);
             // What the state display does with the states it is shown.

@@ -62,8 +62,8 @@ void feed(const Setup &setup, const QVector<QByteArray> &answers)
     link.setConfigurationObject(&readCopy);
     link.setDeviceConnected(true);
     QObject::connect(usb, &TrackerTransport::readyRead, &link, &DeviceInterface::readComPortData);
-    QObject::connect(&link, &DeviceInterface::getSupportedCommands, &link, [] { return readList(); });
-    QObject::connect(&link, &DeviceInterface::getMultiCmdSupport, &link, [] { return false; });
+    link.setReadListSource([] { return readList(); });
+    link.setBatchPermission([] { return false; });
     // Questions are answered "yes" from the event loop, as the window does.
     QObject::connect(&link, &DeviceInterface::questionRaised, &link, [&link](const LinkQuestion &question) {
         if (!question.awaitsChoice())

@@ -17,8 +17,8 @@ struct ReadRig : LinkRig
 {
     ReadRig()
     {
-        QObject::connect(&link, &DeviceInterface::getSupportedCommands, &link, [this] { return readList; });
-        QObject::connect(&link, &DeviceInterface::getMultiCmdSupport, &link, [this] { return batches; });
+        link.setReadListSource([this] { return readList; });
+        link.setBatchPermission([this] { return batches; });
         // What the state display does with the states it is shown.
         QObject::connect(&link, &DeviceInterface::changeDeviceStatus, &link, [this](DevStates state) {
             if (state == DEV_CONNECTED || state == DEV_READY)

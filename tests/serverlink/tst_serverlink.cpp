@@ -76,8 +76,8 @@ struct Rig
                          [this](quint16 id, const QString &answer) { answers.append({id, answer}); });
         // The catalogue's part: the read list of the firmware, no batches.
         link.setConfigurationObject(&readCopy);
-        QObject::connect(&link, &DeviceInterface::getSupportedCommands, &link, [this] { return readList; });
-        QObject::connect(&link, &DeviceInterface::getMultiCmdSupport, &link, [] { return false; });
+        link.setReadListSource([this] { return readList; });
+        link.setBatchPermission([] { return false; });
     }
 
     QStringList whoAnswers() const

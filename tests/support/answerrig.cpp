@@ -21,8 +21,8 @@ AnswerRig::AnswerRig(Mode mode)
 {
     if (mode == Mode::Injected)
         readList = {CMD_NAME_READ};
-    QObject::connect(&link, &DeviceInterface::getSupportedCommands, &link, [this] { return readList; });
-    QObject::connect(&link, &DeviceInterface::getMultiCmdSupport, &link, [] { return false; });
+    link.setReadListSource([this] { return readList; });
+    link.setBatchPermission([] { return false; });
     QObject::connect(&link, &DeviceInterface::changeDeviceStatus, &link, [this](DevStates state) {
         if (state == DEV_CONNECTED)
             link.setDeviceConnected(true);

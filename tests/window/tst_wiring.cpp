@@ -63,8 +63,6 @@ struct Row
 
 const Row kRows[] = {
     // Synchronous queries.
-    FROM_LINK("getMultiCmdSupport()", "config"),
-    {"link", "getSupportedCommands()", "catalogue", "getCommandList()"},
     {"liveStatus", "getStatusBits()", "catalogue", "getStatusBits()"},
 
     // Link signals to the features.

@@ -189,8 +189,8 @@ Result readOnce(bool batch, int latencyMs, int boundMs)
     link.setNewProtocol(true);
     QJsonObject readCopy;
     link.setConfigurationObject(&readCopy);
-    QObject::connect(&link, &DeviceInterface::getSupportedCommands, &link, [&readList] { return readList; });
-    QObject::connect(&link, &DeviceInterface::getMultiCmdSupport, &link, [batch] { return batch; });
+    link.setReadListSource([&readList] { return readList; });
+    link.setBatchPermission([batch] { return batch; });
     // What the state display does: a link that reports itself connected may send.
     QObject::connect(&link, &DeviceInterface::changeDeviceStatus, &link, [&link](DevStates state) {
         if (state == DEV_CONNECTED || state == DEV_READY)
