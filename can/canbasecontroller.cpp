@@ -70,10 +70,6 @@ CanBaseController::CanBaseController(const WindowContext &context, ConfigAccess 
 
 void CanBaseController::wire()
 {
-    connect(this, &CanBaseController::setCurrentCanBaseProg, link, &DeviceInterface::writeCurrentCanBaseProg);
-    connect(this, &CanBaseController::discartCurrentCanBaseProg, link, &DeviceInterface::discartCurrentCanBaseProg);
-    connect(this, &CanBaseController::startAutodetectCan, link, &DeviceInterface::startAutodetectCan);
-    connect(this, &CanBaseController::stopAutodetectCan, link, &DeviceInterface::stopAutodetectCan);
     connect(link, &DeviceInterface::currentCanBaseProgUpdated, this, &CanBaseController::onSetAnswer);
     connect(link, &DeviceInterface::currentCanBaseProgDiscart, this, &CanBaseController::onResetAnswer);
     connect(link, &DeviceInterface::updateCanBaseValues, this, &CanBaseController::showValues);
@@ -145,7 +141,7 @@ void CanBaseController::programmeChosen(int index)
         && !ui->canBaseStatusLabel->isHidden() && controls.canRequest()) {
         const uint programme = chosenProgramme();
         controls.enter(CanCurrentState::SETCURRENT_W);
-        emit setCurrentCanBaseProg(programme);
+        link->writeCurrentCanBaseProg(programme);
     }
     recordProgramme();
 }
@@ -225,7 +221,7 @@ void CanBaseController::discard()
     if (!controls.canRequest())
         return;
     controls.enter(CanCurrentState::DISCART_W);
-    emit discartCurrentCanBaseProg();
+    link->discartCurrentCanBaseProg();
 }
 
 void CanBaseController::onResetAnswer(bool status)
@@ -362,7 +358,7 @@ void CanBaseController::autodetect()
     if (Prompt::ask(window, question) != Prompt::Yes)
         return;
     window->waitEndReadStatus();
-    emit startAutodetectCan();
+    link->startAutodetectCan();
 }
 
 void CanBaseController::onAutodetectSwitched(DevStates state)
@@ -386,7 +382,7 @@ void CanBaseController::endAutodetection()
     autodetectCanTimer->stop();
     window->setProgress(0, 1);
     window->waitEndReadStatus();
-    emit stopAutodetectCan();
+    link->stopAutodetectCan();
     autodetectRunning = false;
     emit autodetectSwitched(false);
 }

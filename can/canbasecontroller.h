@@ -47,11 +47,6 @@ public slots:
     void autodetectCanStop();
 
 signals:
-    // Requests to the link.
-    void setCurrentCanBaseProg(uint prog);
-    void discartCurrentCanBaseProg();
-    void startAutodetectCan();
-    void stopAutodetectCan();
     // The open flags dialog follows the live flag word.
     void updateCanBaseFlags(const QString &flags);
     // The auto-detection started or ended: the status polling asks for its

@@ -147,8 +147,6 @@ void CanFilterController::buildTable()
 
 void CanFilterController::wire()
 {
-    connect(this, &CanFilterController::setCurrentCanFilters, link, &DeviceInterface::writeCurrentCanFilter);
-    connect(this, &CanFilterController::discartCurrentCanFilters, link, &DeviceInterface::discartCurrentCanFilter);
     connect(link, &DeviceInterface::currentCanFilterUpdated, this, &CanFilterController::onSetAnswer);
     connect(link, &DeviceInterface::currentCanFilterDiscart, this, &CanFilterController::onResetAnswer);
     connect(link, &DeviceInterface::updateCanValues, this, &CanFilterController::showValues);
@@ -334,7 +332,7 @@ void CanFilterController::apply()
         return;
     }
     controls.enter(CanCurrentState::SETCURRENT_W);
-    emit setCurrentCanFilters(changes);
+    link->writeCurrentCanFilter(changes);
 }
 
 void CanFilterController::onSetAnswer(bool status, const QMap<quint32, can_flt_t> &echo)
@@ -393,7 +391,7 @@ void CanFilterController::discard()
     const quint32 mask = FieldKinds::maskValue(config.read(maskGroup, maskField), 8);
     for (int n = 0; n < FilterCount; ++n)
         cells[n].transmit->setChecked(mask & (1u << n));
-    emit discartCurrentCanFilters();
+    link->discartCurrentCanFilter();
 }
 
 void CanFilterController::onResetAnswer(bool status)

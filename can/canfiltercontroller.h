@@ -53,11 +53,6 @@ public slots:
     void saveProfile();
     void loadProfile();
 
-signals:
-    // Requests to the link.
-    void setCurrentCanFilters(QMap<quint32, can_flt_t> filters);
-    void discartCurrentCanFilters();
-
 private:
     struct Cells
     {

@@ -77,12 +77,6 @@ can_params_t CanInterfacesController::confirmed(int interface) const
 
 void CanInterfacesController::wire()
 {
-    connect(this, &CanInterfacesController::getCanAutoBaud, link, &DeviceInterface::getCanAutoBaud);
-    connect(this, &CanInterfacesController::getCan1AutoBaud, link, &DeviceInterface::getCan1AutoBaud);
-    connect(this, &CanInterfacesController::can0SetCurrentParams, link, &DeviceInterface::setCurrentCan0Params);
-    connect(this, &CanInterfacesController::can0ResetCurrentParams, link, &DeviceInterface::resetCurrentCan0Params);
-    connect(this, &CanInterfacesController::can1SetCurrentParams, link, &DeviceInterface::setCurrentCan1Params);
-    connect(this, &CanInterfacesController::can1ResetCurrentParams, link, &DeviceInterface::resetCurrentCan1Params);
 
     connect(link, &DeviceInterface::setCanBaud, this, [this](const QString &baud) { detected(0, baud); });
     connect(link, &DeviceInterface::setCan1Baud, this, [this](const QString &baud) { detected(1, baud); });
@@ -157,9 +151,9 @@ void CanInterfacesController::detectBaud(int interface)
     window->waitDevNoWaitAnswerState();
     b.detecting = true;
     if (interface == 0)
-        emit getCanAutoBaud();
+        link->request(CMD_CANAUTOBAUD_READ);
     else
-        emit getCan1AutoBaud();
+        link->request(CMD_CANAUTOBAUD1_READ);
 }
 
 void CanInterfacesController::detected(int interface, const QString &baud)
@@ -211,9 +205,9 @@ void CanInterfacesController::apply(int interface)
     const can_params_t params = shown(busOf(interface));
     edits.setState(interface, CanCurrentState::SETCURRENT_W);
     if (interface == 0)
-        emit can0SetCurrentParams(params);
+        link->setCurrentCan0Params(params);
     else
-        emit can1SetCurrentParams(params);
+        link->setCurrentCan1Params(params);
 }
 
 void CanInterfacesController::setAnswer(int interface, bool status, const can_params_t &params)
@@ -253,9 +247,9 @@ void CanInterfacesController::discard(int interface)
     b.active->setChecked(values.active == QLatin1String("1"));
     edits.setState(interface, CanCurrentState::DISCART_W);
     if (interface == 0)
-        emit can0ResetCurrentParams();
+        link->resetCurrentCan0Params();
     else
-        emit can1ResetCurrentParams();
+        link->resetCurrentCan1Params();
 }
 
 void CanInterfacesController::resetAnswer(int interface, bool status)

@@ -41,15 +41,6 @@ public slots:
     void apply(int interface);
     void discard(int interface);
 
-signals:
-    // Requests to the link.
-    void getCanAutoBaud();
-    void getCan1AutoBaud();
-    void can0SetCurrentParams(can_params_t canParams);
-    void can0ResetCurrentParams();
-    void can1SetCurrentParams(can_params_t canParams);
-    void can1ResetCurrentParams();
-
 private:
     // One interface's widgets, configuration group and state.
     struct Bus

@@ -23,7 +23,6 @@ CanLogCaptureController::CanLogCaptureController(const WindowContext &context)
 
 void CanLogCaptureController::wire()
 {
-    connect(this, &CanLogCaptureController::startLogCanBus, link, &DeviceInterface::startLogCanBus);
     connect(ui->canBusLogsPushButton, &QPushButton::clicked, this, &CanLogCaptureController::start);
     reactions->addReaction({DEV_CAN_LOG_STARTED}, this, &CanLogCaptureController::onCaptureStarted);
     reactions->addReaction({DEV_CAN_LOG_ERROR}, this, &CanLogCaptureController::onCaptureFailed);
@@ -51,7 +50,7 @@ void CanLogCaptureController::start()
     probe.close();
     window->waitEndReadStatus();
     link->startWriteBinLogFile(path);
-    emit startLogCanBus();
+    link->startLogCanBus();
 }
 
 void CanLogCaptureController::onCaptureStarted(DevStates)

@@ -27,10 +27,6 @@ public slots:
     void start();
     void stop();
 
-signals:
-    // Requests to the link.
-    void startLogCanBus();
-
 private:
     void onCaptureStarted(DevStates state);
     void onCaptureFailed(DevStates state);

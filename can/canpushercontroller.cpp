@@ -113,8 +113,6 @@ void CanPusherController::retranslate()
 
 void CanPusherController::wire()
 {
-    connect(this, &CanPusherController::setCurrentCanPushers, link, &DeviceInterface::writeCurrentCanPusher);
-    connect(this, &CanPusherController::discartCurrentCanPushers, link, &DeviceInterface::discartCurrentCanPusher);
     connect(link, &DeviceInterface::currentCanPusherUpdated, this, &CanPusherController::onSetAnswer);
     connect(link, &DeviceInterface::currentCanPusherDiscart, this, &CanPusherController::onResetAnswer);
     connect(&configSource, &ConfigAccess::readStarted, this, &CanPusherController::readStarted);
@@ -232,7 +230,7 @@ void CanPusherController::apply()
         return;
     }
     controls.enter(CanCurrentState::SETCURRENT_W);
-    emit setCurrentCanPushers(changes);
+    link->writeCurrentCanPusher(changes);
 }
 
 void CanPusherController::onSetAnswer(bool status, const QMap<quint32, can_push_t> &echo)
@@ -291,7 +289,7 @@ void CanPusherController::discard()
     batchEdit = false;
     for (int r = 0; r < PusherCount; ++r)
         recordRow(r);
-    emit discartCurrentCanPushers();
+    link->discartCurrentCanPusher();
 }
 
 void CanPusherController::onResetAnswer(bool status)

@@ -42,11 +42,6 @@ public slots:
     void apply();
     void discard();
 
-signals:
-    // Requests to the link.
-    void setCurrentCanPushers(QMap<quint32, can_push_t> pushers);
-    void discartCurrentCanPushers();
-
 private:
     struct Cells
     {

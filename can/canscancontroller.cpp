@@ -52,9 +52,6 @@ CanScanController::CanScanController(const WindowContext &context, PollActivitie
 
 void CanScanController::wire()
 {
-    connect(this, &CanScanController::startCanScan, link, &DeviceInterface::startCanScan);
-    connect(this, &CanScanController::stopCanScan, link, &DeviceInterface::stopCanScan);
-    connect(this, &CanScanController::getCanScanRecord, link, &DeviceInterface::getCanScanRecord);
     connect(link, &DeviceInterface::updateCanIdCount, this, &CanScanController::updateCanIdCount);
     connect(link, &DeviceInterface::addCanScanParams, this, &CanScanController::addCanScanParams);
 
@@ -101,9 +98,9 @@ void CanScanController::scanCanBus()
     if (!window->waitEndReadStatus())
         return;
     if (running)
-        emit stopCanScan();
+        link->stopCanScan();
     else
-        emit startCanScan();
+        link->startCanScan();
 }
 
 void CanScanController::onScanSwitched(DevStates state)
@@ -152,7 +149,7 @@ bool CanScanController::getCanScanParams(DevStates)
 void CanScanController::requestBlock(const CanScanFetchPlanner::Block &block)
 {
     window->storeState(DEV_READ_STATUS);
-    emit getCanScanRecord(block.offset, block.count);
+    link->getCanScanRecord(block.offset, block.count);
 }
 
 void CanScanController::addCanScanParams(QList<CAN_SCAN_PARAMS> csp)
@@ -194,7 +191,7 @@ void CanScanController::clearCanScanTable()
 void CanScanController::viewCanDataChanged()
 {
     if (running && window->waitEndReadStatus())
-        emit stopCanScan();
+        link->stopCanScan();
     scanTable->clear();
     scanTable->setChangedOnly(ui->viewChangedOnlyCheckBox->isChecked());
 }

@@ -56,10 +56,6 @@ public slots:
     void switchToSmallScanTable();
 
 signals:
-    // Requests to the link.
-    void startCanScan();
-    void stopCanScan();
-    void getCanScanRecord(int offset, int count);
     // Row `number` of the CAN filter table is to take the identifier,
     // offset, length, type and formula of `filter` (its transmit mark and
     // description stay) and be stored as an edited row.

@@ -110,13 +110,6 @@ void ExtCanBaseController::retranslate()
 
 void ExtCanBaseController::wire()
 {
-    connect(this, &ExtCanBaseController::checkExistFile, link, &DeviceInterface::checkExistFile);
-    connect(this, &ExtCanBaseController::overwriteDevFile, link, [this](const QString &folder, const QString &pcPath) {
-        link->uploadReplacing(folder, pcPath, FileTransfer::UploadKind::CanBase);
-    });
-    connect(this, &ExtCanBaseController::writeNewDevFile, link, [this](const QString &folder, const QString &pcPath) {
-        link->uploadCreating(folder, pcPath, FileTransfer::UploadKind::CanBase);
-    });
     connect(link, &DeviceInterface::updateExtCanBaseValues, this, &ExtCanBaseController::showValues);
     connect(window, &MainWindow::pageShown, this, &ExtCanBaseController::showPage);
     connect(this, &ExtCanBaseController::endUploadExtCanBaseProg, &configSource, &ConfigAccess::extCanBaseUploadEnded);
@@ -426,7 +419,7 @@ bool ExtCanBaseController::checkProgramFile()
     loggingIn = false;
     Clock::start(uploadTimer, uploadBoundMs);
     awaitingExistence = true;
-    emit checkExistFile(CanBaseCodes::programmeFile(programFolder));
+    link->checkExistFile(CanBaseCodes::programmeFile(programFolder));
     return true;
 }
 
@@ -445,9 +438,9 @@ void ExtCanBaseController::fileChecked(bool exists)
         return;
     }
     if (exists)
-        emit overwriteDevFile(programFolder, localPath);
+        link->uploadReplacing(programFolder, localPath, FileTransfer::UploadKind::CanBase);
     else
-        emit writeNewDevFile(programFolder, localPath);
+        link->uploadCreating(programFolder, localPath, FileTransfer::UploadKind::CanBase);
 }
 
 void ExtCanBaseController::onProgramLoaded(DevStates state)

@@ -55,10 +55,6 @@ public slots:
     void toggleEnlargedTable();
 
 signals:
-    // Requests to the link.
-    void checkExistFile(QString path);
-    void overwriteDevFile(QString dir, QString pcPath);
-    void writeNewDevFile(QString dir, QString pcPath);
     // The programme upload has ended, loaded or not.
     void endUploadExtCanBaseProg();
     // The enlarged table window opened or closed: the live values are asked

@@ -14,7 +14,7 @@
 // that line matched back to their ids, and what the batches of a read left
 // out. It sends nothing itself: the link sends the line it hands out, and
 // hands the matched answers to the parser one by one
-// (commands/deviceinterface_batch.cpp).
+// (commands/deviceinterface.cpp).
 class BatchExchange
 {
 public:

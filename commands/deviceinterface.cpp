@@ -3,15 +3,20 @@
 // link slots to the part that does the work.
 #include "commands/deviceinterface.h"
 
+#include "commands/answerdispatch.h"
 #include "commands/filetransfer.h"
+#include "commands/requests.h"
 #include "commands/setcommandbuilder.h"
 #include "link/devicesearch.h"
 #include "link/linerules.h"
 
 #include <QDebug>
+#include <QJsonObject>
+
+#include <algorithm>
 
 DeviceInterface::DeviceInterface(QObject *parent)
-    : QObject(parent), core(new LinkCore(*this, this)), search(new DeviceSearch(*core, *this, this))
+    : LinkSignals(parent), core(new LinkCore(*this, this)), search(new DeviceSearch(*core, *this, this))
 {
     registerAnswerRecordTypes();
 
@@ -314,3 +319,357 @@ void DeviceInterface::updateBtButton(bool found) { search->updateBtButton(found)
 void DeviceInterface::btDevConnected(bool up) { search->btDevConnected(up); }
 void DeviceInterface::closeBtConnection() { search->closeBtConnection(); }
 void DeviceInterface::connectToBtDevivce(const QString &name) { search->connectToBtDevice(name); }
+
+// The command half of DeviceInterface: what happens to a complete answer and
+// after an unanswered request.
+
+void DeviceInterface::answerArrived()
+{
+    emit answerComplete(core->pending(), core->answer());
+    if (core->pending() == CMD_BATCH_CONFIG_READ || core->pending() == CMD_BATCH_STATUS_READ) {
+        handleBatchAnswer();
+        return;
+    }
+    const quint16 asked = core->pending();
+    mainParser();
+    // The one who asked steps on once the answer has been handled, whether a
+    // handling showed it or not; not when the handling has asked again.
+    if (!core->isAwaitingAnswer())
+        emit answerHandled(asked);
+}
+
+void DeviceInterface::mainParser()
+{
+    const quint16 idBefore = core->pending();
+    // Whether the answer belongs to the read being walked one command at a time.
+    const bool walking = !core->isWriteMode() && !batches.isHandingOver() && walk.isAt(idBefore);
+    const int positionBefore = walk.position();
+
+    if (const AnswerHandler *handle = findAnswerHandler(idBefore)) {
+        const int reasksBefore = walk.reasks();
+        AnswerContext context(*this);
+        (*handle)(context);
+        if (walk.reasks() == reasksBefore)
+            walk.endReasks(); // an answer that did not have to be asked again ends the count
+    }
+    // An answer without a handling is dropped, and a reading takes no next step
+    // of its own; inside a read walk that would leave the read waiting for
+    // ever, so the walk goes on.
+    if (walking && walk.position() == positionBefore && core->pending() == idBefore && !core->isAwaitingAnswer())
+        nextReadCommand();
+}
+
+namespace {
+
+// CAN set-up commands report a silence to the page that issued them; they are
+// never resent and never asked about.
+struct CanSetupFailure
+{
+    CommandId id;
+    void (*report)(DeviceInterface &);
+};
+
+const CanSetupFailure canSetupFailures[] = {
+    {CMD_CANMODE_CURRENT_WRITE, [](DeviceInterface &d) { emit d.can0CurrentParamsSet(false, can_params_t()); }},
+    {CMD_CANRESET_CAN0_EXEC, [](DeviceInterface &d) { emit d.can0CurrentParamsReset(false); }},
+    {CMD_CANMODE1_CURRENT_WRITE, [](DeviceInterface &d) { emit d.can1CurrentParamsSet(false, can_params_t()); }},
+    {CMD_CANRESET_CAN1_EXEC, [](DeviceInterface &d) { emit d.can1CurrentParamsReset(false); }},
+    {CMD_CANFILTER_CURRENT_WRITE, [](DeviceInterface &d) { emit d.currentCanFilterUpdated(false, {}); }},
+    {CMD_CANRESET_FILTER_EXEC, [](DeviceInterface &d) { emit d.currentCanFilterDiscart(false); }},
+    {CMD_CANPUSH_CURRENT_WRITE, [](DeviceInterface &d) { emit d.currentCanPusherUpdated(false, {}); }},
+    {CMD_CANRESET_PUSHER_EXEC, [](DeviceInterface &d) { emit d.currentCanPusherDiscart(false); }},
+    {CMD_BASECONFIG_CURRENT_WRITE, [](DeviceInterface &d) { emit d.currentCanBaseProgUpdated(false, 0); }},
+    {CMD_CANRESET_BASE_EXEC, [](DeviceInterface &d) { emit d.currentCanBaseProgDiscart(false); }},
+    // An unanswered CAN log start ends the capture like a refused one.
+    {CMD_SYSLOG_CANLOG_EXEC, [](DeviceInterface &d) { emit d.changeDeviceStatus(DEV_CAN_LOG_ERROR); }},
+};
+
+} // namespace
+
+// The answer time-out: the link core counts the silences and resends; the
+// command side says which requests end at once and how one is asked again.
+void DeviceInterface::answerTimeout()
+{
+    core->answerTimeout();
+}
+
+bool DeviceInterface::silenceEndsRequest(quint16 request)
+{
+    const auto canSetup = std::find_if(std::begin(canSetupFailures), std::end(canSetupFailures),
+                                       [request](const CanSetupFailure &row) { return row.id == request; });
+    if (canSetup == std::end(canSetupFailures))
+        return false;
+    core->endRequest();
+    canSetup->report(*this);
+    return true;
+}
+
+void DeviceInterface::resendLine(const QString &line)
+{
+    writeCommand(line);
+}
+
+void DeviceInterface::resendRequest(quint16 request)
+{
+    if (request == CMD_BATCH_CONFIG_READ) {
+        // The open commands go out again, counted like any other resend.
+        sendMultiCmd();
+    } else if (request == CMD_BATCH_STATUS_READ) {
+        batches.restartStatus();
+        walk.startAt(int(batches.statusList().size()));
+        nextReadCommand();
+    } else {
+        // Requests without a resend of their own: the silence counts as one more attempt.
+        repeatRequest(request);
+    }
+}
+
+void DeviceInterface::askAfterSilence()
+{
+    core->setRetries(0);
+    emit setProgressValue(0);
+
+    Prompt::Request question;
+    question.kind = Prompt::Kind::Critical;
+    question.title = tr("Ошибка обмена");
+    question.text = core->isWriteMode() ? tr("Терминал не отвечает на команду.\nПродолжить запись конфигурации?")
+                                        : tr("Терминал не отвечает на команду.\nПродолжить чтение конфигурации?");
+    question.buttons = Prompt::Yes | Prompt::No;
+    core->raiseQuestion(LinkQuestion::Topic::NoAnswer, question,
+                        [this](bool yes, std::optional<QString> late) { resumeAfterSilence(yes, std::move(late)); });
+}
+
+void DeviceInterface::resumeAfterSilence(bool goOn, std::optional<QString> lateAnswer)
+{
+    if (!goOn) {
+        if (lateAnswer)
+            qDebug().noquote() << "The answer that came during the question is dropped with the link";
+        core->dropAfterSilence();
+        return;
+    }
+    if (lateAnswer) {
+        // The tracker answered after all while the user was asked: the answer
+        // is handled as the request's own, and nothing is skipped.
+        qDebug().noquote() << "The answer came while the user was asked; handled now/C:16";
+        core->deliverHeld(*lateAnswer);
+        return;
+    }
+    skipUnansweredRequest();
+}
+
+void DeviceInterface::skipUnansweredRequest()
+{
+    // The unanswered request is skipped and the running sequence goes on.
+    if (core->isWriteMode()) {
+        nextProcessParam();
+    } else if (core->pending() == CMD_BATCH_CONFIG_READ) {
+        // What has been answered is kept; the open commands are given up.
+        batches.giveUpOpen(QStringLiteral("the user went on after the silence"));
+        dispatchBatchAnswers();
+    } else if (core->pending() == CMD_BATCH_STATUS_READ) {
+        batches.dropOpen();
+        dispatchBatchAnswers();
+    } else {
+        nextReadCommand();
+    }
+}
+
+// The configuration read: "WHO", the login, then the firmware's read list from
+// its last element to its first (one command at a time, or collected into a
+// batch), each answer adding one group to the read copy. Also the two edges of
+// a configuration write that belong to the link.
+
+void DeviceInterface::nextReadCommand()
+{
+    if (batches.isHandingOver())
+        return;
+    // A finished walk is not ended twice: an answer that arrives after the end
+    // (a read asked by a page) must not report the configuration read again.
+    if (!walk.isRunning() && core->pending() != CMD_WHO_READ)
+        return;
+
+    // Ids without a request are skipped in a loop, not by recursion: a long
+    // run of them must not deepen the stack.
+    for (;;) {
+        const QList<int> &list = batches.isCollectingStatus() ? batches.statusList() : walk.list();
+        const std::optional<int> id = walk.advance(list);
+        if (!id) {
+            if (core->pending() == CMD_WHO_READ)
+                sendRequest(CMD_WHO_READ, QStringLiteral("WHO")); // "WHO" was skipped after a silence
+            else if (batches.isCollecting())
+                sendMultiCmd();
+            else
+                deviceExchangeEnd();
+            return;
+        }
+        if (!batches.isCollecting())
+            emit setProgressValue(walk.progress(list));
+        if (*id >= 2 && *id <= 519 && requestRead(quint16(*id)))
+            return; // sent, or queued: writeCommand() collects the next one itself
+    }
+}
+
+void DeviceInterface::authenticationDevice(QString devPass)
+{
+    core->setPending(CMD_AUTH_EXEC);
+    if (devPass != core->password())
+        core->setPassword(devPass);
+    QString keyword = QStringLiteral("USB ");
+    if (core->isRemoteMode())
+        keyword = QStringLiteral("REMOTE ");
+    else if (core->isBtMode())
+        keyword = QStringLiteral("BT ");
+    writeSecretCommand(keyword + devPass);
+}
+
+void DeviceInterface::addElement(QString elementName, QStringList params)
+{
+    if (!configObject)
+        return;
+    QJsonObject group;
+    for (int i = 0; i < params.size(); i += 2)
+        group.insert(params.at(i), i + 1 < params.size() ? params.at(i + 1) : QString());
+    configObject->insert(elementName, group);
+}
+
+void DeviceInterface::deviceExchangeEnd()
+{
+    core->setPending(CMD_NONE);
+    batches.dropAnswers();
+    setWaitBeforeRead(7000);
+    emit parceAnswerComplite(batches.unsupported());
+}
+
+// The writer's two edges that belong to the link: its start and its end.
+void DeviceInterface::writeConfiguration(QJsonObject *newConfObj)
+{
+    writer.start(newConfObj);
+}
+
+void DeviceInterface::nextProcessParam()
+{
+    writer.step();
+}
+
+void DeviceInterface::deviceWriteEnd()
+{
+    emit setProgressValue(0);
+    hostId = 0;
+    qDebug().noquote() << "Write config done!/C:14";
+    core->forgetReceived();
+    core->setWriteMode(false); // "RELOAD" goes out with the read time-out and is not kept for a resend
+    writer.forgetMask();
+    reloadDevice();
+}
+
+void DeviceInterface::loadReadList()
+{
+    // The model variant without a BLE module has no BLE fuel sensors.
+    const int count = walk.load(readListSource ? readListSource() : QList<int>(), withoutBle);
+    qDebug().noquote() << QStringLiteral("Commands list count: %1").arg(count);
+}
+
+void DeviceInterface::loginAccepted()
+{
+    walk.setAskedOnce(false);
+    const bool allowed = multiCommandSource && multiCommandSource();
+    batches.startConfig(allowed, walk.position());
+    if (allowed) {
+        emit setProgress(batches.total());
+        emit setProgressValue(batches.total() / 2);
+    } else {
+        emit setProgress(walk.position());
+    }
+    nextReadCommand();
+}
+
+// Command batches: the request operations run as usual while a batch is being
+// collected, writeCommand() queues their lines, and the collected lines go out
+// as one line joined with "|". The answer parts are matched back to their ids
+// (BatchExchange) and handed to mainParser() one by one, highest id first.
+
+void DeviceInterface::readMultiStatus(QList<int> _statCmdList)
+{
+    batches.startStatus(_statCmdList);
+    walk.startAt(int(_statCmdList.size()));
+    nextReadCommand();
+}
+
+void DeviceInterface::sendMultiCmd()
+{
+    const QString line = batches.takeLine();
+    core->setPending(batches.requestId());
+    if (line.isEmpty()) {
+        // Nothing to ask: the batch ends with what it has.
+        dispatchBatchAnswers();
+        return;
+    }
+    writeCommand(line);
+}
+
+void DeviceInterface::handleBatchAnswer()
+{
+    const bool status = core->pending() == CMD_BATCH_STATUS_READ;
+    if (batches.takeAnswer(core->answer(), status, core->requestCount()) == BatchExchange::Next::AskRest) {
+        if (!status)
+            emit setProgressValue(batches.total() - batches.openCount());
+        sendMultiCmd();
+        return;
+    }
+    dispatchBatchAnswers();
+}
+
+void DeviceInterface::reportUnansweredCommands()
+{
+    const QStringList unanswered = batches.takeUnanswered();
+    if (unanswered.isEmpty())
+        return;
+    // Their groups stay out of the read copy: nothing of them was answered.
+    const QString names = unanswered.join(QStringLiteral(", "));
+    qWarning().noquote() << QStringLiteral("Configuration read without answers to: ") + names
+                                + QStringLiteral("/C:12");
+    core->notify(Prompt::Kind::Warning, tr("Чтение конфигурации"),
+                 tr("Терминал не ответил на команды: %1.\nЭти настройки не прочитаны.").arg(names));
+}
+
+void DeviceInterface::dispatchBatchAnswers()
+{
+    const bool status = batches.isStatus();
+    batches.beginHandOver();
+    if (!status)
+        emit setProgressValue(batches.total());
+    // Highest id first, whatever the order of the parts in the line.
+    while (const auto answer = batches.takeHighestAnswer()) {
+        core->setPending(quint16(answer->first));
+        core->answer() = answer->second;
+        mainParser();
+    }
+
+    batches.clear();
+    if (status)
+        emit changeDeviceStatus(DEV_READY);
+    else
+        endConfigBatch();
+}
+
+void DeviceInterface::endConfigBatch()
+{
+    qDebug().noquote() << "Parce multi cmd end";
+    reportUnansweredCommands();
+    core->setPending(CMD_NONE);
+    batches.dropAnswers();
+    setWaitBeforeRead(7000);
+    emit parceAnswerComplite(batches.unsupported());
+}
+
+void DeviceInterface::parseMultiCmd()
+{
+    const bool status = batches.isStatus();
+    batches.clear();
+    if (status) {
+        emit changeDeviceStatus(DEV_READY);
+        return;
+    }
+    qDebug().noquote() << "Parce multi cmd end";
+    deviceExchangeEnd();
+}

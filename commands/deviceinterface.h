@@ -5,6 +5,7 @@
 #include "commands/commandid.h"
 #include "commands/configwriter.h"
 #include "commands/filetransfer.h"
+#include "commands/linksignals.h"
 #include "commands/readwalk.h"
 #include "commands/records.h"
 #include "commands/secretmask.h"
@@ -51,7 +52,8 @@ struct SetCommandContext;
 // - FileTransfer and FlsRequests (commands/): the tracker's file system and
 //   the fuel level sensors.
 // This class keeps the request operations and the answer dispatch
-// (commands/), and every slot and signal the window uses.
+// (commands/), and every slot the window uses; its signals are declared in
+// its base, LinkSignals (commands/linksignals.h).
 //
 // Exactly one request is outstanding at a time: a request operation stores its
 // identifier as the link's pending request and calls writeCommand(); the
@@ -64,7 +66,7 @@ struct SetCommandContext;
 // waits, its answer timer stopped, until answerQuestion() brings the choice.
 // An answer from the tracker that arrives meanwhile is held and handled once,
 // after the choice. Notices (questionRaised() with a Notice) need no choice.
-class DeviceInterface : public QObject, private LinkClient
+class DeviceInterface : public LinkSignals, private LinkClient
 {
     Q_OBJECT
 
@@ -99,7 +101,7 @@ public:
 
     void setAppVersion(const QString &version);
     void setCalibrationFls(int addr1, int addr2);
-    // Fuel level sensors (commands/deviceinterface_fls.cpp): the protocol of
+    // Fuel level sensors (commands/deviceinterface_files.cpp): the protocol of
     // every sensor request (0 ESCORT, 1 Italon) and the checksum of its frames.
     void setFlsProtocol(int protocol) { flsProtocol = protocol; }
     int fuelSensorProtocol() const { return flsProtocol; }
@@ -191,6 +193,12 @@ public:
     void uploadReplacing(const QString &folder, const QString &pcFilePath, FileTransfer::UploadKind kind);
     void uploadCreating(const QString &folder, const QString &pcFilePath, FileTransfer::UploadKind kind);
 
+    // Asks the request `id` that takes no argument: a row of the fixed
+    // table (Requests::fixedRequests()) sends its line; "STATUS", the remote
+    // configuration state and the CAN base mask send the line the tracker
+    // needs. Any other id is refused with a logged error and nothing is sent.
+    void request(quint16 id);
+
     // For the answer handlings (commands/answercontext.h):
     // sends one line under `id`, as a request operation does;
     void sendRequest(quint16 id, const QString &line, bool secret = false);
@@ -267,13 +275,13 @@ public slots:
     void startWriteBinLogFile(const QString &fPath);
     void stopWriteBinLogFile();
 
-    // Command half: the answer dispatcher (commands/deviceinterface_dispatch.cpp)
+    // Command half: the answer dispatcher (commands/deviceinterface.cpp)
     // and the answer time-out (LinkCore counts the silences and resends).
     void mainParser();
     void answerTimeout();
     void logsCanBusTimeout();
 
-    // Live (layer 1) CAN settings and the CAN bus log (commands/requests_can.cpp):
+    // Live (layer 1) CAN settings and the CAN bus log (commands/deviceinterface_requests.cpp):
     // each stores its id and sends one line; a value that would change what
     // the line does is refused and reported as the request's failure.
     void writeCurrentCanBaseProg(uint prog);
@@ -291,7 +299,7 @@ public slots:
     // A stopped capture needs no guard any more.
     void endCanLogGuard();
 
-    // The configuration read (ReadWalk, commands/deviceinterface_readwalk.cpp)
+    // The configuration read (ReadWalk, commands/deviceinterface.cpp)
     // and the edges of a configuration write (ConfigWriter).
     void nextReadCommand();
     void authenticationDevice(QString devPass);
@@ -303,7 +311,7 @@ public slots:
     // next group of the changed set or ends the write with "RELOAD".
     void nextProcessParam();
 
-    // Device actions and scans (commands/deviceinterface_actions.cpp): each
+    // Device actions and scans (commands/deviceinterface_requests.cpp): each
     // stores its id as the pending request and sends one line.
     void reloadDevice();
     void resetDevice();
@@ -322,177 +330,13 @@ public slots:
     void startExtCanBaseLoad();
     void startRemoteUpdate(QString fwVer);
 
-    // Command batches (BatchExchange, commands/deviceinterface_batch.cpp).
+    // Command batches (BatchExchange, commands/deviceinterface.cpp).
     void readMultiStatus(QList<int> _statCmdList);
     void sendMultiCmd();
     void parseMultiCmd();
 
     // Request operations (commands/requests.cpp): each stores its id as the
-    // pending request and sends one line. Fixed lines:
-    void extraSendPack();
-    void getAccUpload();
-    void getAccValues();
-    void getAccVibUpload();
-    void getAccVibValue();
-    void getActiveWin();
-    void getAkbVoltageUpload();
-    void getAmxValues();
-    void getAnalogCam0Config();
-    void getAnalogCam1Config();
-    void getAnalogInput();
-    void getAutodetectCan();
-    void getBboxParams();
-    void getBboxRecCount();
-    void getBboxStorge();
-    void getBlackNetList0();
-    void getBlackNetList1();
-    void getBleIdBeacon();
-    void getBleIdListen0();
-    void getBleIdListen1();
-    void getBleIdListen2();
-    void getBleIdListen3();
-    void getBleIdValues();
-    void getBleMode();
-    void getBleScanStatus();
-    void getBleSensors();
-    void getBootVer();
-    void getCam0Overlay();
-    void getCam1Overlay();
-    void getCamConfig();
-    void getCan1AutoBaud();
-    void getCan1Mode();
-    void getCanAutoBaud();
-    void getCanBaseConfig();
-    void getCanBaseParams();
-    void getCanBaseValues();
-    void getCanFilters();
-    void getCanFiltersMask();
-    void getCanLogData();
-    void getCanLogSettings();
-    void getCanMode();
-    void getCanPusher();
-    void getCanScanStatus();
-    void getCanValues();
-    void getChargeSettings();
-    void getDialTelList();
-    void getDischargeSettings();
-    void getDrcId();
-    void getEcoConfig();
-    void getEcoSendParam();
-    void getEcoValues();
-    void getEnableLeds();
-    void getExtCanBaseConfig();
-    void getExtCanBaseParamsMask();
-    void getExtCanBaseValues();
-    void getExtVoltageUpload();
-    void getFmsData();
-    void getFmsSettings();
-    void getFuel();
-    void getFwVer();
-    void getGeoConfig();
-    void getGeoValues();
-    void getGnssBroken();
-    void getGnssHome();
-    void getGnssLimits();
-    void getGnssMode();
-    void getGnssReplace();
-    void getGnssRoaming();
-    void getGprsConfigSim0();
-    void getGprsConfigSim1();
-    void getGsmBypassMode();
-    void getHistoryColumnHeader();
-    void getIQFreezeSettings();
-    void getImei();
-    void getImeiStatus();
-    void getInSos();
-    void getInStatic();
-    void getInputsMode();
-    void getIntTempUpload();
-    void getInternalTemp();
-    void getIqfreezeParams();
-    void getLbsParams();
-    void getLbsUpload();
-    void getLls();
-    void getLlsBle();
-    void getLlsDetectors();
-    void getLlsFilters();
-    void getLlsReport();
-    void getMaxAcc();
-    void getMaxhdop();
-    void getModbusParams();
-    void getModbusSendParams();
-    void getModbusValues();
-    void getModemStatus();
-    void getName();
-    void getNetList0();
-    void getNetList1();
-    void getNetRegPause();
-    void getNitzMode();
-    void getNtpMode();
-    void getOdom();
-    void getOdomSettings();
-    void getOneWireStatus();
-    void getOut1State();
-    void getOutputs();
-    void getOutputsStates();
-    void getOwBtnUpload();
-    void getOwFixed();
-    void getOwTempUpload();
-    void getPeriod();
-    void getPinStatusSim0();
-    void getPinStatusSim1();
-    void getPosService();
-    void getPowerCamConfig();
-    void getPowerParams();
-    void getPowerSaveSettings();
-    void getProto();
-    void getPstatic();
-    void getQualityTrack();
-    void getRfid();
-    void getRfidMode();
-    void getRfidSettings();
-    void getRfidTemp();
-    void getRingsSettings();
-    void getRoamingSim0();
-    void getRoamingSim1();
-    void getRoamingUpdStat();
-    void getRs232Interface();
-    void getRs485Interface();
-    void getRssiUpload();
-    void getSathdop();
-    void getSats();
-    void getScriptParams();
-    void getScriptState();
-    void getSerialNumber();
-    void getServ();
-    void getSim0Perm();
-    void getSim1Perm();
-    void getSimMode();
-    void getSnapshotSendLastTime();
-    void getStatusMask();
-    void getTachoConfig();
-    void getTachoSendParams();
-    void getTachoValues();
-    void getTimeZone();
-    void getTrackSmooth();
-    void getTraffic();
-    void getUploadMode();
-    void getUseAgnss();
-    void getVoiceSettings();
-    void getVoltsave();
-    void getWhiteTelList();
-    void getWiFiRole();
-    void getWifiBssidList();
-    void getWifiOpen();
-    void getWifiPositioning();
-    void getWifiStatus();
-    void checkScriptAutoRun();
-    void checkScriptIsRun();
-    void getRootDirectories();
-    void checkUpdateFile();
-    void getFwHeader();
-    void getExtraInfo();
-    void getNetworkAndSimInfo();
+    // pending request and sends one line.
     // Requests with arguments or a line that depends on the tracker:
     void getStatus();
     void getRemConfig();
@@ -517,7 +361,7 @@ public slots:
     void getDirectoryList(QString dirPath);
 
     // Fuel level sensors through the RS-485 pass-through
-    // (commands/deviceinterface_fls.cpp). Writes go out after a short pause
+    // (commands/deviceinterface_files.cpp). Writes go out after a short pause
     // and repeats after a longer one; a request asked while another waits
     // for its pause is refused. The calibration reads take the addresses of
     // setCalibrationFls().
@@ -555,139 +399,7 @@ public slots:
     void endWriteFile();
     void abortReadOrWrite();
 
-signals:
-    // ---- USB discovery ----
-    void selectDevice(QStringList ports);
-    void hideRefreshButton(bool hide);
-    void checkGetStatusState();
-    void openBtDev(QString key);
-    // ---- end of USB discovery ----
-
-    // ---- Bluetooth ----
-    void scanBtDevs();
-    // One line for the open selection dialog.
-    void appendDeviceToBtList(QString line);
-    // Whether a Bluetooth radio is there (the window's Bluetooth button follows it).
-    void btRadioFound(bool found);
-    // ---- end of Bluetooth ----
-
-    void changeDeviceStatus(DevStates state);
-    // A question for the user, or a notice to show (see the class comment).
-    void questionRaised(const LinkQuestion &question);
-    // The open question `id` needs no answer any more: the link was lost or a
-    // new read began.
-    void questionDropped(int id);
-    void deviceAnswerWaitCancel();
-    void printToTerminal(const QString &html);
-    void parceAnswerComplite(const QStringList &noAnswerList);
-    void setProgress(int maximum);
-    void setProgressValue(int value);
-    void syslogCmdRecv();
-    void updateModemStatus(MODEM_STATUS status);
-    // A complete answer, just before it is dispatched under the outstanding
-    // request; for observers such as the benchmark and the tests.
-    void answerComplete(quint16 commandId, const QString &answer);
-    // The answer to the request `id` has been handled (shown, or dropped when
-    // nothing handles it) and nothing was asked again: who asked may step on.
-    void answerHandled(quint16 id);
-
-    // Identification and login.
-    void setCurrentFwVer(DEVICE_PARAMS params);
-    void authenticationFail();
-    void updateImei(QString imei);
-    void updateBootVer(QString bootVer);
-
-    // Readings.
-    void statusReaded(DEVICE_STATUS *status);
-    void fuelParams(QList<FUEL_PARAMS> fuel, QList<BLE_FUEL_PARAMS> bleFuel, QList<IN_FUEL_PARAMS> inFuel,
-                    QList<FMS_CAN_FUEL_PARAMS> fmsCanFuel, CAN_BASE_FUEL_PARAMS canBaseFuel);
-    void oneWireStatus(ONEWIRE_STATUS status);
-    void updateAccValues(ACC_VALUES values);
-    void updateCanLogData(CANLOG_DATA data);
-    void updateIQFreezeParams(IQFREEZE_PARAMS params);
-    void updateFmsData(FMS_DATA data);
-    void updateRfid(QList<RFID_PARAMS> keys);
-    void updatePowerParams(POWER_PARAMS params);
-    void updateLlsReport(QList<LLS_REPORT> *report);
-    void updateSats(QList<SAT_PARAMS> *sats);
-    void updateLbsParams(LBS_PARAMS params);
-    void updateWifiStatus(WIFI_STATUS status);
-    void updateTachoValues(TACHO_VALUES values);
-    void answerNetInfo(NET_INFO info);
-    void updateBleIdValues(QList<BLE_ID_VALUE> values);
-    void updateCanBaseValues(CAN_BASE_VALUES values);
-    void updateEcoConfig(ECO_CONFIG config);
-    void updateEcoValues(ECO_VALUES values);
-    void updateWifiBssidList(QList<WIFI_BSSID_PARAMS> list);
-    void updateBboxRecords(BBOX_REC_COUNTS counts);
-    void updateInternalTemp(QString temp);
-    void updateOdometr(QString value);
-    void analogInput(QString value);
-    void updateAccVibValue(QString value);
-    void setOutputState(QString outState, int outNum);
-    void updateOut1State(QString state);
-    void updateOutputsStates(QStringList states);
-    void updateGeoValues(QString first, QString second);
-    void updateCanValues(QMap<int, QString> values);
-    void updateBleSensors(QMap<int, QString> first, QMap<int, QString> second, QMap<int, QString> third);
-    void updateAmxValues(QMap<QString, QString> values);
-    void updateModbusValues(QMap<int, QString> values);
-    void updateCanBaseParamMask(QString mask);
-    void updateExtCanBaseValues(QMap<QString, QString> values);
-    void detectCanBaseTs(QString vehicle);
-
-    // Fuel sensors through the RS-485 pass-through; tracker file checks.
-    void updateFlsInfo(QString answer);
-    void updateFlsSmooth(QString answer);
-    void updateItalonFlsLevels(QString answer);
-    void answerSetSmoothing(QString _answer);
-    void answerSetFlsMinLevel(QString _answer);
-    void answerSetFlsMaxLevel(QString _answer);
-    void answerCheckFile(int fileSize, uint crc);
-
-    // Files and scripts.
-    void fsAuthorizationRequest();
-    void setRootDirectories(QList<QStringList> roots);
-    void answerDirectoryList(QStringList entries);
-    void answerCheckExistFile(bool exists);
-    // The tracker refused an "RmFile" (a removal succeeds with DEV_FILE_REMOVED).
-    void fileRemoveRefused();
-    void checkUpdateFileAnswer(bool exists, int size);
-    void getFwHeaderAnswer(QString version);
-    void setScriptState(QString state, QString scriptPath);
-    void setSnapshotFilePath(QString path);
-
-    // History.
-    void setHistoryColumnHeader(QStringList header);
-    void answerBboxParams(BBOX_PARAMS params);
-    void setRecordParams(QStringList record);
-
-    // BLE scan.
-    void answerGetBleScanStatus(int bleDevCount);
-    void answerGetBleScanRecord(BLE_DEV_PARAMS device);
-
-    // CAN.
-    void setCanBaud(QString baud);
-    void setCanBaudError();
-    void setCan1Baud(QString baud);
-    void setCan1BaudError();
-    void updateCanIdCount(int count);
-    void addCanScanParams(QList<CAN_SCAN_PARAMS> params);
-    void currentCanFilterUpdated(bool status, QMap<quint32, can_flt_t> canFilterChanges = {});
-    void currentCanPusherUpdated(bool status, QMap<quint32, can_push_t> canPusherChanges = {});
-    void currentCanBaseProgUpdated(bool status, uint prog = 0);
-    void can0CurrentParamsSet(bool status, can_params_t canParams = {});
-    void can1CurrentParamsSet(bool status, can_params_t canParams = {});
-    void currentCanFilterDiscart(bool status);
-    void currentCanPusherDiscart(bool status);
-    void currentCanBaseProgDiscart(bool status);
-    void can0CurrentParamsReset(bool status);
-    void can1CurrentParamsReset(bool status);
-
 private:
-    std::function<QList<int>()> readListSource;
-    std::function<bool()> multiCommandSource;
-
     // What the link core asks of the command side (link/linkclient.h).
     QString shownCommand(const QString &line) const override;
     QString shownAnswer(const QString &line) const override;
@@ -704,7 +416,6 @@ private:
     void exchangeForgotten() override;
 
     // Command half helpers.
-    void sendFixedRequest(quint16 id);
     void skipUnansweredRequest();
     void resumeAfterSilence(bool goOn, std::optional<QString> lateAnswer);
     void reportUnansweredCommands();
@@ -723,6 +434,8 @@ private:
     QJsonObject *configObject = nullptr;
     bool newProtocolForms = false;
     bool withoutBle = false;
+    std::function<QList<int>()> readListSource;
+    std::function<bool()> multiCommandSource;
     int netListMaxCount = 64;
     uint canBaseProgramme = 0;
     quint8 hostId = 0;

@@ -8,7 +8,7 @@
 // The configuration read walk: the firmware's read list walked from its last
 // element to its first (a status batch walks its own list the same way), and
 // the bookkeeping of answers asked again. It sends nothing itself: the link
-// asks each id the walk hands out (commands/deviceinterface_readwalk.cpp).
+// asks each id the walk hands out (commands/deviceinterface.cpp).
 class ReadWalk
 {
 public:

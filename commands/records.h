@@ -5,6 +5,11 @@
 #include <QMetaType>
 #include <QString>
 
+// The records of the CAN interfaces and of the fuel sensors have headers of
+// their own; this one pulls them in.
+#include "commands/records_can.h"
+#include "commands/records_fuel.h"
+
 // Plain records that DeviceInterface signals carry to the rest of the program.
 // Every text field holds the value as the tracker sent it (numbers included);
 // a default record has empty texts unless a default is given here.
@@ -200,94 +205,10 @@ struct BBOX_REC_COUNTS
     int thirdCount = 0;
 };
 
-// One fuel level sensor of the sensor report. Lists of them are passed by pointer.
-struct LLS_REPORT
-{
-    QString addr;
-    QString type;
-    QString sn;
-    QString fw;
-    QString mode;
-    QString level;
-    QString lo;
-    QString hi;
-};
-
-// Fuel levels of one "FUEL " answer, by source.
-struct FUEL_PARAMS // wired RS-485 sensor 0..6
-{
-    QString number;
-    QString level;
-    QString temperature;
-};
-
-struct BLE_FUEL_PARAMS
-{
-    QString number;
-    QString level;
-    QString temperature;
-    QString battery;
-    QString signal;
-};
-
-struct IN_FUEL_PARAMS // level taken from an input, 15..18
-{
-    QString number;
-    QString level;
-};
-
-struct FMS_CAN_FUEL_PARAMS // level from the FMS or CAN interface, 19..22
-{
-    QString number;
-    QString level;
-};
-
-struct CAN_BASE_FUEL_PARAMS // level from the CAN base program, 23
-{
-    QString number;
-    QString level;
-};
-
-struct CAN_BASE_VALUES
-{
-    QString HOUR;
-    QString VDHR;
-    QString LFC;
-    QString LFE;
-    QString FL;
-    QString RPM;
-    QString ET;
-    QString VS;
-    QString FLAGS;
-};
-
-struct FMS_DATA
-{
-    QString TFU, FL, ECT, ES, ETH, HRTVD, EPL, APP;
-    QString AW1, AW2, AW3, AW4, AW5;
-    QString HRLFC, FL2, VS, EOP, EOT, EOL, BPP, ARPT, AEPT, CG, GCVW;
-    QString SBAPC1, SBAPC2, FR, ADEFL;
-};
-
 struct IQFREEZE_PARAMS
 {
     QString flags, t1, t2, t3, sp1, sp2, sp3, amb, afz, rpm, cnf1, st1, st2, st3;
     QString btv, bta, ad1, ad2, ad3, ad4, ad5, ad6, hm, hme, hmt, ut, t, rtm, alc;
-};
-
-// The "CANLOG" answer: 21 values in slot order (slots 6, 7 and 17 are flag words).
-struct CANLOG_DATA
-{
-    static constexpr int count = 21;
-    QString values[count];
-};
-
-struct CAN_SCAN_PARAMS
-{
-    QString msgCount;  // record number
-    QString msgId;     // "0x" and hexadecimal digits
-    int byteCount = 0; // data length
-    QString data;      // one to eight "0x" items separated by ","
 };
 
 struct BLE_DEV_PARAMS
@@ -304,34 +225,6 @@ struct BLE_ID_VALUE
     QString num;
     QString beaconId;
     QString distance;
-};
-
-// Current (layer 1) CAN configuration records.
-struct can_params_t
-{
-    QString active; // "0" or "1"
-    QString mode;
-    QString baud;
-};
-
-struct can_flt_t
-{
-    QString id;
-    QString offset;
-    QString size;
-    QString type;
-    QString formula;
-    QString name;
-};
-
-struct can_push_t
-{
-    QString period;
-    QString id;
-    QString ext;
-    QString rtr;
-    QString dlc;
-    QString bytes[8];
 };
 
 Q_DECLARE_METATYPE(DEVICE_PARAMS)
@@ -355,34 +248,10 @@ Q_DECLARE_METATYPE(ECO_VALUES)
 Q_DECLARE_METATYPE(ECO_CONFIG)
 Q_DECLARE_METATYPE(BBOX_PARAMS)
 Q_DECLARE_METATYPE(BBOX_REC_COUNTS)
-Q_DECLARE_METATYPE(LLS_REPORT)
-Q_DECLARE_METATYPE(QList<LLS_REPORT> *)
-Q_DECLARE_METATYPE(FUEL_PARAMS)
-Q_DECLARE_METATYPE(QList<FUEL_PARAMS>)
-Q_DECLARE_METATYPE(BLE_FUEL_PARAMS)
-Q_DECLARE_METATYPE(QList<BLE_FUEL_PARAMS>)
-Q_DECLARE_METATYPE(IN_FUEL_PARAMS)
-Q_DECLARE_METATYPE(QList<IN_FUEL_PARAMS>)
-Q_DECLARE_METATYPE(FMS_CAN_FUEL_PARAMS)
-Q_DECLARE_METATYPE(QList<FMS_CAN_FUEL_PARAMS>)
-Q_DECLARE_METATYPE(CAN_BASE_FUEL_PARAMS)
-Q_DECLARE_METATYPE(CAN_BASE_VALUES)
-Q_DECLARE_METATYPE(FMS_DATA)
 Q_DECLARE_METATYPE(IQFREEZE_PARAMS)
-Q_DECLARE_METATYPE(CANLOG_DATA)
-Q_DECLARE_METATYPE(CAN_SCAN_PARAMS)
-Q_DECLARE_METATYPE(QList<CAN_SCAN_PARAMS>)
 Q_DECLARE_METATYPE(BLE_DEV_PARAMS)
 Q_DECLARE_METATYPE(BLE_ID_VALUE)
 Q_DECLARE_METATYPE(QList<BLE_ID_VALUE>)
-Q_DECLARE_METATYPE(can_params_t)
-Q_DECLARE_METATYPE(can_flt_t)
-Q_DECLARE_METATYPE(can_push_t)
-// QMap<quint32, ...> has a comma in its name, which the macro cannot take.
-using CanFilterMap = QMap<quint32, can_flt_t>;
-using CanPusherMap = QMap<quint32, can_push_t>;
-Q_DECLARE_METATYPE(CanFilterMap)
-Q_DECLARE_METATYPE(CanPusherMap)
 
 // Registers every record above with the meta-type system, so that they can
 // travel through queued connections and QSignalSpy. Safe to call repeatedly.

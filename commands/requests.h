@@ -10,11 +10,10 @@ class DeviceInterface;
 // The request operations of DeviceInterface as data, where they are data.
 namespace Requests {
 
-// A request whose line never changes: the operation (a slot of
-// DeviceInterface), the id it stores as the pending request and the line it sends.
+// A request whose line never changes: the id it stores as the pending
+// request and the line it sends (DeviceInterface::request()).
 struct FixedRequest
 {
-    const char *operation;
     CommandId id;
     const char *line;
 };

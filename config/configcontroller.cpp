@@ -171,11 +171,6 @@ void ConfigController::wire()
 {
     connect(link, &DeviceInterface::parceAnswerComplite, this, &ConfigController::readXmlBuffer);
     connect(link, &DeviceInterface::authenticationFail, this, &ConfigController::authenticationRequest);
-    connect(this, &ConfigController::startReadConfiguration, link, &DeviceInterface::readConfiguration);
-    connect(this, &ConfigController::startWriteConfiguration, link, &DeviceInterface::writeConfiguration);
-    connect(this, &ConfigController::enumerateDevices, link, &DeviceInterface::enumerateDevices);
-    connect(this, &ConfigController::disconnectDevice, link, &DeviceInterface::disconnectDevice);
-    connect(this, &ConfigController::getFileFromDevice, link, &DeviceInterface::getFileProperties);
 
     connect(ui->readConfigButton, &QPushButton::pressed, this, &ConfigController::readConfig);
     connect(ui->refreshButton, &QPushButton::pressed, this, &ConfigController::refreshDeviceList);
@@ -185,8 +180,6 @@ void ConfigController::wire()
     connect(link, &DeviceInterface::updateModbusValues, this, &ConfigController::updateModbusValues);
     connect(this, &ConfigController::readStarted, this, [this] { devicePages->setReadDone(false); });
     connect(this, &ConfigController::readEnded, this, [this] { devicePages->setReadDone(true); });
-    connect(this, &ConfigController::changePassword, link, &DeviceInterface::changePass);
-    connect(this, &ConfigController::setupRemoteConfig, link, &DeviceInterface::setupRemoteConfig);
     connect(ui->passLine, &QLineEdit::textEdited, this, &ConfigController::passUiChanged);
     connect(ui->changePasspushButton, &QPushButton::clicked, this, &ConfigController::changePasswordAsked);
     connect(ui->enableRemCfg, &QCheckBox::clicked, this, &ConfigController::useRemoteConfig);
@@ -205,7 +198,6 @@ void ConfigController::wire()
     connect(&modelSetup, &ModelSetupController::gpsServiceListNeeded, this, &ConfigController::setGpsServiceList);
     connect(ui->usePin0CheckBox, &QCheckBox::clicked, this, [this] { usePin(0); });
     connect(ui->usePin1CheckBox, &QCheckBox::clicked, this, [this] { usePin(1); });
-    connect(this, &ConfigController::disablePin, link, &DeviceInterface::desablePin);
     connect(&modelSetup, &ModelSetupController::netListFormNeeded, this, [this](int length) { netLists->prepare(length); });
     connect(this, &ConfigController::scriptUploadNeeded, &scripts, &ScriptAccess::placeConfigurationScript);
     // A script chosen on the script page is the one the tracker starts.
@@ -360,7 +352,7 @@ void ConfigController::readConfig()
     window->setDeviceReady(false);
     ui->writeConfigButton->setEnabled(false);
     window->waitEndReadStatus();
-    emit startReadConfiguration();
+    link->readConfiguration();
 }
 
 void ConfigController::refreshDeviceList()
@@ -369,7 +361,7 @@ void ConfigController::refreshDeviceList()
     if (window->state() == DEV_NOT_RESPOND)
         readConfig();
     else
-        emit enumerateDevices();
+        link->enumerateDevices();
 }
 
 // A rebuilt group: once a change was tracked, the tracker may be written.
@@ -396,7 +388,7 @@ void ConfigController::authenticationRequest()
             return;
         }
         // The login is abandoned: the link closes and the state says why.
-        emit self->disconnectDevice();
+        self->link->disconnectDevice();
         self->window->setGlobalState(DEV_AUTH_ERROR);
         qInfo().noquote() << QStringLiteral("Login abandoned: ") + self->ui->globalStatusText->text();
     });
@@ -500,8 +492,8 @@ bool ConfigController::readScriptToSave()
 {
     if (!waitFsAuth)
         return false;
-    emit getFileFromDevice(getCurConfigParam(QStringLiteral("script_autorun"), QStringLiteral("path")), QString(),
-                           0, &savedFileBody);
+    link->getFileProperties(getCurConfigParam(QStringLiteral("script_autorun"), QStringLiteral("path")), QString(),
+                            0, &savedFileBody);
     return true;
 }
 
@@ -558,6 +550,7 @@ bool ConfigController::sendNewPassword(const QString &password)
 {
     if (!window->waitEndReadStatus())
         return false; // the state line says the tracker is busy
+    link->changePass(password);
     emit changePassword(password);
     return true;
 }
@@ -584,6 +577,7 @@ void ConfigController::useRemoteConfig(bool checked)
         ui->enableRemCfg->setChecked(!checked); // nothing was sent
         return;
     }
+    link->setupRemoteConfig(checked);
     emit setupRemoteConfig(checked);
 }
 

@@ -149,13 +149,8 @@ public slots:
     void sendConfFile();
 
 signals:
-    // Requests to the link.
-    void disablePin(uchar sim);
-    void startReadConfiguration();
+    // Told once the link has been asked.
     void startWriteConfiguration(QJsonObject *changed);
-    void enumerateDevices();
-    void disconnectDevice();
-    void getFileFromDevice(QString devFilePath, QString pcFilePath, int offset, QByteArray *arr);
     // The saved configuration's script has been read from the tracker.
     void scriptToSaveReadOk();
 

@@ -47,7 +47,7 @@ void ConfigController::usePin(int sim)
     }
     window->waitEndReadStatus();
     pinSimIndex = sim;
-    emit disablePin(static_cast<uchar>(sim));
+    link->desablePin(static_cast<uchar>(sim));
 }
 
 void ConfigController::cancelSetPin(uchar sim)
@@ -69,5 +69,5 @@ void ConfigController::disablePinCode(uchar sim)
 {
     pinSimIndex = sim;
     window->waitEndReadStatus();
-    emit disablePin(sim);
+    link->desablePin(sim);
 }

@@ -129,6 +129,7 @@ void ConfigController::afterCanBase()
 {
     writeWait->stop();
     writeStep = WriteStep::None;
+    link->writeConfiguration(document.changedSetObject());
     emit startWriteConfiguration(document.changedSetObject());
 }
 

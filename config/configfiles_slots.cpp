@@ -307,6 +307,7 @@ void ConfigController::offerRemoteConfig()
                         tr("Терминал занят: удалённое конфигурирование не включено."));
         return;
     }
+    link->setupRemoteConfig(true);
     emit setupRemoteConfig(true);
 }
 

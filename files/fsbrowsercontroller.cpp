@@ -105,7 +105,6 @@ void FsBrowserController::wire()
     connect(window->shortcut(MainWindow::Shortcut::FilesRow), &QShortcut::activated, this,
             &FsBrowserController::toggleFilesRow);
     connect(window, &MainWindow::pageShown, this, &FsBrowserController::enterPage);
-    connect(this, &FsBrowserController::getRootDirectories, link, &DeviceInterface::getRootDirectories);
     connect(link, &DeviceInterface::setRootDirectories, this, &FsBrowserController::showListing);
     connect(link, &DeviceInterface::fsAuthorizationRequest, this, &FsBrowserController::askCode);
     connect(&fileSystem, &FsRequestRouter::codeUnknown, this, &FsBrowserController::codeUnknown);
@@ -162,6 +161,7 @@ void FsBrowserController::enterPage(int page)
         return; // the listing follows the end of the transfer
     if (!window->waitEndReadStatus())
         return;
+    link->request(CMD_RDDIR_ROOT_READ);
     emit getRootDirectories();
 }
 
@@ -567,6 +567,7 @@ void FsBrowserController::loggedIn()
 {
     if (!loggedInOnce) {
         loggedInOnce = true;
+        link->request(CMD_RDDIR_ROOT_READ);
         emit getRootDirectories();
     }
     window->setGlobalState(DEV_READY);

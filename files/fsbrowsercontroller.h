@@ -37,7 +37,7 @@ public:
     QString trackerPath() const { return paths.path(); }
 
 signals:
-    // Requests to the link.
+    // Told once the link has been asked.
     void getRootDirectories();
 
 private:

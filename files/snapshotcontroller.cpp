@@ -31,8 +31,6 @@ SnapshotController::SnapshotController(const WindowContext &context, FsRequestRo
 
 void SnapshotController::wire()
 {
-    connect(this, &SnapshotController::getSnapShot, link, &DeviceInterface::getSnapShot);
-    connect(this, &SnapshotController::getSnapShotsList, link, &DeviceInterface::getDirectoryList);
     connect(link, &DeviceInterface::setSnapshotFilePath, this, &SnapshotController::snapshotPathReported);
     connect(ui->sendSnapToServerPushButton, &QPushButton::clicked, this, &SnapshotController::sendToRecipient);
     connect(ui->getSnapShotPushButton, &QPushButton::clicked, this, &SnapshotController::fetchOrAbort);
@@ -77,7 +75,7 @@ void SnapshotController::sendToRecipient()
         return recipient == -1 ? tr("Сохранение фотографии в терминале") : tr("Отправка фотографии на сервер");
     });
     window->waitEndReadStatus();
-    emit getSnapShot(recipient, channel);
+    link->getSnapShot(recipient, channel);
     window->setProgress(0, 0);
 }
 
@@ -93,7 +91,7 @@ void SnapshotController::fetchOrAbort()
     ui->getSnapShotPushButton->setText(tr("Прервать"));
     window->displayDeviceStatus(uchar(Light::Yellow), [this] { return tr("Получение фотографии с камеры"); });
     window->waitEndReadStatus();
-    emit getSnapShot(-1, comboValue(ui->camChanelComboBox->currentData()));
+    link->getSnapShot(-1, comboValue(ui->camChanelComboBox->currentData()));
     window->setProgress(0, 0);
 }
 
@@ -157,7 +155,7 @@ bool SnapshotController::readAfterLogin()
     if (!snapshotPath.isEmpty())
         readPath(snapshotPath);
     else
-        emit getSnapShotsList(snapshotDirectory);
+        link->getDirectoryList(snapshotDirectory);
     return true;
 }
 
@@ -230,7 +228,7 @@ bool SnapshotController::fileRemoved()
     if (!fetching)
         return false;
     if (fileChooser) {
-        emit getSnapShotsList(snapshotDirectory);
+        link->getDirectoryList(snapshotDirectory);
     } else {
         fetching = false;
         fileSystem.logout();

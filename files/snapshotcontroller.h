@@ -32,11 +32,6 @@ public:
     SelectFileForm *chooser() const { return fileChooser; }
     SnapshotViewer *viewer() const { return lastViewer; }
 
-signals:
-    // Requests to the link.
-    void getSnapShot(int recipient, int channel);
-    void getSnapShotsList(QString folder);
-
 private:
     void sendToRecipient();
     void fetchOrAbort();

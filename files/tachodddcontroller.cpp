@@ -41,8 +41,6 @@ TachoDddController::TachoDddController(const WindowContext &context, FsRequestRo
 
 void TachoDddController::wire()
 {
-    connect(this, &TachoDddController::getDddFile, link, &DeviceInterface::getDddFile);
-    connect(this, &TachoDddController::getDddList, link, &DeviceInterface::getDirectoryList);
     connect(ui->sendDddToServerPushButton, &QPushButton::clicked, this, &TachoDddController::sendToServer);
     connect(ui->saveDddToPcPushButton, &QPushButton::clicked, this, &TachoDddController::saveToPc);
 
@@ -74,7 +72,7 @@ void TachoDddController::sendToServer()
     window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение DDD файла из тахографа..."); });
     window->waitEndReadStatus();
     const QVariant server = ui->dddServerComboBox->currentData();
-    emit getDddFile(ui->dddSlotComboBox->currentIndex() + 1, server.isValid() ? server.toInt() : 0);
+    link->getDddFile(ui->dddSlotComboBox->currentIndex() + 1, server.isValid() ? server.toInt() : 0);
     window->setProgress(0, 0);
 }
 
@@ -85,7 +83,7 @@ void TachoDddController::saveToPc()
     window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение DDD файла из тахографа..."); });
     window->waitEndReadStatus();
     // No server: the tracker keeps the file in its folder.
-    emit getDddFile(ui->dddSlotComboBox->currentIndex() + 1, -1);
+    link->getDddFile(ui->dddSlotComboBox->currentIndex() + 1, -1);
     window->setProgress(0, 0);
     window->disableMainButtons();
 }
@@ -130,7 +128,7 @@ bool TachoDddController::listAfterLogin()
 {
     if (!saving)
         return false;
-    emit getDddList(kDddFolder);
+    link->getDirectoryList(kDddFolder);
     return true;
 }
 
@@ -195,7 +193,7 @@ bool TachoDddController::fileRemoved()
     if (!saving)
         return false;
     if (fileChooser)
-        emit getDddList(kDddFolder);
+        link->getDirectoryList(kDddFolder);
     else
         endOperation();
     return true;

@@ -29,11 +29,6 @@ public:
     bool isSaving() const { return saving; }
     SelectFileForm *chooser() const { return fileChooser; }
 
-signals:
-    // Requests to the link.
-    void getDddFile(int slot, int destination);
-    void getDddList(QString folder);
-
 private:
     void sendToServer();
     void saveToPc();

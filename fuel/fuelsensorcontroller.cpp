@@ -67,24 +67,6 @@ void FuelSensorController::wire()
             [this](QList<FUEL_PARAMS> fuel) { takeFuelLevels(fuel); });
 
     // Requests to the link.
-    connect(this, &FuelSensorController::getFlsInfo, link, &DeviceInterface::getFlsInfo);
-    connect(this, &FuelSensorController::getFlsSmoothing, link, &DeviceInterface::getFlsSmoothing);
-    connect(this, &FuelSensorController::getItalonFlsLevels, link, &DeviceInterface::getItalonFlsLevels);
-    connect(this, &FuelSensorController::setFlsSmoothing, link, &DeviceInterface::setFlsSmoothing);
-    connect(this, &FuelSensorController::reSendFlsSmooth, link, &DeviceInterface::reSendFlsSmooth);
-    connect(this, &FuelSensorController::reGetFlsSmooth, link, &DeviceInterface::reGetFlsSmooth);
-    connect(this, &FuelSensorController::setFlsMaxLevel, link, &DeviceInterface::setFlsMaxLevel);
-    connect(this, &FuelSensorController::setFlsMinLevel, link, &DeviceInterface::setFlsMinLevel);
-    connect(this, &FuelSensorController::getLlsReport, link, &DeviceInterface::getLlsReport);
-    connect(this, &FuelSensorController::checkFile, link, &DeviceInterface::checkFile);
-    connect(this, &FuelSensorController::checkExistFile, link, &DeviceInterface::checkExistFile);
-    connect(this, &FuelSensorController::overwriteDevFile, link, [this](const QString &folder, const QString &pcPath) {
-        link->uploadReplacing(folder, pcPath, FileTransfer::UploadKind::FuelSensorFirmware);
-    });
-    connect(this, &FuelSensorController::writeNewDevFile, link, [this](const QString &folder, const QString &pcPath) {
-        link->uploadCreating(folder, pcPath, FileTransfer::UploadKind::FuelSensorFirmware);
-    });
-    connect(this, &FuelSensorController::startUpdatingFlsFw, link, &DeviceInterface::startUpdateFlsFw);
 
     // The RS-485 page.
     connect(ui->flsComboBox, qOverload<int>(&QComboBox::activated), this, &FuelSensorController::flsSourceChanged);
@@ -189,7 +171,7 @@ void FuelSensorController::flsSourceChanged(int index)
     if (index <= 0 || !window->waitEndReadStatus())
         return;
     sensors.flsInfoTank = 0;
-    emit getFlsInfo(quint8(ui->flsComboBox->itemData(index).toInt()));
+    link->getFlsInfo(quint8(ui->flsComboBox->itemData(index).toInt()));
 }
 
 void FuelSensorController::flsSmoothTypeChanged()
@@ -240,8 +222,8 @@ void FuelSensorController::applyManualSmoothing()
     FLS_PARAMS &sensor = sensors.flsInfo;
     sensor.smoothLevel = FlsSmoothing::levelFromText(ui->flsSmoothLevelLineEdit->text());
     sensors.smoothSetLevel = sensor.smoothLevel;
-    emit setFlsSmoothing(sensor.address(), sensor.smoothLevel, sensor.configByte, sensor.backUpByte,
-                         sensors.flsRawAnswer);
+    link->setFlsSmoothing(sensor.address(), sensor.smoothLevel, sensor.configByte, sensor.backUpByte,
+                          sensors.flsRawAnswer);
 }
 
 void FuelSensorController::showSmoothSetupDialog()
@@ -283,7 +265,7 @@ bool FuelSensorController::writeSmoothing(const FLS_PARAMS &sensor, quint8 level
     if (!window->waitEndReadStatus() || !linkTakesRequest(QStringLiteral("smoothing")))
         return false;
     sensors.smoothSetLevel = level;
-    emit setFlsSmoothing(sensor.address(), level, sensor.configByte, sensor.backUpByte, QByteArray());
+    link->setFlsSmoothing(sensor.address(), level, sensor.configByte, sensor.backUpByte, QByteArray());
     return true;
 }
 
@@ -348,9 +330,9 @@ bool FuelSensorController::sendLevelSet(const FlsLevelSets::Set &set)
         }
     });
     if (set.kind == FlsLevelSets::Kind::Full)
-        emit setFlsMaxLevel(set.address);
+        link->setFlsMaxLevel(set.address);
     else
-        emit setFlsMinLevel(set.address);
+        link->setFlsMinLevel(set.address);
     return true;
 }
 
@@ -446,7 +428,7 @@ void FuelSensorController::getFlsReport()
         return;
     }
     window->displayDeviceStatus(2, [this] { return tr("Запрос информации о ДУТах"); });
-    emit getLlsReport();
+    link->request(CMD_LLSREPORT_READ);
 }
 
 void FuelSensorController::updateLlsReport(QList<LLS_REPORT> *report)
@@ -529,7 +511,7 @@ void FuelSensorController::requestTankSensor(int tank, quint8 address)
     sensors.flsInfoTank = tank;
     // An Italon sensor (only ever the first) answers its levels, not its identity.
     if (tank == 1 && sensors.flsManufacturer == FlsFrames::Italon)
-        emit getItalonFlsLevels(address);
+        link->getItalonFlsLevels(address);
     else
-        emit getFlsInfo(address);
+        link->getFlsInfo(address);
 }

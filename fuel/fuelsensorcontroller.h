@@ -109,23 +109,6 @@ public slots:
     void changeSmoothParams(const FLS_PARAMS &fls1, const FLS_PARAMS &fls2);
 
 signals:
-    // Requests to the link.
-    void getFlsInfo(quint8 address);
-    void getFlsSmoothing(quint8 address);
-    void getItalonFlsLevels(quint8 address);
-    void setFlsSmoothing(quint8 address, quint8 smoothLevel, quint8 smoothType, quint8 backupByte,
-                         QByteArray italonConfig);
-    void reSendFlsSmooth();
-    void reGetFlsSmooth();
-    void setFlsMaxLevel(quint8 address);
-    void setFlsMinLevel(quint8 address);
-    void getLlsReport();
-    void checkFile(QString path);
-    void checkExistFile(QString path);
-    void overwriteDevFile(QString deviceFolder, QString pcFilePath);
-    void writeNewDevFile(QString deviceFolder, QString pcFilePath);
-    void startUpdatingFlsFw(quint8 address, int model, bool resetParams);
-
     // A sensor's current level, for the step dialog: its address, the level
     // and whether a second sensor is in use.
     void updFlsCurLevel(quint8 address, quint32 level, bool useFls2);

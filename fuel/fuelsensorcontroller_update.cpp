@@ -49,7 +49,7 @@ void FuelSensorController::startFlsUpdateFw(const FLS_UPDATE_PARAMS &params)
         }
         verifyingStoredFile = true;
         updateRunning = true;
-        emit checkFile(firmwarePath);
+        link->checkFile(firmwarePath);
         return;
     }
     uploadFirmware();
@@ -72,7 +72,7 @@ bool FuelSensorController::checkFirmwareFile()
     if (!updateRunning)
         return false;
     awaitingExistence = true;
-    emit checkExistFile(firmwarePath);
+    link->checkExistFile(firmwarePath);
     return true;
 }
 
@@ -87,14 +87,14 @@ void FuelSensorController::updateFlsFw(bool exists)
         return;
     }
     if (exists)
-        emit overwriteDevFile(firmwareFolder, flsUpdateParams.filePath);
+        link->uploadReplacing(firmwareFolder, flsUpdateParams.filePath, FileTransfer::UploadKind::FuelSensorFirmware);
     else
-        emit writeNewDevFile(firmwareFolder, flsUpdateParams.filePath);
+        link->uploadCreating(firmwareFolder, flsUpdateParams.filePath, FileTransfer::UploadKind::FuelSensorFirmware);
 }
 
 void FuelSensorController::onFirmwareWritten(DevStates)
 {
-    emit checkFile(firmwarePath);
+    link->checkFile(firmwarePath);
 }
 
 void FuelSensorController::answerTestFile(int fileSize, quint32 crc)
@@ -118,7 +118,7 @@ void FuelSensorController::answerTestFile(int fileSize, quint32 crc)
     updateRunning = false;
     verifyingStoredFile = false;
     window->displayDeviceStatus(2, [this] { return tr("Применение прошивки ДУТ"); });
-    emit startUpdatingFlsFw(quint8(flsUpdateParams.flsAdr), flsUpdateParams.flsModel, flsUpdateParams.resetParams);
+    link->startUpdateFlsFw(quint8(flsUpdateParams.flsAdr), flsUpdateParams.flsModel, flsUpdateParams.resetParams);
 }
 
 bool FuelSensorController::finishUpdateFlsFw(DevStates)

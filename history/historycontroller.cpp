@@ -61,9 +61,6 @@ void HistoryController::wire()
     reactions->addReaction({DEV_HISTORY_NOT_FOUND}, this, &HistoryController::onNothingFound);
 
     // The link.
-    connect(this, &HistoryController::getHistoryColumnHeader, link, &DeviceInterface::getHistoryColumnHeader);
-    connect(this, &HistoryController::getBboxParams, link, &DeviceInterface::getBboxParams);
-    connect(this, &HistoryController::getHistoryRecord, link, &DeviceInterface::getHistoryRecord);
     // The answers go to the paging, with this controller as the receiving end.
     connect(link, &DeviceInterface::setHistoryColumnHeader, this,
             [this](const QStringList &names) { pager->takeHeader(names); });
@@ -104,7 +101,7 @@ void HistoryController::showHistoryPage(int page)
         return;
     if (!window->waitEndReadStatus())
         return;
-    emit getHistoryColumnHeader();
+    link->request(CMD_HISTORY_HEADER_READ);
 }
 
 void HistoryController::onNothingFound(DevStates)
@@ -120,7 +117,7 @@ void HistoryController::layOutHistoryGroup()
 void HistoryController::askCounters()
 {
     window->waitEndReadStatus();
-    emit getBboxParams();
+    link->request(CMD_BBOX_PARAMS_READ);
 }
 
 void HistoryController::askRecords(qint64 start, int direction, int count)
@@ -128,7 +125,7 @@ void HistoryController::askRecords(qint64 start, int direction, int count)
     window->waitEndReadStatus();
     window->setGlobalState(DEV_HISTORY_READ);
     window->setProgress(0, 0);
-    emit getHistoryRecord(start, direction, count);
+    link->getHistoryRecord(start, direction, count);
 }
 
 void HistoryController::showModel(HistoryModel *model)

@@ -40,11 +40,6 @@ public:
     static int statusModeOf(const HistoryModel &model, int column);
 
 signals:
-    // Requests to the link.
-    void getHistoryColumnHeader();
-    void getBboxParams();
-    void getHistoryRecord(qint64 recordNum, int direction, int maxRCount);
-
     // The status calculator is to open for this status word (mode: StatusMode;
     // the window's wiring joins it to the calculator).
     void statusCalculatorNeeded(QString statusCode, int mode);

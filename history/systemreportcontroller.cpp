@@ -62,8 +62,6 @@ SystemReportController::SystemReportController(const WindowContext &context, Mod
 
 void SystemReportController::wire()
 {
-    connect(this, &SystemReportController::getNetworkAndSimInfo, link, &DeviceInterface::getNetworkAndSimInfo);
-    connect(this, &SystemReportController::getLlsReport, link, &DeviceInterface::getLlsReport);
     connect(link, &DeviceInterface::answerNetInfo, this, &SystemReportController::buildCheckList);
     connect(link, &DeviceInterface::updateLlsReport, this, &SystemReportController::addSensorRows);
     connect(ui->systemInfoPushButton, &QPushButton::clicked, this, &SystemReportController::collect);
@@ -91,7 +89,7 @@ void SystemReportController::collect()
     }
     SysInfoTable::clear(ui->sysInfoTableWidget);
     window->waitEndReadStatus();
-    emit getNetworkAndSimInfo();
+    link->request(CMD_NETWORK_SIM_INFO_READ);
 }
 
 SysCheckInput SystemReportController::checkInput(const NET_INFO &net)
@@ -152,7 +150,7 @@ void SystemReportController::buildCheckList(const NET_INFO &net)
     if (catalogue->checkSupportedCmd(CMD_LLSREPORT_READ) && configuredFuelSensors(config.readCopy()) > 0) {
         window->displayDeviceStatus(2, [this] { return tr("Запрос информации о ДУТах"); });
         sensorReportAsked = true;
-        emit getLlsReport();
+        link->request(CMD_LLSREPORT_READ);
         return;
     }
     window->setGlobalState(DEV_READY);

@@ -33,11 +33,6 @@ public:
     // What the checks read, taken from the pages now.
     SysCheckInput checkInput(const NET_INFO &net);
 
-signals:
-    // Requests to the link.
-    void getNetworkAndSimInfo();
-    void getLlsReport();
-
 private:
     void collect();
     void buildCheckList(const NET_INFO &net);

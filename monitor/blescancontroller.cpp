@@ -55,9 +55,6 @@ BleScanController::BleScanController(const WindowContext &context, PollActivitie
 
 void BleScanController::wire()
 {
-    connect(this, &BleScanController::startBleScan, link, &DeviceInterface::startBleScan);
-    connect(this, &BleScanController::stopBleScan, link, &DeviceInterface::stopBleScan);
-    connect(this, &BleScanController::getBleScanRecord, link, &DeviceInterface::getBleScanRecord);
     connect(link, &DeviceInterface::answerGetBleScanStatus, this, &BleScanController::updateGetBleScanStatus);
     connect(link, &DeviceInterface::answerGetBleScanRecord, this, &BleScanController::updateGetBleScanRecord);
     connect(ui->scanBlePushButton, &QPushButton::clicked, this, &BleScanController::scanBleDevices);
@@ -93,7 +90,7 @@ void BleScanController::scanBleDevices()
         bleScanRecordCount = 0;
         bleScanRecordIndex = 0;
         ui->bleDevsTable->setRowCount(0);
-        emit startBleScan();
+        link->startBleScan();
         return;
     }
     const auto answer = Prompt::question(
@@ -113,6 +110,7 @@ bool BleScanController::stop()
         return false;
     window->storeState(DEV_BLE_SCAN_STOPPING);
     stopRequested = true;
+    link->stopBleScan();
     emit stopBleScan();
     return true;
 }
@@ -154,6 +152,7 @@ void BleScanController::requestRecord()
         return;
     }
     window->storeState(DEV_BLE_RECORD_READ);
+    link->getBleScanRecord(bleScanRecordIndex);
     emit getBleScanRecord(bleScanRecordIndex);
 }
 

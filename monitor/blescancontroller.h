@@ -42,8 +42,7 @@ public slots:
     void askFlsBle(QAction *action);
 
 signals:
-    // Requests to the link.
-    void startBleScan();
+    // Told once the link has been asked.
     void stopBleScan();
     void getBleScanRecord(int recNum);
 

@@ -33,8 +33,6 @@ EcoDrivingController::EcoDrivingController(const WindowContext &context)
 
 void EcoDrivingController::wire()
 {
-    connect(this, &EcoDrivingController::startCalibrationPosition, link, &DeviceInterface::startCalibrationPosition);
-    connect(this, &EcoDrivingController::startCalibrationIncl, link, &DeviceInterface::startCalibrationIncl);
     connect(link, &DeviceInterface::updateEcoConfig, this, &EcoDrivingController::updateEcoConfig);
     connect(link, &DeviceInterface::updateEcoValues, this, &EcoDrivingController::updateEcoValues);
     connect(ui->calibrationPosPushButton, &QPushButton::clicked, this, &EcoDrivingController::calibratePosition);
@@ -62,7 +60,7 @@ void EcoDrivingController::calibratePosition()
     if (answer != Prompt::Yes)
         return;
     if (window->waitEndReadStatus())
-        emit startCalibrationPosition();
+        link->startCalibrationPosition();
 }
 
 void EcoDrivingController::calibrateInclinometer()
@@ -73,7 +71,7 @@ void EcoDrivingController::calibrateInclinometer()
     if (answer != Prompt::Yes)
         return;
     if (window->waitEndReadStatus())
-        emit startCalibrationIncl();
+        link->startCalibrationIncl();
 }
 
 void EcoDrivingController::updateEcoConfig(ECO_CONFIG config)

@@ -25,8 +25,4 @@ public slots:
     void updateEcoConfig(ECO_CONFIG config);
     void updateEcoValues(ECO_VALUES values);
 
-signals:
-    // Requests to the link.
-    void startCalibrationPosition();
-    void startCalibrationIncl();
 };

@@ -57,14 +57,6 @@ GeofenceController::~GeofenceController() = default;
 
 void GeofenceController::wire()
 {
-    connect(this, &GeofenceController::checkExistFile, link, &DeviceInterface::checkExistFile);
-    connect(this, &GeofenceController::getFileFromDevice, link, &DeviceInterface::getFileProperties);
-    connect(this, &GeofenceController::overwriteDevFile, link, [this](const QString &folder, const QString &pcPath) {
-        link->uploadReplacing(folder, pcPath, FileTransfer::UploadKind::Geofence);
-    });
-    connect(this, &GeofenceController::writeNewDevFile, link, [this](const QString &folder, const QString &pcPath) {
-        link->uploadCreating(folder, pcPath, FileTransfer::UploadKind::Geofence);
-    });
     connect(ui->openKmlFilePushButton, &QPushButton::clicked, this, &GeofenceController::openKmlFile);
     connect(ui->saveKmlFilePushButton, &QPushButton::clicked, this, &GeofenceController::saveKmlFile);
     connect(ui->readKmlPushButton, &QPushButton::clicked, this, &GeofenceController::readFromTracker);
@@ -198,7 +190,7 @@ bool GeofenceController::checkGeofenceFile()
 {
     if (!isBusy())
         return false;
-    emit checkExistFile(folder() + QLatin1String(kGeofenceFile));
+    link->checkExistFile(folder() + QLatin1String(kGeofenceFile));
     return true;
 }
 
@@ -218,7 +210,7 @@ void GeofenceController::continueRead(bool exists)
         window->setGlobalState(DEV_READY);
         return;
     }
-    emit getFileFromDevice(folder() + QLatin1String(kGeofenceFile), QString(), 0, &kmlData);
+    link->getFileProperties(folder() + QLatin1String(kGeofenceFile), QString(), 0, &kmlData);
 }
 
 void GeofenceController::continueWrite(bool exists)
@@ -235,9 +227,9 @@ void GeofenceController::continueWrite(bool exists)
             window->setGlobalState(DEV_READY);
             return;
         }
-        emit overwriteDevFile(folder(), upload->fileName());
+        link->uploadReplacing(folder(), upload->fileName(), FileTransfer::UploadKind::Geofence);
     } else {
-        emit writeNewDevFile(folder(), upload->fileName());
+        link->uploadCreating(folder(), upload->fileName(), FileTransfer::UploadKind::Geofence);
     }
 }
 

@@ -43,13 +43,6 @@ public slots:
     void openKmlFileAt(const QString &path);
     void saveKmlFileAt(const QString &path);
 
-signals:
-    // Requests to the link.
-    void checkExistFile(QString path);
-    void getFileFromDevice(QString devFilePath, QString pcFilePath, int offset, QByteArray *arr);
-    void overwriteDevFile(QString deviceFilePath, QString pcFilePath);
-    void writeNewDevFile(QString deviceFilePath, QString pcFilePath);
-
 private:
     QString folder() const;
     QString startFolder() const;

@@ -1,7 +1,6 @@
 #include "monitor/polltable.h"
 
 #include "commands/commandid.h"
-#include "monitor/statuspollcontroller.h"
 
 #include <algorithm>
 
@@ -60,53 +59,51 @@ constexpr char eco[] = "ecoDrivePage";
 constexpr char geofence[] = "geofencePage";
 constexpr char wifi[] = "wifiPage";
 
-using P = StatusPollController;
-
 } // namespace
 
 const QVector<PollRow> &pollTable()
 {
     static const QVector<PollRow> table = {
-        {CMD_OWSTATUS_READ, onStatusPage, &P::getOWStatus},
-        {CMD_INPUTS_READ, inputsDue, &P::getAnalogInput},
-        {CMD_FUEL_READ, anyPageSupported, &P::getFuel},
-        {CMD_TEMP_READ, onStatusPage, &P::getInternalTemp},
-        {CMD_ACC_READ, accDue, &P::getAccValues},
-        {CMD_CANLOG_READ, onPage<canLog>, &P::getCanLogData},
-        {CMD_RFID_READ, onStatusPage, &P::getRfid},
-        {CMD_ODM_READ, onStatusPage, &P::getOdometr},
-        {CMD_IMEI_STATUS_READ, onStatusPage, &P::getImeiStatus},
-        {CMD_IQFREEZE_READ, onPage<iqFreeze>, &P::getIqfreezeParams},
-        {CMD_VIB_READ, onStatusPage, &P::getAccVibValue},
-        {CMD_POWER_READ, onStatusPage, &P::getPowerParams},
-        {CMD_FMS_READ, onPage<canPage>, &P::getFmsData},
-        {CMD_SATS_READ, onPage<gnss>, &P::getSats},
-        {CMD_NETMON_READ, netmonDue, &P::getLbsParams},
-        {CMD_BLESCAN_STATUS_READ, bleScanDue, &P::getBleScanStatus},
-        {CMD_CAN_READ, onPage<canFilter>, &P::getCanValues},
-        {CMD_GSMSTATUS_READ, onStatusPage, &P::getModemStatus},
-        {CMD_BLESENS_READ, onPage<bleFls>, &P::getBleSensorns},
-        {CMD_AMX_READ, onPage<script>, &P::getAmxValues},
-        {CMD_S485_CALIB1_READ, calib1Due, nullptr},
-        {CMD_S485_CALIB2_READ, calib2Due, nullptr},
-        {CMD_CANSCAN_STATUS_READ, canScanDue, &P::getCanScanStatus},
-        {CMD_BBOX_PUSH_EXEC, extraPacketDue, nullptr},
-        {CMD_BBOX_COUNTS_READ, bboxDue, &P::getBboxRecCount},
-        {CMD_MDB_READ, onPage<modbus>, &P::getModbusValues},
-        {CMD_TACHO_READ, onPage<tacho>, &P::getTachoValues},
-        {CMD_BLEID_READ, onStatusPage, &P::getBleIdValues},
-        {CMD_RUN_STATE_READ, onPage<script>, &P::getScriptState},
-        {CMD_OUTPUT1_STATE_READ, onStatusPage, &P::getOut1State},
-        {CMD_BASE_READ, onPage<canBase>, &P::getCanBaseValues},
-        {CMD_BASEMASK_READ, canBaseMaskDue, &P::getCanBaseMaskParams},
-        {CMD_ECO_READ, onPage<eco>, &P::getEcoValues},
-        {CMD_ECOCONFIG_READ, onPage<eco>, &P::getEcoConfig},
-        {CMD_GEO_READ, onPage<geofence>, &P::getGeoValues},
-        {CMD_BASEFIND_GET_READ, autodetectDue, &P::getAutodetectCan},
-        {CMD_OUTPUTS_STATES_READ, onStatusPage, &P::getOutputsStates},
-        {CMD_BSSID_READ, onPage<wifi>, &P::getWifiBssidList},
-        {CMD_WIFISTATUS_READ, onStatusPage, &P::getWifiStatus},
-        {CMD_EXBASE_READ, extBaseDue, &P::getExtCanBaseValues},
+        {CMD_OWSTATUS_READ, onStatusPage, true},
+        {CMD_INPUTS_READ, inputsDue, true},
+        {CMD_FUEL_READ, anyPageSupported, true},
+        {CMD_TEMP_READ, onStatusPage, true},
+        {CMD_ACC_READ, accDue, true},
+        {CMD_CANLOG_READ, onPage<canLog>, true},
+        {CMD_RFID_READ, onStatusPage, true},
+        {CMD_ODM_READ, onStatusPage, true},
+        {CMD_IMEI_STATUS_READ, onStatusPage, true},
+        {CMD_IQFREEZE_READ, onPage<iqFreeze>, true},
+        {CMD_VIB_READ, onStatusPage, true},
+        {CMD_POWER_READ, onStatusPage, true},
+        {CMD_FMS_READ, onPage<canPage>, true},
+        {CMD_SATS_READ, onPage<gnss>, true},
+        {CMD_NETMON_READ, netmonDue, true},
+        {CMD_BLESCAN_STATUS_READ, bleScanDue, true},
+        {CMD_CAN_READ, onPage<canFilter>, true},
+        {CMD_GSMSTATUS_READ, onStatusPage, true},
+        {CMD_BLESENS_READ, onPage<bleFls>, true},
+        {CMD_AMX_READ, onPage<script>, true},
+        {CMD_S485_CALIB1_READ, calib1Due, false},
+        {CMD_S485_CALIB2_READ, calib2Due, false},
+        {CMD_CANSCAN_STATUS_READ, canScanDue, true},
+        {CMD_BBOX_PUSH_EXEC, extraPacketDue, false},
+        {CMD_BBOX_COUNTS_READ, bboxDue, true},
+        {CMD_MDB_READ, onPage<modbus>, true},
+        {CMD_TACHO_READ, onPage<tacho>, true},
+        {CMD_BLEID_READ, onStatusPage, true},
+        {CMD_RUN_STATE_READ, onPage<script>, true},
+        {CMD_OUTPUT1_STATE_READ, onStatusPage, true},
+        {CMD_BASE_READ, onPage<canBase>, true},
+        {CMD_BASEMASK_READ, canBaseMaskDue, true},
+        {CMD_ECO_READ, onPage<eco>, true},
+        {CMD_ECOCONFIG_READ, onPage<eco>, true},
+        {CMD_GEO_READ, onPage<geofence>, true},
+        {CMD_BASEFIND_GET_READ, autodetectDue, true},
+        {CMD_OUTPUTS_STATES_READ, onStatusPage, true},
+        {CMD_BSSID_READ, onPage<wifi>, true},
+        {CMD_WIFISTATUS_READ, onStatusPage, true},
+        {CMD_EXBASE_READ, extBaseDue, true},
     };
     return table;
 }
@@ -128,7 +125,7 @@ const PollRow *StatusWalk::nextSingle(const PollConditions &conditions)
 {
     while (--position >= 0) {
         const PollRow *row = pollRow(ids.at(position));
-        if (row && row->request && row->due(conditions))
+        if (row && row->askedAlone && row->due(conditions))
             return row;
     }
     position = -1;

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QVector>
 
-class StatusPollController;
-
 // What decides, at one step of a poll cycle, whether a status command is due:
 // the page shown and the activities that run.
 struct PollConditions
@@ -22,16 +20,15 @@ struct PollConditions
     bool useFls2Spill = false;     // the control spill reads a second sensor
 };
 
-// One status command of the poll: its id, when it is due, and the request
-// that asks it alone. A row without a request is asked only inside a batch.
+// One status command of the poll: its id, when it is due, and whether it is
+// asked alone (the link's request(id)); the others only inside a batch.
 struct PollRow
 {
     using Due = bool (*)(const PollConditions &);
-    using Request = void (StatusPollController::*)();
 
     int id;
     Due due;
-    Request request;
+    bool askedAlone;
 };
 
 // The status commands the poll knows, one row each.

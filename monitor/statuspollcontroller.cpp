@@ -40,53 +40,6 @@ void StatusPollController::wire()
     connect(&usbDiscovery, &UsbDiscoveryController::pollingStopNeeded, this, [this] { statusTimer->stop(); });
     connect(&modelSetup, &ModelSetupController::modelSetUp, this, &StatusPollController::takeStatusCommands);
 
-    connect(this, &StatusPollController::getStatus, link, &DeviceInterface::getStatus);
-    connect(this, &StatusPollController::readMultiStatus, link, &DeviceInterface::readMultiStatus);
-    connect(this, &StatusPollController::getOWStatus, link, &DeviceInterface::getOneWireStatus);
-    connect(this, &StatusPollController::getOdometr, link, &DeviceInterface::getOdom);
-    connect(this, &StatusPollController::getBleSensorns, link, &DeviceInterface::getBleSensors);
-    // The other requests go to the link operation of the same name.
-    using Request = void (StatusPollController::*)();
-    using Operation = void (DeviceInterface::*)();
-    const QPair<Request, Operation> sameName[] = {
-        {&StatusPollController::getAnalogInput, &DeviceInterface::getAnalogInput},
-        {&StatusPollController::getFuel, &DeviceInterface::getFuel},
-        {&StatusPollController::getInternalTemp, &DeviceInterface::getInternalTemp},
-        {&StatusPollController::getAccValues, &DeviceInterface::getAccValues},
-        {&StatusPollController::getCanLogData, &DeviceInterface::getCanLogData},
-        {&StatusPollController::getRfid, &DeviceInterface::getRfid},
-        {&StatusPollController::getImeiStatus, &DeviceInterface::getImeiStatus},
-        {&StatusPollController::getIqfreezeParams, &DeviceInterface::getIqfreezeParams},
-        {&StatusPollController::getAccVibValue, &DeviceInterface::getAccVibValue},
-        {&StatusPollController::getPowerParams, &DeviceInterface::getPowerParams},
-        {&StatusPollController::getFmsData, &DeviceInterface::getFmsData},
-        {&StatusPollController::getSats, &DeviceInterface::getSats},
-        {&StatusPollController::getLbsParams, &DeviceInterface::getLbsParams},
-        {&StatusPollController::getBleScanStatus, &DeviceInterface::getBleScanStatus},
-        {&StatusPollController::getCanValues, &DeviceInterface::getCanValues},
-        {&StatusPollController::getModemStatus, &DeviceInterface::getModemStatus},
-        {&StatusPollController::getAmxValues, &DeviceInterface::getAmxValues},
-        {&StatusPollController::getCanScanStatus, &DeviceInterface::getCanScanStatus},
-        {&StatusPollController::getBboxRecCount, &DeviceInterface::getBboxRecCount},
-        {&StatusPollController::getModbusValues, &DeviceInterface::getModbusValues},
-        {&StatusPollController::getTachoValues, &DeviceInterface::getTachoValues},
-        {&StatusPollController::getBleIdValues, &DeviceInterface::getBleIdValues},
-        {&StatusPollController::getScriptState, &DeviceInterface::getScriptState},
-        {&StatusPollController::getOut1State, &DeviceInterface::getOut1State},
-        {&StatusPollController::getCanBaseValues, &DeviceInterface::getCanBaseValues},
-        {&StatusPollController::getCanBaseMaskParams, &DeviceInterface::getCanBaseMaskParams},
-        {&StatusPollController::getEcoValues, &DeviceInterface::getEcoValues},
-        {&StatusPollController::getEcoConfig, &DeviceInterface::getEcoConfig},
-        {&StatusPollController::getGeoValues, &DeviceInterface::getGeoValues},
-        {&StatusPollController::getAutodetectCan, &DeviceInterface::getAutodetectCan},
-        {&StatusPollController::getOutputsStates, &DeviceInterface::getOutputsStates},
-        {&StatusPollController::getWifiBssidList, &DeviceInterface::getWifiBssidList},
-        {&StatusPollController::getWifiStatus, &DeviceInterface::getWifiStatus},
-        {&StatusPollController::getExtCanBaseValues, &DeviceInterface::getExtCanBaseValues},
-    };
-    for (const auto &pair : sameName)
-        connect(this, pair.first, link, pair.second);
-
     reactions->addReaction({DEV_READY}, this, &StatusPollController::onReady);
     // No polling without a tracker, during a read or a program update.
     reactions->addReaction({DEV_DISCONNECTED, DEV_READ_CONFIG, DEV_APP_UPDATE}, this, &StatusPollController::stop);
@@ -173,11 +126,11 @@ void StatusPollController::statusTimerTimeout()
     walk.restart();
     if (batchForm) {
         outstanding = 0;
-        emit readMultiStatus(walk.batch(conditions()));
+        link->readMultiStatus(walk.batch(conditions()));
         return;
     }
     outstanding = CMD_STATUS_READ;
-    emit getStatus();
+    link->getStatus();
 }
 
 bool StatusPollController::calibrationCycle() const
@@ -207,7 +160,7 @@ void StatusPollController::nextReadStatus()
             return;
         }
         outstanding = CMD_FUEL_READ;
-        emit getFuel();
+        link->request(CMD_FUEL_READ);
         return;
     }
     const PollRow *row = walk.nextSingle(conditions());
@@ -216,7 +169,7 @@ void StatusPollController::nextReadStatus()
         return;
     }
     outstanding = row->id;
-    emit(this->*row->request)();
+    link->request(quint16(row->id));
 }
 
 void StatusPollController::endCycle()

@@ -49,48 +49,6 @@ public slots:
     // A feature's activity starts or ends.
     void setActivity(StatusPollController::Activity activity, bool running) override;
 
-signals:
-    // Requests to the link, one per status command.
-    void getStatus();
-    void readMultiStatus(QList<int> ids);
-    void getOWStatus();
-    void getAnalogInput();
-    void getFuel();
-    void getInternalTemp();
-    void getAccValues();
-    void getCanLogData();
-    void getRfid();
-    void getOdometr();
-    void getImeiStatus();
-    void getIqfreezeParams();
-    void getAccVibValue();
-    void getPowerParams();
-    void getFmsData();
-    void getSats();
-    void getLbsParams();
-    void getBleScanStatus();
-    void getCanValues();
-    void getModemStatus();
-    void getBleSensorns();
-    void getAmxValues();
-    void getCanScanStatus();
-    void getBboxRecCount();
-    void getModbusValues();
-    void getTachoValues();
-    void getBleIdValues();
-    void getScriptState();
-    void getOut1State();
-    void getCanBaseValues();
-    void getCanBaseMaskParams();
-    void getEcoValues();
-    void getEcoConfig();
-    void getGeoValues();
-    void getAutodetectCan();
-    void getOutputsStates();
-    void getWifiBssidList();
-    void getWifiStatus();
-    void getExtCanBaseValues();
-
 private:
     void statusTimerTimeout();
     void nextReadStatus();

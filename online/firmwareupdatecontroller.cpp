@@ -46,17 +46,6 @@ FirmwareUpdateController::FirmwareUpdateController(const WindowContext &context,
 
 void FirmwareUpdateController::wire()
 {
-    connect(this, &FirmwareUpdateController::checkUpdateFile, link, &DeviceInterface::checkUpdateFile);
-    connect(this, &FirmwareUpdateController::getFwHeader, link, &DeviceInterface::getFwHeader);
-    connect(this, &FirmwareUpdateController::continueWrireFw, link, &DeviceInterface::continueWrireFw);
-    connect(this, &FirmwareUpdateController::overwriteDevFile, link, [this](const QString &folder, const QString &pcPath) {
-        link->uploadReplacing(folder, pcPath, FileTransfer::UploadKind::Firmware);
-    });
-    connect(this, &FirmwareUpdateController::writeNewDevFile, link, [this](const QString &folder, const QString &pcPath) {
-        link->uploadCreating(folder, pcPath, FileTransfer::UploadKind::Firmware);
-    });
-    connect(this, &FirmwareUpdateController::startRemoteUpdate, link, &DeviceInterface::startRemoteUpdate);
-    connect(this, &FirmwareUpdateController::rebootDev, link, &DeviceInterface::reloadDevice);
     connect(link, &DeviceInterface::checkUpdateFileAnswer, this, &FirmwareUpdateController::onDirectoryAnswer);
     connect(link, &DeviceInterface::getFwHeaderAnswer, this, &FirmwareUpdateController::onHeaderAnswer);
     connect(link, &DeviceInterface::updateBootVer, this, [this](const QString &version) { bootVersion = version; });
@@ -139,7 +128,7 @@ bool FirmwareUpdateController::startUpdateFirmware()
     }
     if (remote) {
         window->waitEndReadStatus();
-        emit startRemoteUpdate(newest);
+        this->link->startRemoteUpdate(newest);
         return true;
     }
     updateRunning = true;
@@ -157,7 +146,7 @@ bool FirmwareUpdateController::checkAfterLogin()
     if (!updateRunning)
         return false;
     loginTimer->stop();
-    emit checkUpdateFile();
+    link->request(CMD_RDDIR_UPDATE_FILE_READ);
     return true;
 }
 
@@ -182,13 +171,13 @@ void FirmwareUpdateController::onDirectoryAnswer(bool exists, int size)
     qDebug().noquote() << QString::fromLatin1(step.log) + QStringLiteral("/C:%1").arg(step.colourTag);
     switch (step.step) {
     case FirmwareUpdatePlan::Step::ReadHeader:
-        emit getFwHeader();
+        link->request(CMD_RDFILE_FW_HEADER_READ);
         break;
     case FirmwareUpdatePlan::Step::Overwrite:
-        emit overwriteDevFile(trackerDir, path);
+        link->uploadReplacing(trackerDir, path, FileTransfer::UploadKind::Firmware);
         break;
     case FirmwareUpdatePlan::Step::WriteNew:
-        emit writeNewDevFile(trackerDir, path);
+        link->uploadCreating(trackerDir, path, FileTransfer::UploadKind::Firmware);
         break;
     }
 }
@@ -202,9 +191,9 @@ void FirmwareUpdateController::onHeaderAnswer(const QString &version)
     const QString path = fileOfVersion.value(newest);
     if (FirmwareUpdatePlan::resumesAfterHeader(version, newest)) {
         qDebug() << "D::Check version in update.bin file OK. Continue writing...";
-        emit continueWrireFw(path);
+        link->continueWrireFw(path);
     } else {
-        emit overwriteDevFile(trackerDir, path);
+        link->uploadReplacing(trackerDir, path, FileTransfer::UploadKind::Firmware);
     }
 }
 
@@ -224,7 +213,7 @@ bool FirmwareUpdateController::restartAfterUpload(DevStates)
 {
     if (!updateRunning)
         return false;
-    emit rebootDev();
+    link->reloadDevice();
     return true;
 }
 

@@ -40,16 +40,6 @@ public:
     void checkAvailableNewFw();
     bool startUpdateFirmware();
 
-signals:
-    // Requests to the link.
-    void checkUpdateFile();
-    void getFwHeader();
-    void continueWrireFw(QString pcFilePath);
-    void overwriteDevFile(QString deviceFilePath, QString pcFilePath);
-    void writeNewDevFile(QString deviceFilePath, QString pcFilePath);
-    void startRemoteUpdate(QString version);
-    void rebootDev();
-
 private:
     bool checkAfterLogin();
     void onDirectoryAnswer(bool exists, int size);

@@ -50,16 +50,6 @@ ScriptController::~ScriptController()
 
 void ScriptController::wire()
 {
-    connect(this, &ScriptController::getScriptsList, link, &DeviceInterface::getDirectoryList);
-    connect(this, &ScriptController::removeFile, link, &DeviceInterface::removeFile);
-    connect(this, &ScriptController::overwriteDevFile, link, [this](const QString &folder, const QString &pcPath) {
-        link->uploadReplacing(folder, pcPath, FileTransfer::UploadKind::Script);
-    });
-    connect(this, &ScriptController::writeNewDevFile, link, [this](const QString &folder, const QString &pcPath) {
-        link->uploadCreating(folder, pcPath, FileTransfer::UploadKind::Script);
-    });
-    connect(this, &ScriptController::runScript, link, &DeviceInterface::runScript);
-    connect(this, &ScriptController::stopScript, link, &DeviceInterface::stopScript);
     connect(link, &DeviceInterface::setScriptState, this, &ScriptController::updateScriptState);
     connect(link, &DeviceInterface::fsAuthorizationRequest, this, [this] { flow.loginRefused(); });
     connect(link, &DeviceInterface::fileRemoveRefused, this, [this] { flow.removalFailed(); });
@@ -97,21 +87,22 @@ void ScriptController::connectFlow()
     connect(&flow, &ScriptFlow::listRequested, this, [this](const QString &folder) {
         window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение списка скриптов..."); });
         window->setProgress(0, 0);
-        emit getScriptsList(folder);
+        link->getDirectoryList(folder);
     });
-    connect(&flow, &ScriptFlow::removalRequested, this, &ScriptController::removeFile);
+    connect(&flow, &ScriptFlow::removalRequested, this,
+            [this](const QString &path, const QString &name) { link->removeFile(path, name); });
     connect(&flow, &ScriptFlow::uploadRequested, this,
             [this](const QString &folder, const QString &pcPath, bool overwrite) {
                 if (overwrite)
-                    emit overwriteDevFile(folder, pcPath);
+                    link->uploadReplacing(folder, pcPath, FileTransfer::UploadKind::Script);
                 else
-                    emit writeNewDevFile(folder, pcPath);
+                    link->uploadCreating(folder, pcPath, FileTransfer::UploadKind::Script);
             });
     connect(&flow, &ScriptFlow::runRequested, this, [this](const QString &trackerPath) {
-        emit runScript(trackerPath, ScriptPageRules::runArguments(ui->scriptArgLineEdit->text(),
-                                                                  ui->scriptArgLineEdit->isEnabled()));
+        link->runScript(trackerPath, ScriptPageRules::runArguments(ui->scriptArgLineEdit->text(),
+                                                                   ui->scriptArgLineEdit->isEnabled()));
     });
-    connect(&flow, &ScriptFlow::stopRequested, this, &ScriptController::stopScript);
+    connect(&flow, &ScriptFlow::stopRequested, this, [this] { link->stopScript(); });
     connect(&flow, &ScriptFlow::listReady, this, &ScriptController::listReady);
     connect(&flow, &ScriptFlow::scriptChosen, this, &ScriptController::showScriptChosen);
     connect(&flow, &ScriptFlow::scriptCleared, this, &ScriptController::clearStatus);

@@ -58,15 +58,6 @@ public slots:
     // then scriptFromCfgWriteOk().
     void placeConfigurationScript(const QString &pcPath) override;
 
-signals:
-    // Requests to the link.
-    void getScriptsList(QString folder);
-    void removeFile(QString path, QString name);
-    void overwriteDevFile(QString folder, QString pcPath);
-    void writeNewDevFile(QString folder, QString pcPath);
-    void runScript(QString scriptPath, QString scriptArgs);
-    void stopScript();
-
 private:
     void connectFlow();
     void uploadScript(const QStringList &names);

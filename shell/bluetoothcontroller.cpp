@@ -18,8 +18,6 @@ void BluetoothController::wire()
 {
     connect(ui->btCfgButton, &QPushButton::pressed, this, &BluetoothController::startSearchBtDevices);
     connect(link, &DeviceInterface::btRadioFound, ui->btCfgButton, &QPushButton::setEnabled);
-    connect(this, &BluetoothController::searchBtDevs, link, &DeviceInterface::searchBtDevs);
-    connect(window, &MainWindow::bluetoothCloseNeeded, link, &DeviceInterface::closeBtConnection);
 }
 
 void BluetoothController::startSearchBtDevices()
@@ -39,7 +37,7 @@ void BluetoothController::startSearchBtDevices()
     qDebug().noquote() << "Start search BT devices.../C:9";
     ui->btCfgButton->setEnabled(false);
     deviceSelection.showDeviceList({});
-    emit searchBtDevs();
+    link->searchBtDevs();
 }
 
 void BluetoothController::disconnectBtOrRemDevice()

@@ -21,10 +21,6 @@ public slots:
     // For the QML pages.
     void disconnectBtOrRemDevice();
 
-signals:
-    // Requests to the link.
-    void searchBtDevs();
-
 private:
     DeviceSelectionController &deviceSelection;
 };

@@ -131,7 +131,6 @@ void ConsoleController::wire()
     connect(ui->cmdLine->lineEdit(), &QLineEdit::returnPressed, ui->sendCommand, &QAbstractButton::click);
     connect(ui->sendCommand, &QAbstractButton::clicked, this, &ConsoleController::sendCommandLine);
     connect(ui->debugModeButton, &QAbstractButton::clicked, this, &ConsoleController::openDebugForm);
-    connect(this, &ConsoleController::sendTerminalCommand, link, &DeviceInterface::sendTerminalCmd);
     connect(ui->terminalEdit, &QWidget::customContextMenuRequested, this, &ConsoleController::showConsoleMenu);
 
     connect(action(Clear), &QAction::triggered, this, &ConsoleController::clearConsole);
@@ -169,6 +168,7 @@ void ConsoleController::sendCommandLine()
 {
     const QString command = ui->cmdLine->currentText();
     if (!command.isEmpty())
+        link->sendTerminalCmd(command);
         emit sendTerminalCommand(command);
 }
 
@@ -218,7 +218,7 @@ void ConsoleController::switchRawLog()
     }
     qDebug().noquote() << "Save log file path: " + path;
     startRawLog();
-    emit startWriteBinLogFile(path);
+    link->startWriteBinLogFile(path);
     rememberFolder(path);
 }
 
@@ -226,8 +226,6 @@ void ConsoleController::startRawLog()
 {
     if (rawLogConnected)
         return;
-    connect(this, &ConsoleController::startWriteBinLogFile, link, &DeviceInterface::startWriteBinLogFile);
-    connect(this, &ConsoleController::stopWriteBinLogFile, link, &DeviceInterface::stopWriteBinLogFile);
     rawLogConnected = true;
 }
 
@@ -235,9 +233,7 @@ void ConsoleController::stopRawLog()
 {
     if (!rawLogConnected)
         return;
-    emit stopWriteBinLogFile();
-    disconnect(this, &ConsoleController::startWriteBinLogFile, link, &DeviceInterface::startWriteBinLogFile);
-    disconnect(this, &ConsoleController::stopWriteBinLogFile, link, &DeviceInterface::stopWriteBinLogFile);
+    link->stopWriteBinLogFile();
     rawLogConnected = false;
 }
 
@@ -265,7 +261,9 @@ void ConsoleController::sendCommandList()
         Prompt::critical(window, tr("Ошибка"), tr("Не удалось прочитать файл с командами"));
         return;
     }
-    emit sendTerminalCommand(ConsoleFiles::commandListLine(file.readAll()));
+    const QString line = ConsoleFiles::commandListLine(file.readAll());
+    link->sendTerminalCmd(line);
+    emit sendTerminalCommand(line);
 }
 
 QMenu *ConsoleController::createConsoleMenu()
@@ -304,6 +302,7 @@ void ConsoleController::switchDebugOutputOff(int timeoutMs)
 {
     if (!debugOutputOn)
         return;
+    link->sendTerminalCmd(QLatin1String(kDebugOff));
     emit sendTerminalCommand(QLatin1String(kDebugOff));
     waitForSignal(link, &DeviceInterface::syslogCmdRecv, timeoutMs);
     debugOutputOn = false;

@@ -66,8 +66,6 @@ public slots:
 
 signals:
     void sendTerminalCommand(QString command);
-    void startWriteBinLogFile(QString path);
-    void stopWriteBinLogFile();
 
 protected:
     void retranslate() override;

@@ -44,8 +44,6 @@ void DeviceActionsController::wire()
     connect(ui->rsToUsbButton, &QPushButton::clicked, this, &DeviceActionsController::switchToInterfaceConverter);
     connect(rebootTimer, &QTimer::timeout, this, &DeviceActionsController::rebootComplite);
     connect(link, &DeviceInterface::setOutputState, this, &DeviceActionsController::setOutputState);
-    connect(this, &DeviceActionsController::changeOutputState, link, &DeviceInterface::changeOutputState);
-    connect(this, &DeviceActionsController::rebootDev, link, &DeviceInterface::reloadDevice);
 
     for (QCheckBox *box : {ui->output0CheckBox, ui->output1CheckBox, ui->output2CheckBox, ui->output3CheckBox})
         connect(box, &QCheckBox::clicked, this, [this, box](bool checked) { outputStateChanged(box, checked); });
@@ -102,7 +100,7 @@ void DeviceActionsController::reloadConfirm()
     if (!window->waitEndReadStatus())
         return;
     window->setDeviceBusy(true);
-    emit rebootDev();
+    link->reloadDevice();
 }
 
 void DeviceActionsController::rebootComplite()
@@ -120,7 +118,7 @@ void DeviceActionsController::rebootDevice()
 {
     if (!window->waitEndReadStatus())
         return;
-    emit rebootDev();
+    link->reloadDevice();
 }
 
 // ---- Memory erase ----
@@ -151,7 +149,7 @@ void DeviceActionsController::extraSendPack()
         ui->extraSendButton->setEnabled(true);
         return;
     }
-    link->extraSendPack();
+    link->request(CMD_BBOX_PUSH_EXEC);
 }
 
 // ---- Outputs ----
@@ -163,7 +161,7 @@ void DeviceActionsController::outputStateChanged(QCheckBox *box, bool checked)
         box->setChecked(!checked); // not sent: the box keeps the output's state
         return;
     }
-    emit changeOutputState(checked, number);
+    link->changeOutputState(checked, number);
 }
 
 void DeviceActionsController::setOutputState(const QString &outputState, int outNum)

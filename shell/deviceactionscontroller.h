@@ -50,11 +50,6 @@ public slots:
     void rebootDevice();
     void eraseMem(const QString &type);
 
-signals:
-    // Requests to the link.
-    void changeOutputState(bool state, int outNum);
-    void rebootDev();
-
 private:
     void outputStateChanged(QCheckBox *box, bool checked);
     void showSliderValue(QAbstractSlider *slider, const QString &text);

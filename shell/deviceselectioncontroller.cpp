@@ -13,7 +13,6 @@ void DeviceSelectionController::wire()
 {
     connect(link, &DeviceInterface::selectDevice, this, &DeviceSelectionController::showDeviceList);
     connect(link, &DeviceInterface::appendDeviceToBtList, this, &DeviceSelectionController::appendDeviceToList);
-    connect(this, &DeviceSelectionController::stopSearchBtDevs, link, &DeviceInterface::stopSearchBtDevs);
 }
 
 SelectDeviceForm *DeviceSelectionController::dialog() const
@@ -45,6 +44,7 @@ void DeviceSelectionController::cancelSelectDevice()
     case DEV_DISCONNECTED:
         break;
     case DEV_BT_SEARCH:
+        link->stopSearchBtDevs();
         emit stopSearchBtDevs();
         break;
     default:

@@ -29,7 +29,7 @@ public slots:
     void selectDevice(int index);
 
 signals:
-    // Requests to the link.
+    // Told once the link has been asked.
     void stopSearchBtDevs();
 
 private:

@@ -48,10 +48,6 @@ const QMap<Waiter, FsNames::NameList> &nameLists()
 FsRequestRouter::FsRequestRouter(const WindowContext &context)
     : FeatureController(context, QStringLiteral("fileSystem"))
 {
-    if (link) {
-        connect(this, &FsRequestRouter::fsLogin, link, &DeviceInterface::loginFs);
-        connect(this, &FsRequestRouter::fsLogout, link, &DeviceInterface::logoutFs);
-    }
 }
 
 void FsRequestRouter::wire()
@@ -135,11 +131,14 @@ bool FsRequestRouter::authDevFs(bool waitForStatusRead)
 
 void FsRequestRouter::loginWithCode(const QString &code)
 {
-    emit fsLogin(code);
+    if (link)
+        link->loginFs(code);
 }
 
 void FsRequestRouter::logout()
 {
+    if (link)
+        link->logoutFs();
     emit fsLogout();
 }
 

@@ -82,8 +82,7 @@ public:
     void existence(bool exists);
 
 signals:
-    // Requests to the link (the code is sent as a secret).
-    void fsLogin(QString code);
+    // Told once the link has been asked to log out.
     void fsLogout();
 
     void codeUnknown();

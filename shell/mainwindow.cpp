@@ -231,7 +231,6 @@ void MainWindow::wireWindow()
     connect(deviceInterface, &DeviceInterface::setProgress, this, &MainWindow::setMaxProgressValue);
     connect(deviceInterface, &DeviceInterface::hideRefreshButton, this, &MainWindow::hideRefreshButton);
 
-    connect(this, &MainWindow::devIsDisconnected, deviceInterface, &DeviceInterface::devIsDisconnected);
 
     connect(ui->terminalMenu, &QAbstractItemView::activated, this, &MainWindow::itemSelected);
     connect(ui->terminalMenu, &QAbstractItemView::pressed, this, &MainWindow::itemSelected);

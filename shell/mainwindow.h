@@ -149,9 +149,6 @@ public slots:
     bool waitDevNoWaitAnswerState();
 
 signals:
-    // ---- Requests to the link ----
-    void devIsDisconnected();
-
     // ---- Window events the features follow ----
     // A page has been shown (its number in the page stack).
     void pageShown(int page);
@@ -166,8 +163,6 @@ signals:
     void readyStatus();
     // The history table must be emptied (disconnect, new read).
     void historyClearNeeded();
-    // The Bluetooth link must be closed (a link error, a restart over Bluetooth).
-    void bluetoothCloseNeeded();
     void closeDebugLog();
     void deleteDebugLog();
 

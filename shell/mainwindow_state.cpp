@@ -148,7 +148,7 @@ void MainWindow::setLinkButtonConnected(QPushButton *button, bool connected, con
 void MainWindow::closeBluetoothLink()
 {
     if (deviceInterface->isBtMode())
-        emit bluetoothCloseNeeded();
+        deviceInterface->closeBtConnection();
 }
 
 QString MainWindow::currentPageName() const
@@ -188,7 +188,7 @@ bool MainWindow::runStateReaction(DevStates state)
 
 bool MainWindow::onDisconnected()
 {
-    emit devIsDisconnected();
+    deviceInterface->devIsDisconnected();
     deviceInterface->setDeviceConnected(false);
     ui->mainTitleWindow->setText(tr("Конфигуратор"));
     if (currentPageName() != QLatin1String("historyPage")) {

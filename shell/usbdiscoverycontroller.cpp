@@ -50,13 +50,17 @@ void UsbDiscoveryController::registerUsbNotification()
 void UsbDiscoveryController::wire()
 {
     connect(enumerateTimer, &QTimer::timeout, link, &DeviceInterface::enumerateDevices);
-    connect(this, &UsbDiscoveryController::enumerateDevices, link, &DeviceInterface::enumerateDevices);
-    connect(this, &UsbDiscoveryController::checkBtradio, link, &DeviceInterface::checkBt);
 }
 
 void UsbDiscoveryController::searchAfter(int delayMs)
 {
     enumerateTimer->start(delayMs);
+}
+
+void UsbDiscoveryController::searchNow()
+{
+    link->enumerateDevices();
+    emit enumerateDevices();
 }
 
 void UsbDiscoveryController::usbDeviceArrived(const QString &deviceName, int vendorId, int productId)
@@ -80,7 +84,7 @@ void UsbDiscoveryController::usbDevicesChanged()
 
     const HotplugReaction::Reaction reaction = HotplugReaction::onDevicesChanged(situation);
     if (reaction.checkBluetoothRadio)
-        emit checkBtradio();
+        link->checkBt();
     if (reaction.stopStatusPolling)
         emit pollingStopNeeded();
     if (reaction.searchDelayMs >= 0) {

@@ -20,7 +20,7 @@ public:
     // A search after this delay (the first one, one after a Bluetooth link went).
     void searchAfter(int delayMs);
     // A search at once (the refresh command).
-    void searchNow() { emit enumerateDevices(); }
+    void searchNow();
     QTimer *searchTimer() const { return enumerateTimer; }
     SleepWatcher *suspendWatcher() const { return sleepWatcher; }
 
@@ -33,9 +33,8 @@ public slots:
     void systemResumed();
 
 signals:
-    // Requests to the link.
+    // Told once the link has been asked.
     void enumerateDevices();
-    void checkBtradio();
 
     // A search is due while a tracker is shown: no status request meanwhile.
     void pollingStopNeeded();

@@ -208,7 +208,7 @@ private slots:
         rig.tracker.setAnswer(QStringLiteral("BASE"),
                               QStringLiteral("BASE HOUR=12.5,VDHR=100,LFC=3,LFE=1,FL=50,RPM=800,ET=90,VS=60,FLAGS=20400000"));
         rig.read(trackerConfig);
-        rig.link->getCanBaseValues();
+        rig.link->request(CMD_BASE_READ);
         QLabel *flags = rig.window.form()->canBase8_lbl;
         QTRY_VERIFY(flags->text().contains(QLatin1String("20400000")));
         QCOMPARE(rig.window.form()->canBase0_lbl->text(), QStringLiteral("12.5"));
@@ -300,7 +300,7 @@ private slots:
         if (outcome == QLatin1String("stopped")) {
             page->autodetectCanStop();
         } else {
-            rig.link->getAutodetectCan(); // the polling asks for the result
+            rig.link->request(CMD_BASEFIND_GET_READ); // the polling asks for the result
         }
         QTRY_VERIFY(!page->isAutodetecting());
         QTRY_COMPARE(rig.tracker.received, sent);

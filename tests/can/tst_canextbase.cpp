@@ -137,7 +137,7 @@ private slots:
         ExtRig rig;
         rig.tracker.setAnswer(QStringLiteral("EXBASE"), QStringLiteral("EXBASE ST0=12.9,ST1=0x8000000000000001,0=1500"));
         choose(rig, 20);
-        rig.link->getExtCanBaseValues();
+        rig.link->request(CMD_EXBASE_READ);
         QTableWidget *table = rig.table();
         const int flags1 = rowOf(table, QStringLiteral("Flags1"));
         QTRY_COMPARE(table->item(flags1, 1)->text(), QStringLiteral("0x8000000000000001"));

@@ -362,7 +362,7 @@ private slots:
         CanWindowRig rig;
         rig.tracker.setAnswer(QStringLiteral("CAN"), QStringLiteral("CAN F5=12.5 F7=-3"));
         rig.read(trackerConfig);
-        rig.link->getCanValues();
+        rig.link->request(CMD_CAN_READ);
         QTableWidget *table = rig.window.form()->canFilterTableWidget;
         QTRY_COMPARE(table->item(5, 1)->text(), QStringLiteral("12.5"));
         QCOMPARE(table->item(7, 1)->text(), QStringLiteral("-3"));

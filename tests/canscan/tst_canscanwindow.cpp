@@ -117,7 +117,7 @@ struct ScanRig
     void pollCount()
     {
         window.storeState(DEV_READ_STATUS);
-        link->getCanScanStatus();
+        link->request(CMD_CANSCAN_STATUS_READ);
         QTRY_VERIFY(idle());
         window.setGlobalState(DEV_READY);
     }

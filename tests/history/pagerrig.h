@@ -22,7 +22,7 @@ struct PagerRig : LinkRig
         QObject::connect(&link, &DeviceInterface::setHistoryColumnHeader, &pager, &HistoryPager::takeHeader);
         QObject::connect(&link, &DeviceInterface::answerBboxParams, &pager, &HistoryPager::takeCounters);
         QObject::connect(&link, &DeviceInterface::setRecordParams, &pager, &HistoryPager::takeRecords);
-        QObject::connect(&pager, &HistoryPager::countersWanted, &link, &DeviceInterface::getBboxParams);
+        QObject::connect(&pager, &HistoryPager::countersWanted, &link, [this] { link.request(CMD_BBOX_PARAMS_READ); });
         QObject::connect(&pager, &HistoryPager::recordsWanted, &link, &DeviceInterface::getHistoryRecord);
     }
 
@@ -37,7 +37,7 @@ struct PagerRig : LinkRig
     // The history page is shown: the header, then the counters and a page.
     bool open()
     {
-        return run([this] { link.getHistoryColumnHeader(); });
+        return run([this] { link.request(CMD_HISTORY_HEADER_READ); });
     }
 
     QStringList recordLines() const

@@ -108,7 +108,7 @@ struct PagesRig
     {
         tracker.setAnswer(QStringLiteral("BLESCAN STATUS"), QStringLiteral("BLESCAN=0,%1").arg(count));
         window.storeState(DEV_READ_STATUS);
-        link->getBleScanStatus();
+        link->request(CMD_BLESCAN_STATUS_READ);
         QTRY_VERIFY(idle());
         window.setGlobalState(DEV_READY);
     }
@@ -246,7 +246,7 @@ void TestMonitorPages::scanStopWaitsForTheStatusRead()
     QObject::connect(rig.bleScan, &BleScanController::stopBleScan, rig.bleScan,
                      [&] { statusAnsweredFirst = statusAnswers.count() == 1; });
     rig.window.storeState(DEV_READ_STATUS);
-    rig.link->getBleScanStatus();
+    rig.link->request(CMD_BLESCAN_STATUS_READ);
     QTest::mouseClick(rig.ui->scanBlePushButton, Qt::LeftButton);
     QVERIFY(statusAnsweredFirst);
     QTRY_VERIFY(!rig.bleScan->isRunning());

@@ -123,7 +123,7 @@ private slots:
     }
 
     // Every status command of the catalogue's list has its row; the batch-only
-    // ones have no request of their own.
+    // ones are not asked alone.
     void tableHoldsEveryStatusCommandOnce()
     {
         QCOMPARE(pollTable().size(), 40);
@@ -133,7 +133,7 @@ private slots:
             ids.insert(row.id);
             const bool batchOnly =
                 row.id == CMD_S485_CALIB1_READ || row.id == CMD_S485_CALIB2_READ || row.id == CMD_BBOX_PUSH_EXEC;
-            QCOMPARE(row.request == nullptr, batchOnly);
+            QCOMPARE(!row.askedAlone, batchOnly);
         }
         QVERIFY(!pollRow(CMD_STATUS_READ));
     }

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
+#include "monitor/polltable.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
@@ -305,6 +306,21 @@ private slots:
                  QStringLiteral("Терминал занят: команда не отправлена"));
     }
 
+    // Every command the poll asks alone is one the link asks by its id: the
+    // id goes out as the pending request with a line of its own.
+    void everyCommandAskedAloneHasARequest()
+    {
+        for (const PollRow &row : pollTable()) {
+            if (!row.askedAlone)
+                continue;
+            LinkRig rig;
+            rig.link.setDeviceConnected(true);
+            rig.link.request(quint16(row.id));
+            QVERIFY2(int(rig.link.pendingCommand()) == row.id, qPrintable(CommandIds::name(quint16(row.id))));
+            QVERIFY2(!rig.wire().isEmpty(), qPrintable(CommandIds::name(quint16(row.id))));
+        }
+    }
+
     // The link hands over once an answer has been handled: after what shows
     // it, also when nothing handles it, and not while it asks again.
     void handOverFollowsTheHandling()
@@ -328,7 +344,7 @@ private slots:
 
         order.clear();
         rig.tracker.setAnswer(QStringLiteral("AMX"), QStringLiteral("Not supported!"));
-        rig.link.getAmxValues();
+        rig.link.request(CMD_AMX_READ);
         QTRY_COMPARE(order, QStringList{QStringLiteral("handled %1").arg(CMD_AMX_READ)});
     }
 

@@ -206,7 +206,7 @@ void TestReadSequence::answerAfterTheEndDoesNotEndTheReadAgain()
 
     // A page asks one value after the read: its group is updated, the read is not reported again.
     rig.tracker.setAnswer(QStringLiteral("NAME"), QStringLiteral("NAME=Bus 3"));
-    rig.link.getName();
+    rig.link.request(CMD_NAME_READ);
     QTRY_COMPARE(rig.readCopy.value("device_name").toObject().value("name").toString(), QStringLiteral("Bus 3"));
     QTest::qWait(20);
     QCOMPARE(done.count(), 1);

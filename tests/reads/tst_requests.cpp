@@ -26,6 +26,8 @@ private slots:
 
     void fixedRequests_data();
     void fixedRequests();
+    void requestWithoutALine_data();
+    void requestWithoutALine();
     void requestsWithArguments_data();
     void requestsWithArguments();
     void secretRequestsAreHidden();
@@ -39,26 +41,53 @@ private slots:
 
 void TestRequests::fixedRequests_data()
 {
-    QTest::addColumn<QString>("operation");
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("line");
-    for (const Requests::FixedRequest &row : Requests::fixedRequests())
-        QTest::newRow(row.operation) << QString::fromLatin1(row.operation) << int(row.id)
-                                     << QString::fromLatin1(row.line);
+    for (const Requests::FixedRequest &row : Requests::fixedRequests()) {
+        const QString line = QString::fromLatin1(row.line);
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(int(row.id)).arg(line))) << int(row.id) << line;
+    }
+    // Requests without arguments whose line the link makes.
+    QTest::newRow("status") << int(CMD_STATUS_READ) << QStringLiteral("STATUS");
+    QTest::newRow("remote configuration") << int(CMD_REMCFGCONFIG_READ) << QStringLiteral("REMCFGCONFIG");
+    QTest::newRow("can base mask") << int(CMD_BASEMASK_READ) << QStringLiteral("BASEMASK 0");
 }
 
+// request(id) sends the line of the id and stores the id as the pending request.
 void TestRequests::fixedRequests()
 {
-    QFETCH(QString, operation);
     QFETCH(int, id);
     QFETCH(QString, line);
 
     ReadRig rig;
     rig.link.setDeviceConnected(true);
-    QVERIFY2(QMetaObject::invokeMethod(&rig.link, operation.toLatin1().constData(), Qt::DirectConnection),
-             "the operation is a slot of DeviceInterface");
+    rig.link.setNewProtocol(true);
+    rig.link.request(quint16(id));
     QCOMPARE(int(rig.link.pendingCommand()), id);
     QCOMPARE(rig.wire(), QStringList{line});
+}
+
+void TestRequests::requestWithoutALine_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("a read with an argument") << int(CMD_SETHOST_READ);
+    QTest::newRow("a set command") << int(CMD_PERIOD_WRITE);
+    QTest::newRow("no command") << 9999;
+}
+
+// An id without a line of its own is refused with a logged error: nothing is
+// sent and the pending request stays.
+void TestRequests::requestWithoutALine()
+{
+    QFETCH(int, id);
+
+    ReadRig rig;
+    rig.link.setDeviceConnected(true);
+    rig.link.setPendingCommand(CMD_NAME_READ);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Request %1 not sent").arg(id)));
+    rig.link.request(quint16(id));
+    QCOMPARE(int(rig.link.pendingCommand()), int(CMD_NAME_READ));
+    QVERIFY(rig.wire().isEmpty());
 }
 
 void TestRequests::requestsWithArguments_data()

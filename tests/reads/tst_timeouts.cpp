@@ -93,7 +93,7 @@ void TestTimeouts::noOverBluetoothDropsTheBluetoothLink()
     QuestionScript prompts(rig.link, {Prompt::No});
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
-    rig.link.getName();
+    rig.link.request(CMD_NAME_READ);
     QTRY_COMPARE(prompts.answered, 1);
     QCOMPARE(bt->writes.size(), 3);
     QVERIFY(!bt->isOpen());
@@ -110,7 +110,7 @@ void TestTimeouts::zeroRequestCountAsksAtOnce()
     rig.link.setDeviceConnected(true);
     rig.tracker.setAnswer(QStringLiteral("NAME"), QString());
     QuestionScript prompts(rig.link, {Prompt::No});
-    rig.link.getName();
+    rig.link.request(CMD_NAME_READ);
     QTRY_COMPARE(prompts.answered, 1);
     QCOMPARE(rig.wire(), QStringList{"NAME"});
 }

@@ -1,0 +1,452 @@
+// The request operations of DeviceInterface: each stores its id as the
+// pending request and sends one line (commands/requests.h holds the tables).
+#include "commands/deviceinterface.h"
+
+#include "commands/cancommands.h"
+#include "commands/requests.h"
+#include "core/clock.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Requests;
+
+namespace {
+
+QString keywordOf(quint16 id)
+{
+    const CommandInfo *info = CommandIds::find(id);
+    return info ? QString::fromLatin1(info->keyword) : QString();
+}
+
+} // namespace
+
+void DeviceInterface::sendRequest(quint16 id, const QString &line, bool secret)
+{
+    core->setPending(id);
+    if (secret)
+        writeSecretCommand(line);
+    else
+        writeCommand(line);
+}
+
+void DeviceInterface::request(quint16 id)
+{
+    if (const FixedRequest *fixed = fixedRequest(id)) {
+        sendRequest(id, QString::fromLatin1(fixed->line));
+        return;
+    }
+    // Requests without arguments whose line depends on the tracker.
+    switch (id) {
+    case CMD_STATUS_READ:
+        getStatus();
+        return;
+    case CMD_REMCFGCONFIG_READ:
+        getRemConfig();
+        return;
+    case CMD_BASEMASK_READ:
+        getCanBaseMaskParams();
+        return;
+    default:
+        qWarning().noquote() << QStringLiteral("Request %1 not sent: it has no line of its own/C:12").arg(id);
+    }
+}
+
+// Requests with arguments or a line that depends on the tracker.
+
+void DeviceInterface::getStatus()
+{
+    emit changeDeviceStatus(DEV_READ_STATUS);
+    sendRequest(CMD_STATUS_READ, QStringLiteral("STATUS"));
+}
+
+void DeviceInterface::getRemConfig()
+{
+    sendRequest(CMD_REMCFGCONFIG_READ,
+                newProtocolForms ? QStringLiteral("REMCFGCONFIG") : QStringLiteral("REMCFG STATUS"));
+}
+
+void DeviceInterface::changeOutputState(bool state, int outNum)
+{
+    sendRequest(CMD_OUTPUT_WRITE, QStringLiteral("OUTPUT%1 %2").arg(outNum).arg(state ? 1 : 0));
+}
+
+void DeviceInterface::changePass(QString newPass)
+{
+    core->setPending(CMD_PASS_WRITE);
+    if (newPass.isEmpty() || unsafeValue(newPass, true)) {
+        qWarning().noquote() << "Password change refused: the new password holds a separator/C:12";
+        emit changeDeviceStatus(DEV_PASS_CHANGE_ERROR);
+        return;
+    }
+    requestedPassword = newPass;
+    sendRequest(CMD_PASS_WRITE, QStringLiteral("PASS ") + core->password() + QLatin1Char(',') + newPass, true);
+}
+
+void DeviceInterface::clearTamperState()
+{
+    sendRequest(CMD_TAMPER_CLEAR_EXEC, QStringLiteral("TAMPER ") + core->password(), true);
+}
+
+void DeviceInterface::desablePin(uchar simNum)
+{
+    core->setWriteMode(true);
+    sendRequest(CMD_PIN_DISABLE_WRITE, QStringLiteral("PIN%1 -").arg(simNum));
+}
+
+void DeviceInterface::eraseMemory(QString param)
+{
+    core->setPending(CMD_ERASE_EXEC);
+    if (unsafeValue(param, false)) {
+        qWarning().noquote() << "Erase refused: the memory name holds a separator/C:12";
+        return;
+    }
+    core->setWriteMode(true);
+    sendRequest(CMD_ERASE_EXEC, QStringLiteral("ERASE ") + param);
+}
+
+void DeviceInterface::getHostIp(uchar ipID)
+{
+    hostId = ipID;
+    sendRequest(CMD_SETHOST_READ, QStringLiteral("SETHOST%1").arg(ipID));
+}
+
+void DeviceInterface::getOutput(int outNum)
+{
+    // Output 1 has an id of its own; every other output shares the id of output 0.
+    const quint16 id = outNum == 1 ? CMD_OUTPUT1_READ : CMD_OUTPUT_READ;
+    sendRequest(id, QStringLiteral("OUTPUT%1").arg(outNum));
+}
+
+void DeviceInterface::getAnalogInputLimitIn(int inLimNum)
+{
+    core->setPending(quint16(inLimNum));
+    if (analogInputLimitIds.contains(CommandId(inLimNum)))
+        writeCommand(keywordOf(quint16(inLimNum)));
+}
+
+void DeviceInterface::getBounceIn(int bounceIn)
+{
+    core->setPending(quint16(bounceIn));
+    if (bounceInIds.contains(CommandId(bounceIn)))
+        writeCommand(keywordOf(quint16(bounceIn)));
+}
+
+void DeviceInterface::getIoFuelLim(int inFuelLimNum)
+{
+    core->setPending(quint16(inFuelLimNum));
+    if (ioFuelLimIds.contains(CommandId(inFuelLimNum)))
+        writeCommand(keywordOf(quint16(inFuelLimNum)));
+}
+
+void DeviceInterface::getOutScenairo(int outNum)
+{
+    core->setPending(quint16(outNum));
+    if (outScenarioIds.contains(CommandId(outNum)))
+        writeCommand(keywordOf(quint16(outNum)));
+}
+
+void DeviceInterface::getWiFiSta(int staNum)
+{
+    core->setPending(quint16(staNum));
+    if (wifiStaIds.contains(CommandId(staNum)))
+        writeCommand(keywordOf(quint16(staNum)));
+}
+
+void DeviceInterface::getBleScanRecord(int recNum)
+{
+    sendRequest(CMD_BLESCAN_GET_READ, QStringLiteral("BLESCAN GET=%1").arg(recNum));
+}
+
+void DeviceInterface::getCanBaseMaskParams()
+{
+    sendRequest(CMD_BASEMASK_READ, QStringLiteral("BASEMASK %1").arg(canBaseProgramme));
+}
+
+void DeviceInterface::getCanScanRecord(int offset, int count)
+{
+    sendRequest(CMD_CANSCAN_GET_READ, QStringLiteral("CANSCAN GET=%1,%2").arg(offset).arg(count));
+}
+
+void DeviceInterface::getDddFile(int slotNum, int destanation)
+{
+    QString line = QStringLiteral("TACHOGETDDD %1").arg(slotNum);
+    if (destanation >= 0)
+        line += QStringLiteral(",%1").arg(destanation);
+    sendRequest(CMD_TACHOGETDDD_EXEC, line);
+}
+
+void DeviceInterface::getSnapShot(int destanation, int chanel)
+{
+    sendRequest(CMD_CAMSNAPSHOT_EXEC, QStringLiteral("CAMSNAPSHOT %1,%2").arg(destanation).arg(chanel));
+}
+
+void DeviceInterface::getHistoryRecord(qint64 recordNum, int direction, int maxRecCount)
+{
+    core->setPending(CMD_HISTORY_RECORD_READ);
+    const QVector<qint64> numbers = historyRecordNumbers(recordNum, direction, maxRecCount);
+    if (numbers.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("History read not sent: no record in direction %1/C:12")
+                                    .arg(direction);
+        return;
+    }
+    QStringList commands;
+    for (qint64 number : numbers)
+        commands.append(QStringLiteral("HISTORY %1").arg(number));
+    writeCommand(commands.join(QLatin1Char('|')));
+}
+
+void DeviceInterface::getDirectoryList(QString dirPath)
+{
+    core->setPending(CMD_RDDIR_LIST_READ);
+    if (unsafeValue(dirPath, false)) {
+        qWarning().noquote() << "Directory read refused: the path holds a separator/C:12";
+        return;
+    }
+    writeCommand(QStringLiteral("RDDIR ") + dirPath);
+}
+
+// The read walk and the resend after a silence ask through the read table.
+
+bool DeviceInterface::requestRead(quint16 id)
+{
+    const ReadRow *row = readRow(id);
+    if (!row)
+        return false;
+    switch (row->call) {
+    case ReadCall::Fixed:
+        request(id);
+        return true;
+    case ReadCall::Line:
+        sendRequest(id, QString::fromLatin1(row->text));
+        return true;
+    case ReadCall::WithId:
+        (this->*row->numbered)(id);
+        return true;
+    case ReadCall::Status:
+        getStatus();
+        return true;
+    case ReadCall::RemoteConfig:
+        getRemConfig();
+        return true;
+    case ReadCall::Phones:
+        viewAuthPhones();
+        return true;
+    case ReadCall::Tamper:
+        clearTamperState();
+        return true;
+    case ReadCall::CanBaseMask:
+        getCanBaseMaskParams();
+        return true;
+    case ReadCall::FuelSensorLevel:
+        // Refused while a sensor write waits for its pause: the walk goes on.
+        return requestCalibrationLevel(id);
+    }
+    return false;
+}
+
+bool DeviceInterface::repeatRequest(quint16 id)
+{
+    if (const ReadRow *row = readRow(id))
+        return row->repeatedAfterSilence && requestRead(id);
+    const auto &repeats = repeatTable();
+    const auto it = std::find_if(repeats.cbegin(), repeats.cend(),
+                                 [id](const RepeatRow &row) { return row.id == id; });
+    if (it == repeats.cend())
+        return false;
+    if (it->line) {
+        sendRequest(id, QString::fromLatin1(it->line));
+    } else if (id == CMD_AUTH_EXEC) {
+        authenticationDevice(core->password());
+    } else {
+        sendRequest(CMD_SETHOST_READ, QStringLiteral("SETHOST%1").arg(hostId));
+    }
+    return true;
+}
+
+// The live (layer 1) CAN settings and the CAN bus log capture. The lines are
+// built by CanCommands; a value that would change what a line does never
+// goes out: the refusal is logged and reported as the request's failure, so
+// the page waiting for the answer leaves its waiting state.
+
+namespace {
+
+bool refused(const QString &what, const QString &value)
+{
+    if (value.isNull())
+        return false;
+    qWarning().noquote() << QStringLiteral("%1 refused: a value holds a separator or a line end/C:12").arg(what);
+    return true;
+}
+
+} // namespace
+
+void DeviceInterface::writeCurrentCanBaseProg(uint prog)
+{
+    sendRequest(CMD_BASECONFIG_CURRENT_WRITE, CanCommands::baseProgramLine(prog));
+}
+
+void DeviceInterface::discartCurrentCanBaseProg()
+{
+    sendRequest(CMD_CANRESET_BASE_EXEC, CanCommands::resetLine(CanCommands::Reset::Base));
+}
+
+void DeviceInterface::setCurrentCan0Params(can_params_t canParams)
+{
+    if (refused(QStringLiteral("CAN0 setting"), CanCommands::unsafeField(canParams))) {
+        emit can0CurrentParamsSet(false, can_params_t());
+        return;
+    }
+    sendRequest(CMD_CANMODE_CURRENT_WRITE, CanCommands::modeLine(0, canParams));
+}
+
+void DeviceInterface::setCurrentCan1Params(can_params_t canParams)
+{
+    if (refused(QStringLiteral("CAN1 setting"), CanCommands::unsafeField(canParams))) {
+        emit can1CurrentParamsSet(false, can_params_t());
+        return;
+    }
+    sendRequest(CMD_CANMODE1_CURRENT_WRITE, CanCommands::modeLine(1, canParams));
+}
+
+void DeviceInterface::resetCurrentCan0Params()
+{
+    sendRequest(CMD_CANRESET_CAN0_EXEC, CanCommands::resetLine(CanCommands::Reset::Can0));
+}
+
+void DeviceInterface::resetCurrentCan1Params()
+{
+    sendRequest(CMD_CANRESET_CAN1_EXEC, CanCommands::resetLine(CanCommands::Reset::Can1));
+}
+
+void DeviceInterface::resetCanCurrentConfig()
+{
+    sendRequest(CMD_CANRESET_ALL_EXEC, CanCommands::resetLine(CanCommands::Reset::All));
+}
+
+void DeviceInterface::writeCurrentCanFilter(CanFilterMap canFltChanges)
+{
+    if (refused(QStringLiteral("CAN filter"), CanCommands::unsafeField(canFltChanges))) {
+        emit currentCanFilterUpdated(false, {});
+        return;
+    }
+    sendRequest(CMD_CANFILTER_CURRENT_WRITE, CanCommands::filterLine(canFltChanges));
+}
+
+void DeviceInterface::writeCurrentCanPusher(CanPusherMap canPushChanges)
+{
+    if (refused(QStringLiteral("CAN pusher"), CanCommands::unsafeField(canPushChanges))) {
+        emit currentCanPusherUpdated(false, {});
+        return;
+    }
+    sendRequest(CMD_CANPUSH_CURRENT_WRITE, CanCommands::pusherLine(canPushChanges));
+}
+
+void DeviceInterface::discartCurrentCanFilter()
+{
+    sendRequest(CMD_CANRESET_FILTER_EXEC, CanCommands::resetLine(CanCommands::Reset::Filter));
+}
+
+void DeviceInterface::discartCurrentCanPusher()
+{
+    sendRequest(CMD_CANRESET_PUSHER_EXEC, CanCommands::resetLine(CanCommands::Reset::Pusher));
+}
+
+void DeviceInterface::startLogCanBus()
+{
+    sendRequest(CMD_SYSLOG_CANLOG_EXEC, CanCommands::logStartLine());
+}
+
+void DeviceInterface::endCanLogGuard()
+{
+    if (!canLogTimer)
+        return;
+    canLogTimer->stop();
+    canLogTimer->deleteLater();
+    canLogTimer = nullptr;
+}
+
+void DeviceInterface::startCanLogGuard()
+{
+    if (canLogTimer)
+        canLogTimer->deleteLater();
+    canLogTimer = new QTimer(this);
+    canLogTimer->setSingleShot(true);
+    connect(canLogTimer, &QTimer::timeout, this, &DeviceInterface::logsCanBusTimeout);
+    Clock::start(canLogTimer, canLogGuardMs);
+    core->setPending(CMD_NONE);
+    core->resetDebugMessages();
+}
+
+void DeviceInterface::logsCanBusTimeout()
+{
+    endCanLogGuard();
+    emit changeDeviceStatus(DEV_CAN_LOG_ERROR);
+}
+
+// Device actions and scans: each stores its id as the pending request and sends one
+// line; the answer parser reports the outcome under the same id. The fixed
+// lines are rows of Requests::fixedRequests().
+
+void DeviceInterface::reloadDevice() { request(CMD_RELOAD_EXEC); }
+void DeviceInterface::resetDevice() { request(CMD_RESET_EXEC); }
+void DeviceInterface::stopScript() { request(CMD_ABORT_EXEC); }
+void DeviceInterface::startBleScan() { request(CMD_BLESCAN_START_EXEC); }
+void DeviceInterface::stopBleScan() { request(CMD_BLESCAN_STOP_EXEC); }
+void DeviceInterface::startCanScan() { request(CMD_CANSCAN_START_EXEC); }
+void DeviceInterface::stopCanScan() { request(CMD_CANSCAN_STOP_EXEC); }
+void DeviceInterface::startAutodetectCan() { request(CMD_BASEFIND_START_EXEC); }
+void DeviceInterface::stopAutodetectCan() { request(CMD_BASEFIND_STOP_EXEC); }
+void DeviceInterface::startCalibrationPosition() { request(CMD_ECOZERO_EXEC); }
+void DeviceInterface::startCalibrationIncl() { request(CMD_INCLINEZERO_EXEC); }
+void DeviceInterface::startExtCanBaseLoad() { request(CMD_EXBASELOAD_EXEC); }
+
+void DeviceInterface::runScript(QString scriptPath, QString scriptArgs)
+{
+    if (Requests::unsafeValue(scriptPath, true) || Requests::unsafeValue(scriptArgs, false)) {
+        qWarning().noquote() << "Script start refused: the path or the arguments hold a separator/C:12";
+        emit changeDeviceStatus(DEV_SCRIPT_RUN_ERROR);
+        return;
+    }
+    QString line = QStringLiteral("RUN ") + scriptPath;
+    if (!scriptArgs.isEmpty())
+        line += QLatin1Char(',') + scriptArgs;
+    sendRequest(CMD_RUN_EXEC, line);
+}
+
+void DeviceInterface::setPin(QString pin, uchar simNum)
+{
+    if (Requests::unsafeValue(pin, true)) {
+        qWarning().noquote() << "PIN refused: it holds a separator/C:12";
+        emit changeDeviceStatus(DEV_PIN_SET_ERROR);
+        return;
+    }
+    // The answer switches write mode off again; until then a silence resends the line.
+    core->setWriteMode(true);
+    sendRequest(CMD_PIN_WRITE, QStringLiteral("PIN%1 ").arg(simNum) + pin, true);
+}
+
+void DeviceInterface::viewAuthPhones()
+{
+    // Older firmware wants the password with the list; the line is then secret.
+    if (newProtocolForms)
+        sendRequest(CMD_PHONES_READ, QStringLiteral("PHONES"));
+    else
+        sendRequest(CMD_PHONES_READ, QStringLiteral("PHONES ") + core->password(), true);
+}
+
+void DeviceInterface::startRemoteUpdate(QString fwVer)
+{
+    if (Requests::unsafeValue(fwVer, true)) {
+        qWarning().noquote() << "Remote update refused: the version holds a separator/C:12";
+        return;
+    }
+    sendRequest(CMD_UPDATE_VER_EXEC, QStringLiteral("UPDATE VER=") + fwVer);
+}
+
+void DeviceInterface::setMaxPackSize(int size)
+{
+    core->setPacketSize(size);
+}
