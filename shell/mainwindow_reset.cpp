@@ -226,12 +226,12 @@ void MainWindow::resolveResetTargets()
     for (const ResetEntry &entry : kResetTable) {
         const QString pattern = QLatin1String(entry.name);
         if (entry.first < 0) {
-            if (QWidget *target = index.find(pattern))
+            if (QWidget *target = index.findWalked(pattern))
                 resetTargets.append({target, entry.ops});
             continue;
         }
         for (int n = entry.first; n <= entry.last; ++n) {
-            if (QWidget *target = index.find(pattern.arg(n)))
+            if (QWidget *target = index.findWalked(pattern.arg(n)))
                 resetTargets.append({target, entry.ops});
         }
     }

@@ -35,6 +35,19 @@ public:
         return qobject_cast<T *>(lookUp(name));
     }
 
+    // As find(), for names asked right after rebuild(): a name the walk did
+    // not meet has no widget now, so the tree is not walked for it again
+    // (a reset table holds names that some forms lack).
+    template<class T = QWidget>
+    T *findWalked(const QString &name) const
+    {
+        if (name.isEmpty())
+            return nullptr;
+        if (shared.contains(name))
+            return root->findChild<T *>(name);
+        return qobject_cast<T *>(widgets.value(name).data());
+    }
+
 private:
     explicit WidgetIndex(QWidget *root);
     QWidget *lookUp(const QString &name) const;

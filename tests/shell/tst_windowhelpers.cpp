@@ -1,7 +1,9 @@
 #include "shell/framelessdrag.h"
 #include "shell/opener.h"
+#include "shell/widgetindex.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QTest>
 
 class TestWindowHelpers : public QObject
@@ -55,6 +57,38 @@ private slots:
         QVERIFY(Opener::openFile(QStringLiteral("/tmp/a b.pdf")));
         Opener::setHandler({});
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/a b.pdf"))});
+    }
+
+    // Both lookups answer as findChild() does for what the walk met; only
+    // find() goes back to the tree for a widget made after the walk.
+    void widgetIndexAnswersAsFindChild()
+    {
+        QWidget root;
+        auto *page = new QWidget(&root);
+        auto *unique = new QLabel(page);
+        unique->setObjectName(QStringLiteral("uniqueLabel"));
+        auto *firstShared = new QLabel(&root);
+        firstShared->setObjectName(QStringLiteral("sharedLabel"));
+        auto *secondShared = new QLabel(page);
+        secondShared->setObjectName(QStringLiteral("sharedLabel"));
+
+        WidgetIndex &index = WidgetIndex::of(&root);
+        index.rebuild();
+        for (const QString &name : {QStringLiteral("uniqueLabel"), QStringLiteral("sharedLabel"),
+                                    QStringLiteral("missingLabel"), QString()}) {
+            QLabel *expected = name.isEmpty() ? nullptr : root.findChild<QLabel *>(name);
+            QCOMPARE(index.find<QLabel>(name), expected);
+            QCOMPARE(index.findWalked<QLabel>(name), expected);
+        }
+        QCOMPARE(index.findWalked<QLabel>(QStringLiteral("sharedLabel")), firstShared);
+        QCOMPARE(index.findWalked<QLabel>(QStringLiteral("uniqueLabel")), unique);
+
+        auto *later = new QLabel(page);
+        later->setObjectName(QStringLiteral("laterLabel"));
+        QCOMPARE(index.findWalked<QLabel>(QStringLiteral("laterLabel")), static_cast<QLabel *>(nullptr));
+        QCOMPARE(index.find<QLabel>(QStringLiteral("laterLabel")), later);
+        index.rebuild();
+        QCOMPARE(index.findWalked<QLabel>(QStringLiteral("laterLabel")), later);
     }
 };
 
