@@ -18,6 +18,7 @@
 #include "config/modbustable.h"
 #include "config/passwordprompt.h"
 #include "config/presets.h"
+#include "config/simpinswitch.h"
 #include "core/apppaths.h"
 #include "core/prompt.h"
 #include "core/settings.h"
@@ -46,6 +47,7 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
       fileSystem(fileSystem),
       modelSetup(modelSetup),
       scripts(scripts),
+      pins(new SimPinSwitch(window, ui, link, this)),
       writeWait(new QTimer(this))
 {
     link->setConfigurationObject(document.readCopyObject());
@@ -196,8 +198,8 @@ void ConfigController::wire()
                 [this, name](int index) { bridge->setCurrentComboBoxIndex(name, index); });
     }
     connect(&modelSetup, &ModelSetupController::gpsServiceListNeeded, this, &ConfigController::setGpsServiceList);
-    connect(ui->usePin0CheckBox, &QCheckBox::clicked, this, [this] { usePin(0); });
-    connect(ui->usePin1CheckBox, &QCheckBox::clicked, this, [this] { usePin(1); });
+    connect(ui->usePin0CheckBox, &QCheckBox::clicked, this, [this] { pins->usePin(0); });
+    connect(ui->usePin1CheckBox, &QCheckBox::clicked, this, [this] { pins->usePin(1); });
     connect(&modelSetup, &ModelSetupController::netListFormNeeded, this, [this](int length) { netLists->prepare(length); });
     connect(this, &ConfigController::scriptUploadNeeded, &scripts, &ScriptAccess::placeConfigurationScript);
     // A script chosen on the script page is the one the tracker starts.
@@ -217,8 +219,8 @@ void ConfigController::wire()
             abandonWrite(tr("Загрузка программы базы CAN не завершилась"));
     });
 
-    reactions->addReaction({DEV_PIN_SET_OK, DEV_PIN_SET_ERROR, DEV_PIN_DISABLE_OK, DEV_PIN_DISABLE_ERROR}, this,
-                           &ConfigController::onPinResult);
+    reactions->addReaction({DEV_PIN_SET_OK, DEV_PIN_SET_ERROR, DEV_PIN_DISABLE_OK, DEV_PIN_DISABLE_ERROR}, pins,
+                           &SimPinSwitch::onResult);
     reactions->addReaction({DEV_PASS_CHANGE_OK}, this, &ConfigController::onPasswordChanged);
     reactions->addReaction({DEV_REMCFG_ENABLE_OK, DEV_REMCFG_ENABLE_ERROR, DEV_REMCFG_DISABLE_OK,
                             DEV_REMCFG_DISABLE_ERROR},
@@ -392,33 +394,6 @@ void ConfigController::authenticationRequest()
         self->window->setGlobalState(DEV_AUTH_ERROR);
         qInfo().noquote() << QStringLiteral("Login abandoned: ") + self->ui->globalStatusText->text();
     });
-}
-
-void ConfigController::onPinResult(DevStates state)
-{
-    const QString sim = QString::number(pinSimIndex);
-    const QString title = tr("Установка PIN");
-    // Only the box of the SIM card whose operation this answers is corrected.
-    QCheckBox *usePin = pinSimIndex == 0 ? ui->usePin0CheckBox : pinSimIndex == 1 ? ui->usePin1CheckBox : nullptr;
-    switch (state) {
-    case DEV_PIN_SET_OK:
-        Prompt::information(window, title, tr("PIN на SIM") + sim + tr(" успешно установлен"));
-        break;
-    case DEV_PIN_SET_ERROR:
-        Prompt::critical(window, title, tr("PIN на SIM") + sim + tr(" не установлен"));
-        if (usePin)
-            usePin->setChecked(false);
-        break;
-    case DEV_PIN_DISABLE_OK:
-        Prompt::information(window, title, tr("PIN на SIM") + sim + tr(" успешно отключен"));
-        break;
-    default:
-        Prompt::critical(window, title, tr("Ошибка отключения PIN на SIM") + sim);
-        if (usePin)
-            usePin->setChecked(true);
-        break;
-    }
-    pinSimIndex = -1;
 }
 
 void ConfigController::onPasswordChanged(DevStates)

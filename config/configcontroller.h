@@ -6,6 +6,7 @@
 #include "config/configdocument.h"
 #include "config/configfile.h"
 #include "config/fileopengate.h"
+#include "config/simpinswitch.h"
 #include "link/devstates.h"
 
 #include <QByteArray>
@@ -97,18 +98,10 @@ public:
     void writeChanges();
 
     // The SIM (0 or 1) of the PIN operation in progress, -1 when none.
-    int pinSim() const { return pinSimIndex; }
-    void setPinSim(int sim) { pinSimIndex = sim; }
-
+    int pinSim() const { return pins->sim(); }
+    void setPinSim(int sim) { pins->setSim(sim); }
 
 public slots:
-    // A click on a use-PIN box of the SIM page: asks for a PIN, or confirms the switch-off.
-    void usePin(int sim);
-    // The PIN dialog was given up: the box unchecked, the status polling free again.
-    void cancelSetPin(uchar sim);
-    // The same operations without dialog or question (the QML pages).
-    void enablePinCode(const QString &pinCode, uchar sim);
-    void disablePinCode(uchar sim);
     // The end of every command-list exchange of the link.
     void readXmlBuffer(QStringList noAnswerList);
     // The configuration read again from the tracker.
@@ -173,7 +166,6 @@ private:
     };
     QVector<ServerPresetBox> serverPresetBoxes() const;
     void fill(const QJsonObject &document);
-    void onPinResult(DevStates state);
     void onPasswordChanged(DevStates state);
     void onRemoteConfigSwitched(DevStates state);
     bool pauseTracking(DevStates state);
@@ -226,7 +218,7 @@ private:
     // The next password prompt first says that the last password was wrong.
     bool wrongPassword = false;
     QPointer<AuthenticationForm> passwordPrompt;
-    int pinSimIndex = -1;
+    SimPinSwitch *pins = nullptr;
     QList<GPRS_CONFIG> providerList;
     QList<GPS_CONFIG> serverPresets;
     // A configuration save waits for the script it holds.

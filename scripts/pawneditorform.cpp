@@ -1,30 +1,31 @@
 #include "scripts/pawneditorform.h"
 #include "ui_pawneditorform.h"
 
-#include "core/settings.h"
 #include "scripts/editorfilters.h"
+#include "scripts/editorfind.h"
 #include "scripts/editorframe.h"
+#include "scripts/editorlook.h"
 #include "scripts/editorstyle.h"
-#include "scripts/findtextform.h"
+#include "scripts/editortabs.h"
 #include "scripts/pawnbuild.h"
+#include "scripts/pawnoptionsform.h"
+#include "scripts/scriptbuilder.h"
 #include "shell/opener.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QCloseEvent>
+#include <QDebug>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QToolButton>
 
 #include <functional>
 
 namespace {
-
-const QString pawnGroup = QStringLiteral("Pawn");
 
 QString frameButtonStyle()
 {
@@ -38,15 +39,19 @@ PawnEditorForm::PawnEditorForm(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint), ui(new Ui::PawnEditorForm)
 {
     ui->setupUi(this);
-    readSettings();
+    look = std::make_unique<EditorLook>(ui->buildLog);
+    builder = std::make_unique<ScriptBuilder>(ui->buildLog);
+    builder->readSettings();
+    look->readSettings();
 
     auto *menuBarFilter = new MouseMenuBarFilter(this);
     connect(menuBarFilter, &MouseMenuBarFilter::changeFormSize, this, &PawnEditorForm::changeFormSize);
     connect(menuBarFilter, &MouseMenuBarFilter::menuPressEvent, this, &PawnEditorForm::menuPressEvent);
     connect(menuBarFilter, &MouseMenuBarFilter::menuMoveEvent, this, &PawnEditorForm::menuMoveEvent);
 
-    while (ui->pawnEditTabs->count() > 0)
-        ui->pawnEditTabs->removeTab(0);
+    tabs = new EditorTabs(
+        ui->pawnEditTabs, this, [this](const QString &text) { return createTextEdit(text); },
+        [this] { return saveScript(); });
 
     auto *lineFilter = new LineClickedFilter(this);
     ui->buildLog->viewport()->installEventFilter(lineFilter);
@@ -81,12 +86,9 @@ PawnEditorForm::PawnEditorForm(QWidget *parent)
     ui->buildLog->verticalScrollBar()->setStyleSheet(EditorStyle::verticalScrollBar());
     ui->buildLog->horizontalScrollBar()->setStyleSheet(EditorStyle::horizontalScrollBar());
 
-    connect(ui->pawnEditTabs, &QTabWidget::tabCloseRequested, this, &PawnEditorForm::tabClosed);
     connectActions();
 
-    findNextShortcut = new QShortcut(QKeySequence(Qt::Key_F3), this);
-    findNextShortcut->setContext(Qt::WindowShortcut);
-    connect(findNextShortcut, &QShortcut::activated, this, &PawnEditorForm::findNext);
+    finder = new EditorFind(this, [this] { return currentEditor(); });
 
     new FrameResizer(this);
     showPlatform();
@@ -96,20 +98,6 @@ PawnEditorForm::PawnEditorForm(QWidget *parent)
 PawnEditorForm::~PawnEditorForm()
 {
     delete ui;
-}
-
-// The settings of group "Pawn"; only a missing CompilerFlags is written back.
-void PawnEditorForm::readSettings()
-{
-    compilerFlags = settingValue(pawnGroup, QStringLiteral("CompilerFlags")).toString();
-    const QString themeName = settingValue(pawnGroup, QStringLiteral("ColorThemeName")).toString();
-    if (!themeName.isEmpty())
-        loadColorTheme(themeName);
-    editorOptions.editorFont = settingValue(pawnGroup, QStringLiteral("EditorFont")).value<QFont>();
-    editorOptions.lineHighlighting = settingValue(pawnGroup, QStringLiteral("LineHighlighting")).toBool();
-    editorOptions.autoIndent = settingValue(pawnGroup, QStringLiteral("AutoIndent")).toBool();
-    editorOptions.changeTabs = settingValue(pawnGroup, QStringLiteral("ChangeTabs")).toBool();
-    editorOptions.spaceCount = settingValue(pawnGroup, QStringLiteral("SpaceCount")).toInt();
 }
 
 void PawnEditorForm::createFrame()
@@ -267,11 +255,86 @@ void PawnEditorForm::resizeEvent(QResizeEvent *event)
 // scripts first; closeAllTabs() closes the window itself once they are settled.
 void PawnEditorForm::closeEvent(QCloseEvent *event)
 {
-    if (!closingApproved && !closeTabsAsking()) {
+    if (!closingApproved && !tabs->closeAllAsking()) {
         event->ignore();
         return;
     }
     closingApproved = true;
     event->accept();
     deleteLater();
+}
+
+bool PawnEditorForm::closeAllTabs()
+{
+    if (!tabs->closeAllAsking())
+        return false;
+    closingApproved = true;
+    close();
+    return true;
+}
+
+QsciScintilla *PawnEditorForm::currentEditor() const
+{
+    return tabs->current();
+}
+
+QsciScintilla *PawnEditorForm::createTextEdit(const QString &text)
+{
+    QsciScintilla *editor = look->createEditor(this, text);
+    connect(editor, &QsciScintilla::SCN_URIDROPPED, this, &PawnEditorForm::openDropped);
+    return editor;
+}
+
+void PawnEditorForm::createNewScript()
+{
+    tabs->newScript();
+}
+
+bool PawnEditorForm::tabClosed(int index)
+{
+    return tabs->closeTab(index);
+}
+
+void PawnEditorForm::openDropped(const QUrl &url)
+{
+    qDebug().noquote() << "URL DROPED:" << url.toString() + QStringLiteral("/C:14");
+    readScriptFile(url.toLocalFile());
+}
+
+const EDITOR_OPTIONS &PawnEditorForm::options() const
+{
+    return look->options();
+}
+
+const COLOR_THEME &PawnEditorForm::theme() const
+{
+    return look->theme();
+}
+
+void PawnEditorForm::showOptionsForm()
+{
+    auto *form = new PawnOptionsForm(look->optionsToEdit(), look->themeToEdit(), this);
+    connect(form, &PawnOptionsForm::updateEditorOptions, this, &PawnEditorForm::updateEditorOptions);
+    form->show();
+}
+
+void PawnEditorForm::updateEditorOptions()
+{
+    look->apply(tabs->editors(), this);
+    look->storeSettings();
+}
+
+void PawnEditorForm::findActionSlot()
+{
+    finder->openDialog();
+}
+
+void PawnEditorForm::findText(const FIND_PARAMS &params)
+{
+    finder->findText(params);
+}
+
+FindTextForm *PawnEditorForm::findForm() const
+{
+    return finder->dialog();
 }

@@ -2,20 +2,22 @@
 
 #include "scripts/colorthemes.h"
 #include "scripts/findparams.h"
-#include "scripts/pawncompiler.h"
 
 #include <QMainWindow>
 #include <QMap>
-#include <QPointer>
 #include <QUrl>
 
+#include <memory>
+
+class EditorFind;
+class EditorLook;
+class EditorTabs;
 class FindTextForm;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QShortcut;
-class QsciLexer;
 class QsciScintilla;
+class ScriptBuilder;
 
 namespace Ui {
 class PawnEditorForm;
@@ -25,7 +27,10 @@ class PawnEditorForm;
 // tabs (one QScintilla editor per tab, the file's path as the editor's object
 // name), builds the current one with the Pawn compiler, shows the compiler's
 // messages as links to their lines, and hands a built script to the main
-// window to upload and run on the tracker (runPawnScript).
+// window to upload and run on the tracker (runPawnScript). The tabs
+// (EditorTabs), the editors' look (EditorLook), the builds (ScriptBuilder)
+// and find and replace (EditorFind) are parts of their own; the window holds
+// the frame, the menus and the platform, and joins the parts.
 //
 // Every close asks about unsaved scripts first: the close button, "Выход",
 // the main window's closing path and the window system's close all go
@@ -43,30 +48,27 @@ public:
     bool readScriptFile(const QString &path);
 
     QString platform() const { return targetPlatform; }
-    QString compilerOptions() const { return compilerFlags; }
-    QString runArgs() const { return runArguments; }
-    const QMap<int, QString> &messageFiles() const { return buildLineFiles; }
-    const EDITOR_OPTIONS &options() const { return editorOptions; }
-    const COLOR_THEME &theme() const { return colorTheme; }
+    QString compilerOptions() const;
+    QString runArgs() const;
+    const QMap<int, QString> &messageFiles() const;
+    const EDITOR_OPTIONS &options() const;
+    const COLOR_THEME &theme() const;
     FindTextForm *findForm() const;
     // The build log's context menu (standard entries after "Очистить").
     QMenu *createBuildLogMenu();
     // For tests: the compiler's time limit.
-    void setBuildTimeLimitMs(int ms) { compiler.setTimeLimitMs(ms); }
+    void setBuildTimeLimitMs(int ms);
 
 signals:
     void runPawnScript(QString scriptPath, QString runArgs);
     void stopPawnScript();
-    void showFindReplaceResult(QString resultText);
 
 public slots:
     void setTargetDev(const QString &devId);
     void selectPlatform(const QString &code);
     bool closeAllTabs();
-    void urlDrped(const QUrl &url);
     void createNewScript();
     bool tabClosed(int index);
-    QsciScintilla *createTextEdit(const QString &text = QString());
     void openScript();
     bool saveScript();
     bool saveScriptAs();
@@ -80,15 +82,9 @@ public slots:
     void openUserManual();
     void findActionSlot();
     void findText(const FIND_PARAMS &params);
-    void findNext();
-    void replaceOneText(const FIND_PARAMS &params, const QString &replacement);
-    void replaceAllText(const FIND_PARAMS &params, const QString &replacement);
     void lineSelected(int lineNumber);
     void showOptionsForm();
     void updateEditorOptions();
-    QsciLexer *createLexer();
-    void updateLexerColors(QsciLexer *lexer);
-    void loadColorTheme(const QString &themeName);
     void showBuildRunOptForm();
     void updateBuilRunOptions(const QString &buildOpt, const QString &runArg);
 
@@ -97,20 +93,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void readSettings();
     void createFrame();
     void createToolBar();
     void connectActions();
     void placeFrame();
     QsciScintilla *currentEditor() const;
-    QsciScintilla *editorAt(int index) const;
-    void setupEditor(QsciScintilla *editor);
-    void textModified(QsciScintilla *editor, bool modified);
-    int addEditorTab(QsciScintilla *editor, const QString &title);
-    bool askAndCloseTab(int index);
-    bool closeTabsAsking();
+    QsciScintilla *createTextEdit(const QString &text);
+    void openDropped(const QUrl &url);
     bool writeCurrent(const QString &path);
-    void appendLog(const QString &html);
     void moveCursorToLine(int lineNumber);
     void showPlatform();
 
@@ -123,13 +113,9 @@ private:
     QPushButton *closeButton = nullptr;
     QPushButton *minimizeButton = nullptr;
     QPushButton *maximizeButton = nullptr;
-    QPointer<FindTextForm> findTextForm;
-    QString compilerFlags;
-    EDITOR_OPTIONS editorOptions;
-    COLOR_THEME colorTheme;
-    QShortcut *findNextShortcut = nullptr;
-    QMap<int, QString> buildLineFiles;
-    QString runArguments;
-    PawnCompiler compiler;
+    std::unique_ptr<EditorLook> look;
+    std::unique_ptr<ScriptBuilder> builder;
+    EditorTabs *tabs = nullptr;
+    EditorFind *finder = nullptr;
     bool closingApproved = false;
 };

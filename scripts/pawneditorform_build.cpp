@@ -4,13 +4,14 @@
 #include "ui_pawneditorform.h"
 
 #include "core/prompt.h"
-#include "core/settings.h"
+#include "scripts/editorlook.h"
+#include "scripts/editortabs.h"
 #include "scripts/pawnbuild.h"
 #include "scripts/pawnbuildrunoptform.h"
+#include "scripts/scriptbuilder.h"
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,29 +26,7 @@ int PawnEditorForm::buildScript()
     }
     if (!saveScript())
         return -1;
-
-    ui->buildLog->clear();
-    buildLineFiles.clear();
-    const QString textColour = colorTheme.standartText.name();
-    const PawnCompiler::Result result = compiler.build(editor->objectName(), compilerFlags, targetPlatform);
-    if (!result.commandLine.isEmpty()) {
-        appendLog(PawnBuild::commandHtml(result.commandLine, textColour));
-        appendLog(PawnBuild::outputHtml(result.standardOutput, textColour));
-        const QVector<PawnBuild::Message> messages = PawnBuild::parseErrorOutput(result.errorOutput);
-        buildLineFiles = PawnBuild::lineFiles(messages);
-        for (const PawnBuild::Message &message : messages)
-            appendLog(PawnBuild::messageHtml(message, textColour));
-    }
-    if (!result.failure.isEmpty()) {
-        appendLog(PawnBuild::failureHtml(result.failure));
-        qWarning().noquote() << result.failure + QStringLiteral("/C:12");
-    }
-    return result.exitCode;
-}
-
-void PawnEditorForm::appendLog(const QString &html)
-{
-    ui->buildLog->append(html);
+    return builder->build(editor->objectName(), targetPlatform, look->theme().standartText);
 }
 
 void PawnEditorForm::runScript()
@@ -62,7 +41,7 @@ void PawnEditorForm::runScript()
         Prompt::critical(this, tr("Ошибка"), tr("Слишком длинное имя скрипта, максимальный размер имени 8+3"));
         return;
     }
-    emit runPawnScript(PawnBuild::compiledPath(source), runArguments);
+    emit runPawnScript(PawnBuild::compiledPath(source), builder->runArgs());
 }
 
 void PawnEditorForm::stopScript()
@@ -94,18 +73,34 @@ void PawnEditorForm::showPlatform()
 
 void PawnEditorForm::showBuildRunOptForm()
 {
-    auto *form = new PawnBuildRunOptForm(compilerFlags, runArguments, this);
+    auto *form = new PawnBuildRunOptForm(builder->compilerOptions(), builder->runArgs(), this);
     connect(form, &PawnBuildRunOptForm::updateBuilRunOptions, this, &PawnEditorForm::updateBuilRunOptions);
     form->show();
 }
 
 void PawnEditorForm::updateBuilRunOptions(const QString &buildOpt, const QString &runArg)
 {
-    if (buildOpt != compilerFlags) {
-        writeSetting(QStringLiteral("Pawn"), QStringLiteral("CompilerFlags"), buildOpt);
-        compilerFlags = buildOpt;
-    }
-    runArguments = runArg;
+    builder->setOptions(buildOpt, runArg);
+}
+
+QString PawnEditorForm::compilerOptions() const
+{
+    return builder->compilerOptions();
+}
+
+QString PawnEditorForm::runArgs() const
+{
+    return builder->runArgs();
+}
+
+const QMap<int, QString> &PawnEditorForm::messageFiles() const
+{
+    return builder->messageFiles();
+}
+
+void PawnEditorForm::setBuildTimeLimitMs(int ms)
+{
+    builder->setTimeLimitMs(ms);
 }
 
 void PawnEditorForm::moveCursorToLine(int lineNumber)
@@ -121,21 +116,9 @@ void PawnEditorForm::lineSelected(int lineNumber)
 {
     if (!currentEditor())
         return;
-    const QString file = buildLineFiles.value(lineNumber);
-    const QString name = QFileInfo(file).fileName();
-    auto titleOf = [this](int index) { return ui->pawnEditTabs->tabText(index).remove(QLatin1Char('*')); };
-    if (titleOf(ui->pawnEditTabs->currentIndex()) != name) {
-        int found = -1;
-        for (int index = 0; index < ui->pawnEditTabs->count() && found < 0; ++index) {
-            if (titleOf(index) == name)
-                found = index;
-        }
-        if (found >= 0) {
-            ui->pawnEditTabs->setCurrentIndex(found);
-        } else if (!file.isEmpty()) {
-            // The compiler runs in the pawn folder: a relative name is relative to it.
-            readScriptFile(QDir(PawnCompiler::pawnDir()).absoluteFilePath(file));
-        }
-    }
+    const QString file = builder->messageFiles().value(lineNumber);
+    // The compiler runs in the pawn folder: a relative name is relative to it.
+    if (!tabs->showFile(QFileInfo(file).fileName()) && !file.isEmpty())
+        readScriptFile(QDir(PawnCompiler::pawnDir()).absoluteFilePath(file));
     moveCursorToLine(lineNumber);
 }

@@ -1,9 +1,9 @@
 // Script files of the editor: open, load, save and save under a new name.
 #include "scripts/pawneditorform.h"
-#include "ui_pawneditorform.h"
 
 #include "core/prompt.h"
 #include "scripts/editorstyle.h"
+#include "scripts/editortabs.h"
 #include "scripts/scriptfiles.h"
 #include "shell/filedialogs.h"
 
@@ -51,19 +51,7 @@ bool PawnEditorForm::readScriptFile(const QString &path)
     case ScriptFiles::ReadResult::Loaded:
         break;
     }
-    const QString title = QFileInfo(path).fileName();
-    QsciScintilla *editor = currentEditor();
-    int index = ui->pawnEditTabs->currentIndex();
-    if (editor && editor->text().isEmpty() && !editor->isModified()) {
-        editor->setText(text);
-        ui->pawnEditTabs->setTabText(index, title);
-        editor->setModified(false);
-    } else {
-        editor = createTextEdit(text);
-        index = addEditorTab(editor, title);
-    }
-    ui->pawnEditTabs->setTabToolTip(index, path);
-    editor->setObjectName(path);
+    tabs->load(path, text);
     return true;
 }
 
@@ -77,11 +65,7 @@ bool PawnEditorForm::writeCurrent(const QString &path)
         Prompt::critical(this, tr("Ошибка"), tr("Ошибка сохраниения скрипта"));
         return false;
     }
-    editor->setModified(false);
-    editor->setObjectName(path);
-    const int index = ui->pawnEditTabs->currentIndex();
-    ui->pawnEditTabs->setTabText(index, QFileInfo(path).fileName());
-    ui->pawnEditTabs->setTabToolTip(index, path);
+    tabs->bindCurrent(path);
     return true;
 }
 
