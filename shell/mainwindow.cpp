@@ -10,7 +10,10 @@
 #include "shell/comboelision.h"
 #include "shell/disabledhints.h"
 #include "shell/eventfilters.h"
+#include "shell/consolecontroller.h"
 #include "shell/featurecontroller.h"
+#include "shell/filedialogs.h"
+#include "shell/formreset.h"
 #include "shell/linkquestions.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/screenfit.h"
@@ -19,6 +22,7 @@
 #include "shell/usbdiscoverycontroller.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -29,7 +33,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -66,14 +69,6 @@ const CheckBoxFamily kCentredCheckBoxes[] = {
     {"cam", 0, 1, "CoordOverlayCheckBox"},
 };
 
-const char kNavigationScrollBarStyle[] =
-    "QScrollBar:vertical { background: rgb(193, 200, 211); width: 10px; margin: 0px; }"
-    "QScrollBar::handle:vertical { background: rgba(61, 108, 138, 77); min-height: 50px;"
-    " width: 5px; margin: 0px 2px 0px 3px; }"
-    "QScrollBar::handle:vertical:hover { background: rgba(61, 108, 138, 255); }"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
-    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
-
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -86,13 +81,16 @@ MainWindow::MainWindow(QWidget *parent)
     // The form.
     ui = new MainWindowForm;
     ui->buildForm(this);
-    // The title bar's own buttons; closing goes through closeEvent's guards.
-    connect(ui->closeMainWindow, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->minimizeButton, &QPushButton::clicked, this, &QWidget::showMinimized);
+    // The frame joins the title bar's own buttons; closing goes through
+    // closeEvent's guards.
+    frame = new WindowFrame(ui, this);
+    navigator = new PageNavigator(ui, this);
+    connect(navigator, &PageNavigator::pageShown, this, &MainWindow::pageShown);
+    connect(navigator, &PageNavigator::calibrationGroupOpened, this, &MainWindow::calibrationGroupOpened);
+    formReset = std::make_unique<FormReset>(ui, this);
     ui->scanWifiApPushButton->hide();
     ui->connectDrcParamsGroupBox->hide();
 
-    dragEnabled = true;
     // The banners stay on one line each, so that every line of a log file
     // carries its kind and time stamp.
     qDebug().noquote() << "-----------------Configurator started-----------------";
@@ -133,19 +131,18 @@ MainWindow::MainWindow(QWidget *parent)
     showStateLine(linkLine);
     ui->mainTitleWindow->setText(tr("Конфигуратор"));
     centreGridCheckBoxes();
-    styleNavigationScrollBar();
     // Entries from the catalogue that can be longer than their box.
     for (QComboBox *box : {ui->bleModeComboBox, ui->tachoTypeComboBox})
         ComboElision::install(box);
     installDisabledHints();
     new ScreenFit::DialogWatcher(this);
 
-    installHoverWatcher();
+    frame->installHoverWatcher();
     fillTimeZones();
     ui->logo_text->setPixmap(QIcon(QStringLiteral(":/pict/svg/logo_text.svg")).pixmap(200, 40));
 
     // The shortcuts exist before the features connect them.
-    createToolButtons();
+    frame->createShortcuts();
     // Every connection: the window's own, then each controller's.
     wireWindow();
     for (FeatureController *controller : qAsConst(controllers))
@@ -173,6 +170,7 @@ MainWindow::~MainWindow()
     // The 3D view ends with its renderer before the closing banner.
     delete scene;
     scene = nullptr;
+    formReset.reset();
     delete ui;
     ui = nullptr;
     qDebug().noquote() << "-----------------Configurator closed.-----------------";
@@ -209,7 +207,7 @@ void MainWindow::applyLanguage(const QString &code)
         QCoreApplication::sendEvent(controller, &languageChange);
     dbWorker->setLang(code);
     // The frame's own texts (the form leaves them alone).
-    retranslateParityBoxes();
+    formReset->retranslateParityBoxes();
     if (shownLine.text)
         showStateLine(shownLine);
     if (globalState == DEV_DISCONNECTED)
@@ -274,24 +272,6 @@ void MainWindow::installDisabledHints()
         disabledHints->add(hint.widget, hint.hint);
 }
 
-void MainWindow::installHoverWatcher()
-{
-    auto *hover = new ToolButtonHoverWatcher(this);
-    for (QWidget *button : {static_cast<QWidget *>(ui->remCfgButton), static_cast<QWidget *>(ui->btCfgButton),
-                            static_cast<QWidget *>(ui->openFileButton), static_cast<QWidget *>(ui->saveFileButton),
-                            static_cast<QWidget *>(ui->readConfigButton),
-                            static_cast<QWidget *>(ui->writeConfigButton),
-                            static_cast<QWidget *>(ui->refreshButton), static_cast<QWidget *>(ui->aboutButton),
-                            static_cast<QWidget *>(ui->helpButton), static_cast<QWidget *>(ui->checkUpdatesButton),
-                            static_cast<QWidget *>(ui->statusCalcButton),
-                            static_cast<QWidget *>(ui->pawnEditorButton),
-                            static_cast<QWidget *>(ui->canSchematicButton),
-                            static_cast<QWidget *>(ui->extraSendButton), static_cast<QWidget *>(ui->updateFwButton),
-                            static_cast<QWidget *>(ui->eraseMemButton), static_cast<QWidget *>(ui->restartButton),
-                            static_cast<QWidget *>(ui->logo_button)})
-        button->installEventFilter(hover);
-}
-
 void MainWindow::centreGridCheckBoxes()
 {
     for (const CheckBoxFamily &family : kCentredCheckBoxes) {
@@ -312,13 +292,84 @@ void MainWindow::centreGridCheckBoxes()
     }
 }
 
-void MainWindow::styleNavigationScrollBar()
-{
-    ui->terminalMenu->verticalScrollBar()->setStyleSheet(QLatin1String(kNavigationScrollBarStyle));
-}
-
 void MainWindow::fillTimeZones()
 {
     for (const TimeZones::Entry &entry : TimeZones::entries())
         ui->timeZoneComboBox->addItem(entry.text, entry.data);
+}
+
+// ---- Navigation ----
+
+void MainWindow::setFilesPageVisible(bool show)
+{
+    if (show)
+        setRowsHidden(FS_PAGE, FS_PAGE, false);
+}
+
+// ---- Reset of the displayed values ----
+
+void MainWindow::clearLabels()
+{
+    dbWorker->closeDb();
+    setWindowTitle(tr("Конфигуратор"));
+    formReset->clearValues();
+    // Nothing of the previous tracker remains in the features either.
+    for (FeatureController *controller : qAsConst(controllers))
+        controller->reset();
+    formReset->clearEditedHighlights();
+    navigator->hideModelRows();
+    qDebug().noquote() << "Reset GUI OK!/C:15";
+}
+
+// ---- Closing ----
+
+void MainWindow::closeAppFromQml()
+{
+    if (!closeGuards.allow())
+        return;
+    waitEndReadStatus();
+    QCoreApplication::quit();
+}
+
+// Every close request (the close button, the window manager, the task bar)
+// comes here, so unsaved changes are asked about whichever way the user closes.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (closeInProgress) {
+        event->ignore();
+        return;
+    }
+    closeInProgress = true;
+    if (!closeGuards.allow()) {
+        closeInProgress = false;
+        event->ignore();
+        return;
+    }
+    waitEndReadStatus();
+
+    qDebug().noquote() << "Close event received/C:16";
+    emit closeDebugLog();
+    console->switchDebugOutputOff(5000);
+    emit aboutToClose();
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *other : windows) {
+        if (other != this && other->isVisible())
+            other->close();
+    }
+    closeInProgress = false;
+    event->accept();
+}
+
+// ---- File dialogs ----
+
+QString MainWindow::getOpenFileDlg(QWidget *parent, QString caption, QString dirPath, QString fileName,
+                                   QString filter)
+{
+    return FileDialogs::openPath(parent, caption, dirPath, fileName, filter);
+}
+
+QString MainWindow::getSaveFileDlg(QWidget *parent, QString caption, QString dirPath, QString fileName,
+                                   QString filter, QString *chosenFilter)
+{
+    return FileDialogs::savePath(parent, caption, dirPath, fileName, filter, chosenFilter);
 }

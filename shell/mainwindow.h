@@ -1,9 +1,12 @@
 #pragma once
 
 #include "link/devstates.h"
+#include "shell/guardlist.h"
 #include "shell/linkstatereactions.h"
 #include "shell/pageenums.h"
+#include "shell/pagenavigator.h"
 #include "shell/widgetindex.h"
+#include "shell/windowframe.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -15,6 +18,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class ConsoleController;
 class DB_Worker;
@@ -22,6 +26,7 @@ class DeviceActionsController;
 class DeviceInterface;
 class FeatureController;
 class FirmwareQueries;
+class FormReset;
 class MainWindowForm;
 class QPushButton;
 class QShortcut;
@@ -31,9 +36,12 @@ class UsbDiscoveryController;
 // The one top-level window of the configurator: frameless, fixed 960 x 600.
 // It owns the form, the tracker link (DeviceInterface), the device catalogue
 // (DB_Worker) and the feature controllers, and keeps the frame, the
-// navigation between pages and the link state. Each feature's state and its
-// slice of the form belong to its controller (shell/README.md, "Feature
-// controllers"); the window's public interface is what the controllers use.
+// navigation between pages and the link state. The frame (WindowFrame), the
+// navigation (PageNavigator) and the reset of the displayed values
+// (FormReset) are parts of their own; the window forwards to them. Each
+// feature's state and its slice of the form belong to its controller
+// (shell/README.md, "Feature controllers"); the window's public interface is
+// what the controllers use.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -65,25 +73,25 @@ public:
     // ---- Navigation ----
     // Runs before the page changes; false keeps the page shown. Guards are
     // asked in the order they were added; one whose owner is gone is skipped.
-    void addLeaveGuard(QObject *owner, std::function<bool()> guard);
-    void setRowsHidden(int first, int last, bool hidden);
-    int currentPage() const;
+    void addLeaveGuard(QObject *owner, std::function<bool()> guard) { navigator->addLeaveGuard(owner, std::move(guard)); }
+    void setRowsHidden(int first, int last, bool hidden) { navigator->setRowsHidden(first, last, hidden); }
+    int currentPage() const { return navigator->currentPage(); }
     // The CAN base format version of the connected model: from 1 on, the
     // CAN base row shows the external CAN base page.
-    void setCanBaseFormat(int version) { canBaseFormat = version; }
+    void setCanBaseFormat(int version) { navigator->setCanBaseFormat(version); }
     // While locked, no state enables the navigation list.
-    void setNavigationLocked(bool locked) { navigationLocked = locked; }
-    bool isNavigationLocked() const { return navigationLocked; }
+    void setNavigationLocked(bool locked) { navigator->setLocked(locked); }
+    bool isNavigationLocked() const { return navigator->isLocked(); }
 
     // ---- Closing ----
     // Runs when the user closes the window; false keeps it open. Guards are
     // asked in the order they were added.
-    void addCloseGuard(QObject *owner, std::function<bool()> guard);
+    void addCloseGuard(QObject *owner, std::function<bool()> guard) { closeGuards.add(owner, std::move(guard)); }
 
     // ---- Frame ----
-    enum class Shortcut { Accept, Reset, Save, Open, FilesRow, TestFill, ServiceRow, FactoryExport };
+    using Shortcut = WindowShortcut;
     // The window's keyboard shortcuts; their features connect them.
-    QShortcut *shortcut(Shortcut which) const;
+    QShortcut *shortcut(Shortcut which) const { return frame->shortcut(which); }
     void setProgress(int value, int maximum);
 
     MainWindowForm *form() const { return ui; }
@@ -120,14 +128,14 @@ public slots:
     void setMaxProgressValue(int value);
 
     // ---- Shell: navigation and page switching ----
-    void itemSelected(const QModelIndex &index);
-    void changePage(int row);
-    void setSelectedSubItem(int item);
+    void itemSelected(const QModelIndex &index) { navigator->selectRow(index.row()); }
+    void changePage(int row) { navigator->changePage(row); }
+    void setSelectedSubItem(int item) { navigator->setSelectedSubItem(item); }
     void setFilesPageVisible(bool show);
 
     // ---- Shell: frame and command buttons ----
-    void disableMainButtons();
-    void hideRefreshButton(bool hide);
+    void disableMainButtons() { frame->disableMainButtons(); }
+    void hideRefreshButton(bool hide) { frame->setRefreshButtonHidden(hide); }
     void closeAppFromQml();
 
     // ---- Shell: resetting the displayed values ----
@@ -168,32 +176,16 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // Construction steps (shell/mainwindow.cpp)
     void installTranslation();
     void createControllers(); // app/windowcontrollers.cpp
     void centreGridCheckBoxes();
-    void styleNavigationScrollBar();
     void fillTimeZones();
     void createLink();
     void installCopyFilters();
-    void installHoverWatcher();
     void wireWindow();
-
-    // Frame (shell/mainwindow_frame.cpp)
-    void createToolButtons();
-
-    // Navigation (shell/mainwindow_navigation.cpp)
-    using Guard = QPair<QPointer<QObject>, std::function<bool()>>;
-    // True when every guard whose owner still exists allows it.
-    static bool guardsAllow(const QList<Guard> &guards);
-    void setEnlargedLayout(bool enlarged);
-    void openCalibrationGroup();
-    void enterPage(int row);
 
     // State display (shell/mainwindow_state.cpp): the window's own part of a
     // state, between the features' gates and their reactions; false means it
@@ -218,16 +210,8 @@ private:
     bool onBtConnectError();
     bool onBtNotFound();
     void showRebootBox(const QString &text);
-    void showRefreshButton();
-    void setLinkButtonConnected(QPushButton *button, bool connected, const QString &icon);
     void closeBluetoothLink();
     QString currentPageName() const;
-
-    // Reset (shell/mainwindow_reset.cpp)
-    // The widgets the reset clears, looked up once when the form is set up.
-    void resolveResetTargets();
-    void resetWidget(QWidget *target, int ops);
-    void clearEditedHighlights();
 
     template<class T> T *widget(const QString &name) const { return WidgetIndex::of(this).find<T>(name); }
 
@@ -236,6 +220,9 @@ private:
     DeviceInterface *deviceInterface = nullptr;
     LinkStateReactions stateReactions;
     TrackerSceneView *scene = nullptr;
+    WindowFrame *frame = nullptr;
+    PageNavigator *navigator = nullptr;
+    std::unique_ptr<FormReset> formReset;
 
     // The controllers, in creation order; the typed ones are the shell's own
     // that the window's steps call.
@@ -246,21 +233,12 @@ private:
     // Asked for the text of the box that says the tracker restarts.
     FirmwareQueries *firmwareQueries = nullptr;
 
-    struct ResetTarget
-    {
-        QPointer<QWidget> widget;
-        int ops;
-    };
-    QVector<ResetTarget> resetTargets;
-
-    QList<Guard> leaveGuards;
-    QList<Guard> closeGuards;
+    GuardList closeGuards;
 
     // Link and exchange state
     DevStates globalState = DEV_DISCONNECTED;
     bool deviceBusy = false;
     bool deviceReady = false;
-    bool refreshButtonHidden = false;
     bool closing = false;
 
     QString language;
@@ -276,18 +254,6 @@ private:
     StateLine linkLine;
     void showStateLine(const StateLine &line);
     void installDisabledHints();
-    void retranslateParityBoxes();
-
-    // Navigation
-    bool calibrationGroupOpen = false;
-    bool navigationLocked = false;
-    int canBaseFormat = 0;
-
-    // Frame
-    int dragPosX = 0;
-    int dragPosY = 0;
-    bool dragEnabled = true;
-    QList<QShortcut *> shortcuts;
 
     bool usable = true;
     bool closeInProgress = false;

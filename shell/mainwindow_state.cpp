@@ -8,6 +8,7 @@
 #include "shell/usbdiscoverycontroller.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/firmwarequeries.h"
+#include "shell/signalwait.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -27,6 +28,24 @@ namespace {
 
 // A new device search after a Bluetooth link went away.
 constexpr int SearchAfterBluetoothMs = 300;
+
+// States in which no status read can be running.
+bool statusReadCannotRun(DevStates state)
+{
+    switch (state) {
+    case DEV_DISCONNECTED: case DEV_CONNECTED: case DEV_READ_CONFIG:
+    case DEV_WRITE_CONFIG: case DEV_READ_ERROR: case DEV_WRITE_ERROR: case DEV_NOT_RESPOND:
+    case DEV_AUTH_ERROR: case DEV_RELOAD: case DEV_PASS_CHANGE_OK: case DEV_PASS_CHANGE_ERROR:
+    case DEV_FILE_READ_END: case DEV_FILE_WRITE_END: case DEV_FILE_READ_ERROR: case DEV_FILE_WRITE_ERROR:
+    case DEV_APP_UPDATE: case DEV_FS_LOGIN_OK: case DEV_REMOTE_NOT_REGISTERED: case DEV_REMOTE_BUSY:
+    case DEV_REMOTE_SERVER_UNAVAILABLE: case DEV_REMOTE_EXCHANGE_ERROR: case DEV_REMCFG_ENABLE_OK:
+    case DEV_REMCFG_ENABLE_ERROR: case DEV_REMCFG_DISABLE_OK: case DEV_REMCFG_DISABLE_ERROR:
+    case DEV_HISTORY_READ: case DEV_BT_DISCONNECTED: case DEV_SCRIPT_WRITE_END: case DEV_FILE_REMOVED:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void showBox(QWidget *parent, BoxKind kind, const QString &title, const QString &text)
 {
@@ -133,18 +152,6 @@ void MainWindow::setProgress(int value, int maximum)
     ui->progressBar->setValue(value);
 }
 
-void MainWindow::showRefreshButton()
-{
-    refreshButtonHidden = false;
-    ui->refreshButton->show();
-}
-
-void MainWindow::setLinkButtonConnected(QPushButton *button, bool connected, const QString &icon)
-{
-    button->setProperty("isConnected", connected);
-    button->setIcon(QIcon(icon));
-}
-
 void MainWindow::closeBluetoothLink()
 {
     if (deviceInterface->isBtMode())
@@ -199,8 +206,8 @@ bool MainWindow::onDisconnected()
     dbWorker->closeDb();
     if (!deviceActions->isWaitingForRestart())
         deviceBusy = false;
-    showRefreshButton();
-    setLinkButtonConnected(ui->remCfgButton, false, QStringLiteral(":/pict/svg/remoteconfig.svg"));
+    frame->showRefreshButton();
+    WindowFrame::setLinkButtonConnected(ui->remCfgButton, false, QStringLiteral(":/pict/svg/remoteconfig.svg"));
     deviceReady = false;
     setProgress(0, 1);
     deviceInterface->setDevPassword(DeviceInterface::factoryPassword());
@@ -221,10 +228,10 @@ bool MainWindow::onReady()
     emit readyStatus();
     deviceActions->stopWaitingForRestart();
     deviceInterface->setDeviceConnected(true);
-    ui->terminalMenu->setEnabled(!navigationLocked);
+    ui->terminalMenu->setEnabled(!navigator->isLocked());
     deviceBusy = false;
     deviceReady = true;
-    ui->refreshButton->setHidden(refreshButtonHidden);
+    frame->restoreRefreshButton();
     return true;
 }
 
@@ -248,7 +255,7 @@ bool MainWindow::onWriteConfig()
 bool MainWindow::onLinkError()
 {
     deviceBusy = false;
-    showRefreshButton();
+    frame->showRefreshButton();
     if (globalState == DEV_NOT_RESPOND)
         closing = false;
     closeBluetoothLink();
@@ -261,7 +268,7 @@ bool MainWindow::onWriteError()
     deviceBusy = false;
     deviceReady = false;
     closing = false;
-    showRefreshButton();
+    frame->showRefreshButton();
     return true;
 }
 
@@ -319,7 +326,7 @@ bool MainWindow::onAppUpdate()
 
 bool MainWindow::onRemoteConnected()
 {
-    setLinkButtonConnected(ui->remCfgButton, true, QStringLiteral(":/pict/svg/remoteconfig_connected.svg"));
+    WindowFrame::setLinkButtonConnected(ui->remCfgButton, true, QStringLiteral(":/pict/svg/remoteconfig_connected.svg"));
     return true;
 }
 
@@ -342,7 +349,7 @@ bool MainWindow::onBtProgress()
 bool MainWindow::onBtConnected()
 {
     setProgress(0, 1);
-    setLinkButtonConnected(ui->btCfgButton, true, QStringLiteral(":/pict/svg/bluetooth_connected.svg"));
+    WindowFrame::setLinkButtonConnected(ui->btCfgButton, true, QStringLiteral(":/pict/svg/bluetooth_connected.svg"));
     ui->btCfgButton->setEnabled(true);
     return true;
 }
@@ -372,4 +379,39 @@ bool MainWindow::onBtNotFound()
 {
     ui->btCfgButton->setIcon(QIcon(QStringLiteral(":/pict/svg/bluetooth.svg")));
     return true;
+}
+
+// ---- Waits for the link ----
+
+bool MainWindow::waitEndReadStatus()
+{
+    qDebug().noquote() << "Current state" << int(globalState);
+    if (statusReadCannotRun(globalState))
+        return true;
+    emit pollingHeld(true);
+    if (globalState != DEV_READY) {
+        qDebug().noquote() << "Wait end read status.../C:14";
+        waitForSignal(this, &MainWindow::readyStatus, deviceInterface->isRemoteMode() ? 25000 : 5000);
+    }
+    emit pollingHeld(false);
+    // A status request still unanswered: a command now would cross its answer.
+    const bool ended = globalState != DEV_READ_STATUS;
+    if (!ended) {
+        qWarning().noquote() << "Status read did not end: command not sent/C:12";
+        displayDeviceStatus(2, [this] { return tr("Терминал занят: команда не отправлена"); });
+    }
+    return ended;
+}
+
+bool MainWindow::waitDevNoWaitAnswerState()
+{
+    const bool waiting = deviceInterface->getDeviceWaitAnswerState();
+    if (waiting) {
+        qDebug().noquote() << "Wait end device answer timeout.../C:14";
+        // The link's answer time-out (with its resends) normally ends the
+        // wait; the bound only guards against a link that never reports.
+        const int bound = deviceInterface->writeTimeout() * (deviceInterface->requestCount() + 1) + 1000;
+        waitForSignal(deviceInterface, &DeviceInterface::deviceAnswerWaitCancel, bound);
+    }
+    return waiting;
 }

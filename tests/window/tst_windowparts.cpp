@@ -1,13 +1,14 @@
 // The window's building blocks that work without the window: file dialog
 // suffixes, the command history file, event filters, the hover icons, the
-// numeric table item, the input dialog, the buttons of the small dialogs and
-// the navigation rules.
+// numeric table item, the input dialog, the buttons of the small dialogs, the
+// navigation rules and the leave and close guards.
 #include "monitor/statuscalc.h"
 #include "monitor/statusviewform.h"
 #include "shell/commandhistory.h"
 #include "shell/eraseform.h"
 #include "shell/eventfilters.h"
 #include "shell/filedialogs.h"
+#include "shell/guardlist.h"
 #include "shell/inputformdialog.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
@@ -387,6 +388,55 @@ private slots:
         QVERIFY(!LinkStateDisplay::rowFor(DEV_READ_STATUS));
         QVERIFY(!LinkStateDisplay::rowFor(23));
         QVERIFY(!LinkStateDisplay::rowFor(200));
+    }
+
+    // Guards are asked in the order added until one refuses; a guard whose
+    // owner is gone is skipped; one added while the guards are asked waits
+    // for the next time.
+    void guardsAskInOrder_data()
+    {
+        QTest::addColumn<QString>("refusing");
+        QTest::addColumn<bool>("ownerGone");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("all allow") << QString() << false << QStringList{"a", "b", "c"} << true;
+        QTest::newRow("the first refuses") << "a" << false << QStringList{"a"} << false;
+        QTest::newRow("the second refuses") << "b" << false << QStringList{"a", "b"} << false;
+        QTest::newRow("the refusing guard's owner gone") << "b" << true << QStringList{"a", "c"} << true;
+    }
+
+    void guardsAskInOrder()
+    {
+        QFETCH(QString, refusing);
+        QFETCH(bool, ownerGone);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, allowed);
+        QObject owner;
+        auto ownerB = std::make_unique<QObject>();
+        QStringList calls;
+        GuardList guards;
+        auto guard = [&](const QString &name) {
+            return [&calls, &refusing, name] {
+                calls << name;
+                return name != refusing;
+            };
+        };
+        guards.add(&owner, guard(QStringLiteral("a")));
+        guards.add(ownerB.get(), guard(QStringLiteral("b")));
+        guards.add(&owner, [&] {
+            calls << QStringLiteral("c");
+            guards.add(&owner, guard(QStringLiteral("added")));
+            return true;
+        });
+        if (ownerGone)
+            ownerB.reset();
+        QCOMPARE(guards.allow(), allowed);
+        QCOMPARE(calls, asked);
+        if (allowed) {
+            calls.clear();
+            QCOMPARE(guards.allow(), true);
+            QVERIFY(calls.contains(QStringLiteral("added")));
+        }
     }
 
     // Gates and reactions each run in the order added; the first gate that

@@ -1,17 +1,16 @@
-#include "shell/mainwindow.h"
+#include "shell/formreset.h"
 
-#include "catalogue/db_worker.h"
 #include "form/mainwindowform.h"
-#include "shell/featurecontroller.h"
 #include "shell/formstyles.h"
 #include "shell/inputvalidators.h"
+#include "shell/widgetindex.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QStackedWidget>
 
 namespace {
@@ -207,43 +206,47 @@ const char *const kParityTexts[] = {
 
 } // namespace
 
-void MainWindow::retranslateParityBoxes()
+FormReset::FormReset(MainWindowForm *form, QWidget *window)
+    : ui(form), window(window)
+{
+}
+
+void FormReset::retranslateParityBoxes()
 {
     for (QComboBox *parity : {ui->rs232ParityComboBox, ui->rs485ParityComboBox}) {
         for (int i = 0; i < int(std::size(kParityTexts)) && i < parity->count(); ++i)
-            parity->setItemText(i, tr(kParityTexts[i]));
+            parity->setItemText(i, QCoreApplication::translate("MainWindow", kParityTexts[i]));
     }
 }
 
 // Every widget of the table, and the home and roaming line edits of the
-// track quality group, as pointers: the reset runs at start-up, on every
-// connection and before every read, and must not search the form each time.
-void MainWindow::resolveResetTargets()
+// track quality group, as pointers.
+void FormReset::resolveTargets()
 {
-    WidgetIndex &index = WidgetIndex::of(this);
+    WidgetIndex &index = WidgetIndex::of(window);
     index.rebuild(); // the controllers have made their table cells by now
-    resetTargets.clear();
+    targets.clear();
     for (const ResetEntry &entry : kResetTable) {
         const QString pattern = QLatin1String(entry.name);
         if (entry.first < 0) {
             if (QWidget *target = index.findWalked(pattern))
-                resetTargets.append({target, entry.ops});
+                targets.append({target, entry.ops});
             continue;
         }
         for (int n = entry.first; n <= entry.last; ++n) {
             if (QWidget *target = index.findWalked(pattern.arg(n)))
-                resetTargets.append({target, entry.ops});
+                targets.append({target, entry.ops});
         }
     }
     const auto qualityLines = ui->trackQualityGroupBox->findChildren<QLineEdit *>();
     for (QLineEdit *line : qualityLines) {
         const QString name = line->objectName();
         if (name.contains(QLatin1String("Home")) || name.contains(QLatin1String("Roaming")))
-            resetTargets.append({line, FieldReset | Disable});
+            targets.append({line, FieldReset | Disable});
     }
 }
 
-void MainWindow::resetWidget(QWidget *target, int ops)
+void FormReset::resetWidget(QWidget *target, int ops)
 {
     auto *line = qobject_cast<QLineEdit *>(target);
     auto *check = qobject_cast<QCheckBox *>(target);
@@ -285,21 +288,18 @@ void MainWindow::resetWidget(QWidget *target, int ops)
         target->hide();
 }
 
-void MainWindow::clearLabels()
+void FormReset::clearValues()
 {
-    dbWorker->closeDb();
-
-    // Window texts.
-    setWindowTitle(tr("Конфигуратор"));
-    ui->updateFwButton->setToolTip(tr("Нет доступных обновлений"));
-    ui->time_NameLbl->setText(tr("Время UTC:"));
-    ui->date_NameLbl->setText(tr("Дата UTC:"));
+    // The texts are the window's and keep its translations.
+    ui->updateFwButton->setToolTip(QCoreApplication::translate("MainWindow", "Нет доступных обновлений"));
+    ui->time_NameLbl->setText(QCoreApplication::translate("MainWindow", "Время UTC:"));
+    ui->date_NameLbl->setText(QCoreApplication::translate("MainWindow", "Дата UTC:"));
     ui->internalTemp->setText(QStringLiteral("-"));
     ui->odomValue->setText(QStringLiteral("-"));
 
-    if (resetTargets.isEmpty())
-        resolveResetTargets();
-    for (const ResetTarget &target : qAsConst(resetTargets)) {
+    if (targets.isEmpty())
+        resolveTargets();
+    for (const Target &target : qAsConst(targets)) {
         if (target.widget)
             resetWidget(target.widget, target.ops);
     }
@@ -308,31 +308,14 @@ void MainWindow::clearLabels()
     for (QComboBox *parity : {ui->rs232ParityComboBox, ui->rs485ParityComboBox}) {
         parity->clear();
         for (const char *text : kParityTexts)
-            parity->addItem(tr(text));
+            parity->addItem(QCoreApplication::translate("MainWindow", text));
         resetWidget(parity, NormalStyle | Disable);
     }
     ui->timeZoneComboBox->setCurrentIndex(ui->timeZoneComboBox->findData(QStringLiteral("0")));
     FormStyles::apply(ui->timeZoneComboBox, FormStyles::comboBoxNormal);
-    // Nothing of the previous tracker remains in the features either.
-    for (FeatureController *controller : qAsConst(controllers))
-        controller->reset();
-    clearEditedHighlights();
-
-    // The model-dependent rows go; Status, History and Console, the Files
-    // row and the external CAN base row keep what they were.
-    for (int row = 0; row < ui->terminalMenu->count(); ++row) {
-        const bool kept = row == STATUS_PAGE || row == HISTORY_PAGE || row == TERMINAL_PAGE
-                          || row == EXT_CAN_BASE_PAGE || row == FS_PAGE;
-        if (!kept)
-            setRowsHidden(row, row, true);
-    }
-    calibrationGroupOpen = false;
-    qDebug().noquote() << "Reset GUI OK!/C:15";
 }
 
-// Whatever field the form mapping marked as edited, the reset shows it
-// unedited: a highlight never outlives the values it marked.
-void MainWindow::clearEditedHighlights()
+void FormReset::clearEditedHighlights()
 {
     const auto widgets = ui->stackedWidget->findChildren<QWidget *>();
     for (QWidget *field : widgets) {

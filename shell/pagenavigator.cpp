@@ -1,27 +1,40 @@
-#include "shell/mainwindow.h"
+#include "shell/pagenavigator.h"
 
 #include "form/mainwindowform.h"
 #include "shell/navigation.h"
 
 #include <QDebug>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 using namespace Navigation;
 
-void MainWindow::changePage(int row)
+namespace {
+
+const char kNavigationScrollBarStyle[] =
+    "QScrollBar:vertical { background: rgb(193, 200, 211); width: 10px; margin: 0px; }"
+    "QScrollBar::handle:vertical { background: rgba(61, 108, 138, 77); min-height: 50px;"
+    " width: 5px; margin: 0px 2px 0px 3px; }"
+    "QScrollBar::handle:vertical:hover { background: rgba(61, 108, 138, 255); }"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
+    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
+
+} // namespace
+
+PageNavigator::PageNavigator(MainWindowForm *form, QWidget *window)
+    : QObject(window), ui(form), window(window)
+{
+    ui->terminalMenu->verticalScrollBar()->setStyleSheet(QLatin1String(kNavigationScrollBarStyle));
+}
+
+void PageNavigator::changePage(int row)
 {
     ui->terminalMenu->setCurrentRow(row);
-    itemSelected(ui->terminalMenu->currentIndex());
+    selectRow(ui->terminalMenu->currentIndex().row());
 }
 
-void MainWindow::setFilesPageVisible(bool show)
-{
-    if (show)
-        setRowsHidden(FS_PAGE, FS_PAGE, false);
-}
-
-void MainWindow::setRowsHidden(int first, int last, bool hidden)
+void PageNavigator::setRowsHidden(int first, int last, bool hidden)
 {
     for (int row = first; row <= last; ++row) {
         if (QListWidgetItem *item = ui->terminalMenu->item(row))
@@ -29,36 +42,19 @@ void MainWindow::setRowsHidden(int first, int last, bool hidden)
     }
 }
 
-int MainWindow::currentPage() const
+int PageNavigator::currentPage() const
 {
     return ui->stackedWidget->currentIndex();
 }
 
-void MainWindow::addLeaveGuard(QObject *owner, std::function<bool()> guard)
+void PageNavigator::selectRow(int row)
 {
-    leaveGuards.append({owner, std::move(guard)});
-}
-
-bool MainWindow::guardsAllow(const QList<Guard> &guards)
-{
-    // A copy: a guard may show a box, during which guards may be added.
-    const QList<Guard> asked = guards;
-    for (const Guard &guard : asked) {
-        if (guard.first && !guard.second())
-            return false;
-    }
-    return true;
-}
-
-void MainWindow::itemSelected(const QModelIndex &index)
-{
-    const int row = index.row();
     if (row < 0)
         return;
     // A field being edited finishes its editing (and its check) first.
-    setFocus();
+    window->setFocus();
 
-    if (!guardsAllow(leaveGuards))
+    if (!leaveGuards.allow())
         return;
     if (row == CalibrationHeader && calibrationGroupOpen)
         return;
@@ -81,7 +77,7 @@ void MainWindow::itemSelected(const QModelIndex &index)
         enterPage(row);
 }
 
-void MainWindow::setEnlargedLayout(bool enlarged)
+void PageNavigator::setEnlargedLayout(bool enlarged)
 {
     const int delta = enlarged ? EnlargeBy : -EnlargeBy;
     ui->deviceStatus->setVisible(!enlarged);
@@ -101,7 +97,7 @@ void MainWindow::setEnlargedLayout(bool enlarged)
         moved->move(moved->x(), ui->pcFs_view->height() + 9);
 }
 
-void MainWindow::openCalibrationGroup()
+void PageNavigator::openCalibrationGroup()
 {
     calibrationGroupOpen = true;
     setRowsHidden(CalibrationFirst, CalibrationLast, false);
@@ -110,7 +106,7 @@ void MainWindow::openCalibrationGroup()
     emit calibrationGroupOpened();
 }
 
-void MainWindow::enterPage(int row)
+void PageNavigator::enterPage(int row)
 {
     if (calibrationGroupOpen && !keepsCalibrationGroupOpen(row)) {
         calibrationGroupOpen = false;
@@ -124,7 +120,7 @@ void MainWindow::enterPage(int row)
         setRowsHidden(ServiceFirst, ServiceLast, true);
 }
 
-void MainWindow::setSelectedSubItem(int item)
+void PageNavigator::setSelectedSubItem(int item)
 {
     SubItemMarking marking;
     if (!subItemMarking(item, &marking))
@@ -143,4 +139,15 @@ void MainWindow::setSelectedSubItem(int item)
         entry->setFont(current ? currentFont : otherFont);
         entry->setForeground(QBrush(Qt::black));
     }
+}
+
+void PageNavigator::hideModelRows()
+{
+    for (int row = 0; row < ui->terminalMenu->count(); ++row) {
+        const bool kept = row == STATUS_PAGE || row == HISTORY_PAGE || row == TERMINAL_PAGE
+                          || row == EXT_CAN_BASE_PAGE || row == FS_PAGE;
+        if (!kept)
+            setRowsHidden(row, row, true);
+    }
+    calibrationGroupOpen = false;
 }

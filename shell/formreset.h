@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPointer>
+#include <QVector>
+
+class MainWindowForm;
+class QWidget;
+
+// The reset of the displayed values: nothing of the previous tracker stays
+// on the form. A table names the form's widgets and what the reset does to
+// each (emptied, unchecked, normal style, disabled, hidden, a validator);
+// its widgets are looked up once, through the window's WidgetIndex, and kept
+// as pointers: the reset runs at start-up, on every connection and before
+// every read, and must not search the form each time.
+class FormReset
+{
+public:
+    FormReset(MainWindowForm *form, QWidget *window);
+
+    // The window's texts, the table's widgets, the parity and time zone boxes.
+    void clearValues();
+    // Whatever field the form mapping marked as edited, the reset shows it
+    // unedited: a highlight never outlives the values it marked.
+    void clearEditedHighlights();
+    // The parity boxes' entries in the installed language.
+    void retranslateParityBoxes();
+
+private:
+    void resolveTargets();
+    static void resetWidget(QWidget *target, int ops);
+
+    MainWindowForm *ui;
+    QWidget *window;
+
+    struct Target
+    {
+        QPointer<QWidget> widget;
+        int ops;
+    };
+    QVector<Target> targets;
+};
