@@ -110,7 +110,6 @@ TrackerTransport *DeviceInterface::transport(TrackerTransport::Kind kind) const
 
 bool DeviceInterface::isBtMode() const { return core->isBtMode(); }
 bool DeviceInterface::isRemoteMode() const { return core->isRemoteMode(); }
-bool DeviceInterface::isEnumerating() const { return search->isEnumerating(); }
 void DeviceInterface::setBtMode(bool on) { core->setBtMode(on); }
 void DeviceInterface::setRemoteMode(bool on) { core->setRemoteMode(on); }
 void DeviceInterface::setDeviceConnected(bool connected) { core->setDeviceConnected(connected); }
@@ -293,32 +292,6 @@ void DeviceInterface::setupRemoteConfig(bool state)
     else
         sendRequest(CMD_REMCFG_DISABLE_EXEC, QStringLiteral("REMCFG DISABLE"));
 }
-
-// ---- Finding the tracker ----
-
-void DeviceInterface::setPortLister(PortLister lister) { search->setPortLister(std::move(lister)); }
-void DeviceInterface::setWaitBeforeRead(int ms) { search->setWaitBeforeRead(ms); }
-int DeviceInterface::waitBeforeRead() const { return search->waitBeforeRead(); }
-const QStringList &DeviceInterface::offeredPorts() const { return search->offeredPorts(); }
-bool DeviceInterface::isSwitchingToUsb() const { return search->isSwitchingToUsb(); }
-void DeviceInterface::enumerateDevices() { search->enumerateDevices(); }
-void DeviceInterface::setCurrentDevice(int index) { search->setCurrentDevice(index); }
-
-void DeviceInterface::setBtBackendFactory(std::function<BtBackend *()> factory)
-{
-    search->setBtBackendFactory(std::move(factory));
-}
-
-BtWorker *DeviceInterface::bluetoothWorker() const { return search->bluetoothWorker(); }
-void DeviceInterface::checkBt() { search->checkBt(); }
-void DeviceInterface::searchBtDevs() { search->searchBtDevs(); }
-void DeviceInterface::stopSearchBtDevs() { search->stopSearchBtDevs(); }
-void DeviceInterface::appendDeviceToList(const QString &raw) { search->appendDeviceToList(raw); }
-void DeviceInterface::updateAvailableBtDevList() { search->updateAvailableBtDevList(); }
-void DeviceInterface::updateBtButton(bool found) { search->updateBtButton(found); }
-void DeviceInterface::btDevConnected(bool up) { search->btDevConnected(up); }
-void DeviceInterface::closeBtConnection() { search->closeBtConnection(); }
-void DeviceInterface::connectToBtDevivce(const QString &name) { search->connectToBtDevice(name); }
 
 // The command half of DeviceInterface: what happens to a complete answer and
 // after an unanswered request.
@@ -536,7 +509,7 @@ void DeviceInterface::deviceExchangeEnd()
 {
     core->setPending(CMD_NONE);
     batches.dropAnswers();
-    setWaitBeforeRead(7000);
+    search->setWaitBeforeRead(7000);
     emit parceAnswerComplite(batches.unsupported());
 }
 
@@ -658,7 +631,7 @@ void DeviceInterface::endConfigBatch()
     reportUnansweredCommands();
     core->setPending(CMD_NONE);
     batches.dropAnswers();
-    setWaitBeforeRead(7000);
+    search->setWaitBeforeRead(7000);
     emit parceAnswerComplite(batches.unsupported());
 }
 

@@ -9,11 +9,11 @@
 #include "commands/readwalk.h"
 #include "commands/records.h"
 #include "commands/secretmask.h"
+#include "link/devicesearch.h"
 #include "link/devstates.h"
 #include "link/linkclient.h"
 #include "link/linkcore.h"
 #include "link/linkquestion.h"
-#include "link/portlisting.h"
 #include "link/trackertransport.h"
 
 #include <QBuffer>
@@ -33,9 +33,6 @@
 #include <functional>
 #include <optional>
 
-class BtBackend;
-class BtWorker;
-class DeviceSearch;
 class FlsRequests;
 class QThread;
 struct SetCommandContext;
@@ -79,6 +76,9 @@ public:
     LinkCore &linkCore() const { return *core; }
     ReadWalk &readWalk() { return walk; }
     BatchExchange &batchExchange() { return batches; }
+    // Finding the tracker on USB and over Bluetooth, and opening its link
+    // (the window's device search and selection call it directly).
+    DeviceSearch &deviceSearch() const { return *search; }
 
     // Replaces the transport of its kind; the object takes ownership. The USB
     // transport exists from construction (the real serial port); tests and the
@@ -88,7 +88,6 @@ public:
 
     bool isBtMode() const;
     bool isRemoteMode() const;
-    bool isEnumerating() const;
     void setBtMode(bool on);
     void setRemoteMode(bool on);
     void setDeviceConnected(bool connected);
@@ -125,23 +124,6 @@ public:
     int requestCount() const;
     int packetSize() const;
     bool logsHidden() const;
-
-    // ---- USB discovery (link/devicesearch.h) ----
-    // Replaces the system's port listing (tests, simulators).
-    void setPortLister(PortLister lister);
-    // Settle time of a modem port before it is read (longer after a firmware upload).
-    void setWaitBeforeRead(int ms);
-    int waitBeforeRead() const;
-    const QStringList &offeredPorts() const;
-    bool isSwitchingToUsb() const;
-    // ---- end of USB discovery ----
-
-    // ---- Bluetooth (link/devicesearch.h) ----
-    // The platform the Bluetooth worker uses, made in the worker's thread;
-    // tests set a scripted one before the worker starts.
-    void setBtBackendFactory(std::function<BtBackend *()> factory);
-    BtWorker *bluetoothWorker() const;
-    // ---- end of Bluetooth ----
 
     // The console colours the tracker's debug lines by level while set.
     bool colorsConsoleMessages() const;
@@ -225,30 +207,6 @@ public slots:
     // setting App/HidenLogs says.
     bool writeSecretCommand(const QString &commandData);
     void readComPortData();
-
-    // ---- USB discovery (DeviceSearch) ----
-    // One device search: finds the tracker ports, opens a single one or
-    // offers several for a choice.
-    void enumerateDevices();
-    // Opens entry index of the last offer (a USB port, or a Bluetooth device
-    // while a Bluetooth search runs).
-    void setCurrentDevice(int index);
-    // ---- end of USB discovery ----
-
-    // ---- Bluetooth (DeviceSearch) ----
-    // Starts the Bluetooth worker and its thread on the first call (the radio
-    // is checked a second later); later calls check the radio again.
-    void checkBt();
-    void searchBtDevs();
-    void stopSearchBtDevs();
-    // One device found by the search, in the worker's raw form.
-    void appendDeviceToList(const QString &raw);
-    void updateAvailableBtDevList();
-    void updateBtButton(bool found);
-    void btDevConnected(bool up);
-    void closeBtConnection();
-    void connectToBtDevivce(const QString &name);
-    // ---- end of Bluetooth ----
 
     // The user's choice on the open question `id`; a choice for a question
     // that is no longer open (the link was lost meanwhile) is ignored.

@@ -265,7 +265,7 @@ void FileTransfer::endWriteFile()
     const UploadKind ending = std::exchange(kind, UploadKind::Ordinary);
     switch (ending) {
     case UploadKind::Firmware:
-        dev.setWaitBeforeRead(30000); // the tracker installs the image before it is read again
+        dev.deviceSearch().setWaitBeforeRead(30000); // the tracker installs the image before it is read again
         emit dev.changeDeviceStatus(DEV_FILE_WRITE_END);
         break;
     case UploadKind::Script:

@@ -361,7 +361,7 @@ void ConfigController::refreshDeviceList()
     if (window->state() == DEV_NOT_RESPOND)
         readConfig();
     else
-        link->enumerateDevices();
+        link->deviceSearch().enumerateDevices();
 }
 
 // A rebuilt group: once a change was tracked, the tracker may be written.

@@ -148,7 +148,7 @@ void MainWindow::setLinkButtonConnected(QPushButton *button, bool connected, con
 void MainWindow::closeBluetoothLink()
 {
     if (deviceInterface->isBtMode())
-        deviceInterface->closeBtConnection();
+        deviceInterface->deviceSearch().closeBtConnection();
 }
 
 QString MainWindow::currentPageName() const
