@@ -168,13 +168,6 @@ public:
     // secret values masked); the line itself goes out unchanged.
     bool writeMaskedCommand(const QString &commandData, const QString &shownAs);
 
-    // An upload with its kind, which stays with it to its end: the tracker
-    // file is deleted first (replacing it) or created first. The file slots
-    // below that take no kind upload an ordinary file (continueWrireFw(): the
-    // tracker firmware).
-    void uploadReplacing(const QString &folder, const QString &pcFilePath, FileTransfer::UploadKind kind);
-    void uploadCreating(const QString &folder, const QString &pcFilePath, FileTransfer::UploadKind kind);
-
     // Asks the request `id` that takes no argument: a row of the fixed
     // table (Requests::fixedRequests()) sends its line; "STATUS", the remote
     // configuration state and the CAN base mask send the line the tracker
@@ -338,24 +331,6 @@ public slots:
     // sensor takes its firmware from the uploaded file.
     void checkFile(QString path);
     void startUpdateFlsFw(quint8 address, int model, bool resetParams);
-
-    // Tracker file system and file transfer: they hand over to FileTransfer
-    // (commands/filetransfer.h), which keeps the state of the transfer.
-    void loginFs(QString code);
-    void logoutFs();
-    void readDirectory(QString dirPath);
-    void checkExistFile(QString filePath);
-    void removeFile(QString filePath, QString fileName);
-    void getFileProperties(QString pathToFile, QString pcPath, int offset, QByteArray *arr = nullptr);
-    void readFileFromDevice();
-    void endReadFile();
-    void writeFileToDevice(QString deviceFilePath, QString pcFilePath, int offset);
-    void delFileBeforeWrite(QString pathToFile, QString fileName);
-    void makeFileBeforeWrite(QString pathFile, QString pcFilePath);
-    void appendDevFile(QString devFilePath, QString pcFilePath);
-    void continueWrireFw(QString pcFilePath);
-    void endWriteFile();
-    void abortReadOrWrite();
 
 private:
     // What the link core asks of the command side (link/linkclient.h).

@@ -44,7 +44,8 @@ public:
     void readDirectory(const QString &dirPath);
     void checkExistFile(const QString &filePath);
     void removeFile(const QString &filePath, const QString &fileName);
-    void getFileProperties(const QString &pathToFile, const QString &pcPath, int offset, QByteArray *target);
+    void getFileProperties(const QString &pathToFile, const QString &pcPath, int offset,
+                           QByteArray *target = nullptr);
     void readFileFromDevice();
     void endReadFile();
     // The uploads, each with its kind.

@@ -492,8 +492,8 @@ bool ConfigController::readScriptToSave()
 {
     if (!waitFsAuth)
         return false;
-    link->getFileProperties(getCurConfigParam(QStringLiteral("script_autorun"), QStringLiteral("path")), QString(),
-                            0, &savedFileBody);
+    const QString autorunScript = getCurConfigParam(QStringLiteral("script_autorun"), QStringLiteral("path"));
+    FileTransfer::of(*link).getFileProperties(autorunScript, QString(), 0, &savedFileBody);
     return true;
 }
 

@@ -72,7 +72,7 @@ bool FuelSensorController::checkFirmwareFile()
     if (!updateRunning)
         return false;
     awaitingExistence = true;
-    link->checkExistFile(firmwarePath);
+    FileTransfer::of(*link).checkExistFile(firmwarePath);
     return true;
 }
 
@@ -86,10 +86,11 @@ void FuelSensorController::updateFlsFw(bool exists)
         clearFlsUpdateParams();
         return;
     }
+    const auto kind = FileTransfer::UploadKind::FuelSensorFirmware;
     if (exists)
-        link->uploadReplacing(firmwareFolder, flsUpdateParams.filePath, FileTransfer::UploadKind::FuelSensorFirmware);
+        FileTransfer::of(*link).delFileBeforeWrite(firmwareFolder, flsUpdateParams.filePath, kind);
     else
-        link->uploadCreating(firmwareFolder, flsUpdateParams.filePath, FileTransfer::UploadKind::FuelSensorFirmware);
+        FileTransfer::of(*link).makeFileBeforeWrite(firmwareFolder, flsUpdateParams.filePath, kind);
 }
 
 void FuelSensorController::onFirmwareWritten(DevStates)
