@@ -137,12 +137,6 @@ QString DeviceInterface::currentPortName() const
     return core->usb() ? core->usb()->portName() : QString();
 }
 
-void DeviceInterface::setCalibrationFls(int addr1, int addr2)
-{
-    calibFlsAddr1 = addr1;
-    calibFlsAddr2 = addr2;
-}
-
 SetCommandContext DeviceInterface::setCommandContext() const
 {
     SetCommandContext context;

@@ -5,6 +5,7 @@
 #include "commands/commandid.h"
 #include "commands/configwriter.h"
 #include "commands/filetransfer.h"
+#include "commands/flsrequests.h"
 #include "commands/linksignals.h"
 #include "commands/readwalk.h"
 #include "commands/records.h"
@@ -33,7 +34,6 @@
 #include <functional>
 #include <optional>
 
-class FlsRequests;
 class QThread;
 struct SetCommandContext;
 
@@ -79,6 +79,10 @@ public:
     // Finding the tracker on USB and over Bluetooth, and opening its link
     // (the window's device search and selection call it directly).
     DeviceSearch &deviceSearch() const { return *search; }
+    // The fuel level sensor requests through the RS-485 pass-through (the
+    // fuel pages call them directly); made on first use, in the command
+    // forms of the firmware.
+    FlsRequests &fuelSensors();
 
     // Replaces the transport of its kind; the object takes ownership. The USB
     // transport exists from construction (the real serial port); tests and the
@@ -99,14 +103,6 @@ public:
     void setWriteMode(bool on);
 
     void setAppVersion(const QString &version);
-    void setCalibrationFls(int addr1, int addr2);
-    // Fuel level sensors (commands/deviceinterface_files.cpp): the protocol of
-    // every sensor request (0 ESCORT, 1 Italon) and the checksum of its frames.
-    void setFlsProtocol(int protocol) { flsProtocol = protocol; }
-    int fuelSensorProtocol() const { return flsProtocol; }
-    quint8 calcFlsCrc(const QByteArray &bytes) const;
-    // A sensor request waits for its pause: one asked now would be refused.
-    bool fuelSensorRequestWaiting() const;
     void setConfigurationObject(QJsonObject *cfgObj) { configObject = cfgObj; }
     // The read copy the link fills (null until the window sets it).
     const QJsonObject *configurationObject() const { return configObject; }
@@ -311,26 +307,6 @@ public slots:
     void getHistoryRecord(qint64 recordNum, int direction, int maxRecCount);
     void getDirectoryList(QString dirPath);
 
-    // Fuel level sensors through the RS-485 pass-through
-    // (commands/deviceinterface_files.cpp). Writes go out after a short pause
-    // and repeats after a longer one; a request asked while another waits
-    // for its pause is refused. The calibration reads take the addresses of
-    // setCalibrationFls().
-    void getFlsInfo(quint8 address);
-    void getFlsSmoothing(quint8 address);
-    void getItalonFlsLevels(quint8 address);
-    void getCalibrationFls1();
-    void getCalibrationFls2();
-    void setFlsMaxLevel(quint8 address);
-    void setFlsMinLevel(quint8 address);
-    void setFlsSmoothing(quint8 address, quint8 smoothLevel, quint8 smoothType, quint8 backupByte,
-                         QByteArray italonConfig);
-    void reGetFlsSmooth();
-    void reSendFlsSmooth();
-    // "TSTFILE <path>": size and CRC of a tracker file; "ESCORTUPDATE": a
-    // sensor takes its firmware from the uploaded file.
-    void checkFile(QString path);
-    void startUpdateFlsFw(quint8 address, int model, bool resetParams);
 
 private:
     // What the link core asks of the command side (link/linkclient.h).
@@ -377,12 +353,5 @@ private:
     // How long a started CAN bus log capture waits for its first CAN line.
     static constexpr int canLogGuardMs = 10000;
 
-    // Other
-    int flsProtocol = 0;
     FlsRequests *flsLink = nullptr; // made on first use
-    FlsRequests &fuelSensors();
-    bool fuelSensorRequest(int request, quint16 id, quint8 address, const char *label);
-    bool requestCalibrationLevel(quint16 id);
-    int calibFlsAddr1 = 0;
-    int calibFlsAddr2 = 0;
 };

@@ -32,6 +32,16 @@ void DeviceInterface::sendRequest(quint16 id, const QString &line, bool secret)
         writeCommand(line);
 }
 
+FlsRequests &DeviceInterface::fuelSensors()
+{
+    if (!flsLink) {
+        flsLink = new FlsRequests([this](quint16 id, const QString &line) { sendRequest(id, line); },
+                                  [this] { setWriteMode(true); }, this);
+    }
+    flsLink->newProtocol = newProtocolForms;
+    return *flsLink;
+}
+
 void DeviceInterface::request(quint16 id)
 {
     if (const FixedRequest *fixed = fixedRequest(id)) {
@@ -242,7 +252,7 @@ bool DeviceInterface::requestRead(quint16 id)
         return true;
     case ReadCall::FuelSensorLevel:
         // Refused while a sensor write waits for its pause: the walk goes on.
-        return requestCalibrationLevel(id);
+        return fuelSensors().requestCalibrationLevel(id);
     }
     return false;
 }

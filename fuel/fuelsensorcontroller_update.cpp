@@ -49,7 +49,7 @@ void FuelSensorController::startFlsUpdateFw(const FLS_UPDATE_PARAMS &params)
         }
         verifyingStoredFile = true;
         updateRunning = true;
-        link->checkFile(firmwarePath);
+        link->fuelSensors().checkFile(firmwarePath);
         return;
     }
     uploadFirmware();
@@ -95,7 +95,7 @@ void FuelSensorController::updateFlsFw(bool exists)
 
 void FuelSensorController::onFirmwareWritten(DevStates)
 {
-    link->checkFile(firmwarePath);
+    link->fuelSensors().checkFile(firmwarePath);
 }
 
 void FuelSensorController::answerTestFile(int fileSize, quint32 crc)
@@ -119,7 +119,8 @@ void FuelSensorController::answerTestFile(int fileSize, quint32 crc)
     updateRunning = false;
     verifyingStoredFile = false;
     window->displayDeviceStatus(2, [this] { return tr("Применение прошивки ДУТ"); });
-    link->startUpdateFlsFw(quint8(flsUpdateParams.flsAdr), flsUpdateParams.flsModel, flsUpdateParams.resetParams);
+    link->fuelSensors().startUpdateFlsFw(quint8(flsUpdateParams.flsAdr), flsUpdateParams.flsModel,
+                                         flsUpdateParams.resetParams);
 }
 
 bool FuelSensorController::finishUpdateFlsFw(DevStates)
