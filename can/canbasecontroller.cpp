@@ -141,7 +141,7 @@ void CanBaseController::programmeChosen(int index)
         && !ui->canBaseStatusLabel->isHidden() && controls.canRequest()) {
         const uint programme = chosenProgramme();
         controls.enter(CanCurrentState::SETCURRENT_W);
-        link->writeCurrentCanBaseProg(programme);
+        link->liveCan().writeCurrentCanBaseProg(programme);
     }
     recordProgramme();
 }
@@ -221,7 +221,7 @@ void CanBaseController::discard()
     if (!controls.canRequest())
         return;
     controls.enter(CanCurrentState::DISCART_W);
-    link->discartCurrentCanBaseProg();
+    link->liveCan().discartCurrentCanBaseProg();
 }
 
 void CanBaseController::onResetAnswer(bool status)

@@ -16,7 +16,8 @@
 #include <algorithm>
 
 DeviceInterface::DeviceInterface(QObject *parent)
-    : LinkSignals(parent), core(new LinkCore(*this, this)), search(new DeviceSearch(*core, *this, this))
+    : LinkSignals(parent), core(new LinkCore(*this, this)), search(new DeviceSearch(*core, *this, this)),
+      canSettings(new LiveCanSettings(*this))
 {
     registerAnswerRecordTypes();
 
@@ -82,8 +83,8 @@ void DeviceInterface::trackerLogLine(const QString &line)
         // Once per identification, however many log lines come.
         activateDebugMode(QStringLiteral("SYSLOG LEVEL=ALL,F"));
     }
-    if (canLogTimer && line.contains(QLatin1String("CAN")))
-        endCanLogGuard(); // the capture delivers
+    if (canSettings->isGuardingCanLog() && line.contains(QLatin1String("CAN")))
+        canSettings->endCanLogGuard(); // the capture delivers
 }
 
 void DeviceInterface::readWanted()

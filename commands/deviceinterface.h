@@ -7,6 +7,7 @@
 #include "commands/filetransfer.h"
 #include "commands/flsrequests.h"
 #include "commands/linksignals.h"
+#include "commands/livecansettings.h"
 #include "commands/readwalk.h"
 #include "commands/records.h"
 #include "commands/secretmask.h"
@@ -83,6 +84,9 @@ public:
     // fuel pages call them directly); made on first use, in the command
     // forms of the firmware.
     FlsRequests &fuelSensors();
+    // The live CAN settings and the CAN bus log capture (the CAN pages call
+    // them directly).
+    LiveCanSettings &liveCan() const { return *canSettings; }
 
     // Replaces the transport of its kind; the object takes ownership. The USB
     // transport exists from construction (the real serial port); tests and the
@@ -181,8 +185,6 @@ public:
     void loadReadList();
     // the login accepted: batch mode decided, progress set, the walk starts;
     void loginAccepted();
-    // a CAN bus log capture started: it has ten seconds to deliver data;
-    void startCanLogGuard();
     // the password a password change asked for.
     QString newPassword() const { return requestedPassword; }
 
@@ -226,25 +228,6 @@ public slots:
     // and the answer time-out (LinkCore counts the silences and resends).
     void mainParser();
     void answerTimeout();
-    void logsCanBusTimeout();
-
-    // Live (layer 1) CAN settings and the CAN bus log (commands/deviceinterface_requests.cpp):
-    // each stores its id and sends one line; a value that would change what
-    // the line does is refused and reported as the request's failure.
-    void writeCurrentCanBaseProg(uint prog);
-    void discartCurrentCanBaseProg();
-    void setCurrentCan0Params(can_params_t canParams);
-    void setCurrentCan1Params(can_params_t canParams);
-    void resetCurrentCan0Params();
-    void resetCurrentCan1Params();
-    void resetCanCurrentConfig();
-    void writeCurrentCanFilter(CanFilterMap canFltChanges);
-    void writeCurrentCanPusher(CanPusherMap canPushChanges);
-    void discartCurrentCanFilter();
-    void discartCurrentCanPusher();
-    void startLogCanBus();
-    // A stopped capture needs no guard any more.
-    void endCanLogGuard();
 
     // The configuration read (ReadWalk, commands/deviceinterface.cpp)
     // and the edges of a configuration write (ConfigWriter).
@@ -336,6 +319,7 @@ private:
     // The parts.
     LinkCore *const core;     // first child: the answer timer is the link's first timer
     DeviceSearch *const search;
+    LiveCanSettings *const canSettings;
     ReadWalk walk;            // the read list, its position and the answers asked again
     BatchExchange batches;    // the batches of the read and of the status poll
     ConfigWriter writer{*this};
@@ -349,9 +333,6 @@ private:
     uint canBaseProgramme = 0;
     quint8 hostId = 0;
     QString requestedPassword;
-    QTimer *canLogTimer = nullptr;
-    // How long a started CAN bus log capture waits for its first CAN line.
-    static constexpr int canLogGuardMs = 10000;
 
     FlsRequests *flsLink = nullptr; // made on first use
 };
