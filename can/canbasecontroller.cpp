@@ -358,7 +358,7 @@ void CanBaseController::autodetect()
     if (Prompt::ask(window, question) != Prompt::Yes)
         return;
     window->waitEndReadStatus();
-    link->startAutodetectCan();
+    link->request(CMD_BASEFIND_START_EXEC);
 }
 
 void CanBaseController::onAutodetectSwitched(DevStates state)
@@ -382,7 +382,7 @@ void CanBaseController::endAutodetection()
     autodetectCanTimer->stop();
     window->setProgress(0, 1);
     window->waitEndReadStatus();
-    link->stopAutodetectCan();
+    link->request(CMD_BASEFIND_STOP_EXEC);
     autodetectRunning = false;
     emit autodetectSwitched(false);
 }

@@ -60,7 +60,7 @@ void CanLogCaptureController::onCaptureStarted(DevStates)
     waitDialog = new WaitCanBusLogsForm(window);
     connect(waitDialog.data(), &WaitCanBusLogsForm::stopCanBusLogs, this, &CanLogCaptureController::stop);
     connect(waitDialog.data(), &WaitCanBusLogsForm::getCanMsgCount, this,
-            [this] { waitDialog->setCanMsgCount(link->getDebugMsgCount()); });
+            [this] { waitDialog->setCanMsgCount(link->linkCore().debugMessages()); });
     waitDialog->setModal(true);
     waitDialog->show();
 }

@@ -122,14 +122,6 @@ void DeviceInterface::setWriteMode(bool on) { core->setWriteMode(on); }
 void DeviceInterface::setAppVersion(const QString &version) { core->setAppVersion(version); }
 bool DeviceInterface::getDeviceWaitAnswerState() const { return core->isAwaitingAnswer(); }
 bool DeviceInterface::isAwaitingChoice() const { return core->isAwaitingChoice(); }
-qulonglong DeviceInterface::getDebugMsgCount() const { return core->debugMessages(); }
-int DeviceInterface::readTimeout() const { return core->readTimeout(); }
-int DeviceInterface::writeTimeout() const { return core->writeTimeout(); }
-int DeviceInterface::requestCount() const { return core->requestCount(); }
-int DeviceInterface::packetSize() const { return core->packetSize(); }
-bool DeviceInterface::logsHidden() const { return core->logsHidden(); }
-bool DeviceInterface::colorsConsoleMessages() const { return core->colorsConsoleMessages(); }
-void DeviceInterface::setColorConsoleMessages(bool on) { core->setColorConsoleMessages(on); }
 QString DeviceInterface::devPassword() const { return core->password(); }
 void DeviceInterface::setDevPassword(const QString &password) { core->setPassword(password); }
 
@@ -527,7 +519,7 @@ void DeviceInterface::deviceWriteEnd()
     core->forgetReceived();
     core->setWriteMode(false); // "RELOAD" goes out with the read time-out and is not kept for a resend
     writer.forgetMask();
-    reloadDevice();
+    request(CMD_RELOAD_EXEC);
 }
 
 void DeviceInterface::loadReadList()

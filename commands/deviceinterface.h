@@ -18,24 +18,18 @@
 #include "link/linkquestion.h"
 #include "link/trackertransport.h"
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QSerialPort>
-#include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
 
-class QThread;
 struct SetCommandContext;
 
 // The tracker link and command engine: one object for the whole run, owned by
@@ -47,11 +41,12 @@ struct SetCommandContext;
 //   Bluetooth, and opening its link;
 // - ReadWalk, BatchExchange and ConfigWriter (commands/): the configuration
 //   read walk, the batches of the read and of the status poll, the writer;
-// - FileTransfer and FlsRequests (commands/): the tracker's file system and
-//   the fuel level sensors.
+// - FileTransfer, FlsRequests and LiveCanSettings (commands/): the tracker's
+//   file system, the fuel level sensors, the live CAN settings.
 // This class keeps the request operations and the answer dispatch
-// (commands/), and every slot the window uses; its signals are declared in
-// its base, LinkSignals (commands/linksignals.h).
+// (commands/); the window calls the parts above directly where it asks them
+// for their own work. Its signals are declared in its base, LinkSignals
+// (commands/linksignals.h).
 //
 // Exactly one request is outstanding at a time: a request operation stores its
 // identifier as the link's pending request and calls writeCommand(); the
@@ -73,7 +68,7 @@ public:
     ~DeviceInterface() override;
 
     // The parts, for the command side (answer handlings, file transfers,
-    // the writer) and for tests; features use the slots below.
+    // the writer), for tests and for the link's limits and state.
     LinkCore &linkCore() const { return *core; }
     ReadWalk &readWalk() { return walk; }
     BatchExchange &batchExchange() { return batches; }
@@ -115,19 +110,7 @@ public:
     bool getDeviceWaitAnswerState() const;
     // True while the link waits for the user's choice on a question.
     bool isAwaitingChoice() const;
-    qulonglong getDebugMsgCount() const;
     QString currentPortName() const;
-
-    // Link limits in force (from the settings, per transport).
-    int readTimeout() const;
-    int writeTimeout() const;
-    int requestCount() const;
-    int packetSize() const;
-    bool logsHidden() const;
-
-    // The console colours the tracker's debug lines by level while set.
-    bool colorsConsoleMessages() const;
-    void setColorConsoleMessages(bool on);
 
     // Set by the model set-up when it identifies the firmware: the newer
     // command forms, and no BLE module (its BLE fuel sensor commands are
@@ -241,23 +224,12 @@ public slots:
     // next group of the changed set or ends the write with "RELOAD".
     void nextProcessParam();
 
-    // Device actions and scans (commands/deviceinterface_requests.cpp): each
-    // stores its id as the pending request and sends one line.
-    void reloadDevice();
-    void resetDevice();
+    // Device actions with arguments (commands/deviceinterface_requests.cpp):
+    // each stores its id as the pending request and sends one line. Those
+    // without arguments (restart, scans, calibrations) are asked with request(id).
     void runScript(QString scriptPath, QString scriptArgs);
-    void stopScript();
     void setPin(QString pin, uchar simNum);
     void viewAuthPhones();
-    void startBleScan();
-    void stopBleScan();
-    void startCanScan();
-    void stopCanScan();
-    void startAutodetectCan();
-    void stopAutodetectCan();
-    void startCalibrationPosition();
-    void startCalibrationIncl();
-    void startExtCanBaseLoad();
     void startRemoteUpdate(QString fwVer);
 
     // Command batches (BatchExchange, commands/deviceinterface.cpp).

@@ -273,22 +273,10 @@ bool DeviceInterface::repeatRequest(quint16 id)
     return true;
 }
 
-// Device actions and scans: each stores its id as the pending request and sends one
-// line; the answer parser reports the outcome under the same id. The fixed
-// lines are rows of Requests::fixedRequests().
-
-void DeviceInterface::reloadDevice() { request(CMD_RELOAD_EXEC); }
-void DeviceInterface::resetDevice() { request(CMD_RESET_EXEC); }
-void DeviceInterface::stopScript() { request(CMD_ABORT_EXEC); }
-void DeviceInterface::startBleScan() { request(CMD_BLESCAN_START_EXEC); }
-void DeviceInterface::stopBleScan() { request(CMD_BLESCAN_STOP_EXEC); }
-void DeviceInterface::startCanScan() { request(CMD_CANSCAN_START_EXEC); }
-void DeviceInterface::stopCanScan() { request(CMD_CANSCAN_STOP_EXEC); }
-void DeviceInterface::startAutodetectCan() { request(CMD_BASEFIND_START_EXEC); }
-void DeviceInterface::stopAutodetectCan() { request(CMD_BASEFIND_STOP_EXEC); }
-void DeviceInterface::startCalibrationPosition() { request(CMD_ECOZERO_EXEC); }
-void DeviceInterface::startCalibrationIncl() { request(CMD_INCLINEZERO_EXEC); }
-void DeviceInterface::startExtCanBaseLoad() { request(CMD_EXBASELOAD_EXEC); }
+// Device actions with arguments: each stores its id as the pending request and
+// sends one line; the answer parser reports the outcome under the same id. The
+// actions and scans without arguments are asked with request(id) (rows of
+// Requests::fixedRequests()).
 
 void DeviceInterface::runScript(QString scriptPath, QString scriptArgs)
 {

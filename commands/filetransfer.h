@@ -12,9 +12,9 @@
 class DeviceInterface;
 
 // The tracker file system seen from the link: listings, create, delete, and
-// one file transfer at a time with its state. The file-system slots of
-// DeviceInterface (deviceinterface_files.cpp) hand over to it, and so do the
-// answer handlings (answers_files.cpp).
+// one file transfer at a time with its state. The features ask it directly
+// (FileTransfer::of(*link)), and the answer handlings (answers_files.cpp)
+// hand over to it.
 //
 // Read: "RdDir" of the file gives its size, then "RdFile" blocks of at most
 // the link's block size, each asked when the previous one has arrived, until

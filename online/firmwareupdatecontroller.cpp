@@ -213,7 +213,7 @@ bool FirmwareUpdateController::restartAfterUpload(DevStates)
 {
     if (!updateRunning)
         return false;
-    link->reloadDevice();
+    link->request(CMD_RELOAD_EXEC);
     return true;
 }
 

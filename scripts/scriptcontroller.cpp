@@ -102,7 +102,7 @@ void ScriptController::connectFlow()
         link->runScript(trackerPath, ScriptPageRules::runArguments(ui->scriptArgLineEdit->text(),
                                                                    ui->scriptArgLineEdit->isEnabled()));
     });
-    connect(&flow, &ScriptFlow::stopRequested, this, [this] { link->stopScript(); });
+    connect(&flow, &ScriptFlow::stopRequested, this, [this] { link->request(CMD_ABORT_EXEC); });
     connect(&flow, &ScriptFlow::listReady, this, &ScriptController::listReady);
     connect(&flow, &ScriptFlow::scriptChosen, this, &ScriptController::showScriptChosen);
     connect(&flow, &ScriptFlow::scriptCleared, this, &ScriptController::clearStatus);

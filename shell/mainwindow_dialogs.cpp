@@ -107,7 +107,8 @@ bool MainWindow::waitDevNoWaitAnswerState()
         qDebug().noquote() << "Wait end device answer timeout.../C:14";
         // The link's answer time-out (with its resends) normally ends the
         // wait; the bound only guards against a link that never reports.
-        const int bound = deviceInterface->writeTimeout() * (deviceInterface->requestCount() + 1) + 1000;
+        const int bound =
+            deviceInterface->linkCore().writeTimeout() * (deviceInterface->linkCore().requestCount() + 1) + 1000;
         waitForSignal(deviceInterface, &DeviceInterface::deviceAnswerWaitCancel, bound);
     }
     return waiting;

@@ -147,7 +147,7 @@ void TestFileTransfer::uploadArrivesIntact()
     QVERIFY(!pcFile.isEmpty());
 
     TransferRig rig(blockSize);
-    QCOMPARE(rig.link.packetSize(), blockSize);
+    QCOMPARE(rig.link.linkCore().packetSize(), blockSize);
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
     FileTransfer::of(rig.link).makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile, UploadKind::Ordinary);
     QTRY_VERIFY(statesOf(states).contains(DEV_FILE_WRITE_END));

@@ -185,7 +185,7 @@ private slots:
             seen.append(int(qvariant_cast<DevStates>(change.at(0))));
         QCOMPARE(seen, states);
         if (!silent)
-            QVERIFY(rig.link.getDebugMsgCount() >= 2);
+            QVERIFY(rig.link.linkCore().debugMessages() >= 2);
         QCOMPARE(rig.wire().size(), 1); // nothing resent
     }
 
