@@ -141,7 +141,7 @@ void CanBaseController::programmeChosen(int index)
         && !ui->canBaseStatusLabel->isHidden() && controls.canRequest()) {
         const uint programme = chosenProgramme();
         controls.enter(CanCurrentState::SETCURRENT_W);
-        link->writeCurrentCanBaseProg(programme);
+        link->liveCan().writeCurrentCanBaseProg(programme);
     }
     recordProgramme();
 }
@@ -221,7 +221,7 @@ void CanBaseController::discard()
     if (!controls.canRequest())
         return;
     controls.enter(CanCurrentState::DISCART_W);
-    link->discartCurrentCanBaseProg();
+    link->liveCan().discartCurrentCanBaseProg();
 }
 
 void CanBaseController::onResetAnswer(bool status)
@@ -358,7 +358,7 @@ void CanBaseController::autodetect()
     if (Prompt::ask(window, question) != Prompt::Yes)
         return;
     window->waitEndReadStatus();
-    link->startAutodetectCan();
+    link->request(CMD_BASEFIND_START_EXEC);
 }
 
 void CanBaseController::onAutodetectSwitched(DevStates state)
@@ -382,7 +382,7 @@ void CanBaseController::endAutodetection()
     autodetectCanTimer->stop();
     window->setProgress(0, 1);
     window->waitEndReadStatus();
-    link->stopAutodetectCan();
+    link->request(CMD_BASEFIND_STOP_EXEC);
     autodetectRunning = false;
     emit autodetectSwitched(false);
 }

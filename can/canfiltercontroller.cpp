@@ -332,7 +332,7 @@ void CanFilterController::apply()
         return;
     }
     controls.enter(CanCurrentState::SETCURRENT_W);
-    link->writeCurrentCanFilter(changes);
+    link->liveCan().writeCurrentCanFilter(changes);
 }
 
 void CanFilterController::onSetAnswer(bool status, const QMap<quint32, can_flt_t> &echo)
@@ -391,7 +391,7 @@ void CanFilterController::discard()
     const quint32 mask = FieldKinds::maskValue(config.read(maskGroup, maskField), 8);
     for (int n = 0; n < FilterCount; ++n)
         cells[n].transmit->setChecked(mask & (1u << n));
-    link->discartCurrentCanFilter();
+    link->liveCan().discartCurrentCanFilter();
 }
 
 void CanFilterController::onResetAnswer(bool status)

@@ -205,9 +205,9 @@ void CanInterfacesController::apply(int interface)
     const can_params_t params = shown(busOf(interface));
     edits.setState(interface, CanCurrentState::SETCURRENT_W);
     if (interface == 0)
-        link->setCurrentCan0Params(params);
+        link->liveCan().setCurrentCan0Params(params);
     else
-        link->setCurrentCan1Params(params);
+        link->liveCan().setCurrentCan1Params(params);
 }
 
 void CanInterfacesController::setAnswer(int interface, bool status, const can_params_t &params)
@@ -247,9 +247,9 @@ void CanInterfacesController::discard(int interface)
     b.active->setChecked(values.active == QLatin1String("1"));
     edits.setState(interface, CanCurrentState::DISCART_W);
     if (interface == 0)
-        link->resetCurrentCan0Params();
+        link->liveCan().resetCurrentCan0Params();
     else
-        link->resetCurrentCan1Params();
+        link->liveCan().resetCurrentCan1Params();
 }
 
 void CanInterfacesController::resetAnswer(int interface, bool status)

@@ -50,7 +50,7 @@ void CanLogCaptureController::start()
     probe.close();
     window->waitEndReadStatus();
     link->startWriteBinLogFile(path);
-    link->startLogCanBus();
+    link->liveCan().startLogCanBus();
 }
 
 void CanLogCaptureController::onCaptureStarted(DevStates)
@@ -60,7 +60,7 @@ void CanLogCaptureController::onCaptureStarted(DevStates)
     waitDialog = new WaitCanBusLogsForm(window);
     connect(waitDialog.data(), &WaitCanBusLogsForm::stopCanBusLogs, this, &CanLogCaptureController::stop);
     connect(waitDialog.data(), &WaitCanBusLogsForm::getCanMsgCount, this,
-            [this] { waitDialog->setCanMsgCount(link->getDebugMsgCount()); });
+            [this] { waitDialog->setCanMsgCount(link->linkCore().debugMessages()); });
     waitDialog->setModal(true);
     waitDialog->show();
 }
@@ -69,7 +69,7 @@ void CanLogCaptureController::onCaptureStarted(DevStates)
 // the file closes; the guard of the first CAN line ends with it.
 void CanLogCaptureController::stop()
 {
-    link->endCanLogGuard();
+    link->liveCan().endCanLogGuard();
     closeCapture();
     window->setGlobalState(DEV_READY);
 }

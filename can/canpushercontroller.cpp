@@ -230,7 +230,7 @@ void CanPusherController::apply()
         return;
     }
     controls.enter(CanCurrentState::SETCURRENT_W);
-    link->writeCurrentCanPusher(changes);
+    link->liveCan().writeCurrentCanPusher(changes);
 }
 
 void CanPusherController::onSetAnswer(bool status, const QMap<quint32, can_push_t> &echo)
@@ -289,7 +289,7 @@ void CanPusherController::discard()
     batchEdit = false;
     for (int r = 0; r < PusherCount; ++r)
         recordRow(r);
-    link->discartCurrentCanPusher();
+    link->liveCan().discartCurrentCanPusher();
 }
 
 void CanPusherController::onResetAnswer(bool status)

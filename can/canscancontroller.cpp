@@ -98,9 +98,9 @@ void CanScanController::scanCanBus()
     if (!window->waitEndReadStatus())
         return;
     if (running)
-        link->stopCanScan();
+        link->request(CMD_CANSCAN_STOP_EXEC);
     else
-        link->startCanScan();
+        link->request(CMD_CANSCAN_START_EXEC);
 }
 
 void CanScanController::onScanSwitched(DevStates state)
@@ -191,7 +191,7 @@ void CanScanController::clearCanScanTable()
 void CanScanController::viewCanDataChanged()
 {
     if (running && window->waitEndReadStatus())
-        link->stopCanScan();
+        link->request(CMD_CANSCAN_STOP_EXEC);
     scanTable->clear();
     scanTable->setChangedOnly(ui->viewChangedOnlyCheckBox->isChecked());
 }

@@ -419,7 +419,7 @@ bool ExtCanBaseController::checkProgramFile()
     loggingIn = false;
     Clock::start(uploadTimer, uploadBoundMs);
     awaitingExistence = true;
-    link->checkExistFile(CanBaseCodes::programmeFile(programFolder));
+    FileTransfer::of(*link).checkExistFile(CanBaseCodes::programmeFile(programFolder));
     return true;
 }
 
@@ -438,9 +438,9 @@ void ExtCanBaseController::fileChecked(bool exists)
         return;
     }
     if (exists)
-        link->uploadReplacing(programFolder, localPath, FileTransfer::UploadKind::CanBase);
+        FileTransfer::of(*link).delFileBeforeWrite(programFolder, localPath, FileTransfer::UploadKind::CanBase);
     else
-        link->uploadCreating(programFolder, localPath, FileTransfer::UploadKind::CanBase);
+        FileTransfer::of(*link).makeFileBeforeWrite(programFolder, localPath, FileTransfer::UploadKind::CanBase);
 }
 
 void ExtCanBaseController::onProgramLoaded(DevStates state)

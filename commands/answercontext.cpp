@@ -191,7 +191,7 @@ void AnswerContext::forgetSerialPort()
 
 void AnswerContext::startCanLogGuard()
 {
-    dev.startCanLogGuard();
+    dev.liveCan().startCanLogGuard();
 }
 
 void AnswerContext::setDevPassword(const QString &password)

@@ -16,7 +16,8 @@
 #include <algorithm>
 
 DeviceInterface::DeviceInterface(QObject *parent)
-    : LinkSignals(parent), core(new LinkCore(*this, this)), search(new DeviceSearch(*core, *this, this))
+    : LinkSignals(parent), core(new LinkCore(*this, this)), search(new DeviceSearch(*core, *this, this)),
+      canSettings(new LiveCanSettings(*this))
 {
     registerAnswerRecordTypes();
 
@@ -82,8 +83,8 @@ void DeviceInterface::trackerLogLine(const QString &line)
         // Once per identification, however many log lines come.
         activateDebugMode(QStringLiteral("SYSLOG LEVEL=ALL,F"));
     }
-    if (canLogTimer && line.contains(QLatin1String("CAN")))
-        endCanLogGuard(); // the capture delivers
+    if (canSettings->isGuardingCanLog() && line.contains(QLatin1String("CAN")))
+        canSettings->endCanLogGuard(); // the capture delivers
 }
 
 void DeviceInterface::readWanted()
@@ -110,7 +111,6 @@ TrackerTransport *DeviceInterface::transport(TrackerTransport::Kind kind) const
 
 bool DeviceInterface::isBtMode() const { return core->isBtMode(); }
 bool DeviceInterface::isRemoteMode() const { return core->isRemoteMode(); }
-bool DeviceInterface::isEnumerating() const { return search->isEnumerating(); }
 void DeviceInterface::setBtMode(bool on) { core->setBtMode(on); }
 void DeviceInterface::setRemoteMode(bool on) { core->setRemoteMode(on); }
 void DeviceInterface::setDeviceConnected(bool connected) { core->setDeviceConnected(connected); }
@@ -122,26 +122,12 @@ void DeviceInterface::setWriteMode(bool on) { core->setWriteMode(on); }
 void DeviceInterface::setAppVersion(const QString &version) { core->setAppVersion(version); }
 bool DeviceInterface::getDeviceWaitAnswerState() const { return core->isAwaitingAnswer(); }
 bool DeviceInterface::isAwaitingChoice() const { return core->isAwaitingChoice(); }
-qulonglong DeviceInterface::getDebugMsgCount() const { return core->debugMessages(); }
-int DeviceInterface::readTimeout() const { return core->readTimeout(); }
-int DeviceInterface::writeTimeout() const { return core->writeTimeout(); }
-int DeviceInterface::requestCount() const { return core->requestCount(); }
-int DeviceInterface::packetSize() const { return core->packetSize(); }
-bool DeviceInterface::logsHidden() const { return core->logsHidden(); }
-bool DeviceInterface::colorsConsoleMessages() const { return core->colorsConsoleMessages(); }
-void DeviceInterface::setColorConsoleMessages(bool on) { core->setColorConsoleMessages(on); }
 QString DeviceInterface::devPassword() const { return core->password(); }
 void DeviceInterface::setDevPassword(const QString &password) { core->setPassword(password); }
 
 QString DeviceInterface::currentPortName() const
 {
     return core->usb() ? core->usb()->portName() : QString();
-}
-
-void DeviceInterface::setCalibrationFls(int addr1, int addr2)
-{
-    calibFlsAddr1 = addr1;
-    calibFlsAddr2 = addr2;
 }
 
 SetCommandContext DeviceInterface::setCommandContext() const
@@ -293,32 +279,6 @@ void DeviceInterface::setupRemoteConfig(bool state)
     else
         sendRequest(CMD_REMCFG_DISABLE_EXEC, QStringLiteral("REMCFG DISABLE"));
 }
-
-// ---- Finding the tracker ----
-
-void DeviceInterface::setPortLister(PortLister lister) { search->setPortLister(std::move(lister)); }
-void DeviceInterface::setWaitBeforeRead(int ms) { search->setWaitBeforeRead(ms); }
-int DeviceInterface::waitBeforeRead() const { return search->waitBeforeRead(); }
-const QStringList &DeviceInterface::offeredPorts() const { return search->offeredPorts(); }
-bool DeviceInterface::isSwitchingToUsb() const { return search->isSwitchingToUsb(); }
-void DeviceInterface::enumerateDevices() { search->enumerateDevices(); }
-void DeviceInterface::setCurrentDevice(int index) { search->setCurrentDevice(index); }
-
-void DeviceInterface::setBtBackendFactory(std::function<BtBackend *()> factory)
-{
-    search->setBtBackendFactory(std::move(factory));
-}
-
-BtWorker *DeviceInterface::bluetoothWorker() const { return search->bluetoothWorker(); }
-void DeviceInterface::checkBt() { search->checkBt(); }
-void DeviceInterface::searchBtDevs() { search->searchBtDevs(); }
-void DeviceInterface::stopSearchBtDevs() { search->stopSearchBtDevs(); }
-void DeviceInterface::appendDeviceToList(const QString &raw) { search->appendDeviceToList(raw); }
-void DeviceInterface::updateAvailableBtDevList() { search->updateAvailableBtDevList(); }
-void DeviceInterface::updateBtButton(bool found) { search->updateBtButton(found); }
-void DeviceInterface::btDevConnected(bool up) { search->btDevConnected(up); }
-void DeviceInterface::closeBtConnection() { search->closeBtConnection(); }
-void DeviceInterface::connectToBtDevivce(const QString &name) { search->connectToBtDevice(name); }
 
 // The command half of DeviceInterface: what happens to a complete answer and
 // after an unanswered request.
@@ -536,7 +496,7 @@ void DeviceInterface::deviceExchangeEnd()
 {
     core->setPending(CMD_NONE);
     batches.dropAnswers();
-    setWaitBeforeRead(7000);
+    search->setWaitBeforeRead(7000);
     emit parceAnswerComplite(batches.unsupported());
 }
 
@@ -559,7 +519,7 @@ void DeviceInterface::deviceWriteEnd()
     core->forgetReceived();
     core->setWriteMode(false); // "RELOAD" goes out with the read time-out and is not kept for a resend
     writer.forgetMask();
-    reloadDevice();
+    request(CMD_RELOAD_EXEC);
 }
 
 void DeviceInterface::loadReadList()
@@ -658,7 +618,7 @@ void DeviceInterface::endConfigBatch()
     reportUnansweredCommands();
     core->setPending(CMD_NONE);
     batches.dropAnswers();
-    setWaitBeforeRead(7000);
+    search->setWaitBeforeRead(7000);
     emit parceAnswerComplite(batches.unsupported());
 }
 

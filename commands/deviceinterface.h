@@ -5,39 +5,31 @@
 #include "commands/commandid.h"
 #include "commands/configwriter.h"
 #include "commands/filetransfer.h"
+#include "commands/flsrequests.h"
 #include "commands/linksignals.h"
+#include "commands/livecansettings.h"
 #include "commands/readwalk.h"
 #include "commands/records.h"
 #include "commands/secretmask.h"
+#include "link/devicesearch.h"
 #include "link/devstates.h"
 #include "link/linkclient.h"
 #include "link/linkcore.h"
 #include "link/linkquestion.h"
-#include "link/portlisting.h"
 #include "link/trackertransport.h"
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QSerialPort>
-#include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
 
-class BtBackend;
-class BtWorker;
-class DeviceSearch;
-class FlsRequests;
-class QThread;
 struct SetCommandContext;
 
 // The tracker link and command engine: one object for the whole run, owned by
@@ -49,11 +41,12 @@ struct SetCommandContext;
 //   Bluetooth, and opening its link;
 // - ReadWalk, BatchExchange and ConfigWriter (commands/): the configuration
 //   read walk, the batches of the read and of the status poll, the writer;
-// - FileTransfer and FlsRequests (commands/): the tracker's file system and
-//   the fuel level sensors.
+// - FileTransfer, FlsRequests and LiveCanSettings (commands/): the tracker's
+//   file system, the fuel level sensors, the live CAN settings.
 // This class keeps the request operations and the answer dispatch
-// (commands/), and every slot the window uses; its signals are declared in
-// its base, LinkSignals (commands/linksignals.h).
+// (commands/); the window calls the parts above directly where it asks them
+// for their own work. Its signals are declared in its base, LinkSignals
+// (commands/linksignals.h).
 //
 // Exactly one request is outstanding at a time: a request operation stores its
 // identifier as the link's pending request and calls writeCommand(); the
@@ -75,10 +68,20 @@ public:
     ~DeviceInterface() override;
 
     // The parts, for the command side (answer handlings, file transfers,
-    // the writer) and for tests; features use the slots below.
+    // the writer), for tests and for the link's limits and state.
     LinkCore &linkCore() const { return *core; }
     ReadWalk &readWalk() { return walk; }
     BatchExchange &batchExchange() { return batches; }
+    // Finding the tracker on USB and over Bluetooth, and opening its link
+    // (the window's device search and selection call it directly).
+    DeviceSearch &deviceSearch() const { return *search; }
+    // The fuel level sensor requests through the RS-485 pass-through (the
+    // fuel pages call them directly); made on first use, in the command
+    // forms of the firmware.
+    FlsRequests &fuelSensors();
+    // The live CAN settings and the CAN bus log capture (the CAN pages call
+    // them directly).
+    LiveCanSettings &liveCan() const { return *canSettings; }
 
     // Replaces the transport of its kind; the object takes ownership. The USB
     // transport exists from construction (the real serial port); tests and the
@@ -88,7 +91,6 @@ public:
 
     bool isBtMode() const;
     bool isRemoteMode() const;
-    bool isEnumerating() const;
     void setBtMode(bool on);
     void setRemoteMode(bool on);
     void setDeviceConnected(bool connected);
@@ -100,14 +102,6 @@ public:
     void setWriteMode(bool on);
 
     void setAppVersion(const QString &version);
-    void setCalibrationFls(int addr1, int addr2);
-    // Fuel level sensors (commands/deviceinterface_files.cpp): the protocol of
-    // every sensor request (0 ESCORT, 1 Italon) and the checksum of its frames.
-    void setFlsProtocol(int protocol) { flsProtocol = protocol; }
-    int fuelSensorProtocol() const { return flsProtocol; }
-    quint8 calcFlsCrc(const QByteArray &bytes) const;
-    // A sensor request waits for its pause: one asked now would be refused.
-    bool fuelSensorRequestWaiting() const;
     void setConfigurationObject(QJsonObject *cfgObj) { configObject = cfgObj; }
     // The read copy the link fills (null until the window sets it).
     const QJsonObject *configurationObject() const { return configObject; }
@@ -116,36 +110,7 @@ public:
     bool getDeviceWaitAnswerState() const;
     // True while the link waits for the user's choice on a question.
     bool isAwaitingChoice() const;
-    qulonglong getDebugMsgCount() const;
     QString currentPortName() const;
-
-    // Link limits in force (from the settings, per transport).
-    int readTimeout() const;
-    int writeTimeout() const;
-    int requestCount() const;
-    int packetSize() const;
-    bool logsHidden() const;
-
-    // ---- USB discovery (link/devicesearch.h) ----
-    // Replaces the system's port listing (tests, simulators).
-    void setPortLister(PortLister lister);
-    // Settle time of a modem port before it is read (longer after a firmware upload).
-    void setWaitBeforeRead(int ms);
-    int waitBeforeRead() const;
-    const QStringList &offeredPorts() const;
-    bool isSwitchingToUsb() const;
-    // ---- end of USB discovery ----
-
-    // ---- Bluetooth (link/devicesearch.h) ----
-    // The platform the Bluetooth worker uses, made in the worker's thread;
-    // tests set a scripted one before the worker starts.
-    void setBtBackendFactory(std::function<BtBackend *()> factory);
-    BtWorker *bluetoothWorker() const;
-    // ---- end of Bluetooth ----
-
-    // The console colours the tracker's debug lines by level while set.
-    bool colorsConsoleMessages() const;
-    void setColorConsoleMessages(bool on);
 
     // Set by the model set-up when it identifies the firmware: the newer
     // command forms, and no BLE module (its BLE fuel sensor commands are
@@ -186,13 +151,6 @@ public:
     // secret values masked); the line itself goes out unchanged.
     bool writeMaskedCommand(const QString &commandData, const QString &shownAs);
 
-    // An upload with its kind, which stays with it to its end: the tracker
-    // file is deleted first (replacing it) or created first. The file slots
-    // below that take no kind upload an ordinary file (continueWrireFw(): the
-    // tracker firmware).
-    void uploadReplacing(const QString &folder, const QString &pcFilePath, FileTransfer::UploadKind kind);
-    void uploadCreating(const QString &folder, const QString &pcFilePath, FileTransfer::UploadKind kind);
-
     // Asks the request `id` that takes no argument: a row of the fixed
     // table (Requests::fixedRequests()) sends its line; "STATUS", the remote
     // configuration state and the CAN base mask send the line the tracker
@@ -210,8 +168,6 @@ public:
     void loadReadList();
     // the login accepted: batch mode decided, progress set, the walk starts;
     void loginAccepted();
-    // a CAN bus log capture started: it has ten seconds to deliver data;
-    void startCanLogGuard();
     // the password a password change asked for.
     QString newPassword() const { return requestedPassword; }
 
@@ -225,30 +181,6 @@ public slots:
     // setting App/HidenLogs says.
     bool writeSecretCommand(const QString &commandData);
     void readComPortData();
-
-    // ---- USB discovery (DeviceSearch) ----
-    // One device search: finds the tracker ports, opens a single one or
-    // offers several for a choice.
-    void enumerateDevices();
-    // Opens entry index of the last offer (a USB port, or a Bluetooth device
-    // while a Bluetooth search runs).
-    void setCurrentDevice(int index);
-    // ---- end of USB discovery ----
-
-    // ---- Bluetooth (DeviceSearch) ----
-    // Starts the Bluetooth worker and its thread on the first call (the radio
-    // is checked a second later); later calls check the radio again.
-    void checkBt();
-    void searchBtDevs();
-    void stopSearchBtDevs();
-    // One device found by the search, in the worker's raw form.
-    void appendDeviceToList(const QString &raw);
-    void updateAvailableBtDevList();
-    void updateBtButton(bool found);
-    void btDevConnected(bool up);
-    void closeBtConnection();
-    void connectToBtDevivce(const QString &name);
-    // ---- end of Bluetooth ----
 
     // The user's choice on the open question `id`; a choice for a question
     // that is no longer open (the link was lost meanwhile) is ignored.
@@ -279,25 +211,6 @@ public slots:
     // and the answer time-out (LinkCore counts the silences and resends).
     void mainParser();
     void answerTimeout();
-    void logsCanBusTimeout();
-
-    // Live (layer 1) CAN settings and the CAN bus log (commands/deviceinterface_requests.cpp):
-    // each stores its id and sends one line; a value that would change what
-    // the line does is refused and reported as the request's failure.
-    void writeCurrentCanBaseProg(uint prog);
-    void discartCurrentCanBaseProg();
-    void setCurrentCan0Params(can_params_t canParams);
-    void setCurrentCan1Params(can_params_t canParams);
-    void resetCurrentCan0Params();
-    void resetCurrentCan1Params();
-    void resetCanCurrentConfig();
-    void writeCurrentCanFilter(CanFilterMap canFltChanges);
-    void writeCurrentCanPusher(CanPusherMap canPushChanges);
-    void discartCurrentCanFilter();
-    void discartCurrentCanPusher();
-    void startLogCanBus();
-    // A stopped capture needs no guard any more.
-    void endCanLogGuard();
 
     // The configuration read (ReadWalk, commands/deviceinterface.cpp)
     // and the edges of a configuration write (ConfigWriter).
@@ -311,23 +224,12 @@ public slots:
     // next group of the changed set or ends the write with "RELOAD".
     void nextProcessParam();
 
-    // Device actions and scans (commands/deviceinterface_requests.cpp): each
-    // stores its id as the pending request and sends one line.
-    void reloadDevice();
-    void resetDevice();
+    // Device actions with arguments (commands/deviceinterface_requests.cpp):
+    // each stores its id as the pending request and sends one line. Those
+    // without arguments (restart, scans, calibrations) are asked with request(id).
     void runScript(QString scriptPath, QString scriptArgs);
-    void stopScript();
     void setPin(QString pin, uchar simNum);
     void viewAuthPhones();
-    void startBleScan();
-    void stopBleScan();
-    void startCanScan();
-    void stopCanScan();
-    void startAutodetectCan();
-    void stopAutodetectCan();
-    void startCalibrationPosition();
-    void startCalibrationIncl();
-    void startExtCanBaseLoad();
     void startRemoteUpdate(QString fwVer);
 
     // Command batches (BatchExchange, commands/deviceinterface.cpp).
@@ -360,44 +262,6 @@ public slots:
     void getHistoryRecord(qint64 recordNum, int direction, int maxRecCount);
     void getDirectoryList(QString dirPath);
 
-    // Fuel level sensors through the RS-485 pass-through
-    // (commands/deviceinterface_files.cpp). Writes go out after a short pause
-    // and repeats after a longer one; a request asked while another waits
-    // for its pause is refused. The calibration reads take the addresses of
-    // setCalibrationFls().
-    void getFlsInfo(quint8 address);
-    void getFlsSmoothing(quint8 address);
-    void getItalonFlsLevels(quint8 address);
-    void getCalibrationFls1();
-    void getCalibrationFls2();
-    void setFlsMaxLevel(quint8 address);
-    void setFlsMinLevel(quint8 address);
-    void setFlsSmoothing(quint8 address, quint8 smoothLevel, quint8 smoothType, quint8 backupByte,
-                         QByteArray italonConfig);
-    void reGetFlsSmooth();
-    void reSendFlsSmooth();
-    // "TSTFILE <path>": size and CRC of a tracker file; "ESCORTUPDATE": a
-    // sensor takes its firmware from the uploaded file.
-    void checkFile(QString path);
-    void startUpdateFlsFw(quint8 address, int model, bool resetParams);
-
-    // Tracker file system and file transfer: they hand over to FileTransfer
-    // (commands/filetransfer.h), which keeps the state of the transfer.
-    void loginFs(QString code);
-    void logoutFs();
-    void readDirectory(QString dirPath);
-    void checkExistFile(QString filePath);
-    void removeFile(QString filePath, QString fileName);
-    void getFileProperties(QString pathToFile, QString pcPath, int offset, QByteArray *arr = nullptr);
-    void readFileFromDevice();
-    void endReadFile();
-    void writeFileToDevice(QString deviceFilePath, QString pcFilePath, int offset);
-    void delFileBeforeWrite(QString pathToFile, QString fileName);
-    void makeFileBeforeWrite(QString pathFile, QString pcFilePath);
-    void appendDevFile(QString devFilePath, QString pcFilePath);
-    void continueWrireFw(QString pcFilePath);
-    void endWriteFile();
-    void abortReadOrWrite();
 
 private:
     // What the link core asks of the command side (link/linkclient.h).
@@ -427,6 +291,7 @@ private:
     // The parts.
     LinkCore *const core;     // first child: the answer timer is the link's first timer
     DeviceSearch *const search;
+    LiveCanSettings *const canSettings;
     ReadWalk walk;            // the read list, its position and the answers asked again
     BatchExchange batches;    // the batches of the read and of the status poll
     ConfigWriter writer{*this};
@@ -440,16 +305,6 @@ private:
     uint canBaseProgramme = 0;
     quint8 hostId = 0;
     QString requestedPassword;
-    QTimer *canLogTimer = nullptr;
-    // How long a started CAN bus log capture waits for its first CAN line.
-    static constexpr int canLogGuardMs = 10000;
 
-    // Other
-    int flsProtocol = 0;
     FlsRequests *flsLink = nullptr; // made on first use
-    FlsRequests &fuelSensors();
-    bool fuelSensorRequest(int request, quint16 id, quint8 address, const char *label);
-    bool requestCalibrationLevel(quint16 id);
-    int calibFlsAddr1 = 0;
-    int calibFlsAddr2 = 0;
 };

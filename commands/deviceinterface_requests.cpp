@@ -2,12 +2,9 @@
 // pending request and sends one line (commands/requests.h holds the tables).
 #include "commands/deviceinterface.h"
 
-#include "commands/cancommands.h"
 #include "commands/requests.h"
-#include "core/clock.h"
 
 #include <QDebug>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -30,6 +27,16 @@ void DeviceInterface::sendRequest(quint16 id, const QString &line, bool secret)
         writeSecretCommand(line);
     else
         writeCommand(line);
+}
+
+FlsRequests &DeviceInterface::fuelSensors()
+{
+    if (!flsLink) {
+        flsLink = new FlsRequests([this](quint16 id, const QString &line) { sendRequest(id, line); },
+                                  [this] { setWriteMode(true); }, this);
+    }
+    flsLink->newProtocol = newProtocolForms;
+    return *flsLink;
 }
 
 void DeviceInterface::request(quint16 id)
@@ -242,7 +249,7 @@ bool DeviceInterface::requestRead(quint16 id)
         return true;
     case ReadCall::FuelSensorLevel:
         // Refused while a sensor write waits for its pause: the walk goes on.
-        return requestCalibrationLevel(id);
+        return fuelSensors().requestCalibrationLevel(id);
     }
     return false;
 }
@@ -266,142 +273,10 @@ bool DeviceInterface::repeatRequest(quint16 id)
     return true;
 }
 
-// The live (layer 1) CAN settings and the CAN bus log capture. The lines are
-// built by CanCommands; a value that would change what a line does never
-// goes out: the refusal is logged and reported as the request's failure, so
-// the page waiting for the answer leaves its waiting state.
-
-namespace {
-
-bool refused(const QString &what, const QString &value)
-{
-    if (value.isNull())
-        return false;
-    qWarning().noquote() << QStringLiteral("%1 refused: a value holds a separator or a line end/C:12").arg(what);
-    return true;
-}
-
-} // namespace
-
-void DeviceInterface::writeCurrentCanBaseProg(uint prog)
-{
-    sendRequest(CMD_BASECONFIG_CURRENT_WRITE, CanCommands::baseProgramLine(prog));
-}
-
-void DeviceInterface::discartCurrentCanBaseProg()
-{
-    sendRequest(CMD_CANRESET_BASE_EXEC, CanCommands::resetLine(CanCommands::Reset::Base));
-}
-
-void DeviceInterface::setCurrentCan0Params(can_params_t canParams)
-{
-    if (refused(QStringLiteral("CAN0 setting"), CanCommands::unsafeField(canParams))) {
-        emit can0CurrentParamsSet(false, can_params_t());
-        return;
-    }
-    sendRequest(CMD_CANMODE_CURRENT_WRITE, CanCommands::modeLine(0, canParams));
-}
-
-void DeviceInterface::setCurrentCan1Params(can_params_t canParams)
-{
-    if (refused(QStringLiteral("CAN1 setting"), CanCommands::unsafeField(canParams))) {
-        emit can1CurrentParamsSet(false, can_params_t());
-        return;
-    }
-    sendRequest(CMD_CANMODE1_CURRENT_WRITE, CanCommands::modeLine(1, canParams));
-}
-
-void DeviceInterface::resetCurrentCan0Params()
-{
-    sendRequest(CMD_CANRESET_CAN0_EXEC, CanCommands::resetLine(CanCommands::Reset::Can0));
-}
-
-void DeviceInterface::resetCurrentCan1Params()
-{
-    sendRequest(CMD_CANRESET_CAN1_EXEC, CanCommands::resetLine(CanCommands::Reset::Can1));
-}
-
-void DeviceInterface::resetCanCurrentConfig()
-{
-    sendRequest(CMD_CANRESET_ALL_EXEC, CanCommands::resetLine(CanCommands::Reset::All));
-}
-
-void DeviceInterface::writeCurrentCanFilter(CanFilterMap canFltChanges)
-{
-    if (refused(QStringLiteral("CAN filter"), CanCommands::unsafeField(canFltChanges))) {
-        emit currentCanFilterUpdated(false, {});
-        return;
-    }
-    sendRequest(CMD_CANFILTER_CURRENT_WRITE, CanCommands::filterLine(canFltChanges));
-}
-
-void DeviceInterface::writeCurrentCanPusher(CanPusherMap canPushChanges)
-{
-    if (refused(QStringLiteral("CAN pusher"), CanCommands::unsafeField(canPushChanges))) {
-        emit currentCanPusherUpdated(false, {});
-        return;
-    }
-    sendRequest(CMD_CANPUSH_CURRENT_WRITE, CanCommands::pusherLine(canPushChanges));
-}
-
-void DeviceInterface::discartCurrentCanFilter()
-{
-    sendRequest(CMD_CANRESET_FILTER_EXEC, CanCommands::resetLine(CanCommands::Reset::Filter));
-}
-
-void DeviceInterface::discartCurrentCanPusher()
-{
-    sendRequest(CMD_CANRESET_PUSHER_EXEC, CanCommands::resetLine(CanCommands::Reset::Pusher));
-}
-
-void DeviceInterface::startLogCanBus()
-{
-    sendRequest(CMD_SYSLOG_CANLOG_EXEC, CanCommands::logStartLine());
-}
-
-void DeviceInterface::endCanLogGuard()
-{
-    if (!canLogTimer)
-        return;
-    canLogTimer->stop();
-    canLogTimer->deleteLater();
-    canLogTimer = nullptr;
-}
-
-void DeviceInterface::startCanLogGuard()
-{
-    if (canLogTimer)
-        canLogTimer->deleteLater();
-    canLogTimer = new QTimer(this);
-    canLogTimer->setSingleShot(true);
-    connect(canLogTimer, &QTimer::timeout, this, &DeviceInterface::logsCanBusTimeout);
-    Clock::start(canLogTimer, canLogGuardMs);
-    core->setPending(CMD_NONE);
-    core->resetDebugMessages();
-}
-
-void DeviceInterface::logsCanBusTimeout()
-{
-    endCanLogGuard();
-    emit changeDeviceStatus(DEV_CAN_LOG_ERROR);
-}
-
-// Device actions and scans: each stores its id as the pending request and sends one
-// line; the answer parser reports the outcome under the same id. The fixed
-// lines are rows of Requests::fixedRequests().
-
-void DeviceInterface::reloadDevice() { request(CMD_RELOAD_EXEC); }
-void DeviceInterface::resetDevice() { request(CMD_RESET_EXEC); }
-void DeviceInterface::stopScript() { request(CMD_ABORT_EXEC); }
-void DeviceInterface::startBleScan() { request(CMD_BLESCAN_START_EXEC); }
-void DeviceInterface::stopBleScan() { request(CMD_BLESCAN_STOP_EXEC); }
-void DeviceInterface::startCanScan() { request(CMD_CANSCAN_START_EXEC); }
-void DeviceInterface::stopCanScan() { request(CMD_CANSCAN_STOP_EXEC); }
-void DeviceInterface::startAutodetectCan() { request(CMD_BASEFIND_START_EXEC); }
-void DeviceInterface::stopAutodetectCan() { request(CMD_BASEFIND_STOP_EXEC); }
-void DeviceInterface::startCalibrationPosition() { request(CMD_ECOZERO_EXEC); }
-void DeviceInterface::startCalibrationIncl() { request(CMD_INCLINEZERO_EXEC); }
-void DeviceInterface::startExtCanBaseLoad() { request(CMD_EXBASELOAD_EXEC); }
+// Device actions with arguments: each stores its id as the pending request and
+// sends one line; the answer parser reports the outcome under the same id. The
+// actions and scans without arguments are asked with request(id) (rows of
+// Requests::fixedRequests()).
 
 void DeviceInterface::runScript(QString scriptPath, QString scriptArgs)
 {

@@ -149,8 +149,8 @@ void FileTransfer::readFileFromDevice()
         return;
     }
     const qint64 length = mode == CMD_RDFILE_TO_PC_READ
-                              ? dev.packetSize()
-                              : FsParse::blockLength(fileSize, transferredBytes, dev.packetSize());
+                              ? dev.linkCore().packetSize()
+                              : FsParse::blockLength(fileSize, transferredBytes, dev.linkCore().packetSize());
     send(mode, FsParse::readRequest(devFilePath, transferredBytes, length));
     emit dev.changeDeviceStatus(DEV_FILE_READ);
 }
@@ -192,7 +192,7 @@ void FileTransfer::writeFileToDevice(const QString &deviceFilePath, const QStrin
     }
 
     emit dev.changeDeviceStatus(DEV_FILE_WRITE);
-    if (fileSize >= dev.packetSize())
+    if (fileSize >= dev.linkCore().packetSize())
         emit dev.setProgress(int(fileSize));
     if (offset == fileSize && fileSize > 0) { // the tracker holds the whole file already
         qDebug().noquote() << QStringLiteral("End write file");
@@ -265,7 +265,7 @@ void FileTransfer::endWriteFile()
     const UploadKind ending = std::exchange(kind, UploadKind::Ordinary);
     switch (ending) {
     case UploadKind::Firmware:
-        dev.setWaitBeforeRead(30000); // the tracker installs the image before it is read again
+        dev.deviceSearch().setWaitBeforeRead(30000); // the tracker installs the image before it is read again
         emit dev.changeDeviceStatus(DEV_FILE_WRITE_END);
         break;
     case UploadKind::Script:
@@ -328,7 +328,7 @@ void FileTransfer::abort()
 
 void FileTransfer::sendWriteBlock()
 {
-    const qint64 length = FsParse::blockLength(fileSize, transferredBytes, dev.packetSize());
+    const qint64 length = FsParse::blockLength(fileSize, transferredBytes, dev.linkCore().packetSize());
     // Taken afresh at the transfer position, so a block sent again carries the same bytes.
     send(CMD_WRFILE_WRITE, FsParse::writeRequest(devFilePath + transferFileName, transferredBytes,
                                                  upload.mid(int(transferredBytes), int(length))));
@@ -337,7 +337,7 @@ void FileTransfer::sendWriteBlock()
 void FileTransfer::sendReadBlock()
 {
     const qint64 rest = fileSize - transferredBytes;
-    const int blockSize = dev.packetSize();
+    const int blockSize = dev.linkCore().packetSize();
     if (rest < blockSize)
         qDebug().noquote() << QStringLiteral("Read end part %1 bytes").arg(rest);
     else
@@ -401,12 +401,12 @@ void FileTransfer::readToPcAnswer(const FsParse::ReadBlock &block)
     const qint64 written = pcFile.write(block.data);
     const bool flushed = pcFile.flush();
     qDebug().noquote() << QStringLiteral("PC file bytes writen: %1 flush is: %2").arg(written).arg(flushed);
-    if (block.count < dev.packetSize()) { // a short block is the last one
+    if (block.count < dev.linkCore().packetSize()) { // a short block is the last one
         endReadFile();
         return;
     }
     transferredBytes += block.count;
-    send(CMD_RDFILE_TO_PC_READ, FsParse::readRequest(devFilePath, transferredBytes, dev.packetSize()));
+    send(CMD_RDFILE_TO_PC_READ, FsParse::readRequest(devFilePath, transferredBytes, dev.linkCore().packetSize()));
 }
 
 void FileTransfer::writeAnswer(const FsParse::WriteAck &ack)

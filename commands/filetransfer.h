@@ -12,9 +12,9 @@
 class DeviceInterface;
 
 // The tracker file system seen from the link: listings, create, delete, and
-// one file transfer at a time with its state. The file-system slots of
-// DeviceInterface (deviceinterface_files.cpp) hand over to it, and so do the
-// answer handlings (answers_files.cpp).
+// one file transfer at a time with its state. The features ask it directly
+// (FileTransfer::of(*link)), and the answer handlings (answers_files.cpp)
+// hand over to it.
 //
 // Read: "RdDir" of the file gives its size, then "RdFile" blocks of at most
 // the link's block size, each asked when the previous one has arrived, until
@@ -44,7 +44,8 @@ public:
     void readDirectory(const QString &dirPath);
     void checkExistFile(const QString &filePath);
     void removeFile(const QString &filePath, const QString &fileName);
-    void getFileProperties(const QString &pathToFile, const QString &pcPath, int offset, QByteArray *target);
+    void getFileProperties(const QString &pathToFile, const QString &pcPath, int offset,
+                           QByteArray *target = nullptr);
     void readFileFromDevice();
     void endReadFile();
     // The uploads, each with its kind.

@@ -363,7 +363,7 @@ void ConfigController::refreshDeviceList()
     if (window->state() == DEV_NOT_RESPOND)
         readConfig();
     else
-        link->enumerateDevices();
+        link->deviceSearch().enumerateDevices();
 }
 
 // A rebuilt group: once a change was tracked, the tracker may be written.
@@ -467,8 +467,8 @@ bool ConfigController::readScriptToSave()
 {
     if (!waitFsAuth)
         return false;
-    link->getFileProperties(getCurConfigParam(QStringLiteral("script_autorun"), QStringLiteral("path")), QString(),
-                            0, &savedFileBody);
+    const QString autorunScript = getCurConfigParam(QStringLiteral("script_autorun"), QStringLiteral("path"));
+    FileTransfer::of(*link).getFileProperties(autorunScript, QString(), 0, &savedFileBody);
     return true;
 }
 

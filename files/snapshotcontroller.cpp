@@ -178,12 +178,12 @@ void SnapshotController::readPath(const QString &path)
     snapshotData.clear();
     snapshotFileName = path.section(QLatin1Char('/'), -1);
     window->displayDeviceStatus(uchar(Light::Yellow), [this] { return tr("Чтение фотографии из терминала..."); });
-    link->getFileProperties(path, QString(), 0, &snapshotData);
+    FileTransfer::of(*link).getFileProperties(path, QString(), 0, &snapshotData);
 }
 
 void SnapshotController::removeFile(const QString &name)
 {
-    link->removeFile(snapshotDirectory, name);
+    FileTransfer::of(*link).removeFile(snapshotDirectory, name);
 }
 
 bool SnapshotController::fileRead()
@@ -213,7 +213,7 @@ void SnapshotController::viewSnapshot()
 
     if (!snapshotPath.isEmpty()) {
         const int slash = snapshotPath.lastIndexOf(QLatin1Char('/'));
-        link->removeFile(snapshotPath.left(slash + 1), snapshotPath.mid(slash + 1));
+        FileTransfer::of(*link).removeFile(snapshotPath.left(slash + 1), snapshotPath.mid(slash + 1));
     } else {
         removeFile(snapshotFileName);
     }

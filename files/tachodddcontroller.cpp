@@ -146,12 +146,12 @@ void TachoDddController::readFile(const QString &name)
     fileData.clear();
     fileName = name;
     window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение DDD файла из терминала..."); });
-    link->getFileProperties(kDddFolder + name, QString(), 0, &fileData);
+    FileTransfer::of(*link).getFileProperties(kDddFolder + name, QString(), 0, &fileData);
 }
 
 void TachoDddController::removeFile(const QString &name)
 {
-    link->removeFile(kDddFolder, name);
+    FileTransfer::of(*link).removeFile(kDddFolder, name);
 }
 
 bool TachoDddController::fileRead()

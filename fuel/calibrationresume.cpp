@@ -197,7 +197,7 @@ void CalibrationResume::resumeCalibration()
         ui->tabWidget->setTabEnabled(1, false);
     parts.stepDialog->setAutoContinuationParams(ui->autoContinuationcheckBox->isChecked(),
                                                 ui->autoContinuationTimeLine->text());
-    link->setCalibrationFls(sensors.fls1Info.adr, sensors.fls2Info.adr);
+    link->fuelSensors().setCalibrationFls(sensors.fls1Info.adr, sensors.fls2Info.adr);
     ui->stackedWidget->setCurrentIndex(CALIBRATION_SUB_PAGE);
     window->setSelectedSubItem(CALIBRATION_SUB_PAGE);
 

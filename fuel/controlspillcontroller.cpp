@@ -239,7 +239,7 @@ void ControlSpillController::goToSpillPage()
         return;
     }
     spillTickMs = ui->slowFlowTankCheckBox->isChecked() ? 2000 : 1000;
-    link->setCalibrationFls(sensors.fls1Info.adr, sensors.fls2Info.adr);
+    link->fuelSensors().setCalibrationFls(sensors.fls1Info.adr, sensors.fls2Info.adr);
     if (ui->setFlsLevelsBeforeSpillCheckBox->isChecked()) {
         window->changePage(CHECK_CALIBRATION_FLS_LEVEL_PAGE);
         window->setSelectedSubItem(CHECK_CALIBRATION_FLS_LEVEL_PAGE);

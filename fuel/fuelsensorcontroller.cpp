@@ -121,7 +121,7 @@ void FuelSensorController::reset()
     sensors.fls1Info = FLS_PARAMS();
     sensors.fls2Info = FLS_PARAMS();
     sensors.flsManufacturer = 0;
-    link->setFlsProtocol(0);
+    link->fuelSensors().protocol = 0;
     for (QComboBox *manufacturer : {ui->flsManufacturerComboBox, ui->fls1Manufacturer})
         setIndexQuietly(manufacturer, 0);
     llsFlsCount = 0;
@@ -171,7 +171,7 @@ void FuelSensorController::flsSourceChanged(int index)
     if (index <= 0 || !window->waitEndReadStatus())
         return;
     sensors.flsInfoTank = 0;
-    link->getFlsInfo(quint8(ui->flsComboBox->itemData(index).toInt()));
+    link->fuelSensors().getFlsInfo(quint8(ui->flsComboBox->itemData(index).toInt()));
 }
 
 void FuelSensorController::flsSmoothTypeChanged()
@@ -222,8 +222,8 @@ void FuelSensorController::applyManualSmoothing()
     FLS_PARAMS &sensor = sensors.flsInfo;
     sensor.smoothLevel = FlsSmoothing::levelFromText(ui->flsSmoothLevelLineEdit->text());
     sensors.smoothSetLevel = sensor.smoothLevel;
-    link->setFlsSmoothing(sensor.address(), sensor.smoothLevel, sensor.configByte, sensor.backUpByte,
-                          sensors.flsRawAnswer);
+    link->fuelSensors().setFlsSmoothing(sensor.address(), sensor.smoothLevel, sensor.configByte,
+                                        sensor.backUpByte, sensors.flsRawAnswer);
 }
 
 void FuelSensorController::showSmoothSetupDialog()
@@ -265,7 +265,7 @@ bool FuelSensorController::writeSmoothing(const FLS_PARAMS &sensor, quint8 level
     if (!window->waitEndReadStatus() || !linkTakesRequest(QStringLiteral("smoothing")))
         return false;
     sensors.smoothSetLevel = level;
-    link->setFlsSmoothing(sensor.address(), level, sensor.configByte, sensor.backUpByte, QByteArray());
+    link->fuelSensors().setFlsSmoothing(sensor.address(), level, sensor.configByte, sensor.backUpByte, QByteArray());
     return true;
 }
 
@@ -298,7 +298,7 @@ bool FuelSensorController::setLevel(int flsNum, bool full)
 
 bool FuelSensorController::linkTakesRequest(const QString &what)
 {
-    if (!link->fuelSensorRequestWaiting())
+    if (!link->fuelSensors().isPausing())
         return true;
     qWarning().noquote() << QStringLiteral("Fuel sensor %1 not sent: another sensor request waits to go out/C:12")
                                 .arg(what);
@@ -330,9 +330,9 @@ bool FuelSensorController::sendLevelSet(const FlsLevelSets::Set &set)
         }
     });
     if (set.kind == FlsLevelSets::Kind::Full)
-        link->setFlsMaxLevel(set.address);
+        link->fuelSensors().setFlsMaxLevel(set.address);
     else
-        link->setFlsMinLevel(set.address);
+        link->fuelSensors().setFlsMinLevel(set.address);
     return true;
 }
 
@@ -404,7 +404,7 @@ void FuelSensorController::changeFlsManufacturer(int index)
     for (QComboBox *box : boxes)
         setIndexQuietly(box, index);
     sensors.flsManufacturer = index;
-    link->setFlsProtocol(index);
+    link->fuelSensors().protocol = index;
     if (index != FlsFrames::Escort && index != FlsFrames::Italon)
         return;
     const bool escort = index == FlsFrames::Escort;
@@ -511,7 +511,7 @@ void FuelSensorController::requestTankSensor(int tank, quint8 address)
     sensors.flsInfoTank = tank;
     // An Italon sensor (only ever the first) answers its levels, not its identity.
     if (tank == 1 && sensors.flsManufacturer == FlsFrames::Italon)
-        link->getItalonFlsLevels(address);
+        link->fuelSensors().getItalonFlsLevels(address);
     else
-        link->getFlsInfo(address);
+        link->fuelSensors().getFlsInfo(address);
 }

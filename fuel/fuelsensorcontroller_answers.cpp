@@ -86,7 +86,7 @@ void FuelSensorController::updateFlsInfo(const QString &answer)
         if (info.serial.isEmpty())
             spillSerialLine->setReadOnly(false);
     }
-    link->getFlsSmoothing(info.address);
+    link->fuelSensors().getFlsSmoothing(info.address);
 }
 
 void FuelSensorController::updateFlsSmooth(const QString &answer)
@@ -114,7 +114,7 @@ void FuelSensorController::italonSettings(const QByteArray &frame)
         sensors.flsInfo.curLevel = settings.level;
         ui->flsCurLevelLabel->setText(QString::number(settings.level));
         if (!sensors.sequence.calibrationStarted)
-            link->getItalonFlsLevels(sensors.flsInfo.address());
+            link->fuelSensors().getItalonFlsLevels(sensors.flsInfo.address());
     } else if (sensors.flsInfoTank == 1) {
         sensors.fls1Info.temperature = settings.temperature;
         sensors.fls1Info.curLevel = settings.level;
@@ -130,7 +130,7 @@ void FuelSensorController::escortSettings(const QByteArray &frame)
             return;
         switch (sensors.repeats.onAnswer(false)) {
         case FlsSmoothing::RepeatCounter::Next::Repeat:
-            link->reGetFlsSmooth();
+            link->fuelSensors().reGetFlsSmooth();
             qDebug().noquote() << QStringLiteral("ReGet fls smooth params, err count: %1/C:16")
                                       .arg(sensors.repeats.count());
             break;
@@ -275,7 +275,7 @@ void FuelSensorController::answerSetSmoothing(const QString &answer)
     const bool accepted = FlsAnswers::smoothingAccepted(FlsFrames::Escort, frame, sensors.smoothSetLevel);
     switch (sensors.repeats.onAnswer(accepted)) {
     case FlsSmoothing::RepeatCounter::Next::Repeat:
-        link->reSendFlsSmooth();
+        link->fuelSensors().reSendFlsSmooth();
         qDebug().noquote() << QStringLiteral("ReSend fls smooth params, err count: %1/C:16").arg(sensors.repeats.count());
         return;
     case FlsSmoothing::RepeatCounter::Next::GiveUp: {

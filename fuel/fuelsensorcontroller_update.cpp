@@ -49,7 +49,7 @@ void FuelSensorController::startFlsUpdateFw(const FLS_UPDATE_PARAMS &params)
         }
         verifyingStoredFile = true;
         updateRunning = true;
-        link->checkFile(firmwarePath);
+        link->fuelSensors().checkFile(firmwarePath);
         return;
     }
     uploadFirmware();
@@ -72,7 +72,7 @@ bool FuelSensorController::checkFirmwareFile()
     if (!updateRunning)
         return false;
     awaitingExistence = true;
-    link->checkExistFile(firmwarePath);
+    FileTransfer::of(*link).checkExistFile(firmwarePath);
     return true;
 }
 
@@ -86,15 +86,16 @@ void FuelSensorController::updateFlsFw(bool exists)
         clearFlsUpdateParams();
         return;
     }
+    const auto kind = FileTransfer::UploadKind::FuelSensorFirmware;
     if (exists)
-        link->uploadReplacing(firmwareFolder, flsUpdateParams.filePath, FileTransfer::UploadKind::FuelSensorFirmware);
+        FileTransfer::of(*link).delFileBeforeWrite(firmwareFolder, flsUpdateParams.filePath, kind);
     else
-        link->uploadCreating(firmwareFolder, flsUpdateParams.filePath, FileTransfer::UploadKind::FuelSensorFirmware);
+        FileTransfer::of(*link).makeFileBeforeWrite(firmwareFolder, flsUpdateParams.filePath, kind);
 }
 
 void FuelSensorController::onFirmwareWritten(DevStates)
 {
-    link->checkFile(firmwarePath);
+    link->fuelSensors().checkFile(firmwarePath);
 }
 
 void FuelSensorController::answerTestFile(int fileSize, quint32 crc)
@@ -118,7 +119,8 @@ void FuelSensorController::answerTestFile(int fileSize, quint32 crc)
     updateRunning = false;
     verifyingStoredFile = false;
     window->displayDeviceStatus(2, [this] { return tr("Применение прошивки ДУТ"); });
-    link->startUpdateFlsFw(quint8(flsUpdateParams.flsAdr), flsUpdateParams.flsModel, flsUpdateParams.resetParams);
+    link->fuelSensors().startUpdateFlsFw(quint8(flsUpdateParams.flsAdr), flsUpdateParams.flsModel,
+                                         flsUpdateParams.resetParams);
 }
 
 bool FuelSensorController::finishUpdateFlsFw(DevStates)

@@ -192,7 +192,7 @@ void TankCalibrationController::realStart()
     dialog->setAutoContinuationParams(ui->autoContinuationcheckBox->isChecked(), ui->autoContinuationTimeLine->text());
     dialog->startCalibration(run.sampler.averaging());
 
-    link->setCalibrationFls(sensors.fls1Info.adr, sensors.fls2Info.adr);
+    link->fuelSensors().setCalibrationFls(sensors.fls1Info.adr, sensors.fls2Info.adr);
     ui->stackedWidget->setCurrentIndex(CALIBRATION_SUB_PAGE);
     window->setSelectedSubItem(CALIBRATION_SUB_PAGE);
     Clock::start(calibrationTimer, run.tankCalibrationTickMs);

@@ -38,6 +38,17 @@ public:
     const QStringList &offeredPorts() const { return trackerPorts; }
     bool isEnumerating() const { return enumerating; }
     bool isSwitchingToUsb() const { return switchToUsb; }
+
+    // ---- Bluetooth ----
+    // The platform the Bluetooth worker uses, made in the worker's thread;
+    // tests set a scripted one before the worker starts.
+    void setBtBackendFactory(std::function<BtBackend *()> factory);
+    BtWorker *bluetoothWorker() const { return btWorker; }
+    // Quits the worker's thread and waits for it (bounded).
+    void stopBtWorker();
+
+public slots:
+    // ---- USB ----
     // One device search: finds the tracker ports, opens a single one or
     // offers several for a choice.
     void enumerateDevices();
@@ -46,21 +57,18 @@ public:
     void setCurrentDevice(int index);
 
     // ---- Bluetooth ----
-    void setBtBackendFactory(std::function<BtBackend *()> factory);
-    BtWorker *bluetoothWorker() const { return btWorker; }
     // Starts the worker and its thread on the first call (the radio is
     // checked a second later); later calls check the radio again.
     void checkBt();
     void searchBtDevs();
     void stopSearchBtDevs();
+    // One device found by the search, in the worker's raw form.
     void appendDeviceToList(const QString &raw);
     void updateAvailableBtDevList();
     void updateBtButton(bool found);
     void btDevConnected(bool up);
     void closeBtConnection();
     void connectToBtDevice(const QString &name);
-    // Quits the worker's thread and waits for it (bounded).
-    void stopBtWorker();
 
 signals:
     void selectDevice(QStringList ports);

@@ -90,7 +90,7 @@ void BleScanController::scanBleDevices()
         bleScanRecordCount = 0;
         bleScanRecordIndex = 0;
         ui->bleDevsTable->setRowCount(0);
-        link->startBleScan();
+        link->request(CMD_BLESCAN_START_EXEC);
         return;
     }
     const auto answer = Prompt::question(
@@ -110,7 +110,7 @@ bool BleScanController::stop()
         return false;
     window->storeState(DEV_BLE_SCAN_STOPPING);
     stopRequested = true;
-    link->stopBleScan();
+    link->request(CMD_BLESCAN_STOP_EXEC);
     emit stopBleScan();
     return true;
 }

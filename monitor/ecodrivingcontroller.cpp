@@ -60,7 +60,7 @@ void EcoDrivingController::calibratePosition()
     if (answer != Prompt::Yes)
         return;
     if (window->waitEndReadStatus())
-        link->startCalibrationPosition();
+        link->request(CMD_ECOZERO_EXEC);
 }
 
 void EcoDrivingController::calibrateInclinometer()
@@ -71,7 +71,7 @@ void EcoDrivingController::calibrateInclinometer()
     if (answer != Prompt::Yes)
         return;
     if (window->waitEndReadStatus())
-        link->startCalibrationIncl();
+        link->request(CMD_INCLINEZERO_EXEC);
 }
 
 void EcoDrivingController::updateEcoConfig(ECO_CONFIG config)

@@ -190,7 +190,7 @@ bool GeofenceController::checkGeofenceFile()
 {
     if (!isBusy())
         return false;
-    link->checkExistFile(folder() + QLatin1String(kGeofenceFile));
+    FileTransfer::of(*link).checkExistFile(folder() + QLatin1String(kGeofenceFile));
     return true;
 }
 
@@ -210,7 +210,7 @@ void GeofenceController::continueRead(bool exists)
         window->setGlobalState(DEV_READY);
         return;
     }
-    link->getFileProperties(folder() + QLatin1String(kGeofenceFile), QString(), 0, &kmlData);
+    FileTransfer::of(*link).getFileProperties(folder() + QLatin1String(kGeofenceFile), QString(), 0, &kmlData);
 }
 
 void GeofenceController::continueWrite(bool exists)
@@ -227,9 +227,9 @@ void GeofenceController::continueWrite(bool exists)
             window->setGlobalState(DEV_READY);
             return;
         }
-        link->uploadReplacing(folder(), upload->fileName(), FileTransfer::UploadKind::Geofence);
+        FileTransfer::of(*link).delFileBeforeWrite(folder(), upload->fileName(), FileTransfer::UploadKind::Geofence);
     } else {
-        link->uploadCreating(folder(), upload->fileName(), FileTransfer::UploadKind::Geofence);
+        FileTransfer::of(*link).makeFileBeforeWrite(folder(), upload->fileName(), FileTransfer::UploadKind::Geofence);
     }
 }
 

@@ -174,10 +174,10 @@ void FirmwareUpdateController::onDirectoryAnswer(bool exists, int size)
         link->request(CMD_RDFILE_FW_HEADER_READ);
         break;
     case FirmwareUpdatePlan::Step::Overwrite:
-        link->uploadReplacing(trackerDir, path, FileTransfer::UploadKind::Firmware);
+        FileTransfer::of(*link).delFileBeforeWrite(trackerDir, path, FileTransfer::UploadKind::Firmware);
         break;
     case FirmwareUpdatePlan::Step::WriteNew:
-        link->uploadCreating(trackerDir, path, FileTransfer::UploadKind::Firmware);
+        FileTransfer::of(*link).makeFileBeforeWrite(trackerDir, path, FileTransfer::UploadKind::Firmware);
         break;
     }
 }
@@ -191,9 +191,9 @@ void FirmwareUpdateController::onHeaderAnswer(const QString &version)
     const QString path = fileOfVersion.value(newest);
     if (FirmwareUpdatePlan::resumesAfterHeader(version, newest)) {
         qDebug() << "D::Check version in update.bin file OK. Continue writing...";
-        link->continueWrireFw(path);
+        FileTransfer::of(*link).continueFirmware(path);
     } else {
-        link->uploadReplacing(trackerDir, path, FileTransfer::UploadKind::Firmware);
+        FileTransfer::of(*link).delFileBeforeWrite(trackerDir, path, FileTransfer::UploadKind::Firmware);
     }
 }
 
@@ -213,7 +213,7 @@ bool FirmwareUpdateController::restartAfterUpload(DevStates)
 {
     if (!updateRunning)
         return false;
-    link->reloadDevice();
+    link->request(CMD_RELOAD_EXEC);
     return true;
 }
 

@@ -90,19 +90,19 @@ void ScriptController::connectFlow()
         link->getDirectoryList(folder);
     });
     connect(&flow, &ScriptFlow::removalRequested, this,
-            [this](const QString &path, const QString &name) { link->removeFile(path, name); });
+            [this](const QString &path, const QString &name) { FileTransfer::of(*link).removeFile(path, name); });
     connect(&flow, &ScriptFlow::uploadRequested, this,
             [this](const QString &folder, const QString &pcPath, bool overwrite) {
                 if (overwrite)
-                    link->uploadReplacing(folder, pcPath, FileTransfer::UploadKind::Script);
+                    FileTransfer::of(*link).delFileBeforeWrite(folder, pcPath, FileTransfer::UploadKind::Script);
                 else
-                    link->uploadCreating(folder, pcPath, FileTransfer::UploadKind::Script);
+                    FileTransfer::of(*link).makeFileBeforeWrite(folder, pcPath, FileTransfer::UploadKind::Script);
             });
     connect(&flow, &ScriptFlow::runRequested, this, [this](const QString &trackerPath) {
         link->runScript(trackerPath, ScriptPageRules::runArguments(ui->scriptArgLineEdit->text(),
                                                                    ui->scriptArgLineEdit->isEnabled()));
     });
-    connect(&flow, &ScriptFlow::stopRequested, this, [this] { link->stopScript(); });
+    connect(&flow, &ScriptFlow::stopRequested, this, [this] { link->request(CMD_ABORT_EXEC); });
     connect(&flow, &ScriptFlow::listReady, this, &ScriptController::listReady);
     connect(&flow, &ScriptFlow::scriptChosen, this, &ScriptController::showScriptChosen);
     connect(&flow, &ScriptFlow::scriptCleared, this, &ScriptController::clearStatus);

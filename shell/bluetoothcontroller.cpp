@@ -25,7 +25,7 @@ void BluetoothController::startSearchBtDevices()
     if (link->isBtMode()) {
         qDebug().noquote() << "Disconnecting from BT device...";
         window->waitEndReadStatus();
-        link->closeBtConnection();
+        link->deviceSearch().closeBtConnection();
         ui->btCfgButton->setEnabled(true);
         if (link->isRemoteMode()) {
             qDebug().noquote() << "Disconnecting from remote config server...";
@@ -37,7 +37,7 @@ void BluetoothController::startSearchBtDevices()
     qDebug().noquote() << "Start search BT devices.../C:9";
     ui->btCfgButton->setEnabled(false);
     deviceSelection.showDeviceList({});
-    link->searchBtDevs();
+    link->deviceSearch().searchBtDevs();
 }
 
 void BluetoothController::disconnectBtOrRemDevice()
@@ -46,5 +46,5 @@ void BluetoothController::disconnectBtOrRemDevice()
         return;
     qDebug().noquote() << "Disconnecting from BT device...";
     window->waitEndReadStatus();
-    link->closeBtConnection();
+    link->deviceSearch().closeBtConnection();
 }

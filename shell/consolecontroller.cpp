@@ -246,7 +246,7 @@ void ConsoleController::setWordWrap(bool on)
 
 void ConsoleController::setColouring(bool on)
 {
-    link->setColorConsoleMessages(on);
+    link->linkCore().setColorConsoleMessages(on);
 }
 
 void ConsoleController::sendCommandList()

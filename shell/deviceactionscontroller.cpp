@@ -89,7 +89,7 @@ void DeviceActionsController::reloadDevice()
 {
     statusPoll.pause();
     reloadForm = new ReloadForm(window);
-    connect(reloadForm, &ReloadForm::fastReload, link, &DeviceInterface::resetDevice);
+    connect(reloadForm, &ReloadForm::fastReload, link, [this] { link->request(CMD_RESET_EXEC); });
     connect(reloadForm, &ReloadForm::fullReload, this, &DeviceActionsController::reloadConfirm);
     connect(reloadForm, &ReloadForm::rebootCancel, &statusPoll, &PollActivities::resume);
     reloadForm->show();
@@ -100,7 +100,7 @@ void DeviceActionsController::reloadConfirm()
     if (!window->waitEndReadStatus())
         return;
     window->setDeviceBusy(true);
-    link->reloadDevice();
+    link->request(CMD_RELOAD_EXEC);
 }
 
 void DeviceActionsController::rebootComplite()
@@ -118,7 +118,7 @@ void DeviceActionsController::rebootDevice()
 {
     if (!window->waitEndReadStatus())
         return;
-    link->reloadDevice();
+    link->request(CMD_RELOAD_EXEC);
 }
 
 // ---- Memory erase ----

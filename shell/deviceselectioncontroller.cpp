@@ -25,7 +25,7 @@ void DeviceSelectionController::showDeviceList(QStringList lines)
     if (selectDeviceForm)
         return; // one dialog at a time: a later offer is dropped
     selectDeviceForm = new SelectDeviceForm(window, lines);
-    connect(selectDeviceForm, &SelectDeviceForm::selectDeviceIndex, link, &DeviceInterface::setCurrentDevice);
+    connect(selectDeviceForm, &SelectDeviceForm::selectDeviceIndex, &link->deviceSearch(), &DeviceSearch::setCurrentDevice);
     connect(selectDeviceForm, &SelectDeviceForm::selectionCanceled, this,
             &DeviceSelectionController::cancelSelectDevice);
     selectDeviceForm->show();
@@ -44,7 +44,7 @@ void DeviceSelectionController::cancelSelectDevice()
     case DEV_DISCONNECTED:
         break;
     case DEV_BT_SEARCH:
-        link->stopSearchBtDevs();
+        link->deviceSearch().stopSearchBtDevs();
         emit stopSearchBtDevs();
         break;
     default:
@@ -55,5 +55,5 @@ void DeviceSelectionController::cancelSelectDevice()
 
 void DeviceSelectionController::selectDevice(int index)
 {
-    link->setCurrentDevice(index);
+    link->deviceSearch().setCurrentDevice(index);
 }

@@ -132,13 +132,13 @@ bool FsRequestRouter::authDevFs(bool waitForStatusRead)
 void FsRequestRouter::loginWithCode(const QString &code)
 {
     if (link)
-        link->loginFs(code);
+        FileTransfer::of(*link).login(code);
 }
 
 void FsRequestRouter::logout()
 {
     if (link)
-        link->logoutFs();
+        FileTransfer::of(*link).logout();
     emit fsLogout();
 }
 

@@ -185,7 +185,7 @@ void MainWindow::cleanupApp()
 void MainWindow::postShowInit()
 {
     // The Bluetooth worker starts here (the update client too, once it exists).
-    deviceInterface->checkBt();
+    deviceInterface->deviceSearch().checkBt();
 }
 
 void MainWindow::installTranslation()

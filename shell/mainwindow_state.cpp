@@ -155,7 +155,7 @@ void MainWindow::setProgress(int value, int maximum)
 void MainWindow::closeBluetoothLink()
 {
     if (deviceInterface->isBtMode())
-        deviceInterface->closeBtConnection();
+        deviceInterface->deviceSearch().closeBtConnection();
 }
 
 QString MainWindow::currentPageName() const
@@ -410,7 +410,8 @@ bool MainWindow::waitDevNoWaitAnswerState()
         qDebug().noquote() << "Wait end device answer timeout.../C:14";
         // The link's answer time-out (with its resends) normally ends the
         // wait; the bound only guards against a link that never reports.
-        const int bound = deviceInterface->writeTimeout() * (deviceInterface->requestCount() + 1) + 1000;
+        const int bound =
+            deviceInterface->linkCore().writeTimeout() * (deviceInterface->linkCore().requestCount() + 1) + 1000;
         waitForSignal(deviceInterface, &DeviceInterface::deviceAnswerWaitCancel, bound);
     }
     return waiting;

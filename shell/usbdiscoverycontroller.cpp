@@ -49,7 +49,7 @@ void UsbDiscoveryController::registerUsbNotification()
 
 void UsbDiscoveryController::wire()
 {
-    connect(enumerateTimer, &QTimer::timeout, link, &DeviceInterface::enumerateDevices);
+    connect(enumerateTimer, &QTimer::timeout, &link->deviceSearch(), &DeviceSearch::enumerateDevices);
 }
 
 void UsbDiscoveryController::searchAfter(int delayMs)
@@ -59,7 +59,7 @@ void UsbDiscoveryController::searchAfter(int delayMs)
 
 void UsbDiscoveryController::searchNow()
 {
-    link->enumerateDevices();
+    link->deviceSearch().enumerateDevices();
     emit enumerateDevices();
 }
 
@@ -77,14 +77,14 @@ void UsbDiscoveryController::usbDevicesChanged()
 {
     HotplugReaction::Situation situation;
     situation.deviceBusy = window->isDeviceBusy();
-    situation.enumerating = link->isEnumerating();
+    situation.enumerating = link->deviceSearch().isEnumerating();
     situation.remoteOrBluetooth = link->isRemoteMode() || link->isBtMode();
     situation.searchTimerRunning = enumerateTimer->isActive();
     situation.shownState = window->state();
 
     const HotplugReaction::Reaction reaction = HotplugReaction::onDevicesChanged(situation);
     if (reaction.checkBluetoothRadio)
-        link->checkBt();
+        link->deviceSearch().checkBt();
     if (reaction.stopStatusPolling)
         emit pollingStopNeeded();
     if (reaction.searchDelayMs >= 0) {

@@ -12,6 +12,8 @@
 
 namespace {
 
+using UploadKind = FileTransfer::UploadKind;
+
 QByteArray sha256(const QByteArray &data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
@@ -145,9 +147,9 @@ void TestFileTransfer::uploadArrivesIntact()
     QVERIFY(!pcFile.isEmpty());
 
     TransferRig rig(blockSize);
-    QCOMPARE(rig.link.packetSize(), blockSize);
+    QCOMPARE(rig.link.linkCore().packetSize(), blockSize);
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
-    rig.link.makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile);
+    FileTransfer::of(rig.link).makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile, UploadKind::Ordinary);
     QTRY_VERIFY(statesOf(states).contains(DEV_FILE_WRITE_END));
 
     QVERIFY(rig.tracker.hasFile(QStringLiteral("/sdcard/data.bin")));
@@ -176,11 +178,11 @@ void TestFileTransfer::replaceDeletesFirst()
     rig.tracker.putFile(QStringLiteral("/flash/script.amx"), QByteArray(5000, 'x'));
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
-    rig.link.uploadReplacing(QStringLiteral("/flash/"), pcFile, FileTransfer::UploadKind::Script);
+    FileTransfer::of(rig.link).delFileBeforeWrite(QStringLiteral("/flash/"), pcFile, UploadKind::Script);
     QTRY_VERIFY(statesOf(states).contains(DEV_SCRIPT_WRITE_END));
     QCOMPARE(rig.tracker.file(QStringLiteral("/flash/script.amx")), content);
     QCOMPARE(rig.wire().mid(0, 2), (QStringList{"RmFile /flash/script.amx", "MkFile /flash/script.amx,-rw-rw-rw-,0"}));
-    QCOMPARE(FileTransfer::of(rig.link).uploadKind(), FileTransfer::UploadKind::Ordinary);
+    QCOMPARE(FileTransfer::of(rig.link).uploadKind(), UploadKind::Ordinary);
 }
 
 void TestFileTransfer::resumeFromTrackerSize()
@@ -192,13 +194,13 @@ void TestFileTransfer::resumeFromTrackerSize()
     rig.tracker.putFile(QStringLiteral("/flash/update.bin"), image.left(1000));
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
-    rig.link.continueWrireFw(pcFile);
+    FileTransfer::of(rig.link).continueFirmware(pcFile);
     QTRY_VERIFY(statesOf(states).contains(DEV_FILE_WRITE_END));
     QCOMPARE(rig.wire().first(), QStringLiteral("RdDir /flash/update.bin"));
     QCOMPARE(writeBlocks(rig.wire()), (QStringList{"1000,1024", "2024,476"}));
     QVERIFY(rig.wire().at(1).startsWith(QLatin1String("WrFile /flash/update.bin,1000,1024;")));
     QCOMPARE(sha256(rig.tracker.file(QStringLiteral("/flash/update.bin"))), sha256(image));
-    QCOMPARE(FileTransfer::of(rig.link).uploadKind(), FileTransfer::UploadKind::Ordinary);
+    QCOMPARE(FileTransfer::of(rig.link).uploadKind(), UploadKind::Ordinary);
 }
 
 void TestFileTransfer::fourRejectionsDeleteThePartialFile()
@@ -210,7 +212,7 @@ void TestFileTransfer::fourRejectionsDeleteThePartialFile()
     rig.tracker.failNextWrites = 4;
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
-    rig.link.writeFileToDevice(QStringLiteral("/sdcard/"), pcFile, 0);
+    FileTransfer::of(rig.link).writeFileToDevice(QStringLiteral("/sdcard/"), pcFile, 0, UploadKind::Ordinary);
     QTRY_VERIFY(statesOf(states).contains(DEV_FILE_REMOVED));
     QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_WRITE, DEV_FILE_WRITE_ERROR, DEV_FILE_REMOVED}));
     const QStringList wire = rig.wire();
@@ -230,7 +232,7 @@ void TestFileTransfer::rejectionFollowedBySuccessResetsTheCount()
     TransferRig rig(1024);
     rig.usb->tracker = nullptr; // the answers come from the test
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
-    rig.link.writeFileToDevice(QStringLiteral("/sdcard/"), pcFile, 0);
+    FileTransfer::of(rig.link).writeFileToDevice(QStringLiteral("/sdcard/"), pcFile, 0, UploadKind::Ordinary);
 
     // Three rejections, a success, three rejections again: never four in a row.
     const struct
@@ -262,34 +264,34 @@ void TestFileTransfer::uploadKindClearedAtEveryEnd()
         rig.tracker.failNextWrites = 4;
         QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
         FileTransfer::of(rig.link).writeFileToDevice(QStringLiteral("/flash/"), pcFile, 0,
-                                                     FileTransfer::UploadKind::Firmware);
+                                                     UploadKind::Firmware);
         QTRY_VERIFY(statesOf(states).contains(DEV_FILE_WRITE_ERROR));
-        QCOMPARE(FileTransfer::of(rig.link).uploadKind(), FileTransfer::UploadKind::Ordinary);
+        QCOMPARE(FileTransfer::of(rig.link).uploadKind(), UploadKind::Ordinary);
 
         // The next ordinary upload keeps its own name and folder.
         rig.usb->writes.clear();
-        rig.link.makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile);
+        FileTransfer::of(rig.link).makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile, UploadKind::Ordinary);
         QTRY_VERIFY(statesOf(states).contains(DEV_FILE_WRITE_END));
         QCOMPARE(rig.tracker.file(QStringLiteral("/sdcard/plain.txt")), QByteArray("hello"));
     }
     {   // an abort while the target is being prepared
         TransferRig rig;
         rig.usb->tracker = nullptr; // the answers come from the test
-        rig.link.uploadCreating(QStringLiteral("/flash/"), pcFile, FileTransfer::UploadKind::Firmware);
+        FileTransfer::of(rig.link).makeFileBeforeWrite(QStringLiteral("/flash/"), pcFile, UploadKind::Firmware);
         QCOMPARE(rig.link.pendingCommand(), quint16(CMD_MKFILE_UPLOAD_WRITE));
-        rig.link.abortReadOrWrite();
-        QCOMPARE(FileTransfer::of(rig.link).uploadKind(), FileTransfer::UploadKind::Ordinary);
+        FileTransfer::of(rig.link).abort();
+        QCOMPARE(FileTransfer::of(rig.link).uploadKind(), UploadKind::Ordinary);
         QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
     }
     {   // an abort between blocks ends the upload through the end steps of its kind
         TransferRig rig;
         rig.usb->tracker = nullptr; // the answers come from the test
-        rig.link.uploadCreating(QStringLiteral("/sdcard/"), pcFile, FileTransfer::UploadKind::Geofence);
-        QCOMPARE(FileTransfer::of(rig.link).uploadKind(), FileTransfer::UploadKind::Geofence); // kept by the upload
+        FileTransfer::of(rig.link).makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile, UploadKind::Geofence);
+        QCOMPARE(FileTransfer::of(rig.link).uploadKind(), UploadKind::Geofence); // kept by the upload
         QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
         rig.answer(CMD_MKFILE_UPLOAD_WRITE, true, QStringLiteral("MKFILE=0"));
         QCOMPARE(rig.link.pendingCommand(), quint16(CMD_WRFILE_WRITE));
-        rig.link.abortReadOrWrite();
+        FileTransfer::of(rig.link).abort();
         QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_WRITE, DEV_GEOFENCE_WRITE_END}));
     }
 }
@@ -322,9 +324,9 @@ void TestFileTransfer::uploadStartedAtTheEndOfAnotherKeepsItsKind()
         if (int(state) != firstEnd || started)
             return;
         started = true;
-        rig.link.uploadCreating(QStringLiteral("/eeprom/"), programmeFile, FileTransfer::UploadKind::CanBase);
+        FileTransfer::of(rig.link).makeFileBeforeWrite(QStringLiteral("/eeprom/"), programmeFile, UploadKind::CanBase);
     });
-    rig.link.uploadCreating(QStringLiteral("/eeprom/"), script, FileTransfer::UploadKind::Script);
+    FileTransfer::of(rig.link).makeFileBeforeWrite(QStringLiteral("/eeprom/"), script, UploadKind::Script);
 
     QTRY_VERIFY(statesOf(states).contains(DEV_CAN_BASE_LOAD_OK));
     QCOMPARE(rig.tracker.file(QStringLiteral("/eeprom/cbprog.bin")), programme);
@@ -359,15 +361,17 @@ void TestFileTransfer::refusedCreateOrDelete()
     rig.usb->tracker = nullptr; // the answers come from the test
     // The upload that asked for the create or the delete.
     if (id == CMD_RMFILE_UPLOAD_WRITE)
-        rig.link.uploadReplacing(QStringLiteral("/flash/"), pcFile, FileTransfer::UploadKind::FuelSensorFirmware);
+        FileTransfer::of(rig.link).delFileBeforeWrite(QStringLiteral("/flash/"), pcFile,
+                                                      UploadKind::FuelSensorFirmware);
     else
-        rig.link.uploadCreating(QStringLiteral("/flash/"), pcFile, FileTransfer::UploadKind::FuelSensorFirmware);
+        FileTransfer::of(rig.link).makeFileBeforeWrite(QStringLiteral("/flash/"), pcFile,
+                                                       UploadKind::FuelSensorFirmware);
     QSignalSpy spy(&rig.link, &DeviceInterface::changeDeviceStatus);
     rig.answer(quint16(id), true, answer);
     QCOMPARE(statesOf(spy), states);
     QCOMPARE(rig.wire(), QStringList()); // nothing goes on after a refusal
     if (!states.isEmpty()) {
-        QCOMPARE(FileTransfer::of(rig.link).uploadKind(), FileTransfer::UploadKind::Ordinary);
+        QCOMPARE(FileTransfer::of(rig.link).uploadKind(), UploadKind::Ordinary);
         QVERIFY(!rig.link.isWriteMode());
     }
 }
@@ -400,7 +404,7 @@ void TestFileTransfer::readArrivesIntact()
         writePcFile(pc, QStringLiteral("log.txt"), content.left(offset));
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
-    rig.link.getFileProperties(QStringLiteral("/sdcard/log.txt"), pc.path(), offset);
+    FileTransfer::of(rig.link).getFileProperties(QStringLiteral("/sdcard/log.txt"), pc.path(), offset);
     QTRY_VERIFY(statesOf(states).contains(DEV_FILE_READ_END));
     QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_READ, DEV_FILE_READ_END}));
     QStringList reads = rig.wire();
@@ -421,7 +425,8 @@ void TestFileTransfer::readIntoMemory()
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
     QByteArray target;
 
-    rig.link.getFileProperties(QStringLiteral("/sdcard/photo.jpg"), QStringLiteral("/nonexistent"), 0, &target);
+    FileTransfer::of(rig.link).getFileProperties(QStringLiteral("/sdcard/photo.jpg"), QStringLiteral("/nonexistent"),
+                                                 0, &target);
     QTRY_VERIFY(statesOf(states).contains(DEV_FILE_READ_END));
     QCOMPARE(target, content);
     QCOMPARE(rig.wire().mid(1), (QStringList{"RdFile /sdcard/photo.jpg,0,967", "RdFile /sdcard/photo.jpg,967,967",
@@ -452,7 +457,7 @@ void TestFileTransfer::badReadBlockEndsTheRead()
     QTemporaryDir pc;
     TransferRig rig;
     rig.usb->tracker = nullptr; // the answers come from the test
-    rig.link.getFileProperties(QStringLiteral("/sdcard/x.log"), pc.path(), 0);
+    FileTransfer::of(rig.link).getFileProperties(QStringLiteral("/sdcard/x.log"), pc.path(), 0);
     rig.answer(CMD_RDDIR_FILE_INFO_READ, false, QStringLiteral("RDDIR=0;x.log,-rw-rw-rw-,50"));
     QCOMPARE(rig.wire(), QStringList{"RdFile /sdcard/x.log,0,50"});
 
@@ -576,17 +581,17 @@ void TestFileTransfer::pathsThatChangeTheLineAreRefused()
     rig.usb->tracker = nullptr;
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
-    rig.link.makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile);
-    rig.link.delFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile);
-    rig.link.readDirectory(QStringLiteral("/sdcard/|RESET"));
-    rig.link.removeFile(QStringLiteral("/sdcard/"), QStringLiteral("x;y"));
+    FileTransfer::of(rig.link).makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile, UploadKind::Ordinary);
+    FileTransfer::of(rig.link).delFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile, UploadKind::Ordinary);
+    FileTransfer::of(rig.link).readDirectory(QStringLiteral("/sdcard/|RESET"));
+    FileTransfer::of(rig.link).removeFile(QStringLiteral("/sdcard/"), QStringLiteral("x;y"));
     QCOMPARE(rig.wire(), QStringList());
-    rig.link.writeFileToDevice(QStringLiteral("/sdcard/"), pcFile, 0);
+    FileTransfer::of(rig.link).writeFileToDevice(QStringLiteral("/sdcard/"), pcFile, 0, UploadKind::Ordinary);
     QCOMPARE(rig.wire(), QStringList());
     QCOMPARE(statesOf(states), QList<int>{DEV_FILE_WRITE_ERROR});
 
     // A tracker name that would leave the chosen PC folder is not read.
-    rig.link.getFileProperties(QStringLiteral("/sdcard/.."), pc.path(), 0);
+    FileTransfer::of(rig.link).getFileProperties(QStringLiteral("/sdcard/.."), pc.path(), 0);
     QCOMPARE(rig.wire(), QStringList());
     QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_WRITE_ERROR, DEV_FILE_READ_ERROR}));
 }
@@ -622,7 +627,8 @@ void TestFileTransfer::statusAnswers()
     TransferRig rig;
     rig.usb->tracker = nullptr;
     // The folder of the running file operation.
-    rig.link.appendDevFile(QStringLiteral("/flash/"), QStringLiteral("/tmp/a.bin"));
+    FileTransfer::of(rig.link).appendDevFile(QStringLiteral("/flash/"), QStringLiteral("/tmp/a.bin"),
+                                             UploadKind::Ordinary);
     QSignalSpy spy(&rig.link, &DeviceInterface::changeDeviceStatus);
     QSignalSpy login(&rig.link, &DeviceInterface::fsAuthorizationRequest);
     rig.answer(quint16(id), true, answer);

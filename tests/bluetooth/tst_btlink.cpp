@@ -43,7 +43,7 @@ struct BtLinkRig
     {
         QVERIFY(tracker.loadFixture(QStringLiteral(TEST_FIXTURES_DIR "/bluetooth/tracker.fixture")));
         script->tracker = &tracker;
-        link.setBtBackendFactory([shared = script] { return new FakeBtBackend(shared); });
+        link.deviceSearch().setBtBackendFactory([shared = script] { return new FakeBtBackend(shared); });
         link.setConfigurationObject(&readCopy);
         link.setReadList([] { return QList<int>{CMD_NAME_READ, CMD_PIN0_READ, CMD_SIMPERM0_READ}; },
                          [] { return false; });
@@ -62,7 +62,7 @@ struct BtLinkRig
     // Searches; true when the search has ended.
     bool search()
     {
-        link.searchBtDevs();
+        link.deviceSearch().searchBtDevs();
         return QTest::qWaitFor([this] { return states.contains(DEV_BT_SEARCH_END) || states.contains(DEV_BT_NOT_FOUND); }, 3000);
     }
 
@@ -135,11 +135,11 @@ void TestBtLink::radioEnablesTheButton()
     BtLinkRig rig;
     rig.script->radio = radio;
     QSignalSpy found(&rig.link, &DeviceInterface::btRadioFound);
-    rig.link.checkBt();
+    rig.link.deviceSearch().checkBt();
     QVERIFY(found.wait(2000));
     QCOMPARE(found.last().at(0).toBool(), radio);
     // Later checks ask again.
-    rig.link.checkBt();
+    rig.link.deviceSearch().checkBt();
     QVERIFY(found.wait(2000));
     QCOMPARE(found.size(), 2);
 }
@@ -164,7 +164,7 @@ void TestBtLink::classicReadThroughTheOffer()
     QCOMPARE(rig.states.mid(0, 2), (QList<DevStates>{DEV_BT_SEARCH, DEV_BT_SEARCH_END}));
 
     rig.states.clear();
-    rig.link.setCurrentDevice(0);
+    rig.link.deviceSearch().setCurrentDevice(0);
     QVERIFY(done.wait(5000));
     QCOMPARE(rig.states.mid(0, 6), (QList<DevStates>{DEV_DISCONNECTED, DEV_DISCONNECTED, DEV_BT_CONNECTING,
                                                       DEV_BT_CONNECTED, DEV_CONNECTED, DEV_READ_CONFIG}));
@@ -177,7 +177,7 @@ void TestBtLink::classicReadThroughTheOffer()
     QCOMPARE(logCount(QStringLiteral("Command send: Hiden or binary command")), 1);
 
     rig.states.clear();
-    rig.link.closeBtConnection();
+    rig.link.deviceSearch().closeBtConnection();
     QCOMPARE(rig.states, QList<DevStates>{DEV_BT_DISCONNECTED});
     QVERIFY(!rig.link.isBtMode());
     QTRY_COMPARE(rig.script->count(QStringLiteral("rfcomm-close")), 1);
@@ -200,7 +200,7 @@ void TestBtLink::failedOpensAreReported()
     rig.script->rfcommFailures = failures;
     QVERIFY(rig.search());
     rig.states.clear();
-    rig.link.connectToBtDevivce(name);
+    rig.link.deviceSearch().connectToBtDevice(name);
     QTRY_VERIFY_WITH_TIMEOUT(rig.states.contains(DEV_BT_CONNECT_ERROR), 3000);
     QCOMPARE(rig.states.last(), DEV_BT_CONNECT_ERROR);
     QVERIFY(!rig.link.isBtMode());
@@ -217,13 +217,13 @@ void TestBtLink::bleReadWithByteNotifications()
     QVERIFY(rig.search());
     QCOMPARE(rig.offered, QStringList{"Brant704, SN: 40218, RSSI:-61 (BLE)"});
 
-    rig.link.setCurrentDevice(0);
+    rig.link.deviceSearch().setCurrentDevice(0);
     QVERIFY(done.wait(5000));
     QCOMPARE(rig.wire(), (QStringList{"WHO", "BT 0", "SIMPERM0", "PIN0", "NAME"}));
     QCOMPARE(rig.readCopy.value(QStringLiteral("device_name")).toObject().value(QStringLiteral("name")).toString(),
              QStringLiteral("Truck 12"));
 
-    rig.link.closeBtConnection();
+    rig.link.deviceSearch().closeBtConnection();
     QTRY_VERIFY(rig.script->calls().contains(QStringLiteral("le-disconnect")));
 }
 
@@ -253,12 +253,12 @@ void TestBtLink::laterUsbOfferPicksAPort()
         entry.serialNumber = serial;
         return entry;
     };
-    rig.link.setPortLister([&] { return QList<SerialPortEntry>{port("ttyACM8", "AVL1"), port("ttyACM9", "AVL2")}; });
+    rig.link.deviceSearch().setPortLister([&] { return QList<SerialPortEntry>{port("ttyACM8", "AVL1"), port("ttyACM9", "AVL2")}; });
     QSignalSpy offered(&rig.link, &DeviceInterface::selectDevice);
-    rig.link.enumerateDevices();
+    rig.link.deviceSearch().enumerateDevices();
     QCOMPARE(offered.size(), 1);
     rig.states.clear();
-    rig.link.setCurrentDevice(1);
+    rig.link.deviceSearch().setCurrentDevice(1);
     QCOMPARE(logCount(QStringLiteral("Selected device port: ttyACM9")), 1);
     QVERIFY(!rig.states.contains(DEV_BT_CONNECTING));
 }
@@ -267,7 +267,7 @@ void TestBtLink::endsWithTheThread()
 {
     {
         BtLinkRig rig;
-        rig.link.checkBt();
+        rig.link.deviceSearch().checkBt();
     }
     QCOMPARE(logCount(QStringLiteral("Bluetooth worker destroyed")), 1);
     QCOMPARE(logCount(QStringLiteral("BT thread deleted")), 1);

@@ -36,7 +36,7 @@ struct WindowRig
         window = std::make_unique<MainWindow>();
         window->controller<UsbDiscoveryController>()->searchTimer()->stop();
         window->controller<StatusPollController>()->setSurvey(false);
-        window->link()->setBtBackendFactory([shared = script] { return new FakeBtBackend(shared); });
+        window->link()->deviceSearch().setBtBackendFactory([shared = script] { return new FakeBtBackend(shared); });
     }
 
     QPushButton *button() const { return window->form()->btCfgButton; }

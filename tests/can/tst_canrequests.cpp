@@ -50,18 +50,18 @@ private slots:
         CanRig rig;
         QSignalSpy set(&rig.link, &DeviceInterface::currentCanBaseProgUpdated);
         QSignalSpy reset(&rig.link, &DeviceInterface::currentCanBaseProgDiscart);
-        rig.link.writeCurrentCanBaseProg(12);
+        rig.link.liveCan().writeCurrentCanBaseProg(12);
         QTRY_COMPARE(set.count(), 1);
         QCOMPARE(set.at(0).at(0).toBool(), true);
         QCOMPARE(set.at(0).at(1).toUInt(), 12u);
-        rig.link.discartCurrentCanBaseProg();
+        rig.link.liveCan().discartCurrentCanBaseProg();
         QTRY_COMPARE(reset.count(), 1);
         QCOMPARE(reset.at(0).at(0).toBool(), true);
         QCOMPARE(rig.wire(), (QStringList{"BASECONFIG L:1,12", "CANRESET BASE"}));
 
         // A refused reset, and a live setting that leaves later reads alone.
         rig.tracker.setAnswer(QStringLiteral("CANRESET BASE"), QStringLiteral("CANRESET=0"));
-        rig.link.discartCurrentCanBaseProg();
+        rig.link.liveCan().discartCurrentCanBaseProg();
         QTRY_COMPARE(reset.count(), 2);
         QCOMPARE(reset.at(1).at(0).toBool(), false);
         QCOMPARE(rig.tracker.respond(QStringLiteral("BASECONFIG")), QStringLiteral("Not supported!"));
@@ -78,15 +78,15 @@ private slots:
         params.mode = QStringLiteral("1");
         params.baud = QStringLiteral("250000");
         params.active = QStringLiteral("0");
-        rig.link.setCurrentCan0Params(params);
+        rig.link.liveCan().setCurrentCan0Params(params);
         QTRY_COMPARE(set0.count(), 1);
         QVERIFY(set0.at(0).at(0).toBool());
         const can_params_t echoed = qvariant_cast<can_params_t>(set0.at(0).at(1));
         QCOMPARE(echoed.baud, QStringLiteral("250000"));
         QCOMPARE(echoed.active, QStringLiteral("0"));
-        rig.link.setCurrentCan1Params(params);
+        rig.link.liveCan().setCurrentCan1Params(params);
         QTRY_COMPARE(set1.count(), 1);
-        rig.link.resetCurrentCan1Params();
+        rig.link.liveCan().resetCurrentCan1Params();
         QTRY_COMPARE(reset1.count(), 1);
         QVERIFY(reset1.at(0).at(0).toBool());
         QCOMPARE(rig.wire(), (QStringList{"CANMODE L:1,1,250000,0,", "CANMODE1 L:1,1,250000,0,", "CANRESET CAN1"}));
@@ -103,7 +103,7 @@ private slots:
         CanFilterMap sent;
         sent.insert(3, filter(QStringLiteral("0x7e8")));
         sent.insert(0, filter(QStringLiteral("0x1")));
-        rig.link.writeCurrentCanFilter(sent);
+        rig.link.liveCan().writeCurrentCanFilter(sent);
         QTRY_COMPARE(filters.count(), 1);
         QCOMPARE(rig.wire().last(), QStringLiteral("CANFILTER0 L:1,0x1,8,16,1,X,Rpm,|CANFILTER3 L:1,0x7e8,8,16,1,X,Rpm,"));
         const CanFilterMap echoed = qvariant_cast<CanFilterMap>(filters.at(0).at(1));
@@ -119,7 +119,7 @@ private slots:
         push.dlc = QStringLiteral("2");
         push.bytes[0] = QStringLiteral("0x1");
         push.bytes[1] = QStringLiteral("0xFF");
-        rig.link.writeCurrentCanPusher(CanPusherMap{{3, push}});
+        rig.link.liveCan().writeCurrentCanPusher(CanPusherMap{{3, push}});
         QTRY_COMPARE(pushers.count(), 1);
         QCOMPARE(rig.wire().last(), QStringLiteral("CANPUSH3 L:1,100,0x123,0,0,2,0x1,0xFF,"));
         const CanPusherMap pushed = qvariant_cast<CanPusherMap>(pushers.at(0).at(1));
@@ -134,13 +134,14 @@ private slots:
         QSignalSpy filters(&rig.link, &DeviceInterface::currentCanFilterUpdated);
         QSignalSpy pushers(&rig.link, &DeviceInterface::currentCanPusherUpdated);
         QSignalSpy mode(&rig.link, &DeviceInterface::can0CurrentParamsSet);
-        rig.link.writeCurrentCanFilter(CanFilterMap{{1, filter(QStringLiteral("0x1"), QStringLiteral("1|RELOAD"))}});
+        rig.link.liveCan().writeCurrentCanFilter(
+            CanFilterMap{{1, filter(QStringLiteral("0x1"), QStringLiteral("1|RELOAD"))}});
         can_push_t push;
         push.period = QStringLiteral("1\r\nRELOAD");
-        rig.link.writeCurrentCanPusher(CanPusherMap{{0, push}});
+        rig.link.liveCan().writeCurrentCanPusher(CanPusherMap{{0, push}});
         can_params_t params;
         params.baud = QStringLiteral("250000,1");
-        rig.link.setCurrentCan0Params(params);
+        rig.link.liveCan().setCurrentCan0Params(params);
         QCOMPARE(filters.count(), 1);
         QCOMPARE(filters.at(0).at(0).toBool(), false);
         QCOMPARE(pushers.count(), 1);
@@ -176,7 +177,7 @@ private slots:
         if (silent)
             rig.tracker.setAnswer(QStringLiteral("SYSLOG LEVEL=ALL,F|SYSLOG LEVEL=CAN,D|SYSLOG TARGET=USB"), QString());
         QSignalSpy changes(&rig.link, &DeviceInterface::changeDeviceStatus);
-        rig.link.startLogCanBus();
+        rig.link.liveCan().startLogCanBus();
         QCOMPARE(rig.wire(), QStringList{"SYSLOG LEVEL=ALL,F|SYSLOG LEVEL=CAN,D|SYSLOG TARGET=USB"});
         QTest::qWait(400);
         QList<int> seen;
@@ -184,7 +185,7 @@ private slots:
             seen.append(int(qvariant_cast<DevStates>(change.at(0))));
         QCOMPARE(seen, states);
         if (!silent)
-            QVERIFY(rig.link.getDebugMsgCount() >= 2);
+            QVERIFY(rig.link.linkCore().debugMessages() >= 2);
         QCOMPARE(rig.wire().size(), 1); // nothing resent
     }
 
@@ -196,9 +197,9 @@ private slots:
         CanRig rig;
         rig.tracker.canLogLines.clear();
         QSignalSpy changes(&rig.link, &DeviceInterface::changeDeviceStatus);
-        rig.link.startLogCanBus();
+        rig.link.liveCan().startLogCanBus();
         QTRY_COMPARE(changes.count(), 1);
-        rig.link.endCanLogGuard();
+        rig.link.liveCan().endCanLogGuard();
         QTest::qWait(300);
         QCOMPARE(changes.count(), 1);
     }

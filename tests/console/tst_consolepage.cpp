@@ -416,11 +416,11 @@ void TestConsolePage::wrapAndColourFollowTheirActions()
     QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
     QVERIFY(!console->action(ConsoleController::WordWrap)->isChecked());
 
-    QVERIFY(link->colorsConsoleMessages());
+    QVERIFY(link->linkCore().colorsConsoleMessages());
     console->action(ConsoleController::Colour)->trigger();
-    QVERIFY(!link->colorsConsoleMessages());
+    QVERIFY(!link->linkCore().colorsConsoleMessages());
     console->action(ConsoleController::Colour)->trigger();
-    QVERIFY(link->colorsConsoleMessages());
+    QVERIFY(link->linkCore().colorsConsoleMessages());
 }
 
 void TestConsolePage::debugFormSendsTheChoice_data()

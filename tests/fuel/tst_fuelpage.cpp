@@ -393,7 +393,7 @@ void TestFuelPage::manualSmoothingTheLinkCannotTakeIsReported()
     rig.sensors()->state().flsInfo.adr = 5;
     PromptScript prompts;
     QVERIFY(rig.sensors()->flsSetMaxLevel(0));
-    QVERIFY(rig.link()->fuelSensorRequestWaiting());
+    QVERIFY(rig.link()->fuelSensors().isPausing());
     rig.ui()->setManualFlsSmoothPushButton->click();
     QCOMPARE(prompts.asked.last().text, QStringLiteral("Ошибка установки параметров ДУТ\n"
                                                        "Запрос не отправлен: предыдущий запрос к ДУТу ещё не ушёл"));
@@ -469,7 +469,7 @@ void TestFuelPage::italonAveragingIsKeptIn2To128()
 
     FuelRig rig;
     rig.ui()->flsManufacturerComboBox->setCurrentIndex(1);
-    QCOMPARE(rig.link()->fuelSensorProtocol(), 1);
+    QCOMPARE(rig.link()->fuelSensors().protocol, 1);
     QVERIFY(rig.ui()->flsAveragingLineEdit->isEnabled());
     QVERIFY(!rig.ui()->useFls2->isEnabled());
     rig.sensors()->state().flsRawAnswer = QByteArray::fromHex("0000090007");
@@ -493,14 +493,14 @@ void TestFuelPage::italonOnlyAloneOnTheBus()
     QCOMPARE(texts(prompts.asked), QStringList{"Настройка ДУТ Italon возможна только если подключен один ДУТ на шине"});
     QCOMPARE(rig.ui()->flsManufacturerComboBox->currentIndex(), 0);
     QCOMPARE(rig.ui()->fls1Manufacturer->currentIndex(), 0);
-    QCOMPARE(rig.link()->fuelSensorProtocol(), 0);
+    QCOMPARE(rig.link()->fuelSensors().protocol, 0);
 
     // With one sensor delivering a level it switches, on both boxes.
     rig.sensors()->takeFuelLevels({{"0", "500", "20"}, {"1", "?", "?"}});
     rig.ui()->useFls2->setChecked(true);
     rig.ui()->fls1Manufacturer->setCurrentIndex(1);
     QCOMPARE(rig.ui()->flsManufacturerComboBox->currentIndex(), 1);
-    QCOMPARE(rig.link()->fuelSensorProtocol(), 1);
+    QCOMPARE(rig.link()->fuelSensors().protocol, 1);
     QVERIFY(!rig.ui()->useFls2->isChecked());
     QVERIFY(!rig.ui()->fls1SnLine->isReadOnly());
 }

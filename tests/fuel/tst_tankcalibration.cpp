@@ -552,11 +552,11 @@ void TestTankCalibration::endSetsTheSmoothingBack()
     for (quint8 address : addresses)
         QCOMPARE(int(rig.tracker.flsBus.sensorAt(address)->mode), 0x80);
     // The calibration reads of the status polling, answered with the smoothing off.
-    rig.link()->getCalibrationFls1();
+    rig.link()->fuelSensors().getCalibrationFls1();
     QTRY_COMPARE(rig.tracker.received.filter(QStringLiteral("19200:3101F0")).size(), 1);
     if (twoSensors) {
-        QTRY_VERIFY(!rig.link()->fuelSensorRequestWaiting());
-        rig.link()->getCalibrationFls2();
+        QTRY_VERIFY(!rig.link()->fuelSensors().isPausing());
+        rig.link()->fuelSensors().getCalibrationFls2();
         QTRY_COMPARE(rig.tracker.received.filter(QStringLiteral("19200:3102F0")).size(), 1);
     }
     QTRY_COMPARE(rig.window->state(), DEV_READY);

@@ -80,7 +80,7 @@ void TestEchoedSecrets::nothingSecretAtRest()
         for (const QString &typed : {typedLogin, typedChange, QStringLiteral("NAME")})
             rig.link.sendTerminalCmd(typed);
         // Every line echoed and answered: two lines back for each of five.
-        QTRY_COMPARE(rig.link.getDebugMsgCount(), 10ull);
+        QTRY_COMPARE(rig.link.linkCore().debugMessages(), 10ull);
         rig.link.stopWriteBinLogFile();
 
         for (const QString &secret : secrets)
@@ -127,7 +127,7 @@ void TestEchoedSecrets::secretFieldsMaskedAtRest()
         rig.link.sendTerminalCmd(apnLine);
         rig.link.sendTerminalCmd(wifiLine);
         // Each line echoed and answered with its values.
-        QTRY_COMPARE(rig.link.getDebugMsgCount(), 4ull);
+        QTRY_COMPARE(rig.link.linkCore().debugMessages(), 4ull);
         rig.link.stopWriteBinLogFile();
 
         QCOMPARE(rig.wire(), (QStringList{apnLine, wifiLine}));

@@ -314,7 +314,7 @@ void TestLinkExchange::eachLineIsAnAnswerOfItsOwn()
     // Tracker text is escaped before it enters the terminal's rich text.
     QCOMPARE(terminal.at(1).at(0).toString(),
              QStringLiteral("<font color=green>&lt; </font><font color=#000000>PHONES=2&nbsp;&lt;b&gt;</font>"));
-    QCOMPARE(rig.link.getDebugMsgCount(), 2ull);
+    QCOMPARE(rig.link.linkCore().debugMessages(), 2ull);
 }
 
 void TestLinkExchange::logLineWhileWhoPendingNotParsed()
@@ -532,11 +532,11 @@ void TestLinkExchange::settingsRanges()
         ini.setValue(QStringLiteral("Device/UsbReadTimeout"), 5000);
     }
     DeviceInterface link;
-    QCOMPARE(link.packetSize(), 1024);
-    QCOMPARE(link.readTimeout(), 5000);
-    QCOMPARE(link.writeTimeout(), 15000);
-    QCOMPARE(link.requestCount(), 2);
-    QVERIFY(link.logsHidden());
+    QCOMPARE(link.linkCore().packetSize(), 1024);
+    QCOMPARE(link.linkCore().readTimeout(), 5000);
+    QCOMPARE(link.linkCore().writeTimeout(), 15000);
+    QCOMPARE(link.linkCore().requestCount(), 2);
+    QVERIFY(link.linkCore().logsHidden());
     QCOMPARE(link.devPassword(), DeviceInterface::factoryPassword());
 
     QSettings ini(file, QSettings::IniFormat);
@@ -587,8 +587,8 @@ void TestLinkExchange::linkSettingsOutOfRangeTakeTheirDefault()
     Rig rig;
     rig.usb->latencyMs = 30; // a healthy tracker, not an instant one
     QCOMPARE(settingValue(QStringLiteral("Device"), key).toInt(), used);
-    QCOMPARE(rig.link.readTimeout(), key == QLatin1String("UsbReadTimeout") ? used : 7000);
-    QCOMPARE(rig.link.requestCount(), key == QLatin1String("ReqestCount") ? used : 2);
+    QCOMPARE(rig.link.linkCore().readTimeout(), key == QLatin1String("UsbReadTimeout") ? used : 7000);
+    QCOMPARE(rig.link.linkCore().requestCount(), key == QLatin1String("ReqestCount") ? used : 2);
     const QStringList named = capturedLog.filter(QStringLiteral("Device/") + key);
     QVERIFY2(!named.isEmpty() && named.first().contains(QString::number(used)), qPrintable(named.join('\n')));
 
@@ -642,14 +642,14 @@ void TestLinkExchange::readConfigurationTimeoutsPerLink()
     Rig rig(Kind::Bluetooth);
     rig.tracker.setAnswer(QStringLiteral("WHO"), QString());
     rig.link.readConfiguration();
-    QCOMPARE(rig.link.readTimeout(), 25000);
-    QCOMPARE(rig.link.writeTimeout(), 25000);
+    QCOMPARE(rig.link.linkCore().readTimeout(), 25000);
+    QCOMPARE(rig.link.linkCore().writeTimeout(), 25000);
 
     // Back on USB with the port already open the USB values return.
     rig.link.setBtMode(false);
     rig.link.readConfiguration();
-    QCOMPARE(rig.link.readTimeout(), 7000);
-    QCOMPARE(rig.link.writeTimeout(), 15000);
+    QCOMPARE(rig.link.linkCore().readTimeout(), 7000);
+    QCOMPARE(rig.link.linkCore().writeTimeout(), 15000);
 }
 
 void TestLinkExchange::portErrors_data()

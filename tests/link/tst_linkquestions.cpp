@@ -98,9 +98,9 @@ struct Situation
             break;
         case Asked::SwitchToUsb:
             // The server link waits for a status when a tracker shows up on USB.
-            rig.link.setPortLister([] { return QList<SerialPortEntry>{trackerPort()}; });
+            rig.link.deviceSearch().setPortLister([] { return QList<SerialPortEntry>{trackerPort()}; });
             rig.link.setPendingCommand(CMD_STATUS_READ);
-            rig.link.enumerateDevices();
+            rig.link.deviceSearch().enumerateDevices();
             break;
         }
     }

@@ -115,7 +115,7 @@ void TestUnrulyTracker::floodOfLogLinesDuringARead()
     QCOMPARE(rig.requests(), UnrulyRead::requestsOnce());
     // The log output is switched off once, not once per log line.
     QVERIFY(rig.wire().count(QStringLiteral("SYSLOG LEVEL=ALL,F")) <= 1);
-    QVERIFY(rig.link.getDebugMsgCount() > 5); // the flood reached the terminal
+    QVERIFY(rig.link.linkCore().debugMessages() > 5); // the flood reached the terminal
 }
 
 QTEST_GUILESS_MAIN(TestUnrulyTracker)

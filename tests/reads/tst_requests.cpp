@@ -257,7 +257,7 @@ void TestRequests::everyReadRowHasARequest()
     ReadRig rig;
     rig.link.setDeviceConnected(true);
     rig.link.setNewProtocol(true);
-    rig.link.setCalibrationFls(1, 2);
+    rig.link.fuelSensors().setCalibrationFls(1, 2);
     rig.batches = true;
     QSet<QString> expected;
     for (const Requests::ReadRow &row : Requests::readTable()) {

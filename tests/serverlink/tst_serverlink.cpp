@@ -305,8 +305,8 @@ void TestServerLink::greetingAndRead()
     QCOMPARE(rig.readCopy, QJsonDocument::fromJson(readFixture.readAll()).object());
 
     QVERIFY(rig.link.isRemoteMode());
-    QCOMPARE(rig.link.packetSize(), 967);
-    QCOMPARE(rig.link.readTimeout(), 25000);
+    QCOMPARE(rig.link.linkCore().packetSize(), 967);
+    QCOMPARE(rig.link.linkCore().readTimeout(), 25000);
     QCOMPARE(rig.states.mid(0, 4),
              (QList<DevStates>{DEV_DISCONNECTED, DEV_REMOTE_CONNECTED, DEV_CONNECTED, DEV_READ_CONFIG}));
 
@@ -314,7 +314,7 @@ void TestServerLink::greetingAndRead()
     QVERIFY(server.sees("SOCCLOSE"));
     QTRY_COMPARE(rig.states.last(), DEV_DISCONNECTED);
     QVERIFY(!rig.link.isRemoteMode());
-    QCOMPARE(rig.link.packetSize(), 1024);
+    QCOMPARE(rig.link.linkCore().packetSize(), 1024);
 
     // The shared values are read, never written out by the program.
     QFile settings(AppPaths::settingsFile());
@@ -384,7 +384,7 @@ void TestServerLink::serverClosesConnection()
     server.send("CLOSE");
     QTRY_COMPARE(rig.states.last(), DEV_DISCONNECTED);
     QVERIFY(!rig.link.isRemoteMode());
-    QCOMPARE(rig.link.packetSize(), 1024);
+    QCOMPARE(rig.link.linkCore().packetSize(), 1024);
     // The unanswered "WHO" of the ended connection waits no more.
     QVERIFY(!rig.link.getDeviceWaitAnswerState());
     QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
@@ -581,7 +581,7 @@ void TestServerLink::remoteConfigSwitch()
     QVERIFY(rig.link.isWriteMode());
     QCOMPARE(rig.link.pendingCommand(), quint16(commandId));
     QCOMPARE(decodeJsonString(server.waitFor(QStringLiteral("RECV "))), line);
-    QCOMPARE(rig.link.writeTimeout(), 25000);
+    QCOMPARE(rig.link.linkCore().writeTimeout(), 25000);
     QTRY_COMPARE_WITH_TIMEOUT(rig.states.last(), verdict, 10000);
 
     // Switching it on asks for a password of the user's own.

@@ -59,7 +59,7 @@ struct Rig
     Rig()
     {
         link.setTransport(usb = new FakeTransport(TrackerTransport::Kind::Usb, &sim));
-        link.setPortLister([this] { return ports; });
+        link.deviceSearch().setPortLister([this] { return ports; });
         QObject::connect(&link, &DeviceInterface::changeDeviceStatus, &link, [this](DevStates state) {
             if (state == DEV_CONNECTED || state == DEV_READY)
                 link.setDeviceConnected(true);
@@ -132,9 +132,9 @@ void TestUsbLink::oneTrackerIsOpenedAndRead()
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
     QSignalSpy answers(&rig.link, &DeviceInterface::answerComplete);
 
-    rig.link.enumerateDevices();
+    rig.link.deviceSearch().enumerateDevices();
 
-    QVERIFY(!rig.link.isEnumerating());
+    QVERIFY(!rig.link.deviceSearch().isEnumerating());
     QCOMPARE(hide.count(), 1);
     QCOMPARE(hide.at(0).at(0).toBool(), true);
     QCOMPARE(rig.usb->portName(), QStringLiteral("ttyACM0"));
@@ -158,7 +158,7 @@ void TestUsbLink::sameTrackerAgainOnlyResumesPolling()
     QSignalSpy resume(&rig.link, &DeviceInterface::checkGetStatusState);
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
-    rig.link.enumerateDevices();
+    rig.link.deviceSearch().enumerateDevices();
 
     QCOMPARE(resume.count(), 1);
     QVERIFY(states.isEmpty());
@@ -174,7 +174,7 @@ void TestUsbLink::severalTrackersAreOffered()
     QSignalSpy offer(&rig.link, &DeviceInterface::selectDevice);
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
-    rig.link.enumerateDevices();
+    rig.link.deviceSearch().enumerateDevices();
 
     QCOMPARE(hide.count(), 1);
     QCOMPARE(hide.at(0).at(0).toBool(), false);
@@ -183,7 +183,7 @@ void TestUsbLink::severalTrackersAreOffered()
              (QStringList{QStringLiteral("ttyACM0, S\\N: 100"), QStringLiteral("ttyACM1, S\\N: 200")}));
     QVERIFY(states.isEmpty());
     QVERIFY(rig.usb->writes.isEmpty());
-    QVERIFY(!rig.link.isEnumerating());
+    QVERIFY(!rig.link.deviceSearch().isEnumerating());
 }
 
 void TestUsbLink::noTrackerResetsThePort_data()
@@ -206,7 +206,7 @@ void TestUsbLink::noTrackerResetsThePort()
     rig.usb->open();
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
-    rig.link.enumerateDevices();
+    rig.link.deviceSearch().enumerateDevices();
 
     QVERIFY(capturedLog.contains(logged));
     QVERIFY(capturedLog.contains(QStringLiteral("Remcfg is: false, btcfg is: false/C:15")));
@@ -215,7 +215,7 @@ void TestUsbLink::noTrackerResetsThePort()
     QCOMPARE(rig.usb->clearErrorCount, 1);
     QCOMPARE(states.count(), 1);
     QCOMPARE(states.at(0).at(0).value<DevStates>(), DEV_DISCONNECTED);
-    QVERIFY(!rig.link.isEnumerating());
+    QVERIFY(!rig.link.deviceSearch().isEnumerating());
 }
 
 void TestUsbLink::identityFromTheSettings()
@@ -224,16 +224,16 @@ void TestUsbLink::identityFromTheSettings()
     rig.ports = {tracker(QStringLiteral("ttyACM0")), port(QStringLiteral("ttyUSB5"), 0x1a86, 0x7523, "AVL9")};
 
     writeSetting(QStringLiteral("Device"), QStringLiteral("VID"), QStringLiteral("1a86"));
-    rig.link.enumerateDevices(); // PID missing: the default identity still holds
+    rig.link.deviceSearch().enumerateDevices(); // PID missing: the default identity still holds
     QCOMPARE(rig.usb->portName(), QStringLiteral("ttyACM0"));
 
     writeSetting(QStringLiteral("Device"), QStringLiteral("PID"), QStringLiteral("7523"));
-    rig.link.enumerateDevices();
+    rig.link.deviceSearch().enumerateDevices();
     QCOMPARE(rig.usb->portName(), QStringLiteral("ttyUSB5"));
 
     writeSetting(QStringLiteral("Device"), QStringLiteral("VID"), QStringLiteral("not hex"));
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
-    rig.link.enumerateDevices();
+    rig.link.deviceSearch().enumerateDevices();
     QVERIFY(rig.usb->portName().isEmpty());
     QCOMPARE(states.last().at(0).value<DevStates>(), DEV_DISCONNECTED);
 }
@@ -249,26 +249,26 @@ void TestUsbLink::modemPortSettlesFirst()
 {
     QFETCH(bool, staysPresent);
     Rig rig;
-    rig.link.setWaitBeforeRead(200);
+    rig.link.deviceSearch().setWaitBeforeRead(200);
     rig.ports = {sim868(QStringLiteral("ttyUSB0"))};
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
-    rig.link.enumerateDevices();
+    rig.link.deviceSearch().enumerateDevices();
 
     // The port is chosen but not read while it settles; the search still runs.
     QCOMPARE(rig.usb->portName(), QStringLiteral("ttyUSB0"));
     QVERIFY(rig.usb->writes.isEmpty());
-    QVERIFY(rig.link.isEnumerating());
+    QVERIFY(rig.link.deviceSearch().isEnumerating());
     QVERIFY(capturedLog.contains(QStringLiteral("Found available SIM868 on: ttyUSB0")));
     QVERIFY(capturedLog.contains(QStringLiteral("SN: MTK01")));
 
     // A second search meanwhile is not started.
-    rig.link.enumerateDevices();
-    QVERIFY(rig.link.isEnumerating());
+    rig.link.deviceSearch().enumerateDevices();
+    QVERIFY(rig.link.deviceSearch().isEnumerating());
 
     if (!staysPresent)
         rig.ports.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.link.isEnumerating(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.link.deviceSearch().isEnumerating(), 2000);
     QCOMPARE(rig.sent("WHO"), staysPresent);
     QCOMPARE(states.isEmpty(), !staysPresent);
 }
@@ -276,15 +276,15 @@ void TestUsbLink::modemPortSettlesFirst()
 void TestUsbLink::trackerAndModemAreOfferedAtOnce()
 {
     Rig rig;
-    rig.link.setWaitBeforeRead(60000);
+    rig.link.deviceSearch().setWaitBeforeRead(60000);
     rig.ports = {tracker(QStringLiteral("ttyACM0")), sim868(QStringLiteral("ttyUSB0"))};
     QSignalSpy offer(&rig.link, &DeviceInterface::selectDevice);
 
-    rig.link.enumerateDevices();
+    rig.link.deviceSearch().enumerateDevices();
 
     QCOMPARE(offer.count(), 1);
     QCOMPARE(offer.at(0).at(0).toStringList().size(), 2);
-    QVERIFY(!rig.link.isEnumerating());
+    QVERIFY(!rig.link.deviceSearch().isEnumerating());
 }
 
 void TestUsbLink::serverLinkOnlyAsks_data()
@@ -306,9 +306,9 @@ void TestUsbLink::serverLinkOnlyAsks()
     QuestionScript prompts(rig.link, {Prompt::Button(answer)});
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
-    rig.link.enumerateDevices();
-    QVERIFY(rig.link.isEnumerating()); // until the user has chosen
-    QTRY_VERIFY(!rig.link.isEnumerating());
+    rig.link.deviceSearch().enumerateDevices();
+    QVERIFY(rig.link.deviceSearch().isEnumerating()); // until the user has chosen
+    QTRY_VERIFY(!rig.link.deviceSearch().isEnumerating());
 
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.at(0).title, QStringLiteral("Чтение конфигурации"));
@@ -316,18 +316,18 @@ void TestUsbLink::serverLinkOnlyAsks()
              QStringLiteral("Конфигуратор подключен к серверу конфигурирования,\n"
                             "переключиться в режим локального конфигурирования?"));
     const bool yes = answer == Prompt::Yes;
-    QCOMPARE(rig.link.isSwitchingToUsb(), yes);
+    QCOMPARE(rig.link.deviceSearch().isSwitchingToUsb(), yes);
     QCOMPARE(server->isOpen(), !yes);
     QVERIFY(rig.usb->writes.isEmpty());
     QVERIFY(!rig.usb->isOpen());
     QVERIFY(states.isEmpty());
-    QVERIFY(!rig.link.isEnumerating());
+    QVERIFY(!rig.link.deviceSearch().isEnumerating());
 
     if (yes) {
         // The server link's end hands over to a search on USB, which reads the tracker.
         rig.link.disconnectedRemoteCfg();
         QVERIFY(!rig.link.isRemoteMode());
-        QVERIFY(!rig.link.isSwitchingToUsb());
+        QVERIFY(!rig.link.deviceSearch().isSwitchingToUsb());
         QCOMPARE(rig.usb->portName(), QStringLiteral("ttyACM0"));
         QVERIFY(rig.sent("WHO"));
         return;
@@ -335,7 +335,7 @@ void TestUsbLink::serverLinkOnlyAsks()
 
     // Without a tracker on USB the server link is left alone, and no state is shown.
     rig.ports.clear();
-    rig.link.enumerateDevices();
+    rig.link.deviceSearch().enumerateDevices();
     QCOMPARE(prompts.asked.size(), 1);
     QVERIFY(states.isEmpty());
 }
@@ -346,7 +346,7 @@ void TestUsbLink::bluetoothLinkSearchesNothing()
     rig.link.setBtMode(true);
     rig.ports = {tracker(QStringLiteral("ttyACM0"))};
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
-    rig.link.enumerateDevices();
+    rig.link.deviceSearch().enumerateDevices();
     QVERIFY(capturedLog.isEmpty());
     QVERIFY(states.isEmpty());
     QVERIFY(rig.usb->portName().isEmpty());
@@ -356,11 +356,11 @@ void TestUsbLink::choiceOpensTheEntry()
 {
     Rig rig;
     rig.ports = {tracker(QStringLiteral("ttyACM0"), "AVL100"), tracker(QStringLiteral("ttyACM1"), "AVL200")};
-    rig.link.enumerateDevices();
+    rig.link.deviceSearch().enumerateDevices();
     rig.link.setDevPassword(QStringLiteral("secret"));
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
-    rig.link.setCurrentDevice(1);
+    rig.link.deviceSearch().setCurrentDevice(1);
 
     QCOMPARE(states.at(0).at(0).value<DevStates>(), DEV_DISCONNECTED);
     QCOMPARE(states.at(1).at(0).value<DevStates>(), DEV_CONNECTED);
@@ -375,10 +375,10 @@ void TestUsbLink::choiceOutOfRangeOpensNothing()
     // The real serial port: a port without a name is not opened.
     DeviceInterface link;
     QList<SerialPortEntry> ports = {tracker(QStringLiteral("ttyACM0")), tracker(QStringLiteral("ttyACM1"))};
-    link.setPortLister([&ports] { return ports; });
-    link.enumerateDevices();
+    link.deviceSearch().setPortLister([&ports] { return ports; });
+    link.deviceSearch().enumerateDevices();
 
-    link.setCurrentDevice(5);
+    link.deviceSearch().setCurrentDevice(5);
 
     TrackerTransport *usb = link.transport(TrackerTransport::Kind::Usb);
     QVERIFY(usb->portName().isEmpty());

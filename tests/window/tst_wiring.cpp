@@ -241,7 +241,7 @@ const Row kRows[] = {
     {"terminalMenu", "activated(QModelIndex)", "window", "itemSelected(QModelIndex)"},
     {"terminalMenu", "pressed(QModelIndex)", "window", "itemSelected(QModelIndex)"},
     {"statusTimer", "timeout()", "statusPoll"},
-    {"enumerateTimer", "timeout()", "link", "enumerateDevices()"},
+    {"enumerateTimer", "timeout()", "deviceSearch", "enumerateDevices()"},
     {"rebootTimer", "timeout()", "deviceActions"},
     {"autodetectCanTimer", "timeout()", "canBase"},
     {"terminalEdit", "customContextMenuRequested(QPoint)", "console"},
@@ -483,15 +483,18 @@ QString keyOf(const Row &row)
            + QStringLiteral(" -> ") + QLatin1String(row.receiver);
 }
 
-// The end a row names: the window, the link, the catalogue, a controller,
-// or an object of the window by its name (a widget, a timer, a filter, an
-// action, a shortcut); two parts of widgets have names of their own.
+// The end a row names: the window, the link, the link's device search, the
+// catalogue, a controller, or an object of the window by its name (a widget,
+// a timer, a filter, an action, a shortcut); two parts of widgets have names
+// of their own.
 QObject *resolve(MainWindow &window, const QString &name)
 {
     if (name == QLatin1String("window"))
         return &window;
     if (name == QLatin1String("link"))
         return window.link();
+    if (name == QLatin1String("deviceSearch"))
+        return &window.link()->deviceSearch();
     if (name == QLatin1String("catalogue"))
         return window.findChild<DB_Worker *>();
     if (name == QLatin1String("cmdLine.lineEdit"))

@@ -149,11 +149,11 @@ void TestDeviceActions::packetSizeKeptOnBluetoothAndServer()
     WriterRig rig;
     rig.link.setBtMode(bluetooth);
     rig.link.setRemoteMode(server);
-    const int before = rig.link.packetSize();
+    const int before = rig.link.linkCore().packetSize();
     QVERIFY(before != 320);
 
     rig.link.setMaxPackSize(320);
-    QCOMPARE(rig.link.packetSize(), changed ? 320 : before);
+    QCOMPARE(rig.link.linkCore().packetSize(), changed ? 320 : before);
 }
 
 QTEST_MAIN(TestDeviceActions)
