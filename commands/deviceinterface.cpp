@@ -119,7 +119,6 @@ quint16 DeviceInterface::pendingCommand() const { return core->pending(); }
 void DeviceInterface::setPendingCommand(quint16 id) { core->setPending(id); }
 bool DeviceInterface::isWriteMode() const { return core->isWriteMode(); }
 void DeviceInterface::setWriteMode(bool on) { core->setWriteMode(on); }
-void DeviceInterface::setAppVersion(const QString &version) { core->setAppVersion(version); }
 bool DeviceInterface::getDeviceWaitAnswerState() const { return core->isAwaitingAnswer(); }
 bool DeviceInterface::isAwaitingChoice() const { return core->isAwaitingChoice(); }
 QString DeviceInterface::devPassword() const { return core->password(); }
@@ -222,21 +221,6 @@ void DeviceInterface::disconnectDevice()
     core->disconnectDevice();
 }
 
-void DeviceInterface::releasePort()
-{
-    core->releasePort();
-}
-
-void DeviceInterface::closePort()
-{
-    core->closePort();
-}
-
-void DeviceInterface::errorHandler(QSerialPort::SerialPortError error)
-{
-    core->errorHandler(error);
-}
-
 void DeviceInterface::devIsDisconnected()
 {
     core->dropOpenQuestion();
@@ -250,26 +234,6 @@ void DeviceInterface::answerQuestion(int id, Prompt::Button choice)
 }
 
 // ---- Configuration server ----
-
-void DeviceInterface::connectToServer(const QString &imei, const QString &password)
-{
-    core->connectToServer(imei, password);
-}
-
-QString DeviceInterface::calcMKey(const QString &imei) const
-{
-    return core->calcMKey(imei);
-}
-
-void DeviceInterface::closeRemoteSocket()
-{
-    core->closeRemoteSocket();
-}
-
-void DeviceInterface::disconnectedRemoteCfg()
-{
-    core->disconnectedRemoteCfg();
-}
 
 void DeviceInterface::setupRemoteConfig(bool state)
 {

@@ -23,7 +23,6 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QSerialPort>
 #include <QString>
 #include <QStringList>
 
@@ -101,7 +100,6 @@ public:
     bool isWriteMode() const;
     void setWriteMode(bool on);
 
-    void setAppVersion(const QString &version);
     void setConfigurationObject(QJsonObject *cfgObj) { configObject = cfgObj; }
     // The read copy the link fills (null until the window sets it).
     const QJsonObject *configurationObject() const { return configObject; }
@@ -186,19 +184,11 @@ public slots:
     // that is no longer open (the link was lost meanwhile) is ignored.
     void answerQuestion(int id, Prompt::Button choice);
 
-    // The link's life (LinkCore); a read starts with "WHO".
+    // The link's life (LinkCore; its port and the configuration server link
+    // are asked of linkCore() directly); a read starts with "WHO".
     void readConfiguration();
     void disconnectDevice();
-    void releasePort();
-    void closePort();
-    void errorHandler(QSerialPort::SerialPortError error);
     void devIsDisconnected();
-    // Configuration server link (LinkCore, link/linkcore_server.cpp).
-    void connectToServer(const QString &imei, const QString &password);
-    QString calcMKey(const QString &imei) const;
-    // Ends the configuration-server connection: "socClose", then close.
-    void closeRemoteSocket();
-    void disconnectedRemoteCfg();
     // Switches the tracker's own remote configuration on or off.
     void setupRemoteConfig(bool state);
 
@@ -261,7 +251,6 @@ public slots:
     void getSnapShot(int destanation, int chanel);
     void getHistoryRecord(qint64 recordNum, int direction, int maxRecCount);
     void getDirectoryList(QString dirPath);
-
 
 private:
     // What the link core asks of the command side (link/linkclient.h).

@@ -30,7 +30,7 @@ void BluetoothController::startSearchBtDevices()
         if (link->isRemoteMode()) {
             qDebug().noquote() << "Disconnecting from remote config server...";
             window->waitEndReadStatus();
-            link->closeRemoteSocket();
+            link->linkCore().closeRemoteSocket();
         }
         return;
     }

@@ -207,7 +207,7 @@ void DeviceActionsController::switchToInterfaceConverter()
         return;
     }
     // Outside programs can open the port now.
-    link->closePort();
+    link->linkCore().closePort();
     window->setGlobalState(DEV_DISCONNECTED);
 }
 

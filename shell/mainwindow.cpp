@@ -218,7 +218,7 @@ void MainWindow::createLink()
 {
     deviceInterface = new DeviceInterface;
     deviceInterface->setObjectName(QStringLiteral("deviceInterface"));
-    deviceInterface->setAppVersion(QLatin1String(AppVersion::version));
+    deviceInterface->linkCore().setAppVersion(QLatin1String(AppVersion::version));
     new LinkQuestions(deviceInterface, this); // the link asks, the window answers
 }
 

@@ -287,7 +287,7 @@ bool MainWindow::onReload()
     if (deviceInterface->isBtMode())
         closeBluetoothLink();
     else if (deviceInterface->isRemoteMode())
-        deviceInterface->closeRemoteSocket();
+        deviceInterface->linkCore().closeRemoteSocket();
     return false;
 }
 

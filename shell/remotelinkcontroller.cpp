@@ -24,12 +24,12 @@ void RemoteLinkController::startRemoteConfig()
         qDebug().noquote() << "Disconnecting from remote config server...";
         ui->remCfgButton->setEnabled(false);
         window->waitEndReadStatus();
-        link->closeRemoteSocket();
+        link->linkCore().closeRemoteSocket();
         return;
     }
     qDebug().noquote() << "Start remote configure.../C:15";
     // Modal to the window without a loop of its own; it deletes itself.
     auto *form = new RemoteConnectForm(window);
-    connect(form, &RemoteConnectForm::connectToServer, link, &DeviceInterface::connectToServer);
+    connect(form, &RemoteConnectForm::connectToServer, &link->linkCore(), &LinkCore::connectToServer);
     form->open();
 }

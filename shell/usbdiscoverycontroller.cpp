@@ -97,7 +97,7 @@ void UsbDiscoveryController::systemSuspending()
 {
     qDebug().noquote() << "System is suspending operation.";
     window->waitEndReadStatus();
-    link->releasePort();
+    link->linkCore().releasePort();
 }
 
 void UsbDiscoveryController::systemResumed()

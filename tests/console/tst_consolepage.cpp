@@ -501,7 +501,7 @@ void TestConsolePage::debugFormIsRefusedOverTheServerLink()
     writeSetting("UpdateServer", "Port", address.section(':', 1).toInt());
 
     auto window = quietWindow();
-    window->link()->connectToServer("356938035643809", "1111");
+    window->link()->linkCore().connectToServer("356938035643809", "1111");
     QCOMPARE(server.waitFor("PROOF "), QString("OK"));
     QTRY_VERIFY(window->link()->isRemoteMode());
 

@@ -64,7 +64,7 @@ struct Rig
 {
     Rig()
     {
-        link.setAppVersion(QStringLiteral("3.9.6"));
+        link.linkCore().setAppVersion(QStringLiteral("3.9.6"));
         QObject::connect(&link, &DeviceInterface::changeDeviceStatus, &link, [this](DevStates state) {
             states.append(state);
             if (state == DEV_CONNECTED || state == DEV_READY)
@@ -218,7 +218,7 @@ bool TestServerLink::startTracker(EventProcess &tracker, const QString &password
 
 bool TestServerLink::connectAndGreet(Rig &rig, EventProcess &server, const QString &imei, const QString &password)
 {
-    rig.link.connectToServer(imei, password);
+    rig.link.linkCore().connectToServer(imei, password);
     return server.waitFor(QStringLiteral("PROOF ")) == QLatin1String("OK");
 }
 
@@ -245,7 +245,7 @@ void TestServerLink::proofValue()
 
     writeSetting("RemConf", "ProofKey", proofKey);
     Rig rig;
-    QCOMPARE(rig.link.calcMKey(imei), expected);
+    QCOMPARE(rig.link.linkCore().calcMKey(imei), expected);
 }
 
 void TestServerLink::greetingAndRead_data()
@@ -275,7 +275,7 @@ void TestServerLink::greetingAndRead()
     Rig rig;
     rig.readList = {CMD_NAME_READ, CMD_PIN0_READ};
     QSignalSpy readDone(&rig.link, &DeviceInterface::parceAnswerComplite);
-    rig.link.connectToServer(imei, password);
+    rig.link.linkCore().connectToServer(imei, password);
     QVERIFY(server.sees("CONNECTED"));
 
     const QString greeting = decodeJsonString(server.waitFor(QStringLiteral("GREETING ")));
@@ -310,7 +310,7 @@ void TestServerLink::greetingAndRead()
     QCOMPARE(rig.states.mid(0, 4),
              (QList<DevStates>{DEV_DISCONNECTED, DEV_REMOTE_CONNECTED, DEV_CONNECTED, DEV_READ_CONFIG}));
 
-    rig.link.closeRemoteSocket();
+    rig.link.linkCore().closeRemoteSocket();
     QVERIFY(server.sees("SOCCLOSE"));
     QTRY_COMPARE(rig.states.last(), DEV_DISCONNECTED);
     QVERIFY(!rig.link.isRemoteMode());
@@ -334,7 +334,7 @@ void TestServerLink::secondConnectStartsFreshStreams()
 
     // The first connection says goodbye; the second greeting starts its
     // stream from the beginning again.
-    rig.link.connectToServer("356938035643810", "2222");
+    rig.link.linkCore().connectToServer("356938035643810", "2222");
     QVERIFY(server.sees("SOCCLOSE"));
     QCOMPARE(server.waitFor(QStringLiteral("GREETING-FORMAT ")), QStringLiteral("OK"));
     QCOMPARE(server.waitFor(QStringLiteral("PROOF ")), QStringLiteral("OK"));
@@ -478,7 +478,7 @@ void TestServerLink::closedPortTriedFourTimes()
     QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
     ticker.start(0);
 
-    rig.link.connectToServer("356938035643809", "1111");
+    rig.link.linkCore().connectToServer("356938035643809", "1111");
     QCOMPARE(rig.states, QList<DevStates>{DEV_DISCONNECTED}); // no outcome yet: nothing blocked
     QTRY_COMPARE_WITH_TIMEOUT(rig.states.last(), DEV_REMOTE_SERVER_UNAVAILABLE, 30000);
     QVERIFY(ticks > 0);
@@ -544,7 +544,7 @@ void TestServerLink::invalidSecretSettings()
     writeSetting("UpdateServer", "Port", closedPort());
 
     Rig rig;
-    rig.link.connectToServer("356938035643809", "1111");
+    rig.link.linkCore().connectToServer("356938035643809", "1111");
     QCOMPARE(rig.states, (QList<DevStates>{DEV_DISCONNECTED, DEV_REMOTE_EXCHANGE_ERROR}));
     QVERIFY(!rig.link.isRemoteMode());
     QVERIFY(!capturedLog.join('\n').contains(value));
@@ -608,7 +608,7 @@ void TestServerLink::remoteSessionKeepsSecretsOutOfLog()
     // A login typed in the terminal as well.
     rig.link.sendTerminalCmd("REMOTE " + password);
     QTRY_VERIFY_WITH_TIMEOUT(rig.answers.last().second == QLatin1String("PASS OK"), 10000);
-    rig.link.closeRemoteSocket();
+    rig.link.linkCore().closeRemoteSocket();
     QTRY_COMPARE(rig.states.last(), DEV_DISCONNECTED);
 
     const QString log = capturedLog.join('\n');

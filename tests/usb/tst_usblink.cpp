@@ -325,7 +325,7 @@ void TestUsbLink::serverLinkOnlyAsks()
 
     if (yes) {
         // The server link's end hands over to a search on USB, which reads the tracker.
-        rig.link.disconnectedRemoteCfg();
+        rig.link.linkCore().disconnectedRemoteCfg();
         QVERIFY(!rig.link.isRemoteMode());
         QVERIFY(!rig.link.deviceSearch().isSwitchingToUsb());
         QCOMPARE(rig.usb->portName(), QStringLiteral("ttyACM0"));
