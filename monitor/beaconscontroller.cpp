@@ -6,6 +6,7 @@
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
 #include "shell/mainwindow.h"
+#include "shell/widgetindex.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,10 +83,11 @@ BeaconsController::BeaconsController(const WindowContext &context, ConfigAccess 
     config.bindListenerCells(table);
 
     // The heard beacons' identifiers come from the tracker.
+    const WidgetIndex &index = WidgetIndex::of(window);
     for (int slot = 0; slot < SlotCount; ++slot) {
         Row &labels = rows[slot];
-        labels.heardId = window->findChild<QLabel *>(QStringLiteral("bleBeaconId%1_lbl").arg(slot));
-        labels.heardDistance = window->findChild<QLabel *>(QStringLiteral("bleBeaconDist%1_lbl").arg(slot));
+        labels.heardId = index.find<QLabel>(QStringLiteral("bleBeaconId%1_lbl").arg(slot));
+        labels.heardDistance = index.find<QLabel>(QStringLiteral("bleBeaconDist%1_lbl").arg(slot));
         for (QLabel *label : {labels.heardId, labels.heardDistance}) {
             if (label)
                 label->setTextFormat(Qt::PlainText);

@@ -72,6 +72,11 @@ const ResetEntry kResetTable[] = {
 
     // Line edits.
     {"nameLine", FieldReset},
+    // The track quality fields of home and roaming networks.
+    {"distanceHomeLineEdit", FieldReset | Disable}, {"angelHomeLineEdit", FieldReset | Disable},
+    {"periodMotionHomeLineEdit", FieldReset | Disable}, {"periodStaticHomeLineEdit", FieldReset | Disable},
+    {"speedChangeHomeLineEdit", FieldReset | Disable}, {"distanceRoamingLineEdit", FieldReset | Disable},
+    {"angelRoamingLineEdit", FieldReset | Disable}, {"periodMotionRoamingLineEdit", FieldReset | Disable},
     {"gprs%1_apn_line", FieldReset, 0, 1}, {"gprs%1_login_line", FieldReset, 0, 1},
     {"gprs%1_pass_line", FieldReset, 0, 1},
     {"host0_ip_line", FieldReset}, {"port0_line", FieldReset}, {"url_line", FieldReset},
@@ -237,12 +242,6 @@ void FormReset::resolveTargets()
             if (QWidget *target = index.findWalked(pattern.arg(n)))
                 targets.append({target, entry.ops});
         }
-    }
-    const auto qualityLines = ui->trackQualityGroupBox->findChildren<QLineEdit *>();
-    for (QLineEdit *line : qualityLines) {
-        const QString name = line->objectName();
-        if (name.contains(QLatin1String("Home")) || name.contains(QLatin1String("Roaming")))
-            targets.append({line, FieldReset | Disable});
     }
 }
 
