@@ -40,6 +40,8 @@ QString openFailure(int code)
         return QStringLiteral("not a zip archive");
     case ZIP_ER_INCONS:
         return QStringLiteral("the archive is damaged: its directory and entries do not agree");
+    case ZIP_ER_EXISTS:
+        return QStringLiteral("the archive holds the same name twice");
     case ZIP_ER_MULTIDISK:
         return QStringLiteral("archives on several disks are not supported");
     default:

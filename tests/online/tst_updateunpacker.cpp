@@ -88,6 +88,8 @@ private slots:
         QTest::newRow("symbolic link to a folder")
             << (script + QStringList{"--symlink", "lib=/tmp", "--entry", "lib/x=escaped"}) << 1024 << "symbolic link";
         QTest::newRow("named pipe") << (script + QStringList{"--fifo", "pipe"}) << 1024 << "special file";
+        QTest::newRow("the same name twice") << (script + QStringList{"--entry", "startupd.sh=again"}) << 1024
+                                             << "twice";
         QTest::newRow("no install script") << QStringList{"--entry", "a.txt=a"} << 1024 << "no install script";
         QTest::newRow("past the unpack limit") << (script + QStringList{"--zeros", "big.bin=3000000"}) << 2048
                                                << "more than the limit";
