@@ -135,8 +135,8 @@ bool UpdateArchive::extract(int index, QIODevice &out, qint64 budget, QString *e
     qint64 written = 0;
     // Read to the end: libzip checks the CRC-32 when the last byte is out.
     // Every piece is counted before it is written, since libzip does not
-    // stop a deflated entry at its recorded size: nothing beyond that size
-    // or the budget reaches the disk.
+    // stop a deflated entry at its recorded size: nothing beyond that size,
+    // and so nothing beyond the budget, reaches the disk.
     for (;;) {
         const zip_int64_t count = zip_fread(file.get(), chunk.data(), zip_uint64_t(chunk.size()));
         if (count < 0) {
@@ -151,8 +151,6 @@ bool UpdateArchive::extract(int index, QIODevice &out, qint64 budget, QString *e
         written += count;
         if (written > entry.size)
             return fail(error, QStringLiteral("the entry is larger than recorded: ") + name);
-        if (written > budget)
-            return fail(error, QStringLiteral("the update unpacks to more than the limit: ") + name);
         if (out.write(chunk.constData(), count) != count)
             return fail(error, QStringLiteral("cannot write: ") + out.errorString());
     }

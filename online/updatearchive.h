@@ -36,9 +36,10 @@ public:
     bool open(const QString &path, QString *error);
     const QVector<Entry> &entries() const { return m_entries; }
 
-    // Unpacks the file entry at index into out. Stops as soon as more than
-    // the recorded size, or more than budget bytes, would be written. False
-    // with *error set when the data do not match the entry's size or CRC-32.
+    // Unpacks the file entry at index into out, refused at once when its
+    // recorded size is above budget, and stopped as soon as more than the
+    // recorded size would be written. False with *error set when the data
+    // do not match the entry's size or CRC-32.
     bool extract(int index, QIODevice &out, qint64 budget, QString *error);
 
 private:
