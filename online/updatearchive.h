@@ -1,40 +1,48 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QVector>
 
 class QIODevice;
+struct zip;
 
-// The zip archive of a program update, read by its central directory and
-// unpacked entry by entry as a stream, so that no entry is ever held whole in
-// memory. Only plain archives are understood: stored or deflated entries,
-// no encryption, no ZIP64, one disk. Anything else is refused with a reason
-// instead of being unpacked wrongly (Qt's zip reader, for example, unpacks a
-// ZIP64 entry as an empty file).
-namespace UpdateArchive {
-
-struct Entry
+// The zip archive of a program update, read with libzip and unpacked entry
+// by entry as a stream, so that no entry is ever held whole in memory.
+// libzip does the reading: the directory, ZIP64, the local headers (which
+// must agree with the directory), inflating and the CRC-32 of every entry.
+// This class adds what libzip leaves to its caller: stored and deflated
+// entries only, none encrypted, and every entry counted as it is unpacked
+// against its recorded size and a budget of bytes.
+class UpdateArchive
 {
-    QString path;          // as stored; a trailing "/" marks a folder
-    quint16 flags = 0;
-    quint16 method = 0;    // 0 stored, 8 deflated
-    quint32 crc32 = 0;
-    qint64 compressedSize = 0;
-    qint64 size = 0;       // uncompressed
-    qint64 localHeaderOffset = 0;
-    bool isDir = false;
-    bool isSymLink = false;
+public:
+    enum class Kind { File, Folder, SymbolicLink, Special };
+
+    struct Entry
+    {
+        QString path;    // as stored; a trailing "/" marks a folder
+        qint64 size = 0; // recorded, uncompressed
+        Kind kind = Kind::File;
+    };
+
+    UpdateArchive() = default;
+    ~UpdateArchive();
+    UpdateArchive(const UpdateArchive &) = delete;
+    UpdateArchive &operator=(const UpdateArchive &) = delete;
+
+    // Opens the archive at path and lists its entries, in archive order.
+    // False with *error set when it is no zip archive libzip reads as
+    // consistent, or holds an entry this class does not unpack.
+    bool open(const QString &path, QString *error);
+    const QVector<Entry> &entries() const { return m_entries; }
+
+    // Unpacks the file entry at index into out, refused at once when its
+    // recorded size is above budget, and stopped as soon as more than the
+    // recorded size would be written. False with *error set when the data
+    // do not match the entry's size or CRC-32.
+    bool extract(int index, QIODevice &out, qint64 budget, QString *error);
+
+private:
+    zip *m_zip = nullptr;
+    QVector<Entry> m_entries;
 };
-
-// The entries of the archive's central directory, in archive order, or an
-// empty list with *error set.
-QVector<Entry> readDirectory(QIODevice &archive, QString *error);
-
-// Unpacks one file entry into out, checking its local header against the
-// directory, and the bytes written against the recorded size and CRC-32.
-// Stops as soon as more than the recorded size, or more than budget bytes,
-// would be written. False with *error set when anything does not match.
-bool extract(QIODevice &archive, const Entry &entry, QIODevice &out, qint64 budget, QString *error);
-
-} // namespace UpdateArchive

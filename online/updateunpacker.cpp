@@ -30,12 +30,13 @@ bool isSafeEntryPath(const QString &path)
     return !steps.isEmpty();
 }
 
-// Entry names are checked exactly as the archive stores them: Qt's zip
-// reader would tidy "../x" into "x", and an archive that needs tidying is
-// refused rather than unpacked somewhere else.
+// Entry names are checked exactly as the archive stores them: an archive
+// that needs tidying ("../x" into "x") is refused rather than unpacked
+// somewhere else.
 QString checkEntries(const QVector<UpdateArchive::Entry> &entries, qint64 limit)
 {
     bool hasScript = false;
+    bool overLimit = false;
     qint64 total = 0;
     for (const UpdateArchive::Entry &entry : entries) {
         QString path = entry.path;
@@ -43,24 +44,32 @@ QString checkEntries(const QVector<UpdateArchive::Entry> &entries, qint64 limit)
             path.chop(1);
         if (!isSafeEntryPath(path))
             return QStringLiteral("the archive holds an unsafe path: ") + entry.path;
-        if (entry.isSymLink)
+        if (entry.kind == UpdateArchive::Kind::SymbolicLink)
             return QStringLiteral("the archive holds a symbolic link: ") + entry.path;
-        if (!entry.isDir && path == QLatin1String(UpdateUnpacker::scriptName))
+        // A device, pipe or socket is nothing an update installs.
+        if (entry.kind == UpdateArchive::Kind::Special)
+            return QStringLiteral("the archive holds a special file: ") + entry.path;
+        if (entry.kind == UpdateArchive::Kind::File && path == QLatin1String(UpdateUnpacker::scriptName))
             hasScript = true;
-        total += entry.size;
+        // Compared before it is added: recorded sizes go up to 2^63.
+        if (entry.size > limit - total)
+            overLimit = true;
+        else
+            total += entry.size;
     }
-    if (total > limit)
-        return QStringLiteral("the update unpacks to %1 bytes, more than the limit of %2").arg(total).arg(limit);
+    if (overLimit)
+        return QStringLiteral("the update unpacks to more than the limit of %1 bytes").arg(limit);
     return hasScript ? QString() : QStringLiteral("the archive has no install script");
 }
 
 // Unpacks every entry into target, each checked against its recorded size
 // and CRC-32, all of them together within limit bytes.
-QString unpackInto(QFile &archive, const QVector<UpdateArchive::Entry> &entries, const QDir &target, qint64 limit)
+QString unpackInto(UpdateArchive &archive, const QDir &target, qint64 limit)
 {
     qint64 budget = limit;
-    for (const UpdateArchive::Entry &entry : entries) {
-        if (entry.isDir) {
+    for (int index = 0; index < archive.entries().size(); ++index) {
+        const UpdateArchive::Entry &entry = archive.entries().at(index);
+        if (entry.kind == UpdateArchive::Kind::Folder) {
             if (!target.mkpath(entry.path))
                 return QStringLiteral("cannot create ") + entry.path;
             continue;
@@ -71,7 +80,7 @@ QString unpackInto(QFile &archive, const QVector<UpdateArchive::Entry> &entries,
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return QStringLiteral("cannot write ") + entry.path + QStringLiteral(": ") + file.errorString();
         QString error;
-        if (!UpdateArchive::extract(archive, entry, file, budget, &error))
+        if (!archive.extract(index, file, budget, &error))
             return error;
         budget -= entry.size;
         file.close();
@@ -138,22 +147,20 @@ QString UpdateUnpacker::install(const QString &archivePath, const QString &updat
         qDebug().noquote() << "UNPACKER: " + reason << "/C:12";
         return reason;
     };
-    QFile archive(archivePath);
-    if (!archive.exists()) {
+    if (!QFile::exists(archivePath)) {
         qDebug() << "UNPACKER: No update files. Unpacker closed";
         return QStringLiteral("no update archive");
     }
-    if (!archive.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("the archive cannot be read: ") + archive.errorString());
+    UpdateArchive archive;
     QString error;
-    const QVector<UpdateArchive::Entry> entries = UpdateArchive::readDirectory(archive, &error);
-    if (!error.isEmpty())
+    if (!archive.open(archivePath, &error))
         return refuse(error);
+    const QVector<UpdateArchive::Entry> &entries = archive.entries();
     qDebug() << "UNPACKER: Number of items in the zip archive =" << entries.size();
     for (const UpdateArchive::Entry &entry : entries) {
-        if (entry.isSymLink)
+        if (entry.kind == UpdateArchive::Kind::SymbolicLink)
             qDebug() << "UNPACKER: SymLink:" << entry.path;
-        else if (entry.isDir)
+        else if (entry.kind == UpdateArchive::Kind::Folder)
             qDebug() << "UNPACKER: Dir:" << entry.path;
         else
             qDebug() << "UNPACKER: File:" << entry.path << "size: " << entry.size;
@@ -170,8 +177,7 @@ QString UpdateUnpacker::install(const QString &archivePath, const QString &updat
     QTemporaryDir staging(parent + QStringLiteral("/.updates-new-XXXXXX"));
     if (!staging.isValid())
         return refuse(QStringLiteral("cannot create a folder to unpack into: ") + staging.errorString());
-    const QString unpacked = unpackInto(archive, entries, QDir(staging.path()), limit);
-    archive.close();
+    const QString unpacked = unpackInto(archive, QDir(staging.path()), limit);
     if (!unpacked.isEmpty())
         return refuse(unpacked);
     if (!QFile::rename(archivePath, QDir(staging.path()).filePath(QLatin1String(archiveName))))

@@ -6,8 +6,9 @@
 // Installs a downloaded program update: the archive must carry a detached
 // Ed25519 signature by the key in UpdateServer/UpdateKey; its entries are
 // checked before anything is touched (no absolute paths, no "..", no
-// symbolic links, the install script present, nothing UpdateArchive cannot
-// read, ZIP64 included, and no more in all than UpdateServer/UnpackLimitKB),
+// symbolic links or special files, the install script present, nothing
+// UpdateArchive cannot read, and no more in all than
+// UpdateServer/UnpackLimitKB),
 // then streamed one by one into a folder beside the updates folder, each
 // checked against its recorded size and CRC-32, with the program's own file
 // permissions. Only a wholly sound update then replaces the updates folder.

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <limits>
 #include <optional>
 
 #include <zlib.h>
@@ -45,8 +46,53 @@ quint32 u32(const QByteArray &data, int at)
     return qFromLittleEndian<quint32>(data.constData() + at);
 }
 
+quint64 u64(const QByteArray &data, int at)
+{
+    return qFromLittleEndian<quint64>(data.constData() + at);
+}
+
+constexpr quint32 kZip64Size = 0xFFFFFFFFu;
+
+// Where the directory starts and how many entries it holds: from the ZIP64
+// end record when its locator stands right before the end record.
+struct Directory
+{
+    qint64 offset = 0;
+    qint64 count = 0;
+};
+
+std::optional<Directory> directoryOf(const QByteArray &zip, int end)
+{
+    if (end >= 20 && zip.mid(end - 20, 4) == QByteArrayLiteral("PK\x06\x07")) {
+        // The 56-byte ZIP64 end record, then its 20-byte locator.
+        const quint64 at = u64(zip, end - 20 + 8);
+        if (end < 76 || at > quint64(end - 76) || zip.mid(int(at), 4) != QByteArrayLiteral("PK\x06\x06"))
+            return std::nullopt;
+        return Directory{qint64(qMin<quint64>(u64(zip, int(at) + 48), quint64(zip.size()))),
+                         qint64(qMin<quint64>(u64(zip, int(at) + 32), quint64(zip.size())))};
+    }
+    return Directory{u32(zip, end + 16), u16(zip, end + 10)};
+}
+
+// An entry's uncompressed size, from its ZIP64 field where the directory
+// marks it so.
+qint64 sizeOf(const QByteArray &zip, int header, int extraAt, int extraLength)
+{
+    const quint32 size = u32(zip, header + 24);
+    if (size != kZip64Size)
+        return size;
+    for (int at = extraAt; at + 4 <= extraAt + extraLength;) {
+        const int length = u16(zip, at + 2);
+        if (u16(zip, at) == 0x0001 && length >= 8 && at + 4 + 8 <= extraAt + extraLength)
+            return qint64(qMin<quint64>(u64(zip, at + 4), quint64(std::numeric_limits<qint64>::max())));
+        at += 4 + length;
+    }
+    return size;
+}
+
 // The file entries the central directory records, by their path as a
-// folder would hold it; none when the directory cannot be walked.
+// folder would hold it; none when the directory cannot be walked. The
+// ZIP64 records count where they stand: the installer reads ZIP64 too.
 std::optional<QHash<QString, Recorded>> recordedFiles(const QByteArray &zip)
 {
     int end = -1;
@@ -56,17 +102,24 @@ std::optional<QHash<QString, Recorded>> recordedFiles(const QByteArray &zip)
     }
     if (end < 0)
         return std::nullopt;
+    const std::optional<Directory> directory = directoryOf(zip, end);
+    if (!directory)
+        return std::nullopt;
     QHash<QString, Recorded> files;
-    qint64 at = u32(zip, end + 16);
-    for (int i = 0; i < u16(zip, end + 10); ++i) {
+    qint64 at = directory->offset;
+    for (qint64 i = 0; i < directory->count; ++i) {
         if (at + 46 > end || zip.mid(int(at), 4) != QByteArrayLiteral("PK\x01\x02"))
             return std::nullopt;
         const int header = int(at);
         const int nameLength = u16(zip, header + 28);
+        const int extraLength = u16(zip, header + 30);
+        if (header + 46 + nameLength + extraLength > end)
+            return std::nullopt;
         const QString name = QString::fromUtf8(zip.mid(header + 46, nameLength));
         if (!name.endsWith(QLatin1Char('/')))
-            files.insert(QDir::cleanPath(name), {u32(zip, header + 24), u32(zip, header + 16)});
-        at += 46 + nameLength + u16(zip, header + 30) + u16(zip, header + 32);
+            files.insert(QDir::cleanPath(name),
+                         {sizeOf(zip, header, header + 46 + nameLength, extraLength), u32(zip, header + 16)});
+        at += 46 + nameLength + extraLength + u16(zip, header + 32);
     }
     return files;
 }

@@ -5,8 +5,9 @@ archives (zipfile, Ed25519 by python3-cryptography) and a small CAN base.
 
     make_update_fixtures.py firmware OUT DEVICE_ID VERSION [IMAGE_BYTES]
     make_update_fixtures.py archive OUT SEED_HEX [--script TEXT] [--entry NAME=TEXT]...
-                            [--symlink NAME=TARGET] [--zip64 NAME=TEXT] [--zeros NAME=BYTES]
-                            [--stored NAME=TEXT] [--size-less NAME] [--bad-crc NAME]
+                            [--symlink NAME=TARGET] [--fifo NAME] [--zip64 NAME=TEXT]
+                            [--zeros NAME=BYTES] [--zip64-zeros NAME=BYTES] [--stored NAME=TEXT]
+                            [--size-less NAME] [--bad-crc NAME] [--append TEXT] [--cut BYTES]
                             [--tamper] [--no-sig]
     make_update_fixtures.py pubkey SEED_HEX
     make_update_fixtures.py canbase OUT VERSION
@@ -15,9 +16,12 @@ An archive file OUT is what the server serves: 16 bytes the program skips,
 then the zip. OUT.sig is the detached signature of the zip alone, made after
 every change below, so that only the program's own checks can refuse it.
 --zip64 stores an entry in ZIP64 form (zipfile's force_zip64), --zeros adds
-an entry of BYTES zero bytes (deflated, so it packs small), --stored an
-uncompressed entry; --size-less records an entry's size one byte short and
---bad-crc records a wrong CRC-32 (in the directory and the local header).
+an entry of BYTES zero bytes (deflated, so it packs small; --zip64-zeros
+the same in ZIP64 form), --stored an uncompressed entry; --size-less
+records an entry's size one byte short and --bad-crc records a wrong CRC-32
+(in the directory and the local header).
+--fifo adds a named pipe (Unix file type in the external attributes),
+--append adds TEXT after the end record, --cut drops the last BYTES.
 """
 
 import base64
@@ -90,15 +94,20 @@ def archive(out, seed_hex, options):
             info.create_system = 3
             info.external_attr = (0o120777 << 16)
             z.writestr(info, target)
+        for name in options["fifos"]:
+            info = zipfile.ZipInfo(name)
+            info.create_system = 3
+            info.external_attr = (0o010644 << 16)
+            z.writestr(info, "")
         for name, text in options["zip64"]:
             info = zipfile.ZipInfo(name)
             info.compress_type = zipfile.ZIP_DEFLATED
             with z.open(info, "w", force_zip64=True) as f:
                 f.write(text.encode("utf-8"))
-        for name, count in options["zeros"]:
+        for name, count, zip64 in options["zeros"]:
             info = zipfile.ZipInfo(name)
             info.compress_type = zipfile.ZIP_DEFLATED
-            with z.open(info, "w", force_zip64=int(count) >= 0xFFFFFFFF) as f:
+            with z.open(info, "w", force_zip64=zip64 or int(count) >= 0xFFFFFFFF) as f:
                 block = bytes(1 << 20)
                 left = int(count)
                 while left > 0:
@@ -109,6 +118,8 @@ def archive(out, seed_hex, options):
         data = patch_entry(data, name, 22, 24, lambda v: v - 1)
     for name in options["bad_crc"]:
         data = patch_entry(data, name, 14, 16, lambda v: v ^ 0x5A5A5A5A)
+    data += options["append"].encode("utf-8")
+    data = data[:len(data) - options["cut"]]
     signature = key(seed_hex).sign(data)
     if options["tamper"]:
         data = data[:-30] + bytes([data[-30] ^ 0x01]) + data[-29:]
@@ -136,8 +147,9 @@ def main(argv):
     elif command == "canbase":
         canbase(argv[2], argv[3])
     elif command == "archive":
-        options = {"script": None, "entries": [], "symlinks": [], "stored": [], "zip64": [], "zeros": [],
-                   "size_less": [], "bad_crc": [], "tamper": False, "no_sig": False}
+        options = {"script": None, "entries": [], "symlinks": [], "fifos": [], "stored": [], "zip64": [],
+                   "zeros": [], "size_less": [], "bad_crc": [], "append": "", "cut": 0, "tamper": False,
+                   "no_sig": False}
         rest = argv[4:]
         while rest:
             flag = rest.pop(0)
@@ -145,9 +157,17 @@ def main(argv):
                 options["script"] = rest.pop(0)
             elif flag == "--entry":
                 options["entries"].append(tuple(rest.pop(0).split("=", 1)))
-            elif flag in ("--symlink", "--stored", "--zip64", "--zeros"):
+            elif flag in ("--symlink", "--stored", "--zip64"):
                 key_name = "symlinks" if flag == "--symlink" else flag[2:]
                 options[key_name].append(tuple(rest.pop(0).split("=", 1)))
+            elif flag in ("--zeros", "--zip64-zeros"):
+                options["zeros"].append(tuple(rest.pop(0).split("=", 1)) + (flag == "--zip64-zeros",))
+            elif flag == "--fifo":
+                options["fifos"].append(rest.pop(0))
+            elif flag == "--append":
+                options["append"] = rest.pop(0)
+            elif flag == "--cut":
+                options["cut"] = int(rest.pop(0))
             elif flag in ("--size-less", "--bad-crc"):
                 options[flag[2:].replace("-", "_")].append(rest.pop(0))
             elif flag == "--tamper":

@@ -524,7 +524,9 @@ private slots:
     void refusedProgramUpdateChangesNothing_data()
     {
         QTest::addColumn<QStringList>("archiveOptions");
-        QTest::newRow("ZIP64 entry") << QStringList{"--zip64", "payload.bin=the new program"};
+        // A ZIP64 entry is unpacked like any other, and refused like any
+        // other when it is past the limit.
+        QTest::newRow("ZIP64 entry past the limit") << QStringList{"--zip64-zeros", "payload.bin=3000000"};
         QTest::newRow("unpacks past the limit") << QStringList{"--zeros", "big.bin=3000000"};
     }
 

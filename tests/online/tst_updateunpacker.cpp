@@ -82,14 +82,19 @@ private slots:
         const QStringList script{"--script", "true\n"};
         QTest::newRow("parent step") << (script + QStringList{"--entry", "../x=escaped"}) << 1024 << "unsafe path";
         QTest::newRow("absolute path") << (script + QStringList{"--entry", "/tmp/abs=escaped"}) << 1024 << "unsafe path";
+        QTest::newRow("drive letter") << (script + QStringList{"--entry", "C:/x=escaped"}) << 1024 << "unsafe path";
         QTest::newRow("symbolic link") << (script + QStringList{"--symlink", "lnk=/etc/passwd"}) << 1024
                                        << "symbolic link";
+        QTest::newRow("symbolic link to a folder")
+            << (script + QStringList{"--symlink", "lib=/tmp", "--entry", "lib/x=escaped"}) << 1024 << "symbolic link";
+        QTest::newRow("named pipe") << (script + QStringList{"--fifo", "pipe"}) << 1024 << "special file";
+        QTest::newRow("the same name twice") << (script + QStringList{"--entry", "startupd.sh=again"}) << 1024
+                                             << "twice";
         QTest::newRow("no install script") << QStringList{"--entry", "a.txt=a"} << 1024 << "no install script";
-        // Qt's zip reader unpacks this entry as an empty file.
-        QTest::newRow("ZIP64 entry") << (script + QStringList{"--zip64", "payload.bin=the payload"}) << 1024
-                                     << "ZIP64";
         QTest::newRow("past the unpack limit") << (script + QStringList{"--zeros", "big.bin=3000000"}) << 2048
                                                << "more than the limit";
+        QTest::newRow("ZIP64 entry past the unpack limit")
+            << (script + QStringList{"--zip64", "payload.bin=" + QString(2000, QChar('z'))}) << 1 << "more than the limit";
         // The recorded sizes fit the limit; what the data unpack to is
         // counted as it is written.
         QTest::newRow("more data than recorded")
@@ -101,6 +106,11 @@ private slots:
         QTest::newRow("last entry damaged")
             << (script + QStringList{"--entry", "bin/new.txt=new", "--stored", "z.bin=0123456789", "--bad-crc", "z.bin"})
             << 1024 << "CRC-32";
+        QTest::newRow("cut short") << (script + QStringList{"--entry", "a.txt=a", "--cut", "10"}) << 1024
+                                   << "not a zip archive";
+        // A reader that looks for the end record alone would take this.
+        QTest::newRow("bytes after the end record") << (script + QStringList{"--append", "tail"}) << 1024
+                                                    << "damaged";
     }
 
     void refusedArchivesChangeNothing()
@@ -134,6 +144,15 @@ private slots:
         QCOMPARE(QProcess::execute("cmp", {"-s", "-n", "3000000", path("updates/big.bin"), "/dev/zero"}), 0);
         QCOMPARE(readFile(path("updates/plain.txt")), QByteArray("stored as it is"));
         writeSetting("UpdateServer", "UnpackLimitKB", 524288);
+    }
+
+    // Qt's zip reader unpacks a ZIP64 entry as an empty file; this one is
+    // unpacked whole, held to the same limits as any other entry.
+    void zip64EntryIsUnpackedWhole()
+    {
+        const QString archive = makeArchive({"--script", "true\n", "--zip64", "payload.bin=the payload"});
+        QCOMPARE(UpdateUnpacker::install(archive, path("updates")), QString());
+        QCOMPARE(readFile(path("updates/payload.bin")), QByteArray("the payload"));
     }
 
     void installReplacesOldContentAndRunsScript()
