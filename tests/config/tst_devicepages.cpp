@@ -165,18 +165,24 @@ private slots:
         QCOMPARE(document.changed().value(group).toObject().value(field).toString(), mask);
     }
 
-    // A read "Not supported." counts as a mask of 0; the switch left as the
-    // fill set it keeps the text read (the write check then names it).
-    void unsupportedReadKeptByTheSwitch()
+    // A read "Not supported." counts as a mask of 0 and shows the switch off.
+    // While the group stands as read the text is kept; once a value box is
+    // ticked the group goes as the page shows it, the switch "0" and marked.
+    // (The text used to be kept then too, and the write check refused it.)
+    void unsupportedReadShownOffByTheSwitch()
     {
         QVERIFY(!box("pollIqfreezeCheckBox")->isChecked());
         box("iqfr3_checkBox")->setChecked(true);
-        QCOMPARE(box("pollIqfreezeCheckBox")->styleSheet(), QString(FormStyles::checkBoxNormal));
+        QCOMPARE(box("pollIqfreezeCheckBox")->styleSheet(), QString(FormStyles::checkBoxUncheckedEdit));
         QCOMPARE(box("iqfr3_checkBox")->styleSheet(), QString(FormStyles::checkBoxChecked));
-        QCOMPARE(changed("iqfreeze_settings"), (json(R"({"mode": "Not supported.", "params": "0x00000008"})")));
+        QCOMPARE(changed("iqfreeze_settings"), (json(R"({"mode": "0", "params": "0x00000008"})")));
+        box("iqfr3_checkBox")->setChecked(false);
+        QVERIFY(!document.changed().contains("iqfreeze_settings"));
+        QCOMPARE(working("iqfreeze_settings", "mode"), QStringLiteral("Not supported."));
+        QCOMPARE(box("pollIqfreezeCheckBox")->styleSheet(), QString(FormStyles::checkBoxNormal));
         box("pollIqfreezeCheckBox")->setChecked(true);
         QCOMPARE(box("pollIqfreezeCheckBox")->styleSheet(), QString(FormStyles::checkBoxChecked));
-        QCOMPARE(changed("iqfreeze_settings"), (json(R"({"mode": "1", "params": "0x00000008"})")));
+        QCOMPARE(changed("iqfreeze_settings"), (json(R"({"mode": "1", "params": "0x00000000"})")));
     }
 
     void systemTimes()
@@ -190,13 +196,19 @@ private slots:
         QCOMPARE(ui.standbyDaysEdit->value(), 6);
         QCOMPARE(ui.standbyTimeEdit->time(), QTime(2, 26, 40));
         QCOMPARE(ui.timeZoneComboBox->currentIndex(), -1);
-        // What the widgets cannot hold is kept while they show what the fill gave them.
+        // What the widgets cannot hold goes as they show it once the group is
+        // to be written, marked (it used to be kept, so the page showed one
+        // value and the tracker got another); while the group stands as read
+        // it is kept.
         ui.idleTimeEdit->setTime(QTime(0, 0, 1));
-        QCOMPARE(working("powersave_settings", "standbyTime"), QStringLiteral("700000"));
-        QCOMPARE(ui.standbyDaysEdit->styleSheet(), QString(FormStyles::lineEditNormal));
-        QCOMPARE(ui.standbyTimeEdit->styleSheet(), QString(FormStyles::lineEditNormal));
+        QCOMPARE(working("powersave_settings", "standbyTime"), QStringLiteral("527200"));
+        QCOMPARE(ui.standbyDaysEdit->styleSheet(), QString(FormStyles::editError));
+        QCOMPARE(ui.standbyTimeEdit->styleSheet(), QString(FormStyles::editError));
         QCOMPARE(ui.idleTimeEdit->styleSheet(), QString(FormStyles::editError));
         ui.idleTimeEdit->setTime(QTime(0, 0, 0));
+        QVERIFY(!document.changed().contains("powersave_settings"));
+        QCOMPARE(working("powersave_settings", "standbyTime"), QStringLiteral("700000"));
+        QCOMPARE(ui.standbyDaysEdit->styleSheet(), QString(FormStyles::lineEditNormal));
         QCOMPARE(ui.idleTimeEdit->styleSheet(), QString(FormStyles::lineEditNormal));
         // Once one of them is edited the field is what they show; both are marked.
         ui.standbyDaysEdit->setValue(5);
