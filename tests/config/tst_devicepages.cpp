@@ -378,9 +378,10 @@ private slots:
     }
 
     // A configuration shown over the tracker's (a file opened while it is
-    // connected): a Modbus row is stored once filled, an address the cell
-    // cannot show kept as the file gave it, the differing fields marked; the
-    // request types are there once.
+    // connected): a Modbus row is stored once filled, the differing fields
+    // marked; the request types are there once. An address the cell shows
+    // clamped is what the row holds and writes, marked (it used to be kept
+    // as the file gave it: the cell said 247 while 300 was written).
     void modbusRowShownOverTheTracker()
     {
         auto *request = qobject_cast<QComboBox *>(ui.modbusTableWidget->cellWidget(2, 4));
@@ -390,7 +391,8 @@ private slots:
         QCOMPARE(request->currentText(), QStringLiteral("Read input"));
         QCOMPARE(request->count(), kRequestTypes.size());
         QCOMPARE(changed("mdb_param_2"),
-                 json(R"({"devAddr": "300", "type": "4", "regAddr": "100", "formula": "", "description": "T"})"));
+                 json(R"({"devAddr": "247", "type": "4", "regAddr": "100", "formula": "", "description": "T"})"));
+        QCOMPARE(working("mdb_param_2", "devAddr"), QStringLiteral("247"));
         QCOMPARE(cell(2, 3)->styleSheet(), QString(FormStyles::cellChanged));
         QCOMPARE(request->styleSheet(), QString(FormStyles::comboBoxCellChanged));
         QCOMPARE(cell(2, 6)->styleSheet(), QString(FormStyles::cellNormal));
@@ -400,6 +402,21 @@ private slots:
         QVERIFY(!document.changed().contains("mdb_param_2"));
         QCOMPARE(request->count(), kRequestTypes.size());
         QCOMPARE(request->styleSheet(), QString(FormStyles::comboBoxCellNormal));
+        QCOMPARE(cell(2, 3)->styleSheet(), QString(FormStyles::cellNormal));
+    }
+
+    // The same address read from the tracker: held, marked and written clamped from the read on.
+    void modbusAddressClampedFromTheRead()
+    {
+        QJsonObject read = json(kRead);
+        read.insert("mdb_param_2", json(R"({"devAddr": "300", "type": "3", "regAddr": "100", "formula": "",
+                                            "description": "T"})"));
+        show(read);
+        QCOMPARE(cell(2, 3)->text(), QStringLiteral("247"));
+        QCOMPARE(cell(2, 3)->styleSheet(), QString(FormStyles::cellChanged));
+        QCOMPARE(changed("mdb_param_2"),
+                 json(R"({"devAddr": "247", "type": "3", "regAddr": "100", "formula": "", "description": "T"})"));
+        QCOMPARE(document.changed().keys(), QStringList{"mdb_param_2"});
     }
 
     void modbusLiveValues()
