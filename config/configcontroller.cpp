@@ -51,7 +51,7 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
       writeWait(new QTimer(this))
 {
     link->setConfigurationObject(document.readCopyObject());
-    link->setFieldCheck(FieldChecks::forTable(BindingTable::form()));
+    link->setFieldCheck(FieldChecks::forTable(BindingTable::form(), document.readCopyObject()));
     form = new ConfigForm(window, document, BindingTable::form(), this);
     BindingValidators::attach(window, BindingTable::form());
     netLists = new NetListEditor(window, *form, this);

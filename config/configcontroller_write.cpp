@@ -47,7 +47,7 @@ bool ConfigController::writeConfig()
     input.chosenCanProgram = ui->extCanBaseIdComboBox->currentData().toString();
     input.readCanProgram = document.readValue(QStringLiteral("ext_can_base_config"), QStringLiteral("config_id"));
     input.problems = checkChangedSet(document.changed(), link->setCommandContext(), catalogue->getCommandList(),
-                                     FieldChecks::forTable(BindingTable::form()));
+                                     FieldChecks::forTable(BindingTable::form(), &document.readCopy()));
     switch (WriteGate::decide(input)) {
     case WriteGate::Verdict::UnsupportedFirmware:
         Prompt::warning(window, tr("Предупреждение"), tr("Версия прошивки терминала не поддерживается конфигуратором"));
