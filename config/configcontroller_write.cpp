@@ -5,6 +5,7 @@
 #include "config/configform.h"
 #include "config/configscript.h"
 #include "config/fieldcheck.h"
+#include "config/fieldplaces.h"
 #include "config/writegate.h"
 #include "core/clock.h"
 #include "core/prompt.h"
@@ -56,7 +57,10 @@ bool ConfigController::writeConfig()
         Prompt::information(window, tr("Запись конфигурации"), tr("Отсутствуют изменения для записи в терминал"));
         return false;
     case WriteGate::Verdict::CannotBeSent:
-        Prompt::critical(window, tr("Ошибка записи конфигурации"), changedSetProblemsText(input.problems));
+        Prompt::critical(window, tr("Ошибка записи конфигурации"),
+                         changedSetProblemsText(input.problems,
+                                                FieldPlacesOnForm::forForm(form->binding(), BindingTable::form(),
+                                                                           ui->stackedWidget, ui->terminalMenu)));
         return false;
     case WriteGate::Verdict::Go:
         break;
