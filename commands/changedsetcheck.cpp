@@ -9,22 +9,40 @@ class ChangedSetCheck
     Q_DECLARE_TR_FUNCTIONS(ChangedSetCheck)
 
 public:
-    static QString text(const QList<ChangedSetProblem> &problems)
+    static QString text(const QList<ChangedSetProblem> &problems, const FieldPlaces &places)
     {
         QString items;
-        for (const ChangedSetProblem &problem : problems) {
-            const QString group = problem.group.toHtmlEscaped();
-            if (problem.reason == ChangedSetProblem::Reason::NoSetCommand)
-                items += tr("<li>настройка <strong>%1</strong>: нет команды записи</li>").arg(group);
-            else if (problem.reason == ChangedSetProblem::Reason::Refused)
-                items += tr("<li>настройка <strong>%1</strong>, поле <strong>%2</strong>: значение, которое "
-                            "это поле не принимает</li>").arg(group, problem.field.toHtmlEscaped());
-            else
-                items += tr("<li>настройка <strong>%1</strong>, поле <strong>%2</strong>: недопустимый символ "
-                            "(\"|\", \",\" или перевод строки)</li>").arg(group, problem.field.toHtmlEscaped());
-        }
+        for (const ChangedSetProblem &problem : problems)
+            items += item(problem, places ? places(problem.group, problem.field) : FieldPlace());
         return tr("<p>Эти изменения нельзя записать в терминал:</p><ul>%1</ul>"
                   "<p>Ничего не записано, изменения сохранены.</p>").arg(items);
+    }
+
+private:
+    static QString item(const ChangedSetProblem &problem, const FieldPlace &place)
+    {
+        const QString group = problem.group.toHtmlEscaped();
+        const bool placed = !place.page.isEmpty() && !place.label.isEmpty();
+        const QString page = place.page.toHtmlEscaped();
+        const QString label = place.label.toHtmlEscaped();
+        const QString field = problem.field.toHtmlEscaped();
+        switch (problem.reason) {
+        case ChangedSetProblem::Reason::NoSetCommand:
+            return tr("<li>настройка <strong>%1</strong>: нет команды записи</li>").arg(group);
+        case ChangedSetProblem::Reason::Refused:
+            if (placed)
+                return tr("<li>страница <strong>%1</strong>, поле <strong>%2</strong>: значение, которое "
+                          "это поле не принимает</li>").arg(page, label);
+            return tr("<li>настройка <strong>%1</strong>, поле <strong>%2</strong>: значение, которое "
+                      "это поле не принимает</li>").arg(group, field);
+        case ChangedSetProblem::Reason::Separator:
+            break;
+        }
+        if (placed)
+            return tr("<li>страница <strong>%1</strong>, поле <strong>%2</strong>: недопустимый символ "
+                      "(\"|\", \",\" или перевод строки)</li>").arg(page, label);
+        return tr("<li>настройка <strong>%1</strong>, поле <strong>%2</strong>: недопустимый символ "
+                  "(\"|\", \",\" или перевод строки)</li>").arg(group, field);
     }
 };
 
@@ -62,7 +80,7 @@ QList<ChangedSetProblem> checkChangedSet(const QJsonObject &changed, const SetCo
     return problems;
 }
 
-QString changedSetProblemsText(const QList<ChangedSetProblem> &problems)
+QString changedSetProblemsText(const QList<ChangedSetProblem> &problems, const FieldPlaces &places)
 {
-    return ChangedSetCheck::text(problems);
+    return ChangedSetCheck::text(problems, places);
 }

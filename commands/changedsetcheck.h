@@ -44,6 +44,16 @@ QList<ChangedSetProblem> checkChangedSet(const QJsonObject &changed, const SetCo
                                          const std::optional<QList<int>> &supported = std::nullopt,
                                          const FieldCheck &fieldCheck = {});
 
-// The message naming every group (and field) of `problems` (HTML; the names
-// escaped), for the user told that nothing was written.
-QString changedSetProblemsText(const QList<ChangedSetProblem> &problems);
+// Where the user finds a field of a group: the page and the label beside its
+// widget, as the window shows them; empty parts when no widget shows it.
+struct FieldPlace
+{
+    QString page;
+    QString label;
+};
+using FieldPlaces = std::function<FieldPlace(const QString &group, const QString &field)>;
+
+// The message naming every field of `problems` by its page and label
+// (`places`), or by its group's and its own name where the window shows
+// none (HTML; the names escaped), for the user told that nothing was written.
+QString changedSetProblemsText(const QList<ChangedSetProblem> &problems, const FieldPlaces &places = {});

@@ -243,6 +243,6 @@ bool ConfigWriter::wholeSetSendable()
         names << (problem.field.isEmpty() ? problem.group : problem.group + QLatin1Char('/') + problem.field);
     stop(QStringLiteral("nothing sent, the set cannot be written: ") + names.join(QStringLiteral(", ")));
     dev.linkCore().notify(Prompt::Kind::Critical, tr("Ошибка записи конфигурации"),
-                          changedSetProblemsText(problems));
+                          changedSetProblemsText(problems, fieldPlaces));
     return false;
 }

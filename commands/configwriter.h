@@ -39,6 +39,8 @@ public:
     void forgetMask() { echoMask = SecretMask(); }
     // How each field's value is checked before the first line goes out.
     void setFieldCheck(FieldCheck check) { fieldCheck = std::move(check); }
+    // Where the user finds a field the check refuses (its page and label).
+    void setFieldPlaces(FieldPlaces places) { fieldPlaces = std::move(places); }
 
 private:
     void sendNextGroup();
@@ -53,4 +55,5 @@ private:
     int writtenCount = 0;               // groups taken so far (the progress)
     SecretMask echoMask;                // secret values of the line in flight, masked in its echo
     FieldCheck fieldCheck;
+    FieldPlaces fieldPlaces;
 };

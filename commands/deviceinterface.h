@@ -139,8 +139,10 @@ public:
     // What the set commands of this tracker need to know of the link.
     SetCommandContext setCommandContext() const;
     // The form's judgement of a field's value, used with the check of a
-    // whole changed set before its first line is sent (none: not used).
+    // whole changed set before its first line is sent (none: not used), and
+    // where the user finds a refused field (its page and label).
     void setFieldCheck(FieldCheck check) { writer.setFieldCheck(std::move(check)); }
+    void setFieldPlaces(FieldPlaces places) { writer.setFieldPlaces(std::move(places)); }
     // The block size of file transfers on USB; unchanged while the server or
     // the Bluetooth link is active, which keep their own.
     void setMaxPackSize(int size);

@@ -38,13 +38,22 @@ public:
     // A value that ends the line: a "," inside it shifts nothing.
     QString lastField(const QString &field) { return take(field, true); }
 
+    // A value from outside the group that stands in the line as one field
+    // among others (the tracker password of the phone list): checked alike,
+    // and named `name` when refused.
+    QString outside(const QString &name, const QString &value) { return checked(name, value, false); }
+
     // The whole value is sent, but must not break the line.
     QString refusedField() const { return m_refused; }
 
 private:
     QString take(const QString &field, bool commaAllowed)
     {
-        const QString value = m_group.value(field).toString();
+        return checked(field, m_group.value(field).toString(), commaAllowed);
+    }
+
+    QString checked(const QString &field, const QString &value, bool commaAllowed)
+    {
         const bool breaksLine = value.contains(QLatin1Char('|')) || value.contains(QLatin1Char('\r'))
             || value.contains(QLatin1Char('\n'));
         if (m_refused.isEmpty() && (breaksLine || (!commaAllowed && value.contains(QLatin1Char(',')))))
@@ -138,7 +147,7 @@ QString trackBody(Fields &f, const SetCommandContext &)
 
 QString phonesBody(Fields &f, const SetCommandContext &context)
 {
-    QString text = context.devPassword;
+    QString text = f.outside(QLatin1String(kPasswordField), context.devPassword);
     for (int i = 0; i < 5; ++i) {
         const QString number = f.field(QStringLiteral("number_%1").arg(i));
         text += context.newProtocol ? QLatin1Char(',') + number

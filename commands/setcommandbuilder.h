@@ -31,9 +31,12 @@ struct SetCommand
     CommandId writeId = CMD_NONE;
     bool needsSupport = false; // sent only when the firmware lists writeId
     bool secret = false;       // carries the tracker password: never shown in clear
-    QString refusedField;      // with Refused: the field holding the bad value
+    QString refusedField;      // with Refused: the field holding the bad value (kPasswordField: the password)
     QString logLine;           // the line with secret values (passwords, keys) masked
 };
+
+// The name a refusal gives the tracker password the phone list's line carries.
+constexpr char kPasswordField[] = "dev_pass";
 
 SetCommand buildSetCommand(const QString &key, const QJsonObject &group,
                            const SetCommandContext &context);

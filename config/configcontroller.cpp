@@ -9,6 +9,7 @@
 #include "config/devicepagehooks.h"
 #include "config/devicepagerules.h"
 #include "config/fieldcheck.h"
+#include "config/fieldplaces.h"
 #include "config/hooks_pages.h"
 #include "config/netlisteditor.h"
 #include "config/hooks_interfaces.h"
@@ -51,8 +52,10 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
       writeWait(new QTimer(this))
 {
     link->setConfigurationObject(document.readCopyObject());
-    link->setFieldCheck(FieldChecks::forTable(BindingTable::form()));
+    link->setFieldCheck(FieldChecks::forTable(BindingTable::form(), document.readCopyObject()));
     form = new ConfigForm(window, document, BindingTable::form(), this);
+    link->setFieldPlaces(FieldPlacesOnForm::forForm(form->binding(), BindingTable::form(), ui->stackedWidget,
+                                                    ui->terminalMenu));
     BindingValidators::attach(window, BindingTable::form());
     netLists = new NetListEditor(window, *form, this);
     fillProviderBoxes();

@@ -5,6 +5,7 @@
 #include "config/configform.h"
 #include "config/configscript.h"
 #include "config/fieldcheck.h"
+#include "config/fieldplaces.h"
 #include "config/writegate.h"
 #include "core/clock.h"
 #include "core/prompt.h"
@@ -47,7 +48,7 @@ bool ConfigController::writeConfig()
     input.chosenCanProgram = ui->extCanBaseIdComboBox->currentData().toString();
     input.readCanProgram = document.readValue(QStringLiteral("ext_can_base_config"), QStringLiteral("config_id"));
     input.problems = checkChangedSet(document.changed(), link->setCommandContext(), catalogue->getCommandList(),
-                                     FieldChecks::forTable(BindingTable::form()));
+                                     FieldChecks::forTable(BindingTable::form(), &document.readCopy()));
     switch (WriteGate::decide(input)) {
     case WriteGate::Verdict::UnsupportedFirmware:
         Prompt::warning(window, tr("Предупреждение"), tr("Версия прошивки терминала не поддерживается конфигуратором"));
@@ -56,7 +57,10 @@ bool ConfigController::writeConfig()
         Prompt::information(window, tr("Запись конфигурации"), tr("Отсутствуют изменения для записи в терминал"));
         return false;
     case WriteGate::Verdict::CannotBeSent:
-        Prompt::critical(window, tr("Ошибка записи конфигурации"), changedSetProblemsText(input.problems));
+        Prompt::critical(window, tr("Ошибка записи конфигурации"),
+                         changedSetProblemsText(input.problems,
+                                                FieldPlacesOnForm::forForm(form->binding(), BindingTable::form(),
+                                                                           ui->stackedWidget, ui->terminalMenu)));
         return false;
     case WriteGate::Verdict::Go:
         break;

@@ -151,21 +151,30 @@ void DevicePageHooks::addScriptHooks()
         const bool pathDiffers = document.differsFromRead(group, QStringLiteral("path"), path);
         ui->scriptNameLabel->setStyleSheet(pathDiffers ? QStringLiteral("color: rgba(255, 84, 0, 200);")
                                                        : QStringLiteral("color: rgb(0, 0, 0);"));
-        const std::optional<QString> keptMode = form.binding().kept(ui->scriptAutoRunCheckBox->objectName());
-        const QString mode = keptMode ? *keptMode
-                                      : ui->scriptAutoRunCheckBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        const QString shownMode = ui->scriptAutoRunCheckBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        const QString keptMode = form.binding().kept(ui->scriptAutoRunCheckBox->objectName()).value_or(shownMode);
         const bool argOn = ui->scriptArgLineEdit->isEnabled();
-        const std::optional<QString> keptArg = form.binding().kept(ui->scriptArgLineEdit->objectName());
-        const QString shownArg = keptArg ? *keptArg : ui->scriptArgLineEdit->text();
+        const QString shownArg =
+            form.binding().kept(ui->scriptArgLineEdit->objectName()).value_or(ui->scriptArgLineEdit->text());
+        // The argument is compared as it is shown.
+        rebuild.changed = document.differsFromRead(group, QStringLiteral("mode"), keptMode) || pathDiffers
+                          || (argOn && document.differsFromRead(group, QStringLiteral("arg"), shownArg));
+        // A group to be written takes the switch as it is shown (a "Not
+        // supported." shows on) and the argument as the tracker takes it,
+        // without blanks; each is marked where that differs from the tracker.
+        const QString mode = rebuild.changed ? shownMode : keptMode;
+        const QString arg = rebuild.changed ? DevicePageRules::scriptArgument(shownArg) : shownArg;
         rebuild.keyValues = QStringList{QStringLiteral("mode"), mode, QStringLiteral("path"), path};
         if (argOn)
-            rebuild.keyValues << QStringLiteral("arg") << (keptArg ? *keptArg : DevicePageRules::scriptArgument(shownArg));
-        // The argument is compared as it is shown; the tracker takes it without blanks.
-        rebuild.changed = document.differsFromRead(group, QStringLiteral("mode"), mode) || pathDiffers
-                          || (argOn && document.differsFromRead(group, QStringLiteral("arg"), shownArg));
-        for (int i = 0; !argOn && i < widgets.size() && i < rebuild.marks.size(); ++i) {
-            if (widgets.at(i).row->field == QLatin1String("arg"))
+            rebuild.keyValues << QStringLiteral("arg") << arg;
+        for (int i = 0; i < widgets.size() && i < rebuild.marks.size(); ++i) {
+            const QString &field = widgets.at(i).row->field;
+            if (field == QLatin1String("arg") && !argOn)
                 rebuild.marks[i] = WidgetMark::Keep; // a disabled argument is not sent
+            else if (field == QLatin1String("arg") || field == QLatin1String("mode"))
+                rebuild.marks[i] = document.differsFromRead(group, field, field == QLatin1String("arg") ? arg : mode)
+                                       ? WidgetMark::Edited
+                                       : WidgetMark::Normal;
         }
     };
     form.setChangeHooks(kAutorunNumber, autorun);

@@ -4,6 +4,7 @@
 #include "config/bindingvalidators.h"
 #include "config/groupbinding.h"
 
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QValidator>
 
@@ -69,11 +70,13 @@ bool accepts(const BindingRow &row, const QString &value)
     return value.isEmpty() || (shapeFits(row, value) && validatorTakes(row, value));
 }
 
-FieldCheck forTable(const BindingTable &table)
+FieldCheck forTable(const BindingTable &table, const QJsonObject *readCopy)
 {
-    return [&table](const QString &group, const QString &field, const QString &value) {
+    return [&table, readCopy](const QString &group, const QString &field, const QString &value) {
         // An address list without entries is written as its first field alone, "-".
         if (value == QLatin1String("-") && field == GroupBinding::dashField(group))
+            return true;
+        if (readCopy && readCopy->value(group).toObject().value(field).toString() == value)
             return true;
         for (const BindingRow *row : table.fieldRows(group)) {
             if (row->field == field && !accepts(*row, value))

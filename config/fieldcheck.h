@@ -5,6 +5,7 @@
 #include <QString>
 
 class BindingTable;
+class QJsonObject;
 struct BindingRow;
 
 // Whether a value may go to the tracker in a field of the form: the value
@@ -18,7 +19,10 @@ namespace FieldChecks {
 bool accepts(const BindingRow &row, const QString &value);
 
 // Every row of `table` that binds the field must accept the value; a field
-// no row binds (one the tracker only reports) passes.
-FieldCheck forTable(const BindingTable &table);
+// no row binds (one the tracker only reports) passes. With `readCopy` given,
+// so does the value the tracker holds in that field: it goes back as it was
+// read (a text the widget cannot show, kept while the widget is untouched)
+// and never stops the write of the group.
+FieldCheck forTable(const BindingTable &table, const QJsonObject *readCopy = nullptr);
 
 } // namespace FieldChecks

@@ -58,6 +58,9 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
         QString field;
         QString value;
         QVector<int> widgets;
+        // What the widgets show in place of a kept text they cannot show
+        // (FieldKinds::showsOtherValue): the value once the group is written.
+        std::optional<QString> shownInstead;
     };
     QVector<FieldValue> values;
     bool everyFieldKept = true;
@@ -78,11 +81,18 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
         }
         if (present.isEmpty())
             continue;
-        const bool mask = widgets.at(present.first()).row->kind == FieldKind::MaskBit;
+        const FieldKind kind = widgets.at(present.first()).row->kind;
         everyFieldKept = everyFieldKept && allShowFilled;
+        const QString shown = FieldKinds::read(parts, filled.value_or(QString()));
         // A mask is always written in its own form; the rest is kept as filled.
-        const QString value = !mask && allShowFilled ? *filled : FieldKinds::read(parts, filled.value_or(QString()));
-        values.append({field.first, value, present});
+        if (kind == FieldKind::MaskBit || !allShowFilled) {
+            values.append({field.first, shown, present, std::nullopt});
+            continue;
+        }
+        std::optional<QString> instead;
+        if (shown != *filled && FieldKinds::showsOtherValue(kind, *filled))
+            instead = shown;
+        values.append({field.first, *filled, present, instead});
     }
 
     // An address list with every field empty is the list without entries,
@@ -109,18 +119,30 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
         return result;
     }
 
-    for (const FieldValue &v : values) {
-        const QString readValue = document.readValue(group, v.field);
-        result.keyValues << v.field << v.value;
-        for (int i : v.widgets) {
-            const BoundWidget &widget = widgets.at(i);
-            const bool edited = FieldKinds::differs(widget.row->use(), widget.value, v.value, readValue);
-            result.changed = result.changed || edited;
-            if (FieldKinds::isMarked(widget.row->kind))
-                result.marks[i] = edited ? WidgetMark::Edited : WidgetMark::Normal;
+    const auto compared = [&](bool writtenAsShown) {
+        GroupRebuild out;
+        out.marks.fill(WidgetMark::Keep, widgets.size());
+        for (const FieldValue &v : values) {
+            const QString value = writtenAsShown && v.shownInstead ? *v.shownInstead : v.value;
+            const QString readValue = document.readValue(group, v.field);
+            out.keyValues << v.field << value;
+            for (int i : v.widgets) {
+                const BoundWidget &widget = widgets.at(i);
+                const bool edited = FieldKinds::differs(widget.row->use(), widget.value, value, readValue);
+                out.changed = out.changed || edited;
+                if (FieldKinds::isMarked(widget.row->kind))
+                    out.marks[i] = edited ? WidgetMark::Edited : WidgetMark::Normal;
+            }
         }
-    }
-    return result;
+        return out;
+    };
+    // A group that stands as it was read keeps every text a widget cannot
+    // show; once it is to be written, those fields go as their widgets show
+    // them, and are marked where that differs from the tracker.
+    const GroupRebuild asRead = compared(false);
+    const bool corrected = std::any_of(values.cbegin(), values.cend(),
+                                       [](const FieldValue &v) { return v.shownInstead.has_value(); });
+    return asRead.changed && corrected ? compared(true) : asRead;
 }
 
 QVector<WidgetValue> fill(const QString &group, const QJsonObject &values,

@@ -47,7 +47,12 @@ namespace GroupBinding {
 // widget that is not present is left out, and so is a field none of whose
 // widgets is present. A field whose widgets all still show what the last
 // fill gave them takes the text that fill had (BoundWidget::kept()); the bits
-// of a mask that no box shows stay as they were filled.
+// of a mask that no box shows stay as they were filled. Where such a widget
+// shows another value in place of a text it cannot show (a switch "2" shown
+// off, a time of -1 shown as 23:59:59; FieldKinds::showsOtherValue), the
+// group keeps the text while it stands as it was read, and takes what the
+// widget shows, marked, once anything else in it is to be written: what is
+// written is what the page shows.
 GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
                      const ConfigDocument &document);
 

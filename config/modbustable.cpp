@@ -87,6 +87,10 @@ ModbusTable::ModbusTable(QTableWidget *table, ConfigForm &form, std::function<QS
         send.arg = row;
         form.binding().bind(send, sendBoxes.at(row));
     }
+    form.addFillHook({QStringLiteral("mdb_param_"), true, [this](const QString &key, const QJsonObject &values) {
+        noteClampedAddress(key, values);
+    }});
+    form.addFillEndHook([this] { storeClampedAddresses(); });
 }
 
 QVector<QCheckBox *> ModbusTable::build()
@@ -149,6 +153,32 @@ void ModbusTable::addressEdited(int row)
     auto *address = qobject_cast<QLineEdit *>(table->cellWidget(row, AddressColumn));
     if (const auto clamped = DevicePageRules::clampedModbusAddress(address->text()))
         address->setText(*clamped);
+}
+
+// The fill set the row's address cell; an address above the highest one
+// shows clamped.
+void ModbusTable::noteClampedAddress(const QString &key, const QJsonObject &values)
+{
+    const int row = DevicePageRules::rowOfKey(key, QStringLiteral("mdb_param_"));
+    auto *address = row < 0 || row >= table->rowCount()
+                        ? nullptr
+                        : qobject_cast<QLineEdit *>(table->cellWidget(row, AddressColumn));
+    const auto clamped = DevicePageRules::clampedModbusAddress(values.value(QLatin1String("devAddr")).toString());
+    if (address && clamped && address->text() == *clamped && !clampedRows.contains(row))
+        clampedRows.append(row);
+}
+
+// A clamped address is what the row holds and writes, not the one the
+// tracker (or a file) gave: once the fill is done the row is stored with
+// what its cells show, the address marked where it differs from the tracker.
+void ModbusTable::storeClampedAddresses()
+{
+    const QVector<int> rows = std::exchange(clampedRows, {});
+    for (int row : rows) {
+        auto *address = qobject_cast<QLineEdit *>(table->cellWidget(row, AddressColumn));
+        form.binding().rememberShown(address->objectName(), address->text());
+        form.changeGroup(QStringLiteral("mdb_param_%1").arg(row));
+    }
 }
 
 void ModbusTable::clear()

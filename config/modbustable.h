@@ -10,6 +10,7 @@
 
 class ConfigForm;
 class QCheckBox;
+class QJsonObject;
 class QTableWidget;
 
 // The Modbus parameter table: one row per parameter, its cell editors made
@@ -39,9 +40,12 @@ private:
     // Makes the rows' editors; gives the "modbusSend_" boxes by row.
     QVector<QCheckBox *> build();
     void addressEdited(int row);
+    void noteClampedAddress(const QString &key, const QJsonObject &values);
+    void storeClampedAddresses();
 
     QTableWidget *table;
     ConfigForm &form;
     std::function<QStringList()> requestTypes;
     bool clearing = false;
+    QVector<int> clampedRows; // rows whose address the fill showed clamped
 };

@@ -9,8 +9,10 @@
 // (as a write does), the changed set holds the listed silent corrections
 // only; and a file holding what the pages show, shown over the tracker's
 // configuration, changes nothing either. Then the writes that follow: one
-// edit writes its group alone, and a value a field would refuse stops the
-// write.
+// edit writes its group alone; a value the tracker gave that its widget
+// cannot show goes as the page shows it or as it was read, never stopping
+// the write; and a value a field would refuse that the tracker does not hold
+// stops the write, named by its page and label.
 #include "config/bindingtable.h"
 #include "config/configcontroller.h"
 #include "config/configform.h"
@@ -23,10 +25,14 @@
 #include "readwindow.h"
 #include "trackerlog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,12 +44,16 @@ Q_DECLARE_METATYPE(SimConfiguration::Form)
 namespace {
 
 // The silent corrections the pages make without an edit: the field, and
-// what it becomes for the value read (nothing when the value is left).
+// what it becomes for the value read (nothing when the value is left). Those
+// made when the value is shown are held, marked and written from the read
+// on; the others once the group is rebuilt.
 struct Correction
 {
-    const char *group;
+    const char *group; // the key, or with `numbered` the prefix of the keys
     const char *field;
     std::function<std::optional<QString>(const QString &read)> corrected;
+    bool whenShown = false;
+    bool numbered = false;
 };
 
 const Correction kCorrections[] = {
@@ -62,22 +72,41 @@ const Correction kCorrections[] = {
              return QStringLiteral("86400");
          return std::nullopt;
      }},
+    // A Modbus device address above the highest one is shown, held and written as the highest.
+    {"mdb_param_", "devAddr",
+     [](const QString &read) -> std::optional<QString> {
+         return read.toInt() > 247 ? std::optional<QString>(QStringLiteral("247")) : std::nullopt;
+     },
+     true, true},
 };
 
-// The changed set the corrections give for a read copy.
-QJsonObject correctionsOf(const QJsonObject &read)
+bool isGroupOf(const Correction &correction, const QString &key)
+{
+    const QString group = QLatin1String(correction.group);
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    return correction.numbered ? key.startsWith(group) && digits.match(key.mid(group.size())).hasMatch()
+                               : key == group;
+}
+
+// The changed set the corrections give for a read copy: those made when the
+// values are shown, or all of them.
+QJsonObject correctionsOf(const QJsonObject &read, bool whenShownOnly = false)
 {
     QJsonObject expected;
     for (const Correction &correction : kCorrections) {
-        const QString group = QLatin1String(correction.group);
-        if (!read.contains(group))
+        if (whenShownOnly && !correction.whenShown)
             continue;
-        QJsonObject fields = read.value(group).toObject();
-        const auto value = correction.corrected(fields.value(QLatin1String(correction.field)).toString());
-        if (!value)
-            continue;
-        fields.insert(QLatin1String(correction.field), *value);
-        expected.insert(group, fields);
+        for (auto it = read.constBegin(); it != read.constEnd(); ++it) {
+            if (!isGroupOf(correction, it.key()))
+                continue;
+            QJsonObject fields = expected.contains(it.key()) ? expected.value(it.key()).toObject()
+                                                             : it.value().toObject();
+            const auto value = correction.corrected(it.value().toObject().value(QLatin1String(correction.field)).toString());
+            if (!value)
+                continue;
+            fields.insert(QLatin1String(correction.field), *value);
+            expected.insert(it.key(), fields);
+        }
     }
     return expected;
 }
@@ -97,6 +126,33 @@ bool marked(const QWidget *widget)
 QString text(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// Sets one widget of the window as the user would: "name=text" for a line
+// edit, "name=+" or "name=-" for a check box, "name=n" for a spin box's value
+// or a combo box's entry. Gives the setting that puts it back.
+QString setWidget(QWidget *window, const QString &setting)
+{
+    const QString name = setting.section(QLatin1Char('='), 0, 0);
+    const QString value = setting.section(QLatin1Char('='), 1);
+    QWidget *widget = window->findChild<QWidget *>(name);
+    if (!widget)
+        qFatal("no widget %s", qPrintable(name));
+    QString before;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        before = edit->text();
+        edit->setText(value);
+    } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        before = box->isChecked() ? QStringLiteral("+") : QStringLiteral("-");
+        box->setChecked(value == QLatin1String("+"));
+    } else if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+        before = QString::number(spin->value());
+        spin->setValue(value.toInt());
+    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        before = QString::number(combo->currentIndex());
+        combo->setCurrentIndex(value.toInt());
+    }
+    return name + QLatin1Char('=') + before;
 }
 
 } // namespace
@@ -188,12 +244,14 @@ private slots:
             QVERIFY2(!BindingTable::form().fieldRows(QLatin1String(group)).isEmpty(), group);
         }
 
-        // Read and shown: nothing marked, nothing to write.
-        QVERIFY2(config->changes().isEmpty(), qPrintable(text(config->changes())));
+        // Read and shown: nothing marked, nothing to write, but for what the
+        // fill corrects.
+        const QJsonObject shownCorrected = correctionsOf(read, true);
+        QCOMPARE(text(config->changes()), text(shownCorrected));
         QStringList markedWidgets;
         for (const BindingRow &row : BindingTable::form().rows()) {
             QWidget *widget = config->pages().binding().widget(row.widget);
-            if (widget && marked(widget))
+            if (widget && marked(widget) && !shownCorrected.contains(row.group))
                 markedWidgets << row.widget;
         }
         QVERIFY2(markedWidgets.isEmpty(), qPrintable(markedWidgets.join(QLatin1Char(' '))));
@@ -258,26 +316,160 @@ private slots:
                  (QStringList{"SETSERV gps.new.test:20100,alt.sim.test:20200", "RELOAD"}));
     }
 
-    // A value the field would refuse, kept as the tracker sent it, is named
-    // and nothing is sent.
-    void refusedValueIsNamedAndNothingSent()
+    // A value a widget cannot show as the tracker gave it, edited around:
+    // another field of its group is edited, then put back (nothing is left to
+    // write, nothing is marked), then edited again and written. The line
+    // holds what the page shows where the widget shows another value in its
+    // place (marked once the group is to be written), or the value as read
+    // where it shows nothing of it; nothing is refused.
+    void keptValueWrittenAsShownOrAsRead_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("edit");      // see setWidget()
+        QTest::addColumn<QString>("corrected"); // the widget that shows another value, or none
+        QTest::addColumn<QString>("line");
+
+        QTest::newRow("idle time -1 shown as 23:59:59")
+            << "POWERSAVE" << "POWERSAVE=90000,-1" << "standbyDaysEdit=2" << "idleTimeEdit"
+            << "POWERSAVE 176400,86399";
+        QTest::newRow("fast charge 2 shown off") << "CHARGE" << "CHARGE=2,2000" << "capasityLineEdit=1000"
+                                                 << "fastChargeCheckBox" << "CHARGE 0,1000";
+        QTest::newRow("fast charge not supported shown off")
+            << "CHARGE" << "CHARGE=Not supported.,2000" << "capasityLineEdit=1000" << "fastChargeCheckBox"
+            << "CHARGE 0,1000";
+        QTest::newRow("autorun argument with a blank")
+            << "AUTORUN" << "AUTORUN=0,/eeprom/main.amx,a b" << "scriptAutoRunCheckBox=+" << "scriptArgLineEdit"
+            << "AUTORUN 1,/eeprom/main.amx,ab";
+        QTest::newRow("script values switch not supported")
+            << "SETAMX" << "SETAMX=Not supported.,0x00000005" << "scriptParam3_checkBox=+"
+            << "enableScriptParamsCheckBox" << "SETAMX 0,0x0000000d";
+        QTest::newRow("CAN-LOG switch not supported")
+            << "SETCANLOG" << "SETCANLOG=Not supported.,0x0000001f" << "can5_checkBox=+" << "pollCanLogcheckBox"
+            << "SETCANLOG 0,0x0000003f";
+        QTest::newRow("iQFreeze switch not supported")
+            << "SETIQFREEZE" << "SETIQFREEZE=Not supported.,0x0000000f" << "iqfr5_checkBox=+"
+            << "pollIqfreezeCheckBox" << "SETIQFREEZE 0,0x0000002f";
+        QTest::newRow("FMS switch not supported")
+            << "SETFMS" << "SETFMS=Not supported.,0x00000101" << "fms3_checkBox=+" << "pollFmsCheckBox"
+            << "SETFMS 0,0x00000109";
+        QTest::newRow("geofence fields left out") << "SETGEO" << "SETGEO=1" << "priorityGeoCheckBox=+"
+                                                  << "extraPoinGeoCheckBox" << "SETGEO 1,0,1,0";
+        QTest::newRow("an entry no list carries") << "RS485" << "RS485=77,19200,0" << "rs485ParityComboBox=1"
+                                                  << "" << "RS485 77,19200,1";
+        QTest::newRow("a text in a list by number") << "RS485" << "RS485=abc,19200,0"
+                                                    << "rs485ParityComboBox=1" << "" << "RS485 abc,19200,1";
+        QTest::newRow("a text in a number field") << "PERIOD" << "PERIOD min=PERI,max=180"
+                                                  << "periodMaxLine=200" << "" << "PERIOD PERI,200";
+        QTest::newRow("a 1-Wire address longer than its field")
+            << "OWFIXED" << "OWFIXED=28FF0011223344AA,,," << "ow_adr1=5" << "" << "OWFIXED 28FF0011223344AA,5,";
+    }
+
+    void keptValueWrittenAsShownOrAsRead()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, answer);
+        QFETCH(QString, edit);
+        QFETCH(QString, corrected);
+        QFETCH(QString, line);
+
+        PromptScript prompts; // the question is answered Yes
+        rig.tracker->configForm = SimConfiguration::Form::Plain;
+        rig.tracker->setAnswer(request, answer);
+        QVERIFY(readTracker());
+        QVERIFY2(config->changes().isEmpty(), qPrintable(text(config->changes())));
+        QWidget *correctedWidget = corrected.isEmpty() ? nullptr : window->findChild<QWidget *>(corrected);
+        QVERIFY(corrected.isEmpty() || correctedWidget);
+
+        // Edited and put back: nothing to write, nothing marked.
+        const QString undo = setWidget(window, edit);
+        QVERIFY(!config->changes().isEmpty());
+        if (correctedWidget)
+            QVERIFY2(marked(correctedWidget), qPrintable(correctedWidget->styleSheet()));
+        setWidget(window, undo);
+        QVERIFY2(config->changes().isEmpty(), qPrintable(text(config->changes())));
+        if (correctedWidget)
+            QVERIFY2(!marked(correctedWidget), qPrintable(correctedWidget->styleSheet()));
+        int before = rig.tracker->received.size();
+        emit window->form()->writeConfigButton->pressed();
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.last().text, QStringLiteral("Отсутствуют изменения для записи в терминал"));
+        QCOMPARE(rig.tracker->received.mid(before), QStringList());
+
+        // Edited and written.
+        setWidget(window, edit);
+        before = rig.tracker->received.size();
+        emit window->form()->writeConfigButton->pressed();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.tracker->received.mid(before).contains(QStringLiteral("RELOAD")), 15000);
+        QCOMPARE(TrackerLog::setLines(rig.tracker->received.mid(before)), (QStringList{line, "RELOAD"}));
+        QCOMPARE(prompts.asked.at(1).text, QStringLiteral("Записать конфигурацию в трекер?"));
+        for (const Prompt::Request &asked : qAsConst(prompts.asked))
+            QVERIFY2(asked.title != QStringLiteral("Ошибка записи конфигурации"), qPrintable(asked.text));
+    }
+
+    // A Modbus device address above the highest one is shown as the highest:
+    // the screen, the copy held and the line written agree, and the cell is
+    // marked from the read on.
+    void modbusAddressClampedWhenShown()
     {
         PromptScript prompts;
         rig.tracker->configForm = SimConfiguration::Form::Plain;
-        rig.tracker->setAnswer(QStringLiteral("PERIOD"), QStringLiteral("PERIOD min=PERI,max=180"));
+        rig.tracker->setAnswer(QStringLiteral("MDBPARAMS"),
+                               QStringLiteral("MDBPARAMS=300,3,100,x*2,Temp") + QString(155, QLatin1Char(',')));
         QVERIFY(readTracker());
-        QCOMPARE(window->form()->periodMinLine->text(), QStringLiteral("PERI"));
-
-        QLineEdit *max = window->form()->periodMaxLine;
-        max->selectAll();
-        QTest::keyClicks(max, QStringLiteral("200"));
-        QCOMPARE(text(config->changes()), QStringLiteral(R"({"period":{"max":"200","min":"PERI"}})"));
+        auto *address = qobject_cast<QLineEdit *>(window->form()->modbusTableWidget->cellWidget(0, 3));
+        QCOMPARE(address->text(), QStringLiteral("247"));
+        QVERIFY(marked(address));
+        QCOMPARE(config->workingCopy().value("mdb_param_0").toObject().value("devAddr").toString(),
+                 QStringLiteral("247"));
+        QCOMPARE(text(config->changes()),
+                 QStringLiteral(R"({"mdb_param_0":{"description":"Temp","devAddr":"247","formula":"x*2",)"
+                                R"("regAddr":"100","type":"3"}})"));
 
         const int before = rig.tracker->received.size();
         emit window->form()->writeConfigButton->pressed();
-        QCOMPARE(prompts.asked.size(), 1);
-        QCOMPARE(prompts.asked.first().title, QStringLiteral("Ошибка записи конфигурации"));
-        QVERIFY(prompts.asked.first().text.contains(QStringLiteral("<strong>period</strong>, поле <strong>min</strong>")));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.tracker->received.mid(before).contains(QStringLiteral("RELOAD")), 15000);
+        QCOMPARE(TrackerLog::setLines(rig.tracker->received.mid(before)),
+                 (QStringList{"MDBPARAM0 247,3,100,x*2,Temp,", "RELOAD"}));
+    }
+
+    // A value its field would refuse that the tracker does not hold (here
+    // from a configuration file shown over the tracker's) is named by its
+    // page and the label the user reads, and nothing is sent. (The tracker's
+    // own value in that field is written back as read: see above.)
+    void refusedValueNamedByPageAndLabel()
+    {
+        PromptScript prompts;
+        rig.tracker->configForm = SimConfiguration::Form::Plain;
+        QVERIFY(readTracker());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("peri.json"));
+        QVERIFY(config->saveConfFile(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        QJsonObject period = saved.value("period").toObject();
+        period.insert("min", "PERI");
+        saved.insert("period", period);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(saved).toJson());
+        file.close();
+        QVERIFY(config->openConfFile(path));
+        QCOMPARE(window->form()->periodMinLine->text(), QStringLiteral("PERI"));
+        QCOMPARE(text(config->changes()), QStringLiteral(R"({"period":{"max":"180","min":"PERI"}})"));
+
+        const int asked = prompts.asked.size();
+        const int before = rig.tracker->received.size();
+        emit window->form()->writeConfigButton->pressed();
+        QCOMPARE(prompts.asked.size(), asked + 1);
+        QCOMPARE(prompts.asked.last().title, QStringLiteral("Ошибка записи конфигурации"));
+        const QString message = prompts.asked.last().text;
+        QVERIFY2(message.contains(QStringLiteral("страница <strong>Навигация</strong>, поле <strong>"
+                                                 "Период в движении, сек")),
+                 qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("period")) && !message.contains(QStringLiteral(">min<")),
+                 qPrintable(message));
         // The refusal comes before anything is sent (the fake link hands lines over as they are written).
         QCOMPARE(rig.tracker->received.mid(before), QStringList());
         QCOMPARE(config->changes().keys(), QStringList{"period"});

@@ -112,6 +112,46 @@ private slots:
                  QStringLiteral("maxhdop/param:refused"));
     }
 
+    // The tracker password the phone list's line carries is checked like its
+    // values: a comma in it would move every number one place on.
+    void passwordOfThePhoneList()
+    {
+        const QJsonObject set{{"phones", QJsonObject{{"number_0", "+1"}, {"number_1", "+2"}, {"number_2", ""},
+                                                     {"number_3", ""}, {"number_4", ""}}}};
+        SetCommandContext context;
+        context.devPassword = QStringLiteral("p,w");
+        QCOMPARE(described(checkChangedSet(set, context)), QStringLiteral("phones/dev_pass:separator"));
+        context.devPassword = QStringLiteral("pw");
+        QVERIFY(checkChangedSet(set, context).isEmpty());
+    }
+
+    // Where the window shows the field, the message names its page and label;
+    // elsewhere the setting and the field.
+    void messageNamesPageAndLabel()
+    {
+        const FieldPlaces places = [](const QString &group, const QString &field) {
+            if (group == QLatin1String("period") && field == QLatin1String("min"))
+                return FieldPlace{QStringLiteral("Навигация"), QStringLiteral("Период <мин>")};
+            if (group == QLatin1String("phones"))
+                return FieldPlace{QStringLiteral("Система"), QStringLiteral("Пароль терминала")};
+            return FieldPlace();
+        };
+        const QString text = changedSetProblemsText({{"period", "min", ChangedSetProblem::Reason::Refused},
+                                                     {"phones", "dev_pass", ChangedSetProblem::Reason::Separator},
+                                                     {"zz_new", "a", ChangedSetProblem::Reason::Refused}},
+                                                    places);
+        QVERIFY2(text.contains(QStringLiteral("страница <strong>Навигация</strong>, поле <strong>Период "
+                                              "&lt;мин&gt;</strong>: значение")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("страница <strong>Система</strong>, поле <strong>Пароль "
+                                              "терминала</strong>: недопустимый символ")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("настройка <strong>zz_new</strong>, поле <strong>a</strong>")),
+                 qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("period")));
+        QVERIFY(!text.contains(QStringLiteral("dev_pass")));
+    }
+
     void messageNamesSettingAndField()
     {
         const QString text = changedSetProblemsText({{"server_params", "ip", ChangedSetProblem::Reason::Separator},

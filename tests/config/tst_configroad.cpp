@@ -173,8 +173,10 @@ private slots:
             QCOMPARE(setLines(received(logPath).mid(beforeRefused)), QStringList());
             QCOMPARE(prompts->asked.size(), 1);
             QCOMPARE(prompts->asked.first().title, QStringLiteral("Ошибка записи конфигурации"));
-            QVERIFY(prompts->asked.first().text.contains(QLatin1String("<strong>server_params</strong>")));
-            QVERIFY(prompts->asked.first().text.contains(QLatin1String("<strong>ip</strong>")));
+            // Named as the user sees it: the page and the label, not the group and field.
+            QVERIFY(prompts->asked.first().text.contains(
+                QStringLiteral("страница <strong>Серверы</strong>, поле <strong>Адрес сервера (Основной сервер)</strong>")));
+            QVERIFY(!prompts->asked.first().text.contains(QLatin1String("server_params")));
             QCOMPARE(config->changes().keys(), (QStringList{"period", "server_params"}));
         }
         qInstallMessageHandler(previous);

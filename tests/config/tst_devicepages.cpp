@@ -165,18 +165,24 @@ private slots:
         QCOMPARE(document.changed().value(group).toObject().value(field).toString(), mask);
     }
 
-    // A read "Not supported." counts as a mask of 0; the switch left as the
-    // fill set it keeps the text read (the write check then names it).
-    void unsupportedReadKeptByTheSwitch()
+    // A read "Not supported." counts as a mask of 0 and shows the switch off.
+    // While the group stands as read the text is kept; once a value box is
+    // ticked the group goes as the page shows it, the switch "0" and marked.
+    // (The text used to be kept then too, and the write check refused it.)
+    void unsupportedReadShownOffByTheSwitch()
     {
         QVERIFY(!box("pollIqfreezeCheckBox")->isChecked());
         box("iqfr3_checkBox")->setChecked(true);
-        QCOMPARE(box("pollIqfreezeCheckBox")->styleSheet(), QString(FormStyles::checkBoxNormal));
+        QCOMPARE(box("pollIqfreezeCheckBox")->styleSheet(), QString(FormStyles::checkBoxUncheckedEdit));
         QCOMPARE(box("iqfr3_checkBox")->styleSheet(), QString(FormStyles::checkBoxChecked));
-        QCOMPARE(changed("iqfreeze_settings"), (json(R"({"mode": "Not supported.", "params": "0x00000008"})")));
+        QCOMPARE(changed("iqfreeze_settings"), (json(R"({"mode": "0", "params": "0x00000008"})")));
+        box("iqfr3_checkBox")->setChecked(false);
+        QVERIFY(!document.changed().contains("iqfreeze_settings"));
+        QCOMPARE(working("iqfreeze_settings", "mode"), QStringLiteral("Not supported."));
+        QCOMPARE(box("pollIqfreezeCheckBox")->styleSheet(), QString(FormStyles::checkBoxNormal));
         box("pollIqfreezeCheckBox")->setChecked(true);
         QCOMPARE(box("pollIqfreezeCheckBox")->styleSheet(), QString(FormStyles::checkBoxChecked));
-        QCOMPARE(changed("iqfreeze_settings"), (json(R"({"mode": "1", "params": "0x00000008"})")));
+        QCOMPARE(changed("iqfreeze_settings"), (json(R"({"mode": "1", "params": "0x00000000"})")));
     }
 
     void systemTimes()
@@ -190,13 +196,19 @@ private slots:
         QCOMPARE(ui.standbyDaysEdit->value(), 6);
         QCOMPARE(ui.standbyTimeEdit->time(), QTime(2, 26, 40));
         QCOMPARE(ui.timeZoneComboBox->currentIndex(), -1);
-        // What the widgets cannot hold is kept while they show what the fill gave them.
+        // What the widgets cannot hold goes as they show it once the group is
+        // to be written, marked (it used to be kept, so the page showed one
+        // value and the tracker got another); while the group stands as read
+        // it is kept.
         ui.idleTimeEdit->setTime(QTime(0, 0, 1));
-        QCOMPARE(working("powersave_settings", "standbyTime"), QStringLiteral("700000"));
-        QCOMPARE(ui.standbyDaysEdit->styleSheet(), QString(FormStyles::lineEditNormal));
-        QCOMPARE(ui.standbyTimeEdit->styleSheet(), QString(FormStyles::lineEditNormal));
+        QCOMPARE(working("powersave_settings", "standbyTime"), QStringLiteral("527200"));
+        QCOMPARE(ui.standbyDaysEdit->styleSheet(), QString(FormStyles::editError));
+        QCOMPARE(ui.standbyTimeEdit->styleSheet(), QString(FormStyles::editError));
         QCOMPARE(ui.idleTimeEdit->styleSheet(), QString(FormStyles::editError));
         ui.idleTimeEdit->setTime(QTime(0, 0, 0));
+        QVERIFY(!document.changed().contains("powersave_settings"));
+        QCOMPARE(working("powersave_settings", "standbyTime"), QStringLiteral("700000"));
+        QCOMPARE(ui.standbyDaysEdit->styleSheet(), QString(FormStyles::lineEditNormal));
         QCOMPARE(ui.idleTimeEdit->styleSheet(), QString(FormStyles::lineEditNormal));
         // Once one of them is edited the field is what they show; both are marked.
         ui.standbyDaysEdit->setValue(5);
@@ -366,9 +378,10 @@ private slots:
     }
 
     // A configuration shown over the tracker's (a file opened while it is
-    // connected): a Modbus row is stored once filled, an address the cell
-    // cannot show kept as the file gave it, the differing fields marked; the
-    // request types are there once.
+    // connected): a Modbus row is stored once filled, the differing fields
+    // marked; the request types are there once. An address the cell shows
+    // clamped is what the row holds and writes, marked (it used to be kept
+    // as the file gave it: the cell said 247 while 300 was written).
     void modbusRowShownOverTheTracker()
     {
         auto *request = qobject_cast<QComboBox *>(ui.modbusTableWidget->cellWidget(2, 4));
@@ -378,7 +391,8 @@ private slots:
         QCOMPARE(request->currentText(), QStringLiteral("Read input"));
         QCOMPARE(request->count(), kRequestTypes.size());
         QCOMPARE(changed("mdb_param_2"),
-                 json(R"({"devAddr": "300", "type": "4", "regAddr": "100", "formula": "", "description": "T"})"));
+                 json(R"({"devAddr": "247", "type": "4", "regAddr": "100", "formula": "", "description": "T"})"));
+        QCOMPARE(working("mdb_param_2", "devAddr"), QStringLiteral("247"));
         QCOMPARE(cell(2, 3)->styleSheet(), QString(FormStyles::cellChanged));
         QCOMPARE(request->styleSheet(), QString(FormStyles::comboBoxCellChanged));
         QCOMPARE(cell(2, 6)->styleSheet(), QString(FormStyles::cellNormal));
@@ -388,6 +402,21 @@ private slots:
         QVERIFY(!document.changed().contains("mdb_param_2"));
         QCOMPARE(request->count(), kRequestTypes.size());
         QCOMPARE(request->styleSheet(), QString(FormStyles::comboBoxCellNormal));
+        QCOMPARE(cell(2, 3)->styleSheet(), QString(FormStyles::cellNormal));
+    }
+
+    // The same address read from the tracker: held, marked and written clamped from the read on.
+    void modbusAddressClampedFromTheRead()
+    {
+        QJsonObject read = json(kRead);
+        read.insert("mdb_param_2", json(R"({"devAddr": "300", "type": "3", "regAddr": "100", "formula": "",
+                                            "description": "T"})"));
+        show(read);
+        QCOMPARE(cell(2, 3)->text(), QStringLiteral("247"));
+        QCOMPARE(cell(2, 3)->styleSheet(), QString(FormStyles::cellChanged));
+        QCOMPARE(changed("mdb_param_2"),
+                 json(R"({"devAddr": "247", "type": "3", "regAddr": "100", "formula": "", "description": "T"})"));
+        QCOMPARE(document.changed().keys(), QStringList{"mdb_param_2"});
     }
 
     void modbusLiveValues()

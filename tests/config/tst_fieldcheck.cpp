@@ -3,6 +3,8 @@
 #include "config/bindingtable.h"
 #include "config/fieldcheck.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 class TestFieldCheck : public QObject
@@ -52,6 +54,38 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, accepted);
         QCOMPARE(FieldChecks::forTable(BindingTable::form())(group, field, value), accepted);
+    }
+
+    // The value the tracker holds in a field goes back as it was read, whatever
+    // the field would take from the user; any other value is checked.
+    void theTrackersOwnValuePasses_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("text in a period, as read") << "period" << "min" << "PERI" << true;
+        QTest::newRow("another text in a period") << "period" << "min" << "PERJ" << false;
+        QTest::newRow("a check box 2, as read") << "pstatic" << "param" << "2" << true;
+        QTest::newRow("not supported, as read") << "iqfreeze_settings" << "mode" << "Not supported." << true;
+        QTest::newRow("not supported in another group") << "fms_settings" << "mode" << "Not supported." << false;
+        QTest::newRow("a 1-Wire address in hexadecimal, as read") << "ow_adr_settings" << "ow_adr0"
+                                                                  << "28FF0011223344AA" << true;
+        QTest::newRow("a 1-Wire address in hexadecimal, another field") << "ow_adr_settings" << "ow_adr1"
+                                                                        << "28FF0011223344AA" << false;
+    }
+
+    void theTrackersOwnValuePasses()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(bool, accepted);
+        const QJsonObject read = QJsonDocument::fromJson(R"({"period": {"min": "PERI", "max": "180"},
+            "pstatic": {"param": "2"}, "iqfreeze_settings": {"mode": "Not supported.", "params": "0x0"},
+            "ow_adr_settings": {"ow_adr0": "28FF0011223344AA", "ow_adr1": ""}})").object();
+        QCOMPARE(FieldChecks::forTable(BindingTable::form(), &read)(group, field, value), accepted);
     }
 };
 

@@ -39,6 +39,10 @@ const BindingTable &table()
         row("speaker", C::Slider, "voice_param", "loudness", FieldKind::Slider),
         row("gain", C::Slider, "voice_param", "mic_gain", FieldKind::Slider),
         row("unbound", C::LineEdit, "voice_param", "", FieldKind::None),
+        row("switch", C::CheckBox, "charge_settings", "enabled", FieldKind::CheckKeep),
+        row("capacity", C::LineEdit, "charge_settings", "capasity", FieldKind::Text),
+        row("standby", C::LineEdit, "powersave_settings", "standbyTime", FieldKind::Text),
+        row("idle", C::TimeEdit, "powersave_settings", "idleTime", FieldKind::Seconds),
     });
     return t;
 }
@@ -200,6 +204,75 @@ private slots:
             GroupBinding::rebuild(group, afterFill(widgets(group, values), readGroup, edited), document);
         QCOMPARE(result.keyValues, keyValues);
         QCOMPARE(result.changed, changed);
+    }
+
+    // A widget showing another value in place of a text it cannot show: the
+    // text is kept while the group stands as read; once something else in
+    // the group is to be written, the field goes as the widget shows it,
+    // marked. A widget that shows no value of the text keeps it either way.
+    void shownInsteadOnceWritten_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("edited");
+        QTest::addColumn<QStringList>("keyValues");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("marks");
+
+        const QStringList charge{"switch=-", "capacity=2000"};
+        const QStringList chargeEdited{"switch=-", "capacity=1000"};
+        QTest::newRow("a switch 2, as read") << "charge_settings" << R"({"enabled":"2","capasity":"2000"})" << charge
+                                             << QStringList() << QStringList{"enabled", "2", "capasity", "2000"}
+                                             << false << "nn";
+        QTest::newRow("a switch 2, written") << "charge_settings" << R"({"enabled":"2","capasity":"2000"})"
+                                             << chargeEdited << QStringList{"capacity"}
+                                             << QStringList{"enabled", "0", "capasity", "1000"} << true << "EE";
+        QTest::newRow("a switch not supported, written")
+            << "charge_settings" << R"({"enabled":"Not supported.","capasity":"2000"})" << chargeEdited
+            << QStringList{"capacity"} << QStringList{"enabled", "0", "capasity", "1000"} << true << "EE";
+        QTest::newRow("a switch left out, written") << "charge_settings" << R"({"capasity":"2000"})" << chargeEdited
+                                                    << QStringList{"capacity"}
+                                                    << QStringList{"enabled", "0", "capasity", "1000"} << true << "EE";
+        QTest::newRow("a switch 2, the edit put back")
+            << "charge_settings" << R"({"enabled":"2","capasity":"2000"})" << charge << QStringList()
+            << QStringList{"enabled", "2", "capasity", "2000"} << false << "nn";
+        QTest::newRow("a time below zero, as read") << "powersave_settings" << R"({"standbyTime":"5","idleTime":"-1"})"
+                                                    << QStringList{"standby=5", "idle=86399"} << QStringList()
+                                                    << QStringList{"standbyTime", "5", "idleTime", "-1"} << false
+                                                    << "nn";
+        QTest::newRow("a time below zero, written")
+            << "powersave_settings" << R"({"standbyTime":"5","idleTime":"-1"})"
+            << QStringList{"standby=6", "idle=86399"} << QStringList{"standby"}
+            << QStringList{"standbyTime", "6", "idleTime", "86399"} << true << "EE";
+        QTest::newRow("a time past a day, written")
+            << "powersave_settings" << R"({"standbyTime":"5","idleTime":"90000"})"
+            << QStringList{"standby=6", "idle=3600"} << QStringList{"standby"}
+            << QStringList{"standbyTime", "6", "idleTime", "3600"} << true << "EE";
+        QTest::newRow("a text no time shows, written as read")
+            << "powersave_settings" << R"({"standbyTime":"5","idleTime":"abc"})"
+            << QStringList{"standby=6", "idle=0"} << QStringList{"standby"}
+            << QStringList{"standbyTime", "6", "idleTime", "abc"} << true << "En";
+    }
+
+    void shownInsteadOnceWritten()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, read);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, edited);
+        QFETCH(QStringList, keyValues);
+        QFETCH(bool, changed);
+        QFETCH(QString, marks);
+
+        const QJsonObject readGroup = QJsonDocument::fromJson(read.toUtf8()).object();
+        ConfigDocument document;
+        document.readCopyObject()->insert(group, readGroup);
+        const GroupRebuild result =
+            GroupBinding::rebuild(group, afterFill(widgets(group, values), readGroup, edited), document);
+        QCOMPARE(result.keyValues, keyValues);
+        QCOMPARE(result.changed, changed);
+        QCOMPARE(::marks(result), marks);
     }
 
     void emptiedListAgainstARealList()

@@ -361,18 +361,26 @@ private slots:
                  QStringLiteral("N"));
     }
 
-    // Fields the tracker left out stay as it left them while their boxes
-    // show what the fill gave them; a box changed back is no change.
+    // Fields the tracker left out show their boxes unticked. Once a box of
+    // the group is changed, they go as their boxes show them, "0" or "1",
+    // marked (they used to be kept empty: the tracker got "SETGEO 1,,1,"
+    // while the page showed unticked boxes); a box changed back leaves the
+    // group as it was read, nothing marked.
     void geofenceFieldsLeftOut()
     {
         read(R"({"geo_config": {"enable": "1"}, "eco_send_param": {"enable": "Not supported."}})");
         QVERIFY(ui.enableGeoSendCheckBox->isChecked());
         QVERIFY(!ui.enableEcoDriveParamsCheckBox->isChecked());
         ui.priorityGeoCheckBox->setChecked(true);
-        QCOMPARE(document.changed(), json(R"({"geo_config": {"enable": "1", "extra_point": "",
-                                                             "priority_point": "1", "name": ""}})"));
+        QCOMPARE(document.changed(), json(R"({"geo_config": {"enable": "1", "extra_point": "0",
+                                                             "priority_point": "1", "name": "0"}})"));
+        QCOMPARE(ui.extraPoinGeoCheckBox->styleSheet(), QString(FormStyles::checkBoxUncheckedEdit));
+        QCOMPARE(ui.nameGeoCheckBox->styleSheet(), QString(FormStyles::checkBoxUncheckedEdit));
+        QCOMPARE(ui.enableGeoSendCheckBox->styleSheet(), QString(FormStyles::checkBoxCheckedNormal));
         ui.priorityGeoCheckBox->setChecked(false);
         QVERIFY(document.changed().isEmpty());
+        QCOMPARE(ui.extraPoinGeoCheckBox->styleSheet(), QString(FormStyles::checkBoxNormal));
+        QCOMPARE(ui.nameGeoCheckBox->styleSheet(), QString(FormStyles::checkBoxNormal));
     }
 
     // The cells of the BLE tables (made by their pages, then bound) filled from the groups.

@@ -276,16 +276,22 @@ void TestSetCommandBuilder::unsafeValuesAreRefused_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QJsonObject>("group");
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("password"); // the tracker password the phone list's line carries
 
-    QTest::newRow("pipe adds a command") << "device_name" << object(R"({"name":"x|ERASE"})") << "name";
-    QTest::newRow("line break") << "period" << object(R"({"min":"1\r\nRELOAD","max":"2"})") << "min";
+    QTest::newRow("pipe adds a command") << "device_name" << object(R"({"name":"x|ERASE"})") << "name" << "";
+    QTest::newRow("line break") << "period" << object(R"({"min":"1\r\nRELOAD","max":"2"})") << "min" << "";
     QTest::newRow("comma shifts fields") << "gprs_settings_0" << object(R"({"apn":"a,b","user":"u","pass":"p"})")
-                                         << "apn";
+                                         << "apn" << "";
     QTest::newRow("comma in a free text") << "mdb_param_1"
                                           << object(R"({"devAddr":"1","type":"2","regAddr":"3","formula":"f","description":"a,b"})")
-                                          << "description";
-    QTest::newRow("pipe in a network entry") << "net_list_0" << netList({{1, "250|RELOAD"}}) << "net_1";
-    QTest::newRow("comma in a list member") << "lls_adreses" << object(R"({"lls_adr0":"1,2"})") << "lls_adr0";
+                                          << "description" << "";
+    QTest::newRow("pipe in a network entry") << "net_list_0" << netList({{1, "250|RELOAD"}}) << "net_1" << "";
+    QTest::newRow("comma in a list member") << "lls_adreses" << object(R"({"lls_adr0":"1,2"})") << "lls_adr0" << "";
+    // The password goes first in the line: a comma in it would move every number one place on.
+    const QJsonObject phones = object(R"({"number_0":"+1","number_1":"+2","number_2":"","number_3":"","number_4":""})");
+    QTest::newRow("comma in the password") << "phones" << phones << kPasswordField << "p,w";
+    QTest::newRow("pipe in the password") << "phones" << phones << kPasswordField << "p|RELOAD";
+    QTest::newRow("line break in the password") << "phones" << phones << kPasswordField << "p\nRELOAD";
 }
 
 void TestSetCommandBuilder::unsafeValuesAreRefused()
@@ -293,8 +299,11 @@ void TestSetCommandBuilder::unsafeValuesAreRefused()
     QFETCH(QString, key);
     QFETCH(QJsonObject, group);
     QFETCH(QString, field);
+    QFETCH(QString, password);
 
-    const SetCommand command = buildSetCommand(key, group, {});
+    SetCommandContext context;
+    context.devPassword = password;
+    const SetCommand command = buildSetCommand(key, group, context);
     QCOMPARE(command.status, SetCommand::Status::Refused);
     QCOMPARE(command.refusedField, field);
     QVERIFY(command.line.isEmpty());

@@ -153,7 +153,7 @@ QVector<Entry> entries()
         // RFID, 1-Wire, Modbus, tachograph.
         {"SETRFID", "SETRFID={1},{2}"},
         {"RFIDMODE", "RFIDMODE={1},{0},{2},{0}"},
-        {"OWFIXED", "OWFIXED={28FF0011223344AA},{},{},{}"},
+        {"OWFIXED", "OWFIXED={123456789},{},{},{}"},
         {"MDBPARAMS", modbusAnswer()},
         {"SETMDB", "SETMDB={1},{0x00000003}"},
         {"SETTACHO", "SETTACHO={1},{0x000f}"},
