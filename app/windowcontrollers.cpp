@@ -41,6 +41,7 @@
 #include "online/appupdatecontroller.h"
 #include "online/firmwareupdatecontroller.h"
 #include "online/hostingcontroller.h"
+#include "online/net.h"
 #include "scripts/scriptcontroller.h"
 #include "shell/aboutcontroller.h"
 #include "shell/bluetoothcontroller.h"
@@ -65,7 +66,7 @@ void MainWindow::createControllers()
     usbDiscovery = add(new UsbDiscoveryController(context));
     auto *deviceSelection = add(new DeviceSelectionController(context));
     add(new BluetoothController(context, *deviceSelection));
-    add(new RemoteLinkController(context));
+    auto *remoteLink = add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
     modelSetup->setTerminalScene(scene->loader(), scene->transform());
     deviceInterface->setReadList([catalogue = dbWorker] { return catalogue->getCommandList(); },
@@ -118,6 +119,10 @@ void MainWindow::createControllers()
             });
     add(new SystemReportController(context, *modelSetup, *config, [mounting] { return mounting->accValuesOk(); }));
     auto *appUpdate = add(new AppUpdateController(context, *about));
+    connect(remoteLink, &RemoteLinkController::internetTestNeeded, appUpdate,
+            [appUpdate](RemoteLinkController::InternetTestDone done) {
+                Net::testInternetConnection(appUpdate, std::move(done));
+            });
     auto *extCanBase = add(new ExtCanBaseController(context, *fileSystem, *config, *modelSetup, *statusPoll));
     config->setCanBaseUpload(extCanBase);
     connect(appUpdate, &AppUpdateController::canBaseDownloaded, extCanBase, &ExtCanBaseController::replaceBase);

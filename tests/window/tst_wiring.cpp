@@ -393,6 +393,7 @@ const Row kRows[] = {
     {"extCanBase", "endUploadExtCanBaseProg()", "config"},
     {"about", "changelogNeeded()", "appUpdate"},
     {"about", "internetTestNeeded(AboutController::InternetTestDone)", "appUpdate"},
+    {"remoteLink", "internetTestNeeded(RemoteLinkController::InternetTestDone)", "appUpdate"},
 
     // Steps of features that are not built yet.
     {"config", "readStarted()", "canBase"},
