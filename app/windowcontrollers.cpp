@@ -18,6 +18,7 @@
 #include "can/canschematicscontroller.h"
 #include "can/extcanbasecontroller.h"
 #include "can/securityflagscontroller.h"
+#include "config/configbridge.h"
 #include "config/configcontroller.h"
 #include "files/tachodddcontroller.h"
 #include "files/fsbrowsercontroller.h"
@@ -54,6 +55,8 @@
 #include "shell/trackersceneview.h"
 #include "shell/usbdiscoverycontroller.h"
 
+#include <QPointer>
+
 void MainWindow::createControllers()
 {
     const WindowContext context{this, ui, deviceInterface, dbWorker, &stateReactions};
@@ -65,7 +68,7 @@ void MainWindow::createControllers()
     console = add(new ConsoleController(context));
     usbDiscovery = add(new UsbDiscoveryController(context));
     auto *deviceSelection = add(new DeviceSelectionController(context));
-    add(new BluetoothController(context, *deviceSelection));
+    auto *bluetooth = add(new BluetoothController(context, *deviceSelection));
     auto *remoteLink = add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
     modelSetup->setTerminalScene(scene->loader(), scene->transform());
@@ -91,6 +94,14 @@ void MainWindow::createControllers()
     add(new SnapshotController(context, *fileSystem));
     auto *scripts = add(new ScriptController(context, *fileSystem, *modelSetup));
     auto *config = add(new ConfigController(context, *fileSystem, *modelSetup, *scripts));
+    // What the QML pages may ask of the window beyond the configuration.
+    ConfigBridge::Services windowServices;
+    windowServices.bluetoothDevices = [bluetooth] { return bluetooth->devicesFound(); };
+    const QPointer<TrackerSceneView> view(scene);
+    windowServices.terminalScale = [view] { return view ? view->scale() : 1.0f; };
+    windowServices.terminalSource = [view] { return view ? view->source() : QUrl(); };
+    windowServices.setFlsSmoothing = [fuelSensors] { fuelSensors->applyManualSmoothing(); };
+    config->qmlBridge().addServices(windowServices);
     add(new BleSensorsController(context, *config, *bleScan));
     add(new BeaconsController(context, *config));
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config, *usbDiscovery));
