@@ -87,6 +87,7 @@ void TestRemoteButton::withoutInternetTheButtonSaysSo()
     writeSetting("UpdateServer", "IP", "127.0.0.1");
     writeSetting("UpdateServer", "Port", port);
     writeSetting("UpdateServer", "ProbeHosts", "");
+    writeSetting("Language", "lang", "ru"); // the texts compared are the Russian source texts
 
     PromptScript prompts;
     MainWindow window;
