@@ -18,6 +18,7 @@
 #include "can/canschematicscontroller.h"
 #include "can/extcanbasecontroller.h"
 #include "can/securityflagscontroller.h"
+#include "config/configbridge.h"
 #include "config/configcontroller.h"
 #include "files/tachodddcontroller.h"
 #include "files/fsbrowsercontroller.h"
@@ -41,6 +42,7 @@
 #include "online/appupdatecontroller.h"
 #include "online/firmwareupdatecontroller.h"
 #include "online/hostingcontroller.h"
+#include "online/net.h"
 #include "scripts/scriptcontroller.h"
 #include "shell/aboutcontroller.h"
 #include "shell/bluetoothcontroller.h"
@@ -53,6 +55,8 @@
 #include "shell/trackersceneview.h"
 #include "shell/usbdiscoverycontroller.h"
 
+#include <QPointer>
+
 void MainWindow::createControllers()
 {
     const WindowContext context{this, ui, deviceInterface, dbWorker, &stateReactions};
@@ -64,8 +68,8 @@ void MainWindow::createControllers()
     console = add(new ConsoleController(context));
     usbDiscovery = add(new UsbDiscoveryController(context));
     auto *deviceSelection = add(new DeviceSelectionController(context));
-    add(new BluetoothController(context, *deviceSelection));
-    add(new RemoteLinkController(context));
+    auto *bluetooth = add(new BluetoothController(context, *deviceSelection));
+    auto *remoteLink = add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
     modelSetup->setTerminalScene(scene->loader(), scene->transform());
     deviceInterface->setReadList([catalogue = dbWorker] { return catalogue->getCommandList(); },
@@ -90,6 +94,14 @@ void MainWindow::createControllers()
     add(new SnapshotController(context, *fileSystem));
     auto *scripts = add(new ScriptController(context, *fileSystem, *modelSetup));
     auto *config = add(new ConfigController(context, *fileSystem, *modelSetup, *scripts));
+    // What the QML pages may ask of the window beyond the configuration.
+    ConfigBridge::Services windowServices;
+    windowServices.bluetoothDevices = [bluetooth] { return bluetooth->devicesFound(); };
+    const QPointer<TrackerSceneView> view(scene);
+    windowServices.terminalScale = [view] { return view ? view->scale() : 1.0f; };
+    windowServices.terminalSource = [view] { return view ? view->source() : QUrl(); };
+    windowServices.setFlsSmoothing = [fuelSensors] { fuelSensors->applyManualSmoothing(); };
+    config->qmlBridge().addServices(windowServices);
     add(new BleSensorsController(context, *config, *bleScan));
     add(new BeaconsController(context, *config));
     deviceActions = add(new DeviceActionsController(context, *statusPoll, *config, *usbDiscovery));
@@ -118,6 +130,10 @@ void MainWindow::createControllers()
             });
     add(new SystemReportController(context, *modelSetup, *config, [mounting] { return mounting->accValuesOk(); }));
     auto *appUpdate = add(new AppUpdateController(context, *about));
+    connect(remoteLink, &RemoteLinkController::internetTestNeeded, appUpdate,
+            [appUpdate](RemoteLinkController::InternetTestDone done) {
+                Net::testInternetConnection(appUpdate, std::move(done));
+            });
     auto *extCanBase = add(new ExtCanBaseController(context, *fileSystem, *config, *modelSetup, *statusPoll));
     config->setCanBaseUpload(extCanBase);
     connect(appUpdate, &AppUpdateController::canBaseDownloaded, extCanBase, &ExtCanBaseController::replaceBase);

@@ -230,24 +230,38 @@ void CanFilterController::cellChanged(int n)
     followMarks();
 }
 
+// An offset or length past the frame becomes its bound, and a little-endian
+// type its offset and length do not fit is reset (with a warning). True
+// when the row changed.
+bool CanFilterController::fitRow(int n)
+{
+    Cells &c = cells[n];
+    bool changed = false;
+    for (QLineEdit *edit : {c.offset, c.size}) {
+        const QString clamped = edit == c.offset ? CanFilterRules::clampOffset(edit->text())
+                                                 : CanFilterRules::clampSize(edit->text());
+        if (clamped != edit->text()) {
+            edit->setText(clamped);
+            changed = true;
+        }
+    }
+    if (c.type->currentIndex() >= 0
+        && !CanFilterRules::typeFits(c.type->currentData().toInt(), c.offset->text(), c.size->text())) {
+        c.type->setCurrentIndex(0);
+        changed = true;
+        Prompt::warning(window, tr("Ошибка ввода"),
+                        tr("Для использования типа Little endian смещение и размер должны быть кратны одному байту"));
+    }
+    return changed;
+}
+
 // The row's rules first (each correction records the row again), then the
 // row against the tracker's configuration (colours, changed set) and against
 // the filter the tracker runs now (the mark for the next apply).
 void CanFilterController::recordRow(int n)
 {
     Cells &c = cells[n];
-    for (QLineEdit *edit : {c.offset, c.size}) {
-        const QString clamped = edit == c.offset ? CanFilterRules::clampOffset(edit->text())
-                                                 : CanFilterRules::clampSize(edit->text());
-        if (clamped != edit->text())
-            edit->setText(clamped);
-    }
-    if (c.type->currentIndex() >= 0
-        && !CanFilterRules::typeFits(c.type->currentData().toInt(), c.offset->text(), c.size->text())) {
-        c.type->setCurrentIndex(0);
-        Prompt::warning(window, tr("Ошибка ввода"),
-                        tr("Для использования типа Little endian смещение и размер должны быть кратны одному байту"));
-    }
+    fitRow(n);
     const QString description = c.description->text();
     if (!CanFilterRules::validDescription(description)) {
         Prompt::warning(window, tr("CAN фильтр"),
@@ -517,6 +531,19 @@ void CanFilterController::showFile(const QJsonObject &file, bool withTracker)
 
 // ---- Vehicle profiles ----
 
+namespace {
+
+// "0, 3, 7": row numbers as the tables number them.
+QString rowList(const QList<int> &rows)
+{
+    QStringList numbers;
+    for (int n : rows)
+        numbers << QString::number(n);
+    return numbers.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 QString CanFilterController::profileFolder() const
 {
     const QString folder = settingValue(QStringLiteral("App"), QStringLiteral("CanFilterDirPath")).toString();
@@ -525,6 +552,12 @@ QString CanFilterController::profileFolder() const
 
 void CanFilterController::saveProfile()
 {
+    // A cell still being typed is finished as leaving it would finish it, so
+    // that the file holds what the table shows.
+    for (int n = 0; n < FilterCount; ++n) {
+        if (fitRow(n))
+            cellChanged(n);
+    }
     CanProfile profile;
     profile.carName = ui->carNameLineEdit->text();
     profile.baud = ui->canSpeedComboBox->currentText();
@@ -535,6 +568,15 @@ void CanFilterController::saveProfile()
         if (n < CanPusherController::PusherCount)
             element.pusher = pusher.row(n);
         profile.rows.append(element);
+    }
+    // What a load would not take as it stands is not saved: a half-typed
+    // value is for the user to finish, not for the file to lose.
+    const QList<int> unfinished = profile.rowsALoadWouldChange();
+    if (!unfinished.isEmpty()) {
+        Prompt::critical(window, tr("Профиль ТС"),
+                         tr("Профиль ТС не сохранён: недописанные или недопустимые значения в строках %1.")
+                             .arg(rowList(unfinished)));
+        return;
     }
     const QString path = window->getSaveFileDlg(window, tr("Сохранить параметры CAN фильтра и пушера для ТС"),
                                                 profileFolder(), profile.carName + QStringLiteral(".json"),
@@ -557,7 +599,8 @@ void CanFilterController::loadProfile()
         return;
     writeSetting(QStringLiteral("App"), QStringLiteral("CanFilterDirPath"), QFileInfo(path).absolutePath());
     QString reason;
-    const std::optional<CanProfile> profile = CanProfile::load(path, &reason);
+    CanProfile::Dropped dropped;
+    const std::optional<CanProfile> profile = CanProfile::load(path, &reason, &dropped);
     if (!profile) {
         Prompt::critical(window, tr("Профиль ТС"), tr("Профиль ТС не загружен: %1").arg(reason));
         return;
@@ -570,4 +613,14 @@ void CanFilterController::loadProfile()
         if (n < CanPusherController::PusherCount)
             pusher.loadRow(n, element.pusher);
     }
+    if (dropped.isEmpty())
+        return;
+    QStringList places;
+    if (dropped.name)
+        places << tr("название ТС");
+    if (!dropped.rows.isEmpty())
+        places << tr("строки %1").arg(rowList(dropped.rows));
+    Prompt::warning(window, tr("Профиль ТС"),
+                    tr("Недопустимые значения профиля не загружены (%1); остальное загружено.")
+                        .arg(places.join(QStringLiteral(", "))));
 }

@@ -68,6 +68,7 @@ private:
     void buildTable();
     void fillTypes(QComboBox *box);
     void cellChanged(int row);
+    bool fitRow(int row);
     void recordRow(int row);
     void followMarks();
     void onSetAnswer(bool status, const QMap<quint32, can_flt_t> &echo);

@@ -14,25 +14,33 @@ namespace {
 
 constexpr int elementCount = CanFilterRules::rowCount;
 
-QString text(const QJsonObject &object, const char *key)
+using Dropped = CanProfile::Dropped;
+
+// The text of a key; a value of another JSON type reads as empty text and is
+// counted as dropped.
+QString text(const QJsonObject &object, const char *key, bool *dropped)
 {
-    return object.value(QLatin1String(key)).toString();
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isUndefined() && !value.isString())
+        *dropped = true;
+    return value.toString();
 }
 
-// The keys of an element that hold text.
-const char *const kTextKeys[] = {"id", "offset", "size", "type", "formula", "description", "pusherPeriod",
-                                 "pusherId", "pusherExt", "pusherRtr", "pusherLenght", "pusherData"};
-
-// The first key of `keys` that `object` holds with another type than `type`.
-template<size_t N>
-const char *wrongType(const QJsonObject &object, const char *const (&keys)[N], QJsonValue::Type type)
+// A value kept when it follows its cell's rule, else dropped (empty text).
+void keepIf(bool valid, QString &value, bool *dropped)
 {
-    for (const char *key : keys) {
-        const QJsonValue value = object.value(QLatin1String(key));
-        if (!value.isUndefined() && value.type() != type)
-            return key;
-    }
-    return nullptr;
+    if (valid)
+        return;
+    value.clear();
+    *dropped = true;
+}
+
+// One pusher cell against the row check (a row holding only that cell).
+bool pusherCellValid(QString can_push_t::*cell, const QString &value)
+{
+    can_push_t probe;
+    probe.*cell = value;
+    return CanPusherRows::complete(probe);
 }
 
 // Splits "pusherData" into the data cells: empty pieces dropped, piece i in cell i.
@@ -43,20 +51,34 @@ void fillBytes(can_push_t &pusher, const QString &data)
         pusher.bytes[k] = k < pieces.size() ? pieces.at(k) : QString();
 }
 
-bool rowFollowsRules(const CanProfile::Row &row, bool hasPusher)
+} // namespace
+
+CanProfile::Row CanProfile::takenRow(Row row, bool hasPusher, bool *dropped)
 {
     using namespace CanFilterRules;
-    const can_flt_t &f = row.filter;
-    if (!validId(f.id) || !validBits(f.offset) || !validBits(f.size) || !validType(f.type)
-        || !validFormula(f.formula) || !validDescription(f.name))
-        return false;
-    // Within the frame: what the table would clamp is refused here.
-    if (clampOffset(f.offset) != f.offset || clampSize(f.size) != f.size)
-        return false;
-    return !hasPusher || CanPusherRows::complete(row.pusher);
+    can_flt_t &f = row.filter;
+    keepIf(validId(f.id), f.id, dropped);
+    keepIf(validBits(f.offset), f.offset, dropped);
+    keepIf(validBits(f.size), f.size, dropped);
+    keepIf(validType(f.type), f.type, dropped);
+    keepIf(validFormula(f.formula), f.formula, dropped);
+    keepIf(validDescription(f.name), f.name, dropped);
+    // Past the frame: the bound, as the table makes it.
+    f.offset = clampOffset(f.offset);
+    f.size = clampSize(f.size);
+    if (!hasPusher)
+        return row;
+    can_push_t &p = row.pusher;
+    for (QString can_push_t::*cell : {&can_push_t::period, &can_push_t::id, &can_push_t::ext, &can_push_t::rtr,
+                                      &can_push_t::dlc})
+        keepIf(pusherCellValid(cell, p.*cell), p.*cell, dropped);
+    for (QString &byte : p.bytes) {
+        can_push_t probe;
+        probe.bytes[0] = byte;
+        keepIf(CanPusherRows::complete(probe), byte, dropped);
+    }
+    return row;
 }
-
-} // namespace
 
 QJsonObject CanProfile::toJson() const
 {
@@ -84,7 +106,7 @@ QJsonObject CanProfile::toJson() const
     return {{"car_name", carName}, {"baud", baud}, {"params", params}};
 }
 
-std::optional<CanProfile> CanProfile::fromJson(const QByteArray &json, QString *reason)
+std::optional<CanProfile> CanProfile::fromJson(const QByteArray &json, QString *reason, Dropped *dropped)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
@@ -93,56 +115,61 @@ std::optional<CanProfile> CanProfile::fromJson(const QByteArray &json, QString *
         return std::nullopt;
     }
     const QJsonObject object = document.object();
-    static const char *const nameKeys[] = {"car_name", "baud"};
-    if (const char *key = wrongType(object, nameKeys, QJsonValue::String)) {
-        *reason = tr("Значение \"%1\" не является текстом").arg(QLatin1String(key));
-        return std::nullopt;
-    }
     const QJsonValue paramsValue = object.value(QLatin1String("params"));
     if (!paramsValue.isUndefined() && !paramsValue.isArray()) {
         *reason = tr("Значение \"params\" не является списком строк");
         return std::nullopt;
     }
+    Dropped left;
     CanProfile profile;
-    profile.carName = text(object, "car_name");
-    profile.baud = text(object, "baud");
+    profile.carName = text(object, "car_name", &left.name);
+    bool unused = false; // the speed is never read into the window
+    profile.baud = text(object, "baud", &unused);
     const QJsonArray params = paramsValue.toArray();
     for (int n = 0; n < params.size() && n < elementCount; ++n) {
-        if (!params.at(n).isObject()) {
-            *reason = tr("Строка %1 не является объектом JSON").arg(n);
-            return std::nullopt;
-        }
+        // An element that is no object reads as one without keys.
+        bool rowDropped = !params.at(n).isObject();
         const QJsonObject element = params.at(n).toObject();
-        static const char *const switchKeys[] = {"transmit"};
-        const char *key = wrongType(element, kTextKeys, QJsonValue::String);
-        if (key || (key = wrongType(element, switchKeys, QJsonValue::Bool))) {
-            *reason = tr("Строка %1: значение \"%2\" другого типа").arg(n).arg(QLatin1String(key));
-            return std::nullopt;
-        }
         Row row;
-        row.transmit = element.value(QLatin1String("transmit")).toBool();
-        row.filter.id = text(element, "id");
-        row.filter.offset = text(element, "offset");
-        row.filter.size = text(element, "size");
-        row.filter.type = text(element, "type");
-        row.filter.formula = text(element, "formula");
-        row.filter.name = text(element, "description");
+        const QJsonValue transmit = element.value(QLatin1String("transmit"));
+        if (!transmit.isUndefined() && !transmit.isBool())
+            rowDropped = true;
+        row.transmit = transmit.toBool();
+        row.filter.id = text(element, "id", &rowDropped);
+        row.filter.offset = text(element, "offset", &rowDropped);
+        row.filter.size = text(element, "size", &rowDropped);
+        row.filter.type = text(element, "type", &rowDropped);
+        row.filter.formula = text(element, "formula", &rowDropped);
+        row.filter.name = text(element, "description", &rowDropped);
         const bool hasPusher = n < CanPusherRows::rowCount;
         if (hasPusher) {
-            row.pusher.period = text(element, "pusherPeriod");
-            row.pusher.id = text(element, "pusherId");
-            row.pusher.ext = text(element, "pusherExt");
-            row.pusher.rtr = text(element, "pusherRtr");
-            row.pusher.dlc = text(element, "pusherLenght");
-            fillBytes(row.pusher, text(element, "pusherData"));
+            row.pusher.period = text(element, "pusherPeriod", &rowDropped);
+            row.pusher.id = text(element, "pusherId", &rowDropped);
+            row.pusher.ext = text(element, "pusherExt", &rowDropped);
+            row.pusher.rtr = text(element, "pusherRtr", &rowDropped);
+            row.pusher.dlc = text(element, "pusherLenght", &rowDropped);
+            fillBytes(row.pusher, text(element, "pusherData", &rowDropped));
         }
-        if (!rowFollowsRules(row, hasPusher)) {
-            *reason = tr("Недопустимое значение в строке %1").arg(n);
-            return std::nullopt;
-        }
-        profile.rows.append(row);
+        profile.rows.append(takenRow(row, hasPusher, &rowDropped));
+        if (rowDropped)
+            left.rows.append(n);
     }
+    if (dropped)
+        *dropped = left;
     return profile;
+}
+
+QList<int> CanProfile::rowsALoadWouldChange() const
+{
+    QList<int> changed;
+    for (int n = 0; n < rows.size() && n < elementCount; ++n) {
+        const bool hasPusher = n < CanPusherRows::rowCount;
+        bool dropped = false;
+        const Row taken = takenRow(rows.at(n), hasPusher, &dropped);
+        if (dropped || CanFilterRules::fieldValues(taken.filter) != CanFilterRules::fieldValues(rows.at(n).filter))
+            changed.append(n);
+    }
+    return changed;
 }
 
 bool CanProfile::save(const QString &path, QString *reason) const
@@ -156,7 +183,7 @@ bool CanProfile::save(const QString &path, QString *reason) const
     return true;
 }
 
-std::optional<CanProfile> CanProfile::load(const QString &path, QString *reason)
+std::optional<CanProfile> CanProfile::load(const QString &path, QString *reason, Dropped *dropped)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -168,5 +195,5 @@ std::optional<CanProfile> CanProfile::load(const QString &path, QString *reason)
         *reason = FileLimits::tooLarge(kMaxFileBytes);
         return std::nullopt;
     }
-    return fromJson(*bytes, reason);
+    return fromJson(*bytes, reason, dropped);
 }

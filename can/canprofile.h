@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -32,21 +33,42 @@ public:
     // A profile of 32 rows takes about 12 KB; a larger file is refused unread.
     static constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
+    // What a load left out: the rows (from 0) that held a value of another
+    // JSON type than their own or one breaking its cell's rule, and whether
+    // the vehicle's name was of another type. Such a value reads as empty
+    // text: a filter cell is emptied, a pusher cell keeps what the table has.
+    struct Dropped
+    {
+        QList<int> rows;
+        bool name = false;
+        bool isEmpty() const { return rows.isEmpty() && !name; }
+    };
+
     QString carName;
     QString baud;
     QVector<Row> rows; // filter row order; at most 32
 
     QJsonObject toJson() const;
     // The profile in a JSON object; nothing, with the reason, when the file is
-    // not an object, a key holds another JSON type than its own ("transmit"
-    // true or false, "params" an array of objects, every other value text) or
-    // a value breaks the rules or bounds of its cell (a profile is taken whole
-    // or not at all). A missing key reads as empty text or false; elements
-    // beyond the 32 rows are ignored.
-    static std::optional<CanProfile> fromJson(const QByteArray &json, QString *reason);
+    // not a JSON object or its "params" is not an array. Every other value is
+    // taken as its cell's rule allows: a missing key reads as empty text or
+    // false, a bad value is dropped and its row told in `dropped`, an offset
+    // or length past the frame becomes its bound (63, 32); elements beyond
+    // the 32 rows are ignored.
+    static std::optional<CanProfile> fromJson(const QByteArray &json, QString *reason, Dropped *dropped = nullptr);
+
+    // The rows a load of this profile would not take as they stand (a
+    // half-typed "0x", an offset past the frame): a profile is saved only
+    // without them, so that what is saved loads back the same.
+    QList<int> rowsALoadWouldChange() const;
 
     // Written atomically; false with the reason when the file cannot be written.
     bool save(const QString &path, QString *reason) const;
     // Nothing, with the reason, when the file cannot be read or is no profile.
-    static std::optional<CanProfile> load(const QString &path, QString *reason);
+    static std::optional<CanProfile> load(const QString &path, QString *reason, Dropped *dropped = nullptr);
+
+private:
+    // The row as a load takes it (see fromJson); *dropped is set when a value
+    // was left out.
+    static Row takenRow(Row row, bool hasPusher, bool *dropped);
 };

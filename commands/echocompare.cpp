@@ -3,6 +3,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 void removeTrailingCommas(QString &text)
@@ -15,6 +18,87 @@ QString beforeFirst(const QString &text, QChar separator)
 {
     const int at = text.indexOf(separator);
     return at < 0 ? text : text.left(at);
+}
+
+QRegularExpression anyCase(const char *pattern)
+{
+    return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption);
+}
+
+// The forms in which the tracker answers some keywords: a blank for the "="
+// after the keyword, labels before the values ("PERIOD min=30, max=120")
+// and blanks after the commas. The echo of such a set command is read as
+// the configuration read reads the keyword's answer: its head and labels
+// taken off, and its blanks where the read drops them, so that the values
+// are compared and not the way they are written.
+struct LabelledForm
+{
+    const char *keyword;      // the sent keyword
+    QRegularExpression head;  // the keyword and its separator, as the echo starts
+    QStringList labels;       // the tracker's names of the values
+    Qt::CaseSensitivity labelCase;
+    bool blanksDropped;
+};
+
+const std::vector<LabelledForm> &labelledForms()
+{
+    static const std::vector<LabelledForm> forms = {
+        {"PERIOD", anyCase("^PERIOD[ =]"), {"min=", "max="}, Qt::CaseSensitive, true},
+        {"SETGPRS0", anyCase("^(SET)?GPRS0[ =:]"), {"APN=", "user=", "pass="}, Qt::CaseInsensitive, true},
+        {"SETGPRS1", anyCase("^(SET)?GPRS1[ =:]"), {"APN=", "user=", "pass="}, Qt::CaseInsensitive, true},
+        {"MAXHDOP", anyCase("^MAXHDOP="), {}, Qt::CaseSensitive, true},
+        {"SATHDOP", anyCase("^SATHDOP="), {}, Qt::CaseSensitive, true},
+        {"TRACK", QRegularExpression(QStringLiteral("^TRACK[ =]")), {}, Qt::CaseSensitive, false},
+        {"NAME", QRegularExpression(QStringLiteral("^(Device Name |NAME[ =])")), {}, Qt::CaseSensitive, false},
+        // Older firmware answers the server list under its former keyword;
+        // a host goes out without blanks, so a blank is no part of a value.
+        {"SETSERV", anyCase("^(SETSERV|SERVER)="), {}, Qt::CaseSensitive, true},
+    };
+    return forms;
+}
+
+// The echo's values as the read takes them, or nothing when the echo is not
+// in one of the keyword's forms.
+std::optional<QString> readLabelled(const QString &sentKeyword, const QString &echo)
+{
+    for (const LabelledForm &form : labelledForms()) {
+        if (sentKeyword != QLatin1String(form.keyword))
+            continue;
+        const QRegularExpressionMatch head = form.head.match(echo);
+        if (!head.hasMatch())
+            return std::nullopt;
+        QString values = echo.mid(head.capturedEnd());
+        if (form.blanksDropped)
+            values.remove(QLatin1Char(' '));
+        for (const QString &label : form.labels)
+            values.remove(label, form.labelCase);
+        return values;
+    }
+    return std::nullopt;
+}
+
+// The phone list of older firmware: the line "PHONES <password> (0)=n0 (1)=n1
+// ...", and its answer "PHONES (1=n0 2=n1 ...)". Both give the numbers
+// joined by "," (nothing when the text is in another form); the password is
+// never among them.
+std::optional<QString> olderPhonesSent(const QString &line)
+{
+    static const QRegularExpression label(QStringLiteral(" \\(\\d\\)="));
+    if (!line.startsWith(QLatin1String("PHONES ")) || !line.contains(label))
+        return std::nullopt;
+    return line.split(label).mid(1).join(QLatin1Char(','));
+}
+
+std::optional<QString> olderPhonesEcho(const QString &echo)
+{
+    static const QRegularExpression head(QStringLiteral("^PHONES *\\("), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression label(QStringLiteral("(^| )\\d="));
+    const QRegularExpressionMatch match = head.match(echo);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString rest = echo.mid(match.capturedEnd());
+    rest.remove(QLatin1Char(')'));
+    return rest.split(label).mid(1).join(QLatin1Char(','));
 }
 
 } // namespace
@@ -30,16 +114,26 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
     QString sentParams = sentPieces.size() > 1 ? sentPieces.at(1) : QString();
 
     QString echo = writeAnswer;
-    QString echoKeyword = beforeFirst(echo, QLatin1Char('='));
-    echo.remove(echoKeyword + QLatin1Char('='));
-
-    if (sentKeyword == QLatin1String("PERIOD")) {
+    QString echoKeyword;
+    const std::optional<QString> olderPhones = olderPhonesSent(sentLine);
+    if (const std::optional<QString> labelled = readLabelled(sentKeyword, echo)) {
         echoKeyword = sentKeyword;
-        echo.remove(QStringLiteral("min=")).remove(QStringLiteral("max="));
-    }
-    if (sentKeyword.contains(QLatin1String("SETGPRS"))) {
+        echo = *labelled;
+    } else if (const std::optional<QString> phones
+               = sentKeyword == QLatin1String("PHONES") ? olderPhonesEcho(echo) : std::nullopt) {
         echoKeyword = sentKeyword;
-        echo.remove(QStringLiteral("APN=")).remove(QStringLiteral("user=")).remove(QStringLiteral("pass="));
+        echo = *phones;
+    } else {
+        echoKeyword = beforeFirst(echo, QLatin1Char('='));
+        echo.remove(echoKeyword + QLatin1Char('='));
+        if (sentKeyword == QLatin1String("PERIOD")) {
+            echoKeyword = sentKeyword;
+            echo.remove(QStringLiteral("min=")).remove(QStringLiteral("max="));
+        }
+        if (sentKeyword.contains(QLatin1String("SETGPRS"))) {
+            echoKeyword = sentKeyword;
+            echo.remove(QStringLiteral("APN=")).remove(QStringLiteral("user=")).remove(QStringLiteral("pass="));
+        }
     }
     removeTrailingCommas(echo);
     QString echoParams = echo;
@@ -48,8 +142,13 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
         echoParams.remove(QLatin1Char('"'));
     } else if (sentKeyword == QLatin1String("PHONES")) {
         // The password leads the line; it takes no part and is never shown.
-        const int comma = sentParams.indexOf(QLatin1Char(','));
-        sentParams = comma < 0 ? QString() : sentParams.mid(comma + 1);
+        if (olderPhones) {
+            sentParams = *olderPhones;
+            removeTrailingCommas(sentParams);
+        } else {
+            const int comma = sentParams.indexOf(QLatin1Char(','));
+            sentParams = comma < 0 ? QString() : sentParams.mid(comma + 1);
+        }
     } else if (sentKeyword == QLatin1String("LLS485")) {
         sentParams.remove(QLatin1Char('-'));
     } else if (sentKeyword == QLatin1String("BLEIDBEACON") || sentKeyword.contains(QLatin1String("WIFISSID"))

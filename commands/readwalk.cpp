@@ -5,11 +5,12 @@
 int ReadWalk::load(const QList<int> &list, bool withoutBle)
 {
     ids = list;
-    index = int(ids.size());
     if (withoutBle) {
         ids.removeAll(CMD_LLSBLE_READ);
         ids.removeAll(CMD_LLSBLE_WRITE);
     }
+    // The list walked is the one counted, so the progress runs to its end.
+    index = int(ids.size());
     return index;
 }
 

@@ -14,8 +14,7 @@ class ReadWalk
 public:
     // The catalogue's read list of the firmware; the walk starts at its end.
     // `withoutBle`: the model has no BLE module, so its BLE fuel sensor read
-    // and write are dropped; the walk keeps the length taken before, and
-    // positions past the end are skipped. Returns that length.
+    // and write are dropped. Returns the length of the list walked.
     int load(const QList<int> &ids, bool withoutBle);
     // The read list (also the commands the firmware supports).
     const QList<int> &list() const { return ids; }

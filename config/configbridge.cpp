@@ -54,6 +54,28 @@ ConfigBridge::ConfigBridge(QWidget *window, ConfigDocument &document, ConfigForm
     qRegisterMetaType<ImageDrawer *>("ImageDrawer*");
 }
 
+void ConfigBridge::addServices(const Services &more)
+{
+    const auto take = [](auto &mine, const auto &given) {
+        if (given)
+            mine = given;
+    };
+    take(m_services.formElements, more.formElements);
+    take(m_services.bluetoothDevices, more.bluetoothDevices);
+    take(m_services.terminalScale, more.terminalScale);
+    take(m_services.terminalSource, more.terminalSource);
+    take(m_services.inputsCount, more.inputsCount);
+    take(m_services.outputsCount, more.outputsCount);
+    take(m_services.rfidCount, more.rfidCount);
+    take(m_services.wifiSupport, more.wifiSupport);
+    take(m_services.multiCommands, more.multiCommands);
+    take(m_services.deviceReady, more.deviceReady);
+    take(m_services.enableWrite, more.enableWrite);
+    take(m_services.operatorPresets, more.operatorPresets);
+    take(m_services.serverPresets, more.serverPresets);
+    take(m_services.setFlsSmoothing, more.setFlsSmoothing);
+}
+
 template<typename T>
 T *ConfigBridge::find(const QString &name) const
 {
@@ -227,12 +249,12 @@ int ConfigBridge::getRfidCount()
 
 float ConfigBridge::getTerminalPosScale()
 {
-    return 1.0f; // no 3D view of the tracker in this version
+    return ask(m_services.terminalScale, 1.0f);
 }
 
 QUrl ConfigBridge::getTerminalPosSource()
 {
-    return QUrl();
+    return ask(m_services.terminalSource);
 }
 
 int ConfigBridge::getTimeParams(const QString &elementName, const QString &type)

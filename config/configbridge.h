@@ -26,11 +26,14 @@ class ConfigBridge : public QObject
 
 public:
     // What the bridge asks of the rest of the window; every one may be left
-    // empty and then answers nothing (0, false, an empty list).
+    // empty and then answers nothing (0, false, an empty list; the 3D view's
+    // scale 1).
     struct Services
     {
         std::function<QStringList(const QString &element)> formElements; // catalogue entries of a form element
-        std::function<QStringList()> bluetoothDevices;
+        std::function<QStringList()> bluetoothDevices; // found by the last Bluetooth search
+        std::function<float()> terminalScale;          // the 3D view's model: its scale
+        std::function<QUrl()> terminalSource;          // and its scene file
         std::function<int()> inputsCount;
         std::function<int()> outputsCount;
         std::function<int()> rfidCount;
@@ -45,6 +48,11 @@ public:
 
     ConfigBridge(QWidget *window, ConfigDocument &document, ConfigForm &form, Services services,
                  QObject *parent = nullptr);
+
+    // The services only the whole window can give (the 3D view, the
+    // Bluetooth search, the fuel sensor page), handed in once every feature
+    // exists (app/windowcontrollers.cpp): each one given replaces its own.
+    void addServices(const Services &more);
 
     ImageDrawer *imageDrawer() const { return m_imageDrawer; }
 

@@ -98,7 +98,11 @@ ControlSpillController::~ControlSpillController()
 
 void ControlSpillController::wire()
 {
-    connect(link, &DeviceInterface::updateLbsParams, this, [this](LBS_PARAMS params) { lbsParams = params; });
+    // The last cell the tracker was registered in, as the status page keeps it.
+    connect(link, &DeviceInterface::updateLbsParams, this, [this](LBS_PARAMS params) {
+        if (params.valid)
+            lbsParams = params;
+    });
     connect(spillTimer, &QTimer::timeout, this, &ControlSpillController::getCalibrationValues);
     connect(ui->checkTankCalibrationPushButton, &QPushButton::clicked, this, &ControlSpillController::openWizard);
     connect(ui->gotoSpiilTankInformationPage, &QPushButton::clicked, this,

@@ -81,7 +81,11 @@ void TankCalibrationController::wire()
             waitForSignal(this, &TankCalibrationController::generateReportFinished, ReportWaitMs);
         return true;
     });
-    connect(link, &DeviceInterface::updateLbsParams, this, [this](LBS_PARAMS params) { lbsParams = params; });
+    // The last cell the tracker was registered in, as the status page keeps it.
+    connect(link, &DeviceInterface::updateLbsParams, this, [this](LBS_PARAMS params) {
+        if (params.valid)
+            lbsParams = params;
+    });
     connect(calibrationTimer, &QTimer::timeout, this, &TankCalibrationController::getCalibrationValues);
     connect(fiveMinTimer, &QTimer::timeout, this, &TankCalibrationController::fiveMinTimeout);
     connect(&fuelSensors, &FuelSensorController::calibrationStartStepNeeded, this, [this] {

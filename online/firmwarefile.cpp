@@ -74,7 +74,7 @@ FirmwareStore::FirmwareStore(QString folder)
 {
 }
 
-QVector<FirmwareStore::Entry> FirmwareStore::scan(bool sortedByName) const
+QVector<FirmwareStore::Entry> FirmwareStore::scan(bool sortedByName, std::optional<quint16> brokenOf) const
 {
     QDir dir(m_folder);
     dir.mkpath(QStringLiteral("."));
@@ -87,8 +87,10 @@ QVector<FirmwareStore::Entry> FirmwareStore::scan(bool sortedByName) const
         if (!FirmwareFile::isFirmware(data))
             continue;
         if (!FirmwareFile::isIntact(data)) {
-            qDebug() << "Firmware file with a wrong CRC removed:" << info.fileName();
-            QFile::remove(info.filePath());
+            if (!brokenOf || FirmwareFile::deviceId(data) == *brokenOf) {
+                qDebug() << "Firmware file with a wrong CRC removed:" << info.fileName();
+                QFile::remove(info.filePath());
+            }
             continue;
         }
         entries.append({info.filePath(), FirmwareFile::deviceId(data), FirmwareFile::version(data)});
@@ -108,7 +110,7 @@ FirmwareStore::Newest FirmwareStore::newest(quint16 deviceId) const
 {
     Newest result;
     QStringList versions;
-    for (const Entry &entry : scan(false)) {
+    for (const Entry &entry : scan(false, deviceId)) {
         if (entry.deviceId != deviceId)
             continue;
         qDebug() << "Found local FW Ver: " + entry.version;

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 // A tracker firmware file: a 15-byte header (0xAA55, "VERSION\0", device id,
 // three version bytes), the image, and the CRC-32 (calcCrc32Msb) of all bytes
@@ -50,15 +51,19 @@ public:
 
     // The intact firmware files of the store, in listing order (regular
     // files, hidden ones included, symbolic links left out). A firmware file
-    // whose CRC does not match is deleted on the way; other files stay.
+    // whose CRC does not match is deleted on the way, of every device or,
+    // with brokenOf, of that device only; other files stay.
     // sortedByName: by name ignoring case; otherwise as the folder lists them.
-    QVector<Entry> scan(bool sortedByName) const;
+    QVector<Entry> scan(bool sortedByName, std::optional<quint16> brokenOf = std::nullopt) const;
 
-    // Device name -> versions of every intact file (one per file).
+    // Device name -> versions of every intact file (one per file); every
+    // broken firmware file is deleted.
     QMultiMap<QString, QString> localVersions(const NameOfId &nameOf) const;
 
     // The newest intact version for a device id and the file of each version
     // (a later file of the same version wins); "0.0.0" when there is none.
+    // Only that device's broken files are deleted: the search for one model
+    // leaves every other model's files alone.
     struct Newest
     {
         QString version;

@@ -18,10 +18,12 @@ void BluetoothController::wire()
 {
     connect(ui->btCfgButton, &QPushButton::pressed, this, &BluetoothController::startSearchBtDevices);
     connect(link, &DeviceInterface::btRadioFound, ui->btCfgButton, &QPushButton::setEnabled);
+    connect(link, &DeviceInterface::appendDeviceToBtList, this, [this](const QString &line) { foundDevices << line; });
 }
 
 void BluetoothController::startSearchBtDevices()
 {
+    foundDevices.clear();
     if (link->isBtMode()) {
         qDebug().noquote() << "Disconnecting from BT device...";
         window->waitEndReadStatus();

@@ -2,6 +2,8 @@
 
 #include "shell/featurecontroller.h"
 
+#include <QStringList>
+
 class DeviceSelectionController;
 
 // The window's Bluetooth button: pressed while no Bluetooth link is up it
@@ -16,6 +18,10 @@ public:
     BluetoothController(const WindowContext &context, DeviceSelectionController &deviceSelection);
     void wire() override;
 
+    // The trackers the last Bluetooth search found, as the selection dialog
+    // offers them (emptied when a search starts).
+    const QStringList &devicesFound() const { return foundDevices; }
+
 public slots:
     void startSearchBtDevices();
     // For the QML pages.
@@ -23,4 +29,5 @@ public slots:
 
 private:
     DeviceSelectionController &deviceSelection;
+    QStringList foundDevices;
 };

@@ -5,7 +5,11 @@
 #include "shell/mainwindow.h"
 #include "shell/remoteconnectform.h"
 
+#include "core/prompt.h"
+
 #include <QDebug>
+#include <QMetaMethod>
+#include <QPointer>
 #include <QPushButton>
 
 RemoteLinkController::RemoteLinkController(const WindowContext &context)
@@ -27,6 +31,35 @@ void RemoteLinkController::startRemoteConfig()
         link->linkCore().closeRemoteSocket();
         return;
     }
+    if (testing)
+        return;
+    if (!isSignalConnected(QMetaMethod::fromSignal(&RemoteLinkController::internetTestNeeded))) {
+        qDebug().noquote() << "Remote configure: nobody tests the internet/C:12";
+        Prompt::warning(window, tr("Информация"),
+                        tr("Отсутствует подключение к сети интернет, проверьте подключение к сети."));
+        return;
+    }
+    // Without the internet the server is not tried: the user is told at once
+    // instead of after every connection attempt has run out.
+    testing = true;
+    const QPointer<RemoteLinkController> self(this);
+    emit internetTestNeeded([self](bool reachable) {
+        if (!self)
+            return;
+        self->testing = false;
+        if (!reachable) {
+            Prompt::warning(self->window, tr("Информация"),
+                            tr("Отсутствует подключение к сети интернет, проверьте подключение к сети."));
+            return;
+        }
+        self->openConnectForm();
+    });
+}
+
+void RemoteLinkController::openConnectForm()
+{
+    if (link->isRemoteMode())
+        return;
     qDebug().noquote() << "Start remote configure.../C:15";
     // Modal to the window without a loop of its own; it deletes itself.
     auto *form = new RemoteConnectForm(window);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -828,27 +829,29 @@ private slots:
         QVERIFY(rig.prompts.asked.first().text.startsWith(QStringLiteral("Не удалось записать файл")));
     }
 
-    // A profile that breaks the rules of a cell, holds a value of another
-    // type or is too large is refused whole, with the reason.
-    void profileBreakingTheRulesIsRefused_data()
+    // A profile whose cells break their rules or hold values of another
+    // type is loaded but for those values, and the user is told which rows
+    // they were in; a file that is no profile is refused with the reason.
+    // (One bad value used to refuse the whole profile, so 32 filter and 16
+    // pusher rows could be reached only by editing the file by hand.)
+    void profileWithBadValues_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("formula"); // formula0 after the load
         QTest::newRow("second command in a formula")
-            << QByteArray(R"({"car_name":"X","params":[{"id":"0x1","formula":"1|RELOAD"}]})")
-            << "Недопустимое значение в строке 0";
-        QTest::newRow("type as a number")
-            << QByteArray(R"({"car_name":"X","params":[{"id":"0x1","type":3}]})")
-            << "Строка 0: значение \"type\" другого типа";
+            << QByteArray(R"({"car_name":"X","params":[{"id":"0x1","formula":"1|RELOAD"},{"id":"0x2","type":3}]})")
+            << "Недопустимые значения профиля не загружены (строки 0, 1); остальное загружено." << "";
         QTest::newRow("10 MB")
             << QByteArray(R"({"car_name":"X","params":[]})") + QByteArray(10 << 20, ' ')
-            << "Файл больше 1 МБ.";
+            << "Профиль ТС не загружен: Файл больше 1 МБ." << "X";
     }
 
-    void profileBreakingTheRulesIsRefused()
+    void profileWithBadValues()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, reason);
+        QFETCH(QString, message);
+        QFETCH(QString, formula);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bad.json"));
         QFile file(path);
@@ -859,13 +862,101 @@ private slots:
         rig.read(trackerConfig);
         answerFileDialog(path);
         rig.window.controller<CanFilterController>()->loadProfile();
-        QCOMPARE(rig.prompts.asked.size(), 1);
-        QCOMPARE(rig.prompts.asked.first().text, QStringLiteral("Профиль ТС не загружен: ") + reason);
-        QCOMPARE(rig.window.form()->carNameLineEdit->text(), QString());
-        QCOMPARE(cell(rig, "formula0")->text(), QStringLiteral("X"));
+        QCOMPARE(rig.texts(), QStringList{message});
+        QCOMPARE(cell(rig, "formula0")->text(), formula);
+        if (formula.isEmpty()) {
+            // The rest of the rows came in; nothing bad can reach the tracker.
+            QCOMPARE(rig.window.form()->carNameLineEdit->text(), QStringLiteral("X"));
+            QCOMPARE(cell(rig, "id0")->text(), QStringLiteral("0x1"));
+            QCOMPARE(cell(rig, "id1")->text(), QStringLiteral("0x2"));
+            QCOMPARE(rig.child<QComboBox>("canFilterType1")->currentIndex(), -1);
+        } else {
+            QCOMPARE(rig.window.form()->carNameLineEdit->text(), QString());
+        }
         rig.tracker.received.clear();
         rig.window.controller<CanFilterController>()->apply();
-        QVERIFY(rig.tracker.received.isEmpty());
+        QVERIFY(!rig.tracker.received.join(QLatin1Char('\n')).contains(QLatin1String("RELOAD")));
+    }
+
+    // Whatever the window lets the user type, Ctrl+S in the middle of it
+    // saves a profile the window loads back the same, or saves nothing and
+    // names the row: an offset or length past the frame becomes its bound
+    // on the screen and in the file, and a half-typed value ("0x", a lone
+    // "0") is for the user to finish. (Such cells were written as they
+    // stood, and the file they made was then refused whole.)
+    void profileTheWindowSavesLoadsBack_data()
+    {
+        QTest::addColumn<QString>("name");  // the cell typed into
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved"); // the cell once saved; empty: nothing saved
+        QTest::newRow("offset past the frame") << "offset3" << "65" << "63";
+        QTest::newRow("length past 32 bits") << "size3" << "40" << "32";
+        QTest::newRow("offset at its bound") << "offset3" << "63" << "63";
+        QTest::newRow("formula") << "formula3" << "X*2" << "X*2";
+        QTest::newRow("whole pusher byte") << "canPusherData_3_byte_0" << "0xA" << "0xA";
+        QTest::newRow("half-typed identifier") << "id3" << "0x" << "";
+        QTest::newRow("identifier begun") << "id3" << "0" << "";
+        QTest::newRow("half-typed pusher identifier") << "canPusherId3" << "0x" << "";
+        QTest::newRow("half-typed pusher byte") << "canPusherData_3_byte_1" << "0x" << "";
+        QTest::newRow("pusher byte begun") << "canPusherData_3_byte_0" << "0" << "";
+    }
+
+    void profileTheWindowSavesLoadsBack()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.json"));
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        rig.showPage(CAN_FILTER_PAGE);
+        rig.window.form()->carNameLineEdit->setText(QStringLiteral("Trak"));
+        QLineEdit *edit = cell(rig, name);
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClicks(edit, typed); // still in the cell when Ctrl+S comes
+        QCOMPARE(edit->text(), typed);
+
+        if (saved.isEmpty()) {
+            // Refused before a file is asked for: no dialog, no file.
+            bool dialogShown = false;
+            QTimer watch;
+            connect(&watch, &QTimer::timeout, [&dialogShown] {
+                for (QWidget *widget : QApplication::topLevelWidgets()) {
+                    if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible()) {
+                        dialogShown = true;
+                        dialog->reject();
+                    }
+                }
+            });
+            watch.start(10);
+            rig.window.shortcut(MainWindow::Shortcut::Save)->activated();
+            QVERIFY(!dialogShown);
+            QCOMPARE(rig.texts(), QStringList{QStringLiteral(
+                                      "Профиль ТС не сохранён: недописанные или недопустимые значения в строках 3.")});
+            QCOMPARE(edit->text(), typed); // left for the user to finish
+            QVERIFY(QDir(dir.path()).isEmpty());
+            return;
+        }
+        answerFileDialog(first);
+        rig.window.shortcut(MainWindow::Shortcut::Save)->activated();
+        QVERIFY2(rig.texts().isEmpty(), qPrintable(rig.texts().join(QLatin1Char('\n'))));
+        QVERIFY(QFile::exists(first));
+        QCOMPARE(edit->text(), saved); // the screen shows what the file holds
+
+        // Loaded into a fresh window: nothing left out, the same cell, the same file.
+        CanWindowRig other;
+        other.read(trackerConfig);
+        other.showPage(CAN_FILTER_PAGE);
+        answerFileDialog(first);
+        other.window.shortcut(MainWindow::Shortcut::Open)->activated();
+        QVERIFY2(other.texts().isEmpty(), qPrintable(other.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(cell(other, name)->text(), saved);
+        const QString second = dir.filePath(QStringLiteral("second.json"));
+        answerFileDialog(second);
+        other.window.shortcut(MainWindow::Shortcut::Save)->activated();
+        QCOMPARE(runJq(".", second), runJq(".", first));
     }
 };
 

@@ -106,39 +106,110 @@ private slots:
         QVERIFY(!many->rows.at(0).transmit);
     }
 
-    // A profile is taken whole or not at all.
-    void rejected_data()
+    // Only a file that is no profile at all is refused, with the reason.
+    void refused_data()
     {
         QTest::addColumn<QByteArray>("json");
-        QTest::newRow("second command in a formula") << profileWith({{"formula", "1|RELOAD"}});
-        QTest::newRow("comma in a description") << profileWith({{"description", "a,b"}});
-        QTest::newRow("line end in an identifier") << profileWith({{"id", "0x1\r\nRELOAD"}});
-        QTest::newRow("half-typed pusher byte") << profileWith({{"pusherData", "0x,"}});
-        QTest::newRow("pusher length 9") << profileWith({{"pusherLenght", "9"}});
-        QTest::newRow("offset of three digits") << profileWith({{"offset", "100"}});
-        QTest::newRow("offset past the frame") << profileWith({{"offset", "64"}});
-        QTest::newRow("length past 32 bits") << profileWith({{"size", "33"}});
-        // Values of another JSON type than their own.
-        QTest::newRow("offset as a number") << profileWith({{"offset", 8}});
-        QTest::newRow("type as a number") << profileWith({{"type", 3}});
-        QTest::newRow("transmit as text") << profileWith({{"transmit", "true"}});
-        QTest::newRow("pusher data as an array") << profileWith({{"pusherData", QJsonArray{"0x01"}}});
-        QTest::newRow("description as null") << profileWith({{"description", QJsonValue()}});
-        QTest::newRow("element as a number") << QByteArray(R"({"params":[7]})");
         QTest::newRow("params as an object") << QByteArray(R"({"params":{"id":"0x1"}})");
-        QTest::newRow("car name as a number") << QByteArray(R"({"car_name":5,"params":[]})");
-        QTest::newRow("baud as a number") << QByteArray(R"({"baud":250000})");
         QTest::newRow("an array") << QByteArray("[1,2]");
         QTest::newRow("not JSON") << QByteArray("car_name=1");
         QTest::newRow("empty file") << QByteArray();
     }
 
-    void rejected()
+    void refused()
     {
         QFETCH(QByteArray, json);
         QString reason;
         QVERIFY(!CanProfile::fromJson(json, &reason));
         QVERIFY(!reason.isEmpty());
+    }
+
+    // A value that breaks its cell's rule, or is of another JSON type than
+    // its own, is dropped (it reads as empty text) and its row is told; the
+    // rest of the row and of the profile is taken. (A profile used to be
+    // refused whole for one such value, so a file the program had saved
+    // with a half-typed cell could not be loaded at all.)
+    void badValuesDropped_data()
+    {
+        QTest::addColumn<QJsonObject>("element");
+        QTest::addColumn<QString>("key"); // the value dropped
+        QTest::newRow("second command in a formula") << QJsonObject{{"formula", "1|RELOAD"}} << "formula";
+        QTest::newRow("comma in a description") << QJsonObject{{"description", "a,b"}} << "description";
+        QTest::newRow("line end in an identifier") << QJsonObject{{"id", "0x1\r\nRELOAD"}} << "id";
+        QTest::newRow("half-typed identifier") << QJsonObject{{"id", "0x"}} << "id";
+        QTest::newRow("half-typed pusher byte") << QJsonObject{{"pusherData", "0x,"}} << "pusherData";
+        QTest::newRow("pusher length 9") << QJsonObject{{"pusherLenght", "9"}} << "pusherLenght";
+        QTest::newRow("half-typed pusher identifier") << QJsonObject{{"pusherId", "0x"}} << "pusherId";
+        QTest::newRow("offset of three digits") << QJsonObject{{"offset", "100"}} << "offset";
+        QTest::newRow("offset as a number") << QJsonObject{{"offset", 8}} << "offset";
+        QTest::newRow("type as a number") << QJsonObject{{"type", 3}} << "type";
+        QTest::newRow("transmit as text") << QJsonObject{{"transmit", "true"}} << "transmit";
+        QTest::newRow("pusher data as an array") << QJsonObject{{"pusherData", QJsonArray{"0x01"}}} << "pusherData";
+        QTest::newRow("description as null") << QJsonObject{{"description", QJsonValue()}} << "description";
+    }
+
+    void badValuesDropped()
+    {
+        QFETCH(QJsonObject, element);
+        QFETCH(QString, key);
+        QJsonObject row{{"transmit", true}, {"id", "0x7e8"}, {"offset", "8"}, {"size", "16"}, {"type", "1"},
+                        {"formula", "X"}, {"description", "Rpm"}, {"pusherId", "0x123"}, {"pusherData", "0x01,"}};
+        for (auto it = element.begin(); it != element.end(); ++it)
+            row.insert(it.key(), it.value());
+        QJsonArray params{row, QJsonObject{{"id", "0x2"}}};
+        const QByteArray json = QJsonDocument(QJsonObject{{"car_name", "Грузовик"}, {"params", params}}).toJson();
+
+        QString reason;
+        CanProfile::Dropped dropped;
+        const std::optional<CanProfile> loaded = CanProfile::fromJson(json, &reason, &dropped);
+        QVERIFY2(loaded, qPrintable(reason));
+        QCOMPARE(dropped.rows, QList<int>{0});
+        QVERIFY(!dropped.name);
+        const QJsonObject taken = loaded->toJson().value("params").toArray().at(0).toObject();
+        const QJsonValue expected = key == QLatin1String("transmit") ? QJsonValue(false) : QJsonValue(QString());
+        QCOMPARE(taken.value(key), expected);
+        for (const char *other : {"id", "formula", "description", "pusherId"}) {
+            if (key != QLatin1String(other))
+                QCOMPARE(taken.value(QLatin1String(other)), row.value(QLatin1String(other)));
+        }
+        QCOMPARE(loaded->rows.size(), 2);
+        QCOMPARE(loaded->rows.at(1).filter.id, QStringLiteral("0x2"));
+        // What was taken is a profile like any other.
+        QVERIFY(loaded->rowsALoadWouldChange().isEmpty());
+    }
+
+    void documentValuesOfAnotherType()
+    {
+        QString reason;
+        CanProfile::Dropped dropped;
+        const std::optional<CanProfile> loaded
+            = CanProfile::fromJson(R"({"car_name":5,"baud":250000,"params":[7,{"id":"0x1"}]})", &reason, &dropped);
+        QVERIFY2(loaded, qPrintable(reason));
+        QVERIFY(dropped.name);
+        QCOMPARE(dropped.rows, QList<int>{0}); // an element that is no object reads as one without keys
+        QCOMPARE(loaded->carName, QString());
+        QCOMPARE(loaded->rows.at(0).filter.id, QString());
+        QCOMPARE(loaded->rows.at(1).filter.id, QStringLiteral("0x1"));
+    }
+
+    // Past the frame, an offset or length becomes its bound, as the table
+    // makes it; the save asks for it before it writes.
+    void offsetPastTheFrameTakesItsBound()
+    {
+        QString reason;
+        CanProfile::Dropped dropped;
+        const std::optional<CanProfile> loaded
+            = CanProfile::fromJson(profileWith({{"offset", "64"}, {"size", "40"}}), &reason, &dropped);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->rows.at(0).filter.offset, QStringLiteral("63"));
+        QCOMPARE(loaded->rows.at(0).filter.size, QStringLiteral("32"));
+        QVERIFY(dropped.isEmpty());
+
+        CanProfile typed;
+        typed.rows.resize(3);
+        typed.rows[1].filter.offset = QStringLiteral("65");
+        typed.rows[2].pusher.bytes[3] = QStringLiteral("0x");
+        QCOMPARE(typed.rowsALoadWouldChange(), (QList<int>{1, 2}));
     }
 
     void fileFailures()

@@ -1,7 +1,10 @@
+#include "../fuel/fuelrig.h"
 #include "config/configbridge.h"
+#include "config/configcontroller.h"
 #include "config/configform.h"
 #include "form/mainwindowform.h"
 #include "promptscript.h"
+#include "shell/trackersceneview.h"
 
 #include <QComboBox>
 #include <QJsonDocument>
@@ -12,6 +15,8 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QtTest>
+
+#include <Qt3DCore/QTransform>
 
 namespace {
 
@@ -150,6 +155,49 @@ private slots:
                  QStringLiteral("21000"));
         QCOMPARE(prompts.asked.value(0).text, QStringLiteral("Необходимо задать настройки основного сервера, "
                                                              "иначе настройки остальных записаны не будут!"));
+    }
+
+    // The bridge of the real window, with the services app/ hands it: the
+    // 3D view's model, the trackers the Bluetooth search found, and the
+    // sensor page's smoothing. (It once answered a fixed scale of 1, an
+    // empty source and an empty list, and the smoothing did nothing.)
+    void bridgeAsTheWindowWiresIt()
+    {
+        PromptScript prompts;
+        FuelRig rig; // the real window on a link to the simulated tracker
+        QQmlEngine windowEngine;
+        windowEngine.rootContext()->setContextProperty(QStringLiteral("MainWindowUi"),
+                                                       &rig.window->controller<ConfigController>()->qmlBridge());
+        const auto ask = [&windowEngine](const char *expression) {
+            QQmlExpression run(windowEngine.rootContext(), nullptr, QLatin1String(expression));
+            const QVariant result = run.evaluate();
+            if (run.hasError())
+                qWarning() << run.error().toString();
+            return result;
+        };
+
+        TrackerSceneView *scene = rig.window->trackerScene();
+        QVERIFY(scene->transform());
+        scene->transform()->setScale(0.25f);
+        QCOMPARE(ask("MainWindowUi.getTerminalPosScale()").toFloat(), 0.25f);
+        QVERIFY(!scene->source().isEmpty());
+        QCOMPARE(ask("MainWindowUi.getTerminalPosSource()").toUrl(), scene->source());
+
+        QVERIFY(ask("MainWindowUi.getBtDevsList()").toStringList().isEmpty());
+        emit rig.link()->appendDeviceToBtList(QStringLiteral("Orvik710, SN: 40217"));
+        emit rig.link()->appendDeviceToBtList(QStringLiteral("Orvik704, SN: 1"));
+        QCOMPARE(ask("MainWindowUi.getBtDevsList()").toStringList(),
+                 (QStringList{"Orvik710, SN: 40217", "Orvik704, SN: 1"}));
+
+        // The smoothing of the sensor page, as its button sets it.
+        QVERIFY(rig.tracker.flsBus.addSensor("address=5"));
+        rig.sensors()->state().flsInfo.adr = 5;
+        QTest::keyClicks(rig.ui()->flsSmoothLevelLineEdit, QStringLiteral("9"));
+        ask("MainWindowUi.setQmlFlsSmoothParams()");
+        QTRY_VERIFY(!prompts.asked.isEmpty());
+        QCOMPARE(prompts.asked.last().text, QStringLiteral("Параметры ДУТ успешно установлены"));
+        QCOMPARE(rig.tracker.received.size(), 1);
+        QVERIFY(rig.tracker.received.first().startsWith(QStringLiteral("S485")));
     }
 };
 

@@ -7,7 +7,10 @@
 //   would (the window driver plugin of tests/support/uidriver): one field
 //   edited, the write asked and confirmed; exactly that group and the
 //   restart reach the tracker, and closing after the read that follows asks
-//   nothing.
+//   nothing;
+// - the tracker echoes the period in the labelled form of its own answer
+//   ("PERIOD min=30, max=120"): the write asks nothing and ends in the
+//   restart.
 #include "ptytracker.h"
 #include "trackerlog.h"
 
@@ -24,6 +27,7 @@ class TestConfigProgram : public QObject
 
 private slots:
     void oneEditWrittenThenClosedWithoutQuestion();
+    void labelledEchoWrittenWithoutQuestion();
 
     void refusedPasswordIsAskedAndCancelled()
     {
@@ -205,6 +209,44 @@ void TestConfigProgram::oneEditWrittenThenClosedWithoutQuestion()
     QVERIFY2(program.finished(30000), qPrintable(program.tail()));
     const QStringList afterClose = program.linesFrom(beforeClose);
     QVERIFY2(afterClose.filter(QStringLiteral("DRIVER box")).isEmpty(), qPrintable(afterClose.join(QLatin1Char('\n'))));
+}
+
+void TestConfigProgram::labelledEchoWrittenWithoutQuestion()
+{
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath(QStringLiteral("trksim.log"));
+    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
+                       {QStringLiteral("--answers"), QStringLiteral("labelled"), QStringLiteral("--fixture"),
+                        QStringLiteral(TEST_FIXTURES_DIR "/config/labelledperiod.fixture"), QStringLiteral("--log"),
+                        logPath});
+    QVERIFY(tracker.plug());
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    QFile settings(home + QStringLiteral("/settings.conf"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Language]\nlang=ru\n");
+    settings.close();
+
+    DrivenProgram program(home, tracker.portEntry());
+    QVERIFY(program.start());
+    const int at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 60000);
+    QVERIFY2(at >= 0, qPrintable(program.tail()));
+
+    QVERIFY2(program.drive(QStringLiteral("type periodMinLine 30")), qPrintable(program.tail()));
+    QVERIFY2(program.drive(QStringLiteral("type periodMaxLine 120")), qPrintable(program.tail()));
+    const int before = TrackerLog::received(logPath).size();
+    QVERIFY(program.drive(QStringLiteral("answer Yes")));
+    QVERIFY2(program.drive(QStringLiteral("click writeConfigButton")), qPrintable(program.tail()));
+    QTRY_VERIFY_WITH_TIMEOUT(TrackerLog::received(logPath).mid(before).contains(QStringLiteral("RELOAD")), 30000);
+    const QStringList written = TrackerLog::received(logPath).mid(before);
+    QCOMPARE(TrackerLog::setLines(written.mid(0, written.indexOf(QStringLiteral("RELOAD")) + 1)),
+             (QStringList{"PERIOD 30,120", "RELOAD"}));
+    // The write was confirmed, and no mismatch was asked about.
+    QVERIFY(program.waitFor(QStringLiteral("DEVICE STATUS: disconnected"), 30000, at) >= 0);
+    const QStringList boxes = program.linesFrom(at).filter(QStringLiteral("DRIVER box"));
+    QVERIFY2(boxes.contains(QStringLiteral("DRIVER box Запись конфигурации|Записать конфигурацию в трекер?")),
+             qPrintable(boxes.join(QLatin1Char('\n'))));
+    QVERIFY2(boxes.filter(QStringLiteral("Ошибка записи конфигурации")).isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestConfigProgram)

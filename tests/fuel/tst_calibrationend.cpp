@@ -1,4 +1,5 @@
 #include "core/apppaths.h"
+#include "commands/moduleparse.h"
 #include "fuel/calibrationresume.h"
 #include "fuel/calibrationstate.h"
 #include "fuel/smoothingsetupform.h"
@@ -319,6 +320,31 @@ private slots:
                      .split('\n')
                      .filter(QRegularExpression("^\\s*\\d+\\s+\\d+\\s+image"))
                      .isEmpty());
+    }
+
+    // The documents carry the last cell the tracker was registered in: an
+    // answer "not registered" after it leaves it in place, as the status
+    // page keeps it.
+    void documentsCarryTheLastValidCell()
+    {
+        EndRig rig;
+        rig.store(rig.stored(1, 5));
+        PromptScript prompts;
+        rig.resume(prompts);
+        for (const char *answer : {"NETMON=1,Mcc=250,Mnc=2,Lac=7712,Cid=20517,RSSI=-67,Net=LTE", "NETMON=0"})
+            emit rig.link()->updateLbsParams(*ModuleParse::netmon(QLatin1String(answer)));
+        rig.finish(prompts);
+        QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(GENERATE_REPORT_PAGE));
+
+        const QStringList csvs = rig.reportFiles("*.csv");
+        QCOMPARE(csvs.size(), 1);
+        const QJsonObject csv = ReportCheck::csv(rig.reports() + "/" + csvs.first());
+        QVERIFY(csv.value("crc_ok").toBool());
+        QCOMPARE(ReportCheck::fields(csv, 1).mid(2), (QStringList{"250", "2", "7712", "20517"}));
+        const QStringList pdfs = rig.reportFiles("*.pdf");
+        QCOMPARE(pdfs.size(), 1);
+        QVERIFY(ReportCheck::pdfText(rig.reports() + "/" + pdfs.first())
+                    .contains(QStringLiteral("MCC:250,MNC:2,LAC:7712,CID:20517")));
     }
 
     void twoTanksEndWithBothPictures()

@@ -1,4 +1,5 @@
 #include "../online/peerprocess.h"
+#include "commands/moduleparse.h"
 #include "core/apppaths.h"
 #include "fuel/controlspillcontroller.h"
 #include "fuel/tone.h"
@@ -168,6 +169,11 @@ private slots:
         QCOMPARE(row(ui->checkCalibrationSpillTable, 1), (QStringList{"50", "450", "0", "313", "263", "50", "19.0114"}));
         readings.stop();
 
+        // The last cell the tracker was registered in goes into the
+        // documents; a "not registered" answer after it leaves it in place.
+        for (const char *answer : {"NETMON=1,Mcc=250,Mnc=2,Lac=7712,Cid=20517,RSSI=-67,Net=LTE", "NETMON=0"})
+            emit rig.link()->updateLbsParams(*ModuleParse::netmon(QLatin1String(answer)));
+
         // The end: smoothing back, then the documents.
         rig.takeWire();
         prompts.answers = {Prompt::Yes};
@@ -189,9 +195,11 @@ private slots:
                                        "Итоговое отклонение от бака 20%"},
                                       &missing),
                  qPrintable(missing));
+        QVERIFY(ReportCheck::pdfText(reports.filePath(pdfs.first())).contains("MCC:250,MNC:2,LAC:7712,CID:20517"));
         const QJsonObject csv = ReportCheck::csv(reports.filePath(csvs.first()));
         QVERIFY(csv.value("crc_ok").toBool());
         QCOMPARE(ReportCheck::fields(csv, 0), (QStringList{"1", "-", "20", "250"}));
+        QCOMPARE(ReportCheck::fields(csv, 1).mid(2), (QStringList{"250", "2", "7712", "20517"}));
         QCOMPARE(ReportCheck::fields(csv, 4), QStringList{"20"});
         QCOMPARE(ReportCheck::fields(csv, 6), (QStringList{"50", "450", "0", "313", "263", "50"}));
         QVERIFY(ui->exportSpillCsvButton->isEnabled());

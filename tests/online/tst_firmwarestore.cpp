@@ -93,6 +93,11 @@ private slots:
         QByteArray data = readFile(broken);
         data[20] = char(data[20] ^ 0x40);
         writeFile(broken, data);
+        // A broken file of another model is no business of a search for model 7.
+        const QString otherBroken = makeFirmware("other-broken.bin", 8, "9.9.10");
+        data = readFile(otherBroken);
+        data[20] = char(data[20] ^ 0x40);
+        writeFile(otherBroken, data);
         writeFile(QDir(m_dir.path()).filePath("notes.txt"), "not a firmware file");
         QFile::link(QDir(m_dir.path()).filePath("two.bin"), QDir(m_dir.path()).filePath("link.bin"));
 
@@ -103,13 +108,18 @@ private slots:
         QVERIFY(!QFile::exists(broken));
         QVERIFY(QFile::exists(QDir(m_dir.path()).filePath("notes.txt")));
         QVERIFY(QFile::exists(QDir(m_dir.path()).filePath("other.bin")));
+        QVERIFY(QFile::exists(otherBroken));
         QCOMPARE(store.newest(99).version, QString("0.0.0"));
+        QVERIFY(QFile::exists(otherBroken));
+
+        // The comparison with the server's list removes every broken file.
 
         const QMultiMap<QString, QString> local = store.localVersions([](int id) {
             return id == 7 ? QStringLiteral("Orvik701") : QString();
         });
         QCOMPARE(local.values("Orvik701").size(), 2);
         QCOMPARE(local.values("").size(), 1);
+        QVERIFY(!QFile::exists(otherBroken));
     }
 
     void downloadList_data()

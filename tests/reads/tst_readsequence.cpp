@@ -149,12 +149,26 @@ void TestReadSequence::modelWithoutBleSkipsBleSensors()
     rig.tracker.identity.options = QStringLiteral("CAN");
     rig.tracker.identity.model = QStringLiteral("Orvik710.B");
     QSignalSpy maximum(&rig.link, &DeviceInterface::setProgress);
+    QSignalSpy progress(&rig.link, &DeviceInterface::setProgressValue);
     QSignalSpy done(&rig.link, &DeviceInterface::parceAnswerComplite);
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &line) { logged << line; });
 
     rig.link.readConfiguration();
     QTRY_COMPARE(done.count(), 1);
+    qInstallMessageHandler(previous);
     QCOMPARE(rig.wire(), (QStringList{"WHO", "USB 0", "PIN0", "NAME"}));
-    QCOMPARE(maximum.first().at(0).toInt(), 4); // counted before the removal
+    // The list walked is counted: the bar runs to its end, and the log says
+    // how many commands are read. (The count taken before the two BLE
+    // commands went left the bar short and logged 4.)
+    QCOMPARE(maximum.first().at(0).toInt(), 2);
+    QList<int> values;
+    for (const QList<QVariant> &call : qAsConst(progress))
+        values << call.at(0).toInt();
+    QCOMPARE(values, (QList<int>{1, 2}));
+    QVERIFY(logged.contains(QStringLiteral("Commands list count: 2")));
 }
 
 void TestReadSequence::emptyListEndsAfterLogin()

@@ -45,11 +45,12 @@ void TestReadWalk::order_data()
         << QList<int>{CMD_NAME_READ, CMD_PIN0_READ, CMD_SIMPERM0_READ} << false
         << Steps{{CMD_SIMPERM0_READ, 1}, {CMD_PIN0_READ, 2}, {CMD_NAME_READ, 3}};
     QTest::newRow("empty list") << QList<int>{} << false << Steps{};
-    // Without a BLE module its fuel sensor commands go, and the walk keeps
-    // the length taken before: the positions past the end hand out 0.
-    QTest::newRow("without BLE: positions past the end")
+    // Without a BLE module its fuel sensor commands go, and the walk counts
+    // the list that is walked: the progress runs to its length. (Counted
+    // before the drop, the progress would stop short of its maximum.)
+    QTest::newRow("without BLE: the shorter list")
         << QList<int>{CMD_NAME_READ, CMD_LLSBLE_READ, CMD_PIN0_READ, CMD_LLSBLE_WRITE} << true
-        << Steps{{0, -1}, {0, 0}, {CMD_PIN0_READ, 1}, {CMD_NAME_READ, 2}};
+        << Steps{{CMD_PIN0_READ, 1}, {CMD_NAME_READ, 2}};
     QTest::newRow("with BLE: nothing dropped")
         << QList<int>{CMD_NAME_READ, CMD_LLSBLE_READ} << false << Steps{{CMD_LLSBLE_READ, 1}, {CMD_NAME_READ, 2}};
 }
@@ -62,7 +63,7 @@ void TestReadWalk::order()
 
     ReadWalk walk;
     QVERIFY(!walk.isRunning());
-    QCOMPARE(walk.load(list, withoutBle), int(list.size()));
+    QCOMPARE(walk.load(list, withoutBle), steps.size());
     // Loaded, even empty, the walk runs until a step finds the list done.
     QVERIFY(walk.isRunning());
     QCOMPARE(walkAll(walk, walk.list()), steps);

@@ -1,8 +1,10 @@
 // The frame's remote-configuration button against the test configuration
-// server (tools/confserver) on 127.0.0.1: it opens the connection dialog,
-// the dialog's IMEI and password open the server link, and a second press
-// closes it.
+// server (tools/confserver) on 127.0.0.1: it checks the internet first, opens
+// the connection dialog, the dialog's IMEI and password open the server
+// link, and a second press closes it. Without the internet it says so at
+// once and opens nothing.
 #include "eventprocess.h"
+#include "promptscript.h"
 
 #include "core/apppaths.h"
 #include "core/settings.h"
@@ -14,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -34,6 +37,7 @@ class TestRemoteButton : public QObject
 private slots:
     void init() { QFile::remove(AppPaths::settingsFile()); }
     void buttonOpensTheDialogAndTheLink();
+    void withoutInternetTheButtonSaysSo();
 };
 
 void TestRemoteButton::buttonOpensTheDialogAndTheLink()
@@ -53,8 +57,8 @@ void TestRemoteButton::buttonOpensTheDialogAndTheLink()
     QVERIFY(button);
 
     emit button->pressed();
+    QTRY_VERIFY(window.findChild<RemoteConnectForm *>()); // once the internet test has reached the server
     RemoteConnectForm *form = window.findChild<RemoteConnectForm *>();
-    QVERIFY(form);
     QVERIFY(form->isVisible());
     form->findChild<QLineEdit *>(QStringLiteral("imeiLineEdit"))->setText(QStringLiteral("356938035643809"));
     form->findChild<QLineEdit *>(QStringLiteral("passLineEdit"))->setText(QStringLiteral("1111"));
@@ -69,6 +73,34 @@ void TestRemoteButton::buttonOpensTheDialogAndTheLink()
     emit button->pressed();
     QVERIFY(server.sees(QStringLiteral("SOCCLOSE")));
     QTRY_VERIFY(!link->isRemoteMode());
+}
+
+// No host of the internet test answers (a port of 127.0.0.1 nobody listens
+// on stands for a machine without a network): the user is told at once, and
+// no dialog and no connection attempt follow.
+void TestRemoteButton::withoutInternetTheButtonSaysSo()
+{
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    writeSetting("UpdateServer", "IP", "127.0.0.1");
+    writeSetting("UpdateServer", "Port", port);
+    writeSetting("UpdateServer", "ProbeHosts", "");
+    writeSetting("Language", "lang", "ru"); // the texts compared are the Russian source texts
+
+    PromptScript prompts;
+    MainWindow window;
+    quiet(window);
+    QSignalSpy states(window.link(), &DeviceInterface::changeDeviceStatus);
+    emit window.findChild<QPushButton *>(QStringLiteral("remCfgButton"))->pressed();
+    QTRY_COMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.first().title, QStringLiteral("Информация"));
+    QCOMPARE(prompts.asked.first().text,
+             QStringLiteral("Отсутствует подключение к сети интернет, проверьте подключение к сети."));
+    QVERIFY(!window.findChild<RemoteConnectForm *>());
+    QVERIFY(!window.link()->isRemoteMode());
+    QVERIFY(states.isEmpty());
 }
 
 QTEST_MAIN(TestRemoteButton)

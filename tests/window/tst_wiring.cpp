@@ -164,7 +164,14 @@ const Row kRows[] = {
     FROM_LINK("fuelParams(QList<FUEL_PARAMS>,QList<BLE_FUEL_PARAMS>,QList<IN_FUEL_PARAMS>,QList<FMS_CAN_FUEL_PARAMS>,"
               "CAN_BASE_FUEL_PARAMS)", "fuelSensors"),
     FROM_LINK("parceAnswerComplite(QStringList)", "fuelSensors"),
+    // The calibration and the control spill keep the last valid cell, as the
+    // status page does: an answer "not registered" is no cell and must not
+    // reach their documents. These rows once stood for a connection that took
+    // every answer; they now only say the connections are live, and
+    // tst_calibrationend documentsCarryTheLastValidCell and tst_controlspill
+    // show what they keep.
     FROM_LINK("updateLbsParams(LBS_PARAMS)", "tankCalibration"),
+    FROM_LINK("updateLbsParams(LBS_PARAMS)", "controlSpill"),
 
     // Form widgets, timers and filters.
     {"autoContinuationcheckBox", "toggled(bool)", "tankCalibration"},
@@ -386,6 +393,7 @@ const Row kRows[] = {
     {"extCanBase", "endUploadExtCanBaseProg()", "config"},
     {"about", "changelogNeeded()", "appUpdate"},
     {"about", "internetTestNeeded(AboutController::InternetTestDone)", "appUpdate"},
+    {"remoteLink", "internetTestNeeded(RemoteLinkController::InternetTestDone)", "appUpdate"},
 
     // Steps of features that are not built yet.
     {"config", "readStarted()", "canBase"},

@@ -286,6 +286,22 @@
         <translation>The vehicle profile was not loaded: %1</translation>
     </message>
     <message>
+        <source>Недопустимые значения профиля не загружены (%1); остальное загружено.</source>
+        <translation>Invalid values of the profile were not loaded (%1); the rest was loaded.</translation>
+    </message>
+    <message>
+        <source>Профиль ТС не сохранён: недописанные или недопустимые значения в строках %1.</source>
+        <translation>The vehicle profile was not saved: unfinished or invalid values in rows %1.</translation>
+    </message>
+    <message>
+        <source>название ТС</source>
+        <translation>vehicle name</translation>
+    </message>
+    <message>
+        <source>строки %1</source>
+        <translation>rows %1</translation>
+    </message>
+    <message>
         <source>Профиль ТС</source>
         <translation>Vehicle profile</translation>
     </message>

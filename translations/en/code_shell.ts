@@ -140,6 +140,17 @@ Use the port %2 to reach it from other programs.</translation>
     </message>
 </context>
 <context>
+    <name>RemoteLinkController</name>
+    <message>
+        <source>Информация</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Отсутствует подключение к сети интернет, проверьте подключение к сети.</source>
+        <translation>There is no internet connection, check the network connection.</translation>
+    </message>
+</context>
+<context>
     <name>AboutController</name>
     <message>
         <source>Не удалось открыть </source>

@@ -286,6 +286,22 @@
         <translation>El perfil del vehículo no se cargó: %1</translation>
     </message>
     <message>
+        <source>Недопустимые значения профиля не загружены (%1); остальное загружено.</source>
+        <translation>Los valores no válidos del perfil no se cargaron (%1); el resto se cargó.</translation>
+    </message>
+    <message>
+        <source>Профиль ТС не сохранён: недописанные или недопустимые значения в строках %1.</source>
+        <translation>El perfil del vehículo no se guardó: valores incompletos o no válidos en las filas %1.</translation>
+    </message>
+    <message>
+        <source>название ТС</source>
+        <translation>nombre del vehículo</translation>
+    </message>
+    <message>
+        <source>строки %1</source>
+        <translation>filas %1</translation>
+    </message>
+    <message>
         <source>Профиль ТС</source>
         <translation>Perfil del vehículo</translation>
     </message>

@@ -140,6 +140,17 @@ Use el puerto %2 para acceder desde otros programas.</translation>
     </message>
 </context>
 <context>
+    <name>RemoteLinkController</name>
+    <message>
+        <source>Информация</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Отсутствует подключение к сети интернет, проверьте подключение к сети.</source>
+        <translation>No hay conexión a internet, compruebe la conexión de red.</translation>
+    </message>
+</context>
+<context>
     <name>AboutController</name>
     <message>
         <source>Не удалось открыть </source>
