@@ -22,6 +22,7 @@
 #include "promptscript.h"
 #include "readwindow.h"
 #include "trackerlog.h"
+#include "testenvironment.h"
 
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -143,6 +144,7 @@ class TestAnswerForms : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }
 

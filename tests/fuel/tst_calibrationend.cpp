@@ -6,6 +6,7 @@
 #include "fuelrig.h"
 #include "promptscript.h"
 #include "reportcheck.h"
+#include "testenvironment.h"
 #include "shell/opener.h"
 #include "widgetlookup.h"
 
@@ -139,6 +140,7 @@ class TestCalibrationEnd : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void resumeIsRefusedBeyondTheDistance_data()
     {
         QTest::addColumn<double>("metres");

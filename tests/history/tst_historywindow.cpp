@@ -23,6 +23,7 @@
 #include "outsidetools.h"
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "testenvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,6 +116,7 @@ private:
 
 void TestHistoryWindow::initTestCase()
 {
+    REQUIRE_SHIPPED_FILES();
     // The texts compared are the Russian originals.
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     dir = std::make_unique<QTemporaryDir>();

@@ -3,6 +3,7 @@
 // the dialog's IMEI and password open the server link, and a second press
 // closes it.
 #include "eventprocess.h"
+#include "testenvironment.h"
 
 #include "core/apppaths.h"
 #include "core/settings.h"
@@ -32,6 +33,7 @@ class TestRemoteButton : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void init() { QFile::remove(AppPaths::settingsFile()); }
     void buttonOpensTheDialogAndTheLink();
 };
