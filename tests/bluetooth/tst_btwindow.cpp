@@ -6,6 +6,7 @@
 #include "privatebus.h"
 #include "promptscript.h"
 #include "simtracker.h"
+#include "testenvironment.h"
 
 #include "form/mainwindowform.h"
 #include "core/clock.h"
@@ -76,6 +77,7 @@ private:
 
 void TestBtWindow::initTestCase()
 {
+    REQUIRE_SHIPPED_FILES();
     Clock::setScale(0.01);
     // A system bus of our own, without BlueZ: nothing reaches the machine's.
     QVERIFY2(systemBus.start(), "dbus-daemon is one of the dependencies");

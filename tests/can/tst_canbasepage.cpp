@@ -2,6 +2,7 @@
 // the supported values, the flags dialog, the supported-vehicles page and
 // the vehicle auto-detection, against a simulated tracker.
 #include "canwindowrig.h"
+#include "testenvironment.h"
 
 #include "can/canbasecontroller.h"
 #include "can/canbaseflagsform.h"
@@ -57,6 +58,7 @@ class TestCanBasePage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void init()
     {
         logLines.clear();

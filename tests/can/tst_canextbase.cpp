@@ -2,6 +2,7 @@
 // transmit masks and live values, the enlarged table, the programme's upload
 // before a configuration write, and a downloaded base put in place.
 #include "canwindowrig.h"
+#include "testenvironment.h"
 
 #include "can/extcanbasecontroller.h"
 #include "catalogue/db_worker.h"
@@ -106,6 +107,7 @@ class TestCanExtBase : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void cleanup() { Clock::setScale(1); }
 
     // Parameter 40 is bit 8 of block 1: checked on a tracker that transmits

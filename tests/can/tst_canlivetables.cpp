@@ -2,6 +2,7 @@
 // their live settings against a simulated tracker, the rules of the cells,
 // and the vehicle CAN profiles that hold both tables.
 #include "canwindowrig.h"
+#include "testenvironment.h"
 
 #include "can/caninterfacescontroller.h"
 #include "can/canfiltercontroller.h"
@@ -117,6 +118,7 @@ class TestCanLiveTables : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void cleanup() { Clock::setScale(1); }
 
     // ---- Interfaces ----

@@ -3,6 +3,7 @@
 // cannot be written.
 #include "canwindowrig.h"
 #include "capturefile.h"
+#include "testenvironment.h"
 
 #include "can/canlogcapturecontroller.h"
 #include "can/waitcanbuslogsform.h"
@@ -31,6 +32,7 @@ class TestCanLogCapture : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void cleanup()
     {
         Clock::setScale(1);

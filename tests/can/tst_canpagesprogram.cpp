@@ -8,6 +8,7 @@
 #include "filedialoganswer.h"
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "testenvironment.h"
 
 #include "can/canbasecontroller.h"
 #include "can/caninterfacescontroller.h"
@@ -98,6 +99,7 @@ class TestCanPagesProgram : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void programmeAppliedLive()
     {
         ProgramRig rig(QStringLiteral("orvik704.txt"));

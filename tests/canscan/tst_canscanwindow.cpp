@@ -9,6 +9,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "simtracker.h"
+#include "testenvironment.h"
 
 #include "can/byteitem.h"
 #include "can/canscancontroller.h"
@@ -150,6 +151,7 @@ class TestCanScanWindow : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         qRegisterMetaType<can_flt_t>();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }

@@ -24,6 +24,7 @@
 #include "promptscript.h"
 #include "readwindow.h"
 #include "trackerlog.h"
+#include "testenvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,6 +200,7 @@ class TestAnswerForms : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }
 

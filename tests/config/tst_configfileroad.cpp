@@ -14,6 +14,7 @@
 
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "testenvironment.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -92,6 +93,7 @@ class TestConfigFileRoad : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
         tracker = std::make_unique<PtyTracker>(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
                                                QStringList{"--log-requests", "--fixture",

@@ -13,6 +13,7 @@
 #include "shell/usbdiscoverycontroller.h"
 
 #include "promptscript.h"
+#include "testenvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,6 +107,7 @@ class TestConfigFiles : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }
 

@@ -16,6 +16,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "trackerlog.h"
+#include "testenvironment.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,7 @@ class TestConfigRoad : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         // The texts compared below are the Russian ones.
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }

@@ -10,6 +10,7 @@
 #include "shell/usbdiscoverycontroller.h"
 
 #include "promptscript.h"
+#include "testenvironment.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -53,6 +54,7 @@ class TestConfigWrite : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }
 

@@ -12,6 +12,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "trackerlog.h"
+#include "testenvironment.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -46,6 +47,7 @@ class TestDevicePagesRoad : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }
 

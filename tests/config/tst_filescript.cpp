@@ -11,6 +11,7 @@
 #include "promptscript.h"
 #include "readwindow.h"
 #include "trackerlog.h"
+#include "testenvironment.h"
 
 #include <QJsonDocument>
 #include <QLabel>
@@ -41,6 +42,7 @@ class TestFileScript : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }
 

@@ -10,6 +10,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "trackerlog.h"
+#include "testenvironment.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -69,6 +70,7 @@ class TestIoPagesRoad : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
         logPath = dir.filePath(QStringLiteral("trksim.log"));
         tracker = std::make_unique<PtyTracker>(

@@ -8,6 +8,7 @@
 #include "shell/usbdiscoverycontroller.h"
 
 #include "promptscript.h"
+#include "testenvironment.h"
 
 #include <QComboBox>
 #include <QJsonDocument>
@@ -89,6 +90,7 @@ private slots:
 
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         // The texts compared below are the Russian ones.
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }

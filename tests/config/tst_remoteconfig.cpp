@@ -16,6 +16,7 @@
 #include "promptscript.h"
 #include "readwindow.h"
 #include "trackerlog.h"
+#include "testenvironment.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -50,6 +51,7 @@ class TestRemoteConfig : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }
 

@@ -13,6 +13,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "trackerlog.h"
+#include "testenvironment.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -73,6 +74,7 @@ class TestSimServerRoad : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
         // The factory password of the simulator is accepted without a prompt.
         PasswordPrompt::setAnswerer([](int, const PasswordPrompt::Reply &reply) {

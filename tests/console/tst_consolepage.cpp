@@ -6,6 +6,7 @@
 #include "eventprocess.h"
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "testenvironment.h"
 
 #include "core/apppaths.h"
 #include "core/settings.h"
@@ -60,6 +61,7 @@ class TestConsolePage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void init()
     {
         QFile::remove(AppPaths::settingsFile());

@@ -6,6 +6,7 @@
 #include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "promptscript.h"
+#include "testenvironment.h"
 #include "shell/disabledhints.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
@@ -25,6 +26,7 @@ class TestNo3d : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void noSceneAndNothingChanges()
     {
         QVERIFY(QCoreApplication::arguments().contains("-no3d"));

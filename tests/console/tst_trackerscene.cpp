@@ -4,6 +4,7 @@
 // Set ORVIK7XX_SHOTS to a folder to keep the picture. The same program
 // without "-no3d" reads a tracker to the end.
 #include "ptytracker.h"
+#include "testenvironment.h"
 
 #include "core/apppaths.h"
 #include "form/mainwindowform.h"
@@ -53,6 +54,7 @@ class TestTrackerScene : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void init() { QFile::remove(AppPaths::settingsFile()); }
 
     void sceneIsBuiltAsTheViewNeeds();

@@ -4,6 +4,7 @@
 // say what enables them.
 #include "consolewindow.h"
 #include "promptscript.h"
+#include "testenvironment.h"
 
 #include "core/settings.h"
 #include "files/viewfileform.h"
@@ -72,6 +73,7 @@ class TestWindowLook : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void init()
     {
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));

@@ -6,6 +6,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "simtracker.h"
+#include "testenvironment.h"
 
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -102,6 +103,7 @@ private slots:
 
 void TestDeviceActionsWindow::initTestCase()
 {
+    REQUIRE_SHIPPED_FILES();
     // The texts compared below are the Russian source texts.
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
 }

@@ -22,6 +22,7 @@
 
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "testenvironment.h"
 
 #include <QDirIterator>
 #include <QLabel>
@@ -192,6 +193,7 @@ class TestFeatureFaults : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
         qInstallMessageHandler(keepMessage);
     }

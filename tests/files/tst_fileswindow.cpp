@@ -16,6 +16,7 @@
 
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "testenvironment.h"
 
 #include <QAction>
 #include <QApplication>
@@ -230,6 +231,7 @@ class TestFilesWindow : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         // DDD names are dated in local time: a PC at UTC+3. The texts are the
         // program's own.
         qputenv("TZ", "Europe/Moscow");

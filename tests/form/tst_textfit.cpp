@@ -3,6 +3,7 @@
 // label, combo box entry, button, check box or group box title is cut. The
 // check itself is shown to find an over-long text.
 #include "textfit.h"
+#include "testenvironment.h"
 
 #include "config/passwordprompt.h"
 #include "ptytracker.h"
@@ -81,6 +82,7 @@ class TestTextFit : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         // The fonts the program embeds, as main() loads them.
         for (const char *path : {":/font/font/ptsans.ttf", ":/font/font/ptsans-bold.ttf"})
             QVERIFY(QFontDatabase::addApplicationFont(QLatin1String(path)) >= 0);

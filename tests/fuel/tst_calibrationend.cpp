@@ -7,6 +7,7 @@
 #include "fuelrig.h"
 #include "promptscript.h"
 #include "reportcheck.h"
+#include "testenvironment.h"
 #include "shell/opener.h"
 #include "widgetlookup.h"
 
@@ -140,6 +141,7 @@ class TestCalibrationEnd : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void resumeIsRefusedBeyondTheDistance_data()
     {
         QTest::addColumn<double>("metres");

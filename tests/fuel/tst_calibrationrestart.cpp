@@ -17,6 +17,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "widgetlookup.h"
+#include "testenvironment.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -115,6 +116,7 @@ class TestCalibrationRestart : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void cleanup()
     {
         Tone::setPlayer({});

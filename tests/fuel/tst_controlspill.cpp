@@ -5,6 +5,7 @@
 #include "fuel/tone.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "fuelrig.h"
+#include "testenvironment.h"
 #include "online/hostingcontroller.h"
 #include "promptscript.h"
 #include "reportcheck.h"
@@ -62,6 +63,7 @@ private:
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         hostingPeer = std::make_unique<PeerProcess>(
             hostingTool, QStringList{"--dir", dir.path(), "--user", user, "--password", password, "--fixtures",
                                      QStringLiteral(TEST_FIXTURES_DIR "/online/hosting")});

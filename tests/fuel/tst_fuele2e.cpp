@@ -20,6 +20,7 @@
 #include "promptscript.h"
 #include "widgetlookup.h"
 #include "ptytracker.h"
+#include "testenvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,6 +49,7 @@ class TestFuelEndToEnd : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void sensorsOfTheTrackerOnTheRs485Page();
     void calibrationStepsFollowTheSensorLevel();
     void cleanup();

@@ -5,6 +5,7 @@
 #include "fuelrig.h"
 #include "promptscript.h"
 #include "widgetlookup.h"
+#include "testenvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +58,7 @@ class TestFuelPage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void choosingASensorShowsItsSettings();
     void informationAnswerAsksTheSettingsOfItsAddress();
     void levelSets_data();

@@ -10,6 +10,7 @@
 #include "fuelrig.h"
 #include "promptscript.h"
 #include "widgetlookup.h"
+#include "testenvironment.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +59,7 @@ class TestSensorReport : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void askedOnlyWhereTheFirmwareListsIt_data()
     {
         QTest::addColumn<QString>("group");

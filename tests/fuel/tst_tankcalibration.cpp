@@ -3,6 +3,7 @@
 #include "fuel/tone.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "fuelrig.h"
+#include "testenvironment.h"
 #include "catalogue/db_worker.h"
 #include "shell/modelsetupcontroller.h"
 #include "promptscript.h"
@@ -129,6 +130,7 @@ class TestTankCalibration : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void stepsOfTheTankVolume();
     void sourceWiringIsMadeOnce();
     void returnMovesThroughTheJobFields();

@@ -23,6 +23,7 @@
 #include "outsidetools.h"
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "testenvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,6 +103,9 @@ private:
         return false;
     }
     void fillThePages();
+    // Shows the history page with its newest records, as the first test
+    // leaves it, so that each test can run on its own.
+    bool showTheHistoryPage();
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<PtyTracker> tracker;
@@ -112,6 +116,7 @@ private:
 
 void TestHistoryWindow::initTestCase()
 {
+    REQUIRE_SHIPPED_FILES();
     // The texts compared are the Russian originals.
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     dir = std::make_unique<QTemporaryDir>();
@@ -141,6 +146,15 @@ void TestHistoryWindow::cleanupTestCase()
     prompts.reset();
     tracker.reset();
     qunsetenv("ORVIK7XX_EXTRA_PORTS");
+}
+
+bool TestHistoryWindow::showTheHistoryPage()
+{
+    if (window->currentPage() == HISTORY_PAGE && model() && model()->rowCount() > 0 && readEnded())
+        return true;
+    window->setRowsHidden(HISTORY_PAGE, HISTORY_PAGE, false);
+    window->changePage(HISTORY_PAGE);
+    return QTest::qWaitFor([this] { return model() && model()->rowCount() == 21 && readEnded(); }, 15000);
 }
 
 void TestHistoryWindow::historyPageReadsPagesAndExports()
@@ -269,8 +283,7 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
 
 void TestHistoryWindow::exportTypeFollowsTheFilter()
 {
-    if (window->currentPage() != HISTORY_PAGE || !model() || model()->rowCount() == 0)
-        QSKIP("needs the history page of the test before");
+    QVERIFY(showTheHistoryPage());
     const QString folder = dir->filePath(QStringLiteral("typed"));
     QDir().mkpath(folder);
     writeSetting(QStringLiteral("App"), QStringLiteral("HistoryDirPath"), folder);
@@ -306,8 +319,7 @@ void TestHistoryWindow::exportTypeFollowsTheFilter()
 
 void TestHistoryWindow::searchByDayAndTheTableWindow()
 {
-    if (window->currentPage() != HISTORY_PAGE)
-        QSKIP("needs the history page of the test before");
+    QVERIFY(showTheHistoryPage());
     // 100 records a day from 05.01.2026 on: record 31234 is of this day.
     const QDate day = QDate(2026, 1, 5).addDays(312);
     ui()->searchHistoryByDatePushButton->click();

@@ -3,15 +3,17 @@
 
 usage: check_layering.py <source dir> <file listing the protocol library's link libraries>
 
-Fails when a file under core/, link/, commands/ or catalogue/ includes a header
-of shell/, form/ or a feature folder (or a uic header), when a file under link/
-includes a header of commands/ (the link knows the command side only through
-its own small types and the LinkClient interface it declares), when a file of a
-feature folder includes a header of another feature folder or of app/ (a
-feature stands on its own folder, shell/, form/ and the protocol side; what
-features ask of each other goes through interfaces in shell/ that app/ hands
-in), when a file under shell/ or form/ includes a header of a feature folder or
-of app/, and when the protocol library is linked with Qt widgets or Qt GUI.
+Fails when a file under core/ includes a header of any other folder (core/ is
+the bottom: settings, paths, logging, the Prompt seam), when a file under
+link/, commands/ or catalogue/ includes a header of shell/, form/, a feature
+folder or app/ (or a uic header), when a file under link/ includes a header of
+commands/ (the link knows the command side only through its own small types
+and the LinkClient interface it declares), when a file of a feature folder
+includes a header of another feature folder or of app/ (a feature stands on
+its own folder, shell/, form/ and the protocol side; what features ask of each
+other goes through interfaces in shell/ that app/ hands in), when a file under
+shell/ or form/ includes a header of a feature folder or of app/, and when the
+protocol library is linked with Qt widgets or Qt GUI.
 """
 import os
 import re
@@ -23,8 +25,12 @@ WINDOW_FOLDERS = ["shell", "form"] + FEATURE_FOLDERS
 # app/ wires every feature: it may include everything, and nothing includes it.
 WIRING_FOLDERS = ["app"]
 # Protocol folders kept apart from others of the protocol side: a file under
-# the key folder includes no header of the folders listed.
-KEPT_APART = {"link": ["commands"]}
+# the key folder includes no header of the folders listed. core/ stands below
+# everything, and the tests and tools build on it.
+KEPT_APART = {
+    "core": ["link", "commands", "catalogue", "tests", "tools"],
+    "link": ["commands"],
+}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
 WINDOW_LIBRARIES = re.compile(r"Qt5?::(Widgets|Gui)\b|libQt5(Widgets|Gui)\b|Qt5(Widgets|Gui)\b")
 
@@ -39,7 +45,7 @@ def include_parts(path):
 def window_header(path):
     """True when an include path names a header of the window side."""
     parts = include_parts(path)
-    return bool(parts) and (parts[0] in WINDOW_FOLDERS or parts[-1].startswith("ui_"))
+    return bool(parts) and (parts[0] in WINDOW_FOLDERS + WIRING_FOLDERS or parts[-1].startswith("ui_"))
 
 
 def apart_header(folder, path):

@@ -30,6 +30,14 @@ class CheckLayering(unittest.TestCase):
             ("link/a.cpp", '#include "core/scripts.h"\n', False),
             ("link/a.cpp", '#include "link/linkcore.h"\n', False),
             ("commands/a.cpp", '#include "link/linkcore.h"\n', False),
+            # core/ stands below every other folder, the protocol side included.
+            ("core/a.cpp", '#include "core/settings.h"\n#include <QString>\n#include <sodium.h>\n', False),
+            ("core/a.cpp", '#include "link/linkcore.h"\n', True),
+            ("core/sub/a.h", '#include <commands/records.h>\n', True),
+            ("core/a.h", '#include "../catalogue/db_worker.h"\n', True),
+            ("core/a.cpp", '#include "shell/widgetindex.h"\n', True),
+            ("core/a.cpp", '#include "tests/support/promptscript.h"\n', True),
+            ("commands/a.cpp", '#include "app/windowcontrollers.h"\n', True),
             # link/ stands below commands/: it includes none of its headers.
             ("link/a.cpp", '#include "commands/records.h"\n#include <QString>\n', True),
             ("link/a.h", '#include "../commands/commandid.h"\n', True),

@@ -5,6 +5,7 @@
 // colour, the big window keeps the geofences, and "-no3d" has no map.
 #include "eventprocess.h"
 #include "promptscript.h"
+#include "testenvironment.h"
 
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -89,6 +90,7 @@ private:
 
 void TestGeofenceMap::initTestCase()
 {
+    REQUIRE_SHIPPED_FILES();
     QVERIFY(cache.isValid());
     // No tile cached by an earlier run: every tile is asked for.
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());

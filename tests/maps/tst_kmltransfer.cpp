@@ -4,6 +4,7 @@
 // declined and accepted, and a file on the tracker that is no KML.
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "testenvironment.h"
 
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -79,6 +80,7 @@ bool TestKmlTransfer::idle() const
 
 void TestKmlTransfer::initTestCase()
 {
+    REQUIRE_SHIPPED_FILES();
     QVERIFY(dir.isValid());
     // The texts compared below are the Russian source texts.
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));

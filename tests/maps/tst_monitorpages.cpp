@@ -7,6 +7,7 @@
 #include "promptscript.h"
 #include "satrecords.h"
 #include "simtracker.h"
+#include "testenvironment.h"
 
 #include "config/configcontroller.h"
 #include "config/configform.h"
@@ -181,6 +182,7 @@ private slots:
 
 void TestMonitorPages::initTestCase()
 {
+    REQUIRE_SHIPPED_FILES();
     // The texts compared below are the Russian source texts.
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
 }

@@ -16,6 +16,8 @@
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
+#include "testenvironment.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -105,7 +107,11 @@ class TestLiveStatusWindow : public QObject
 
 private slots:
     // The catalogue's texts and the program's own in Russian.
-    void initTestCase() { writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru")); }
+    void initTestCase()
+    {
+        REQUIRE_SHIPPED_FILES();
+        writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
+    }
 
     void statusAnswerFillsTheBox()
     {

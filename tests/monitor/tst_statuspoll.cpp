@@ -16,6 +16,7 @@
 #include "faketransport.h"
 #include "linkrig.h"
 #include "simtracker.h"
+#include "testenvironment.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -115,7 +116,11 @@ class TestStatusPoll : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru")); }
+    void initTestCase()
+    {
+        REQUIRE_SHIPPED_FILES();
+        writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
+    }
 
     void singleFormAsksOneAfterAnother_data()
     {

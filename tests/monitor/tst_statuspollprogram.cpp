@@ -7,6 +7,7 @@
 #include "shell/mainwindow.h"
 
 #include "ptytracker.h"
+#include "testenvironment.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -49,6 +50,7 @@ class TestStatusPollProgram : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void programPollsAfterTheRead_data()
     {
         QTest::addColumn<QString>("firmware");

@@ -267,8 +267,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(prompts.asked.size(), 1, 10000);
         QCOMPARE(prompts.asked.first().title, QString("Ошибка"));
         QCOMPARE(prompts.asked.first().text, QString("boom"));
+        // The logins of this test only: the peer also counts those of the tests before.
+        const int logins = m_hosting->eventsStartingWith("LOGIN ok").size();
         QTest::mouseClick(ui->connectToHostingPushButton, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(m_hosting->eventsStartingWith("LOGIN ok").size() >= 4, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_hosting->eventsStartingWith("LOGIN ok").size() > logins, 10000);
         QTest::qWait(100);
         QCOMPARE(ui->installer1ComboBox->count(), 2);
         QCOMPARE(ui->installer1ComboBox->itemText(0), QString("Иванов И."));

@@ -1,5 +1,6 @@
 #include "readrig.h"
 #include "questionscript.h"
+#include "testenvironment.h"
 
 #include "catalogue/db_worker.h"
 #include "commands/requests.h"
@@ -41,6 +42,7 @@ class TestReadSequence : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void init();
     void cleanup();
 

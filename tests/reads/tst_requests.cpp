@@ -6,7 +6,9 @@
 #include <QMetaMethod>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 using Request = std::function<void(DeviceInterface &)>;
 Q_DECLARE_METATYPE(Request)
@@ -14,6 +16,80 @@ Q_DECLARE_METATYPE(Request)
 namespace {
 
 const QString hiddenEcho = QStringLiteral("<font color=blue>&lt; </font>Hiden or binary command");
+
+// Every request whose line never changes, with the line the tracker's
+// protocol gives it. Written out here rather than read from the code's table
+// (Requests::fixedRequests()), so that a wrong keyword there fails.
+const struct
+{
+    CommandId id;
+    const char *line;
+} kFixedLines[] = {
+    // The requests that send a keyword alone (or with fixed arguments).
+    {CMD_BBOX_PUSH_EXEC, "BBOX PUSH=1,1"}, {CMD_SETACC_READ, "SETACC"}, {CMD_ACC_READ, "ACC"},
+    {CMD_SETVIB_READ, "SETVIB"}, {CMD_VIB_READ, "VIB"}, {CMD_ACTIVEWIN_READ, "ACTIVEWIN"},
+    {CMD_SETAKB_READ, "SETAKB"}, {CMD_AMX_READ, "AMX"}, {CMD_CAMANALOG0_READ, "CAMANALOG0"},
+    {CMD_CAMANALOG1_READ, "CAMANALOG1"}, {CMD_INPUTS_READ, "INPUTS"}, {CMD_BASEFIND_GET_READ, "BASEFIND GET"},
+    {CMD_BBOX_PARAMS_READ, "BBOX"}, {CMD_BBOX_COUNTS_READ, "BBOX"}, {CMD_SDLOG_READ, "SDLOG"},
+    {CMD_BLACKLIST0_READ, "BLACKLIST0"}, {CMD_BLACKLIST1_READ, "BLACKLIST1"}, {CMD_BLEIDBEACON_READ, "BLEIDBEACON"},
+    {CMD_BLEIDLISTEN0_READ, "BLEIDLISTEN0"}, {CMD_BLEIDLISTEN1_READ, "BLEIDLISTEN1"},
+    {CMD_BLEIDLISTEN2_READ, "BLEIDLISTEN2"}, {CMD_BLEIDLISTEN3_READ, "BLEIDLISTEN3"}, {CMD_BLEID_READ, "BLEID"},
+    {CMD_BLEMODE_READ, "BLEMODE"}, {CMD_BLESCAN_STATUS_READ, "BLESCAN STATUS"}, {CMD_BLESENS_READ, "BLESENS"},
+    {CMD_UPDATE_BOOT_READ, "UPDATE BOOT"}, {CMD_CAMOVERLAY0_READ, "CAMOVERLAY0"},
+    {CMD_CAMOVERLAY1_READ, "CAMOVERLAY1"}, {CMD_CAMCONFIG_READ, "CAMCONFIG"},
+    {CMD_CANAUTOBAUD1_READ, "CANAUTOBAUD1"}, {CMD_CANMODE1_READ, "CANMODE1"}, {CMD_CANAUTOBAUD_READ, "CANAUTOBAUD"},
+    {CMD_BASECONFIG_READ, "BASECONFIG"}, {CMD_SETBASE_READ, "SETBASE"}, {CMD_BASE_READ, "BASE"},
+    {CMD_CANFILTERS_READ, "CANFILTERS"}, {CMD_SETCAN_READ, "SETCAN"}, {CMD_CANLOG_READ, "CANLOG"},
+    {CMD_SETCANLOG_READ, "SETCANLOG"}, {CMD_CANMODE_READ, "CANMODE"}, {CMD_CANPUSH_READ, "CANPUSH"},
+    {CMD_CANSCAN_STATUS_READ, "CANSCAN STATUS"}, {CMD_CAN_READ, "CAN"}, {CMD_CHARGE_READ, "CHARGE"},
+    {CMD_DIALLIST_READ, "DIALLIST"}, {CMD_DISCHARGE_READ, "DISCHARGE"}, {CMD_DRCID_READ, "DRCID"},
+    {CMD_ECOCONFIG_READ, "ECOCONFIG"}, {CMD_SETECO_READ, "SETECO"}, {CMD_ECO_READ, "ECO"},
+    {CMD_ENABLELEDS_READ, "ENABLELEDS"}, {CMD_SETEXBASE_READ, "SETEXBASE"}, {CMD_EXBASEMASK_READ, "EXBASEMASK"},
+    {CMD_EXBASE_READ, "EXBASE"}, {CMD_SETEXT_READ, "SETEXT"}, {CMD_FMS_READ, "FMS"}, {CMD_SETFMS_READ, "SETFMS"},
+    {CMD_FUEL_READ, "FUEL"}, {CMD_WHO_READ, "WHO"}, {CMD_SETGEO_READ, "SETGEO"}, {CMD_GEO_READ, "GEO"},
+    {CMD_GNSSBROKEN_READ, "GNSSBROKEN"}, {CMD_GNSSHOME_READ, "GNSSHOME"}, {CMD_GNSSLIMITS_READ, "GNSSLIMITS"},
+    {CMD_GNSSMODE_READ, "GNSSMODE"}, {CMD_GNSSREPLACE_READ, "GNSSREPLACE"}, {CMD_GNSSROAM_READ, "GNSSROAM"},
+    {CMD_SETGPRS0_READ, "SETGPRS0"}, {CMD_SETGPRS1_READ, "SETGPRS1"}, {CMD_GSMBYPASSMODE_READ, "GSMBYPASSMODE"},
+    {CMD_HISTORY_HEADER_READ, "HISTORY"}, {CMD_IMEI_READ, "IMEI"}, {CMD_IMEI_STATUS_READ, "IMEI"},
+    {CMD_SETINPUTS_READ, "SETINPUTS"}, {CMD_INSOS_READ, "INSOS"}, {CMD_INSTATIC_READ, "INSTATIC"},
+    {CMD_TEMP_READ, "TEMP"}, {CMD_SETTEMP_READ, "SETTEMP"}, {CMD_IQFREEZE_READ, "IQFREEZE"},
+    {CMD_SETIQFREEZE_READ, "SETIQFREEZE"}, {CMD_NETMON_READ, "NETMON"}, {CMD_SETLBS_READ, "SETLBS"},
+    {CMD_LLS485_READ, "LLS485"}, {CMD_LLSBLE_READ, "LLSBLE"}, {CMD_LLSDETECTORS_READ, "LLSDETECTORS"},
+    {CMD_LLSFILTERS_READ, "LLSFILTERS"}, {CMD_LLSREPORT_READ, "LLSREPORT"}, {CMD_MAXACC_READ, "MAXACC"},
+    {CMD_MAXHDOP_READ, "MAXHDOP"}, {CMD_MDBPARAMS_READ, "MDBPARAMS"}, {CMD_SETMDB_READ, "SETMDB"},
+    {CMD_MDB_READ, "MDB"}, {CMD_GSMSTATUS_READ, "GSMSTATUS"}, {CMD_NAME_READ, "NAME"},
+    {CMD_NETLIST0_READ, "NETLIST0"}, {CMD_NETLIST1_READ, "NETLIST1"}, {CMD_REGPAUSE_READ, "REGPAUSE"},
+    {CMD_NITZMODE_READ, "NITZMODE"}, {CMD_NTPMODE_READ, "NTPMODE"}, {CMD_ODM_READ, "ODM"},
+    {CMD_SETODM_READ, "SETODM"}, {CMD_OWSTATUS_READ, "OWSTATUS"}, {CMD_OUTPUT1_STATE_READ, "OUTPUT1"},
+    {CMD_OUTPUTS_READ, "OUTPUTS"}, {CMD_OUTPUTS_STATES_READ, "OUTPUTS"}, {CMD_OWIBUTTON_READ, "OWIBUTTON"},
+    {CMD_OWFIXED_READ, "OWFIXED"}, {CMD_OWTEMP_READ, "OWTEMP"}, {CMD_PERIOD_READ, "PERIOD"}, {CMD_PIN0_READ, "PIN0"},
+    {CMD_PIN1_READ, "PIN1"}, {CMD_SETPOSITION_READ, "SETPOSITION"}, {CMD_CAMPWRCONFIG_READ, "CAMPWRCONFIG"},
+    {CMD_POWER_READ, "POWER"}, {CMD_POWERSAVE_READ, "POWERSAVE"}, {CMD_SETPROTOCOL_READ, "SETPROTOCOL"},
+    {CMD_PSTATIC_READ, "PSTATIC"}, {CMD_TRACK_READ, "TRACK"}, {CMD_RFID_READ, "RFID"},
+    {CMD_RFIDMODE_READ, "RFIDMODE"}, {CMD_SETRFID_READ, "SETRFID"}, {CMD_SETRFIDTEMP_READ, "SETRFIDTEMP"},
+    {CMD_RINGS_READ, "RINGS"}, {CMD_ROAMING0_READ, "ROAMING0"}, {CMD_ROAMING1_READ, "ROAMING1"},
+    {CMD_UPDATE_STATUS_READ, "UPDATE STATUS"}, {CMD_RS232_READ, "RS232"}, {CMD_RS485_READ, "RS485"},
+    {CMD_SETRSSI_READ, "SETRSSI"}, {CMD_SATHDOP_READ, "SATHDOP"}, {CMD_SATS_READ, "SATS"},
+    {CMD_SETAMX_READ, "SETAMX"}, {CMD_RUN_STATE_READ, "RUN"}, {CMD_SN_READ, "SN"}, {CMD_SETSERV_READ, "SETSERV"},
+    {CMD_SIMPERM0_READ, "SIMPERM0"}, {CMD_SIMPERM1_READ, "SIMPERM1"}, {CMD_SIMMODE_READ, "SIMMODE"},
+    {CMD_SETCAM_READ, "SETCAM"}, {CMD_STATMASK_READ, "STATMASK"}, {CMD_TACHOCONFIG_READ, "TACHOCONFIG"},
+    {CMD_SETTACHO_READ, "SETTACHO"}, {CMD_TACHO_READ, "TACHO"}, {CMD_TIMEZONE_READ, "TIMEZONE"},
+    {CMD_SMOOTH_READ, "SMOOTH"}, {CMD_TRAFFIC_READ, "TRAFFIC"}, {CMD_SERIAL_READ, "SERIAL"},
+    {CMD_USEAGNSS_READ, "USEAGNSS"}, {CMD_VOICE_READ, "VOICE"}, {CMD_VOLTSAVE_READ, "VOLTSAVE"},
+    {CMD_WHITELIST_READ, "WHITELIST"}, {CMD_BSSID_READ, "BSSID"}, {CMD_WIFIOPEN_READ, "WIFIOPEN"},
+    {CMD_SETBSSID_READ, "SETBSSID"}, {CMD_WIFIROLE_READ, "WIFIROLE"}, {CMD_WIFISTATUS_READ, "WIFISTATUS"},
+    // The file-system and script reads, and the combined reads.
+    {CMD_RDDIR_ROOT_READ, "RdDir /"}, {CMD_RDDIR_UPDATE_FILE_READ, "RdDir /flash/update.bin"},
+    {CMD_RDFILE_FW_HEADER_READ, "RdFile /flash/update.bin,0,15"}, {CMD_AUTORUN_READ, "AUTORUN"},
+    {CMD_RUN_CHECK_READ, "RUN"}, {CMD_EXTRA_INFO_READ, "NAVMODULE|GSMMODULE|ICCID|IMSI|NETMON|LLSREPORT"},
+    {CMD_NETWORK_SIM_INFO_READ, "GSMMODULE|NAVMODULE|ICCID|IMSI|NETWORK|NETMON|UPTIME"},
+    // The device actions.
+    {CMD_BASEFIND_START_EXEC, "BASEFIND START"}, {CMD_BASEFIND_STOP_EXEC, "BASEFIND STOP"},
+    {CMD_BLESCAN_START_EXEC, "BLESCAN START"}, {CMD_BLESCAN_STOP_EXEC, "BLESCAN STOP"},
+    {CMD_ECOZERO_EXEC, "ECOZERO"}, {CMD_INCLINEZERO_EXEC, "INCLINEZERO"}, {CMD_CANSCAN_START_EXEC, "CANSCAN START"},
+    {CMD_CANSCAN_STOP_EXEC, "CANSCAN STOP"}, {CMD_EXBASELOAD_EXEC, "EXBASELOAD"}, {CMD_RELOAD_EXEC, "RELOAD"},
+    {CMD_RESET_EXEC, "RESET"}, {CMD_ABORT_EXEC, "ABORT"},
+};
 
 } // namespace
 
@@ -26,6 +102,7 @@ private slots:
 
     void fixedRequests_data();
     void fixedRequests();
+    void everyFixedRequestIsWrittenOut();
     void requestWithoutALine_data();
     void requestWithoutALine();
     void requestsWithArguments_data();
@@ -43,7 +120,7 @@ void TestRequests::fixedRequests_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("line");
-    for (const Requests::FixedRequest &row : Requests::fixedRequests()) {
+    for (const auto &row : kFixedLines) {
         const QString line = QString::fromLatin1(row.line);
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(int(row.id)).arg(line))) << int(row.id) << line;
     }
@@ -65,6 +142,19 @@ void TestRequests::fixedRequests()
     rig.link.request(quint16(id));
     QCOMPARE(int(rig.link.pendingCommand()), id);
     QCOMPARE(rig.wire(), QStringList{line});
+}
+
+// The code's table holds no request the list above lacks, so none goes
+// out unchecked.
+void TestRequests::everyFixedRequestIsWrittenOut()
+{
+    for (const Requests::FixedRequest &row : Requests::fixedRequests()) {
+        const bool listed = std::any_of(std::begin(kFixedLines), std::end(kFixedLines), [&row](const auto &fixed) {
+            return fixed.id == row.id && qstrcmp(fixed.line, row.line) == 0;
+        });
+        QVERIFY2(listed, qPrintable(QStringLiteral("%1 \"%2\"").arg(int(row.id)).arg(QLatin1String(row.line))));
+    }
+    QCOMPARE(Requests::fixedRequests().size(), int(std::size(kFixedLines)));
 }
 
 void TestRequests::requestWithoutALine_data()

@@ -3,6 +3,7 @@
 // built script, the name rule, the platform, and builds that fail.
 #include "editorrig.h"
 #include "promptscript.h"
+#include "testenvironment.h"
 
 #include "core/apppaths.h"
 #include "core/settings.h"
@@ -28,6 +29,7 @@ class TestPawnBuildRun : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void init();
     void cleanup();
 

@@ -3,6 +3,8 @@
 #include "core/settings.h"
 #include "scripts/pawncompiler.h"
 
+#include "testenvironment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -29,6 +31,7 @@ class TestPawnCompiler : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void init();
     void commandLineAndFolder();
     void failedBuilds_data();

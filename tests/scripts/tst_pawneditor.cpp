@@ -3,6 +3,7 @@
 // replace, and its frame.
 #include "editorrig.h"
 #include "promptscript.h"
+#include "testenvironment.h"
 
 #include "core/apppaths.h"
 #include "core/settings.h"
@@ -57,6 +58,7 @@ class TestPawnEditor : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void init();
     void cleanup();
 

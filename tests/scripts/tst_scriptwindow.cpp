@@ -14,6 +14,7 @@
 #include "filedialoganswer.h"
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "testenvironment.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -161,6 +162,7 @@ class TestScriptWindow : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
         writeSetting(QStringLiteral("Pawn"), QStringLiteral("CompilerPath"), kStandIn);
     }

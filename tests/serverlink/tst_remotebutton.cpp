@@ -5,6 +5,7 @@
 // once and opens nothing.
 #include "eventprocess.h"
 #include "promptscript.h"
+#include "testenvironment.h"
 
 #include "core/apppaths.h"
 #include "core/settings.h"
@@ -35,6 +36,7 @@ class TestRemoteButton : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void init() { QFile::remove(AppPaths::settingsFile()); }
     void buttonOpensTheDialogAndTheLink();
     void withoutInternetTheButtonSaysSo();

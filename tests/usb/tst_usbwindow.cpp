@@ -11,6 +11,7 @@
 
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "testenvironment.h"
 
 #include <QListWidget>
 #include <QProcess>
@@ -66,6 +67,7 @@ class TestUsbWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void init();
     void cleanup();
 

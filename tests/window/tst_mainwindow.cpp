@@ -23,6 +23,7 @@
 #include "faketransport.h"
 #include "promptscript.h"
 #include "simtracker.h"
+#include "testenvironment.h"
 
 #include <QComboBox>
 #include <QEventLoop>
@@ -236,6 +237,7 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         // The texts compared below are the Russian source texts.
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
         qRegisterMetaType<QJsonObject *>();

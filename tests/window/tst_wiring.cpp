@@ -43,6 +43,7 @@
 #include "shell/usbdiscoverycontroller.h"
 
 #include "promptscript.h"
+#include "testenvironment.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -550,6 +551,7 @@ class TestWiring : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void rowsAreLive_data()
     {
         QTest::addColumn<int>("index");
