@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/devstates.h"
 #include "shell/featurecontroller.h"
 #include "shell/spillhosting.h"
 
@@ -62,4 +63,6 @@ private:
     QTimer *vehicleInfoTimer = nullptr;
     bool spillPolling = false;
     QDateTime requestTime;
+    // The link's state when the vehicle state was last asked for.
+    DevStates stateWhenAsked = DEV_DISCONNECTED;
 };
