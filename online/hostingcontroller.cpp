@@ -48,7 +48,7 @@ void HostingController::wire()
     connect(session, &HostingSession::failed, this,
             [this](const QString &message) { Prompt::critical(window, tr("Ошибка"), message); });
     connect(session, &HostingSession::installersReceived, this, &HostingController::onInstallers);
-    connect(session, &HostingSession::tankVolumeReceived, ui->volTank1SpillLine, &QLineEdit::setText);
+    connect(session, &HostingSession::tankVolumeReceived, this, &HostingController::tankVolumeReceived);
     connect(session, &HostingSession::vehicleStateReceived, this, &HostingController::onVehicleState);
     connect(session, &HostingSession::installationAccepted, this, &HostingController::onInstallationAccepted);
 }

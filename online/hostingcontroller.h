@@ -40,6 +40,8 @@ public:
 signals:
     // The "RegistredSensors" of a vehicle state answered during a spill.
     void registeredSensorsReceived(const QJsonArray &sensors);
+    // The tank volume of the vehicle's fuel sensor, for the spill's field.
+    void tankVolumeReceived(const QString &volume);
 
 private:
     void onConnectClicked();
