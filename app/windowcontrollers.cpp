@@ -146,5 +146,7 @@ void MainWindow::createControllers()
     auto *controlSpill = add(new ControlSpillController(context, *fuelSensors, *hosting, *modelSetup, *statusPoll));
     connect(hosting, &HostingController::registeredSensorsReceived, controlSpill,
             &ControlSpillController::parseServerValues);
+    connect(hosting, &HostingController::tankVolumeReceived, controlSpill,
+            &ControlSpillController::takeServerTankVolume);
     liveStatus->setFuelSampleSink(new FuelSampleSinks(*tankCalibration, *controlSpill, this));
 }

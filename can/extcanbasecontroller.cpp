@@ -501,6 +501,7 @@ void ExtCanBaseController::replaceBase(const QByteArray &file)
     catalogue->deinitExtCanBase();
     const CanBaseReplacer::Result result = CanBaseReplacer::replace(file, DB_Worker::canBaseDownloadPath());
     const QString version = catalogue->initExtCanBase(); // the new base, or the old one kept
+    modelSetup.setCanBaseVersion(version);
     fillProgrammes(version);
     if (!result.ok) {
         qWarning().noquote() << "CAN base update refused:" << result.error << "/C:12";

@@ -602,8 +602,11 @@ void PlanBuilder::inputsAndOutputs()
     }
 
     const QString staticInput = QStringLiteral("inStaticInputComboBox");
-    fill(staticInput, ModelEntries::textData(values(staticInput), true));
-    enabled(staticInput, true);
+    const QList<ComboEntry> staticInputs = ModelEntries::textData(values(staticInput), true);
+    fill(staticInput, staticInputs);
+    // Without items there is no input to choose: the reset left it disabled.
+    if (!staticInputs.isEmpty())
+        enabled(staticInput, true);
 
     visible(QStringLiteral("outputGroup"), !isHide(QStringLiteral("outputGroup")));
     add({Op::Height, QStringLiteral("inputsSettingsGroupBox"), false, plan.inputsCount * 30 + 40,

@@ -233,15 +233,22 @@ void restart(Ctx &ctx)
     }
 }
 
+// Only the tracker's confirmation counts: it then restarts and comes back
+// under a new port. A refusal ("ERASE=ERROR" too) leaves the link open and
+// the window ready, and the user is told.
 void erase(Ctx &ctx)
 {
     ctx.setWriteMode(false);
-    ctx.closeSerialPort();
     qDebug().noquote() << QStringLiteral("Erase answer: ") + ctx.answer();
-    if (AnswerText::contains(ctx.answer(), QStringLiteral("ERASE"))) {
+    if (ctx.answer().trimmed().compare(QLatin1String("ERASE=OK"), Qt::CaseInsensitive) == 0) {
+        ctx.closeSerialPort();
         ctx.forgetSerialPort();
         ctx.report(DEV_RELOAD);
+        return;
     }
+    ctx.notify(Prompt::Kind::Critical, QCoreApplication::translate("DeviceInterface", "Очистка памяти"),
+               QCoreApplication::translate("DeviceInterface", "Терминал не очистил память."));
+    ctx.report(DEV_READY);
 }
 
 ConfigGroup simPermissions(const char *keyword, const char *group)

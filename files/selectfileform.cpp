@@ -68,16 +68,39 @@ void SelectFileForm::sendCurrentIndex(const QModelIndex &index)
 
 void SelectFileForm::choose()
 {
-    if (!selectionValid())
+    if (answered || !selectionValid())
         return;
+    answered = true;
     emit selectFileIndex(selectedRow);
     emit selectFileName(ui->fileList->item(selectedRow)->text());
-    deleteLater();
+    finish();
 }
 
 void SelectFileForm::cancel()
 {
+    if (answered)
+        return;
+    answered = true;
     emit selectionCanceled();
+    finish();
+}
+
+// Escape and the window manager's close: the caller must learn of the end,
+// or its operation would wait on a hidden dialog for ever.
+void SelectFileForm::reject()
+{
+    cancel();
+}
+
+void SelectFileForm::dismiss()
+{
+    answered = true;
+    finish();
+}
+
+void SelectFileForm::finish()
+{
+    hide();
     deleteLater();
 }
 

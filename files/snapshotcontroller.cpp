@@ -97,6 +97,10 @@ void SnapshotController::fetchOrAbort()
 
 void SnapshotController::abortFetch()
 {
+    // "Прервать" while the chooser is open closes it: a pick would find no
+    // operation to continue.
+    if (fileChooser)
+        fileChooser->dismiss();
     fetching = false;
     fileSystem.logout();
     window->setProgress(0, 1);
@@ -139,7 +143,7 @@ void SnapshotController::onReadFailed(DevStates state)
     if (!fetching)
         return;
     if (fileChooser)
-        fileChooser->deleteLater();
+        fileChooser->dismiss();
     if (state == DEV_DISCONNECTED) {
         fetching = false;
         restoreButtons();

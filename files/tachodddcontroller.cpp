@@ -117,7 +117,7 @@ void TachoDddController::onReadFailed(DevStates state)
     saving = false;
     fileData.clear();
     if (fileChooser)
-        fileChooser->deleteLater();
+        fileChooser->dismiss();
     if (state != DEV_DISCONNECTED)
         fileSystem.logout();
     window->setProgress(0, 1);
@@ -201,6 +201,8 @@ bool TachoDddController::fileRemoved()
 
 void TachoDddController::endOperation()
 {
+    if (fileChooser)
+        fileChooser->dismiss();
     saving = false;
     fileData.clear();
     fileName.clear();

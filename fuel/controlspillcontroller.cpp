@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -37,17 +38,29 @@ constexpr int spillColumns = 7;
 
 
 
+// A volume the field cannot take is named as the hosting service's when the
+// field still holds what the service gave: the installer did not type it.
+QString tankVolumeFailure(const QString &volume, const QString &serverVolume)
+{
+    QString text = ControlSpillController::tr("Некорректный объём бака!");
+    if (!serverVolume.isEmpty() && volume == serverVolume)
+        text += QLatin1Char('\n')
+            + ControlSpillController::tr("Объём %1 л получен с сервера хостинга; введите объём бака целым числом литров.")
+                  .arg(volume);
+    return text;
+}
+
 // The spill's checks: those of the calibration start without the second
 // tank, and the tank volume checked right after the first sensor's fields.
-std::optional<QString> spillFailure(const StartInput &in)
+std::optional<QString> spillFailure(const StartInput &in, const QString &serverVolume)
 {
     for (const StartCheck &check : startChecks()) {
         if (qstrcmp(check.name, "tank 2 fields") == 0)
             continue;
         if (const std::optional<QString> message = check.failure(in))
             return message;
-        if (qstrcmp(check.name, "sensor 1 fields") == 0 && in.volTank1.toInt() == 0)
-            return ControlSpillController::tr("Некорректный объём бака!");
+        if (qstrcmp(check.name, "sensor 1 fields") == 0 && !SpillCalc::tankVolume(in.volTank1))
+            return tankVolumeFailure(in.volTank1, serverVolume);
     }
     return std::nullopt;
 }
@@ -111,6 +124,9 @@ void ControlSpillController::wire()
         window->changePage(CHECK_CALIBRATION_PAGE);
         window->setSelectedSubItem(CHECK_CALIBRATION_PAGE);
     });
+    // Whole litres, as the calibration's tank volume.
+    ui->volTank1SpillLine->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\d]+")), ui->volTank1SpillLine));
     connect(ui->volTank1SpillLine, &QLineEdit::textChanged, this, [this] {
         ui->calibrationTank1VolSpillLine->setText(SpillCalc::portionVolume(
             ui->volTank1SpillLine->text(), ui->calibrationTank1StepsSpillLine->text()));
@@ -238,7 +254,7 @@ void ControlSpillController::goToSpillPage()
                           sensors.fls2Info);
     in.trackerFirmware = ui->softVer_lbl->text();
     in.requiredFirmware = catalogue->getReqVerByName(modelSetup.model().fwVer);
-    if (const std::optional<QString> failure = spillFailure(in)) {
+    if (const std::optional<QString> failure = spillFailure(in, serverTankVolume)) {
         Prompt::warning(window, tr("Предупреждение"), *failure);
         return;
     }
@@ -453,6 +469,12 @@ void ControlSpillController::nextCheckCalibrationSpillStep()
     if (dialog)
         dialog->waitNextSpill();
     Clock::start(spillTimer, spillTickMs);
+}
+
+void ControlSpillController::takeServerTankVolume(const QString &volume)
+{
+    serverTankVolume = volume;
+    ui->volTank1SpillLine->setText(volume);
 }
 
 void ControlSpillController::parseServerValues(const QJsonArray &sensors)

@@ -54,6 +54,9 @@ public:
     void getCalibrationValues();
     void confirmCalibrationSpill(double spill, bool endFlag);
     void parseServerValues(const QJsonArray &sensors);
+    // The tank volume the hosting service gives for the vehicle: it goes into
+    // the tank volume field, and a refusal of it names the service.
+    void takeServerTankVolume(const QString &volume);
     void endingCheckCalibrationSpill();
     // The documents: into `folder` under their names, or where the installer
     // chooses when it is empty. False when nothing was written.
@@ -99,6 +102,7 @@ private:
     QString reportDate, reportDateForCsv, reportStartTime, reportEndTime, reportLat, reportLon;
     QByteArray spillCsvData;
     LBS_PARAMS lbsParams;
+    QString serverTankVolume; // the text the hosting service put into the field last
 };
 
 // Hands the level samples to whichever wizard waits for them.

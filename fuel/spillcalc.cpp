@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace SpillCalc {
 
@@ -45,10 +46,23 @@ double tankDeviation(double deviation, const QString &tankVolume)
     return volume == 0 ? 0 : deviation / volume * 100;
 }
 
+std::optional<qint64> tankVolume(const QString &text)
+{
+    // Room for the 40 % of the portion without overflow.
+    constexpr qint64 largest = std::numeric_limits<qint64>::max() / 40;
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    bool number = false;
+    const QString trimmed = text.trimmed();
+    const qint64 litres = digits.match(trimmed).hasMatch() ? trimmed.toLongLong(&number) : 0;
+    if (!number || litres <= 0 || litres > largest)
+        return std::nullopt;
+    return litres;
+}
+
 QString portionVolume(const QString &tankVolume, const QString &steps)
 {
     const int count = steps.toInt();
-    int portion = tankVolume.toInt() * 40 / 100;
+    qint64 portion = SpillCalc::tankVolume(tankVolume).value_or(0) * 40 / 100;
     if (count >= 1)
         portion /= count;
     return QString::number(portion);

@@ -32,8 +32,13 @@ QString percentText(double server, double expected);
 // The last deviation as percent of the tank volume text (0 for a tank that
 // reads as no number or 0).
 double tankDeviation(double deviation, const QString &tankVolume);
+// The tank volume of a spill: a whole number of litres above 0, small enough
+// for the portion arithmetic; none for any other text ("12.5", "-5", "0",
+// digits beyond the range).
+std::optional<qint64> tankVolume(const QString &text);
 // The portion of a tank: 40 % of the volume, divided by the number of
-// portions when that is at least 1 (whole numbers, truncated).
+// portions when that is at least 1 (whole numbers, truncated); "0" for a
+// volume that tankVolume() refuses.
 QString portionVolume(const QString &tankVolume, const QString &steps);
 
 // The text of the matching sensor of a vehicle-state answer: the virtual

@@ -219,6 +219,12 @@ bool WaitNextCalibrationForm::confirmEntered(bool endFlag)
     return true;
 }
 
+void WaitNextCalibrationForm::reject()
+{
+    if (!levelFixed)
+        stopOrFinish();
+}
+
 void WaitNextCalibrationForm::stopOrFinish()
 {
     if (levelFixed) {

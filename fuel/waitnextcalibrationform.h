@@ -43,6 +43,10 @@ public:
     bool isLevelFixed() const { return levelFixed; }
     bool isCountingDown() const;
 
+    // Escape and the window manager's close: "Остановить" while waiting; a
+    // fixed step stays on screen, since it waits for its volume.
+    void reject() override;
+
 public slots:
     // Back to waiting: recording (firstFlag false) or settling (true).
     void startCalibration(bool firstFlag);

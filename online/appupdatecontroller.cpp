@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "core/version.h"
+#include "commands/deviceinterface.h"
 #include "form/mainwindowform.h"
 #include "online/net.h"
 #include "online/updateofferbox.h"
@@ -152,7 +153,6 @@ void AppUpdateController::onOffer(const QString &version, qint64 size, const QSt
         if (box->clickedButton() != box->button(QMessageBox::Yes))
             return;
         manualCheck = true;
-        stateBeforeDownload = window->state();
         window->setGlobalState(DEV_APP_UPDATE);
         net->requestDownloadSw(QLatin1String(AppVersion::version), size, fileName);
     });
@@ -178,7 +178,10 @@ void AppUpdateController::onDownloadFailed(const QString &reason)
 {
     qDebug().noquote() << "Program update failed: " + reason << "/C:12";
     manualCheck = false;
-    window->setGlobalState(stateBeforeDownload == DEV_DISCONNECTED ? DEV_DISCONNECTED : DEV_READY);
+    // Only the state the download set is given back: a tracker unplugged or
+    // read meanwhile has moved the link on.
+    if (window->state() == DEV_APP_UPDATE)
+        window->setGlobalState(link->isDeviceConnected() ? DEV_READY : DEV_DISCONNECTED);
     window->setCurProgressValue(0);
     Prompt::critical(window, UpdateReports::offerTitle(),
                      tr("Не удалось загрузить обновление конфигуратора. Повторите попытку позже."));

@@ -67,5 +67,4 @@ private:
     bool manualCheck = false;
     bool firstShowSeen = false;
     bool installPending = false;
-    DevStates stateBeforeDownload = DEV_DISCONNECTED;
 };

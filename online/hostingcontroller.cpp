@@ -2,9 +2,11 @@
 
 #include "core/clock.h"
 #include "core/prompt.h"
+#include "commands/deviceinterface.h"
 #include "form/mainwindowform.h"
 #include "online/hostingapi.h"
 #include "online/hostingsession.h"
+#include "online/latereply.h"
 #include "online/requester.h"
 #include "shell/inputformdialog.h"
 #include "shell/mainwindow.h"
@@ -46,7 +48,7 @@ void HostingController::wire()
     connect(session, &HostingSession::failed, this,
             [this](const QString &message) { Prompt::critical(window, tr("Ошибка"), message); });
     connect(session, &HostingSession::installersReceived, this, &HostingController::onInstallers);
-    connect(session, &HostingSession::tankVolumeReceived, ui->volTank1SpillLine, &QLineEdit::setText);
+    connect(session, &HostingSession::tankVolumeReceived, this, &HostingController::tankVolumeReceived);
     connect(session, &HostingSession::vehicleStateReceived, this, &HostingController::onVehicleState);
     connect(session, &HostingSession::installationAccepted, this, &HostingController::onInstallationAccepted);
 }
@@ -211,6 +213,7 @@ void HostingController::getVehicleInfo()
     if (!session->requestVehicleState(ui->imei_lbl->text()))
         return;
     requestTime = Clock::now();
+    stateWhenAsked = window->state();
     if (spillPolling)
         vehicleInfoTimer->stop();
 }
@@ -231,7 +234,9 @@ void HostingController::onVehicleState(const QJsonObject &state)
         table->setItem(index, 3, new QTableWidgetItem(row.value));
     }
     table->resizeColumnsToContents();
-    window->setGlobalState(DEV_READY);
+    // The answer may come after the tracker was unplugged or a write began.
+    if (LateReply::maySetReady(stateWhenAsked, window->state(), link->isDeviceConnected()))
+        window->setGlobalState(DEV_READY);
 }
 
 void HostingController::toggleServiceRow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/devstates.h"
 #include "shell/featurecontroller.h"
 #include "shell/spillhosting.h"
 
@@ -39,6 +40,8 @@ public:
 signals:
     // The "RegistredSensors" of a vehicle state answered during a spill.
     void registeredSensorsReceived(const QJsonArray &sensors);
+    // The tank volume of the vehicle's fuel sensor, for the spill's field.
+    void tankVolumeReceived(const QString &volume);
 
 private:
     void onConnectClicked();
@@ -62,4 +65,6 @@ private:
     QTimer *vehicleInfoTimer = nullptr;
     bool spillPolling = false;
     QDateTime requestTime;
+    // The link's state when the vehicle state was last asked for.
+    DevStates stateWhenAsked = DEV_DISCONNECTED;
 };

@@ -31,6 +31,8 @@ ViewChangelogForm::ViewChangelogForm(QWidget *parent)
     ui->textBrowser->setFont(QFont(QStringLiteral("Courier New"), 10));
     connect(ui->closePushButton, &QPushButton::clicked, this, &QObject::deleteLater);
     connect(ui->closeViewChangelogFormButton, &QPushButton::clicked, this, &QObject::deleteLater);
+    // Escape and the window manager's close end it as its close button does.
+    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
     FramelessDrag::install(this, titleBandHeight);
 }
 

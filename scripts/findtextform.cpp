@@ -19,6 +19,8 @@ FindTextForm::FindTextForm(QWidget *parent)
     connect(ui->opacityHorizontalSlider, &QSlider::valueChanged, this, &FindTextForm::changeOpacity);
 
     connect(ui->closeFindTextFormButton, &QPushButton::clicked, this, &QObject::deleteLater);
+    // Escape and the window manager's close end it as its close button does.
+    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
     connect(ui->findPushButton, &QPushButton::clicked, this, &FindTextForm::find);
     connect(ui->findNextPushButton, &QPushButton::clicked, this, &FindTextForm::findNextClicked);
     connect(ui->replacePushButton, &QPushButton::clicked, this, [this] { replace(false); });

@@ -16,6 +16,8 @@ PawnBuildRunOptForm::PawnBuildRunOptForm(const QString &buildOpt, const QString 
     });
     connect(ui->cancelPushButton, &QPushButton::clicked, this, &QObject::deleteLater);
     connect(ui->closeBuildRunOptForm, &QPushButton::clicked, this, &QObject::deleteLater);
+    // Escape and the window manager's close end it as its close button does.
+    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
 }
 
 PawnBuildRunOptForm::~PawnBuildRunOptForm()

@@ -79,6 +79,8 @@ PawnOptionsForm::PawnOptionsForm(EDITOR_OPTIONS *options, COLOR_THEME *theme, QW
     connect(ui->savePushButton, &QPushButton::clicked, this, &PawnOptionsForm::save);
     connect(ui->cancelPushButton, &QPushButton::clicked, this, &QObject::deleteLater);
     connect(ui->closeEditorOptionsFormButton, &QPushButton::clicked, this, &QObject::deleteLater);
+    // Escape and the window manager's close end it as its close button does.
+    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
     updateButtons();
 }
 

@@ -48,6 +48,8 @@ AboutForm::AboutForm(const QString &version, const QString &canBaseVersion, QWid
 
     connect(ui->okPushButton, &QPushButton::clicked, this, &QObject::deleteLater);
     connect(ui->closeAboutFormButton, &QPushButton::clicked, this, &QObject::deleteLater);
+    // Escape and the window manager's close end it as its close button does.
+    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
     connect(ui->aboutText, &QLabel::linkActivated, this, &AboutForm::onLinkActivated);
     connect(ui->languageComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AboutForm::langChanged);

@@ -30,6 +30,8 @@ DebugForm::DebugForm(QWidget *parent)
     connect(ui->runDebugButton, &QPushButton::clicked, this, &DebugForm::apply);
     connect(ui->cancelButton, &QPushButton::clicked, this, &QObject::deleteLater);
     connect(ui->closeDebugFormButton, &QPushButton::clicked, this, &QObject::deleteLater);
+    // Escape and the window manager's close end it as its close button does.
+    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
 }
 
 DebugForm::~DebugForm()

@@ -33,13 +33,30 @@ void EraseForm::erase()
 {
     const QString area = DeviceActionRules::eraseArea({ui->eraseAll->isChecked(), ui->eraseEeprom->isChecked(),
                                                        ui->eraseFlash->isChecked(), ui->eraseSD->isChecked()});
-    if (!area.isEmpty())
-        emit eraseMemory(area);
+    // Nothing to erase ends the dialog as "Отмена" does: its caller waits for an answer.
+    if (area.isEmpty()) {
+        cancel();
+        return;
+    }
+    if (answered)
+        return;
+    answered = true;
+    emit eraseMemory(area);
+    hide();
     deleteLater();
 }
 
 void EraseForm::cancel()
 {
+    if (answered)
+        return;
+    answered = true;
     emit eraseCancel();
+    hide();
     deleteLater();
+}
+
+void EraseForm::reject()
+{
+    cancel();
 }

@@ -10,7 +10,8 @@ class EraseForm;
 // Asks which memory of the tracker to erase: settings (EEPROM), black box
 // (FLASH), SD card or everything. "Стереть" is enabled once an area is
 // chosen. Frameless and window-modal, dragged by its title strip; every way
-// out deletes it (later, through the event loop).
+// out deletes it (later, through the event loop), Escape and the window
+// manager's close as "Отмена".
 class EraseForm : public QDialog
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ class EraseForm : public QDialog
 public:
     explicit EraseForm(QWidget *parent = nullptr);
     ~EraseForm() override;
+
+    void reject() override;
 
 signals:
     void eraseMemory(const QString &area);
@@ -31,4 +34,5 @@ private:
     void cancel();
 
     Ui::EraseForm *ui;
+    bool answered = false;
 };

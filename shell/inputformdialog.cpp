@@ -55,8 +55,16 @@ void InputFormDialog::setFormParams(const QString &title, const QString &inputTi
     line->setText(defaultText);
 }
 
+void InputFormDialog::reject()
+{
+    finish(false);
+}
+
 void InputFormDialog::finish(bool ok)
 {
+    if (answered)
+        return;
+    answered = true;
     if (ok)
         emit okPresed(line->text());
     else

@@ -6,7 +6,8 @@ class QLabel;
 class QLineEdit;
 
 // A small frameless dialog asking for one line of text. It reports through
-// okPresed(text) or cancelPresed() and then deletes itself.
+// okPresed(text) or cancelPresed() and then deletes itself; Escape and the
+// window manager's close count as "Отмена".
 class InputFormDialog : public QDialog
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
 
     QLineEdit *inputLine() const { return line; }
 
+    void reject() override;
+
 signals:
     void okPresed(QString text);
     void cancelPresed();
@@ -31,4 +34,5 @@ private:
     QLabel *titleLabel = nullptr;
     QLabel *promptLabel = nullptr;
     QLineEdit *line = nullptr;
+    bool answered = false;
 };

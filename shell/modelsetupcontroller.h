@@ -37,8 +37,10 @@ public:
     const ModelPlan &model() const { return plan; }
     // Asked for the newest firmware of a model kept on the PC.
     void setFirmwareQueries(FirmwareQueries *queries) { firmwareQueries = queries; }
-    // The version of the CAN program base the catalogue opened at start.
+    // The version of the CAN program base in use: opened at start, then the
+    // one a download put in place (the next set-ups show it).
     QString canBaseVersionText() const { return canBaseVersion; }
+    void setCanBaseVersion(const QString &version) { canBaseVersion = version; }
     // The 3D view's loader and transform; both null without a 3D view.
     void setTerminalScene(Qt3DRender::QSceneLoader *loader, Qt3DCore::QTransform *transform);
 
@@ -58,7 +60,6 @@ signals:
 
 private:
     ModelPlan plan;
-    // The catalogue's CAN program base version, asked once.
     QString canBaseVersion;
     bool noReadCfg = false;
     Qt3DRender::QSceneLoader *sceneLoader = nullptr;

@@ -21,6 +21,9 @@ ReloadForm::~ReloadForm()
 
 void ReloadForm::restart()
 {
+    if (answered)
+        return;
+    answered = true;
     ui->fullReload->setEnabled(false);
     ui->cancelReload->setEnabled(false);
     emit fullReload();
@@ -29,6 +32,15 @@ void ReloadForm::restart()
 
 void ReloadForm::cancel()
 {
+    if (answered)
+        return;
+    answered = true;
     emit rebootCancel();
+    hide();
     deleteLater();
+}
+
+void ReloadForm::reject()
+{
+    cancel();
 }

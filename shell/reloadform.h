@@ -7,7 +7,8 @@ class ReloadForm;
 }
 
 // Asks whether to restart the tracker. Frameless and modal, dragged by its
-// title strip; every way out deletes it (later, through the event loop).
+// title strip; every way out deletes it (later, through the event loop),
+// Escape and the window manager's close as "Отмена".
 class ReloadForm : public QDialog
 {
     Q_OBJECT
@@ -15,6 +16,8 @@ class ReloadForm : public QDialog
 public:
     explicit ReloadForm(QWidget *parent = nullptr);
     ~ReloadForm() override;
+
+    void reject() override;
 
 signals:
     void fullReload();
@@ -27,4 +30,5 @@ private:
     void cancel();
 
     Ui::ReloadForm *ui;
+    bool answered = false;
 };

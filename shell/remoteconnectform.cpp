@@ -26,6 +26,8 @@ RemoteConnectForm::RemoteConnectForm(QWidget *parent)
     connect(ui->connectButton, &QPushButton::clicked, this, &RemoteConnectForm::connectToTracker);
     connect(ui->cancelButton, &QPushButton::clicked, this, &RemoteConnectForm::cancel);
     connect(ui->closeRemoteCfgFormButton, &QPushButton::clicked, this, &RemoteConnectForm::cancel);
+    // Escape and the window manager's close end it as "Отмена" does.
+    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
 }
 
 RemoteConnectForm::~RemoteConnectForm()
@@ -51,7 +53,6 @@ void RemoteConnectForm::connectToTracker()
 void RemoteConnectForm::cancel()
 {
     reject();
-    deleteLater();
 }
 
 bool RemoteConnectForm::eventFilter(QObject *watched, QEvent *event)

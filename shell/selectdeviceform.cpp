@@ -39,22 +39,32 @@ void SelectDeviceForm::setCurrentIndex(const QModelIndex &index)
 void SelectDeviceForm::sendCurrentIndex(const QModelIndex &index)
 {
     selectedIndex = index.row();
-    emit selectDeviceIndex(selectedIndex);
-    deleteLater();
+    sendSelected();
 }
 
 void SelectDeviceForm::sendSelected()
 {
-    if (selectedIndex < 0)
+    if (answered || selectedIndex < 0)
         return;
+    answered = true;
     emit selectDeviceIndex(selectedIndex);
+    hide();
     deleteLater();
 }
 
 void SelectDeviceForm::cancel()
 {
+    if (answered)
+        return;
+    answered = true;
     emit selectionCanceled();
+    hide();
     deleteLater();
+}
+
+void SelectDeviceForm::reject()
+{
+    cancel();
 }
 
 void SelectDeviceForm::mousePressEvent(QMouseEvent *event)

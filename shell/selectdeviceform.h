@@ -11,7 +11,8 @@ class SelectDeviceForm;
 // The small frameless dialog in which the user picks one of several trackers
 // (USB ports found by a search, or Bluetooth devices as a search finds them).
 // It reports only the row; what the row means is the link's business.
-// Every way out deletes the dialog (later, through the event loop).
+// Every way out deletes the dialog (later, through the event loop); Escape
+// and the window manager's close count as "Отмена".
 class SelectDeviceForm : public QDialog
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
     ~SelectDeviceForm() override;
 
     void appendDevice(const QString &line);
+
+    void reject() override;
 
 signals:
     void selectDeviceIndex(int index);
@@ -40,6 +43,7 @@ private:
 
     Ui::SelectDeviceForm *ui;
     int selectedIndex = -1;
+    bool answered = false;
     int pressX = 0;
     int pressY = 0;
 };

@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "form/mainwindowform.h"
 #include "online/appupdatecontroller.h"
+#include "shell/aboutform.h"
 #include "shell/formstyles.h"
 
 #include <QCheckBox>
@@ -24,6 +25,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -348,6 +351,48 @@ private slots:
         QCOMPARE(rig.prompts.asked.size(), 1);
         QVERIFY(rig.prompts.asked.first().text.startsWith(QStringLiteral("Загруженная база CAN не установлена")));
         QCOMPARE(rig.window.form()->canBaseDbVerLabel->text(), QStringLiteral("dev-2027.01.15"));
+        QFile::remove(target);
+    }
+
+    // The base a download put in place is the one the next tracker's set-up
+    // and the about box show, also when the program started without a base
+    // (they once kept the version of start-up, and an empty programme list).
+    void downloadedBaseFollowsTheNextTracker_data()
+    {
+        QTest::addColumn<bool>("baseAtStart");
+        QTest::newRow("a base at start") << true;
+        QTest::newRow("no base at start") << false;
+    }
+
+    void downloadedBaseFollowsTheNextTracker()
+    {
+        QFETCH(bool, baseAtStart);
+        QTemporaryDir shipped; // the program's folder without a base
+        QVERIFY(QFile::copy(AppPaths::shippedPath(QStringLiteral("devices.db")), shipped.filePath("devices.db")));
+        const QByteArray dataDir = qgetenv("ORVIK7XX_DATA_DIR");
+        const std::shared_ptr<void> restore(nullptr, [dataDir](void *) { qputenv("ORVIK7XX_DATA_DIR", dataDir); });
+        if (!baseAtStart)
+            qputenv("ORVIK7XX_DATA_DIR", shipped.path().toUtf8());
+        const QString target = DB_Worker::canBaseDownloadPath();
+        QFile::remove(target);
+        ExtRig rig;
+        MainWindowForm *ui = rig.window.form();
+        QCOMPARE(ui->extCanBaseIdComboBox->count() > 1, baseAtStart);
+
+        emit rig.window.controller<AppUpdateController>()->canBaseDownloaded(
+            baseWithVersion(QStringLiteral("dev-2027.02.01")));
+        if (auto *notice = rig.window.findChild<QMessageBox *>())
+            notice->close();
+        rig.read(trackerConfig()); // the next tracker
+        QCOMPARE(ui->canBaseDbVerLabel->text(), QStringLiteral("dev-2027.02.01"));
+        QVERIFY(ui->extCanBaseIdComboBox->count() > 1);
+        QCOMPARE(ui->extCanBaseIdComboBox->currentIndex(), 0);
+
+        emit ui->aboutButton->pressed();
+        auto *about = rig.window.findChild<AboutForm *>();
+        QVERIFY(about);
+        QVERIFY(about->findChild<QLabel *>(QStringLiteral("aboutText"))->text().endsWith(QStringLiteral("dev-2027.02.01")));
+        delete about;
         QFile::remove(target);
     }
 };

@@ -89,6 +89,8 @@ private slots:
 
     void eraseDialog();
     void eraseDialogWithoutAChoice();
+    void eraseAnswered_data();
+    void eraseAnswered();
     void restartDialog();
     void outputs();
     void extraPacket();
@@ -181,13 +183,58 @@ void TestDeviceActionsWindow::eraseDialog()
 void TestDeviceActionsWindow::eraseDialogWithoutAChoice()
 {
     ActionsRig rig;
+    rig.statusPoll->setSurvey(true);
+    rig.window.setGlobalState(DEV_READY);
     QTest::mouseClick(rig.ui->eraseMemButton, Qt::LeftButton);
     EraseForm *form = rig.actions->openEraseForm();
     auto *ok = child<QPushButton>(form, "okButton");
     ok->setEnabled(true); // as if it were triggered anyway
     QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(rig.wire().isEmpty());
+    // Nothing to erase ends it as a cancel: the polling, paused for the dialog, goes on.
+    QVERIFY(rig.statusPoll->timer()->isActive());
     QTRY_VERIFY(!rig.actions->openEraseForm());
+}
+
+// A refused erase is said and the window goes on polling the tracker, which
+// stays connected; a confirmed one waits for the restarted tracker.
+void TestDeviceActionsWindow::eraseAnswered_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("erased");
+    QTest::newRow("refused") << "ERASE=ERROR" << false;
+    QTest::newRow("confirmed") << "ERASE=OK" << true;
+}
+
+void TestDeviceActionsWindow::eraseAnswered()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, erased);
+    ActionsRig rig;
+    rig.tracker.setAnswer(QStringLiteral("ERASE ALL"), answer);
+    rig.statusPoll->setSurvey(true);
+    rig.window.setGlobalState(DEV_READY);
+    QTest::mouseClick(rig.ui->eraseMemButton, Qt::LeftButton);
+    EraseForm *form = rig.actions->openEraseForm();
+    QVERIFY(form);
+    QVERIFY(!rig.statusPoll->timer()->isActive());
+    QSignalSpy states(rig.link, &DeviceInterface::changeDeviceStatus);
+    QTest::mouseClick(child<QRadioButton>(form, "eraseAll"), Qt::LeftButton, {}, QPoint(5, 8));
+    QTest::mouseClick(child<QPushButton>(form, "okButton"), Qt::LeftButton);
+    if (erased) {
+        QTRY_VERIFY(!states.isEmpty());
+        QCOMPARE(states.first().first().value<DevStates>(), DEV_RELOAD);
+        QVERIFY(!rig.usb->isOpen());
+        return;
+    }
+    QTRY_COMPARE(rig.prompts.asked.size(), 1);
+    QCOMPARE(rig.prompts.asked.first().title, QStringLiteral("Очистка памяти"));
+    QCOMPARE(rig.prompts.asked.first().text, QStringLiteral("Терминал не очистил память."));
+    QTRY_COMPARE(rig.window.state(), DEV_READY);
+    QVERIFY(rig.statusPoll->timer()->isActive());
+    QVERIFY(rig.usb->isOpen());
+    QVERIFY(rig.ui->readConfigButton->isEnabled());
+    QVERIFY(rig.ui->eraseMemButton->isEnabled());
 }
 
 void TestDeviceActionsWindow::restartDialog()

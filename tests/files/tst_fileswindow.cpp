@@ -242,6 +242,7 @@ private slots:
 
     void browseUploadAndDownload();
     void dddAndSnapshot();
+    void choosersDismissed();
     void refusalsAndRejections();
 };
 
@@ -428,6 +429,115 @@ void TestFilesWindow::dddAndSnapshot()
     QCOMPARE(logout.count(), 1);
     QCOMPARE(ui->getSnapShotPushButton->text(), QStringLiteral("Получить снимок"));
     QVERIFY(!snapshots->isFetching());
+}
+
+// Picks a name in the open chooser, as the user does.
+void pick(SelectFileForm *chooser, const QString &name)
+{
+    auto *list = chooser->findChild<QListWidget *>(QStringLiteral("fileList"));
+    const QList<QListWidgetItem *> items = list->findItems(name, Qt::MatchExactly);
+    QVERIFY(!items.isEmpty());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("selectButton")), Qt::LeftButton);
+}
+
+// Escape (or the window manager's close) in a chooser ends the operation: the
+// tracker's file system is logged out of, the window is usable at once and the
+// next fetch works. "Прервать" while the snapshot chooser is open closes it.
+// (The chooser once only hid itself: the DDD save ran for ever with the main
+// buttons off, and every later snapshot list went into the hidden chooser.)
+void TestFilesWindow::choosersDismissed()
+{
+    QTemporaryDir fixtures;
+    const QString fixtureFile = fixtures.filePath(QStringLiteral("tracker.fixture"));
+    QVERIFY(writeFile(fixtureFile, "@file /flash/tacho/5F5E1001.ddd another card\n"
+                                   "@file /flash/camera/x.jpg no picture\n"
+                                   // Channel 0 answers without a path, so the folder is listed.
+                                   "CAMSNAPSHOT -1,0 => CAMSNAPSHOT=1\n"));
+    PromptScript prompts;
+    FilesRig rig({QStringLiteral("--ddd"), fixture(QStringLiteral("5F5E1000.ddd")), QStringLiteral("--ddd-time"),
+                  QStringLiteral("1600000000"), QStringLiteral("--snapshot"), fixture(QStringLiteral("snapshot.jpg")),
+                  QStringLiteral("--fixture"), fixtureFile, QStringLiteral("--log-requests")});
+    QVERIFY(rig.start());
+    MainWindowForm *ui = rig.ui();
+    auto *ddd = rig.window->controller<TachoDddController>();
+    const auto logouts = [&rig] { return rig.tracker.requests().filter(QStringLiteral("FsLogout")).size(); };
+
+    // DDD: two files, the chooser; Escape gives the window back at once.
+    ui->saveDddToPcPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ddd->chooser() && ddd->chooser()->isVisible(), 15000);
+    QVERIFY(!ui->readConfigButton->isEnabled());
+    int before = logouts();
+    QTest::keyClick(ddd->chooser(), Qt::Key_Escape);
+    QVERIFY(!ddd->isSaving());
+    QVERIFY(ui->saveDddToPcPushButton->isEnabled());
+    QVERIFY(rig.idle());
+    QTRY_VERIFY(!ddd->chooser());
+    QTRY_COMPARE(logouts(), before + 1);
+    for (QWidget *button : std::initializer_list<QWidget *>{ui->readConfigButton, ui->restartButton,
+                                                            ui->saveFileButton, ui->refreshButton,
+                                                            ui->eraseMemButton, ui->terminalMenu})
+        QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+
+    // The next save works: the chooser again, the card picked and saved.
+    const QString saved = QDir(rig.pc.path()).filePath(QStringLiteral("card.ddd"));
+    ui->saveDddToPcPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ddd->chooser() && ddd->chooser()->isVisible(), 15000);
+    answerFileDialog(rig.window.get(), saved);
+    pick(ddd->chooser(), QStringLiteral("5F5E1000.ddd"));
+    QTRY_VERIFY_WITH_TIMEOUT(!ddd->isSaving(), 15000);
+    QVERIFY(sameFiles(saved, fixture(QStringLiteral("5F5E1000.ddd"))));
+    QVERIFY(rig.idle());
+
+    // Snapshots: one sent to the tracker's memory on channel 1 (its path is
+    // not kept); the fetch on channel 0 lists the folder and asks.
+    auto *snapshots = rig.window->controller<SnapshotController>();
+    ui->camChanelComboBox->clear();
+    ui->camChanelComboBox->addItem(QStringLiteral("0"), 0);
+    ui->camChanelComboBox->addItem(QStringLiteral("1"), 1);
+    ui->camServerComboBox->clear();
+    ui->camServerComboBox->addItem(QStringLiteral("Память терминала"), -1);
+    ui->camChanelComboBox->setCurrentIndex(1);
+    ui->sendSnapToServerPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(rig.mirrored(QStringLiteral("/flash/camera/p1.jpg"))), 15000);
+    QTRY_VERIFY(!prompts.asked.isEmpty() && prompts.asked.last().text == QStringLiteral("Фотография успешно отправлена"));
+    QVERIFY(rig.idle());
+    ui->camChanelComboBox->setCurrentIndex(0);
+
+    // The window manager's close in the chooser.
+    ui->getSnapShotPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(snapshots->chooser() && snapshots->chooser()->isVisible(), 15000);
+    before = logouts();
+    snapshots->chooser()->close();
+    QVERIFY(!snapshots->isFetching());
+    QCOMPARE(ui->getSnapShotPushButton->text(), QStringLiteral("Получить снимок"));
+    QVERIFY(rig.idle());
+    QTRY_VERIFY(!snapshots->chooser());
+    QTRY_COMPARE(logouts(), before + 1);
+
+    // "Прервать" while the chooser is open closes it.
+    ui->getSnapShotPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(snapshots->chooser() && snapshots->chooser()->isVisible(), 15000);
+    QCOMPARE(ui->getSnapShotPushButton->text(), QStringLiteral("Прервать"));
+    ui->getSnapShotPushButton->click();
+    QVERIFY(!snapshots->isFetching());
+    QTRY_VERIFY(!snapshots->chooser());
+    QVERIFY(rig.idle());
+
+    // Escape, then the next fetch shows the picture picked.
+    ui->getSnapShotPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(snapshots->chooser() && snapshots->chooser()->isVisible(), 15000);
+    QTest::keyClick(snapshots->chooser(), Qt::Key_Escape);
+    QVERIFY(!snapshots->isFetching());
+    QVERIFY(rig.idle());
+    ui->getSnapShotPushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(snapshots->chooser() && snapshots->chooser()->isVisible(), 15000);
+    pick(snapshots->chooser(), QStringLiteral("p1.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(snapshots->viewer(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(rig.mirrored(QStringLiteral("/flash/camera/p1.jpg"))), 15000);
+    QTRY_VERIFY(!snapshots->isFetching());
+    QVERIFY(rig.idle());
+    QCOMPARE(ui->getSnapShotPushButton->text(), QStringLiteral("Получить снимок"));
 }
 
 void TestFilesWindow::refusalsAndRejections()

@@ -134,9 +134,20 @@ private slots:
         QTRY_COMPARE(ui->fls1SpillModel->currentData().toInt(), 2);
         ui->fls1SnSpillLine->setText("typed-9"); // the passport prints the spill page's serial
         ui->setFlsLevelsBeforeSpillCheckBox->setChecked(false);
+        // The service's fractional volume is refused, and the refusal says where
+        // it came from (it once read only "Некорректный объём бака!", as if typed).
         ui->volTank1SpillLine->setText("55.5");
         ui->goToCheckCalibrationSpillPage->click();
+        QCOMPARE(prompts.asked.last().text,
+                 QStringLiteral("Некорректный объём бака!\nОбъём 55.5 л получен с сервера хостинга; "
+                                "введите объём бака целым числом литров."));
+        ui->volTank1SpillLine->setText("0");
+        ui->goToCheckCalibrationSpillPage->click();
         QCOMPARE(prompts.asked.last().text, QStringLiteral("Некорректный объём бака!"));
+        // Typed volumes are whole litres, as the calibration's.
+        ui->volTank1SpillLine->clear();
+        QTest::keyClicks(ui->volTank1SpillLine, "-12.5");
+        QCOMPARE(ui->volTank1SpillLine->text(), QStringLiteral("125"));
         ui->volTank1SpillLine->setText("250");
         ui->goToCheckCalibrationSpillPage->click();
         QTRY_VERIFY2(spill->stepDialog(), qPrintable(prompts.asked.last().text));

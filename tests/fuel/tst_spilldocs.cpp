@@ -96,6 +96,33 @@ private slots:
         QCOMPARE(SpillPassport::deviationColour(-1.6), QStringLiteral("red"));
     }
 
+    // The tank volume a spill starts from, and its portion of 40 % in two:
+    // large volumes never wrap round into a negative portion.
+    void tankVolumes_data()
+    {
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("portion");
+        QTest::newRow("whole litres") << "250" << true << "50";
+        QTest::newRow("eight digits") << "99999999" << true << "19999999";
+        QTest::newRow("past 32 bits") << "5000000000" << true << "1000000000";
+        QTest::newRow("past the range") << "999999999999999999" << false << "0";
+        QTest::newRow("more digits than 64 bits") << "99999999999999999999" << false << "0";
+        QTest::newRow("fraction") << "12.5" << false << "0";
+        QTest::newRow("zero") << "0" << false << "0";
+        QTest::newRow("negative") << "-5" << false << "0";
+        QTest::newRow("blanks around") << " 250 " << true << "50";
+        QTest::newRow("empty") << "" << false << "0";
+    }
+    void tankVolumes()
+    {
+        QFETCH(QString, volume);
+        QFETCH(bool, accepted);
+        QFETCH(QString, portion);
+        QCOMPARE(SpillCalc::tankVolume(volume).has_value(), accepted);
+        QCOMPARE(SpillCalc::portionVolume(volume, "2"), portion);
+    }
+
     void serverValue_data()
     {
         QTest::addColumn<QByteArray>("json");

@@ -5,6 +5,8 @@
 #include "core/settings.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -362,6 +364,58 @@ private slots:
         QVERIFY(words.mentions("CAN") && words.mentions("WIFI"));
         QVERIFY(words.containsExactCase("CAN1") && !words.containsExactCase("WIFI"));
         QVERIFY(!words.hasWord("CAN") && words.hasWord("CAN1"));
+    }
+
+    // The static navigation input's list is enabled only when the catalogue
+    // gives it entries (it once was enabled empty, offering nothing to pick).
+    void staticInputEnabledOnlyWithEntries_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("entries in the catalogue") << true;
+        QTest::newRow("no entries in the catalogue") << false;
+    }
+
+    void staticInputEnabledOnlyWithEntries()
+    {
+        QFETCH(bool, listed);
+        QTemporaryDir dir;
+        if (!listed) {
+            // A catalogue whose firmware groups name no such element, edited by sqlite3.
+            const QString db = dir.filePath("devices.db");
+            QVERIFY(QFile::copy(DB_Worker::devicesDbPath(), db));
+            QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+            QProcess sqlite;
+            sqlite.start("sqlite3", {db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'group_%'"});
+            QVERIFY(sqlite.waitForFinished());
+            QString edits;
+            for (const QString &table : QString::fromUtf8(sqlite.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+                edits += QString("UPDATE %1 SET elements = 'gone', elements_en = 'gone', elements_es = 'gone' "
+                                 "WHERE elements LIKE 'inStaticInputComboBox;%%';\n").arg(table);
+            sqlite.start("sqlite3", {db});
+            QVERIFY(sqlite.waitForStarted());
+            sqlite.write(edits.toUtf8());
+            sqlite.closeWriteChannel();
+            QVERIFY(sqlite.waitForFinished());
+            QCOMPARE(sqlite.exitCode(), 0);
+            catalogue.reset();
+            qputenv("ORVIK7XX_DATA_DIR", dir.path().toUtf8());
+            catalogue = std::make_unique<DB_Worker>();
+            QVERIFY(catalogue->checkDb());
+        }
+        const ModelPlan result = plan(identity("Orvik710", "3.2.9", "CAN BLE WIFI"));
+        QVERIFY(result.fwSupported);
+        bool entries = false;
+        bool enabled = false;
+        for (const FormAction &action : result.actions) {
+            if (action.name != QLatin1String("inStaticInputComboBox"))
+                continue;
+            if (action.op == FormAction::Op::AddItems)
+                entries = entries || !action.entries.isEmpty();
+            else if (action.op == FormAction::Op::Enabled)
+                enabled = action.flag;
+        }
+        QCOMPARE(entries, listed);
+        QCOMPARE(enabled, listed);
     }
 
     // Every combo box the set-up fills is emptied first in the same plan, so a

@@ -1,6 +1,7 @@
 // The hosting service's requests and answers without the network.
 
 #include "online/hostingapi.h"
+#include "online/latereply.h"
 #include "peerprocess.h"
 
 #include <QFile>
@@ -36,6 +37,31 @@ class TestHostingApi : public QObject
     Q_OBJECT
 
 private slots:
+    // A reply that comes back later brings the window back to ready only
+    // where the link still is as it was asked, ready with a tracker.
+    void lateReplies_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("now");
+        QTest::addColumn<bool>("tracker");
+        QTest::addColumn<bool>("ready");
+        QTest::newRow("ready then and now") << int(DEV_READY) << int(DEV_READY) << true << true;
+        QTest::newRow("unplugged meanwhile") << int(DEV_READY) << int(DEV_DISCONNECTED) << false << false;
+        QTest::newRow("write began meanwhile") << int(DEV_READY) << int(DEV_WRITE_CONFIG) << true << false;
+        QTest::newRow("poll cycle running") << int(DEV_READY) << int(DEV_READ_STATUS) << true << false;
+        QTest::newRow("asked during a read") << int(DEV_READ_CONFIG) << int(DEV_READY) << true << false;
+        QTest::newRow("no tracker then and now") << int(DEV_DISCONNECTED) << int(DEV_DISCONNECTED) << false << false;
+        QTest::newRow("ready without a tracker") << int(DEV_READY) << int(DEV_READY) << false << false;
+    }
+
+    void lateReplies()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, now);
+        QFETCH(bool, tracker);
+        QTEST(LateReply::maySetReady(DevStates(asked), DevStates(now), tracker), "ready");
+    }
+
     void urls_data()
     {
         QTest::addColumn<int>("port");

@@ -177,7 +177,10 @@ private slots:
         QCOMPARE(tableColumn(ui->checkObjectTableWidget, 2).first(), QString("Время получения данных"));
         QVERIFY(tableColumn(ui->checkObjectTableWidget, 2).contains("Спутники"));
         QVERIFY(m_hosting->events().contains("IMEI 866000000000001 timezone=3"));
-        QCOMPARE(window.state(), DEV_READY);
+        // No tracker is connected: the answer must not make the window ready
+        // (it once did, enabling Read and Write with nothing to talk to).
+        QCOMPARE(window.state(), DEV_DISCONNECTED);
+        QVERIFY(!ui->readConfigButton->isEnabled());
 
         // 30 minutes without a request end the session without a box.
         Clock::setScale(0.0001);
@@ -192,6 +195,50 @@ private slots:
         QTest::mouseClick(ui->refreshObjectTablePushButton, Qt::LeftButton);
         QTest::qWait(100);
         QCOMPARE(m_hosting->eventsStartingWith("REQUEST").size(), sent);
+    }
+
+    // A vehicle check answered after the tracker was unplugged, or while a
+    // write runs, leaves the link's state, its line and the buttons as they are.
+    void lateVehicleCheckLeavesTheLink_data()
+    {
+        QTest::addColumn<int>("meanwhile");
+        QTest::newRow("tracker unplugged") << int(DEV_DISCONNECTED);
+        QTest::newRow("write running") << int(DEV_WRITE_CONFIG);
+    }
+
+    void lateVehicleCheckLeavesTheLink()
+    {
+        QFETCH(int, meanwhile);
+        PromptScript prompts;
+        SimTracker tracker;
+        MainWindow window;
+        MainWindowForm *ui = window.form();
+        connectTracker(window, tracker, "Orvik710", "710", "3.2.5");
+        window.link()->setDeviceConnected(true);
+        connectService(window);
+        ui->imei_lbl->setText("866000000000001");
+
+        // The service holds the answer back: the link changes while it is asked.
+        scenario("state", R"({"delayMs": 1500})");
+        const QString request("REQUEST GET /api/v2.0/monitoringVehicles/devicestateByImei");
+        const int asked = m_hosting->eventsStartingWith(request).size();
+        QTest::mouseClick(ui->checkObjectPushButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_hosting->eventsStartingWith(request).size(), asked + 1, 10000);
+        QCOMPARE(ui->checkObjectTableWidget->rowCount(), 0);
+        window.setGlobalState(DevStates(meanwhile)); // as the link reports it
+        const QString line = ui->globalStatusText->text();
+        QList<QWidget *> buttons{ui->readConfigButton, ui->writeConfigButton, ui->restartButton,
+                                 ui->eraseMemButton,  ui->extraSendButton,   ui->refreshButton};
+        QList<bool> enabled;
+        for (QWidget *button : buttons)
+            enabled.append(button->isEnabled());
+
+        QTRY_VERIFY_WITH_TIMEOUT(ui->checkObjectTableWidget->rowCount() > 0, 10000);
+        QCOMPARE(int(window.state()), meanwhile);
+        QCOMPARE(ui->globalStatusText->text(), line);
+        for (int i = 0; i < buttons.size(); ++i)
+            QVERIFY2(buttons.at(i)->isEnabled() == enabled.at(i), qPrintable(buttons.at(i)->objectName()));
+        QVERIFY(!ui->writeConfigButton->isEnabled());
     }
 
     void spillPollingLeavesTheTable()
@@ -600,6 +647,48 @@ private slots:
         QVERIFY(!QFile::exists(marker));
         QVERIFY(!server->eventsStartingWith("RETR /upd/conf.bin.sig").isEmpty());
         writeSetting("UpdateServer", "UnpackLimitKB", 524288);
+    }
+
+    // A program download that fails after the tracker was unplugged leaves the
+    // link disconnected (it once brought back the ready state it had when the
+    // download began); with the tracker still there the window is ready again.
+    void failedProgramDownloadLeavesTheLink_data()
+    {
+        QTest::addColumn<bool>("unplugged");
+        QTest::newRow("tracker unplugged meanwhile") << true;
+        QTest::newRow("tracker still there") << false;
+    }
+
+    void failedProgramDownloadLeavesTheLink()
+    {
+        QFETCH(bool, unplugged);
+        QTemporaryDir root;
+        QDir().mkpath(root.filePath("upd"));
+        const auto server = startUpdateServer(
+            root, {{"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
+                   {"sw", QJsonObject{{"type", "update"},
+                                      {"params", QJsonObject{{"sw", "3.10.0"}, {"size", 100},
+                                                             {"fileName", "upd/missing.bin"}}}}}});
+        QVERIFY(server);
+        PromptScript prompts;
+        SimTracker tracker;
+        MainWindow window;
+        connectTracker(window, tracker, "Orvik710", "710", "3.2.5");
+        window.link()->setDeviceConnected(true);
+        window.show();
+        QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
+        QMessageBox *offer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((offer = window.findChild<QMessageBox *>("updateOfferBox")), 10000);
+        offer->button(QMessageBox::Yes)->click();
+        QCOMPARE(window.state(), DEV_APP_UPDATE);
+        if (unplugged)
+            window.setGlobalState(DEV_DISCONNECTED); // as the link reports it
+        const QString failed("Не удалось загрузить обновление конфигуратора. Повторите попытку позже.");
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(prompts.asked.cbegin(), prompts.asked.cend(),
+                                             [&](const Prompt::Request &r) { return r.text == failed; }),
+                                 10000);
+        QCOMPARE(window.state(), unplugged ? DEV_DISCONNECTED : DEV_READY);
+        QCOMPARE(window.form()->readConfigButton->isEnabled(), !unplugged);
     }
 
     // An accepted offer downloads, verifies and unpacks the update, closes the

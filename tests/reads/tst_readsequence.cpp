@@ -69,6 +69,8 @@ private slots:
     void acknowledgements();
     void syslogSwitchAnsweredAsIdle();
     void restartAnswerClosesTheLink();
+    void eraseAnswers_data();
+    void eraseAnswers();
     void writeWithEmptyChangedSet();
     void writeEndRestartsTheTracker();
 };
@@ -517,6 +519,43 @@ void TestReadSequence::restartAnswerClosesTheLink()
     QVERIFY(!other.usb->isOpen());
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.at(0).text, QStringLiteral("Ошибка перезапуска терминала"));
+}
+
+// Only the tracker's confirmation is an erase: the tracker restarts and the
+// port goes. Anything else (once "ERASE=ERROR" counted as done, and a refusal
+// closed the port without a word) is said, and the link stays ready.
+void TestReadSequence::eraseAnswers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("erased");
+    QTest::newRow("confirmed") << "ERASE=OK" << true;
+    QTest::newRow("confirmed, other case") << "erase=ok" << true;
+    QTest::newRow("refused") << "ERASE=ERROR" << false;
+    QTest::newRow("error alone") << "ERROR" << false;
+    QTest::newRow("echo of the area") << "ERASE=ALL" << false;
+    QTest::newRow("keyword only") << "ERASE" << false;
+    QTest::newRow("not supported") << "Not supported!" << false;
+}
+
+void TestReadSequence::eraseAnswers()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, erased);
+    ReadRig rig;
+    rig.link.setDeviceConnected(true);
+    QuestionScript prompts(rig.link);
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+    rig.link.setPendingCommand(CMD_ERASE_EXEC); // as eraseMemory() leaves it
+    rig.link.setWriteMode(true);
+    rig.usb->inject(answer.toUtf8() + "\r\n");
+    QTRY_COMPARE(states.count(), 1);
+    QCOMPARE(states.at(0).at(0).value<DevStates>(), erased ? DEV_RELOAD : DEV_READY);
+    QVERIFY(!rig.link.isWriteMode());
+    QCOMPARE(rig.usb->isOpen(), !erased);
+    QCOMPARE(rig.usb->portName().isEmpty(), erased);
+    QCOMPARE(prompts.asked.size(), erased ? 0 : 1);
+    if (!erased)
+        QCOMPARE(prompts.asked.at(0).text, QStringLiteral("Терминал не очистил память."));
 }
 
 void TestReadSequence::writeWithEmptyChangedSet()

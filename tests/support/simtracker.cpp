@@ -289,6 +289,8 @@ QString SimTracker::respondSingle(const QString &line)
         return QStringLiteral("PIN%1=OK").arg(m.captured(1));
     if (keyword == QLatin1String("TAMPER"))
         return args == password ? QStringLiteral("TAMPER=OK") : QStringLiteral("TAMPER=ERROR");
+    if (keyword == QLatin1String("ERASE"))
+        return QStringLiteral("ERASE=OK");
     if (line == QLatin1String("RELOAD") || line == QLatin1String("RESET")) {
         ++reloadCount;
         return QStringLiteral("Reloading...");

@@ -1,0 +1,308 @@
+// Every dialog of the program dismissed by Escape and by the window manager's
+// close: it answers as its cancel does (the signal its caller waits for, once),
+// goes away, and the window is usable at once. The dialogs a flow waits on are
+// opened through the real window on an in-process simulated tracker.
+#include "faketransport.h"
+#include "promptscript.h"
+#include "simtracker.h"
+
+#include "can/canbaseflagsform.h"
+#include "can/securityflagsform.h"
+#include "can/waitcanbuslogsform.h"
+#include "commands/deviceinterface.h"
+#include "config/authenticationform.h"
+#include "config/netlistform.h"
+#include "config/setuppinform.h"
+#include "core/settings.h"
+#include "files/filedialogform.h"
+#include "files/selectfileform.h"
+#include "files/snapshotcontroller.h"
+#include "files/snapshotviewer.h"
+#include "files/tachodddcontroller.h"
+#include "files/viewfileform.h"
+#include "form/mainwindowform.h"
+#include "fuel/flsupdatefwform.h"
+#include "fuel/smoothingsetupform.h"
+#include "fuel/waitnextcalibrationform.h"
+#include "history/historyrecdateform.h"
+#include "monitor/statuspollcontroller.h"
+#include "monitor/statusviewform.h"
+#include "online/viewchangelogform.h"
+#include "scripts/colorthemes.h"
+#include "scripts/findtextform.h"
+#include "scripts/pawnbuildrunoptform.h"
+#include "scripts/pawnoptionsform.h"
+#include "scripts/selectscriptform.h"
+#include "shell/aboutform.h"
+#include "shell/debugform.h"
+#include "shell/deviceactionscontroller.h"
+#include "shell/eraseform.h"
+#include "shell/inputformdialog.h"
+#include "shell/mainwindow.h"
+#include "shell/reloadform.h"
+#include "shell/remoteconnectform.h"
+#include "shell/selectdeviceform.h"
+#include "shell/usbdiscoverycontroller.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The window with a ready tracker on an in-process USB link; its file system
+// holds two DDD files and two pictures, so that both features ask which one.
+struct Rig
+{
+    Rig()
+    {
+        tracker.identity.serial = QStringLiteral("AVL0012345");
+        tracker.dddCardFile = QByteArray("card");
+        tracker.dddTime = 1600000000;
+        tracker.putFile(QStringLiteral("/flash/tacho/5F5E1001.ddd"), QByteArray("other card"));
+        tracker.putFile(QStringLiteral("/flash/camera/a.jpg"), QByteArray("a"));
+        tracker.putFile(QStringLiteral("/flash/camera/b.jpg"), QByteArray("b"));
+        tracker.setAnswer(QStringLiteral("CAMSNAPSHOT -1,0"), QStringLiteral("CAMSNAPSHOT=1")); // no path: listed
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+        statusPoll = window.controller<StatusPollController>();
+        ui = window.form();
+        link = window.link();
+        link->setTransport(usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker));
+        usb->setPortName(QStringLiteral("ttyACM-test"));
+        usb->open();
+        link->setDeviceConnected(true);
+        QObject::connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
+        ui->snLabel->setText(tracker.identity.serial); // the file-system login code comes from it
+        window.show();
+        ready();
+    }
+
+    void ready()
+    {
+        statusPoll->setSurvey(true);
+        window.setGlobalState(DEV_READY);
+    }
+
+    QStringList wire() const
+    {
+        QStringList lines;
+        for (const QByteArray &bytes : usb->writes)
+            lines.append(QString::fromUtf8(bytes).remove(QStringLiteral("\r\n")));
+        return lines;
+    }
+
+    bool idle() const
+    {
+        return QTest::qWaitFor([this] { return window.state() == DEV_READY && !link->getDeviceWaitAnswerState(); },
+                               10000);
+    }
+
+    template<class T>
+    T *shown() const
+    {
+        const auto dialogs = window.findChildren<T *>();
+        for (T *dialog : dialogs) {
+            if (dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
+
+    PromptScript prompts;
+    SimTracker tracker;
+    MainWindow window;
+    StatusPollController *statusPoll = nullptr;
+    MainWindowForm *ui = nullptr;
+    DeviceInterface *link = nullptr;
+    FakeTransport *usb = nullptr;
+};
+
+// One dialog: how it is opened, the signal its caller waits for (none: it is
+// only closed), whether it is kept hidden for its owner instead of deleted,
+// and what must hold of the window afterwards.
+struct DialogCase
+{
+    const char *name;
+    std::function<QDialog *(Rig &)> open;
+    const char *cancelSignal = nullptr;
+    bool kept = false;
+    std::function<bool(Rig &)> usable = [](Rig &) { return true; };
+};
+
+template<class T>
+std::function<QDialog *(Rig &)> shownThrough(std::function<void(Rig &)> action)
+{
+    return [action](Rig &rig) -> QDialog * {
+        action(rig);
+        QDialog *dialog = nullptr;
+        QTest::qWaitFor([&] { return (dialog = rig.shown<T>()) != nullptr; }, 10000);
+        return dialog;
+    };
+}
+
+template<class T>
+std::function<QDialog *(Rig &)> made(std::function<T *(QWidget *)> make)
+{
+    return [make](Rig &rig) -> QDialog * {
+        T *dialog = make(&rig.window);
+        dialog->show();
+        return dialog;
+    };
+}
+
+const QVector<DialogCase> &cases()
+{
+    static EDITOR_OPTIONS editorOptions;
+    static COLOR_THEME editorTheme;
+    static const QVector<DialogCase> all = {
+        {"memory erase",
+         shownThrough<EraseForm>([](Rig &rig) { QTest::mouseClick(rig.ui->eraseMemButton, Qt::LeftButton); }),
+         SIGNAL(eraseCancel()), false,
+         [](Rig &rig) { return rig.statusPoll->timer()->isActive() && !rig.wire().join(' ').contains("ERASE"); }},
+        {"restart",
+         shownThrough<ReloadForm>([](Rig &rig) { QTest::mouseClick(rig.ui->restartButton, Qt::LeftButton); }),
+         SIGNAL(rebootCancel()), false,
+         [](Rig &rig) { return rig.statusPoll->timer()->isActive() && !rig.wire().contains("RELOAD"); }},
+        {"DDD file chooser",
+         shownThrough<SelectFileForm>([](Rig &rig) { rig.ui->saveDddToPcPushButton->click(); }),
+         SIGNAL(selectionCanceled()), false,
+         [](Rig &rig) {
+             return !rig.window.controller<TachoDddController>()->isSaving() && rig.idle()
+                 && rig.wire().contains(QStringLiteral("FsLogout")) && rig.ui->saveDddToPcPushButton->isEnabled()
+                 && rig.ui->sendDddToServerPushButton->isEnabled() && rig.ui->readConfigButton->isEnabled()
+                 && rig.ui->restartButton->isEnabled() && rig.ui->eraseMemButton->isEnabled()
+                 && rig.ui->terminalMenu->isEnabled();
+         }},
+        {"snapshot chooser",
+         shownThrough<SelectFileForm>([](Rig &rig) { rig.ui->getSnapShotPushButton->click(); }),
+         SIGNAL(selectionCanceled()), false,
+         [](Rig &rig) {
+             return !rig.window.controller<SnapshotController>()->isFetching() && rig.idle()
+                 && rig.wire().contains(QStringLiteral("FsLogout"))
+                 && rig.ui->getSnapShotPushButton->text() == QStringLiteral("Получить снимок")
+                 && rig.ui->sendSnapToServerPushButton->isEnabled() && rig.ui->readConfigButton->isEnabled();
+         }},
+        {"remote connection",
+         shownThrough<RemoteConnectForm>([](Rig &rig) { emit rig.ui->remCfgButton->pressed(); })},
+        {"about", shownThrough<AboutForm>([](Rig &rig) { emit rig.ui->aboutButton->pressed(); })},
+        {"tracker selection",
+         made<SelectDeviceForm>([](QWidget *parent) { return new SelectDeviceForm(parent, {"a", "b"}); }),
+         SIGNAL(selectionCanceled())},
+        {"one line of input", made<InputFormDialog>([](QWidget *parent) { return new InputFormDialog(parent); }),
+         SIGNAL(cancelPresed())},
+        {"tracker password",
+         made<AuthenticationForm>([](QWidget *parent) {
+             return new AuthenticationForm(parent, AuthenticationForm::TrackerPassword);
+         }),
+         SIGNAL(authenticationCanceled())},
+        {"SIM PIN", made<SetupPinForm>([](QWidget *parent) { return new SetupPinForm(parent, 0); }),
+         SIGNAL(cancelSetPin(uchar))},
+        {"network list", made<NetListForm>([](QWidget *parent) { return new NetListForm(64, parent); }), nullptr,
+         true},
+        {"history date", made<HistoryRecDateForm>([](QWidget *parent) { return new HistoryRecDateForm(parent); })},
+        {"debug output", made<DebugForm>([](QWidget *parent) { return new DebugForm(parent); })},
+        {"change list", made<ViewChangelogForm>([](QWidget *parent) { return new ViewChangelogForm(parent); })},
+        {"status word",
+         made<StatusViewForm>([](QWidget *parent) { return new StatusViewForm(parent, 0, 0, 0, 0, false); })},
+        {"CAN base flags", made<CanBaseFlagsForm>([](QWidget *parent) { return new CanBaseFlagsForm(parent); })},
+        {"security flags", made<SecurityFlagsForm>([](QWidget *parent) { return new SecurityFlagsForm(parent); })},
+        {"CAN bus log", made<WaitCanBusLogsForm>([](QWidget *parent) { return new WaitCanBusLogsForm(parent); }),
+         SIGNAL(stopCanBusLogs())},
+        {"fuel sensor firmware", made<FlsUpdateFwForm>([](QWidget *parent) { return new FlsUpdateFwForm(parent); }),
+         SIGNAL(cancelUpdateFlsFw())},
+        {"smoothing set-up", made<SmoothingSetupForm>([](QWidget *parent) { return new SmoothingSetupForm(parent); }),
+         nullptr, true},
+        {"calibration step",
+         made<WaitNextCalibrationForm>([](QWidget *parent) {
+             auto *step = new WaitNextCalibrationForm(parent);
+             step->startCalibration(true);
+             return step;
+         }),
+         SIGNAL(stopCalibration()), true},
+        {"script choice", made<SelectScriptForm>([](QWidget *parent) { return new SelectScriptForm(parent); })},
+        {"build options",
+         made<PawnBuildRunOptForm>([](QWidget *parent) { return new PawnBuildRunOptForm(QString(), QString(), parent); })},
+        {"editor options",
+         made<PawnOptionsForm>([](QWidget *parent) { return new PawnOptionsForm(&editorOptions, &editorTheme, parent); })},
+        {"find text", made<FindTextForm>([](QWidget *parent) { return new FindTextForm(parent); })},
+        {"file name",
+         made<FileDialogForm>([](QWidget *parent) { return new FileDialogForm(parent, "t", "p", "a.txt", 3); })},
+        {"file view", made<ViewFileForm>([](QWidget *parent) { return new ViewFileForm(parent); })},
+        {"snapshot view", made<SnapshotViewer>([](QWidget *parent) { return new SnapshotViewer(parent); })},
+    };
+    return all;
+}
+
+} // namespace
+
+class TestDialogsDismissed : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
+        rig = std::make_unique<Rig>();
+    }
+    void cleanupTestCase() { rig.reset(); }
+
+    void dismissed_data();
+    void dismissed();
+
+private:
+    std::unique_ptr<Rig> rig;
+};
+
+void TestDialogsDismissed::dismissed_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("escape");
+    for (int i = 0; i < cases().size(); ++i) {
+        QTest::addRow("%s, Escape", cases().at(i).name) << i << true;
+        QTest::addRow("%s, close", cases().at(i).name) << i << false;
+    }
+}
+
+// One window for every row: each dismissal must leave it usable for the next.
+void TestDialogsDismissed::dismissed()
+{
+    QFETCH(int, index);
+    QFETCH(bool, escape);
+    const DialogCase &dialogCase = cases().at(index);
+    QVERIFY(rig->idle());
+    rig->usb->writes.clear();
+
+    QPointer<QDialog> dialog = dialogCase.open(*rig);
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    std::unique_ptr<QSignalSpy> cancelled;
+    if (dialogCase.cancelSignal)
+        cancelled = std::make_unique<QSignalSpy>(dialog.data(), dialogCase.cancelSignal);
+
+    if (escape) {
+        QWidget *focus = dialog->focusWidget();
+        QTest::keyClick(focus && dialog->isAncestorOf(focus) ? focus : dialog.data(), Qt::Key_Escape);
+    } else {
+        dialog->close(); // what the window manager's close does
+    }
+
+    if (cancelled)
+        QCOMPARE(cancelled->count(), 1);
+    if (dialogCase.kept) {
+        QVERIFY(dialog && !dialog->isVisible());
+        delete dialog;
+    } else {
+        QTRY_VERIFY(!dialog);
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(rig->window.isEnabled());
+    QVERIFY(dialogCase.usable(*rig));
+}
+
+QTEST_MAIN(TestDialogsDismissed)
+#include "tst_dialogsdismissed.moc"
