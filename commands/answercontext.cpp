@@ -21,6 +21,11 @@ QString &AnswerContext::answer()
     return link.answer();
 }
 
+const QString &AnswerContext::sentLine() const
+{
+    return link.lastLine();
+}
+
 bool AnswerContext::writeMode() const
 {
     return link.isWriteMode();

@@ -25,6 +25,8 @@ public:
     quint16 id() const;
     // The answer, one line without CR and LF; handlings may edit it in place.
     QString &answer();
+    // The line the answer belongs to, as it was sent in write mode.
+    const QString &sentLine() const;
 
     bool writeMode() const;
     void setWriteMode(bool on);

@@ -233,14 +233,26 @@ void restart(Ctx &ctx)
     }
 }
 
-// Only the tracker's confirmation counts: it then restarts and comes back
-// under a new port. A refusal ("ERASE=ERROR" too) leaves the link open and
-// the window ready, and the user is told.
+// The tracker confirms an erase with "ERASE=OK" or, as it echoes every set
+// line, with the area it was asked for ("ERASE=ALL" after "ERASE ALL").
+// Anything else ("ERASE=ERROR" too) is a refusal.
+bool eraseConfirmed(const QString &sentLine, const QString &answer)
+{
+    const QString reply = answer.trimmed();
+    if (reply.compare(QLatin1String("ERASE=OK"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QString area = sentLine.section(QLatin1Char(' '), 1).trimmed();
+    return !area.isEmpty() && reply.compare(QLatin1String("ERASE=") + area, Qt::CaseInsensitive) == 0;
+}
+
+// Only a confirmation counts: the tracker then restarts and comes back under
+// a new port. A refusal leaves the link open and the window ready, and the
+// user is told.
 void erase(Ctx &ctx)
 {
     ctx.setWriteMode(false);
     qDebug().noquote() << QStringLiteral("Erase answer: ") + ctx.answer();
-    if (ctx.answer().trimmed().compare(QLatin1String("ERASE=OK"), Qt::CaseInsensitive) == 0) {
+    if (eraseConfirmed(ctx.sentLine(), ctx.answer())) {
         ctx.closeSerialPort();
         ctx.forgetSerialPort();
         ctx.report(DEV_RELOAD);

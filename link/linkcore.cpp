@@ -297,6 +297,8 @@ bool LinkCore::send(const QString &line, bool secret, const QString &shownAs)
 
     appendToBinLog(secret ? LineRules::hiddenCommandText.toUtf8() + "\r\n" : shown.toUtf8() + "\r\n");
     awaitedEcho = line;
+    if (writeMode)
+        lastCommand = line; // what the echo is compared with, and a silence resends
 
     if (LineRules::startsNoAnswerTimer(line, kind)) {
         // The tracker takes long over these, and sending one again repeats
@@ -305,7 +307,6 @@ bool LinkCore::send(const QString &line, bool secret, const QString &shownAs)
         retryCount = quint8(reqestCount);
         startAnswerTimer(LineRules::longAnswerTimeoutMs);
     } else if (writeMode) {
-        lastCommand = line;
         startAnswerTimer(writeTimeoutMs);
     } else {
         startAnswerTimer(readTimeoutMs);

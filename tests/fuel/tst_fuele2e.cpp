@@ -177,7 +177,7 @@ void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
     // give the start up.
     for (int attempt = 0; attempt < 5 && !calibration->stepDialog(); ++attempt) {
         ui->goToTankCalibrationPage->click();
-        QTest::qWaitFor([&] { return calibration->stepDialog() || !calibration->isRunning(); }, 60000);
+        (void)QTest::qWaitFor([&] { return calibration->stepDialog() || !calibration->isRunning(); }, 60000);
     }
     QVERIFY(calibration->stepDialog());
     QVERIFY(calibration->isRunning());

@@ -521,34 +521,39 @@ void TestReadSequence::restartAnswerClosesTheLink()
     QCOMPARE(prompts.asked.at(0).text, QStringLiteral("Ошибка перезапуска терминала"));
 }
 
-// Only the tracker's confirmation is an erase: the tracker restarts and the
-// port goes. Anything else (once "ERASE=ERROR" counted as done, and a refusal
-// closed the port without a word) is said, and the link stays ready.
+// Only the tracker's confirmation is an erase: "ERASE=OK", or the echo of
+// the area asked for, as every set line is echoed. The tracker restarts and
+// the port goes. Anything else (once "ERASE=ERROR" counted as done, and a
+// refusal closed the port without a word) is said, and the link stays ready.
 void TestReadSequence::eraseAnswers_data()
 {
+    QTest::addColumn<QString>("area");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("erased");
-    QTest::newRow("confirmed") << "ERASE=OK" << true;
-    QTest::newRow("confirmed, other case") << "erase=ok" << true;
-    QTest::newRow("refused") << "ERASE=ERROR" << false;
-    QTest::newRow("error alone") << "ERROR" << false;
-    QTest::newRow("echo of the area") << "ERASE=ALL" << false;
-    QTest::newRow("keyword only") << "ERASE" << false;
-    QTest::newRow("not supported") << "Not supported!" << false;
+    QTest::newRow("confirmed") << "ALL" << "ERASE=OK" << true;
+    QTest::newRow("confirmed, other case") << "FLASH" << "erase=ok" << true;
+    QTest::newRow("echo of the area") << "ALL" << "ERASE=ALL" << true;
+    QTest::newRow("echo, other case") << "SDCARD" << "Erase=sdcard" << true;
+    QTest::newRow("echo of another area") << "EEPROM" << "ERASE=ALL" << false;
+    QTest::newRow("refused") << "ALL" << "ERASE=ERROR" << false;
+    QTest::newRow("error alone") << "ALL" << "ERROR" << false;
+    QTest::newRow("keyword only") << "ALL" << "ERASE" << false;
+    QTest::newRow("not supported") << "ALL" << "Not supported!" << false;
 }
 
 void TestReadSequence::eraseAnswers()
 {
+    QFETCH(QString, area);
     QFETCH(QString, answer);
     QFETCH(bool, erased);
     ReadRig rig;
     rig.link.setDeviceConnected(true);
     QuestionScript prompts(rig.link);
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
-    rig.link.setPendingCommand(CMD_ERASE_EXEC); // as eraseMemory() leaves it
-    rig.link.setWriteMode(true);
-    rig.usb->inject(answer.toUtf8() + "\r\n");
+    rig.tracker.setAnswer(QStringLiteral("ERASE ") + area, answer);
+    rig.link.eraseMemory(area);
     QTRY_COMPARE(states.count(), 1);
+    QCOMPARE(rig.wire(), QStringList{QStringLiteral("ERASE ") + area});
     QCOMPARE(states.at(0).at(0).value<DevStates>(), erased ? DEV_RELOAD : DEV_READY);
     QVERIFY(!rig.link.isWriteMode());
     QCOMPARE(rig.usb->isOpen(), !erased);

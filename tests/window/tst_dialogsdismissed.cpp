@@ -47,6 +47,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <functional>
@@ -95,6 +96,16 @@ struct Rig
         return lines;
     }
 
+    // The remote button checks the internet before it opens its dialog: the
+    // update server's address answers on 127.0.0.1.
+    void answerInternetTest()
+    {
+        if (!internet.isListening())
+            internet.listen(QHostAddress::LocalHost);
+        writeSetting(QStringLiteral("UpdateServer"), QStringLiteral("IP"), QStringLiteral("127.0.0.1"));
+        writeSetting(QStringLiteral("UpdateServer"), QStringLiteral("Port"), internet.serverPort());
+    }
+
     bool idle() const
     {
         return QTest::qWaitFor([this] { return window.state() == DEV_READY && !link->getDeviceWaitAnswerState(); },
@@ -119,6 +130,7 @@ struct Rig
     MainWindowForm *ui = nullptr;
     DeviceInterface *link = nullptr;
     FakeTransport *usb = nullptr;
+    QTcpServer internet;
 };
 
 // One dialog: how it is opened, the signal its caller waits for (none: it is
@@ -139,7 +151,7 @@ std::function<QDialog *(Rig &)> shownThrough(std::function<void(Rig &)> action)
     return [action](Rig &rig) -> QDialog * {
         action(rig);
         QDialog *dialog = nullptr;
-        QTest::qWaitFor([&] { return (dialog = rig.shown<T>()) != nullptr; }, 10000);
+        (void)QTest::qWaitFor([&] { return (dialog = rig.shown<T>()) != nullptr; }, 10000); // null: the row fails
         return dialog;
     };
 }
@@ -187,7 +199,10 @@ const QVector<DialogCase> &cases()
                  && rig.ui->sendSnapToServerPushButton->isEnabled() && rig.ui->readConfigButton->isEnabled();
          }},
         {"remote connection",
-         shownThrough<RemoteConnectForm>([](Rig &rig) { emit rig.ui->remCfgButton->pressed(); })},
+         shownThrough<RemoteConnectForm>([](Rig &rig) {
+             rig.answerInternetTest();
+             emit rig.ui->remCfgButton->pressed();
+         })},
         {"about", shownThrough<AboutForm>([](Rig &rig) { emit rig.ui->aboutButton->pressed(); })},
         {"tracker selection",
          made<SelectDeviceForm>([](QWidget *parent) { return new SelectDeviceForm(parent, {"a", "b"}); }),
