@@ -5,6 +5,7 @@
 #include "faketransport.h"
 #include "promptscript.h"
 #include "simtracker.h"
+#include "testenvironment.h"
 
 #include "can/canbaseflagsform.h"
 #include "can/securityflagsform.h"
@@ -261,6 +262,7 @@ class TestDialogsDismissed : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
         rig = std::make_unique<Rig>();
     }
