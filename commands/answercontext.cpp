@@ -21,6 +21,11 @@ QString &AnswerContext::answer()
     return link.answer();
 }
 
+bool AnswerContext::answerCut() const
+{
+    return link.answerCut();
+}
+
 bool AnswerContext::writeMode() const
 {
     return link.isWriteMode();

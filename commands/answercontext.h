@@ -25,6 +25,9 @@ public:
     quint16 id() const;
     // The answer, one line without CR and LF; handlings may edit it in place.
     QString &answer();
+    // Only the head of a longer answer arrived (a folder listing past the
+    // link's ceiling, link/linerules.h).
+    bool answerCut() const;
 
     bool writeMode() const;
     void setWriteMode(bool on);
