@@ -2,7 +2,6 @@
 
 #include "core/apppaths.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -377,9 +376,9 @@ private:
         // to parse (it would cost memory and seconds at every start), nor to
         // overwrite.
         if (stamp.size > maxSettingsFileBytes) {
+            // Found before the language is known: translated where it is shown.
             return SettingsProblem{SettingsProblem::Kind::Unreadable, path,
-                                   QCoreApplication::translate("Settings", "он больше %1 МБ")
-                                       .arg(maxSettingsFileBytes / (1024 * 1024))};
+                                   QStringLiteral(QT_TRANSLATE_NOOP("Settings", "он больше 1 МБ"))};
         }
         auto opened = std::make_unique<QSettings>(path, QSettings::IniFormat);
         opened->setIniCodec("UTF-8");

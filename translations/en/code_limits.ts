@@ -58,8 +58,8 @@ Continue working with the tracker?</translation>
 <context>
     <name>Settings</name>
     <message>
-        <source>он больше %1 МБ</source>
-        <translation>it is larger than %1 MB</translation>
+        <source>он больше 1 МБ</source>
+        <translation>it is larger than 1 MB</translation>
     </message>
 </context>
 </TS>

@@ -58,8 +58,8 @@
 <context>
     <name>Settings</name>
     <message>
-        <source>он больше %1 МБ</source>
-        <translation>ocupa más de %1 MB</translation>
+        <source>он больше 1 МБ</source>
+        <translation>ocupa más de 1 MB</translation>
     </message>
 </context>
 </TS>
