@@ -396,8 +396,9 @@ void DeviceInterface::skipUnansweredRequest()
 {
     // The unanswered request is skipped and the running sequence goes on.
     if (fileSystemRequest(core->pending())) {
-        // No sequence runs: the file operation is given up and the link stays.
-        FileTransfer::of(*this).abort();
+        // No sequence runs: the file operation is given up (a transfer as
+        // failed) and the link stays.
+        FileTransfer::of(*this).giveUp();
         core->setWriteMode(false);
         core->endRequest();
         emit changeDeviceStatus(DEV_READY);

@@ -712,25 +712,44 @@ void TestFileTransfer::foldersOfEverySize()
 
 void TestFileTransfer::silenceToAFileCommand_data()
 {
+    QTest::addColumn<bool>("upload");
     QTest::addColumn<int>("choice");
-    QTest::newRow("go on") << int(Prompt::Yes);
-    QTest::newRow("drop the link") << int(Prompt::No);
+    QTest::addColumn<int>("failure"); // what going on reports first; 0: nothing
+    QTest::newRow("listing, go on") << false << int(Prompt::Yes) << 0;
+    QTest::newRow("listing, drop the link") << false << int(Prompt::No) << 0;
+    // A transfer given up ends as failed, never as done.
+    QTest::newRow("upload, go on") << true << int(Prompt::Yes) << int(DEV_FILE_WRITE_ERROR);
+    QTest::newRow("upload, drop the link") << true << int(Prompt::No) << 0;
 }
 
 void TestFileTransfer::silenceToAFileCommand()
 {
+    QFETCH(bool, upload);
     QFETCH(int, choice);
+    QFETCH(int, failure);
+    QTemporaryDir pc;
+    const QString pcFile = writePcFile(pc, QStringLiteral("a.bin"), randomBytes(3000, 7));
     TransferRig rig;
     writeSetting(QStringLiteral("Device"), QStringLiteral("UsbReadTimeout"), 1000);
+    writeSetting(QStringLiteral("Device"), QStringLiteral("UsbWriteTimeout"), 1000);
     Clock::setScale(0.05);
-    rig.tracker.setAnswer(QStringLiteral("RdDir /sdcard/"), QString()); // the tracker stays silent
+    rig.tracker.putFile(QStringLiteral("/sdcard/a.bin"), "x");
     QuestionScript questions(rig.link, {Prompt::Button(choice)});
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+    int statesBefore = -1;
+    questions.whileOpen = [&](const LinkQuestion &) {
+        statesBefore = states.count();
+        rig.usb->dropAnswers = 0; // the tracker answers again
+    };
 
-    FileTransfer::of(rig.link).readDirectory(QStringLiteral("/sdcard/"));
+    rig.usb->dropAnswers = 3; // the request and its resends
+    if (upload)
+        FileTransfer::of(rig.link).writeFileToDevice(QStringLiteral("/sdcard/"), pcFile, 0, UploadKind::Script);
+    else
+        FileTransfer::of(rig.link).readDirectory(QStringLiteral("/sdcard/"));
     QTRY_COMPARE_WITH_TIMEOUT(questions.answered, 1, 10000);
-    QCOMPARE(questions.asked.size(), 1);
-    // The question speaks of the file system, not of a configuration read.
+    QCOMPARE(questions.raised.first().topic, LinkQuestion::Topic::NoAnswer);
+    // The question speaks of the file system, not of a configuration read or write.
     QCOMPARE(questions.asked.at(0).title, QStringLiteral("Ошибка обмена"));
     QCOMPARE(questions.asked.at(0).text, QStringLiteral("Терминал не отвечает на команду файловой системы.\n"
                                                         "Продолжить работу с терминалом?"));
@@ -739,10 +758,13 @@ void TestFileTransfer::silenceToAFileCommand()
         QVERIFY(!rig.usb->isOpen());
         return;
     }
-    // The listing is given up; the link stays and the window is ready.
+    // The operation is given up; the link stays and the window is ready.
     QTRY_COMPARE(statesOf(states).last(), int(DEV_READY));
+    QCOMPARE(statesOf(states).mid(statesBefore), failure ? (QList<int>{failure, DEV_READY}) : QList<int>{DEV_READY});
     QVERIFY(rig.usb->isOpen());
     QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
+    QVERIFY(!rig.link.linkCore().isWriteMode());
+    QCOMPARE(FileTransfer::of(rig.link).uploadKind(), UploadKind::Ordinary);
     QVERIFY(!rig.link.getDeviceWaitAnswerState());
     QSignalSpy exists(&rig.link, &DeviceInterface::answerCheckExistFile);
     FileTransfer::of(rig.link).checkExistFile(QStringLiteral("/flash/"));
