@@ -26,6 +26,11 @@ const QString &AnswerContext::sentLine() const
     return link.lastLine();
 }
 
+bool AnswerContext::answerCut() const
+{
+    return link.answerCut();
+}
+
 bool AnswerContext::writeMode() const
 {
     return link.isWriteMode();

@@ -27,6 +27,9 @@ public:
     QString &answer();
     // The line the answer belongs to, as it was sent in write mode.
     const QString &sentLine() const;
+    // Only the head of a longer answer arrived (a folder listing past the
+    // link's ceiling, link/linerules.h).
+    bool answerCut() const;
 
     bool writeMode() const;
     void setWriteMode(bool on);

@@ -4,6 +4,7 @@
 
 #include "commands/deviceinterface.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 // The tracker file system: listings, the login, create, delete and move, and
@@ -17,8 +18,22 @@ using Ctx = AnswerContext;
 AnswerHandler onDirectory(void (*step)(Ctx &, const FsParse::Directory &))
 {
     return [step](Ctx &ctx) {
-        if (const auto dir = FsParse::directory(ctx.answer()))
+        auto dir = FsParse::directory(ctx.answer());
+        if (!dir)
+            return;
+        if (!ctx.answerCut()) {
             step(ctx, *dir);
+            return;
+        }
+        // A folder too large for the link is listed as far as it arrived;
+        // the entry the cut went through is left out.
+        if (!dir->entries.isEmpty())
+            dir->entries.removeLast();
+        step(ctx, *dir);
+        ctx.notify(Prompt::Kind::Warning, QCoreApplication::translate("DeviceInterface", "Файлы"),
+                   QCoreApplication::translate("DeviceInterface",
+                                               "Каталог терминала слишком велик: показаны первые %1 записей.")
+                       .arg(dir->entries.size()));
     };
 }
 

@@ -308,6 +308,13 @@ const CanSetupFailure canSetupFailures[] = {
     {CMD_SYSLOG_CANLOG_EXEC, [](DeviceInterface &d) { emit d.changeDeviceStatus(DEV_CAN_LOG_ERROR); }},
 };
 
+// Requests on the tracker's file system: the browser's, the transfers', and
+// those of the features that keep files there.
+bool fileSystemRequest(quint16 id)
+{
+    return (id >= CMD_RDDIR_ROOT_READ && id <= CMD_RDFILE_FW_HEADER_READ) || id == CMD_TSTFILE_READ;
+}
+
 } // namespace
 
 // The answer time-out: the link core counts the silences and resends; the
@@ -356,8 +363,12 @@ void DeviceInterface::askAfterSilence()
     Prompt::Request question;
     question.kind = Prompt::Kind::Critical;
     question.title = tr("Ошибка обмена");
-    question.text = core->isWriteMode() ? tr("Терминал не отвечает на команду.\nПродолжить запись конфигурации?")
-                                        : tr("Терминал не отвечает на команду.\nПродолжить чтение конфигурации?");
+    if (fileSystemRequest(core->pending()))
+        question.text = tr("Терминал не отвечает на команду файловой системы.\nПродолжить работу с терминалом?");
+    else if (core->isWriteMode())
+        question.text = tr("Терминал не отвечает на команду.\nПродолжить запись конфигурации?");
+    else
+        question.text = tr("Терминал не отвечает на команду.\nПродолжить чтение конфигурации?");
     question.buttons = Prompt::Yes | Prompt::No;
     core->raiseQuestion(LinkQuestion::Topic::NoAnswer, question,
                         [this](bool yes, std::optional<QString> late) { resumeAfterSilence(yes, std::move(late)); });
@@ -384,7 +395,14 @@ void DeviceInterface::resumeAfterSilence(bool goOn, std::optional<QString> lateA
 void DeviceInterface::skipUnansweredRequest()
 {
     // The unanswered request is skipped and the running sequence goes on.
-    if (core->isWriteMode()) {
+    if (fileSystemRequest(core->pending())) {
+        // No sequence runs: the file operation is given up (a transfer as
+        // failed) and the link stays.
+        FileTransfer::of(*this).giveUp();
+        core->setWriteMode(false);
+        core->endRequest();
+        emit changeDeviceStatus(DEV_READY);
+    } else if (core->isWriteMode()) {
         nextProcessParam();
     } else if (core->pending() == CMD_BATCH_CONFIG_READ) {
         // What has been answered is kept; the open commands are given up.

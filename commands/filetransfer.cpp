@@ -324,6 +324,26 @@ void FileTransfer::abort()
     }
 }
 
+void FileTransfer::giveUp()
+{
+    switch (dev.pendingCommand()) {
+    case CMD_RDDIR_FILE_INFO_READ:
+    case CMD_RDFILE_READ:
+    case CMD_RDFILE_TO_PC_READ:
+    case CMD_RDFILE_TO_MEMORY_READ:
+        failRead(QStringLiteral("the tracker did not answer"));
+        break;
+    case CMD_WRFILE_WRITE:
+    case CMD_MKFILE_UPLOAD_WRITE:
+    case CMD_RMFILE_UPLOAD_WRITE:
+    case CMD_RDDIR_APPEND_READ:
+        failUpload(QStringLiteral("E::Upload stopped: the tracker did not answer"), false);
+        break;
+    default:
+        break;
+    }
+}
+
 // Blocks.
 
 void FileTransfer::sendWriteBlock()

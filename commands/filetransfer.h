@@ -56,6 +56,10 @@ public:
     void continueFirmware(const QString &pcFilePath);
     void endWriteFile();
     void abort();
+    // The tracker left the request of a running read or upload unanswered and
+    // the user went on: it ends as failed (DEV_FILE_READ_ERROR,
+    // DEV_FILE_WRITE_ERROR), never as done. Nothing else is touched.
+    void giveUp();
     // The link is gone: the PC file is closed and no upload kind is left.
     void linkLost();
 

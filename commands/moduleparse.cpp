@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace ModuleParse {
 
 namespace {
@@ -13,6 +15,22 @@ namespace {
 int number(const QStringList &parts, int index)
 {
     return AnswerText::part(parts, index).toInt();
+}
+
+// A decimal integer of a part in 64 bits: 0 when missing or no number; a
+// number too long for 64 bits gives the largest value of its sign.
+qint64 wideNumber(const QStringList &parts, int index)
+{
+    const QString text = AnswerText::part(parts, index).trimmed();
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (ok)
+        return value;
+    static const QRegularExpression digits(QStringLiteral("^[+-]?\\d+$"));
+    if (!digits.match(text).hasMatch())
+        return 0;
+    return text.startsWith(QLatin1Char('-')) ? std::numeric_limits<qint64>::min()
+                                             : std::numeric_limits<qint64>::max();
 }
 
 } // namespace
@@ -121,8 +139,8 @@ std::optional<BBOX_PARAMS> bboxParams(const QString &answer)
         return std::nullopt;
     const QStringList parts = AnswerText::values(AnswerText::removeText(answer, QStringLiteral("BBOX=")));
     BBOX_PARAMS params;
-    params.recordCount = number(parts, 0);
-    params.allRecords = number(parts, 1);
+    params.recordCount = wideNumber(parts, 0);
+    params.allRecords = wideNumber(parts, 1);
     return params;
 }
 

@@ -191,10 +191,13 @@ struct ECO_CONFIG
     QString G;
 };
 
+// The black-box counters as the tracker states them: 64 bits, so that the
+// history can check their range; a number past 64 bits reads as the nearest
+// 64-bit value, out of every range.
 struct BBOX_PARAMS
 {
-    int recordCount = 0;
-    int allRecords = 0;
+    qint64 recordCount = 0;
+    qint64 allRecords = 0;
 };
 
 // Points queued for the main, the alternative and the third server.

@@ -248,6 +248,8 @@ bool groupIncomplete(const QString &group)
 class SettingsStore
 {
 public:
+    static constexpr qint64 maxSettingsFileBytes = 1024 * 1024;
+
     static SettingsStore &instance()
     {
         static SettingsStore store;
@@ -370,6 +372,14 @@ private:
         if (probe.exists() && !probe.open(QIODevice::ReadOnly))
             return SettingsProblem{SettingsProblem::Kind::Unreadable, path, probe.errorString()};
         probe.close();
+        // The program writes a few kilobytes: a file far larger is not ours
+        // to parse (it would cost memory and seconds at every start), nor to
+        // overwrite.
+        if (stamp.size > maxSettingsFileBytes) {
+            // Found before the language is known: translated where it is shown.
+            return SettingsProblem{SettingsProblem::Kind::Unreadable, path,
+                                   QStringLiteral(QT_TRANSLATE_NOOP("Settings", "он больше 1 МБ"))};
+        }
         auto opened = std::make_unique<QSettings>(path, QSettings::IniFormat);
         opened->setIniCodec("UTF-8");
         // The file is written when this store says so (at once, or at the end

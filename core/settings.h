@@ -26,7 +26,7 @@ struct SettingsProblem
     enum class Kind { Unreadable, Unwritable };
     Kind kind;
     QString path;
-    QString reason;
+    QString reason; // shown through translation in the context "Settings"
 };
 using SettingsProblemHandler = std::function<void(const SettingsProblem &)>;
 // The window tells the user: the handler gets the first problem, once (the

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -45,13 +46,31 @@ QString valueText(const QJsonValue &value)
     return QString::fromUtf8(json.mid(1, json.size() - 2)); // without the array's brackets
 }
 
-// A whole number of steps or pours that the wizard can count.
-std::optional<int> wholeCount(const QJsonValue &value)
+// A whole number of steps or pours that the wizard can count: the count, or
+// why it is none.
+enum class CountProblem { None, NotWhole, OutOfRange };
+CountProblem countProblem(double number, bool whole)
 {
-    const double number = value.toDouble(-1);
-    if (!value.isDouble() || number < 0 || number > std::numeric_limits<int>::max() || number != std::floor(number))
-        return std::nullopt;
-    return int(number);
+    if (!whole)
+        return CountProblem::NotWhole;
+    return number < 0 || number > std::numeric_limits<int>::max() ? CountProblem::OutOfRange : CountProblem::None;
+}
+
+CountProblem wholeCount(const QJsonValue &value, int *count)
+{
+    const double number = value.toDouble();
+    const CountProblem problem = countProblem(number, value.isDouble() && number == std::floor(number));
+    if (problem == CountProblem::None)
+        *count = int(number);
+    return problem;
+}
+
+// The text of a count, as the form keeps it ("12").
+CountProblem textCount(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+    const bool isWhole = whole.match(text).hasMatch();
+    return countProblem(isWhole ? text.trimmed().toDouble() : 0, isWhole);
 }
 
 } // namespace
@@ -137,9 +156,14 @@ std::optional<Progress> progress(const QJsonObject &stored, QString *problem)
 {
     for (const char *key : {"calibrationTank1StepsLine", "calibrationTank2StepsLine"}) {
         const QString pours = stored.value(QLatin1String(key)).toString();
-        bool whole = false;
-        if (!pours.isEmpty() && (pours.toInt(&whole) < 0 || !whole)) {
+        const CountProblem poursProblem = pours.isEmpty() ? CountProblem::None : textCount(pours);
+        if (poursProblem == CountProblem::NotWhole) {
             *problem = QCoreApplication::translate("CalibrationState", "Число проливов не является целым числом: %1")
+                           .arg(FileLimits::excerpt(pours));
+            return std::nullopt;
+        }
+        if (poursProblem == CountProblem::OutOfRange) {
+            *problem = QCoreApplication::translate("CalibrationState", "Число проливов вне допустимого диапазона: %1")
                            .arg(FileLimits::excerpt(pours));
             return std::nullopt;
         }
@@ -148,11 +172,17 @@ std::optional<Progress> progress(const QJsonObject &stored, QString *problem)
     Progress progress;
     // A file written before the empty tank was confirmed holds no step.
     const QJsonValue counter = stored.value(QLatin1String("calibrationStepCounter"));
-    std::optional<int> lastStep = -1;
+    int lastStep = -1;
     if (!counter.isUndefined()) {
-        lastStep = wholeCount(counter);
-        if (!lastStep) {
+        switch (wholeCount(counter, &lastStep)) {
+        case CountProblem::None:
+            break;
+        case CountProblem::NotWhole:
             *problem = QCoreApplication::translate("CalibrationState", "Номер шага не является целым числом: %1")
+                           .arg(FileLimits::excerpt(valueText(counter)));
+            return std::nullopt;
+        case CountProblem::OutOfRange:
+            *problem = QCoreApplication::translate("CalibrationState", "Номер шага вне допустимого диапазона: %1")
                            .arg(FileLimits::excerpt(valueText(counter)));
             return std::nullopt;
         }
@@ -170,13 +200,13 @@ std::optional<Progress> progress(const QJsonObject &stored, QString *problem)
         records = recordCount(stored, prefix);
     }
     // Every step up to the last one confirmed wrote its row with it.
-    if (*lastStep >= records) {
+    if (lastStep >= records) {
         *problem = QCoreApplication::translate("CalibrationState", "Шаг %1 не записан в файле (записано шагов: %2).")
-                       .arg(*lastStep)
+                       .arg(lastStep)
                        .arg(records);
         return std::nullopt;
     }
-    (progress.tank2 ? progress.tank2LastStep : progress.tank1LastStep) = *lastStep;
+    (progress.tank2 ? progress.tank2LastStep : progress.tank1LastStep) = lastStep;
     return progress;
 }
 

@@ -25,6 +25,7 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -77,6 +78,10 @@ void HistoryController::wire()
     connect(pager, &HistoryPager::readAllRunning, this, &HistoryController::onReadAllRunning);
     connect(pager, &HistoryPager::readRangeRunning, this, &HistoryController::onReadRangeRunning);
     connect(pager, &HistoryPager::searchFailed, this, [this] { window->setGlobalState(DEV_HISTORY_NOT_FOUND); });
+    // Told from the event loop, not inside the answer's handling.
+    connect(pager, &HistoryPager::countersRefused, this, [this](const QString &message) {
+        QTimer::singleShot(0, this, [this, message] { Prompt::warning(window, tr("История"), message); });
+    });
 
     // The table and the page.
     connect(ui->historyTable->verticalScrollBar(), &QScrollBar::valueChanged, this,

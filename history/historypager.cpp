@@ -32,7 +32,30 @@ qint64 HistoryPager::recordNumber(const QString &text)
 {
     bool ok = false;
     const qint64 number = text.trimmed().toLongLong(&ok);
-    return ok && number >= 0 ? number : 0;
+    return ok && number >= 0 ? qMin(number, maxRecordNumber) : 0;
+}
+
+QString HistoryPager::countersProblem(const BBOX_PARAMS &counters)
+{
+    const auto outOfRange = [](const QString &counter, qint64 value, qint64 lowest, qint64 highest) {
+        return tr("Счётчик чёрного ящика вне допустимого диапазона: %1 = %2 (допустимо от %3 до %4).")
+            .arg(counter)
+            .arg(value)
+            .arg(lowest)
+            .arg(highest);
+    };
+    const QString top = tr("первое число ответа BBOX (номер над последней записью)");
+    const QString count = tr("второе число ответа BBOX (число записей)");
+    if (counters.allRecords < 0 || counters.allRecords > maxRecordCount)
+        return outOfRange(count, counters.allRecords, 0, maxRecordCount);
+    if (counters.recordCount < 0 || counters.recordCount > maxRecordNumber + 1)
+        return outOfRange(top, counters.recordCount, 0, maxRecordNumber + 1);
+    // Records are numbered up to 255 x their count: a count too small for
+    // the first number cannot be.
+    const qint64 leastCount = (counters.recordCount + numbersPerRecord - 1) / numbersPerRecord;
+    if (counters.recordCount > 0 && counters.allRecords > 0 && counters.allRecords < leastCount)
+        return outOfRange(count, counters.allRecords, leastCount, maxRecordCount);
+    return QString();
 }
 
 void HistoryPager::logCounters() const
@@ -78,6 +101,13 @@ void HistoryPager::takeCounters(const BBOX_PARAMS &counters)
         return;
     qDebug().noquote() << QStringLiteral("Record count:") << counters.recordCount
                        << QStringLiteral(" all records: ") << counters.allRecords;
+    const QString problem = countersProblem(counters);
+    if (!problem.isEmpty()) {
+        qWarning().noquote() << problem;
+        endRead();
+        emit countersRefused(problem);
+        return;
+    }
     if (counters.recordCount == 0 || counters.allRecords == 0) {
         endRead();
         return;

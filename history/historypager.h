@@ -24,6 +24,11 @@ class HistoryPager : public QObject
 public:
     static constexpr int pageSize = 21;
     enum Direction { Older = 0, Newer = 1 };
+    // The tracker counts its records in 32 bits and numbers them up to 255 x
+    // that count; counters beyond are refused before any arithmetic.
+    static constexpr qint64 maxRecordCount = 2147483647;
+    static constexpr qint64 numbersPerRecord = 255;
+    static constexpr qint64 maxRecordNumber = numbersPerRecord * maxRecordCount - 1;
 
     explicit HistoryPager(QObject *parent = nullptr);
 
@@ -40,8 +45,12 @@ public:
     qint64 firstIndex() const { return first; }
     qint64 lastIndex() const { return last; }
 
-    // A record number typed by the user: a non-negative decimal, else 0.
+    // A record number typed by the user: a non-negative decimal, else 0; at
+    // most maxRecordNumber.
     static qint64 recordNumber(const QString &text);
+    // Why the counters of a "BBOX" answer are refused (the counter named,
+    // with its range); empty when both lie in their range.
+    static QString countersProblem(const BBOX_PARAMS &counters);
 
 public slots:
     // Answers.
@@ -72,6 +81,8 @@ signals:
     void readAllRunning(bool running);
     void readRangeRunning(bool running);
     void searchFailed();
+    // The tracker's counters are out of range: nothing is read.
+    void countersRefused(const QString &message);
 
 private:
     void nextPage();

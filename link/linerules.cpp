@@ -44,6 +44,28 @@ int maxAnswerBytes()
     return room * blockBase64;
 }
 
+AnswerLimit answerLimit(const QString &lineSent)
+{
+    AnswerLimit limit{maxAnswerBytes(), false};
+    // A batch line's answer holds one part per command.
+    const QStringList commands = lineSent.split(QLatin1Char('|'));
+    for (const QString &command : commands) {
+        const QString keyword = command.section(QLatin1Char(' '), 0, 0);
+        if (keyword.compare(QLatin1String("RdDir"), Qt::CaseInsensitive) == 0)
+            return {answerCeilingBytes, true};
+        if (keyword.compare(QLatin1String("RdFile"), Qt::CaseInsensitive) == 0) {
+            bool number = false;
+            const qint64 length = command.section(QLatin1Char(','), -1).trimmed().toLongLong(&number);
+            if (!number || length <= 0)
+                continue;
+            constexpr qint64 headerRoom = 64; // "RDFILE=" status "," offset "," count ";"
+            const qint64 block = headerRoom + qMin<qint64>(length, answerCeilingBytes) / 3 * 4 + 4;
+            limit.bytes = int(qBound<qint64>(limit.bytes, block, answerCeilingBytes));
+        }
+    }
+    return limit;
+}
+
 bool carriesSecret(const QString &line)
 {
     static const QRegularExpression secretStart(

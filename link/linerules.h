@@ -14,12 +14,29 @@ namespace LineRules {
 // The text that replaces a hidden command in the terminal and in every log.
 inline const QString hiddenCommandText = QStringLiteral("Hiden or binary command");
 
-// The longest line taken from the tracker or the server; a longer one is
-// dropped. The longest answer is a file block of the largest size
+// The longest line taken from the tracker or the server while the line sent
+// last asks for nothing longer; a longer one is dropped. The longest answer
+// of that kind is a file block of the largest block size
 // ("RDFILE=0,<offset>,<length>;" and the Base64 of 1024 bytes); the room
 // beyond it takes the answer of a command batch, which the tracker cuts
 // short well below this.
 int maxAnswerBytes();
+
+// No line is ever kept longer than this, whatever was asked.
+constexpr int answerCeilingBytes = 1024 * 1024;
+
+// How long the answer to a line may be, and what becomes of a longer one.
+// A folder listing ("RdDir", one line of all its entries) may run to the
+// ceiling, about 25,000 entries; a longer one is cut there and handed on as
+// cut, so that the folder is listed as far as it goes. A file block
+// ("RdFile <path>,<offset>,<length>") may be as long as its length takes.
+// Anything else, a batch line included, has maxAnswerBytes().
+struct AnswerLimit
+{
+    int bytes;
+    bool keepsHead; // a longer answer is cut at the limit, not dropped
+};
+AnswerLimit answerLimit(const QString &lineSent);
 
 // Whether a line carries a secret by its text: the tracker login ("USB ",
 // "BT ", "REMOTE " and the password), the password change ("PASS "), the

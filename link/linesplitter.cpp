@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
-LineSplitter::LineSplitter(int maxLineBytes)
-    : limit(maxLineBytes)
+LineSplitter::LineSplitter(int maxLineBytes, Overflow overflow)
+    : limit(maxLineBytes), overflow(overflow)
 {
+}
+
+void LineSplitter::setLimit(int maxLineBytes, Overflow newOverflow)
+{
+    limit = maxLineBytes;
+    overflow = newOverflow;
 }
 
 LineSplitter::Lines LineSplitter::feed(const QByteArray &bytes)
@@ -27,8 +33,14 @@ LineSplitter::Lines LineSplitter::feed(const QByteArray &bytes)
         if (!skipping) {
             if (partial.size() + length > limit) {
                 skipping = true;
-                partial.clear();
-                ++result.dropped;
+                if (overflow == Overflow::KeepHead) {
+                    partial.truncate(limit); // the limit may have shrunk meanwhile
+                    partial.append(at, limit - partial.size());
+                    headKept = true;
+                } else {
+                    partial.clear();
+                    ++result.dropped;
+                }
             } else {
                 partial.append(at, length);
             }
@@ -36,10 +48,15 @@ LineSplitter::Lines LineSplitter::feed(const QByteArray &bytes)
         if (lineEnd == end)
             break; // a half line: the rest comes with a later read
 
-        if (!skipping && !partial.isEmpty())
+        if (headKept) {
+            result.cut.append(result.lines.size());
             result.lines.append(partial);
+        } else if (!skipping && !partial.isEmpty()) {
+            result.lines.append(partial);
+        }
         partial.clear();
         skipping = false;
+        headKept = false;
         afterCarriageReturn = *lineEnd == '\r';
         at = lineEnd + 1;
     }
@@ -50,5 +67,6 @@ void LineSplitter::clear()
 {
     partial.clear();
     skipping = false;
+    headKept = false;
     afterCarriageReturn = false;
 }

@@ -267,6 +267,7 @@ bool LinkCore::send(const QString &line, bool secret, const QString &shownAs)
     if (secret)
         rememberSecretLine(line);
     logOffAsked = false;
+    expectAnswerTo(line);
 
     const TrackerTransport::Kind kind = activeKind();
     TrackerTransport *link = transport(kind);
@@ -317,6 +318,7 @@ bool LinkCore::send(const QString &line, bool secret, const QString &shownAs)
 void LinkCore::sendTerminalLine(const QString &line)
 {
     const bool hidden = LineRules::carriesSecret(line);
+    expectAnswerTo(line);
     const QByteArray utf8 = line.toUtf8();
     bool sent = false;
     if (remoteMode) {

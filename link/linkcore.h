@@ -72,6 +72,9 @@ public:
     void setWriteMode(bool on) { writeMode = on; }
     // The answer being handled: one line without CR and LF (editable in place).
     QString &answer() { return answerText; }
+    // The answer ran past what the line sent may bring and is only its head
+    // (a folder listing cut at LineRules::answerCeilingBytes).
+    bool answerCut() const { return answerWasCut; }
     // In write mode: the last line sent, and the tracker's echo of it.
     const QString &lastLine() const { return lastCommand; }
     const QString &echo() const { return writeAnswer; }
@@ -187,7 +190,9 @@ private:
     void echoAndLogTyped(const QString &line, bool hidden);
     void appendToBinLog(const QByteArray &bytes);
     void presentAnswer(const QString &line);
-    void handleReceivedLine(const QByteArray &line);
+    void handleReceivedLine(const QByteArray &line, bool lineCut);
+    // The receive limit follows what the line sent may bring back.
+    void expectAnswerTo(const QString &line);
     void deliverAnswer();
     QString shownForm(const QString &line) const;
     void rememberSecretLine(const QString &line);
@@ -216,6 +221,7 @@ private:
     QString lastCommand;
     QString writeAnswer;
     QString answerText;
+    bool answerWasCut = false;
     QString devPassword;
 
     // Framing

@@ -50,6 +50,13 @@ void LinkCore::rememberSecretLine(const QString &line)
         secretEchoes.removeFirst();
 }
 
+void LinkCore::expectAnswerTo(const QString &line)
+{
+    const LineRules::AnswerLimit limit = LineRules::answerLimit(line);
+    receivedLines.setLimit(limit.bytes, limit.keepsHead ? LineSplitter::Overflow::KeepHead
+                                                        : LineSplitter::Overflow::Drop);
+}
+
 void LinkCore::forgetReceived()
 {
     receivedLines.clear();
@@ -89,18 +96,25 @@ void LinkCore::readComPortData()
                                     .arg(receivedLines.maxLineBytes());
     }
     const quint64 epoch = receiveEpoch;
-    for (const QByteArray &line : cut.lines) {
+    for (int i = 0; i < cut.lines.size(); ++i) {
         if (epoch != receiveEpoch)
             break; // the link or its exchange ended: nothing more of it is handled
+        const QByteArray &line = cut.lines.at(i);
         if (awaitingServerNotice() && !LineRules::serverNotice(QString::fromUtf8(line)))
             continue;
-        handleReceivedLine(line);
+        const bool lineCut = cut.cut.contains(i);
+        if (lineCut) {
+            qWarning().noquote() << QStringLiteral("Received line longer than %1 bytes cut there/C:12")
+                                        .arg(line.size());
+        }
+        handleReceivedLine(line, lineCut);
     }
 }
 
-void LinkCore::handleReceivedLine(const QByteArray &line)
+void LinkCore::handleReceivedLine(const QByteArray &line, bool lineCut)
 {
     answerText = QString::fromUtf8(line);
+    answerWasCut = lineCut;
 
     // What is shown and logged; the line itself reaches the parser unchanged.
     const QString shown = shownForm(answerText);
@@ -170,6 +184,7 @@ void LinkCore::deliverAnswer()
 void LinkCore::deliverHeld(const QString &answer)
 {
     answerText = answer;
+    answerWasCut = false;
     deliverAnswer();
 }
 

@@ -12,6 +12,24 @@
 #include <QSslCertificate>
 #include <QTimer>
 
+// One request's reply as it arrives: the body so far and its idle timer.
+struct Requester::Exchange
+{
+    QByteArray body;
+    QTimer *idle = nullptr; // a child of the reply
+    bool ended = false;     // answered or refused: nothing more of it counts
+    Handler onSuccess;
+    Handler onError;
+};
+
+namespace {
+
+// The reply is read in pieces of this size as it arrives, so that what the
+// peer sends past the limit never piles up in the transport.
+constexpr qint64 readChunkBytes = 64 * 1024;
+
+} // namespace
+
 Requester::Requester(QObject *parent)
     : QObject(parent)
     , m_ssl(QSslConfiguration::defaultConfiguration())
@@ -75,12 +93,75 @@ void Requester::sendRequest(const QString &path, const Handler &onSuccess, const
     } else {
         reply = m_manager->get(request);
     }
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, onSuccess, onError] { onReplyFinished(reply, onSuccess, onError); });
+    reply->setReadBufferSize(readChunkBytes);
+    auto exchange = std::make_shared<Exchange>();
+    exchange->onSuccess = onSuccess;
+    exchange->onError = onError;
+    exchange->idle = new QTimer(reply);
+    exchange->idle->setSingleShot(true);
+    const auto stillComing = [exchange] { Clock::start(exchange->idle, replyIdleMs); };
+    connect(exchange->idle, &QTimer::timeout, this, [this, reply, exchange] {
+        refuseReply(reply, exchange,
+                    tr("Хостинг не присылает данных %1 с: запрос прерван.").arg(replyIdleMs / 1000));
+    });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, exchange] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && announced.toLongLong() > maxReplyBytes)
+            refuseReply(reply, exchange, tr("Ответ хостинга больше %1 МБ: запрос прерван.")
+                                             .arg(maxReplyBytes / (1024 * 1024)));
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, exchange] { takeBody(reply, exchange); });
+    connect(reply, &QNetworkReply::downloadProgress, this, stillComing);
+    connect(reply, &QNetworkReply::uploadProgress, this, stillComing);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, exchange] { endExchange(reply, exchange); });
+    Clock::start(exchange->idle, replyIdleMs);
     Clock::start(m_timeoutTimer, idleTimeoutMs);
 }
 
-void Requester::onReplyFinished(QNetworkReply *reply, const Handler &successHandler,
+void Requester::takeBody(QNetworkReply *reply, const std::shared_ptr<Exchange> &exchange)
+{
+    if (exchange->ended)
+        return;
+    // One byte past the limit is enough to know.
+    exchange->body += reply->read(maxReplyBytes + 1 - exchange->body.size());
+    if (exchange->body.size() > maxReplyBytes) {
+        refuseReply(reply, exchange,
+                    tr("Ответ хостинга больше %1 МБ: запрос прерван.").arg(maxReplyBytes / (1024 * 1024)));
+    }
+}
+
+void Requester::endExchange(QNetworkReply *reply, const std::shared_ptr<Exchange> &exchange)
+{
+    takeBody(reply, exchange);
+    if (exchange->ended)
+        return;
+    exchange->ended = true;
+    exchange->idle->stop();
+    onReplyFinished(reply, exchange->body, exchange->onSuccess, exchange->onError);
+}
+
+void Requester::refuseReply(QNetworkReply *reply, const std::shared_ptr<Exchange> &exchange,
+                            const QString &message)
+{
+    if (exchange->ended)
+        return;
+    exchange->ended = true;
+    exchange->body.clear();
+    exchange->idle->stop();
+    const Handler onError = exchange->onError;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    qWarning().noquote() << QStringLiteral("Reply error: %1/C:12").arg(message);
+    // An observer may end the session (and this client) from its slot.
+    const QPointer<Requester> alive(this);
+    const QJsonObject answer{{QStringLiteral("Error"), message}};
+    emit errorAnswer(answer);
+    if (alive && onError)
+        onError(answer);
+}
+
+void Requester::onReplyFinished(QNetworkReply *reply, const QByteArray &body, const Handler &successHandler,
                                 const Handler &errorHandler)
 {
     // An observer may end the session (and this client) from its slot.
@@ -89,7 +170,7 @@ void Requester::onReplyFinished(QNetworkReply *reply, const Handler &successHand
     const Handler onError = errorHandler;
     reply->deleteLater();
     QString parseError;
-    QJsonObject answer = HostingApi::parseReply(reply->url().toString(), reply->readAll(), &parseError);
+    QJsonObject answer = HostingApi::parseReply(reply->url().toString(), body, &parseError);
     if (!parseError.isEmpty())
         qWarning().noquote() << "Json parse error: " + parseError;
 

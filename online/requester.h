@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -18,6 +19,10 @@ class QTimer;
 // answer to observers. 30 minutes after the last request (clock seam) it
 // emits connectionTimeout(). TLS is always verified; Hosting/CaFile may add
 // one trusted CA.
+//
+// Every reply is bounded: a body larger than maxReplyBytes (announced or
+// received) or no data for replyIdleMs ends the request at once, nothing of
+// it parsed; its handler and errorAnswer() get {"Error": the message}.
 class Requester : public QObject
 {
     Q_OBJECT
@@ -27,6 +32,8 @@ public:
     using Handler = std::function<void(const QJsonObject &)>;
 
     static constexpr int idleTimeoutMs = 30 * 60 * 1000;
+    static constexpr qint64 maxReplyBytes = 4 * 1024 * 1024;
+    static constexpr int replyIdleMs = 30 * 1000; // real milliseconds, through the clock seam
 
     explicit Requester(QObject *parent = nullptr);
     ~Requester() override;
@@ -45,7 +52,12 @@ signals:
     void connectionTimeout();
 
 private:
-    void onReplyFinished(QNetworkReply *reply, const Handler &onSuccess, const Handler &onError);
+    struct Exchange;
+    void takeBody(QNetworkReply *reply, const std::shared_ptr<Exchange> &exchange);
+    void endExchange(QNetworkReply *reply, const std::shared_ptr<Exchange> &exchange);
+    void refuseReply(QNetworkReply *reply, const std::shared_ptr<Exchange> &exchange, const QString &message);
+    void onReplyFinished(QNetworkReply *reply, const QByteArray &body, const Handler &onSuccess,
+                         const Handler &onError);
     QString masked(const QString &text) const;
 
     QString m_host;

@@ -99,15 +99,16 @@ QNetworkProxy proxyFromSettings()
 SettingsNotice settingsProblemNotice(const SettingsProblem &problem)
 {
     const QString title = QCoreApplication::translate("main", "Настройки");
+    const QString reason = QCoreApplication::translate("Settings", problem.reason.toUtf8().constData());
     if (problem.kind == SettingsProblem::Kind::Unreadable) {
         return {title, QCoreApplication::translate("main",
                                                    "Файл настроек %1 не удаётся прочитать: %2.\n"
                                                    "Программа работает с настройками по умолчанию, "
                                                    "изменения настроек не будут сохранены.")
-                           .arg(problem.path, problem.reason)};
+                           .arg(problem.path, reason)};
     }
     return {title, QCoreApplication::translate("main",
                                                "Файл настроек %1 не удаётся записать: %2.\n"
                                                "Изменённые настройки действуют до закрытия программы.")
-                       .arg(problem.path, problem.reason)};
+                       .arg(problem.path, reason)};
 }

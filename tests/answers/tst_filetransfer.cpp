@@ -1,8 +1,10 @@
 #include "answerrig.h"
+#include "questionscript.h"
 
 #include "commands/filetransfer.h"
 #include "commands/fsparse.h"
 #include "core/apppaths.h"
+#include "core/clock.h"
 #include "core/settings.h"
 
 #include <QCryptographicHash>
@@ -94,7 +96,11 @@ class TestFileTransfer : public QObject
 
 private slots:
     void init() { QFile::remove(AppPaths::settingsFile()); }
-    void cleanup() { QFile::remove(AppPaths::settingsFile()); }
+    void cleanup()
+    {
+        Clock::setScale(1);
+        QFile::remove(AppPaths::settingsFile());
+    }
 
     void uploadArrivesIntact_data();
     void uploadArrivesIntact();
@@ -120,6 +126,10 @@ private slots:
     void firmwareHeaderAnswers();
 
     void directoryAnswers();
+    void foldersOfEverySize_data();
+    void foldersOfEverySize();
+    void silenceToAFileCommand_data();
+    void silenceToAFileCommand();
     void pathsThatChangeTheLineAreRefused();
     void statusAnswers_data();
     void statusAnswers();
@@ -635,6 +645,131 @@ void TestFileTransfer::statusAnswers()
     QCOMPARE(statesOf(spy), states);
     QCOMPARE(rig.wire(), sent);
     QCOMPARE(login.count(), answer == QLatin1String("FSLOGIN=3") ? 1 : 0);
+}
+
+void TestFileTransfer::foldersOfEverySize_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("10 names") << 10 << false;
+    // Past the 21,888 bytes a file block needs: once dropped, and the link with it.
+    QTest::newRow("5,000 names") << 5000 << false;
+    // Past the ceiling: listed as far as it goes, with a notice.
+    QTest::newRow("60,000 names") << 60000 << true;
+}
+
+void TestFileTransfer::foldersOfEverySize()
+{
+    QFETCH(int, files);
+    QFETCH(bool, cut);
+    TransferRig rig;
+    rig.tracker.addGeneratedFiles(QStringLiteral("/sdcard/camera"), files);
+    rig.usb->chunkSize = 4096; // in pieces, as a port delivers it
+    QuestionScript questions(rig.link);
+    QSignalSpy roots(&rig.link, &DeviceInterface::setRootDirectories);
+    QSignalSpy names(&rig.link, &DeviceInterface::answerDirectoryList);
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+    const auto nameOf = [](int n) { return QStringLiteral("p%1.jpg").arg(n, 5, 10, QLatin1Char('0')); };
+
+    // The browser's listing, and the names a feature asks for.
+    FileTransfer::of(rig.link).readDirectory(QStringLiteral("/sdcard/camera/"));
+    QTRY_COMPARE_WITH_TIMEOUT(roots.count(), 1, 30000);
+    rig.link.getDirectoryList(QStringLiteral("/sdcard/camera/"));
+    QTRY_COMPARE_WITH_TIMEOUT(names.count(), 1, 30000);
+
+    const QList<QStringList> listed = roots.at(0).at(0).value<QList<QStringList>>();
+    const QStringList named = names.at(0).at(0).toStringList();
+    QCOMPARE(named.size(), listed.size());
+    QCOMPARE(listed.first(), (QStringList{nameOf(1), "-rw-rw-rw-", "10"}));
+    // Every entry listed is whole: the one the cut went through is left out.
+    QCOMPARE(listed.last(), (QStringList{nameOf(listed.size()), "-rw-rw-rw-", "10"}));
+    QCOMPARE(named.last(), nameOf(named.size()));
+    if (cut) {
+        QVERIFY(listed.size() > 40000 && listed.size() < files);
+        QCOMPARE(questions.raised.size(), 2);
+        for (const LinkQuestion &notice : qAsConst(questions.raised)) {
+            QCOMPARE(notice.topic, LinkQuestion::Topic::Notice);
+            QCOMPARE(notice.request.title, QStringLiteral("Файлы"));
+            QCOMPARE(notice.request.text, QStringLiteral("Каталог терминала слишком велик: показаны первые %1 записей.")
+                                              .arg(listed.size()));
+        }
+    } else {
+        QCOMPARE(listed.size(), files);
+        QVERIFY(questions.raised.isEmpty());
+    }
+
+    // Each asked once, never again, and the link stays.
+    QCOMPARE(rig.wire(), (QStringList{"RdDir /sdcard/camera/", "RDDIR /sdcard/camera/"}));
+    QVERIFY(!rig.link.getDeviceWaitAnswerState());
+    QVERIFY(rig.usb->isOpen());
+    QVERIFY(!statesOf(states).contains(DEV_NOT_RESPOND));
+    // The link answers what follows.
+    QSignalSpy exists(&rig.link, &DeviceInterface::answerCheckExistFile);
+    FileTransfer::of(rig.link).checkExistFile(QStringLiteral("/sdcard/camera/") + nameOf(files));
+    QTRY_COMPARE(exists.count(), 1);
+    QCOMPARE(exists.at(0).at(0).toBool(), true);
+}
+
+void TestFileTransfer::silenceToAFileCommand_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("failure"); // what going on reports first; 0: nothing
+    QTest::newRow("listing, go on") << false << int(Prompt::Yes) << 0;
+    QTest::newRow("listing, drop the link") << false << int(Prompt::No) << 0;
+    // A transfer given up ends as failed, never as done.
+    QTest::newRow("upload, go on") << true << int(Prompt::Yes) << int(DEV_FILE_WRITE_ERROR);
+    QTest::newRow("upload, drop the link") << true << int(Prompt::No) << 0;
+}
+
+void TestFileTransfer::silenceToAFileCommand()
+{
+    QFETCH(bool, upload);
+    QFETCH(int, choice);
+    QFETCH(int, failure);
+    QTemporaryDir pc;
+    const QString pcFile = writePcFile(pc, QStringLiteral("a.bin"), randomBytes(3000, 7));
+    TransferRig rig;
+    writeSetting(QStringLiteral("Device"), QStringLiteral("UsbReadTimeout"), 1000);
+    writeSetting(QStringLiteral("Device"), QStringLiteral("UsbWriteTimeout"), 1000);
+    Clock::setScale(0.05);
+    rig.tracker.putFile(QStringLiteral("/sdcard/a.bin"), "x");
+    QuestionScript questions(rig.link, {Prompt::Button(choice)});
+    QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+    int statesBefore = -1;
+    questions.whileOpen = [&](const LinkQuestion &) {
+        statesBefore = states.count();
+        rig.usb->dropAnswers = 0; // the tracker answers again
+    };
+
+    rig.usb->dropAnswers = 3; // the request and its resends
+    if (upload)
+        FileTransfer::of(rig.link).writeFileToDevice(QStringLiteral("/sdcard/"), pcFile, 0, UploadKind::Script);
+    else
+        FileTransfer::of(rig.link).readDirectory(QStringLiteral("/sdcard/"));
+    QTRY_COMPARE_WITH_TIMEOUT(questions.answered, 1, 10000);
+    QCOMPARE(questions.raised.first().topic, LinkQuestion::Topic::NoAnswer);
+    // The question speaks of the file system, not of a configuration read or write.
+    QCOMPARE(questions.asked.at(0).title, QStringLiteral("Ошибка обмена"));
+    QCOMPARE(questions.asked.at(0).text, QStringLiteral("Терминал не отвечает на команду файловой системы.\n"
+                                                        "Продолжить работу с терминалом?"));
+    if (choice == Prompt::No) {
+        QCOMPARE(statesOf(states).last(), int(DEV_NOT_RESPOND));
+        QVERIFY(!rig.usb->isOpen());
+        return;
+    }
+    // The operation is given up; the link stays and the window is ready.
+    QTRY_COMPARE(statesOf(states).last(), int(DEV_READY));
+    QCOMPARE(statesOf(states).mid(statesBefore), failure ? (QList<int>{failure, DEV_READY}) : QList<int>{DEV_READY});
+    QVERIFY(rig.usb->isOpen());
+    QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
+    QVERIFY(!rig.link.linkCore().isWriteMode());
+    QCOMPARE(FileTransfer::of(rig.link).uploadKind(), UploadKind::Ordinary);
+    QVERIFY(!rig.link.getDeviceWaitAnswerState());
+    QSignalSpy exists(&rig.link, &DeviceInterface::answerCheckExistFile);
+    FileTransfer::of(rig.link).checkExistFile(QStringLiteral("/flash/"));
+    QTRY_COMPARE(exists.count(), 1);
+    QCOMPARE(exists.at(0).at(0).toBool(), true);
 }
 
 QTEST_MAIN(TestFileTransfer)

@@ -244,6 +244,7 @@ private slots:
     void dddAndSnapshot();
     void choosersDismissed();
     void refusalsAndRejections();
+    void folderOfFiveThousandNames();
 };
 
 void TestFilesWindow::browseUploadAndDownload()
@@ -614,6 +615,34 @@ void TestFilesWindow::refusalsAndRejections()
     QVERIFY(rig.clickPc(file));
     QTest::mouseClick(ui->sendFileToDevice, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(sameFiles(file, rig.mirrored(QStringLiteral("/flash/big.bin"))), 15000);
+}
+
+// A camera folder of 5,000 pictures, one listing line of about 125 KB, is
+// listed whole, and the link stays up for what follows.
+void TestFilesWindow::folderOfFiveThousandNames()
+{
+    PromptScript prompts;
+    FilesRig rig({QStringLiteral("--fs-files"), QStringLiteral("/sdcard/camera,5000"), QStringLiteral("--log-requests")});
+    QVERIFY(rig.start());
+    QVERIFY(rig.enterFilesPage());
+    MainWindowForm *ui = rig.ui();
+    rig.openRow(QStringLiteral("sdcard"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("camera")) > 0);
+    rig.openRow(QStringLiteral("camera"));
+    QTRY_COMPARE_WITH_TIMEOUT(ui->deviceFs->rowCount(), 5001, 30000);
+    QCOMPARE(ui->deviceFs->item(1, 0)->text(), QStringLiteral("p00001.jpg"));
+    QCOMPARE(ui->deviceFs->item(5000, 0)->text(), QStringLiteral("p05000.jpg"));
+    QCOMPARE(ui->deviceFs->item(5000, 2)->text(), QStringLiteral("10 bytes"));
+    QVERIFY(rig.idle());
+    QVERIFY(prompts.asked.isEmpty());
+    QCOMPARE(rig.tracker.requests().filter(QStringLiteral("RdDir /sdcard/camera/")).size(), 1);
+
+    // Still connected: the folder above lists at once.
+    rig.openRow(QStringLiteral("[..]"));
+    QTRY_COMPARE(rig.browser()->trackerPath(), QStringLiteral("/sdcard/"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("camera")) > 0);
+    QVERIFY(rig.idle());
+    QVERIFY(prompts.asked.isEmpty());
 }
 
 QTEST_MAIN(TestFilesWindow)

@@ -247,10 +247,11 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("step 30,000,000") << "calibrationStepCounter" << QJsonValue(30000000)
                                          << "Шаг 30000000 не записан в файле (записано шагов: 3).";
+        // Whole numbers out of range say so (once they read "not a whole number").
         QTest::newRow("step 2^31") << "calibrationStepCounter" << QJsonValue(2147483648.0)
-                                   << "Номер шага не является целым числом: \"2147483648\"";
+                                   << "Номер шага вне допустимого диапазона: \"2147483648\"";
         QTest::newRow("pours past the integers") << "calibrationTank1StepsLine" << QJsonValue("99999999999")
-                                                 << "Число проливов не является целым числом: \"99999999999\"";
+                                                 << "Число проливов вне допустимого диапазона: \"99999999999\"";
     }
     void resumeRefusesCountsOutOfBounds()
     {

@@ -170,19 +170,27 @@ void TestCalibrationState::progress_data()
     QTest::newRow("tank 2 step past its rows")
         << "{" + rows + R"(, "isTank2": true, "spill_t2_0": "u;0", "calibrationStepCounter": 2})" << 0 << 0 << false
         << "Шаг 2 не записан в файле (записано шагов: 1).";
+    // A whole number out of range is refused as out of range, not as "not a
+    // whole number", which told the user something untrue.
     QTest::newRow("negative step") << R"({"calibrationStepCounter": -1})" << 0 << 0 << false
-                                   << "Номер шага не является целым числом: \"-1\"";
+                                   << "Номер шага вне допустимого диапазона: \"-1\"";
     QTest::newRow("fraction") << "{" + rows + R"(, "calibrationStepCounter": 1.5})" << 0 << 0 << false
                               << "Номер шага не является целым числом: \"1.5\"";
+    QTest::newRow("step 1e15") << R"({"calibrationStepCounter": 1e15})" << 0 << 0 << false
+                               << "Номер шага вне допустимого диапазона: \"1000000000000000\"";
     QTest::newRow("past the integers") << R"({"calibrationStepCounter": 1e300})" << 0 << 0 << false
-                                       << "Номер шага не является целым числом: \"1e+300\"";
+                                       << "Номер шага вне допустимого диапазона: \"1e+300\"";
     QTest::newRow("text") << R"({"calibrationStepCounter": "2"})" << 0 << 0 << false
                           << "Номер шага не является целым числом: \"\"2\"\"";
     QTest::newRow("pours past the integers") << R"({"calibrationTank1StepsLine": "99999999999"})" << 0 << 0 << false
-                                             << "Число проливов не является целым числом: \"99999999999\"";
+                                             << "Число проливов вне допустимого диапазона: \"99999999999\"";
+    QTest::newRow("pours negative") << R"({"calibrationTank1StepsLine": "-3"})" << 0 << 0 << false
+                                    << "Число проливов вне допустимого диапазона: \"-3\"";
+    QTest::newRow("pours not a number") << R"({"calibrationTank1StepsLine": "3a"})" << 0 << 0 << false
+                                        << "Число проливов не является целым числом: \"3a\"";
     QTest::newRow("pours of a long text")
         << R"({"calibrationTank2StepsLine": ")" + QString(100, QLatin1Char('9')) + R"("})" << 0 << 0 << false
-        << "Число проливов не является целым числом: \"" + QString(40, QLatin1Char('9')) + QChar(0x2026) + "\"";
+        << "Число проливов вне допустимого диапазона: \"" + QString(40, QLatin1Char('9')) + QChar(0x2026) + "\"";
 }
 
 void TestCalibrationState::progress()

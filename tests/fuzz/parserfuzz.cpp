@@ -223,6 +223,7 @@ const QVector<Target> &targets()
         {"canprofile", canProfile, {}},
         {"firmwareheader", firmwareHeader, {}},
         {"updatearchive", updateArchive, {}},
+        {"historypager", historyPager, {}},
     };
     return all;
 }

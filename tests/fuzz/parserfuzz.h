@@ -29,6 +29,8 @@ const Target *target(const QString &name);
 
 // The update installer over an archive of the input (updatearchivefuzz.cpp).
 QString updateArchive(const QByteArray &input);
+// The black-box pager over a script of answers and actions (pagerfuzz.cpp).
+QString historyPager(const QByteArray &input);
 
 // Once per process: an application object and a private writable root.
 void prepareProcess(int *argc, char ***argv);

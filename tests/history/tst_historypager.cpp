@@ -27,6 +27,8 @@ private slots:
     void searchForAMissingDay();
     void recordNumbersTyped_data();
     void recordNumbersTyped();
+    void countersOutOfRangeAreRefused_data();
+    void countersOutOfRangeAreRefused();
 };
 
 void TestHistoryPager::firstVisitShowsTheNewestPage()
@@ -337,6 +339,8 @@ void TestHistoryPager::recordNumbersTyped_data()
     QTest::newRow("text") << "abc" << qint64(0);
     QTest::newRow("negative") << "-5" << qint64(0);
     QTest::newRow("past 32 bits") << "2294999999" << qint64(2294999999);
+    // No box numbers further: a range typed past it cannot overflow the reading.
+    QTest::newRow("past every box") << "9223372036854775807" << HistoryPager::maxRecordNumber;
 }
 
 void TestHistoryPager::recordNumbersTyped()
@@ -344,6 +348,58 @@ void TestHistoryPager::recordNumbersTyped()
     QFETCH(QString, text);
     QFETCH(qint64, number);
     QCOMPARE(HistoryPager::recordNumber(text), number);
+}
+
+void TestHistoryPager::countersOutOfRangeAreRefused_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("problem");  // empty: the counters are taken
+    QTest::addColumn<QString>("firstPage"); // the record line asked first, when taken
+
+    const QString text = QStringLiteral("Счётчик чёрного ящика вне допустимого диапазона: %1 = %2 (допустимо от %3 до %4).");
+    const QString top = QStringLiteral("первое число ответа BBOX (номер над последней записью)");
+    const QString count = QStringLiteral("второе число ответа BBOX (число записей)");
+    // Once read as int and decremented: a signed overflow, then "HISTORY 2147483647...".
+    QTest::newRow("first -2^31") << "BBOX=-2147483648,50000"
+                                 << text.arg(top, "-2147483648", "0", "547608329985") << "";
+    QTest::newRow("first 2^40") << "BBOX=1099511627776,50000"
+                                << text.arg(top, "1099511627776", "0", "547608329985") << "";
+    QTest::newRow("first past 64 bits") << "BBOX=99999999999999999999,50000"
+                                        << text.arg(top, "9223372036854775807", "0", "547608329985") << "";
+    // Once read as 0: an empty box, silently.
+    QTest::newRow("count 2^40") << "BBOX=1000,1099511627776"
+                                << text.arg(count, "1099511627776", "0", "2147483647") << "";
+    QTest::newRow("count negative") << "BBOX=1000,-5" << text.arg(count, "-5", "0", "2147483647") << "";
+    // Records are numbered up to 255 x the count: 100,000 needs 393 at least.
+    QTest::newRow("count below the first record") << "BBOX=100000,392"
+                                                  << text.arg(count, "392", "393", "2147483647") << "";
+
+    QTest::newRow("count just enough") << "BBOX=100000,393" << "" << recordLine(99999, 99979);
+    QTest::newRow("first past 32 bits") << "BBOX=2294999999,9000000" << "" << recordLine(2294999998, 2294999978);
+    QTest::newRow("largest counters") << "BBOX=547608329985,2147483647" << ""
+                                      << recordLine(547608329984, 547608329964);
+}
+
+void TestHistoryPager::countersOutOfRangeAreRefused()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, problem);
+    QFETCH(QString, firstPage);
+    PagerRig rig(1000, 50000);
+    rig.tracker.setAnswer(QStringLiteral("BBOX"), answer);
+    QSignalSpy refused(&rig.pager, &HistoryPager::countersRefused);
+    QVERIFY(rig.open());
+
+    if (!problem.isEmpty()) {
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.at(0).at(0).toString(), problem);
+        QCOMPARE(rig.wire(), (QStringList{"HISTORY", "BBOX"}));
+        QCOMPARE(rig.pager.model()->rowCount(), 0);
+        QVERIFY(!rig.pager.isReading());
+        return;
+    }
+    QCOMPARE(refused.count(), 0);
+    QCOMPARE(rig.wire().value(2), firstPage);
 }
 
 QTEST_MAIN(TestHistoryPager)

@@ -46,6 +46,10 @@ private slots:
     void overlongLinesAreDroppedWhole();
     void endlessStreamKeepsNoMoreThanTheBound();
     void clearForgetsTheHalfLine();
+    void overlongLinesKeepTheirHead_data();
+    void overlongLinesKeepTheirHead();
+    void answerLimits_data();
+    void answerLimits();
 };
 
 void TestLineSplitter::streams_data()
@@ -153,6 +157,86 @@ void TestLineSplitter::clearForgetsTheHalfLine()
     splitter.feed("A\r");
     splitter.clear();
     QCOMPARE(splitAll(splitter, {"\nB\n"}), QList<QByteArray>{"B"});
+}
+
+void TestLineSplitter::overlongLinesKeepTheirHead_data()
+{
+    QTest::addColumn<Reads>("reads");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<QList<int>>("cut");
+
+    // Limit 8 bytes, the head of a longer line kept.
+    QTest::newRow("line of the limit is whole") << Reads{"12345678\r\n"} << QList<QByteArray>{"12345678"}
+                                               << QList<int>{};
+    QTest::newRow("one byte over: cut at the limit")
+        << Reads{"A\r\n123456789\r\nB\r\n"} << QList<QByteArray>{"A", "12345678", "B"} << QList<int>{1};
+    QTest::newRow("over the limit across reads, the rest skipped")
+        << Reads{"12345", "67890", "12345", "\r\nB\n"} << QList<QByteArray>{"12345678", "B"} << QList<int>{0};
+    QTest::newRow("the limit reached at a read's end, then one byte more")
+        << Reads{"1234", "5678", "9\r\n"} << QList<QByteArray>{"12345678"} << QList<int>{0};
+    QTest::newRow("two cut lines in one read")
+        << Reads{"aaaaaaaaaaaa\r\nbbbbbbbbbbbb\r\n"} << QList<QByteArray>{"aaaaaaaa", "bbbbbbbb"}
+        << QList<int>{0, 1};
+}
+
+void TestLineSplitter::overlongLinesKeepTheirHead()
+{
+    QFETCH(Reads, reads);
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(QList<int>, cut);
+
+    LineSplitter splitter(8, LineSplitter::Overflow::KeepHead);
+    QList<QByteArray> received;
+    QList<int> cutLines;
+    int dropped = 0;
+    for (const QByteArray &read : reads) {
+        const LineSplitter::Lines part = splitter.feed(read);
+        for (int index : part.cut)
+            cutLines.append(received.size() + index);
+        received += part.lines;
+        dropped += part.dropped;
+        QVERIFY(splitter.pendingBytes() <= 8);
+    }
+    QCOMPARE(received, lines);
+    QCOMPARE(cutLines, cut);
+    QCOMPARE(dropped, 0);
+
+    // Back to dropping: the next long line is dropped whole.
+    splitter.setLimit(8, LineSplitter::Overflow::Drop);
+    int droppedAfter = 0;
+    QCOMPARE(splitAll(splitter, {"123456789\r\nOK\r\n"}, &droppedAfter), QList<QByteArray>{"OK"});
+    QCOMPARE(droppedAfter, 1);
+}
+
+void TestLineSplitter::answerLimits_data()
+{
+    QTest::addColumn<QString>("lineSent");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("keepsHead");
+
+    const int usual = LineRules::maxAnswerBytes();
+    const int ceiling = LineRules::answerCeilingBytes;
+    QTest::newRow("a read") << "NAME" << usual << false;
+    QTest::newRow("a folder") << "RdDir /sdcard/camera/" << ceiling << true;
+    QTest::newRow("names of a folder") << "RDDIR /flash/scripts/" << ceiling << true;
+    QTest::newRow("typed in any case") << "rddir /" << ceiling << true;
+    QTest::newRow("a folder inside a batch") << "NAME|RdDir /flash/" << ceiling << true;
+    QTest::newRow("a block of the largest size") << "RdFile /flash/a.bin,0,1024" << usual << false;
+    QTest::newRow("a firmware header") << "RdFile /flash/update.bin,0,15" << usual << false;
+    QTest::newRow("a block of 100,000 bytes") << "RdFile /sdcard/a.jpg,0,100000" << 64 + 133336 << false;
+    QTest::newRow("a block past the ceiling") << "RdFile /sdcard/a.jpg,0,99999999999" << ceiling << false;
+    QTest::newRow("a block without its length") << "RdFile /sdcard/a.jpg,0,x" << usual << false;
+    QTest::newRow("a name that only starts like a folder") << "RdDirX /" << usual << false;
+}
+
+void TestLineSplitter::answerLimits()
+{
+    QFETCH(QString, lineSent);
+    QFETCH(int, bytes);
+    QFETCH(bool, keepsHead);
+    const LineRules::AnswerLimit limit = LineRules::answerLimit(lineSent);
+    QCOMPARE(limit.bytes, bytes);
+    QCOMPARE(limit.keepsHead, keepsHead);
 }
 
 QTEST_GUILESS_MAIN(TestLineSplitter)

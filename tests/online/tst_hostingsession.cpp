@@ -209,11 +209,16 @@ private slots:
 
     void nothingIsSentAfterTheSessionEnded()
     {
-        Clock::setScale(0.0001); // 30 minutes in 180 ms
         HostingSession session;
         loggedIn(session);
+        // 30 minutes in 9 s from the last request on. Each reply has 30 s
+        // without data, 150 ms here: scaled further, a real round trip
+        // would pass for a stalled peer (this request may fail so; its
+        // answer does not matter).
+        Clock::setScale(0.005);
+        session.requestInstallers();
         QSignalSpy established(&session, &HostingSession::established);
-        QTRY_VERIFY_WITH_TIMEOUT(!session.isOpen(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!session.isOpen(), 30000);
         QCOMPARE(established.size(), 1);
         QCOMPARE(established.at(0).at(0).toBool(), false);
 

@@ -182,11 +182,14 @@ private slots:
         QCOMPARE(window.state(), DEV_DISCONNECTED);
         QVERIFY(!ui->readConfigButton->isEnabled());
 
-        // 30 minutes without a request end the session without a box.
-        Clock::setScale(0.0001);
+        // 30 minutes without a request end the session without a box: here
+        // 9 s after the last request. Each reply has 30 s without data, 150 ms
+        // here; scaled further, the real round trip of that request would
+        // pass for a stalled peer.
+        Clock::setScale(0.005);
         ui->imei_lbl->setText("1");
         QTest::mouseClick(ui->refreshObjectTablePushButton, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(ui->connectToHostingLabel->text(), QString("Отсутствует"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->connectToHostingLabel->text(), QString("Отсутствует"), 30000);
         QVERIFY(!ui->checkObjectPushButton->isEnabled());
         QCOMPARE(ui->connectToHostingLabel->styleSheet(), QString("color: rgb(255, 0, 0);"));
         QCOMPARE(prompts.asked.size(), 0);

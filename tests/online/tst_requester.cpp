@@ -200,6 +200,62 @@ private slots:
         QCOMPARE(HostingApi::errorMessage(QJsonObject()), QString("Неизвестная ошибка или ошибка подключения"));
     }
 
+    // Every reply is bounded in size and in time without data: past either
+    // bound the request ends with a message and nothing of it is parsed.
+    void repliesAreBounded_data()
+    {
+        QTest::addColumn<QByteArray>("scenarioJson");
+        QTest::addColumn<QString>("message"); // empty: taken
+        QTest::addColumn<double>("timeScale");
+
+        const QString tooLarge = QStringLiteral("Ответ хостинга больше 4 МБ: запрос прерван.");
+        QTest::newRow("exactly the limit") << QByteArray(R"({"sizeBytes": 4194304})") << QString() << 1.0;
+        QTest::newRow("50 MB announced") << QByteArray(R"({"sizeBytes": 52428800})") << tooLarge << 1.0;
+        QTest::newRow("50 MB unannounced")
+            << QByteArray(R"({"sizeBytes": 52428800, "announce": false})") << tooLarge << 1.0;
+        // 30 s without data, run in 300 ms.
+        QTest::newRow("stops coming")
+            << QByteArray(R"({"sizeBytes": 100000, "stallAfterBytes": 1000, "stallMs": 3000})")
+            << QStringLiteral("Хостинг не присылает данных 30 с: запрос прерван.") << 0.01;
+    }
+
+    void repliesAreBounded()
+    {
+        QFETCH(QByteArray, scenarioJson);
+        QFETCH(QString, message);
+        QFETCH(double, timeScale);
+
+        Requester requester;
+        requester.initRequester("127.0.0.1", m_port, m_ca);
+        login(requester);
+        scenario("installers", scenarioJson);
+        QSignalSpy successes(&requester, &Requester::successAnswer);
+        QSignalSpy errors(&requester, &Requester::errorAnswer);
+        const int logLines = LogCapture::lines().size();
+        Clock::setScale(timeScale);
+        Outcome outcome;
+        send(requester, outcome, HostingApi::installersPath());
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.done(), 30000);
+        Clock::setScale(1);
+
+        if (message.isEmpty()) {
+            QVERIFY(outcome.success);
+            QCOMPARE(outcome.success->value("pad").toString().size(), 4 * 1024 * 1024 - 10);
+            QCOMPARE(successes.size(), 1);
+            return;
+        }
+        QVERIFY(outcome.error);
+        const QJsonObject refused{{"Error", message}};
+        QCOMPARE(*outcome.error, refused);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.at(0).at(0).toJsonObject(), refused);
+        QCOMPARE(successes.size(), 0);
+        QCOMPARE(HostingApi::errorMessage(*outcome.error), message);
+        // Nothing of it was parsed.
+        QVERIFY(LogCapture::lines().mid(logLines).filter("Json parse error").isEmpty());
+        QVERIFY(!LogCapture::lines().mid(logLines).filter("Reply error: " + message).isEmpty());
+    }
+
     void idleSessionTimesOut()
     {
         Clock::setScale(0.00001); // 30 minutes in 18 ms

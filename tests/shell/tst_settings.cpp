@@ -265,6 +265,45 @@ private slots:
         QVERIFY(QDir().rmdir(AppPaths::settingsFile()));
     }
 
+    // A file far larger than the program writes is not parsed (a 54 MB one
+    // once cost 313 MB and 3 s at every start): it is told once, the program
+    // works on the defaults and the file is never written over.
+    void oversizedFile_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("1 MiB") << 1024 * 1024 << true;
+        QTest::newRow("1 MiB and a byte") << 1024 * 1024 + 1 << false;
+        QTest::newRow("54 MB") << 54 * 1000 * 1000 << false;
+    }
+
+    void oversizedFile()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, taken);
+        QByteArray text = "[Device]\nUsbReadTimeout=9000\n[Pad]\n";
+        text += "x=" + QByteArray(bytes - text.size() - 3, 'y') + "\n";
+        writeRaw(text);
+        QCOMPARE(QFileInfo(AppPaths::settingsFile()).size(), qint64(bytes));
+        QList<SettingsProblem> told;
+        setSettingsProblemHandler([&told](const SettingsProblem &problem) { told.append(problem); });
+
+        QCOMPARE(settingValue("Device", "UsbReadTimeout").toInt(), taken ? 9000 : 7000);
+        writeSetting("Language", "lang", "es");
+        QCOMPARE(readSetting("Language", "lang").toString(), QStringLiteral("es"));
+        QCOMPARE(settingValue("Device", "UsbReadTimeout").toInt(), taken ? 9000 : 7000);
+        setSettingsProblemHandler({});
+
+        if (taken) {
+            QVERIFY(told.isEmpty());
+            return;
+        }
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().kind, SettingsProblem::Kind::Unreadable);
+        QCOMPARE(told.first().reason, QStringLiteral("он больше 1 МБ"));
+        QCOMPARE(readRaw(), text);
+    }
+
     // A file that cannot be written is told once (the first failure, also
     // when it came before anyone listened); the values stay in memory.
     void unwritableFileToldOnce()

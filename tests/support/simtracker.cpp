@@ -183,6 +183,18 @@ void SimTracker::putFile(const QString &path, const QByteArray &data)
     syncMirror();
 }
 
+void SimTracker::addGeneratedFiles(const QString &dir, int count)
+{
+    const QString folder = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+    for (QString up = folder; !up.isEmpty() && up != QLatin1String("/"); up = parentOf(up))
+        directories.insert(up);
+    for (int n = 1; n <= count; ++n) {
+        const QString name = QStringLiteral("p%1.jpg").arg(n, 5, 10, QLatin1Char('0'));
+        files.insert(folder + name, name.toLatin1());
+    }
+    syncMirror(); // once, not once a file
+}
+
 QByteArray SimTracker::file(const QString &path) const
 {
     return files.value(path);

@@ -167,6 +167,10 @@ public:
 
     // File system access for tests.
     void putFile(const QString &path, const QByteArray &data);
+    // Fills the folder dir (made when missing) with count files "p00001.jpg",
+    // "p00002.jpg" ..., as a camera or a logger fills a folder on a tracker
+    // in service; each file holds its own name.
+    void addGeneratedFiles(const QString &dir, int count);
     QByteArray file(const QString &path) const;
     bool hasFile(const QString &path) const;
     bool hasDirectory(const QString &path) const;

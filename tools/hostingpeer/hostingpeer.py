@@ -29,6 +29,10 @@ Lines on standard input set what a route answers next:
 where route is login, lookup, sensors, installers, create, status or state,
 and json is {"status": 404, "body": <any JSON or "$raw:text">, "delayMs": N,
 "times": N}; "times" defaults to 1, a status of 204 sends no body.
+A scenario with "sizeBytes": N answers a JSON object of exactly N bytes
+({"pad":"xxx..."}), streamed, with its Content-Length unless "announce" is
+false (then the end of the connection ends it); with "stallAfterBytes": M
+it stops after M bytes and holds the connection for "stallMs" (60000).
 """
 
 import argparse
@@ -149,6 +153,36 @@ class Handler(BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(data)
 
+    def send_sized(self, scenario):
+        size = scenario["sizeBytes"]
+        stall = scenario.get("stallAfterBytes", size)
+        self.send_response(scenario.get("status", 200))
+        self.send_header("Content-Type", "application/json; charset=utf-8")
+        if scenario.get("announce", True):
+            self.send_header("Content-Length", str(size))
+        self.end_headers()
+        head, tail = b'{"pad":"', b'"}'
+        body_end = size - len(tail)
+        sent = 0
+        try:
+            self.wfile.write(head)
+            sent = len(head)
+            chunk = b"x" * 65536
+            while sent < min(body_end, stall):
+                count = min(len(chunk), body_end - sent, stall - sent)
+                self.wfile.write(chunk[:count])
+                sent += count
+            if sent >= stall and stall < size:
+                self.wfile.flush()
+                time.sleep(scenario.get("stallMs", 60000) / 1000.0)
+                return
+            self.wfile.write(tail)
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+            pass  # the client gave up: that is what is tried
+        finally:
+            event("SENT %d" % sent)
+        self.close_connection = True
+
     def handle_any(self, method):
         length = int(self.headers.get("Content-Length") or 0)
         body = self.rfile.read(length).decode("utf-8") if length else ""
@@ -176,6 +210,8 @@ class Handler(BaseHTTPRequestHandler):
                     del SCENARIOS[route]
         if scenario:
             time.sleep(scenario.get("delayMs", 0) / 1000.0)
+            if "sizeBytes" in scenario:
+                return self.send_sized(scenario)
             if "status" in scenario:
                 return self.send(scenario["status"], scenario.get("body", {}))
 

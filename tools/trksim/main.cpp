@@ -3,12 +3,14 @@
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
 //          [--latency MS] [--baud RATE] [--drop N] [--black-box TOP,COUNT] [--log-requests] [--log FILE]
-//          [--fs-dir DIR] [--fs-serial-code] [--ddd FILE] [--ddd-time SECONDS]
+//          [--fs-dir DIR] [--fs-serial-code] [--fs-files DIR,N]... [--ddd FILE] [--ddd-time SECONDS]
 //          [--snapshot FILE] [--fail-writes N] [--fls SENSOR]...
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
 //          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND] [--stream-break]
 //          [--log-exchanges]
 //          [--answers plain|empty|labelled|short|unlisted|text]
+//
+// --fs-files fills the tracker folder DIR with N files "p00001.jpg" ... (repeatable).
 //
 // --answers answers every configuration read from the built-in configuration
 // in that form (tests/support/simconfiguration.h); fixture lines still win.
@@ -59,6 +61,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption exchangesOption(QStringLiteral("log-exchanges"), QStringLiteral("Print every answered request with its times and bytes."));
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption fsDirOption(QStringLiteral("fs-dir"), QStringLiteral("Mirror the file system into this folder."), QStringLiteral("dir"));
+    const QCommandLineOption fsFilesOption(QStringLiteral("fs-files"), QStringLiteral("Fill a tracker folder with N files (repeatable)."), QStringLiteral("dir,count"));
     const QCommandLineOption fsSerialCodeOption(QStringLiteral("fs-serial-code"), QStringLiteral("Accept only the login code derived from the serial number."));
     const QCommandLineOption dddOption(QStringLiteral("ddd"), QStringLiteral("Card file that TACHOGETDDD stores."), QStringLiteral("file"));
     const QCommandLineOption dddTimeOption(QStringLiteral("ddd-time"), QStringLiteral("Seconds since 1970 that name the card file (default: now)."), QStringLiteral("seconds"), QStringLiteral("0"));
@@ -78,7 +81,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption streamBreakOption(QStringLiteral("stream-break"), QStringLiteral("End that stream's line when a request comes, before the answer."));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
-                       fsDirOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption, failWritesOption,
+                       fsDirOption, fsFilesOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption, failWritesOption,
                        blackBoxOption, logOption, logBeforeOption, logAfterOption, echoOption, floodOption,
                        streamIdleOption, streamRateOption, streamBreakOption, fileLogOption, flsOption, answersOption,
                        baudOption, exchangesOption});
@@ -138,6 +141,15 @@ int main(int argc, char *argv[])
     tracker.dddTime = parser.value(dddTimeOption).toLongLong();
     tracker.failNextWrites = parser.value(failWritesOption).toInt();
     tracker.fsCodeFromSerial = parser.isSet(fsSerialCodeOption);
+    for (const QString &folder : parser.values(fsFilesOption)) {
+        bool number = false;
+        const int count = folder.section(QLatin1Char(','), -1).toInt(&number);
+        if (!number || count < 0 || !folder.startsWith(QLatin1Char('/'))) {
+            err << "trksim: --fs-files wants /folder/,count, not " << folder << Qt::endl;
+            return 2;
+        }
+        tracker.addGeneratedFiles(folder.section(QLatin1Char(','), 0, -2), count);
+    }
     if (parser.isSet(fsDirOption))
         tracker.setMirrorDir(parser.value(fsDirOption));
     if (parser.isSet(blackBoxOption)) {

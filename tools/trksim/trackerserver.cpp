@@ -161,15 +161,54 @@ bool PtyServer::start(QString *error)
     ::tcsetattr(slaveFd, TCSANOW, &tio);
     ::fcntl(masterFd, F_SETFL, ::fcntl(masterFd, F_GETFL) | O_NONBLOCK);
 
+    // Everything is sent: what a full pseudo-terminal (a reader slower than
+    // the answer is long) does not take at once waits for it. Only a backlog
+    // no reader takes (an endless stream while no program reads) is bounded.
     lineSession = new LineSession(tracker, [this](const QByteArray &bytes) {
-        // A full pseudo-terminal (a reader that falls behind an endless
-        // stream) refuses bytes for a moment; that is no fault.
-        if (::write(masterFd, bytes.constData(), size_t(bytes.size())) < 0 && errno != EAGAIN)
-            qWarning("trksim: write to the pseudo-terminal failed");
+        constexpr int maxBacklog = 64 * 1024 * 1024;
+        if (outgoing.size() - outgoingSent + bytes.size() > maxBacklog) {
+            if (!backlogWarned)
+                qWarning("trksim: nobody reads the pseudo-terminal; bytes past %d waiting are dropped", maxBacklog);
+            backlogWarned = true;
+            return;
+        }
+        outgoing.append(bytes);
+        writeMaster();
     }, this);
     notifier = new QSocketNotifier(masterFd, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &PtyServer::readMaster);
+    writable = new QSocketNotifier(masterFd, QSocketNotifier::Write, this);
+    writable->setEnabled(false);
+    connect(writable, &QSocketNotifier::activated, this, &PtyServer::writeMaster);
     return true;
+}
+
+void PtyServer::writeMaster()
+{
+    while (outgoingSent < outgoing.size()) {
+        const ssize_t count = ::write(masterFd, outgoing.constData() + outgoingSent,
+                                      size_t(outgoing.size() - outgoingSent));
+        if (count > 0) {
+            outgoingSent += int(count);
+            continue;
+        }
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && errno != EAGAIN) {
+            qWarning("trksim: write to the pseudo-terminal failed: %s", std::strerror(errno));
+            outgoingSent = outgoing.size();
+        }
+        break;
+    }
+    if (outgoingSent == outgoing.size()) {
+        outgoing.clear();
+        outgoingSent = 0;
+        backlogWarned = false;
+    } else if (outgoingSent >= 1024 * 1024) {
+        outgoing.remove(0, outgoingSent); // a reader that keeps up only just: what it took goes
+        outgoingSent = 0;
+    }
+    writable->setEnabled(!outgoing.isEmpty());
 }
 
 void PtyServer::readMaster()

@@ -89,8 +89,15 @@ public:
 
 private:
     void readMaster();
+    // Writes what waits for the pseudo-terminal, as far as it takes it now;
+    // the rest goes when it can take more.
+    void writeMaster();
 
     SimTracker *tracker;
+    QByteArray outgoing; // bytes not yet taken by the pseudo-terminal, from outgoingSent on
+    int outgoingSent = 0;
+    QSocketNotifier *writable = nullptr;
+    bool backlogWarned = false;
     int masterFd = -1;
     int slaveFd = -1; // kept open so that the master survives a client's close
     QString path;
