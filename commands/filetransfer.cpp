@@ -308,8 +308,12 @@ void FileTransfer::abort()
         emit dev.changeDeviceStatus(DEV_FILE_READ_END);
         break;
     case CMD_WRFILE_WRITE:
+        // Stopped between blocks: the file on the tracker is incomplete, so the
+        // upload ends as failed, never through the end steps of its kind (a
+        // firmware's would restart the tracker onto half an image). The part
+        // stays, as a firmware upload resumes from it.
         dev.setPendingCommand(CMD_NONE);
-        endWriteFile();
+        failUpload(QStringLiteral("W::Upload stopped by the user"), false);
         break;
     case CMD_RMFILE_UPLOAD_WRITE:
     case CMD_MKFILE_UPLOAD_WRITE:

@@ -293,7 +293,9 @@ void TestFileTransfer::uploadKindClearedAtEveryEnd()
         QCOMPARE(FileTransfer::of(rig.link).uploadKind(), UploadKind::Ordinary);
         QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
     }
-    {   // an abort between blocks ends the upload through the end steps of its kind
+    {   // an abort between blocks ends the upload as failed: the file on the
+        // tracker is incomplete (it once ended through the end steps of its
+        // kind, and a firmware's restarted the tracker onto half an image)
         TransferRig rig;
         rig.usb->tracker = nullptr; // the answers come from the test
         FileTransfer::of(rig.link).makeFileBeforeWrite(QStringLiteral("/sdcard/"), pcFile, UploadKind::Geofence);
@@ -302,7 +304,9 @@ void TestFileTransfer::uploadKindClearedAtEveryEnd()
         rig.answer(CMD_MKFILE_UPLOAD_WRITE, true, QStringLiteral("MKFILE=0"));
         QCOMPARE(rig.link.pendingCommand(), quint16(CMD_WRFILE_WRITE));
         FileTransfer::of(rig.link).abort();
-        QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_WRITE, DEV_GEOFENCE_WRITE_END}));
+        QCOMPARE(statesOf(states), (QList<int>{DEV_FILE_WRITE, DEV_FILE_WRITE_ERROR}));
+        QCOMPARE(FileTransfer::of(rig.link).uploadKind(), UploadKind::Ordinary);
+        QVERIFY(!rig.link.isWriteMode());
     }
 }
 
