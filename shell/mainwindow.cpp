@@ -14,6 +14,7 @@
 #include "shell/featurecontroller.h"
 #include "shell/filedialogs.h"
 #include "shell/formreset.h"
+#include "shell/headerfit.h"
 #include "shell/linkquestions.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/screenfit.h"
@@ -34,6 +35,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTimer>
 
 namespace {
@@ -134,6 +136,9 @@ MainWindow::MainWindow(QWidget *parent)
     // Entries from the catalogue that can be longer than their box.
     for (QComboBox *box : {ui->bleModeComboBox, ui->tachoTypeComboBox})
         ComboElision::install(box);
+    // Column labels that are longer in another language widen their column.
+    for (QTableView *table : ui->stackedWidget->findChildren<QTableView *>())
+        HeaderFit::install(table);
     installDisabledHints();
     new ScreenFit::DialogWatcher(this);
 
