@@ -505,11 +505,13 @@ void FsBrowserController::download()
             return;
         }
     }
+    downloadPath = local;
     files().getFileProperties(paths.path() + currentFile, pcDir, offset, nullptr);
 }
 
 void FsBrowserController::abort()
 {
+    downloadPath.clear(); // what arrived is no whole file
     files().abort();
 }
 
@@ -576,14 +578,20 @@ void FsBrowserController::loggedIn()
 void FsBrowserController::fileRead()
 {
     window->setGlobalState(DEV_READY);
-    if (viewRequested)
+    if (viewRequested) {
         openViewer();
+        return;
+    }
+    if (!downloadPath.isEmpty())
+        window->showFileWritten(downloadPath);
+    downloadPath.clear();
 }
 
 // ---- Link states ----
 
 void FsBrowserController::onDisconnected(DevStates)
 {
+    downloadPath.clear();
     ui->deviceFs->clearContents();
     ui->deviceFs->setRowCount(0);
     ui->deviceFs->setEnabled(false);
@@ -598,6 +606,8 @@ void FsBrowserController::onDisconnected(DevStates)
 void FsBrowserController::onTransferState(DevStates state)
 {
     transferRunning = state == DEV_FILE_READ || state == DEV_FILE_WRITE;
+    if (state == DEV_FILE_READ_ERROR)
+        downloadPath.clear();
     if (state == DEV_READY)
         ui->abortFSOperate->setEnabled(false);
     else if (transferRunning)

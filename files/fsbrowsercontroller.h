@@ -95,6 +95,7 @@ private:
     bool blockFileSelected = false;
     QString pcFile;  // the readable PC file clicked last
     QString pcDir;   // the PC directory clicked last
+    QString downloadPath; // the PC file of the running download
     QString cutPath; // the tracker file cut for a paste
     bool loggedInOnce = false;
     bool viewRequested = false;

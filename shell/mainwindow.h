@@ -8,6 +8,7 @@
 #include "shell/widgetindex.h"
 #include "shell/windowframe.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
@@ -124,6 +125,11 @@ public slots:
     void displayDeviceStatus(uchar stat, std::function<QString()> statText);
     // The line of the link state again, in place of a feature's message.
     void showLinkStateLine();
+    // A file the user asked for was written: where it went, on the state line
+    // (the whole path in its tool tip). The line stays while the status poll
+    // repeats the link's own line, for a while; another message or another
+    // link state replaces it.
+    void showFileWritten(const QString &path);
     void setCurProgressValue(int value);
     void setMaxProgressValue(int value);
 
@@ -249,10 +255,15 @@ private:
     {
         uchar light = 0;
         std::function<QString()> text;
+        std::function<QString()> toolTip;
     };
     StateLine shownLine;
     StateLine linkLine;
     void showStateLine(const StateLine &line);
+    // A notice that the link's repeated line does not replace until then.
+    QDateTime noticeUntil;
+    QString noticeOverLine; // the link's line when the notice came
+    bool noticeHolds(DevStates state);
     void installDisabledHints();
 
     bool usable = true;

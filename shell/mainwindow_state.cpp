@@ -1,12 +1,14 @@
 #include "shell/mainwindow.h"
 
 #include "catalogue/db_worker.h"
+#include "core/clock.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 #include "shell/linkstatedisplay.h"
+#include "shell/filenotice.h"
 #include "shell/firmwarequeries.h"
 #include "shell/signalwait.h"
 
@@ -28,6 +30,9 @@ namespace {
 
 // A new device search after a Bluetooth link went away.
 constexpr int SearchAfterBluetoothMs = 300;
+
+// How long a notice stays on the state line while the link's line repeats.
+constexpr int NoticeHoldMs = 10000;
 
 // States in which no status read can be running.
 bool statusReadCannotRun(DevStates state)
@@ -80,8 +85,9 @@ void MainWindow::setGlobalState(DevStates state)
     if (row->lineText) {
         const bool remote = deviceInterface->isRemoteMode();
         const bool bluetooth = deviceInterface->isBtMode();
-        linkLine = {uchar(row->light), [row, remote, bluetooth] { return lineTextFor(*row, remote, bluetooth); }};
-        showStateLine(linkLine);
+        linkLine = {uchar(row->light), [row, remote, bluetooth] { return lineTextFor(*row, remote, bluetooth); }, {}};
+        if (!noticeHolds(state))
+            showStateLine(linkLine);
     }
     const QHash<int, QWidget *> controls = {
         {ReadConfig, ui->readConfigButton}, {Restart, ui->restartButton},     {ExtraSend, ui->extraSendButton},
@@ -106,23 +112,51 @@ void MainWindow::setGlobalState(DevStates state)
 
 void MainWindow::displayDeviceStatus(uchar stat, QString statStr)
 {
-    showStateLine({stat, [statStr] { return statStr; }});
+    noticeUntil = QDateTime();
+    showStateLine({stat, [statStr] { return statStr; }, {}});
 }
 
 void MainWindow::displayDeviceStatus(uchar stat, std::function<QString()> statText)
 {
-    showStateLine({stat, std::move(statText)});
+    noticeUntil = QDateTime();
+    showStateLine({stat, std::move(statText), {}});
 }
 
 void MainWindow::showLinkStateLine()
 {
+    noticeUntil = QDateTime();
     showStateLine(linkLine);
+}
+
+void MainWindow::showFileWritten(const QString &path)
+{
+    qInfo().noquote() << "File written: " + path;
+    QLabel *label = ui->globalStatusText;
+    showStateLine({uchar(Light::Green), [path, label] { return FileNotice::written(path, label->fontMetrics(), label->width()); },
+                   [path] { return FileNotice::written(path); }});
+    noticeUntil = Clock::now().addMSecs(NoticeHoldMs);
+    noticeOverLine = linkLine.text ? linkLine.text() : QString();
+}
+
+// The status poll shows the ready state again every cycle: a notice stays
+// over the ready line, and over the line it came on, until its time is up;
+// any other state of the link replaces it.
+bool MainWindow::noticeHolds(DevStates state)
+{
+    if (noticeUntil.isNull())
+        return false;
+    if (Clock::now() < noticeUntil
+        && (state == DEV_READY || (linkLine.text ? linkLine.text() : QString()) == noticeOverLine))
+        return true;
+    noticeUntil = QDateTime();
+    return false;
 }
 
 void MainWindow::showStateLine(const StateLine &line)
 {
     shownLine = line;
     ui->globalStatusText->setText(line.text ? line.text() : QString());
+    ui->globalStatusText->setToolTip(line.toolTip ? line.toolTip() : QString());
     const QString icon = lightIcon(static_cast<Light>(line.light <= 3 ? int(line.light) : -1));
     if (icon.isEmpty())
         return;

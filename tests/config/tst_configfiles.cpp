@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -180,6 +181,11 @@ private slots:
 
         const QString a = path("a.json");
         QVERIFY(config->saveConfFile(a));
+        // The state line says where the file went; its tool tip holds the whole path.
+        QLabel *line = window->form()->globalStatusText;
+        QVERIFY2(line->text().startsWith(QStringLiteral("Файл сохранён: ")) && line->text().endsWith(QStringLiteral("a.json")),
+                 qPrintable(line->text()));
+        QCOMPARE(line->toolTip(), QStringLiteral("Файл сохранён: ") + a);
         int rc = -1;
         shell("jq -jcS . \"$1\" | cmp - \"$1\"", {a}, &rc);
         QCOMPARE(rc, 0); // compact, keys sorted, nothing else
@@ -406,8 +412,13 @@ private slots:
         for (const Prompt::Request &request : qAsConst(prompts.asked))
             asked << request.title;
         QCOMPARE(asked, titles);
-        if (titles.last() == QLatin1String("Ошибка"))
-            QCOMPARE(prompts.asked.last().text, QStringLiteral("Ошибка сохранения конфигурации"));
+        // The box says which file and why, not only that the save failed.
+        if (titles.last() == QLatin1String("Ошибка")) {
+            const QString text = prompts.asked.last().text;
+            QVERIFY2(text.startsWith(QStringLiteral("Ошибка сохранения конфигурации\nФайл ") + path(target) + " не записан: ")
+                         && !text.endsWith(QStringLiteral("не записан: ")),
+                     qPrintable(text));
+        }
         QCOMPARE(QDir(dir->path()).entryList({"old.json.*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
@@ -415,7 +426,9 @@ private slots:
     {
         PromptScript prompts;
         QVERIFY(!config->saveConfFile(path("empty.json")));
-        QCOMPARE(prompts.asked.value(0).text, QStringLiteral("Ошибка сохранения конфигурации"));
+        QCOMPARE(prompts.asked.value(0).text,
+                 QStringLiteral("Ошибка сохранения конфигурации\nФайл ") + path("empty.json")
+                     + " не записан: нет конфигурации: прочитайте её из терминала или откройте файл");
         QVERIFY(!QFile::exists(path("empty.json")));
     }
 

@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 using namespace EditorRig;
@@ -309,6 +310,8 @@ void TestPawnEditor::completedNameAsksBeforeReplacing()
     whenShown<QFileDialog>(typeName);
     QVERIFY(window->saveScriptAs());
     QCOMPARE(readAll(existing), QByteArray("new"));
+    // The editor's status bar says where it went.
+    QCOMPARE(window->findChild<QStatusBar *>()->currentMessage(), "Файл сохранён: " + existing);
 }
 
 void TestPawnEditor::failedSaveKeepsTheTab()
@@ -318,7 +321,10 @@ void TestPawnEditor::failedSaveKeepsTheTab()
     editor(window)->setText("text");
     PromptScript prompt({Prompt::Ok, Prompt::Yes, Prompt::Ok});
     QVERIFY(!window->saveScript());
-    QCOMPARE(prompt.asked.value(0).text, QString("Ошибка сохраниения скрипта"));
+    // Which file and why, not only that the save failed.
+    QVERIFY2(prompt.asked.value(0).text.startsWith("Ошибка сохраниения скрипта\nФайл " + dir.filePath("no such folder/a.p")
+                                                   + " не записан: "),
+             qPrintable(prompt.asked.value(0).text));
     QVERIFY(editor(window)->isModified());
     // Yes to the closing question with a save that fails keeps the window open.
     QVERIFY(!window->closeAllTabs());
