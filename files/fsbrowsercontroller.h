@@ -62,8 +62,10 @@ private:
     // PC pane
     void pcClicked(const QModelIndex &index);
     void pcDoubleClicked(const QModelIndex &index);
+    void updateTransferButtons();
     // Transfers
     void upload();
+    void enterTargetFolder();
     void download();
     void abort();
     void openViewer();
@@ -98,6 +100,8 @@ private:
     QString downloadPath; // the PC file of the running download
     QString cutPath; // the tracker file cut for a paste
     bool loggedInOnce = false;
+    bool listed = false; // a tracker folder is listed
+    bool codeTyped = false; // a typed code waits for the tracker's answer
     bool viewRequested = false;
     QString viewName;
     bool transferRunning = false;
