@@ -125,10 +125,12 @@ public slots:
     void displayDeviceStatus(uchar stat, std::function<QString()> statText);
     // The line of the link state again, in place of a feature's message.
     void showLinkStateLine();
-    // A file the user asked for was written: where it went, on the state line
-    // (the whole path in its tool tip). The line stays while the status poll
-    // repeats the link's own line, for a while; another message or another
-    // link state replaces it.
+    // A notice on the state line that stays while the status poll repeats
+    // the link's ready line, for a while; another message or another link
+    // state replaces it. The tool tip may hold the whole text.
+    void showNotice(uchar light, std::function<QString()> text, std::function<QString()> toolTip = {});
+    // A file the user asked for was written: where it went, as a notice (the
+    // path cut to the line, whole in the tool tip).
     void showFileWritten(const QString &path);
     void setCurProgressValue(int value);
     void setMaxProgressValue(int value);

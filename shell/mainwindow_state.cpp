@@ -128,14 +128,19 @@ void MainWindow::showLinkStateLine()
     showStateLine(linkLine);
 }
 
+void MainWindow::showNotice(uchar light, std::function<QString()> text, std::function<QString()> toolTip)
+{
+    showStateLine({light, std::move(text), std::move(toolTip)});
+    noticeUntil = Clock::now().addMSecs(NoticeHoldMs);
+    noticeOverLine = linkLine.text ? linkLine.text() : QString();
+}
+
 void MainWindow::showFileWritten(const QString &path)
 {
     qInfo().noquote() << "File written: " + path;
     QLabel *label = ui->globalStatusText;
-    showStateLine({uchar(Light::Green), [path, label] { return FileNotice::written(path, label->fontMetrics(), label->width()); },
-                   [path] { return FileNotice::written(path); }});
-    noticeUntil = Clock::now().addMSecs(NoticeHoldMs);
-    noticeOverLine = linkLine.text ? linkLine.text() : QString();
+    showNotice(uchar(Light::Green), [path, label] { return FileNotice::written(path, label->fontMetrics(), label->width()); },
+               [path] { return FileNotice::written(path); });
 }
 
 // The status poll shows the ready state again every cycle: a notice stays
@@ -155,8 +160,15 @@ bool MainWindow::noticeHolds(DevStates state)
 void MainWindow::showStateLine(const StateLine &line)
 {
     shownLine = line;
-    ui->globalStatusText->setText(line.text ? line.text() : QString());
-    ui->globalStatusText->setToolTip(line.toolTip ? line.toolTip() : QString());
+    // A text longer than the line ends in "…" and shows whole in the tool tip.
+    QLabel *label = ui->globalStatusText;
+    const QString text = line.text ? line.text() : QString();
+    const int room = label->contentsRect().width();
+    const QString shown = label->fontMetrics().horizontalAdvance(text) > room
+                              ? label->fontMetrics().elidedText(text, Qt::ElideRight, room)
+                              : text;
+    label->setText(shown);
+    label->setToolTip(line.toolTip ? line.toolTip() : shown != text ? text : QString());
     const QString icon = lightIcon(static_cast<Light>(line.light <= 3 ? int(line.light) : -1));
     if (icon.isEmpty())
         return;
