@@ -131,7 +131,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->globalStatusText->setMinimumWidth(300);
     linkLine = {uchar(LinkStateDisplay::Light::Grey), [this] { return tr("Ожидание подключения терминала"); }};
     showStateLine(linkLine);
-    ui->mainTitleWindow->setText(tr("Конфигуратор"));
+    showOfflineTitle([this] { return tr("Конфигуратор"); });
     centreGridCheckBoxes();
     // Entries from the catalogue that can be longer than their box.
     for (QComboBox *box : {ui->bleModeComboBox, ui->tachoTypeComboBox})
@@ -140,6 +140,7 @@ MainWindow::MainWindow(QWidget *parent)
     for (QTableView *table : ui->stackedWidget->findChildren<QTableView *>())
         HeaderFit::install(table);
     installDisabledHints();
+    explainHistoryCount();
     new ScreenFit::DialogWatcher(this);
 
     frame->installHoverWatcher();
@@ -213,10 +214,20 @@ void MainWindow::applyLanguage(const QString &code)
     dbWorker->setLang(code);
     // The frame's own texts (the form leaves them alone).
     formReset->retranslateParityBoxes();
+    explainHistoryCount();
     if (shownLine.text)
         showStateLine(shownLine);
-    if (globalState == DEV_DISCONNECTED)
-        ui->mainTitleWindow->setText(tr("Конфигуратор"));
+    if (globalState == DEV_DISCONNECTED && offlineTitle)
+        ui->mainTitleWindow->setText(offlineTitle());
+}
+
+// The header's history count ("История: 1") says what it counts, on its
+// caption and its value; the form's own tip ("Точек/Объём") says too little.
+void MainWindow::explainHistoryCount()
+{
+    const QString tip = tr("Чёрный ящик терминала: сколько точек (записей) он хранит и какой объём они занимают");
+    ui->label_13->setToolTip(tip);
+    ui->gps_lbl->setToolTip(tip);
 }
 
 void MainWindow::createLink()

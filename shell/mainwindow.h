@@ -129,6 +129,10 @@ public slots:
     // the link's ready line, for a while; another message or another link
     // state replaces it. The tool tip may hold the whole text.
     void showNotice(uchar light, std::function<QString()> text, std::function<QString()> toolTip = {});
+    // The title bar's text while no tracker is connected, made again after
+    // a language change (the program's name, or the model and serial number
+    // of a configuration file shown).
+    void showOfflineTitle(std::function<QString()> title);
     // A file the user asked for was written: where it went, as a notice (the
     // path cut to the line, whole in the tool tip).
     void showFileWritten(const QString &path);
@@ -261,12 +265,14 @@ private:
     };
     StateLine shownLine;
     StateLine linkLine;
+    std::function<QString()> offlineTitle;
     void showStateLine(const StateLine &line);
     // A notice that the link's repeated line does not replace until then.
     QDateTime noticeUntil;
     QString noticeOverLine; // the link's line when the notice came
     bool noticeHolds(DevStates state);
     void installDisabledHints();
+    void explainHistoryCount();
 
     bool usable = true;
     bool closeInProgress = false;

@@ -135,6 +135,12 @@ void MainWindow::showNotice(uchar light, std::function<QString()> text, std::fun
     noticeOverLine = linkLine.text ? linkLine.text() : QString();
 }
 
+void MainWindow::showOfflineTitle(std::function<QString()> title)
+{
+    offlineTitle = std::move(title);
+    ui->mainTitleWindow->setText(offlineTitle());
+}
+
 void MainWindow::showFileWritten(const QString &path)
 {
     qInfo().noquote() << "File written: " + path;
@@ -243,7 +249,7 @@ bool MainWindow::onDisconnected()
 {
     deviceInterface->devIsDisconnected();
     deviceInterface->setDeviceConnected(false);
-    ui->mainTitleWindow->setText(tr("Конфигуратор"));
+    showOfflineTitle([this] { return tr("Конфигуратор"); });
     if (currentPageName() != QLatin1String("historyPage")) {
         setRowsHidden(HISTORY_PAGE, HISTORY_PAGE, true);
         emit historyClearNeeded();

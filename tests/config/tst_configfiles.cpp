@@ -432,6 +432,25 @@ private slots:
         QVERIFY(!QFile::exists(path("empty.json")));
     }
 
+    // A file opened offline names its model and serial number in the title
+    // bar, as the S/N box shows it (the title was made before the box was
+    // filled and showed an empty serial number), also after a language switch.
+    void offlineTitleShowsTheFilesSerialNumber()
+    {
+        QJsonObject file = jsonOf(kFixtures + "offline.json");
+        file.insert(QStringLiteral("serial_number"), QJsonObject{{"param", "AVL0098765"}});
+        writeFile(path("serial.json"), QJsonDocument(file).toJson());
+        QVERIFY(config->openConfFile(path("serial.json")));
+        MainWindowForm *ui = window->form();
+        QCOMPARE(ui->snLabel->text(), QStringLiteral("AVL0098765"));
+        QCOMPARE(ui->mainTitleWindow->text(), QStringLiteral("Конфигуратор\tОрвик715 SN: AVL0098765"));
+        window->applyLanguage(QStringLiteral("en"));
+        QVERIFY2(ui->mainTitleWindow->text().startsWith(QStringLiteral("Configurator\t"))
+                     && ui->mainTitleWindow->text().endsWith(QStringLiteral("715 SN: AVL0098765")),
+                 qPrintable(ui->mainTitleWindow->text()));
+        window->applyLanguage(QStringLiteral("ru"));
+    }
+
     // The chosen external CAN base program goes into the file as the catalogue holds it.
     void canBaseProgramSaved()
     {
