@@ -589,6 +589,7 @@ void CanFilterController::saveProfile()
         return;
     }
     writeSetting(QStringLiteral("App"), QStringLiteral("CanFilterDirPath"), QFileInfo(path).absolutePath());
+    window->showFileWritten(path);
 }
 
 void CanFilterController::loadProfile()

@@ -48,6 +48,7 @@ void CanLogCaptureController::start()
         return;
     }
     probe.close();
+    capturePath = path;
     window->waitEndReadStatus();
     link->startWriteBinLogFile(path);
     link->liveCan().startLogCanBus();
@@ -72,6 +73,9 @@ void CanLogCaptureController::stop()
     link->liveCan().endCanLogGuard();
     closeCapture();
     window->setGlobalState(DEV_READY);
+    if (!capturePath.isEmpty())
+        window->showFileWritten(capturePath);
+    capturePath.clear();
 }
 
 void CanLogCaptureController::closeCapture()
@@ -84,6 +88,7 @@ void CanLogCaptureController::closeCapture()
 // and the window returns to ready; the state's box says why.
 void CanLogCaptureController::onCaptureFailed(DevStates)
 {
+    capturePath.clear();
     closeCapture();
     window->setGlobalState(DEV_READY);
     if (waitDialog) {

@@ -5,6 +5,7 @@
 #include "link/devstates.h"
 
 #include <QPointer>
+#include <QString>
 
 #include "can/waitcanbuslogsform.h"
 
@@ -33,4 +34,5 @@ private:
     void closeCapture();
 
     QPointer<WaitCanBusLogsForm> waitDialog;
+    QString capturePath; // the file of the running capture
 };

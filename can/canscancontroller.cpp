@@ -227,6 +227,7 @@ void CanScanController::saveCanScanTable()
         return;
     }
     writeSetting(QStringLiteral("App"), QStringLiteral("CanScanDirPath"), QFileInfo(path).absolutePath());
+    window->showFileWritten(path);
 }
 
 // ---- A filter row from a selection ----

@@ -294,10 +294,13 @@ void CansShematicForm::endTransfer(bool error)
         if (ok)
             dlFile->setAutoRemove(false);
     }
+    QString failure;
     if (!ok) {
         qWarning().noquote() << "CAN schematic not fetched: " + dlName
                                     + (error ? QStringLiteral(": ") + ftp->errorString()
                                              : QStringLiteral(": not a PDF file or not saved"));
+        failure = tr("Схема %1 не загружена: %2")
+                      .arg(dlName, error ? ftp->errorString() : tr("получен не PDF-файл, или его не удалось записать"));
         endBatch();
     }
     dlFile.reset(); // removes the temporary file unless it was renamed
@@ -310,7 +313,9 @@ void CansShematicForm::endTransfer(bool error)
     endBatch();
     updateCanSchmList();
     setControlsEnabled(true);
-    if (single && ok)
+    if (!failure.isEmpty())
+        Prompt::critical(this, tr("Ошибка"), failure);
+    else if (single)
         Opener::openFile(path);
 }
 

@@ -1,6 +1,7 @@
 #include "config/configcontroller.h"
 
 #include "catalogue/db_worker.h"
+#include "catalogue/modelsetup.h"
 #include "config/authenticationform.h"
 #include "config/bindingvalidators.h"
 #include "shell/caninterfaceedits.h"
@@ -329,6 +330,12 @@ void ConfigController::fill(const QJsonObject &values)
     form->setInputsCount(modelSetup.model().inputsCount);
     form->fill(values);
     window->setCurProgressValue(0);
+    // The title names the file's model with the serial number the form now shows.
+    if (window->state() == DEV_DISCONNECTED) {
+        const QString device = values.value(QLatin1String("dev_info")).toObject().value(QLatin1String("device")).toString();
+        QLabel *serial = ui->snLabel;
+        window->showOfflineTitle([device, serial] { return ModelSetup::windowTitle(device, serial->text()); });
+    }
 }
 
 // After a configuration read (the window was not ready) the read copy becomes

@@ -9,6 +9,7 @@
 #include "core/secretstore.h"
 #include "core/settings.h"
 #include "core/version.h"
+#include "shell/filenotice.h"
 #include "shell/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
@@ -368,7 +369,7 @@ bool ConfigController::saveConfFile(QString filePath)
             return false;
     }
 
-    QString error = QStringLiteral("the working copy is empty");
+    QString error = tr("нет конфигурации: прочитайте её из терминала или откройте файл");
     bool written = false;
     if (!document.working().isEmpty()) {
         ConfigFile::SaveKeys keys = fileKeys();
@@ -379,11 +380,13 @@ bool ConfigController::saveConfFile(QString filePath)
     }
     if (!written) {
         qWarning().noquote() << "Error save file: " + error + QStringLiteral("/C:12");
-        Prompt::critical(window, tr("Ошибка"), tr("Ошибка сохранения конфигурации"));
+        Prompt::critical(window, tr("Ошибка"),
+                         tr("Ошибка сохранения конфигурации") + QLatin1Char('\n') + FileNotice::notWritten(filePath, error));
         return false;
     }
     qDebug().noquote() << "Save file " + filePath + " OK!";
     rememberFolder(filePath);
+    window->showFileWritten(filePath);
     return true;
 }
 

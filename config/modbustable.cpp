@@ -134,6 +134,7 @@ QVector<QCheckBox *> ModbusTable::build()
         request->setObjectName(QLatin1String(kRequestName) + QString::number(row));
         request->installEventFilter(new MouseWheelEventFilterCanFilterTypeComboBox(request));
         request->setMinimumWidth(100);
+        request->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         request->setStyleSheet(QLatin1String(FormStyles::comboBoxCellNormal));
         request->setToolTip(tr("Функция Тип регистра Порядок байт"));
         table->setCellWidget(row, RequestColumn, request);
@@ -224,6 +225,9 @@ void ModbusTable::prepareRow(const QString &key)
         request->clear();
         for (const auto &entry : qAsConst(entries))
             request->addItem(entry.first, entry.second);
+        // The column grows to the longest request type.
+        QHeaderView *header = table->horizontalHeader();
+        header->resizeSection(RequestColumn, qMax(header->sectionSize(RequestColumn), request->sizeHint().width()));
     }
     request->setCurrentIndex(-1);
 }

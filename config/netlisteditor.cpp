@@ -5,6 +5,7 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "shell/formstyles.h"
+#include "shell/mainwindow.h"
 #include "shell/widgetindex.h"
 
 #include <QApplication>
@@ -203,4 +204,6 @@ void NetListEditor::exportCsv()
         return;
     }
     rememberFolder(path);
+    if (auto *mainWindow = qobject_cast<MainWindow *>(window))
+        mainWindow->showFileWritten(path);
 }

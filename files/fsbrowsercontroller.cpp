@@ -214,6 +214,8 @@ void FsBrowserController::showListing(const QList<QStringList> &entries)
     }
     table->setEnabled(true);
     table->selectRow(0);
+    listed = true;
+    updateTransferButtons();
 }
 
 void FsBrowserController::pressEntry(const QModelIndex &index)
@@ -222,20 +224,21 @@ void FsBrowserController::pressEntry(const QModelIndex &index)
     setEntryActions(false, false);
     currentFile.clear();
     currentDir.clear();
-    ui->reciveFileFromDevice->setEnabled(false);
-    if (index.row() == 0)
-        return;
-    const QStringList entry = listing.value(index.row() - 1);
+    const QStringList entry = index.row() == 0 ? QStringList() : listing.value(index.row() - 1);
     const FsEntries::Kind kind = FsEntries::kindOf(field(entry, 1));
+    if (index.row() == 0) {
+        updateTransferButtons();
+        return;
+    }
     if (FsEntries::isFileKind(kind)) {
         blockFileSelected = kind == FsEntries::Kind::BlockFile;
-        ui->reciveFileFromDevice->setEnabled(!pcDir.isEmpty());
         currentFile = field(entry, 0);
         setEntryActions(true, false);
     } else if (kind == FsEntries::Kind::Directory) {
         currentDir = field(entry, 0);
         setEntryActions(false, true);
     }
+    updateTransferButtons();
     qDebug().noquote() << "Current device path: " + paths.path();
     qDebug().noquote() << "Current device file selected" + currentFile;
 }
@@ -411,12 +414,36 @@ void FsBrowserController::pcClicked(const QModelIndex &index)
     qDebug().noquote() << "File Path: " + path;
     const QFileInfo info(path);
     const bool readableFile = info.isFile() && info.isReadable();
-    ui->sendFileToDevice->setEnabled(readableFile);
     pcFile = readableFile ? path : QString();
-    if (info.isDir()) {
-        pcDir = path;
+    // A file chosen chooses its folder too, for a file received next.
+    if (info.isDir() || readableFile) {
+        pcDir = info.isDir() ? path : info.absolutePath();
         qDebug().noquote() << "PC Dir: " + pcDir;
     }
+    updateTransferButtons();
+}
+
+void FsBrowserController::updateTransferButtons()
+{
+    UploadPlan::Choices choices;
+    choices.pcFile = !pcFile.isEmpty();
+    choices.trackerListed = listed;
+    choices.trackerFile = !currentFile.isEmpty();
+    const QFileInfo folder(pcDir);
+    choices.pcFolder = !pcDir.isEmpty() && folder.isDir() && folder.isWritable();
+    choices.transferRunning = transferRunning;
+    ui->sendFileToDevice->setEnabled(UploadPlan::sendOffered(choices));
+    ui->reciveFileFromDevice->setEnabled(UploadPlan::receiveOffered(choices));
+}
+
+// A folder pressed in the listing receives the upload: the pane goes into it,
+// where the listing after the transfer shows the file.
+void FsBrowserController::enterTargetFolder()
+{
+    if (currentDir.isEmpty())
+        return;
+    paths.enter(currentDir);
+    currentDir.clear();
 }
 
 void FsBrowserController::pcDoubleClicked(const QModelIndex &index)
@@ -433,8 +460,10 @@ void FsBrowserController::upload()
     if (refusedWhileBusy())
         return;
     const QFileInfo source(pcFile);
-    const UploadPlan::Step step = UploadPlan::step(paths.path(), modelSetup.model().devType, pcFile, source.size(),
-                                                   FsEntries::lists(listing, source.fileName()));
+    const QString folder = listed ? UploadPlan::targetFolder(paths.path(), currentDir) : QString();
+    // Into a folder pressed, the listing shown says nothing of its names.
+    const bool listedName = currentDir.isEmpty() && FsEntries::lists(listing, source.fileName());
+    const UploadPlan::Step step = UploadPlan::step(folder, modelSetup.model().devType, pcFile, source.size(), listedName);
     switch (step) {
     case UploadPlan::Step::RefuseRoot:
         Prompt::critical(window, tr("Ошибка ФС"), tr("Нельзя записывать в рут!"));
@@ -444,12 +473,14 @@ void FsBrowserController::upload()
     case UploadPlan::Step::MakeEmptyFile:
         if (!window->waitEndReadStatus())
             return;
-        files().makeFile(paths.path(), source.fileName());
+        enterTargetFolder();
+        files().makeFile(folder, source.fileName());
         return;
     case UploadPlan::Step::WriteNew:
         if (!window->waitEndReadStatus())
             return;
-        files().makeFileBeforeWrite(paths.path(), pcFile, FileTransfer::UploadKind::Ordinary);
+        enterTargetFolder();
+        files().makeFileBeforeWrite(folder, pcFile, FileTransfer::UploadKind::Ordinary);
         return;
     case UploadPlan::Step::AskOverwrite:
         break;
@@ -461,15 +492,15 @@ void FsBrowserController::upload()
     case UploadPlan::Overwrite::Replace:
         if (!window->waitEndReadStatus())
             return;
-        files().delFileBeforeWrite(paths.path(), pcFile, FileTransfer::UploadKind::Ordinary);
+        files().delFileBeforeWrite(folder, pcFile, FileTransfer::UploadKind::Ordinary);
         break;
     case UploadPlan::Overwrite::WriteOverBlock:
         if (!window->waitEndReadStatus())
             return;
-        files().writeFileToDevice(paths.path(), pcFile, 0, FileTransfer::UploadKind::Ordinary);
+        files().writeFileToDevice(folder, pcFile, 0, FileTransfer::UploadKind::Ordinary);
         break;
     case UploadPlan::Overwrite::Append:
-        files().appendDevFile(paths.path(), pcFile, FileTransfer::UploadKind::Ordinary);
+        files().appendDevFile(folder, pcFile, FileTransfer::UploadKind::Ordinary);
         break;
     case UploadPlan::Overwrite::Nothing:
         break;
@@ -505,11 +536,13 @@ void FsBrowserController::download()
             return;
         }
     }
+    downloadPath = local;
     files().getFileProperties(paths.path() + currentFile, pcDir, offset, nullptr);
 }
 
 void FsBrowserController::abort()
 {
+    downloadPath.clear(); // what arrived is no whole file
     files().abort();
 }
 
@@ -531,12 +564,23 @@ void FsBrowserController::askCode()
         return;
     auto *dialog = new InputFormDialog(window);
     dialog->setFormParams(tr("Файлы"), tr("Введите код разработчика"), QString(), QStringLiteral(".*"));
+    // What the code is, what happens without it, and a code just refused.
+    QString note = tr("Терминал не открыл свою файловую систему с кодом, построенным из его серийного номера. "
+                      "Код разработчика открывает её: его выдаёт производитель терминала. "
+                      "Без кода файлы терминала не показываются.");
+    if (codeTyped)
+        note.prepend(tr("Терминал не принял введённый код.") + QLatin1Char(' '));
+    dialog->setNote(note);
+    codeTyped = false;
     dialog->inputLine()->setEchoMode(QLineEdit::Password);
     connect(dialog, &InputFormDialog::okPresed, this, [this](const QString &code) {
-        if (!code.isEmpty())
+        if (!code.isEmpty()) {
+            codeTyped = true;
             fileSystem.loginWithCode(code);
-        else
-            codeCancelled();
+            return;
+        }
+        Prompt::warning(window, tr("Файлы"), tr("Код разработчика не введён: файлы терминала не показаны."));
+        codeCancelled();
     });
     connect(dialog, &InputFormDialog::cancelPresed, this, &FsBrowserController::codeCancelled);
     codeDialog = dialog;
@@ -545,7 +589,10 @@ void FsBrowserController::askCode()
 
 void FsBrowserController::codeCancelled()
 {
+    codeTyped = false;
     loggedInOnce = false;
+    listed = false;
+    updateTransferButtons();
     paths.reset();
     ui->deviceFs->clearContents();
     ui->deviceFs->setRowCount(0);
@@ -565,6 +612,7 @@ void FsBrowserController::codeUnknown()
 
 void FsBrowserController::loggedIn()
 {
+    codeTyped = false;
     if (!loggedInOnce) {
         loggedInOnce = true;
         link->request(CMD_RDDIR_ROOT_READ);
@@ -576,19 +624,27 @@ void FsBrowserController::loggedIn()
 void FsBrowserController::fileRead()
 {
     window->setGlobalState(DEV_READY);
-    if (viewRequested)
+    if (viewRequested) {
         openViewer();
+        return;
+    }
+    if (!downloadPath.isEmpty())
+        window->showFileWritten(downloadPath);
+    downloadPath.clear();
 }
 
 // ---- Link states ----
 
 void FsBrowserController::onDisconnected(DevStates)
 {
+    codeTyped = false;
+    downloadPath.clear();
     ui->deviceFs->clearContents();
     ui->deviceFs->setRowCount(0);
     ui->deviceFs->setEnabled(false);
     loggedInOnce = false;
     transferRunning = false;
+    listed = false;
     ui->reciveFileFromDevice->setEnabled(false);
     ui->sendFileToDevice->setEnabled(false);
     if (codeDialog)
@@ -598,14 +654,14 @@ void FsBrowserController::onDisconnected(DevStates)
 void FsBrowserController::onTransferState(DevStates state)
 {
     transferRunning = state == DEV_FILE_READ || state == DEV_FILE_WRITE;
+    if (state == DEV_FILE_READ_ERROR)
+        downloadPath.clear();
     if (state == DEV_READY)
         ui->abortFSOperate->setEnabled(false);
     else if (transferRunning)
         ui->abortFSOperate->setEnabled(true);
-    if (state == DEV_FILE_READ)
-        ui->reciveFileFromDevice->setEnabled(false);
-    else if (state == DEV_FILE_WRITE)
-        ui->sendFileToDevice->setEnabled(false);
+    // Off while a transfer runs, back as soon as it ends.
+    updateTransferButtons();
 }
 
 void FsBrowserController::onWriteFailed(DevStates)

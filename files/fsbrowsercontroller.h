@@ -62,8 +62,10 @@ private:
     // PC pane
     void pcClicked(const QModelIndex &index);
     void pcDoubleClicked(const QModelIndex &index);
+    void updateTransferButtons();
     // Transfers
     void upload();
+    void enterTargetFolder();
     void download();
     void abort();
     void openViewer();
@@ -95,8 +97,11 @@ private:
     bool blockFileSelected = false;
     QString pcFile;  // the readable PC file clicked last
     QString pcDir;   // the PC directory clicked last
+    QString downloadPath; // the PC file of the running download
     QString cutPath; // the tracker file cut for a paste
     bool loggedInOnce = false;
+    bool listed = false; // a tracker folder is listed
+    bool codeTyped = false; // a typed code waits for the tracker's answer
     bool viewRequested = false;
     QString viewName;
     bool transferRunning = false;

@@ -253,8 +253,9 @@ void SnapshotController::saveOnPc()
         return;
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(snapshotData) != snapshotData.size() || !out.commit()) {
-        Prompt::critical(window, tr("Ошибка"), tr("Не удалось сохранить снимок в ") + path);
+        Prompt::critical(window, tr("Ошибка"), tr("Не удалось сохранить снимок в ") + path + QStringLiteral(": ") + out.errorString());
         return;
     }
     writeSetting(QStringLiteral("App"), QStringLiteral("SnapDirPath"), QFileInfo(path).absolutePath());
+    window->showFileWritten(path);
 }

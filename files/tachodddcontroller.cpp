@@ -23,13 +23,18 @@ namespace {
 const QString kDddFolder = QStringLiteral("/flash/tacho/");
 
 // The file holds exactly these bytes (read back after saving).
-bool savedIntact(const QString &path, const QByteArray &data)
+bool savedIntact(const QString &path, const QByteArray &data, QString *error)
 {
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(data) != data.size() || !out.commit())
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(data) != data.size() || !out.commit()) {
+        *error = out.errorString();
         return false;
+    }
     QFile check(path);
-    return check.open(QIODevice::ReadOnly) && check.readAll() == data;
+    if (check.open(QIODevice::ReadOnly) && check.readAll() == data)
+        return true;
+    *error = check.error() != QFileDevice::NoError ? check.errorString() : QStringLiteral("the file read back differs");
+    return false;
 }
 
 } // namespace
@@ -174,13 +179,16 @@ void TachoDddController::saveFile()
         endOperation();
         return;
     }
-    if (!savedIntact(path, fileData)) {
+    QString error;
+    if (!savedIntact(path, fileData, &error)) {
         Prompt::critical(window, tr("Ошибка"),
-                         tr("Не удалось сохранить DDD файл ") + path + tr(". Файл оставлен в терминале."));
+                         tr("Не удалось сохранить DDD файл ") + path + QStringLiteral(" (") + error + QLatin1Char(')')
+                             + tr(". Файл оставлен в терминале."));
         endOperation();
         return;
     }
     writeSetting(QStringLiteral("App"), QStringLiteral("DddDirPath"), QFileInfo(path).absolutePath());
+    window->showFileWritten(path);
     fileData.clear();
     setButtonsEnabled(true);
     removeFile(fileName);

@@ -25,4 +25,20 @@ Overwrite overwrite(Prompt::Button answer, bool blockFileSelected)
     }
 }
 
+bool sendOffered(const Choices &choices)
+{
+    return choices.pcFile && choices.trackerListed && !choices.transferRunning;
+}
+
+bool receiveOffered(const Choices &choices)
+{
+    return choices.trackerFile && choices.pcFolder && !choices.transferRunning;
+}
+
+QString targetFolder(const QString &shownFolder, const QString &pressedFolder)
+{
+    const QString shown = shownFolder.isEmpty() ? QStringLiteral("/") : shownFolder;
+    return pressedFolder.isEmpty() ? shown : shown + pressedFolder + QLatin1Char('/');
+}
+
 } // namespace UploadPlan

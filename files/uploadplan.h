@@ -25,4 +25,23 @@ enum class Overwrite {
 };
 Overwrite overwrite(Prompt::Button answer, bool blockFileSelected);
 
+// What the page has chosen, for its two buttons.
+struct Choices
+{
+    bool pcFile = false;        // a readable PC file is chosen
+    bool trackerListed = false; // a tracker folder is listed
+    bool trackerFile = false;   // a tracker file is pressed
+    bool pcFolder = false;      // a writable PC folder is chosen
+    bool transferRunning = false;
+};
+// "Send >" is offered as soon as a PC file is chosen and a tracker folder
+// listed, "< Receive" as soon as a tracker file and a PC folder are chosen;
+// neither while a transfer runs.
+bool sendOffered(const Choices &choices);
+bool receiveOffered(const Choices &choices);
+
+// The tracker folder a file is sent to: the folder pressed in the listing,
+// else the folder shown ("/" for the root listed on entering the page).
+QString targetFolder(const QString &shownFolder, const QString &pressedFolder);
+
 } // namespace UploadPlan

@@ -161,4 +161,9 @@ quint8 smoothingLevel(const QByteArray &frame)
     return frame.size() > 4 ? at(frame, 4) & 0x0F : 0;
 }
 
+quint8 smoothingMode(const QByteArray &frame)
+{
+    return frame.size() > 4 ? at(frame, 4) : 0;
+}
+
 } // namespace FlsAnswers

@@ -89,5 +89,8 @@ LevelSet levelSet(int protocol, LevelKind kind, const QByteArray &frame);
 bool smoothingAccepted(int protocol, const QByteArray &frame, quint8 expectedLevel);
 // The level nibble of an ESCORT smoothing answer (0 when too short).
 quint8 smoothingLevel(const QByteArray &frame);
+// The whole mode byte of an ESCORT smoothing answer: bit 6 median smoothing,
+// the low nibble the level (0 when too short).
+quint8 smoothingMode(const QByteArray &frame);
 
 } // namespace FlsAnswers

@@ -110,4 +110,11 @@ ReportRow reportRow(int row, const LLS_REPORT &sensor)
     return result;
 }
 
+QStringList confirmedModeCells(quint8 modeByte)
+{
+    const bool median = modeByte & 0x40;
+    const int level = modeByte & 0x0F;
+    return {typeText(median), median ? QString::number(level) : presetText(presetIndexForLevel(level))};
+}
+
 } // namespace FlsSmoothing

@@ -71,5 +71,8 @@ struct ReportRow
 // The object-name prefixes of the nine columns ("flsNum" .. "flsHiLevel").
 const QStringList &reportColumnPrefixes();
 ReportRow reportRow(int row, const LLS_REPORT &sensor);
+// The smoothing type and level cells of a row, as the report would show
+// them, for the mode byte a sensor confirmed (bit 6 median, low nibble level).
+QStringList confirmedModeCells(quint8 modeByte);
 
 } // namespace FlsSmoothing

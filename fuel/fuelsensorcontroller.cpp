@@ -452,6 +452,24 @@ void FuelSensorController::updateLlsReport(QList<LLS_REPORT> *report)
     window->setGlobalState(DEV_READY);
 }
 
+// The sensor's row of the report shows the mode the sensor confirmed, not
+// the one asked for before the write.
+void FuelSensorController::showConfirmedMode(quint8 address, quint8 modeByte)
+{
+    const QStringList &prefixes = FlsSmoothing::reportColumnPrefixes();
+    const QStringList cells = FlsSmoothing::confirmedModeCells(modeByte);
+    for (int row = 0; row <= 6; ++row) {
+        const QLabel *addressLabel = pageLabel(ui->rs485Page, prefixes.at(1) + QString::number(row) + QStringLiteral("Label"));
+        bool isNumber = false;
+        if (!addressLabel || addressLabel->text().toInt(&isNumber) != address || !isNumber)
+            continue;
+        for (int column = 0; column < cells.size(); ++column) {
+            if (QLabel *label = pageLabel(ui->rs485Page, prefixes.at(5 + column) + QString::number(row) + QStringLiteral("Label")))
+                label->setText(cells.at(column));
+        }
+    }
+}
+
 void FuelSensorController::setPageLocked(bool locked)
 {
     for (QWidget *control : std::initializer_list<QWidget *>{ui->setFlsSmoothGroupBox, ui->setFlsLevelsGroupBox,

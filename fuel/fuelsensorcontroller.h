@@ -104,6 +104,7 @@ public slots:
     void updateItalonFlsLevels(const QString &answer);
     void answerSetSmoothing(const QString &answer);
     void updateLlsReport(QList<LLS_REPORT> *report);
+    void showConfirmedMode(quint8 address, quint8 modeByte);
     // Sends the smoothing chosen on the sensor page to the selected sensor.
     void applyManualSmoothing();
     void changeSmoothParams(const FLS_PARAMS &fls1, const FLS_PARAMS &fls2);

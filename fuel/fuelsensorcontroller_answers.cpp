@@ -297,6 +297,7 @@ void FuelSensorController::answerSetSmoothing(const QString &answer)
                               .arg(sensors.smoothSetLevel);
     const SmoothingSequence::Accepted turn = SmoothingSequence::afterAccepted(sensors.sequence);
     if (turn.next == SmoothingSequence::Next::ManualDone) {
+        showConfirmedMode(sensors.flsInfo.address(), FlsAnswers::smoothingMode(frame));
         window->setGlobalState(DEV_FLS_SET_OK);
         return;
     }

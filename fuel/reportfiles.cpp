@@ -3,10 +3,12 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "fuel/passportpieces.h"
+#include "shell/mainwindow.h"
 #include "shell/opener.h"
 
 #include <QDebug>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -28,35 +30,45 @@ void storeFolder(const QString &filePath)
     writeSetting(group, key, QFileInfo(filePath).absolutePath());
 }
 
-bool save(const QString &path, const QByteArray &bytes)
+bool save(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }
 
-void reportFailure(QWidget *parent, const QString &path)
+void reportFailure(MainWindow *window, const QString &path, const QString &reason)
 {
-    qWarning().noquote() << "Report file not written:" << path;
-    Prompt::warning(parent, PassportTexts::tr("Предупреждение"), PassportTexts::tr("Не удалось записать файл ") + path);
+    qWarning().noquote() << "Report file not written:" << path << reason;
+    QString text = PassportTexts::tr("Не удалось записать файл ") + QDir::toNativeSeparators(path);
+    if (!reason.isEmpty())
+        text += QStringLiteral(": ") + reason;
+    Prompt::warning(window, PassportTexts::tr("Предупреждение"), text);
 }
 
-bool saveReport(QWidget *parent, const QString &path, const QByteArray &bytes)
+bool saveReport(MainWindow *window, const QString &path, const QByteArray &bytes)
 {
-    if (!save(path, bytes)) {
-        reportFailure(parent, path);
+    QString error;
+    if (!save(path, bytes, &error)) {
+        reportFailure(window, path, error);
         return false;
     }
     storeFolder(path);
+    window->showFileWritten(path);
     return true;
 }
 
-bool printPassport(QWidget *parent, const QString &html, const QString &path, bool open)
+bool printPassport(MainWindow *window, const QString &html, const QString &path, bool open)
 {
     QString error;
     if (!PassportPieces::printPdf(html, path, &error)) {
-        reportFailure(parent, path);
+        reportFailure(window, path, error);
         return false;
     }
+    window->showFileWritten(path);
     if (open)
         Opener::openFile(path);
     return true;

@@ -11,6 +11,7 @@
 #include "fuel/waitnextcalibrationform.h"
 #include "commands/deviceinterface.h"
 #include "shell/pollactivities.h"
+#include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
@@ -76,6 +77,7 @@ void TankCalibrationController::readSettings()
 void TankCalibrationController::wire()
 {
     connect(window, &MainWindow::calibrationGroupOpened, this, &TankCalibrationController::enterWizard);
+    reactions->addReaction({DEV_DISCONNECTED}, this, [this](DevStates) { firmwareNoteShown = false; });
     window->addCloseGuard(this, [this] {
         if (reportInProgress)
             waitForSignal(this, &TankCalibrationController::generateReportFinished, ReportWaitMs);
@@ -183,14 +185,17 @@ void TankCalibrationController::enterWizard()
     ui->amountType->setEnabled(false);
     setSecondTankFields();
     // A tracker whose firmware the calibration does not take is told so
-    // before the pages are filled, not at the start.
+    // before the pages are filled, once a connection, on the state line: the
+    // pages stay open, and the start refuses with the reason.
     const QString trackerFirmware = ui->softVer_lbl->text();
-    if (!trackerFirmware.isEmpty()) {
-        if (const std::optional<QString> failure = CalibrationPlan::trackerFirmwareFailure(
-                trackerFirmware, catalogue->getReqVerByName(modelSetup.model().fwVer))) {
-            Prompt::warning(window, tr("Предупреждение"), *failure);
-            window->changePage(STATUS_PAGE);
-            return;
+    if (!trackerFirmware.isEmpty() && !firmwareNoteShown) {
+        const QString required = catalogue->getReqVerByName(modelSetup.model().fwVer);
+        if (CalibrationPlan::trackerFirmwareFailure(trackerFirmware, required)) {
+            firmwareNoteShown = true;
+            const auto note = [trackerFirmware, required] {
+                return CalibrationPlan::trackerFirmwareFailure(trackerFirmware, required).value_or(QString());
+            };
+            window->showNotice(uchar(LinkStateDisplay::Light::Yellow), note, note);
         }
     }
     if (!checkCalibrationFile())

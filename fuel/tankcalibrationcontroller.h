@@ -162,6 +162,7 @@ private:
     CalibrationPlan::CoordinateWait coordinateWait;
     bool fiveMinWaiting = false;
     bool reportInProgress = false;
+    bool firmwareNoteShown = false; // the firmware note of this connection
     LBS_PARAMS lbsParams;
 
     QTimer *calibrationTimer;

@@ -11,6 +11,7 @@
 #include "commands/deviceinterface.h"
 #include "shell/eventfilters.h"
 #include "shell/linkstatereactions.h"
+#include "shell/filenotice.h"
 #include "shell/mainwindow.h"
 #include "shell/resizabletableform.h"
 
@@ -301,9 +302,11 @@ bool HistoryController::writeExport(HistoryExport::Format format, const QString 
     }
     if (!written) {
         qWarning().noquote() << QStringLiteral("History export failed: %1: %2/C:12").arg(path, error);
-        Prompt::critical(window, tr("Ошибка"), tr("Ошибка сохранения файла"));
+        Prompt::critical(window, tr("Ошибка"), tr("Ошибка сохранения файла") + QLatin1Char('\n') + FileNotice::notWritten(path, error));
+        return false;
     }
-    return written;
+    window->showFileWritten(path);
+    return true;
 }
 
 void HistoryController::exportHistory()

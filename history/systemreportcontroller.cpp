@@ -13,6 +13,7 @@
 #include "core/version.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
+#include "shell/filenotice.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/opener.h"
@@ -184,9 +185,10 @@ void SystemReportController::createPdfReport()
     QString error;
     if (!SysReport::printPdf(html, path, &error)) {
         qWarning().noquote() << QStringLiteral("System report not written: %1/C:12").arg(error);
-        Prompt::critical(window, tr("Ошибка"), tr("Ошибка сохранения файла"));
+        Prompt::critical(window, tr("Ошибка"), tr("Ошибка сохранения файла") + QLatin1Char('\n') + FileNotice::notWritten(path, error));
         return;
     }
+    window->showFileWritten(path);
     if (!Opener::openFile(path))
         qWarning().noquote() << QStringLiteral("The system report could not be opened: %1/C:12").arg(path);
 }
@@ -207,8 +209,10 @@ void SystemReportController::exportCsv()
     QString error;
     if (!HistoryExport::saveFile(path, SysReport::csv(SysInfoTable::lines(ui->sysInfoTableWidget)), &error)) {
         qWarning().noquote() << QStringLiteral("System report CSV not written: %1: %2/C:12").arg(path, error);
-        Prompt::critical(window, tr("Ошибка"), tr("Ошибка сохранения файла"));
+        Prompt::critical(window, tr("Ошибка"), tr("Ошибка сохранения файла") + QLatin1Char('\n') + FileNotice::notWritten(path, error));
+        return;
     }
+    window->showFileWritten(path);
     writeSetting(QStringLiteral("App"), reportFolderKey, QFileInfo(path).absolutePath());
 }
 

@@ -132,10 +132,12 @@ void GeofenceController::saveKmlFileAt(const QString &path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(kmlData) != kmlData.size() || !file.commit()) {
         Prompt::critical(window, tr("Ошибка"),
-                         tr("Не удалось сохранить файл %1").arg(QDir::toNativeSeparators(path)));
+                         tr("Не удалось сохранить файл %1").arg(QDir::toNativeSeparators(path)) + QStringLiteral(": ")
+                             + file.errorString());
         return;
     }
     rememberFolder(path);
+    window->showFileWritten(path);
 }
 
 void GeofenceController::readFromTracker()

@@ -7,6 +7,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QDebug>
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -66,6 +67,14 @@ void EditorLook::loadColorTheme(const QString &themeName)
         buildLog->setStyleSheet(QStringLiteral("background-color: ") + background + QLatin1Char(';'));
 }
 
+QFont EditorLook::drawnFont(const QFont &chosen)
+{
+    QFont font = chosen;
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFamily(QFontInfo(font).family());
+    return font;
+}
+
 QsciLexer *EditorLook::createLexer(QObject *owner) const
 {
     auto *lexer = new QsciLexerCPP(owner, true);
@@ -76,7 +85,7 @@ QsciLexer *EditorLook::createLexer(QObject *owner) const
 void EditorLook::updateLexerColors(QsciLexer *lexer) const
 {
     lexer->setDefaultColor(colorTheme.standartText);
-    lexer->setFont(editorOptions.editorFont, -1);
+    lexer->setFont(drawnFont(editorOptions.editorFont), -1);
     lexer->setDefaultPaper(colorTheme.background);
     lexer->setPaper(colorTheme.background, -1);
     for (const StyleColour &entry : styleColours)
@@ -113,7 +122,7 @@ void EditorLook::setupEditor(QsciScintilla *editor) const
     editor->setMarginsBackgroundColor(QColor(QStringLiteral("gainsboro")));
     editor->setMarginLineNumbers(1, true);
     editor->setMarginWidth(1, QStringLiteral("1000"));
-    editor->setMarginsFont(QFont(QStringLiteral("Courier New"), 10));
+    editor->setMarginsFont(drawnFont(QFont(QStringLiteral("Courier New"), 10)));
     editor->setAutoCompletionSource(QsciScintilla::AcsAll);
     editor->setAutoCompletionCaseSensitivity(true);
     editor->setAutoCompletionReplaceWord(true);

@@ -2,6 +2,7 @@
 
 #include "scripts/colorthemes.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 
@@ -40,6 +41,13 @@ public:
     // The open editors with the current options and theme (new lexers,
     // owned by `lexerOwner`), and the build log's background.
     void apply(const QList<QsciScintilla *> &editors, QObject *lexerOwner) const;
+
+    // The font the editor draws with for the one chosen: a family the
+    // machine lacks ("Courier New" on Linux) becomes the fixed-pitch family
+    // fontconfig gives for it. The editor measures its text through the
+    // substitute but would draw it in another one, narrower than measured,
+    // leaving gaps between the words that are not in the file.
+    static QFont drawnFont(const QFont &chosen);
 
 private:
     void updateLexerColors(QsciLexer *lexer) const;

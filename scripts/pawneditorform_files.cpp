@@ -6,6 +6,8 @@
 #include "scripts/editortabs.h"
 #include "scripts/scriptfiles.h"
 #include "shell/filedialogs.h"
+#include "shell/filenotice.h"
+#include "ui_pawneditorform.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -15,6 +17,9 @@
 namespace {
 
 const QString saveFilters = QStringLiteral("Scripts source (*.p);;Scripts include (*.inc);;All Files (*)");
+
+// How long the status bar tells where a script was saved.
+constexpr int NoticeMs = 10000;
 
 // A non-native file dialog of the editor, in its look, without drops.
 void prepare(QFileDialog &dialog, const QString &title)
@@ -61,11 +66,15 @@ bool PawnEditorForm::writeCurrent(const QString &path)
     QsciScintilla *editor = currentEditor();
     if (!editor || path.isEmpty())
         return false;
-    if (!ScriptFiles::write(path, editor->text())) {
-        Prompt::critical(this, tr("Ошибка"), tr("Ошибка сохраниения скрипта"));
+    QString error;
+    if (!ScriptFiles::write(path, editor->text(), &error)) {
+        Prompt::critical(this, tr("Ошибка"),
+                         tr("Ошибка сохраниения скрипта") + QLatin1Char('\n') + FileNotice::notWritten(path, error));
         return false;
     }
     tabs->bindCurrent(path);
+    // The editor's own window has its status bar for the notice.
+    ui->statusbar->showMessage(FileNotice::written(path), NoticeMs);
     return true;
 }
 

@@ -14,7 +14,8 @@ enum class ReadResult { Loaded, TooLarge, Unreadable };
 ReadResult read(const QString &path, QString *text);
 
 // Writes the text as UTF-8 without a byte-order mark, replacing the file only
-// once all of it is written; false when that fails (the old file stays).
-bool write(const QString &path, const QString &text);
+// once all of it is written; false when that fails (the old file stays, and
+// `error` says why).
+bool write(const QString &path, const QString &text, QString *error = nullptr);
 
 } // namespace ScriptFiles

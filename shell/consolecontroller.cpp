@@ -12,6 +12,7 @@
 #include "shell/debugform.h"
 #include "shell/eventfilters.h"
 #include "shell/linkstatereactions.h"
+#include "shell/filenotice.h"
 #include "shell/mainwindow.h"
 #include "shell/signalwait.h"
 
@@ -190,10 +191,12 @@ void ConsoleController::saveConsoleLog()
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(ui->terminalEdit->toPlainText().toUtf8()) < 0
         || !file.commit()) {
         qWarning().noquote() << "Console log not saved:" << path << file.errorString();
-        Prompt::critical(window, tr("Ошибка"), tr("Ошибка сохранения файла"));
+        Prompt::critical(window, tr("Ошибка"),
+                         tr("Ошибка сохранения файла") + QLatin1Char('\n') + FileNotice::notWritten(path, file.errorString()));
         return;
     }
     rememberFolder(path);
+    window->showFileWritten(path);
 }
 
 // Both raw-log actions run here: a new file whenever one of them is checked,

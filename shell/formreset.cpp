@@ -293,6 +293,8 @@ void FormReset::clearValues()
     ui->updateFwButton->setToolTip(QCoreApplication::translate("MainWindow", "Нет доступных обновлений"));
     ui->time_NameLbl->setText(QCoreApplication::translate("MainWindow", "Время UTC:"));
     ui->date_NameLbl->setText(QCoreApplication::translate("MainWindow", "Дата UTC:"));
+    // The network caption names the last tracker's network ("Сеть 1:").
+    ui->netTypeLabel->setText(QCoreApplication::translate("MainWindow", "Сигнал GSM:"));
     ui->internalTemp->setText(QStringLiteral("-"));
     ui->odomValue->setText(QStringLiteral("-"));
 

@@ -12,13 +12,13 @@ InputFormDialog::InputFormDialog(QWidget *parent)
     setFixedSize(212, 130);
     setStyleSheet(QStringLiteral("QDialog {background-color: rgb(213, 219, 228);}"));
 
-    auto *titleWidget = new QWidget(this);
+    titleWidget = new QWidget(this);
     titleWidget->setObjectName(QStringLiteral("setupPinFormTitleWidget"));
     titleWidget->setGeometry(0, 0, 212, 24);
     titleLabel = new QLabel(titleWidget);
     titleLabel->setObjectName(QStringLiteral("inputFormTitleLabel"));
     titleLabel->setGeometry(0, 0, 186, 24);
-    auto *closeButton = new QPushButton(titleWidget);
+    closeButton = new QPushButton(titleWidget);
     closeButton->setObjectName(QStringLiteral("closeInputFormButton"));
     closeButton->setGeometry(189, 1, 22, 22);
     closeButton->setIcon(QIcon(QStringLiteral(":/pict/svg/close.svg")));
@@ -33,10 +33,10 @@ InputFormDialog::InputFormDialog(QWidget *parent)
     line->setObjectName(QStringLiteral("inputLine"));
     line->setGeometry(20, 60, 172, 20);
 
-    auto *okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setGeometry(20, 95, 75, 23);
-    auto *cancelButton = new QPushButton(tr("Отмена"), this);
+    cancelButton = new QPushButton(tr("Отмена"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setGeometry(117, 95, 75, 23);
 
@@ -58,6 +58,31 @@ void InputFormDialog::setFormParams(const QString &title, const QString &inputTi
 void InputFormDialog::reject()
 {
     finish(false);
+}
+
+void InputFormDialog::setNote(const QString &note)
+{
+    constexpr int Width = 320;
+    constexpr int Margin = 10;
+    if (!noteLabel) {
+        noteLabel = new QLabel(this);
+        noteLabel->setObjectName(QStringLiteral("inputNoteLabel"));
+        noteLabel->setWordWrap(true);
+        noteLabel->setTextFormat(Qt::PlainText);
+    }
+    noteLabel->setText(note);
+    const int noteHeight = noteLabel->heightForWidth(Width - 2 * Margin);
+    noteLabel->setGeometry(Margin, 30, Width - 2 * Margin, noteHeight);
+    // Everything below the title moves down by the note and widens with the dialog.
+    const int shift = noteHeight + 6;
+    titleWidget->resize(Width, 24);
+    titleLabel->resize(Width - 26, 24);
+    closeButton->move(Width - 23, 1);
+    promptLabel->setGeometry(0, 30 + shift, Width, 21);
+    line->setGeometry(20, 60 + shift, Width - 40, 20);
+    okButton->move(Width / 2 - 85, 95 + shift);
+    cancelButton->move(Width / 2 + 10, 95 + shift);
+    setFixedSize(Width, 130 + shift);
 }
 
 void InputFormDialog::finish(bool ok)

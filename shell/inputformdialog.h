@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // A small frameless dialog asking for one line of text. It reports through
 // okPresed(text) or cancelPresed() and then deletes itself; Escape and the
@@ -20,6 +21,10 @@ public:
     void setFormParams(const QString &title, const QString &inputTitle,
                        const QString &defaultText, const QString &inputValidator);
 
+    // A few lines above the input that say what is asked for and what
+    // happens without it; the dialog grows to hold them.
+    void setNote(const QString &note);
+
     QLineEdit *inputLine() const { return line; }
 
     void reject() override;
@@ -31,8 +36,13 @@ signals:
 private:
     void finish(bool ok);
 
+    QWidget *titleWidget = nullptr;
     QLabel *titleLabel = nullptr;
+    QPushButton *closeButton = nullptr;
+    QLabel *noteLabel = nullptr;
     QLabel *promptLabel = nullptr;
     QLineEdit *line = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
     bool answered = false;
 };

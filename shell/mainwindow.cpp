@@ -14,6 +14,7 @@
 #include "shell/featurecontroller.h"
 #include "shell/filedialogs.h"
 #include "shell/formreset.h"
+#include "shell/headerfit.h"
 #include "shell/linkquestions.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/screenfit.h"
@@ -34,6 +35,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTimer>
 
 namespace {
@@ -129,12 +131,16 @@ MainWindow::MainWindow(QWidget *parent)
     ui->globalStatusText->setMinimumWidth(300);
     linkLine = {uchar(LinkStateDisplay::Light::Grey), [this] { return tr("Ожидание подключения терминала"); }};
     showStateLine(linkLine);
-    ui->mainTitleWindow->setText(tr("Конфигуратор"));
+    showOfflineTitle([this] { return tr("Конфигуратор"); });
     centreGridCheckBoxes();
     // Entries from the catalogue that can be longer than their box.
     for (QComboBox *box : {ui->bleModeComboBox, ui->tachoTypeComboBox})
         ComboElision::install(box);
+    // Column labels that are longer in another language widen their column.
+    for (QTableView *table : ui->stackedWidget->findChildren<QTableView *>())
+        HeaderFit::install(table);
     installDisabledHints();
+    explainHistoryCount();
     new ScreenFit::DialogWatcher(this);
 
     frame->installHoverWatcher();
@@ -208,10 +214,20 @@ void MainWindow::applyLanguage(const QString &code)
     dbWorker->setLang(code);
     // The frame's own texts (the form leaves them alone).
     formReset->retranslateParityBoxes();
+    explainHistoryCount();
     if (shownLine.text)
         showStateLine(shownLine);
-    if (globalState == DEV_DISCONNECTED)
-        ui->mainTitleWindow->setText(tr("Конфигуратор"));
+    if (globalState == DEV_DISCONNECTED && offlineTitle)
+        ui->mainTitleWindow->setText(offlineTitle());
+}
+
+// The header's history count ("История: 1") says what it counts, on its
+// caption and its value; the form's own tip ("Точек/Объём") says too little.
+void MainWindow::explainHistoryCount()
+{
+    const QString tip = tr("Чёрный ящик терминала: сколько точек (записей) он хранит и какой объём они занимают");
+    ui->label_13->setToolTip(tip);
+    ui->gps_lbl->setToolTip(tip);
 }
 
 void MainWindow::createLink()

@@ -8,6 +8,7 @@
 #include "shell/widgetindex.h"
 #include "shell/windowframe.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
@@ -124,6 +125,17 @@ public slots:
     void displayDeviceStatus(uchar stat, std::function<QString()> statText);
     // The line of the link state again, in place of a feature's message.
     void showLinkStateLine();
+    // A notice on the state line that stays while the status poll repeats
+    // the link's ready line, for a while; another message or another link
+    // state replaces it. The tool tip may hold the whole text.
+    void showNotice(uchar light, std::function<QString()> text, std::function<QString()> toolTip = {});
+    // The title bar's text while no tracker is connected, made again after
+    // a language change (the program's name, or the model and serial number
+    // of a configuration file shown).
+    void showOfflineTitle(std::function<QString()> title);
+    // A file the user asked for was written: where it went, as a notice (the
+    // path cut to the line, whole in the tool tip).
+    void showFileWritten(const QString &path);
     void setCurProgressValue(int value);
     void setMaxProgressValue(int value);
 
@@ -249,11 +261,18 @@ private:
     {
         uchar light = 0;
         std::function<QString()> text;
+        std::function<QString()> toolTip;
     };
     StateLine shownLine;
     StateLine linkLine;
+    std::function<QString()> offlineTitle;
     void showStateLine(const StateLine &line);
+    // A notice that the link's repeated line does not replace until then.
+    QDateTime noticeUntil;
+    QString noticeOverLine; // the link's line when the notice came
+    bool noticeHolds(DevStates state);
     void installDisabledHints();
+    void explainHistoryCount();
 
     bool usable = true;
     bool closeInProgress = false;

@@ -1,12 +1,14 @@
 #include "shell/mainwindow.h"
 
 #include "catalogue/db_worker.h"
+#include "core/clock.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 #include "shell/linkstatedisplay.h"
+#include "shell/filenotice.h"
 #include "shell/firmwarequeries.h"
 #include "shell/signalwait.h"
 
@@ -28,6 +30,9 @@ namespace {
 
 // A new device search after a Bluetooth link went away.
 constexpr int SearchAfterBluetoothMs = 300;
+
+// How long a notice stays on the state line while the link's line repeats.
+constexpr int NoticeHoldMs = 10000;
 
 // States in which no status read can be running.
 bool statusReadCannotRun(DevStates state)
@@ -80,8 +85,9 @@ void MainWindow::setGlobalState(DevStates state)
     if (row->lineText) {
         const bool remote = deviceInterface->isRemoteMode();
         const bool bluetooth = deviceInterface->isBtMode();
-        linkLine = {uchar(row->light), [row, remote, bluetooth] { return lineTextFor(*row, remote, bluetooth); }};
-        showStateLine(linkLine);
+        linkLine = {uchar(row->light), [row, remote, bluetooth] { return lineTextFor(*row, remote, bluetooth); }, {}};
+        if (!noticeHolds(state))
+            showStateLine(linkLine);
     }
     const QHash<int, QWidget *> controls = {
         {ReadConfig, ui->readConfigButton}, {Restart, ui->restartButton},     {ExtraSend, ui->extraSendButton},
@@ -106,23 +112,69 @@ void MainWindow::setGlobalState(DevStates state)
 
 void MainWindow::displayDeviceStatus(uchar stat, QString statStr)
 {
-    showStateLine({stat, [statStr] { return statStr; }});
+    noticeUntil = QDateTime();
+    showStateLine({stat, [statStr] { return statStr; }, {}});
 }
 
 void MainWindow::displayDeviceStatus(uchar stat, std::function<QString()> statText)
 {
-    showStateLine({stat, std::move(statText)});
+    noticeUntil = QDateTime();
+    showStateLine({stat, std::move(statText), {}});
 }
 
 void MainWindow::showLinkStateLine()
 {
+    noticeUntil = QDateTime();
     showStateLine(linkLine);
+}
+
+void MainWindow::showNotice(uchar light, std::function<QString()> text, std::function<QString()> toolTip)
+{
+    showStateLine({light, std::move(text), std::move(toolTip)});
+    noticeUntil = Clock::now().addMSecs(NoticeHoldMs);
+    noticeOverLine = linkLine.text ? linkLine.text() : QString();
+}
+
+void MainWindow::showOfflineTitle(std::function<QString()> title)
+{
+    offlineTitle = std::move(title);
+    ui->mainTitleWindow->setText(offlineTitle());
+}
+
+void MainWindow::showFileWritten(const QString &path)
+{
+    qInfo().noquote() << "File written: " + path;
+    QLabel *label = ui->globalStatusText;
+    showNotice(uchar(Light::Green), [path, label] { return FileNotice::written(path, label->fontMetrics(), label->width()); },
+               [path] { return FileNotice::written(path); });
+}
+
+// The status poll shows the ready state again every cycle: a notice stays
+// over the ready line, and over the line it came on, until its time is up;
+// any other state of the link replaces it.
+bool MainWindow::noticeHolds(DevStates state)
+{
+    if (noticeUntil.isNull())
+        return false;
+    if (Clock::now() < noticeUntil
+        && (state == DEV_READY || (linkLine.text ? linkLine.text() : QString()) == noticeOverLine))
+        return true;
+    noticeUntil = QDateTime();
+    return false;
 }
 
 void MainWindow::showStateLine(const StateLine &line)
 {
     shownLine = line;
-    ui->globalStatusText->setText(line.text ? line.text() : QString());
+    // A text longer than the line ends in "…" and shows whole in the tool tip.
+    QLabel *label = ui->globalStatusText;
+    const QString text = line.text ? line.text() : QString();
+    const int room = label->contentsRect().width();
+    const QString shown = label->fontMetrics().horizontalAdvance(text) > room
+                              ? label->fontMetrics().elidedText(text, Qt::ElideRight, room)
+                              : text;
+    label->setText(shown);
+    label->setToolTip(line.toolTip ? line.toolTip() : shown != text ? text : QString());
     const QString icon = lightIcon(static_cast<Light>(line.light <= 3 ? int(line.light) : -1));
     if (icon.isEmpty())
         return;
@@ -197,7 +249,7 @@ bool MainWindow::onDisconnected()
 {
     deviceInterface->devIsDisconnected();
     deviceInterface->setDeviceConnected(false);
-    ui->mainTitleWindow->setText(tr("Конфигуратор"));
+    showOfflineTitle([this] { return tr("Конфигуратор"); });
     if (currentPageName() != QLatin1String("historyPage")) {
         setRowsHidden(HISTORY_PAGE, HISTORY_PAGE, true);
         emit historyClearNeeded();

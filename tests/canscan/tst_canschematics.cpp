@@ -262,7 +262,8 @@ private slots:
 
     // A file is kept only when it came whole and reads as a PDF file:
     // nothing partial or foreign is left in the folder, nothing is opened,
-    // and the controls come back.
+    // and the controls come back. A failed fetch says which file and why (it
+    // used to fail without a word); a closed window asks nothing.
     void brokenTransfers_data()
     {
         QTest::addColumn<QString>("how");
@@ -300,7 +301,13 @@ private slots:
         }
         QCOMPARE(localFiles(), QStringList());
         QVERIFY(opened.isEmpty());
-        QVERIFY(prompts.asked.isEmpty());
+        if (how == "close") {
+            QVERIFY(prompts.asked.isEmpty());
+        } else {
+            QCOMPARE(prompts.asked.size(), 1);
+            QVERIFY2(prompts.asked.first().text.startsWith(QStringLiteral("Схема Big.pdf не загружена: ")),
+                     qPrintable(prompts.asked.first().text));
+        }
     }
 
     // A batch whose file cannot be created ends at once: the box tells it,
@@ -496,7 +503,11 @@ private slots:
         QVERIFY(ftp);
         QCOMPARE(int(ftp->result()), result);
         QCOMPARE(localFiles(), QStringList{"Big.pdf"});
-        QVERIFY(prompts.asked.isEmpty());
+        // A refused file is said so, with the reason.
+        if (result == int(Download::Result::Ok))
+            QVERIFY2(prompts.asked.isEmpty(), qPrintable(prompts.asked.value(0).text));
+        else
+            QCOMPARE(prompts.asked.value(0).text, QStringLiteral("Схема Big.pdf не загружена: ") + reason);
         if (result == int(Download::Result::Ok)) {
             QVERIFY(sameBytes(localFolder() + "Big.pdf", serverFolder() + "Big.pdf"));
             QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(localFolder() + "Big.pdf")});
@@ -515,7 +526,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(form->progressBar()->maximum(), 1, 10000);
         QCOMPARE(entries(form->list()), (QList<Entry>{{"Big", true}}));
         QVERIFY(idle(*form));
-        QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(prompts.asked.size(), 1);
     }
 
     // The client on its own: commands run in order, each reported once; a

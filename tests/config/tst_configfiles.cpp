@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -182,6 +183,11 @@ private slots:
 
         const QString a = path("a.json");
         QVERIFY(config->saveConfFile(a));
+        // The state line says where the file went; its tool tip holds the whole path.
+        QLabel *line = window->form()->globalStatusText;
+        QVERIFY2(line->text().startsWith(QStringLiteral("Файл сохранён: ")) && line->text().endsWith(QStringLiteral("a.json")),
+                 qPrintable(line->text()));
+        QCOMPARE(line->toolTip(), QStringLiteral("Файл сохранён: ") + a);
         int rc = -1;
         shell("jq -jcS . \"$1\" | cmp - \"$1\"", {a}, &rc);
         QCOMPARE(rc, 0); // compact, keys sorted, nothing else
@@ -408,8 +414,13 @@ private slots:
         for (const Prompt::Request &request : qAsConst(prompts.asked))
             asked << request.title;
         QCOMPARE(asked, titles);
-        if (titles.last() == QLatin1String("Ошибка"))
-            QCOMPARE(prompts.asked.last().text, QStringLiteral("Ошибка сохранения конфигурации"));
+        // The box says which file and why, not only that the save failed.
+        if (titles.last() == QLatin1String("Ошибка")) {
+            const QString text = prompts.asked.last().text;
+            QVERIFY2(text.startsWith(QStringLiteral("Ошибка сохранения конфигурации\nФайл ") + path(target) + " не записан: ")
+                         && !text.endsWith(QStringLiteral("не записан: ")),
+                     qPrintable(text));
+        }
         QCOMPARE(QDir(dir->path()).entryList({"old.json.*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
@@ -417,8 +428,29 @@ private slots:
     {
         PromptScript prompts;
         QVERIFY(!config->saveConfFile(path("empty.json")));
-        QCOMPARE(prompts.asked.value(0).text, QStringLiteral("Ошибка сохранения конфигурации"));
+        QCOMPARE(prompts.asked.value(0).text,
+                 QStringLiteral("Ошибка сохранения конфигурации\nФайл ") + path("empty.json")
+                     + " не записан: нет конфигурации: прочитайте её из терминала или откройте файл");
         QVERIFY(!QFile::exists(path("empty.json")));
+    }
+
+    // A file opened offline names its model and serial number in the title
+    // bar, as the S/N box shows it (the title was made before the box was
+    // filled and showed an empty serial number), also after a language switch.
+    void offlineTitleShowsTheFilesSerialNumber()
+    {
+        QJsonObject file = jsonOf(kFixtures + "offline.json");
+        file.insert(QStringLiteral("serial_number"), QJsonObject{{"param", "AVL0098765"}});
+        writeFile(path("serial.json"), QJsonDocument(file).toJson());
+        QVERIFY(config->openConfFile(path("serial.json")));
+        MainWindowForm *ui = window->form();
+        QCOMPARE(ui->snLabel->text(), QStringLiteral("AVL0098765"));
+        QCOMPARE(ui->mainTitleWindow->text(), QStringLiteral("Конфигуратор\tОрвик715 SN: AVL0098765"));
+        window->applyLanguage(QStringLiteral("en"));
+        QVERIFY2(ui->mainTitleWindow->text().startsWith(QStringLiteral("Configurator\t"))
+                     && ui->mainTitleWindow->text().endsWith(QStringLiteral("715 SN: AVL0098765")),
+                 qPrintable(ui->mainTitleWindow->text()));
+        window->applyLanguage(QStringLiteral("ru"));
     }
 
     // The chosen external CAN base program goes into the file as the catalogue holds it.

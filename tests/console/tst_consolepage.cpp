@@ -257,6 +257,7 @@ void TestConsolePage::saveWritesTheConsoleAndRemembersTheFolder()
     QCOMPARE(answer.caption, QString("Сохранить лог"));
     QCOMPARE(QString::fromUtf8(fileContents(path)), QString("> STATUS\nОтвет: готов"));
     QCOMPARE(readSetting("App", "LogDirPath").toString(), dir->path());
+    QCOMPARE(window->form()->globalStatusText->toolTip(), "Файл сохранён: " + path);
 }
 
 void TestConsolePage::saveThatFailsTellsTheUser()
@@ -269,7 +270,9 @@ void TestConsolePage::saveThatFailsTellsTheUser()
     QVERIFY(answer.answered);
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.at(0).title, QString("Ошибка"));
-    QCOMPARE(prompts.asked.at(0).text, QString("Ошибка сохранения файла"));
+    // Which file, and why.
+    QVERIFY2(prompts.asked.at(0).text.startsWith("Ошибка сохранения файла\nФайл " + dir->filePath("plain/console.log") + " не записан: "),
+             qPrintable(prompts.asked.at(0).text));
     QVERIFY(readSetting("App", "LogDirPath").isNull());
 }
 

@@ -6,6 +6,7 @@
 #include "promptscript.h"
 #include "testenvironment.h"
 
+#include "core/clock.h"
 #include "core/settings.h"
 #include "files/viewfileform.h"
 #include "shell/aboutcontroller.h"
@@ -104,6 +105,53 @@ private slots:
         window->applyLanguage(QStringLiteral("es"));
         QCOMPARE(ui->globalStatusText->text(), QCoreApplication::translate("MainWindow", "Запись файла"));
         QVERIFY(ui->globalStatusText->text() != QStringLiteral("Запись файла"));
+    }
+
+    // A file written at the user's request shows its path on the line, the
+    // long path cut in its middle and whole in the tool tip; the status poll's
+    // repeated ready state leaves it there for ten seconds, a new state or a
+    // feature's message at once.
+    void fileWrittenNoticeOutlastsThePoll()
+    {
+        QDateTime now = QDateTime::currentDateTime();
+        Clock::setNowSource([&now] { return now; });
+        auto window = quietWindow();
+        MainWindowForm *ui = window->form();
+        window->setGlobalState(DEV_CONNECTED);
+        window->setGlobalState(DEV_READY);
+        const QString path = QStringLiteral("/home/installer/Documents/vehicles/2026/fleet north/config_861234567890123.json");
+
+        window->showFileWritten(path);
+        const QString shown = ui->globalStatusText->text();
+        QVERIFY2(shown.startsWith(QStringLiteral("Файл сохранён: /home/")) && shown.endsWith(QStringLiteral(".json"))
+                     && shown.contains(QChar(0x2026)),
+                 qPrintable(shown));
+        QVERIFY(ui->globalStatusText->fontMetrics().horizontalAdvance(shown) <= ui->globalStatusText->width());
+        QCOMPARE(ui->globalStatusText->toolTip(), QStringLiteral("Файл сохранён: ") + path);
+        QVERIFY(showsLight(ui->globalStatusPict, kGreen));
+
+        now = now.addSecs(9);
+        window->setGlobalState(DEV_READY);
+        QCOMPARE(ui->globalStatusText->text(), shown);
+        window->applyLanguage(QStringLiteral("en"));
+        QVERIFY2(ui->globalStatusText->text().startsWith(QStringLiteral("File saved: ")), qPrintable(ui->globalStatusText->text()));
+        window->applyLanguage(QStringLiteral("ru"));
+
+        now = now.addSecs(2);
+        window->setGlobalState(DEV_READY);
+        QCOMPARE(ui->globalStatusText->text(), QStringLiteral("Терминал подключен"));
+        QVERIFY(ui->globalStatusText->toolTip().isEmpty());
+
+        window->showFileWritten(path);
+        window->setGlobalState(DEV_READ_CONFIG);
+        QCOMPARE(ui->globalStatusText->text(), QStringLiteral("Считывание конфигурации"));
+
+        window->setGlobalState(DEV_READY);
+        window->showFileWritten(path);
+        window->displayDeviceStatus(2, QStringLiteral("Запрос"));
+        window->setGlobalState(DEV_READY);
+        QCOMPARE(ui->globalStatusText->text(), QStringLiteral("Терминал подключен"));
+        Clock::setNowSource({});
     }
 
     // An update check that cannot reach its server: without a tracker the

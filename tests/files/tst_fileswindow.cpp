@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QListWidget>
@@ -245,6 +246,7 @@ private slots:
     void choosersDismissed();
     void refusalsAndRejections();
     void folderOfFiveThousandNames();
+    void codeExplainedAndButtonsOfferedAtOnce();
 };
 
 void TestFilesWindow::browseUploadAndDownload()
@@ -643,6 +645,76 @@ void TestFilesWindow::folderOfFiveThousandNames()
     QTRY_VERIFY(rig.rowOf(QStringLiteral("camera")) > 0);
     QVERIFY(rig.idle());
     QVERIFY(prompts.asked.isEmpty());
+}
+
+// The code dialog says what the code is and what happens without one; an
+// empty code and a refused one are told. Once listed, "Send >" comes with a
+// PC file chosen and sends into a tracker folder pressed once, "< Receive"
+// with a tracker file and a PC folder chosen: no folder to open and no file
+// to click again first.
+void TestFilesWindow::codeExplainedAndButtonsOfferedAtOnce()
+{
+    PromptScript prompts;
+    FilesRig rig;
+    QVERIFY(rig.start());
+    MainWindowForm *ui = rig.ui();
+    rig.window->setFilesPageVisible(true);
+    rig.window->changePage(FS_PAGE);
+    QTRY_VERIFY(rig.codeDialog());
+    const auto note = [&rig] { return rig.codeDialog()->findChild<QLabel *>(QStringLiteral("inputNoteLabel"))->text(); };
+    QVERIFY2(note().contains(QStringLiteral("Код разработчика открывает её: его выдаёт производитель терминала."))
+                 && note().contains(QStringLiteral("Без кода файлы терминала не показываются.")),
+             qPrintable(note()));
+    QVERIFY(!note().startsWith(QStringLiteral("Терминал не принял")));
+
+    QTest::mouseClick(rig.codeDialog()->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.first().text, QStringLiteral("Код разработчика не введён: файлы терминала не показаны."));
+    QVERIFY(!ui->deviceFs->isEnabled());
+    QTRY_VERIFY(!rig.codeDialog());
+
+    rig.window->changePage(STATUS_PAGE);
+    rig.window->changePage(FS_PAGE);
+    QTRY_VERIFY(rig.codeDialog());
+    rig.codeDialog()->inputLine()->setText(QStringLiteral("WRONG"));
+    QTest::mouseClick(rig.codeDialog()->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+    QTRY_VERIFY(rig.codeDialog());
+    QVERIFY2(note().startsWith(QStringLiteral("Терминал не принял введённый код.")), qPrintable(note()));
+    rig.codeDialog()->inputLine()->setText(FsLoginCode::fromSerial(kSerial));
+    QTest::mouseClick(rig.codeDialog()->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("flash")) > 0);
+    QVERIFY(!ui->sendFileToDevice->isEnabled());
+    QVERIFY(!ui->reciveFileFromDevice->isEnabled());
+
+    QDir pcDir(rig.pc.path());
+    const QString original = pcDir.filePath(QStringLiteral("once.bin"));
+    QVERIFY(writeFile(original, bytes(300)));
+    QTRY_VERIFY(rig.clickPc(original));
+    QVERIFY(ui->sendFileToDevice->isEnabled());
+    rig.pressRow(QStringLiteral("flash"));
+    QVERIFY(ui->sendFileToDevice->isEnabled());
+    prompts.asked.clear();
+    QTest::mouseClick(ui->sendFileToDevice, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(sameFiles(original, rig.mirrored(QStringLiteral("/flash/once.bin"))), 15000);
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("once.bin")) > 0);
+    QCOMPARE(rig.browser()->trackerPath(), QStringLiteral("/flash/"));
+    QVERIFY(rig.idle());
+    QVERIFY2(prompts.asked.isEmpty(), qPrintable(prompts.asked.value(0).text));
+    QVERIFY(ui->sendFileToDevice->isEnabled()); // back after the transfer
+
+    QVERIFY(pcDir.mkpath(QStringLiteral("back")));
+    const QString back = pcDir.filePath(QStringLiteral("back"));
+    QTRY_VERIFY(rig.clickPc(back));
+    QVERIFY(!ui->sendFileToDevice->isEnabled());
+    QVERIFY(!ui->reciveFileFromDevice->isEnabled());
+    rig.pressRow(QStringLiteral("once.bin"));
+    QVERIFY(ui->reciveFileFromDevice->isEnabled());
+    QTest::mouseClick(ui->reciveFileFromDevice, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(back).filePath(QStringLiteral("once.bin"))), 15000);
+    QVERIFY(rig.idle());
+    QVERIFY(sameFiles(original, QDir(back).filePath(QStringLiteral("once.bin"))));
+    // The file received is confirmed with its path.
+    QTRY_COMPARE(ui->globalStatusText->toolTip(), QStringLiteral("Файл сохранён: ") + QDir(back).filePath(QStringLiteral("once.bin")));
 }
 
 QTEST_MAIN(TestFilesWindow)

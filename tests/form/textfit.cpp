@@ -4,12 +4,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QStyleOption>
 #include <QTextDocument>
@@ -97,25 +102,60 @@ void checkLabel(QLabel *label, const QWidget *root, QVector<Clipping> &found)
         found.append({nameOf(label, root), text, height, room.height(), true});
 }
 
-void checkCombo(QComboBox *combo, const QWidget *root, QVector<Clipping> &found)
+// Where the ink of a combo box label ends (its last painted column, -1 for
+// none) when the box is `width` pixels wide: the label is drawn as the box
+// draws its current entry. A style sheet that gives the box a border but no
+// padding leaves the label to the base style, whose field is narrower than
+// the one the sheet reports: drawing it is the one way to see what the user
+// sees.
+int labelInkEnd(QComboBox *combo, const QString &text, const QIcon &icon, int width)
 {
     QStyleOptionComboBox option;
     option.initFrom(combo);
+    option.rect = QRect(0, 0, width, combo->height());
     option.editable = combo->isEditable();
     option.frame = combo->hasFrame();
     option.iconSize = combo->iconSize();
     option.subControls = QStyle::SC_All;
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
-                                                       combo);
-    const QFontMetrics metrics = combo->fontMetrics();
+    option.currentText = text;
+    option.currentIcon = icon;
+    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(combo->font());
+        combo->style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, combo);
+    }
+    int end = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = image.width() - 1; x > end; --x) {
+            if (qAlpha(line[x]) != 0) {
+                end = x;
+                break;
+            }
+        }
+    }
+    return end;
+}
+
+// Every entry, the current one or not (the user can choose it), drawn in the
+// box as it is and in a box far wider: an entry that paints less in its own
+// box is cut.
+void checkCombo(QComboBox *combo, const QWidget *root, QVector<Clipping> &found)
+{
+    if (combo->isEditable())
+        return;
+    constexpr int Wider = 2000;
     for (int i = 0; i < combo->count(); ++i) {
         const QString text = combo->itemText(i);
-        // The label is drawn one pixel in from each side, after the icon.
-        int needed = metrics.horizontalAdvance(text) + 2;
-        if (!combo->itemIcon(i).isNull())
-            needed += combo->iconSize().width() + 4;
-        if (needed > field.width())
-            found.append({nameOf(combo, root), text, needed, field.width(), false});
+        if (text.isEmpty())
+            continue;
+        const QIcon icon = combo->itemIcon(i);
+        const int shown = labelInkEnd(combo, text, icon, combo->width());
+        const int whole = labelInkEnd(combo, text, icon, combo->width() + Wider);
+        if (whole > shown)
+            found.append({nameOf(combo, root), text, whole + 1, shown + 1, false});
     }
 }
 
@@ -161,6 +201,65 @@ void checkGroupBox(QGroupBox *box, const QWidget *root, QVector<Clipping> &found
         found.append({nameOf(box, root), box->title(), needed, box->width(), false});
 }
 
+// The section labels of a table's shown header: each text within the room
+// the style leaves inside its section.
+void checkHeader(QHeaderView *header, const QWidget *root, QVector<Clipping> &found)
+{
+    if (!header->isVisible() || !header->model())
+        return;
+    header->ensurePolished();
+    const QFontMetrics metrics = header->fontMetrics();
+    const Qt::Orientation orientation = header->orientation();
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical) || header->sectionSize(logical) <= 0)
+            continue;
+        const QString text = header->model()->headerData(logical, orientation, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.orientation = orientation;
+        option.section = logical;
+        option.text = text;
+        option.textAlignment = header->defaultAlignment();
+        option.rect = orientation == Qt::Horizontal ? QRect(0, 0, header->sectionSize(logical), header->height())
+                                                    : QRect(0, 0, header->width(), header->sectionSize(logical));
+        const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        const int needed = widestLine(metrics, text);
+        if (needed > label.width()) {
+            const QString name = nameOf(header->parentWidget() ? header->parentWidget() : header, root)
+                                 + QStringLiteral("/header %1").arg(logical);
+            found.append({name, text, needed, label.width(), false});
+        }
+    }
+}
+
+// A widget placed in a cell stays inside it: one wider or taller than its
+// cell covers the grid line beside it and part of the next cell.
+void checkCellWidgets(QTableView *table, const QWidget *root, QVector<Clipping> &found)
+{
+    QAbstractItemModel *model = table->model();
+    if (!model || !table->showGrid())
+        return;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (table->isRowHidden(row))
+            continue;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            const QModelIndex index = model->index(row, column);
+            QWidget *cell = table->indexWidget(index);
+            if (!cell || !cell->isVisible())
+                continue;
+            const QRect room = table->visualRect(index);
+            const QRect placed = cell->geometry();
+            if (placed.width() > room.width() || placed.height() > room.height())
+                found.append({nameOf(cell, root), QStringLiteral("cell %1,%2 covers the grid").arg(row).arg(column),
+                              placed.width(), room.width(), placed.height() > room.height()});
+        }
+    }
+}
+
 } // namespace
 
 QVector<Clipping> clippedTexts(QWidget *root)
@@ -172,7 +271,7 @@ QVector<Clipping> clippedTexts(QWidget *root)
         if (!widget->isVisible() || widget->property("elidesText").toBool())
             continue;
         // The entries of an open list are items, not widgets of their own.
-        if (qobject_cast<QAbstractItemView *>(widget->parentWidget()))
+        if (qobject_cast<QAbstractItemView *>(widget->parentWidget()) && !qobject_cast<QHeaderView *>(widget))
             continue;
         widget->ensurePolished();
         if (auto *label = qobject_cast<QLabel *>(widget))
@@ -183,6 +282,10 @@ QVector<Clipping> clippedTexts(QWidget *root)
             checkButton(button, root, found);
         else if (auto *box = qobject_cast<QGroupBox *>(widget))
             checkGroupBox(box, root, found);
+        else if (auto *header = qobject_cast<QHeaderView *>(widget))
+            checkHeader(header, root, found);
+        if (auto *table = qobject_cast<QTableView *>(widget))
+            checkCellWidgets(table, root, found);
     }
     return found;
 }

@@ -1,6 +1,7 @@
 // Every text of the window fits its widget: each page is shown in the
 // fixed-size window, offscreen, in Russian, English and Spanish, and no
-// label, combo box entry, button, check box or group box title is cut. The
+// label, combo box entry (in a table cell too), button, check box, group box
+// title or column label is cut, and no cell widget covers a grid line. The
 // check itself is shown to find an over-long text.
 #include "textfit.h"
 #include "testenvironment.h"
@@ -19,11 +20,14 @@
 #include "shell/usbdiscoverycontroller.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,6 +53,19 @@ void verifyNoneCut(const QVector<TextFit::Clipping> &found)
         qWarning().noquote() << "cut:" << line;
 }
 
+// With ORVIK7XX_SHOTS set to a folder, every page checked is kept there as
+// a picture of the window, named by the case and the page.
+void keepShot(QWidget &window, const QString &page)
+{
+    const QString folder = qEnvironmentVariable("ORVIK7XX_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QString name = QStringLiteral("%1-%2.png").arg(QString::fromLatin1(QTest::currentDataTag()), page);
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]+")), QStringLiteral("_"));
+    QDir().mkpath(folder);
+    QVERIFY(window.grab().save(QDir(folder).filePath(name)));
+}
+
 // Every page in turn, with the frame around it: texts cut, placeholders
 // shown, and (outside Russian) texts left in Russian.
 QVector<TextFit::Clipping> clippedOnEveryPage(MainWindow &window)
@@ -59,6 +76,7 @@ QVector<TextFit::Clipping> clippedOnEveryPage(MainWindow &window)
     for (int page = 0; page < ui->stackedWidget->count(); ++page) {
         ui->stackedWidget->setCurrentIndex(page);
         QCoreApplication::processEvents();
+        keepShot(window, ui->stackedWidget->currentWidget()->objectName());
         found += TextFit::clippedTexts(ui->stackedWidget->currentWidget());
         found += TextFit::placeholders(ui->stackedWidget->currentWidget());
         if (!russian)
@@ -107,7 +125,7 @@ private slots:
     }
 
     // Started in Russian and switched: what the form and the features show
-    // comes in the new language too.
+    // comes in the new language too, and fits.
     void switchedWindowSpeaksTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -125,13 +143,14 @@ private slots:
         for (int page = 0; page < ui->stackedWidget->count(); ++page) {
             ui->stackedWidget->setCurrentIndex(page);
             QCoreApplication::processEvents();
-            found += TextFit::cyrillicTexts(ui->stackedWidget->currentWidget());
+            found += TextFit::cyrillicTexts(ui->stackedWidget->currentWidget())
+                     + TextFit::clippedTexts(ui->stackedWidget->currentWidget());
         }
         for (QWidget *frame : {static_cast<QWidget *>(ui->deviceStatus), ui->verticalWidget, ui->horizontalWidget,
                                ui->headTitleWidget, ui->statusWidget})
-            found += TextFit::cyrillicTexts(frame);
+            found += TextFit::cyrillicTexts(frame) + TextFit::clippedTexts(frame);
         verifyNoneCut(found);
-        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 texts left in Russian, listed above").arg(found.size())));
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 texts left in Russian or cut, listed above").arg(found.size())));
     }
 
     // The about box (its text names the CAN base version).
@@ -204,6 +223,40 @@ private slots:
         QVERIFY(ui->uploadPriorityBox->toolTip().isEmpty());
     }
 
+    // Inside tables too: a column label cut by its column, an entry of a
+    // combo box in a cell cut by the box, and a cell widget wider than its
+    // cell, which covers the grid line, are found. A label set longer than its
+    // column widens the column instead.
+    void findsPlantedFaultsInTables()
+    {
+        auto window = shownWindow(QStringLiteral("en"));
+        MainWindowForm *ui = window->form();
+        ui->stackedWidget->setCurrentWidget(ui->canPusherPage);
+        QCoreApplication::processEvents();
+        QTableWidget *table = ui->canPusherTableWidget;
+        QVERIFY(TextFit::clippedTexts(ui->canPusherPage).isEmpty());
+
+        const int periodWidth = table->columnWidth(1);
+        table->horizontalHeaderItem(1)->setText(QStringLiteral("A column label far too long"));
+        QVERIFY(table->columnWidth(1) > periodWidth);
+        QVERIFY(TextFit::clippedTexts(ui->canPusherPage).isEmpty());
+
+        table->horizontalHeader()->setMinimumSectionSize(1);
+        table->horizontalHeader()->resizeSection(0, 8);
+        auto *type = qobject_cast<QComboBox *>(table->cellWidget(0, 3));
+        QVERIFY(type);
+        type->addItem(QStringLiteral("An entry far too long for its cell"));
+        QWidget *byte = table->cellWidget(0, 6);
+        QVERIFY(byte);
+        byte->setMaximumWidth(QWIDGETSIZE_MAX);
+        byte->setGeometry(byte->geometry().adjusted(0, 0, 30, 0));
+        QStringList names;
+        for (const TextFit::Clipping &clipping : TextFit::clippedTexts(ui->canPusherPage))
+            names << clipping.widget.section(QLatin1Char('/'), -1);
+        names.sort();
+        QCOMPARE(names, (QStringList{"canPusherData_0_byte_0", "header 0", "type0"}));
+    }
+
     // With a tracker read in: the model's pages and entries from the catalogue,
     // and the values the tracker gave.
     void everyPageFitsWithATracker_data()
@@ -227,7 +280,8 @@ private slots:
         PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
                            {QStringLiteral("--model"), model, QStringLiteral("--firmware"), firmware,
                             QStringLiteral("--options"),
-                            QStringLiteral("CAN CAN1 WIFI Hosting KEY 1-Wire RS485 RS232 SDCARD BLE SoftAcc")});
+                            QStringLiteral("CAN CAN1 WIFI Hosting KEY 1-Wire RS485 RS232 SDCARD BLE SoftAcc"),
+                            QStringLiteral("--answers"), QStringLiteral("plain")});
         QVERIFY(tracker.plug());
         qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
         PromptScript prompts;

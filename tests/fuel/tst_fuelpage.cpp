@@ -354,28 +354,40 @@ void TestFuelPage::levelSetsOfTheSmoothingDialog()
 
 void TestFuelPage::manualSmoothing_data()
 {
-    QTest::addColumn<int>("answeredLevel"); // -1: the sensor answers what it was sent
+    QTest::addColumn<QString>("answeredMode"); // empty: the sensor answers what it was sent
     QTest::addColumn<int>("writes");
     QTest::addColumn<QString>("box");
-    QTest::newRow("level 9 answered 9") << -1 << 1 << "Параметры ДУТ успешно установлены";
-    QTest::newRow("level 9 answered 3: five resends") << 3 << 6
+    QTest::addColumn<QStringList>("row"); // the sensor's report row: smoothing type and level
+    const QStringList before{QStringLiteral("Интеллектуалльный"), QStringLiteral("Тяжелые условия")};
+    QTest::newRow("level 9 answered 9") << "" << 1 << "Параметры ДУТ успешно установлены"
+                                        << QStringList{QStringLiteral("Интеллектуалльный"), QStringLiteral("Бак более 1000л")};
+    QTest::newRow("level 9 answered median 9") << "49" << 1 << "Параметры ДУТ успешно установлены"
+                                               << QStringList{QStringLiteral("Медианный"), QStringLiteral("9")};
+    QTest::newRow("level 9 answered 3: five resends") << "03" << 6
                                                        << "Ошибка установки параметров ДУТ. Убедитесь что ДУТы "
                                                           "подключены,\nявляются ДУТами производителя \"ZERIZA\" и "
-                                                          "настройки корректны.";
+                                                          "настройки корректны."
+                                                       << before;
 }
 
+// The report row of the sensor shows what the sensor confirmed, not what
+// the table held before the write (it stayed until asked again).
 void TestFuelPage::manualSmoothing()
 {
-    QFETCH(int, answeredLevel);
+    QFETCH(QString, answeredMode);
     QFETCH(int, writes);
     QFETCH(QString, box);
+    QFETCH(QStringList, row);
 
     FuelRig rig;
     QVERIFY(rig.tracker.flsBus.addSensor("address=5"));
     rig.sensors()->state().flsInfo.adr = 5;
+    QList<LLS_REPORT> report = {{"2", "TD-150", "", "", "M", "4", "0", "1023"},
+                                {"5", "TD-150", "000077", "2.0.7", "I", "12", "10", "4000"}};
+    rig.sensors()->updateLlsReport(&report);
     const QString line = smoothingLine(5, 9, 0, 0);
-    if (answeredLevel >= 0)
-        rig.tracker.setAnswer(line, escortFrame(QByteArray("3E05F200") + QByteArray::number(answeredLevel, 16).rightJustified(2, '0')));
+    if (!answeredMode.isEmpty())
+        rig.tracker.setAnswer(line, escortFrame(QByteArray("3E05F200") + answeredMode.toLatin1()));
 
     PromptScript prompts;
     QSignalSpy states(rig.link(), &DeviceInterface::changeDeviceStatus);
@@ -384,6 +396,11 @@ void TestFuelPage::manualSmoothing()
     QTRY_VERIFY(!prompts.asked.isEmpty());
     QCOMPARE(prompts.asked.last().text, box);
     QCOMPARE(rig.tracker.received, QStringList(QVector<QString>(writes, line).toList()));
+    auto label = [&rig](const char *name) { return child<QLabel>(rig.ui()->rs485Page, name)->text(); };
+    QCOMPARE((QStringList{label("flsSmoothMode1Label"), label("flsSmoothLevel1Label")}), row);
+    // The other sensor's row stays.
+    QCOMPARE((QStringList{label("flsSmoothMode0Label"), label("flsSmoothLevel0Label")}),
+             (QStringList{QStringLiteral("Медианный"), QStringLiteral("4")}));
 }
 
 // A smoothing asked while another sensor request waits for its pause would

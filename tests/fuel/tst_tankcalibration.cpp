@@ -643,7 +643,9 @@ void TestTankCalibration::typedStepVolumeIsKeptOrRefused()
 }
 
 // The tracker's firmware is checked when the wizard is entered, before its
-// pages are filled: one too old is told so and the wizard is left.
+// pages are filled: one too old is told so on the state line, once a
+// connection, and the wizard stays open (a box on every visit used to stop
+// the page and leave the wizard; the start still refuses with the reason).
 void TestTankCalibration::trackerFirmwareIsCheckedOnEntering()
 {
     FuelRig rig;
@@ -655,15 +657,39 @@ void TestTankCalibration::trackerFirmwareIsCheckedOnEntering()
     const QString required = rig.window->findChild<DB_Worker *>()->getReqVerByName(
         rig.window->controller<ModelSetupController>()->model().fwVer);
     QVERIFY(!required.isEmpty());
+    const QString note = "Необходимо обновить прошивку терминала не ниже " + required;
+    QLabel *line = rig.ui()->globalStatusText;
     rig.ui()->softVer_lbl->setText(QStringLiteral("0.0.1"));
     rig.window->changePage(TANK_CALIBRATION_PAGE);
-    QCOMPARE(prompts.asked.size(), 1);
-    QCOMPARE(prompts.asked.first().text, "Необходимо обновить прошивку терминала не ниже " + required);
-    QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(STATUS_PAGE));
+    QVERIFY(prompts.asked.isEmpty());
+    QCOMPARE(line->toolTip(), note);
+    QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(GENERAL_INFO_SUB_PAGE));
 
-    rig.ui()->softVer_lbl->setText(required);
+    // Once a connection: the next visit says nothing.
+    rig.window->changePage(STATUS_PAGE);
+    rig.window->displayDeviceStatus(1, QStringLiteral("other"));
     rig.window->changePage(TANK_CALIBRATION_PAGE);
-    QCOMPARE(prompts.asked.size(), 1);
+    QVERIFY(prompts.asked.isEmpty());
+    QCOMPARE(line->text(), QStringLiteral("other"));
+    QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(GENERAL_INFO_SUB_PAGE));
+
+    // A new connection tells it again.
+    rig.window->changePage(STATUS_PAGE);
+    rig.window->setGlobalState(DEV_DISCONNECTED);
+    rig.window->controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
+    rig.ui()->softVer_lbl->setText(QStringLiteral("0.0.1"));
+    rig.window->changePage(TANK_CALIBRATION_PAGE);
+    QCOMPARE(line->toolTip(), note);
+
+    // A firmware the calibration takes says nothing.
+    rig.window->changePage(STATUS_PAGE);
+    rig.window->setGlobalState(DEV_DISCONNECTED);
+    rig.window->controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
+    rig.ui()->softVer_lbl->setText(required);
+    rig.window->displayDeviceStatus(1, QStringLiteral("other"));
+    rig.window->changePage(TANK_CALIBRATION_PAGE);
+    QCOMPARE(line->text(), QStringLiteral("other"));
+    QVERIFY(prompts.asked.isEmpty());
     QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(GENERAL_INFO_SUB_PAGE));
 }
 

@@ -247,6 +247,8 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     QVERIFY(csv.startsWith("sep=;\r\nNum;Date;Time;Lat;Lon;"));
     const int rows = model()->rowCount();
     QCOMPARE(csv.count("\r\n"), 2 + rows);
+    // The state line says where it went.
+    QCOMPARE(ui()->globalStatusText->toolTip(), QStringLiteral("Файл сохранён: ") + folder + QStringLiteral("/track.csv"));
 
     answerSaveDialog(window.get(), QStringLiteral("track"), QStringLiteral("XLSX Files (*.xlsx)"));
     ui()->exportHistoryPushButton->click();
@@ -257,6 +259,7 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
                                       "print(ws.max_row, ws['A1'].value, ws['A2'].value)\n",
                                       folder + QStringLiteral("/track.xlsx")});
     QCOMPARE(sheet.trimmed(), QByteArray::number(rows + 1) + " Num " + model()->text(0, 0).toUtf8());
+    QCOMPARE(ui()->globalStatusText->toolTip(), QStringLiteral("Файл сохранён: ") + folder + QStringLiteral("/track.xlsx"));
 
     answerSaveDialog(window.get(), QStringLiteral("track"), QStringLiteral("Wialon Files(*.wln)"));
     ui()->exportHistoryPushButton->click();
@@ -277,7 +280,9 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     ui()->exportHistoryPushButton->click();
     QCOMPARE(prompts->asked.size(), 1);
     QCOMPARE(prompts->asked.first().title, QStringLiteral("Ошибка"));
-    QCOMPARE(prompts->asked.first().text, QStringLiteral("Ошибка сохранения файла"));
+    // It names the file and the reason, not only that the save failed.
+    QVERIFY2(prompts->asked.first().text.startsWith(QStringLiteral("Ошибка сохранения файла\nФайл /proc/track.csv не записан: ")),
+             qPrintable(prompts->asked.first().text));
     prompts->asked.clear();
 }
 
@@ -431,6 +436,7 @@ void TestHistoryWindow::systemInformationAndItsReport()
     ui()->exportSysInfoPushButton->click();
     const QByteArray check = checkReportCrc(folder + QStringLiteral("/system.csv"));
     QCOMPARE(check, QByteArray("True ") + QByteArray::number(table->rowCount()));
+    QCOMPARE(ui()->globalStatusText->toolTip(), QStringLiteral("Файл сохранён: ") + folder + QStringLiteral("/system.csv"));
 
     // A report that cannot be written is said so, and nothing is opened.
     const QString reports = AppPaths::writablePath(QStringLiteral("system_reports"));
@@ -441,13 +447,15 @@ void TestHistoryWindow::systemInformationAndItsReport()
     ui()->createSysReportPushButton->click();
     QCOMPARE(opened.size(), 1);
     QCOMPARE(prompts->asked.size(), 1);
-    QCOMPARE(prompts->asked.first().text, QStringLiteral("Ошибка сохранения файла"));
+    QVERIFY2(prompts->asked.first().text.startsWith(QStringLiteral("Ошибка сохранения файла\nФайл ") + reports + "/"),
+             qPrintable(prompts->asked.first().text));
     QFile::remove(reports);
     writeSetting(QStringLiteral("App"), QStringLiteral("RepDirPath"), QStringLiteral("/proc"));
     answerSaveDialog(window.get(), QStringLiteral("system"));
     ui()->exportSysInfoPushButton->click();
     QCOMPARE(prompts->asked.size(), 2);
-    QCOMPARE(prompts->asked.last().text, QStringLiteral("Ошибка сохранения файла"));
+    QVERIFY2(prompts->asked.last().text.startsWith(QStringLiteral("Ошибка сохранения файла\nФайл /proc/system.csv не записан: ")),
+             qPrintable(prompts->asked.last().text));
     prompts->asked.clear();
 
     // Unsaved edits: the page and its list stay, nothing is asked.

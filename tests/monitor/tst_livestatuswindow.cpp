@@ -140,6 +140,20 @@ private slots:
         status.tz = QStringLiteral("3");
         emit window->link()->statusReaded(&status);
         QCOMPARE(ui->time_NameLbl->text(), QStringLiteral("Время UTC+3:"));
+
+        // The captions follow the connection: the tracker gone, they are the
+        // form's again (the network one used to keep "Сеть 1:").
+        status.net = QStringLiteral("1");
+        emit window->link()->statusReaded(&status);
+        QCOMPARE(ui->netTypeLabel->text(), QStringLiteral("Сеть 1:"));
+        window->setGlobalState(DEV_DISCONNECTED);
+        QCOMPARE(ui->netTypeLabel->text(), QStringLiteral("Сигнал GSM:"));
+        QCOMPARE(ui->time_NameLbl->text(), QStringLiteral("Время UTC:"));
+        QCOMPARE(ui->gps_lbl->text(), QString());
+        // The history count says what it counts.
+        for (QLabel *label : {ui->label_13, ui->gps_lbl})
+            QCOMPARE(label->toolTip(),
+                     QStringLiteral("Чёрный ящик терминала: сколько точек (записей) он хранит и какой объём они занимают"));
     }
 
     void outputZeroNeedsASupportedFirmware()

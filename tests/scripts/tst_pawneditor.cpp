@@ -7,6 +7,7 @@
 
 #include "core/apppaths.h"
 #include "core/settings.h"
+#include "form/mainwindowform.h"
 #include "scripts/findtextform.h"
 #include "scripts/pawnoptionsform.h"
 #include "shell/opener.h"
@@ -25,6 +26,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 
 using namespace EditorRig;
@@ -86,6 +89,7 @@ private slots:
     void helpOpensTheManualOrTheFolder();
     void droppedFilesOpen();
     void f3ContinuesTheSearch();
+    void textIsDrawnAsInTheFile();
 
 private:
     PawnEditorForm *makeWindow();
@@ -311,6 +315,8 @@ void TestPawnEditor::completedNameAsksBeforeReplacing()
     whenShown<QFileDialog>(typeName);
     QVERIFY(window->saveScriptAs());
     QCOMPARE(readAll(existing), QByteArray("new"));
+    // The editor's status bar says where it went.
+    QCOMPARE(window->findChild<QStatusBar *>()->currentMessage(), "Файл сохранён: " + existing);
 }
 
 void TestPawnEditor::failedSaveKeepsTheTab()
@@ -320,7 +326,10 @@ void TestPawnEditor::failedSaveKeepsTheTab()
     editor(window)->setText("text");
     PromptScript prompt({Prompt::Ok, Prompt::Yes, Prompt::Ok});
     QVERIFY(!window->saveScript());
-    QCOMPARE(prompt.asked.value(0).text, QString("Ошибка сохраниения скрипта"));
+    // Which file and why, not only that the save failed.
+    QVERIFY2(prompt.asked.value(0).text.startsWith("Ошибка сохраниения скрипта\nФайл " + dir.filePath("no such folder/a.p")
+                                                   + " не записан: "),
+             qPrintable(prompt.asked.value(0).text));
     QVERIFY(editor(window)->isModified());
     // Yes to the closing question with a save that fails keeps the window open.
     QVERIFY(!window->closeAllTabs());
@@ -584,4 +593,59 @@ void TestPawnEditor::f3ContinuesTheSearch()
 }
 
 QTEST_MAIN(TestPawnEditor)
+// A line of code is drawn as it is in the file: every character in the
+// column the editor measured for it, the same width for each, no gaps
+// between the words. With the default "Courier New", which this machine
+// lacks, the editor measured through one substitute and drew in another.
+void TestPawnEditor::textIsDrawnAsInTheFile()
+{
+    // The program's own fonts and default font, as main() sets them; the
+    // other tests keep theirs.
+    struct RestoreFont
+    {
+        QFont font = QApplication::font();
+        ~RestoreFont() { QApplication::setFont(font); }
+    } restore;
+    for (const char *path : {":/font/font/ptsans.ttf", ":/font/font/ptsans-bold.ttf"})
+        QFontDatabase::addApplicationFont(QLatin1String(path));
+    QApplication::setFont(MainWindowForm::defaultFont());
+    makeWindow();
+    QCOMPARE(window->options().editorFont.family(), QString("Courier New")); // the setting stays as chosen
+    QsciScintilla *e = editor(window);
+    const QString line = QStringLiteral("main() { printf(\"hi\"); }");
+    e->setText(line);
+    e->setCaretLineVisible(false);
+    e->setCaretWidth(0);
+    e->setBraceMatching(QsciScintilla::NoBraceMatch);
+    QCoreApplication::processEvents();
+
+    QVector<int> columns;
+    for (int i = 0; i <= line.size(); ++i)
+        columns << int(e->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, long(i)));
+    const int width = columns.at(1) - columns.at(0);
+    QVERIFY(width > 0);
+    for (int i = 0; i < line.size(); ++i)
+        QCOMPARE(columns.at(i + 1) - columns.at(i), width);
+
+    const QImage image = e->viewport()->grab().toImage();
+    const int top = int(e->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, 0L));
+    const int height = int(e->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL, 0L));
+    const QColor paper = image.pixelColor(columns.last() + 2 * width, top + height / 2);
+    const auto inked = [&](int from, int to) {
+        for (int x = from; x < to; ++x) {
+            for (int y = top; y < top + height; ++y) {
+                if (image.pixelColor(x, y) != paper)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int i = 0; i < line.size(); ++i) {
+        // Inside the column, clear of a neighbour's antialiased edge.
+        const bool ink = inked(columns.at(i) + 1, columns.at(i + 1) - 1);
+        QVERIFY2(ink == !line.at(i).isSpace(),
+                 qPrintable(QStringLiteral("column %1 ('%2') %3").arg(i).arg(line.at(i)).arg(ink ? "has ink" : "is empty")));
+    }
+}
+
 #include "tst_pawneditor.moc"

@@ -409,6 +409,10 @@ are made by &quot;ZERIZA&quot; and the settings are correct.</translation>
         <source>Ошибка подключения к терминалу!</source>
         <translation>Failed to connect to the tracker!</translation>
     </message>
+    <message>
+        <source>Чёрный ящик терминала: сколько точек (записей) он хранит и какой объём они занимают</source>
+        <translation>The tracker's black box: how many points (records) it holds and how much memory they take</translation>
+    </message>
 </context>
 <context>
     <name>RemoteConnectForm</name>

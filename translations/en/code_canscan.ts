@@ -86,6 +86,14 @@
         <source>Ошибка сохранения файла %1: %2.</source>
         <translation>Error saving file %1: %2.</translation>
     </message>
+    <message>
+        <source>Схема %1 не загружена: %2</source>
+        <translation>Schematic %1 was not downloaded: %2</translation>
+    </message>
+    <message>
+        <source>получен не PDF-файл, или его не удалось записать</source>
+        <translation>the file received is not a PDF file, or it could not be written</translation>
+    </message>
 </context>
 <context>
     <name>SecurityFlagsForm</name>

@@ -65,5 +65,9 @@ Continue loading the configuration?</translation>
         <source>Ошибка сохранения конфигурации</source>
         <translation>Error saving the configuration</translation>
     </message>
+    <message>
+        <source>нет конфигурации: прочитайте её из терминала или откройте файл</source>
+        <translation>there is no configuration: read it from the tracker or open a file</translation>
+    </message>
 </context>
 </TS>

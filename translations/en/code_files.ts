@@ -187,6 +187,18 @@
         <source>Ошибка файловой системы</source>
         <translation>File system error</translation>
     </message>
+    <message>
+        <source>Терминал не открыл свою файловую систему с кодом, построенным из его серийного номера. Код разработчика открывает её: его выдаёт производитель терминала. Без кода файлы терминала не показываются.</source>
+        <translation>The tracker did not open its file system with the code made from its serial number. The developer code opens it: the tracker's maker issues it. Without the code the tracker's files are not shown.</translation>
+    </message>
+    <message>
+        <source>Терминал не принял введённый код.</source>
+        <translation>The tracker did not accept the code entered.</translation>
+    </message>
+    <message>
+        <source>Код разработчика не введён: файлы терминала не показаны.</source>
+        <translation>No developer code was entered: the tracker's files are not shown.</translation>
+    </message>
 </context>
 <context>
     <name>TachoDddController</name>

@@ -254,4 +254,15 @@ Use the port %2 to reach it from other programs.</translation>
         <translation>Level:</translation>
     </message>
 </context>
+<context>
+    <name>FileNotice</name>
+    <message>
+        <source>Файл сохранён: %1</source>
+        <translation>File saved: %1</translation>
+    </message>
+    <message>
+        <source>Файл %1 не записан: %2</source>
+        <translation>File %1 was not written: %2</translation>
+    </message>
+</context>
 </TS>

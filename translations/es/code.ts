@@ -409,6 +409,10 @@ son del fabricante &quot;ZERIZA&quot; y los ajustes son correctos.</translation>
         <source>Ошибка подключения к терминалу!</source>
         <translation>¡Error al conectar con el terminal!</translation>
     </message>
+    <message>
+        <source>Чёрный ящик терминала: сколько точек (записей) он хранит и какой объём они занимают</source>
+        <translation>Caja negra del terminal: cuántos puntos (registros) guarda y cuánta memoria ocupan</translation>
+    </message>
 </context>
 <context>
     <name>RemoteConnectForm</name>

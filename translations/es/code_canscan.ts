@@ -86,6 +86,14 @@
         <source>Ошибка сохранения файла %1: %2.</source>
         <translation>Error al guardar el archivo %1: %2.</translation>
     </message>
+    <message>
+        <source>Схема %1 не загружена: %2</source>
+        <translation>El esquema %1 no se descargó: %2</translation>
+    </message>
+    <message>
+        <source>получен не PDF-файл, или его не удалось записать</source>
+        <translation>el archivo recibido no es un PDF o no se pudo escribir</translation>
+    </message>
 </context>
 <context>
     <name>SecurityFlagsForm</name>

@@ -65,5 +65,9 @@
         <source>Ошибка сохранения конфигурации</source>
         <translation>Error al guardar la configuración</translation>
     </message>
+    <message>
+        <source>нет конфигурации: прочитайте её из терминала или откройте файл</source>
+        <translation>no hay configuración: léala del terminal o abra un archivo</translation>
+    </message>
 </context>
 </TS>

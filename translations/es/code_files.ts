@@ -187,6 +187,18 @@
         <source>Ошибка файловой системы</source>
         <translation>Error del sistema de archivos</translation>
     </message>
+    <message>
+        <source>Терминал не открыл свою файловую систему с кодом, построенным из его серийного номера. Код разработчика открывает её: его выдаёт производитель терминала. Без кода файлы терминала не показываются.</source>
+        <translation>El terminal no abrió su sistema de archivos con el código derivado de su número de serie. El código de desarrollador lo abre: lo entrega el fabricante del terminal. Sin el código no se muestran los archivos del terminal.</translation>
+    </message>
+    <message>
+        <source>Терминал не принял введённый код.</source>
+        <translation>El terminal no aceptó el código introducido.</translation>
+    </message>
+    <message>
+        <source>Код разработчика не введён: файлы терминала не показаны.</source>
+        <translation>No se introdujo el código de desarrollador: no se muestran los archivos del terminal.</translation>
+    </message>
 </context>
 <context>
     <name>TachoDddController</name>

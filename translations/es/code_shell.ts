@@ -254,4 +254,15 @@ Use el puerto %2 para acceder desde otros programas.</translation>
         <translation>Nivel:</translation>
     </message>
 </context>
+<context>
+    <name>FileNotice</name>
+    <message>
+        <source>Файл сохранён: %1</source>
+        <translation>Archivo guardado: %1</translation>
+    </message>
+    <message>
+        <source>Файл %1 не записан: %2</source>
+        <translation>El archivo %1 no se escribió: %2</translation>
+    </message>
+</context>
 </TS>
