@@ -129,7 +129,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     // The frame's state line, check boxes and navigation list.
     ui->globalStatusText->setMinimumWidth(300);
-    linkLine = {uchar(LinkStateDisplay::Light::Grey), [this] { return tr("Ожидание подключения терминала"); }};
+    linkLine = {uchar(LinkStateDisplay::Light::Grey), [this] { return tr("Ожидание подключения терминала"); }, {}};
     showStateLine(linkLine);
     showOfflineTitle([this] { return tr("Конфигуратор"); });
     centreGridCheckBoxes();
