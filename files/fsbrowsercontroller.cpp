@@ -543,7 +543,9 @@ void FsBrowserController::download()
 void FsBrowserController::abort()
 {
     downloadPath.clear(); // what arrived is no whole file
+    uploadStopped = transferRunning;
     files().abort();
+    uploadStopped = false;
 }
 
 void FsBrowserController::openViewer()
@@ -667,5 +669,9 @@ void FsBrowserController::onTransferState(DevStates state)
 void FsBrowserController::onWriteFailed(DevStates)
 {
     window->setCurProgressValue(0);
+    if (uploadStopped) {
+        Prompt::information(window, tr("Запись файла"), tr("Запись файла прервана: файл в терминале неполный."));
+        return;
+    }
     Prompt::critical(window, tr("Запись файла"), tr("Ошибка файловой системы"));
 }

@@ -105,6 +105,7 @@ private:
     bool viewRequested = false;
     QString viewName;
     bool transferRunning = false;
+    bool uploadStopped = false; // the upload failing now was stopped by the user
     QPointer<QWidget> codeDialog;
     QFileSystemModel *pcModel = nullptr;
     QList<QAction *> actions;

@@ -247,6 +247,7 @@ private slots:
     void refusalsAndRejections();
     void folderOfFiveThousandNames();
     void codeExplainedAndButtonsOfferedAtOnce();
+    void stoppedUploadIsNoWrittenFile();
 };
 
 void TestFilesWindow::browseUploadAndDownload()
@@ -715,6 +716,33 @@ void TestFilesWindow::codeExplainedAndButtonsOfferedAtOnce()
     QVERIFY(sameFiles(original, QDir(back).filePath(QStringLiteral("once.bin"))));
     // The file received is confirmed with its path.
     QTRY_COMPARE(ui->globalStatusText->toolTip(), QStringLiteral("Файл сохранён: ") + QDir(back).filePath(QStringLiteral("once.bin")));
+}
+
+// "Прервать операцию" during an upload: the user is told the file on the
+// tracker is incomplete, not that it was written (a stop once ended through
+// the upload's end steps) nor that the file system failed; the link stays.
+void TestFilesWindow::stoppedUploadIsNoWrittenFile()
+{
+    PromptScript prompts;
+    FilesRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.enterFilesPage());
+    MainWindowForm *ui = rig.ui();
+    const QString file = QDir(rig.pc.path()).filePath(QStringLiteral("long.bin"));
+    QVERIFY(writeFile(file, bytes(4 * 1024 * 1024)));
+    rig.openRow(QStringLiteral("flash"));
+    QTRY_COMPARE(ui->deviceFs->item(0, 0)->text(), QStringLiteral("[..]"));
+    QVERIFY(rig.idle());
+    prompts.asked.clear();
+    QTRY_VERIFY(rig.clickPc(file));
+    QTest::mouseClick(ui->sendFileToDevice, Qt::LeftButton);
+    QTRY_VERIFY(ui->abortFSOperate->isEnabled());
+    QTest::mouseClick(ui->abortFSOperate, Qt::LeftButton);
+    QTRY_COMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.first().text, QStringLiteral("Запись файла прервана: файл в терминале неполный."));
+    QVERIFY(rig.idle());
+    QVERIFY(QFileInfo(rig.mirrored(QStringLiteral("/flash/long.bin"))).size() < 4 * 1024 * 1024);
+    QVERIFY(ui->sendFileToDevice->isEnabled());
 }
 
 QTEST_MAIN(TestFilesWindow)

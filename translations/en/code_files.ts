@@ -56,6 +56,10 @@
 <context>
     <name>FsBrowserController</name>
     <message>
+        <source>Запись файла прервана: файл в терминале неполный.</source>
+        <translation>Writing the file was stopped: the file on the tracker is incomplete.</translation>
+    </message>
+    <message>
         <source>Создать каталог</source>
         <translation>Create folder</translation>
     </message>

@@ -56,6 +56,10 @@
 <context>
     <name>FsBrowserController</name>
     <message>
+        <source>Запись файла прервана: файл в терминале неполный.</source>
+        <translation>Se detuvo la escritura del archivo: el archivo en el terminal está incompleto.</translation>
+    </message>
+    <message>
         <source>Создать каталог</source>
         <translation>Crear carpeta</translation>
     </message>
