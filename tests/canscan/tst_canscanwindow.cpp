@@ -7,6 +7,7 @@
 #include "faketransport.h"
 #include "filedialoganswer.h"
 #include "promptscript.h"
+#include "readywindow.h"
 #include "ptytracker.h"
 #include "simtracker.h"
 #include "testenvironment.h"
@@ -69,21 +70,10 @@ QByteArray runPython(const QString &script, const QStringList &arguments)
 
 // The window with a ready tracker on an in-process USB link, on the CAN
 // scanner page.
-struct ScanRig
+struct ScanRig : ReadyWindow
 {
     ScanRig()
     {
-        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
-        statusPoll = window.controller<StatusPollController>();
-        statusPoll->setSurvey(false);
-        ui = window.form();
-        link = window.link();
-        link->setTransport(usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker));
-        usb->setPortName(QStringLiteral("ttyACM-test"));
-        usb->open();
-        link->setDeviceConnected(true);
-        QObject::connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
-        window.setGlobalState(DEV_READY);
         scan = window.controller<CanScanController>();
         // The type entries of the catalogue, as for a connected Orvik710.
         window.findChild<DB_Worker *>()->setCurrentFwGroup(QStringLiteral("group_710"));
@@ -91,15 +81,7 @@ struct ScanRig
         window.show();
     }
 
-    QStringList wire() const
-    {
-        QStringList lines;
-        for (const QByteArray &bytes : usb->writes)
-            lines.append(QString::fromUtf8(bytes).remove(QStringLiteral("\r\n")));
-        return lines;
-    }
     QStringList scanLines() const { return wire().filter(QStringLiteral("CANSCAN")); }
-    bool idle() const { return !link->getDeviceWaitAnswerState(); }
 
     void cycle(int cycleNumber, const QStringList &list)
     {
@@ -132,13 +114,6 @@ struct ScanRig
 
     QTableWidget *table() const { return ui->canScanTableWidget; }
 
-    PromptScript prompts;
-    SimTracker tracker;
-    MainWindow window;
-    StatusPollController *statusPoll = nullptr;
-    MainWindowForm *ui = nullptr;
-    DeviceInterface *link = nullptr;
-    FakeTransport *usb = nullptr;
     CanScanController *scan = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "faketransport.h"
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "readywindow.h"
 #include "simtracker.h"
 #include "testenvironment.h"
 
@@ -30,42 +31,15 @@
 
 namespace {
 
-// The window with a ready tracker on an in-process USB link.
-struct ActionsRig
+// The window with a ready tracker, on the device actions.
+struct ActionsRig : ReadyWindow
 {
     explicit ActionsRig(QList<Prompt::Button> answers = {})
-        : prompts(answers)
+        : ReadyWindow(std::move(answers))
     {
-        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
-        statusPoll = window.controller<StatusPollController>();
-        statusPoll->setSurvey(false);
-        ui = window.form();
-        link = window.link();
-        link->setTransport(usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker));
-        usb->setPortName(QStringLiteral("ttyACM-test"));
-        usb->open();
-        link->setDeviceConnected(true);
-        QObject::connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
-        window.setGlobalState(DEV_READY); // the command buttons on
         actions = window.controller<DeviceActionsController>();
     }
 
-    // The lines put on the wire, without their CR LF.
-    QStringList wire() const
-    {
-        QStringList lines;
-        for (const QByteArray &bytes : usb->writes)
-            lines.append(QString::fromUtf8(bytes).remove(QStringLiteral("\r\n")));
-        return lines;
-    }
-
-    PromptScript prompts;
-    SimTracker tracker;
-    MainWindow window;
-    StatusPollController *statusPoll = nullptr;
-    MainWindowForm *ui = nullptr;
-    DeviceInterface *link = nullptr;
-    FakeTransport *usb = nullptr;
     DeviceActionsController *actions = nullptr;
 };
 

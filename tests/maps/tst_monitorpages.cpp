@@ -5,6 +5,7 @@
 // mounting verdict, the current geofence, and the KML files on the PC.
 #include "faketransport.h"
 #include "promptscript.h"
+#include "readywindow.h"
 #include "satrecords.h"
 #include "simtracker.h"
 #include "testenvironment.h"
@@ -53,37 +54,16 @@
 namespace {
 
 // The window with a ready tracker on an in-process USB link.
-struct PagesRig
+struct PagesRig : ReadyWindow
 {
     PagesRig()
     {
-        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
-        statusPoll = window.controller<StatusPollController>();
-        statusPoll->setSurvey(false);
-        ui = window.form();
-        link = window.link();
-        link->setTransport(usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker));
-        usb->setPortName(QStringLiteral("ttyACM-test"));
-        usb->open();
-        link->setDeviceConnected(true);
-        QObject::connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
-        window.setGlobalState(DEV_READY);
         bleScan = window.controller<BleScanController>();
         sensors = window.controller<BleSensorsController>();
         beacons = window.controller<BeaconsController>();
         config = window.controller<ConfigController>();
         config->setTracking(true); // as after a read
     }
-
-    QStringList wire() const
-    {
-        QStringList lines;
-        for (const QByteArray &bytes : usb->writes)
-            lines.append(QString::fromUtf8(bytes).remove(QStringLiteral("\r\n")));
-        return lines;
-    }
-
-    bool idle() const { return !link->getDeviceWaitAnswerState(); }
 
     // The BLE modes of the catalogue, one chosen.
     void bleModes(int chosen)
@@ -124,13 +104,6 @@ struct PagesRig
                                   .arg(40 + i));
     }
 
-    PromptScript prompts;
-    SimTracker tracker;
-    MainWindow window;
-    StatusPollController *statusPoll = nullptr;
-    MainWindowForm *ui = nullptr;
-    DeviceInterface *link = nullptr;
-    FakeTransport *usb = nullptr;
     BleScanController *bleScan = nullptr;
     BleSensorsController *sensors = nullptr;
     BeaconsController *beacons = nullptr;

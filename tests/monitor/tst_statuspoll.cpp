@@ -14,6 +14,7 @@
 #include "shell/usbdiscoverycontroller.h"
 
 #include "faketransport.h"
+#include "readywindow.h"
 #include "linkrig.h"
 #include "simtracker.h"
 #include "testenvironment.h"
@@ -65,14 +66,8 @@ struct PollRig
         writeSetting(QStringLiteral("Survey"), QStringLiteral("Status"), survey);
         QVERIFY(tracker.loadFixture(QStringLiteral(TEST_FIXTURES_DIR "/monitor/status.txt")));
         window = std::make_unique<MainWindow>();
-        window->controller<UsbDiscoveryController>()->searchTimer()->stop();
-        usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
+        usb = attachFakeTracker(*window, &tracker, QStringLiteral("ttyACM-poll"));
         usb->latencyMs = 5;
-        window->link()->setTransport(usb);
-        usb->setPortName(QStringLiteral("ttyACM-poll"));
-        usb->open();
-        QObject::connect(usb, &TrackerTransport::readyRead, window->link(), &DeviceInterface::readComPortData,
-                         Qt::UniqueConnection);
         ModelPlan plan;
         plan.statusCmdList = list;
         plan.multiCommands = batch;

@@ -21,6 +21,7 @@
 #include "online/net.h"
 #include "peerprocess.h"
 #include "promptscript.h"
+#include "readywindow.h"
 #include "shell/mainwindow.h"
 #include "shell/pageenums.h"
 
@@ -96,12 +97,7 @@ private:
     static void connectTracker(MainWindow &window, SimTracker &tracker, const QString &model,
                                const QString &code, const QString &version)
     {
-        window.controller<UsbDiscoveryController>()->searchTimer()->stop(); // no port search
-        DeviceInterface *link = window.link();
-        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
-        link->setTransport(usb);
-        usb->open();
-        connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
+        attachFakeTracker(window, &tracker, QString());
         const QString identity[6] = {version, "CAN", code, model, "861234567890123", "AVL0012345"};
         window.setGlobalState(DEV_READY);
         window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
@@ -386,13 +382,7 @@ private slots:
 
         PromptScript prompts({Prompt::Yes});
         MainWindow window;
-        window.controller<UsbDiscoveryController>()->searchTimer()->stop(); // no port search
-        DeviceInterface *link = window.link();
-        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
-        link->setTransport(usb);
-        usb->setPortName("ttyACM-test");
-        usb->open();
-        connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
+        attachFakeTracker(window, &tracker);
 
         const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
         window.setGlobalState(DEV_READY);
@@ -434,12 +424,8 @@ private slots:
         tracker.setAnswer(login, "FSLOGIN=5");
         PromptScript prompts({Prompt::Yes});
         MainWindow window;
-        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
         DeviceInterface *link = window.link();
-        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
-        link->setTransport(usb);
-        usb->open();
-        connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
+        attachFakeTracker(window, &tracker, QString());
         const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
         window.setGlobalState(DEV_READY);
         window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
@@ -464,12 +450,8 @@ private slots:
         SimTracker tracker;
         PromptScript prompts({Prompt::Yes});
         MainWindow window;
-        window.controller<UsbDiscoveryController>()->searchTimer()->stop(); // no port search
         DeviceInterface *link = window.link();
-        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
-        link->setTransport(usb);
-        usb->open();
-        connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
+        attachFakeTracker(window, &tracker, QString());
         const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
         window.setGlobalState(DEV_READY);
         window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));

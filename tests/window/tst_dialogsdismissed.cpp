@@ -4,6 +4,7 @@
 // opened through the real window on an in-process simulated tracker.
 #include "faketransport.h"
 #include "promptscript.h"
+#include "readywindow.h"
 #include "simtracker.h"
 #include "testenvironment.h"
 
@@ -56,9 +57,9 @@
 
 namespace {
 
-// The window with a ready tracker on an in-process USB link; its file system
-// holds two DDD files and two pictures, so that both features ask which one.
-struct Rig
+// The window with a ready tracker; its file system holds two DDD files and
+// two pictures, so that both features ask which one.
+struct Rig : ReadyWindow
 {
     Rig()
     {
@@ -69,15 +70,6 @@ struct Rig
         tracker.putFile(QStringLiteral("/flash/camera/a.jpg"), QByteArray("a"));
         tracker.putFile(QStringLiteral("/flash/camera/b.jpg"), QByteArray("b"));
         tracker.setAnswer(QStringLiteral("CAMSNAPSHOT -1,0"), QStringLiteral("CAMSNAPSHOT=1")); // no path: listed
-        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
-        statusPoll = window.controller<StatusPollController>();
-        ui = window.form();
-        link = window.link();
-        link->setTransport(usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker));
-        usb->setPortName(QStringLiteral("ttyACM-test"));
-        usb->open();
-        link->setDeviceConnected(true);
-        QObject::connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData);
         ui->snLabel->setText(tracker.identity.serial); // the file-system login code comes from it
         window.show();
         ready();
@@ -87,14 +79,6 @@ struct Rig
     {
         statusPoll->setSurvey(true);
         window.setGlobalState(DEV_READY);
-    }
-
-    QStringList wire() const
-    {
-        QStringList lines;
-        for (const QByteArray &bytes : usb->writes)
-            lines.append(QString::fromUtf8(bytes).remove(QStringLiteral("\r\n")));
-        return lines;
     }
 
     // The remote button checks the internet before it opens its dialog: the
@@ -107,7 +91,8 @@ struct Rig
         writeSetting(QStringLiteral("UpdateServer"), QStringLiteral("Port"), internet.serverPort());
     }
 
-    bool idle() const
+    // Ready again, with no answer awaited.
+    bool settled() const
     {
         return QTest::qWaitFor([this] { return window.state() == DEV_READY && !link->getDeviceWaitAnswerState(); },
                                10000);
@@ -124,13 +109,6 @@ struct Rig
         return nullptr;
     }
 
-    PromptScript prompts;
-    SimTracker tracker;
-    MainWindow window;
-    StatusPollController *statusPoll = nullptr;
-    MainWindowForm *ui = nullptr;
-    DeviceInterface *link = nullptr;
-    FakeTransport *usb = nullptr;
     QTcpServer internet;
 };
 
@@ -184,7 +162,7 @@ const QVector<DialogCase> &cases()
          shownThrough<SelectFileForm>([](Rig &rig) { rig.ui->saveDddToPcPushButton->click(); }),
          SIGNAL(selectionCanceled()), false,
          [](Rig &rig) {
-             return !rig.window.controller<TachoDddController>()->isSaving() && rig.idle()
+             return !rig.window.controller<TachoDddController>()->isSaving() && rig.settled()
                  && rig.wire().contains(QStringLiteral("FsLogout")) && rig.ui->saveDddToPcPushButton->isEnabled()
                  && rig.ui->sendDddToServerPushButton->isEnabled() && rig.ui->readConfigButton->isEnabled()
                  && rig.ui->restartButton->isEnabled() && rig.ui->eraseMemButton->isEnabled()
@@ -194,7 +172,7 @@ const QVector<DialogCase> &cases()
          shownThrough<SelectFileForm>([](Rig &rig) { rig.ui->getSnapShotPushButton->click(); }),
          SIGNAL(selectionCanceled()), false,
          [](Rig &rig) {
-             return !rig.window.controller<SnapshotController>()->isFetching() && rig.idle()
+             return !rig.window.controller<SnapshotController>()->isFetching() && rig.settled()
                  && rig.wire().contains(QStringLiteral("FsLogout"))
                  && rig.ui->getSnapShotPushButton->text() == QStringLiteral("Получить снимок")
                  && rig.ui->sendSnapToServerPushButton->isEnabled() && rig.ui->readConfigButton->isEnabled();

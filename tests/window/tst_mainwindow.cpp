@@ -22,6 +22,7 @@
 
 #include "faketransport.h"
 #include "promptscript.h"
+#include "readywindow.h"
 #include "simtracker.h"
 #include "testenvironment.h"
 
@@ -313,12 +314,7 @@ private slots:
         auto window = makeWindow();
         PromptScript prompts;
         SimTracker tracker;
-        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
-        window->link()->setTransport(usb);
-        usb->setPortName(QStringLiteral("ttyACM-test"));
-        usb->open();
-        QObject::connect(usb, &TrackerTransport::readyRead, window->link(), &DeviceInterface::readComPortData,
-                         Qt::UniqueConnection);
+        attachFakeTracker(*window, &tracker);
         window->link()->setDeviceConnected(true);
         window->controller<StatusPollController>()->setSurvey(false);
         QPushButton *read = window->form()->readConfigButton;
@@ -813,10 +809,7 @@ private slots:
         QFETCH(bool, writes);
         auto window = makeWindow();
         // A link that takes the first line and stays silent: the write is still running below.
-        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb);
-        window->link()->setTransport(usb);
-        usb->setPortName(QStringLiteral("ttyACM-test"));
-        usb->open();
+        attachFakeTracker(*window, nullptr);
         window->show();
         window->setGlobalState(DEV_READY);
         window->controller<ConfigController>()->setChanges(
@@ -954,10 +947,7 @@ private slots:
     {
         auto window = makeWindow();
         SimTracker tracker;
-        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
-        window->link()->setTransport(usb);
-        usb->setPortName(QStringLiteral("ttyACM-test"));
-        usb->open();
+        attachFakeTracker(*window, &tracker);
         window->show();
         window->setGlobalState(DEV_READY);
         window->controller<ConfigController>()->setChanges(
