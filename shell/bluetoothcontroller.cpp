@@ -23,6 +23,8 @@ void BluetoothController::wire()
 void BluetoothController::startSearchBtDevices()
 {
     if (link->isBtMode()) {
+        if (!window->allowDiscard())
+            return; // the edits stay, and the link with them
         qDebug().noquote() << "Disconnecting from BT device...";
         window->waitEndReadStatus();
         link->deviceSearch().closeBtConnection();

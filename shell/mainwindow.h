@@ -2,6 +2,7 @@
 
 #include "link/devstates.h"
 #include "shell/guardlist.h"
+#include "shell/linkactions.h"
 #include "shell/linkstatereactions.h"
 #include "shell/pageenums.h"
 #include "shell/pagenavigator.h"
@@ -87,6 +88,11 @@ public:
     // Runs when the user closes the window; false keeps it open. Guards are
     // asked in the order they were added.
     void addCloseGuard(QObject *owner, std::function<bool()> guard) { closeGuards.add(owner, std::move(guard)); }
+    // Runs before a step of the user drops the tracker's configuration shown
+    // (its link closed by its button, another tracker picked); false keeps
+    // things as they are. Asked in the order they were added.
+    void addDiscardGuard(QObject *owner, std::function<bool()> guard) { discardGuards.add(owner, std::move(guard)); }
+    bool allowDiscard() const { return discardGuards.allow(); }
 
     // ---- Frame ----
     using Shortcut = WindowShortcut;
@@ -155,6 +161,13 @@ public slots:
     // outstanding: the command must not be sent (the state line says so).
     bool waitEndReadStatus();
     bool waitDevNoWaitAnswerState();
+    // A user action that needs the link (shell/linkactions.h): true when its
+    // request may go out now, after the poll's cycle or an awaited answer;
+    // false when it must not, another exchange running (refused with a
+    // message, or its control is off and says why). Never for the steps of
+    // an exchange already running.
+    bool claimLink(LinkAction action);
+    LinkActions::Exchange runningExchange() const;
 
 signals:
     // ---- Window events the features follow ----
@@ -210,6 +223,9 @@ private:
     bool onBtConnectError();
     bool onBtNotFound();
     void showRebootBox(const QString &text);
+    // The controls of the actions disabled while another exchange runs: off
+    // during one, on again after it (those this turned off).
+    void lockExchangeControls();
     void closeBluetoothLink();
     QString currentPageName() const;
 
@@ -234,6 +250,8 @@ private:
     FirmwareQueries *firmwareQueries = nullptr;
 
     GuardList closeGuards;
+    GuardList discardGuards;
+    QList<QPointer<QWidget>> exchangeLocked;
 
     // Link and exchange state
     DevStates globalState = DEV_DISCONNECTED;
