@@ -145,12 +145,13 @@ void FuelSensorController::reset()
     updateSensorControls();
 }
 
+// An Italon sensor has no address: the pick is what counts on the page.
 bool FuelSensorController::sensorChosen(int flsNum) const
 {
     switch (flsNum) {
     case 0: return ui->flsComboBox->currentIndex() > 0;
-    case 1: return sensors.fls1Info.inNum >= 0;
-    case 2: return sensors.fls2Info.inNum >= 0;
+    case 1: return sensors.fls1Info.inNum >= 0 || sensors.fls1Info.address() != 0;
+    case 2: return sensors.fls2Info.inNum >= 0 || sensors.fls2Info.address() != 0;
     default: return false;
     }
 }
@@ -255,12 +256,12 @@ void FuelSensorController::applyManualSmoothing()
         ui->flsAveragingLineEdit->setText(QString::number(averaging));
         config[4] = char(averaging);
     }
-    if (!window->claimLink(LinkAction::FuelSmoothing))
-        return;
     if (!linkTakesRequest(QStringLiteral("smoothing"))) {
         Prompt::critical(window, tr("Ошибка"), tr("Ошибка установки параметров ДУТ") + QLatin1Char('\n') + notSentText());
         return;
     }
+    if (!window->claimLink(LinkAction::FuelSmoothing))
+        return;
     FLS_PARAMS &sensor = sensors.flsInfo;
     sensor.smoothLevel = FlsSmoothing::levelFromText(ui->flsSmoothLevelLineEdit->text());
     sensors.smoothSetLevel = sensor.smoothLevel;
@@ -333,10 +334,15 @@ bool FuelSensorController::setLevel(int flsNum, bool full)
         return false;
     // Only the three records have a sensor: another number sets nothing.
     const FLS_PARAMS *sensor = record(flsNum);
-    if (!sensor || !window->claimLink(LinkAction::FuelLevelSet))
+    if (!sensor)
         return false;
-    return sendLevelSet({0, flsNum, sensor->address(), full ? FlsLevelSets::Kind::Full : FlsLevelSets::Kind::Empty,
-                         FlsLevelSets::Origin::Page});
+    const FlsLevelSets::Set set{0, flsNum, sensor->address(),
+                                full ? FlsLevelSets::Kind::Full : FlsLevelSets::Kind::Empty, FlsLevelSets::Origin::Page};
+    // A set waiting for its answer refuses the next one at once (reported);
+    // anything else running on the link is the table's.
+    if (!levelSets.waiting() && !window->claimLink(LinkAction::FuelLevelSet))
+        return false;
+    return sendLevelSet(set);
 }
 
 bool FuelSensorController::linkTakesRequest(const QString &what)

@@ -131,8 +131,8 @@ private:
     void flsInfoClear();
     void showPageSettings(const FLS_PARAMS &sensor);
     bool setLevel(int flsNum, bool full);
-    // Whether sensor 0 (the RS-485 page), 1 or 2 is chosen: what a level set
-    // or a smoothing write goes to.
+    // Whether sensor 0 (the RS-485 page's list), 1 or 2 (a source of the
+    // wizards) is chosen: what a level set or a smoothing write goes to.
     bool sensorChosen(int flsNum) const;
     // The controls that act on a chosen sensor, enabled only while one is.
     void updateSensorControls();

@@ -2,6 +2,7 @@
 #include "shell/fsrequestrouter.h"
 #include "fuel/flsupdatefwform.h"
 #include "fuel/smoothingsetupform.h"
+#include "shell/disabledhints.h"
 #include "fuelrig.h"
 #include "promptscript.h"
 #include "widgetlookup.h"
@@ -150,6 +151,14 @@ static void slowEnoughForALoadedMachine()
     Clock::setScale(0.1);
 }
 
+// The sensor of address 5 picked in the page's list, as a user does before
+// its buttons can be used (its information is not asked for here).
+static void pickSensor(FuelRig &rig)
+{
+    rig.configure({"5"});
+    rig.ui()->flsComboBox->setCurrentIndex(1);
+}
+
 void TestFuelPage::levelSets()
 {
     QFETCH(bool, full);
@@ -161,6 +170,7 @@ void TestFuelPage::levelSets()
     slowEnoughForALoadedMachine();
     QVERIFY(rig.tracker.flsBus.addSensor("address=5,level=10000"));
     rig.sensors()->state().flsInfo.adr = 5;
+    pickSensor(rig);
     FlsFrames::Arguments arguments;
     arguments.address = 5;
     arguments.writeCode = QByteArray::fromHex("5AA53C");
@@ -193,16 +203,35 @@ void TestFuelPage::levelSetOfNoSensorSendsNothing()
     PromptScript prompts({Prompt::Yes, Prompt::Yes});
     QVERIFY(!rig.sensors()->flsSetMaxLevel(3));
     QVERIFY(!rig.sensors()->flsSetMinLevel(-1));
+    // Before, a set with no sensor picked on the page went to address 0 and
+    // then reported a failure; now its buttons wait for a sensor, saying so,
+    // and nothing is asked or sent for a sensor that is not there.
+    rig.configure({"5", "7"});
+    QCOMPARE(rig.ui()->flsComboBox->currentIndex(), 0);
+    for (QPushButton *button : {rig.ui()->flsSetMaxLevelPushButton, rig.ui()->flsSetMinLevelPushButton,
+                                rig.ui()->setManualFlsSmoothPushButton}) {
+        QVERIFY(!button->isEnabled());
+        QVERIFY(DisabledHints::toolTipOf(button).contains(QStringLiteral("Выберите ДУТ в списке")));
+    }
+    QVERIFY(!rig.sensors()->flsSetMaxLevel(0));
+    QVERIFY(!rig.sensors()->flsSetMinLevel(0));
+    rig.sensors()->applyManualSmoothing();
     QTest::qWait(20);
     QVERIFY(rig.takeWire().isEmpty());
     // Nothing listens for a level answer.
     emit rig.link()->answerSetFlsMaxLevel(QStringLiteral("3E"));
-    QCOMPARE(prompts.asked.size(), 2);
+    QVERIFY(prompts.asked.isEmpty());
+    // A sensor picked: the buttons are there.
+    rig.ui()->flsComboBox->setCurrentIndex(1);
+    QVERIFY(rig.ui()->flsSetMaxLevelPushButton->isEnabled());
+    QVERIFY(rig.ui()->setManualFlsSmoothPushButton->isEnabled());
+    rig.ui()->flsComboBox->setCurrentIndex(0);
+    QVERIFY(!rig.ui()->flsSetMinLevelPushButton->isEnabled());
 
     // Without a tracker nothing is asked at all.
     rig.window->setGlobalState(DEV_DISCONNECTED);
     QVERIFY(!rig.sensors()->flsSetMaxLevel(0));
-    QCOMPARE(prompts.asked.size(), 2);
+    QVERIFY(prompts.asked.isEmpty());
 }
 
 namespace {
@@ -371,6 +400,7 @@ void TestFuelPage::manualSmoothing()
     FuelRig rig;
     QVERIFY(rig.tracker.flsBus.addSensor("address=5"));
     rig.sensors()->state().flsInfo.adr = 5;
+    pickSensor(rig);
     const QString line = smoothingLine(5, 9, 0, 0);
     if (answeredLevel >= 0)
         rig.tracker.setAnswer(line, escortFrame(QByteArray("3E05F200") + QByteArray::number(answeredLevel, 16).rightJustified(2, '0')));
@@ -391,6 +421,7 @@ void TestFuelPage::manualSmoothingTheLinkCannotTakeIsReported()
     FuelRig rig;
     QVERIFY(rig.tracker.flsBus.addSensor("address=5,level=1000"));
     rig.sensors()->state().flsInfo.adr = 5;
+    pickSensor(rig);
     PromptScript prompts;
     QVERIFY(rig.sensors()->flsSetMaxLevel(0));
     QVERIFY(rig.link()->fuelSensors().isPausing());
@@ -473,6 +504,7 @@ void TestFuelPage::italonAveragingIsKeptIn2To128()
     QVERIFY(rig.ui()->flsAveragingLineEdit->isEnabled());
     QVERIFY(!rig.ui()->useFls2->isEnabled());
     rig.sensors()->state().flsRawAnswer = QByteArray::fromHex("0000090007");
+    pickSensor(rig);
     rig.ui()->flsMaxVal1023->setChecked(true);
     rig.ui()->flsAveragingLineEdit->setText(typed);
     rig.ui()->setManualFlsSmoothPushButton->click();

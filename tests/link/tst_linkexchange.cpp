@@ -741,11 +741,13 @@ void TestLinkExchange::portErrors()
         QVERIFY(!rig.link.isDeviceConnected());
         QVERIFY(!rig.link.getDeviceWaitAnswerState());
         QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
-        // The next link starts with a clean buffer.
+        // The next link starts with a clean buffer. (An identification line
+        // with no WHO pending is no answer of anything any more: a line of
+        // another kind shows the buffer.)
         QSignalSpy dispatched(&rig.link, &DeviceInterface::answerComplete);
-        rig.usb->inject("WHO: x FW: 1\r\n");
+        rig.usb->inject("NAME=x\r\n");
         QCOMPARE(dispatched.count(), 1);
-        QCOMPARE(dispatched.at(0).at(1).toString(), QStringLiteral("WHO: x FW: 1"));
+        QCOMPARE(dispatched.at(0).at(1).toString(), QStringLiteral("NAME=x"));
     } else {
         QCOMPARE(states.count(), 0);
         QVERIFY(rig.usb->isOpen());
