@@ -72,10 +72,6 @@ Step decide(Exchange now, WhileBusy choice)
 Exchange exchangeOf(DevStates state, bool answerAwaited, bool statusBatchAwaited)
 {
     switch (state) {
-    case DEV_READY:
-        if (!answerAwaited)
-            return Exchange::None;
-        return statusBatchAwaited ? Exchange::StatusPoll : Exchange::Answer;
     case DEV_READ_STATUS:
         return Exchange::StatusPoll;
     case DEV_DISCONNECTED: case DEV_READ_ERROR: case DEV_NOT_RESPOND: case DEV_AUTH_ERROR:
@@ -83,11 +79,22 @@ Exchange exchangeOf(DevStates state, bool answerAwaited, bool statusBatchAwaited
     case DEV_REMOTE_NOT_RESPOND: case DEV_REMOTE_EXCHANGE_ERROR: case DEV_BT_SEARCH: case DEV_BT_SEARCH_END:
     case DEV_BT_DISCONNECTED: case DEV_BT_CONNECT_ERROR: case DEV_BT_NOT_FOUND:
         return Exchange::NoTracker;
-    default:
-        // Every other state belongs to an exchange on its way (a read, a
-        // write, a transfer, a history read, a sensor update, a CAN log, a
-        // restart) or to the moment its answer is shown.
+    // The states an exchange keeps while it runs: a read, a write, a
+    // restart, a file transfer and the file-system steps around it, the
+    // program's own update, a history read, the script, DDD and snapshot
+    // lists, a CAN log, the BLE scan's records. (A sensor firmware update's
+    // steps each await their answer.)
+    case DEV_READ_CONFIG: case DEV_WRITE_CONFIG: case DEV_RELOAD: case DEV_FILE_READ: case DEV_FILE_WRITE:
+    case DEV_FILE_WRITE_END: case DEV_APP_UPDATE: case DEV_FS_LOGIN_OK: case DEV_HISTORY_READ:
+    case DEV_SCRIPT_STOPPED: case DEV_DDD_OK: case DEV_SNAPSHOT_OK: case DEV_CAN_LOG_STARTED:
+    case DEV_BLE_RECORD_READ: case DEV_BLE_SCAN_STOPPING:
         return Exchange::Other;
+    default:
+        // Connected and between exchanges (ready, a link just up, a result
+        // shown on the way back to ready).
+        if (!answerAwaited)
+            return Exchange::None;
+        return statusBatchAwaited ? Exchange::StatusPoll : Exchange::Answer;
     }
 }
 

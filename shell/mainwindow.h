@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -225,7 +226,7 @@ private:
     void showRebootBox(const QString &text);
     // The controls of the actions disabled while another exchange runs: off
     // during one, on again after it (those this turned off).
-    void lockExchangeControls();
+    void lockExchangeControls(const QSet<QWidget *> &enabledByState);
     void closeBluetoothLink();
     QString currentPageName() const;
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QHash>
+#include <QSet>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -93,13 +94,16 @@ void MainWindow::setGlobalState(DevStates state)
         {EraseMem, ui->eraseMemButton},     {UpdateFw, ui->updateFwButton},   {WriteConfig, ui->writeConfigButton},
         {RemoteConfig, ui->remCfgButton},   {Bluetooth, ui->btCfgButton},
     };
+    QSet<QWidget *> enabledByRow;
     for (auto it = controls.constBegin(); it != controls.constEnd(); ++it) {
-        if (row->enable & it.key())
+        if (row->enable & it.key()) {
             it.value()->setEnabled(true);
-        else if (row->disable & it.key())
+            enabledByRow.insert(it.value());
+        } else if (row->disable & it.key()) {
             it.value()->setEnabled(false);
+        }
     }
-    lockExchangeControls();
+    lockExchangeControls(enabledByRow);
     if (row->box != BoxKind::None)
         showBox(this, row->box, tr(row->boxTitle), tr(row->boxText));
 
@@ -405,14 +409,16 @@ LinkActions::Exchange MainWindow::runningExchange() const
                                    awaited && deviceInterface->pendingCommand() == CMD_BATCH_STATUS_READ);
 }
 
-void MainWindow::lockExchangeControls()
+void MainWindow::lockExchangeControls(const QSet<QWidget *> &enabledByState)
 {
     using LinkActions::Exchange;
     const Exchange now = runningExchange();
     if (now == Exchange::Other) {
         for (const QString &name : LinkActions::controlsDisabledDuringExchanges()) {
             QWidget *control = widget<QWidget>(name);
-            if (!control || !control->isEnabled())
+            // What the state itself turns on stays on (its action is refused
+            // if used): the state's row has the last word.
+            if (!control || !control->isEnabled() || enabledByState.contains(control))
                 continue;
             control->setEnabled(false);
             exchangeLocked.append(control);
