@@ -72,6 +72,13 @@ void DeviceInterface::modemState(const QString &state)
     emit updateModemStatus(modem);
 }
 
+// The identification answers only WHO: one that comes later is the late
+// answer of an earlier WHO, never the answer of the request after it.
+bool DeviceInterface::answerFitsPending(const QString &line) const
+{
+    return !line.startsWith(QLatin1String("WHO:")) || core->pending() == CMD_WHO_READ;
+}
+
 bool DeviceInterface::holdsReceiving() const
 {
     return batches.isHandingOver();

@@ -261,6 +261,7 @@ private:
     void terminalLine(const QString &html) override;
     void modemState(const QString &state) override;
     bool holdsReceiving() const override;
+    bool answerFitsPending(const QString &line) const override;
     void answerArrived() override;
     void trackerLogLine(const QString &line) override;
     bool silenceEndsRequest(quint16 request) override;

@@ -234,6 +234,7 @@ void ConfigController::wire()
                            &ConfigController::onLinkLost);
     reactions->addReaction({DEV_READ_CONFIG}, this, &ConfigController::onReadStarted);
     window->addCloseGuard(this, [this] { return writeBeforeClosing(); });
+    window->addDiscardGuard(this, [this] { return discardChanges(); });
 
     using Event = FsRequestRouter::Event;
     using Waiter = FsRequestRouter::Waiter;
@@ -352,18 +353,46 @@ void ConfigController::readXmlBuffer(QStringList noAnswerList)
         // What the CAN interfaces run: the values just read.
         canEdits->takeRead(document.readCopy());
         fill(document.readCopy());
+        if (keptOffline)
+            QTimer::singleShot(0, this, &ConfigController::offerKeptOffline); // once the window is ready
     }
     canEdits->readEnded();
     emit readEnded();
     window->setGlobalState(DEV_READY);
 }
 
+void ConfigController::offerKeptOffline()
+{
+    if (!keptOffline || window->state() == DEV_DISCONNECTED)
+        return; // the tracker went again: the file waits for the next read
+    const QJsonObject kept = *std::exchange(keptOffline, std::nullopt);
+    const auto answer = Prompt::question(
+        window, tr("Предупреждение"),
+        tr("Конфигурация, открытая из файла, была изменена и не записана в терминал.\n"
+           "Оставить её значения как изменения для записи в терминал?\n"
+           "Да - оставить, Нет - отказаться от них и показать конфигурацию терминала."),
+        Prompt::Yes | Prompt::No, Prompt::Yes);
+    if (answer != Prompt::Yes) {
+        qDebug().noquote() << "The edited configuration file is dropped by the user/C:14";
+        return;
+    }
+    // As a file opened with the tracker connected: what differs from the
+    // tracker becomes the changed set.
+    qDebug().noquote() << "The edited configuration file is kept as the changes to write/C:14";
+    fill(kept);
+    emit fileShown(kept, true);
+    afterFileApplied(kept);
+    if (hasChanges() && window->isDeviceReady())
+        ui->writeConfigButton->setEnabled(true);
+}
+
 void ConfigController::readConfig()
 {
+    if (!window->claimLink(LinkAction::ReadConfiguration))
+        return;
     document.clear();
     window->setDeviceReady(false);
     ui->writeConfigButton->setEnabled(false);
-    window->waitEndReadStatus();
     link->readConfiguration();
 }
 
@@ -426,9 +455,15 @@ void ConfigController::onRemoteConfigSwitched(DevStates state)
     form->binding().rememberShown(ui->enableRemCfg->objectName(), param);
 }
 
-// Before the form is reset, so that the reset marks nothing as edited.
-bool ConfigController::pauseTracking(DevStates)
+// Before the form is reset, so that the reset marks nothing as edited. A
+// read that would replace an edited configuration file keeps it aside first.
+bool ConfigController::pauseTracking(DevStates state)
 {
+    if (state == DEV_READ_CONFIG && offlineFile && hasChanges() && !keptOffline) {
+        qDebug().noquote() << "The edited configuration file is kept aside during the read/C:14";
+        keptOffline = document.working();
+    }
+    offlineFile = false;
     setTracking(false);
     return false;
 }
@@ -456,8 +491,18 @@ void ConfigController::onReadStarted(DevStates)
 // restart that ends the write then ends the program.
 bool ConfigController::writeBeforeClosing()
 {
-    if (!hasChanges() || window->state() != DEV_READY)
+    if (!hasChanges() && !keptOffline)
         return true;
+    if (!hasChanges() || !link->isDeviceConnected() || window->state() == DEV_DISCONNECTED) {
+        // Nothing to write them to: closed only when the user says so.
+        const auto answer = Prompt::question(
+            window, tr("Предупреждение"),
+            tr("Имеются не записанные в терминал изменения, терминал не подключен.\nЗакрыть программу без записи?"),
+            Prompt::Yes | Prompt::Cancel, Prompt::Cancel);
+        return answer == Prompt::Yes;
+    }
+    // Asked whatever the link does now: a status read or another exchange
+    // running is no reason to lose the edits.
     const auto answer =
         Prompt::question(window, tr("Предупреждение"),
                          tr("Имеются не записанные в терминал изменения.\nЗаписать изменения в терминал?"),
@@ -465,12 +510,23 @@ bool ConfigController::writeBeforeClosing()
     if (answer == Prompt::No)
         return true;
     if (answer == Prompt::Yes) {
-        if (!window->waitEndReadStatus())
+        if (!window->claimLink(LinkAction::WriteBeforeClosing))
             return false;
         window->closeAfterRestart();
         writeChanges();
     }
     return false;
+}
+
+bool ConfigController::discardChanges()
+{
+    if (!hasChanges())
+        return true;
+    const auto answer = Prompt::question(
+        window, tr("Предупреждение"),
+        tr("Имеются не записанные в терминал изменения.\nОтказаться от них и продолжить?"),
+        Prompt::Yes | Prompt::Cancel, Prompt::Cancel);
+    return answer == Prompt::Yes;
 }
 
 bool ConfigController::readScriptToSave()
@@ -520,7 +576,7 @@ void ConfigController::changePasswordAsked()
                                          tr("Изменить пароль терминала на ")
                                              + DevicePageRules::maskedPassword(password) + QStringLiteral(" ?"),
                                          Prompt::Yes | Prompt::No);
-    if (answer != Prompt::Yes)
+    if (answer != Prompt::Yes || !window->claimLink(LinkAction::PasswordChange))
         return;
     sendNewPassword(password);
 }
@@ -568,7 +624,7 @@ void ConfigController::useRemoteConfig(bool checked)
 
 void ConfigController::clearTamperState()
 {
-    if (!window->waitEndReadStatus())
+    if (!window->claimLink(LinkAction::TamperReset))
         return;
     link->clearTamperState();
 }

@@ -176,6 +176,11 @@ private:
     // False when the password was not sent (the state line says why).
     bool sendNewPassword(const QString &password);
     bool writeBeforeClosing();
+    // Edits not written are dropped only when the user says so.
+    bool discardChanges();
+    // A configuration opened with no tracker and edited meets the read of a
+    // tracker: kept as the changes to write, or dropped, as the user chooses.
+    void offerKeptOffline();
     bool readScriptToSave();
     bool scriptToSaveRead();
 
@@ -231,6 +236,12 @@ private:
     // window is ready again.
     enum class RemoteConfigOffer { None, AfterPassword, WhenReady };
     RemoteConfigOffer remoteConfigOffer = RemoteConfigOffer::None;
+
+    // The pages show a configuration file opened with no tracker.
+    bool offlineFile = false;
+    // That configuration, edited, while a tracker's read runs: asked about
+    // once the read is in.
+    std::optional<QJsonObject> keptOffline;
 
     WriteStep writeStep = WriteStep::None;
     QTimer *writeWait = nullptr;

@@ -87,7 +87,8 @@ bool ConfigController::writeConfig()
     if (answer != Prompt::Yes)
         return false;
 
-    window->waitEndReadStatus();
+    if (!window->claimLink(LinkAction::WriteConfiguration))
+        return false;
     if (script && !startScriptUpload())
         return false;
     if (!script)

@@ -188,6 +188,10 @@ bool ConfigController::openConfFile(QString filePath)
         return false;
     }
 
+    // The file replaces what the pages show: edits not written go only when
+    // the user says so.
+    if (!discardChanges())
+        return false;
     const QJsonObject &loaded = parsed.document;
     switch (fileTarget()) {
     case FileOpenGate::Verdict::Tracker:
@@ -252,6 +256,7 @@ void ConfigController::applyOffline(const QJsonObject &loaded)
     document.setWorking(loaded);
     emit fileShown(loaded, false);
     ui->passLine->setText(ConfigFile::filePassword(loaded));
+    offlineFile = true;
 }
 
 // The password a file carries, when it is not the one in use: the rules of
@@ -351,6 +356,9 @@ void ConfigController::afterFileApplied(const QJsonObject &loaded)
 
 void ConfigController::saveFileSlot()
 {
+    // With a tracker the save reads its script: not in the middle of another exchange.
+    if (!window->claimLink(LinkAction::SaveConfigurationFile))
+        return;
     const QString path =
         window->getSaveFileDlg(window, tr("Сохранить конфигурацию"), lastFolder(),
                                ConfigFile::proposedName(ui->imei_lbl->text()), QStringLiteral("JSON Files (*.json)"));

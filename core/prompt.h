@@ -36,6 +36,11 @@ public:
         QString text;
         Buttons buttons = Ok;
         Button defaultButton = NoButton;
+        // A box that closes itself after this many milliseconds of the clock
+        // seam (core/clock.h) with its default answer, unless the user chose
+        // first; 0: it waits for the user. Only this box closes: one opened
+        // over it meanwhile keeps waiting for its own answer.
+        int closeAfterMs = 0;
     };
 
     // Replies for the program: a test script, or the default answer.

@@ -9,6 +9,7 @@
 #include "fuel/flsanswers.h"
 #include "fuel/smoothingsetupform.h"
 #include "commands/deviceinterface.h"
+#include "shell/disabledhints.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/pageenums.h"
@@ -49,6 +50,15 @@ FuelSensorController::FuelSensorController(const WindowContext &context, FsReque
     ui->flsSmoothLevelLineEdit->setValidator(
         new QRegularExpressionValidator(FlsSmoothing::levelPattern(), ui->flsSmoothLevelLineEdit));
     ui->flsAveragingLineEdit->setEnabled(false);
+    // A level set or a smoothing write needs a sensor to go to.
+    auto *hints = new DisabledHints(this);
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->flsSetMinLevelPushButton, ui->flsSetMaxLevelPushButton,
+                                                             ui->setManualFlsSmoothPushButton})
+        hints->add(control, QT_TRANSLATE_NOOP("DisabledHints", "Выберите ДУТ в списке"));
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->fls1SetMinLevelPushButton, ui->fls1SetMaxLevelPushButton,
+                                                             ui->fls2SetMinLevelPushButton, ui->fls2SetMaxLevelPushButton})
+        hints->add(control, QT_TRANSLATE_NOOP("DisabledHints", "Выберите ДУТ источником данных"));
+    updateSensorControls();
 }
 
 void FuelSensorController::wire()
@@ -70,6 +80,10 @@ void FuelSensorController::wire()
 
     // The RS-485 page.
     connect(ui->flsComboBox, qOverload<int>(&QComboBox::activated), this, &FuelSensorController::flsSourceChanged);
+    connect(ui->flsComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &FuelSensorController::updateSensorControls);
+    // The spill's sensors are chosen on the page before its level page.
+    connect(window, &MainWindow::pageShown, this, &FuelSensorController::updateSensorControls);
     connect(ui->flsSmoothTypeComboBox, qOverload<int>(&QComboBox::activated), this,
             &FuelSensorController::flsSmoothTypeChanged);
     connect(ui->flsSmoothLevelComboBox, qOverload<int>(&QComboBox::activated), this,
@@ -128,6 +142,33 @@ void FuelSensorController::reset()
     ui->flsAveragingLineEdit->setEnabled(false);
     // A new link answers none of the sets of the last one.
     levelSets.clear();
+    updateSensorControls();
+}
+
+// An Italon sensor has no address: the pick is what counts on the page.
+bool FuelSensorController::sensorChosen(int flsNum) const
+{
+    switch (flsNum) {
+    case 0: return ui->flsComboBox->currentIndex() > 0;
+    case 1: return sensors.fls1Info.inNum >= 0 || sensors.fls1Info.address() != 0;
+    case 2: return sensors.fls2Info.inNum >= 0 || sensors.fls2Info.address() != 0;
+    default: return false;
+    }
+}
+
+void FuelSensorController::updateSensorControls()
+{
+    const struct
+    {
+        int flsNum;
+        QWidget *control;
+    } controls[] = {
+        {0, ui->flsSetMinLevelPushButton},  {0, ui->flsSetMaxLevelPushButton},  {0, ui->setManualFlsSmoothPushButton},
+        {1, ui->fls1SetMinLevelPushButton}, {1, ui->fls1SetMaxLevelPushButton}, {2, ui->fls2SetMinLevelPushButton},
+        {2, ui->fls2SetMaxLevelPushButton},
+    };
+    for (const auto &row : controls)
+        row.control->setEnabled(sensorChosen(row.flsNum));
 }
 
 void FuelSensorController::showSensorAddresses(const QJsonObject &group)
@@ -168,7 +209,7 @@ void FuelSensorController::flsSourceChanged(int index)
     ui->flsCurLevelLabel->clear();
     ui->flsMinLevelLabel->clear();
     ui->flsMaxLevelLabel->clear();
-    if (index <= 0 || !window->waitEndReadStatus())
+    if (index <= 0 || !window->claimLink(LinkAction::SensorChoice))
         return;
     sensors.flsInfoTank = 0;
     link->fuelSensors().getFlsInfo(quint8(ui->flsComboBox->itemData(index).toInt()));
@@ -202,6 +243,8 @@ void FuelSensorController::flsMaxLevelChanged()
 
 void FuelSensorController::applyManualSmoothing()
 {
+    if (!sensorChosen(0))
+        return; // its button waits for a sensor
     if (sensors.flsManufacturer == FlsFrames::Italon) {
         QByteArray &config = sensors.flsRawAnswer;
         if (config.size() < 5) {
@@ -213,12 +256,12 @@ void FuelSensorController::applyManualSmoothing()
         ui->flsAveragingLineEdit->setText(QString::number(averaging));
         config[4] = char(averaging);
     }
-    if (!window->waitEndReadStatus())
-        return;
     if (!linkTakesRequest(QStringLiteral("smoothing"))) {
         Prompt::critical(window, tr("Ошибка"), tr("Ошибка установки параметров ДУТ") + QLatin1Char('\n') + notSentText());
         return;
     }
+    if (!window->claimLink(LinkAction::FuelSmoothing))
+        return;
     FLS_PARAMS &sensor = sensors.flsInfo;
     sensor.smoothLevel = FlsSmoothing::levelFromText(ui->flsSmoothLevelLineEdit->text());
     sensors.smoothSetLevel = sensor.smoothLevel;
@@ -281,7 +324,8 @@ bool FuelSensorController::flsSetMinLevel(int flsNum)
 
 bool FuelSensorController::setLevel(int flsNum, bool full)
 {
-    if (window->state() == DEV_DISCONNECTED)
+    // Without a chosen sensor the set would go to address 0 (its buttons wait for one).
+    if (window->state() == DEV_DISCONNECTED || !sensorChosen(flsNum))
         return false;
     const QString text = full ? tr("Установить текущий уровень в качестве полного?")
                               : tr("Установить текущий уровень в качестве пустого?");
@@ -290,10 +334,15 @@ bool FuelSensorController::setLevel(int flsNum, bool full)
         return false;
     // Only the three records have a sensor: another number sets nothing.
     const FLS_PARAMS *sensor = record(flsNum);
-    if (!sensor || !window->waitEndReadStatus())
+    if (!sensor)
         return false;
-    return sendLevelSet({0, flsNum, sensor->address(), full ? FlsLevelSets::Kind::Full : FlsLevelSets::Kind::Empty,
-                         FlsLevelSets::Origin::Page});
+    const FlsLevelSets::Set set{0, flsNum, sensor->address(),
+                                full ? FlsLevelSets::Kind::Full : FlsLevelSets::Kind::Empty, FlsLevelSets::Origin::Page};
+    // A set waiting for its answer refuses the next one at once (reported);
+    // anything else running on the link is the table's.
+    if (!levelSets.waiting() && !window->claimLink(LinkAction::FuelLevelSet))
+        return false;
+    return sendLevelSet(set);
 }
 
 bool FuelSensorController::linkTakesRequest(const QString &what)
@@ -422,11 +471,9 @@ void FuelSensorController::getFlsReport()
 {
     if (!catalogue->checkSupportedCmd(CMD_LLSREPORT_READ))
         return;
-    setPageLocked(true);
-    if (!window->waitEndReadStatus()) {
-        setPageLocked(false);
+    if (!window->claimLink(LinkAction::SensorReport))
         return;
-    }
+    setPageLocked(true);
     window->displayDeviceStatus(2, [this] { return tr("Запрос информации о ДУТах"); });
     link->request(CMD_LLSREPORT_READ);
 }

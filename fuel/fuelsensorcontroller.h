@@ -132,6 +132,11 @@ private:
     void flsInfoClear();
     void showPageSettings(const FLS_PARAMS &sensor);
     bool setLevel(int flsNum, bool full);
+    // Whether sensor 0 (the RS-485 page's list), 1 or 2 (a source of the
+    // wizards) is chosen: what a level set or a smoothing write goes to.
+    bool sensorChosen(int flsNum) const;
+    // The controls that act on a chosen sensor, enabled only while one is.
+    void updateSensorControls();
     bool sendLevelSet(const FlsLevelSets::Set &set);
     void levelAnswered(const QString &answer);
     void levelSetFailed(const FlsLevelSets::Set &set, const QString &reason = QString());

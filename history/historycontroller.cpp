@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
+#include "shell/disabledhints.h"
 #include "shell/eventfilters.h"
 #include "shell/linkstatereactions.h"
 #include "shell/filenotice.h"
@@ -53,6 +54,11 @@ HistoryController::HistoryController(const WindowContext &context)
     ui->historyTable->installEventFilter(wheelFilter);
     ui->historyTable->installEventFilter(keyFilter);
     ui->historyGroupBox->installEventFilter(resizeFilter);
+    auto *hints = new DisabledHints(this);
+    hints->add(ui->searchHistoryByDatePushButton,
+               QT_TRANSLATE_NOOP("DisabledHints", "Доступно, когда история не считывается"));
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->getAllHistoryPushButton, ui->getRangeHistoryPushButton})
+        hints->add(control, QT_TRANSLATE_NOOP("DisabledHints", "Доступно по окончании поиска по дате"));
 }
 
 void HistoryController::wire()
@@ -78,7 +84,10 @@ void HistoryController::wire()
     connect(pager, &HistoryPager::readEnded, this, &HistoryController::onReadEnded);
     connect(pager, &HistoryPager::readAllRunning, this, &HistoryController::onReadAllRunning);
     connect(pager, &HistoryPager::readRangeRunning, this, &HistoryController::onReadRangeRunning);
-    connect(pager, &HistoryPager::searchFailed, this, [this] { window->setGlobalState(DEV_HISTORY_NOT_FOUND); });
+    connect(pager, &HistoryPager::searchFailed, this, [this] {
+        updateReadControls();
+        window->setGlobalState(DEV_HISTORY_NOT_FOUND);
+    });
     // Told from the event loop, not inside the answer's handling.
     connect(pager, &HistoryPager::countersRefused, this, [this](const QString &message) {
         QTimer::singleShot(0, this, [this, message] { Prompt::warning(window, tr("История"), message); });
@@ -92,7 +101,10 @@ void HistoryController::wire()
     connect(keyFilter, &KeyUpDownEventFilter::scrollUp, this, &HistoryController::scrollUp);
     connect(keyFilter, &KeyUpDownEventFilter::scrollDown, this, &HistoryController::scrollDown);
     connect(ui->historyTable, &QAbstractItemView::doubleClicked, this, &HistoryController::tableDoubleClicked);
-    connect(ui->getAllHistoryPushButton, &QPushButton::clicked, this, [this] { pager->toggleReadAll(); });
+    connect(ui->getAllHistoryPushButton, &QPushButton::clicked, this, [this] {
+        if (pager->isReading() || window->claimLink(LinkAction::HistoryRead))
+            pager->toggleReadAll();
+    });
     connect(ui->getRangeHistoryPushButton, &QPushButton::clicked, this, &HistoryController::readRange);
     connect(ui->searchHistoryByDatePushButton, &QPushButton::clicked, this, &HistoryController::openSearch);
     connect(ui->openHistoryTablePushButton, &QPushButton::clicked, this, &HistoryController::toggleTableWindow);
@@ -131,7 +143,15 @@ void HistoryController::askRecords(qint64 start, int direction, int count)
     window->waitEndReadStatus();
     window->setGlobalState(DEV_HISTORY_READ);
     window->setProgress(0, 0);
+    updateReadControls();
     link->getHistoryRecord(start, direction, count);
+}
+
+void HistoryController::updateReadControls()
+{
+    ui->searchHistoryByDatePushButton->setEnabled(!pager->isReading() && !pager->isSearching());
+    ui->getAllHistoryPushButton->setEnabled(!pager->isSearching());
+    ui->getRangeHistoryPushButton->setEnabled(!pager->isSearching());
 }
 
 void HistoryController::showModel(HistoryModel *model)
@@ -150,6 +170,7 @@ void HistoryController::onReadEnded()
 {
     window->setProgress(0, 1);
     ui->historyTable->resizeColumnsToContents();
+    updateReadControls();
     window->setGlobalState(DEV_READY);
 }
 
@@ -168,13 +189,23 @@ void HistoryController::onReadRangeRunning(bool running)
 void HistoryController::clearHistory()
 {
     pager->clear();
+    updateReadControls();
     ui->downHistoryRecLineEdit->clear();
     ui->upHistoryRecLineEdit->clear();
+}
+
+// A fetch the table's scrolling starts: never while another exchange runs
+// (rows arriving move the scroll bar too).
+bool HistoryController::mayFetch()
+{
+    return !pager->isReading() && !pager->isSearching() && window->claimLink(LinkAction::HistoryPaging);
 }
 
 void HistoryController::scrollChanged(int value)
 {
     const QScrollBar *bar = ui->historyTable->verticalScrollBar();
+    if ((value == bar->maximum() || value == 0) && !mayFetch())
+        return;
     if (value == bar->maximum())
         pager->fetchNewer();
     if (value == 0)
@@ -183,14 +214,14 @@ void HistoryController::scrollChanged(int value)
 
 void HistoryController::scrollUp()
 {
-    if (ui->historyTable->verticalScrollBar()->value() == 0)
+    if (ui->historyTable->verticalScrollBar()->value() == 0 && mayFetch())
         pager->fetchOlder();
 }
 
 void HistoryController::scrollDown()
 {
     const QScrollBar *bar = ui->historyTable->verticalScrollBar();
-    if (bar->value() == bar->maximum())
+    if (bar->value() == bar->maximum() && mayFetch())
         pager->fetchNewer();
 }
 
@@ -224,12 +255,15 @@ void HistoryController::tableDoubleClicked(const QModelIndex &index)
 
 void HistoryController::readRange()
 {
+    if (!pager->isReading() && !window->claimLink(LinkAction::HistoryRead))
+        return;
     pager->toggleReadRange(ui->upHistoryRecLineEdit->text(), ui->downHistoryRecLineEdit->text());
 }
 
 void HistoryController::openSearch()
 {
-    if (!pager->model())
+    if (!pager->model() || pager->isReading() || pager->isSearching()
+        || !window->claimLink(LinkAction::HistoryDateSearch))
         return;
     dateForm = new HistoryRecDateForm(window);
     dateForm->setDate(pager->lastSearchedDay());

@@ -56,7 +56,10 @@ private:
     void onReadAllRunning(bool running);
     void onReadRangeRunning(bool running);
     void clearHistory();
+    // The search waits for no read, and no read starts during a search.
+    void updateReadControls();
 
+    bool mayFetch();
     void scrollChanged(int value);
     void scrollUp();
     void scrollDown();

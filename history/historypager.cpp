@@ -92,6 +92,8 @@ void HistoryPager::takeHeader(const QStringList &names)
     auto *model = new HistoryModel(this);
     model->setHeader(names);
     replaceModel(model);
+    // The counters are the first step of the first read.
+    reading = true;
     emit countersWanted();
 }
 
@@ -214,7 +216,8 @@ void HistoryPager::endRead()
 
 void HistoryPager::toggleReadAll()
 {
-    if (!historyModel)
+    // A search's probe answers are on their way: a read now would take them.
+    if (!historyModel || searching)
         return;
     if (readingAll || reading) {
         endRead();
@@ -239,7 +242,7 @@ void HistoryPager::toggleReadAll()
 
 void HistoryPager::toggleReadRange(const QString &from, const QString &to)
 {
-    if (!historyModel)
+    if (!historyModel || searching)
         return;
     if (readingRange || reading) {
         endRead();
@@ -264,8 +267,12 @@ void HistoryPager::toggleReadRange(const QString &from, const QString &to)
 
 void HistoryPager::searchDay(const QDate &day)
 {
-    if (!historyModel)
+    // A page of a read is on its way: its answer is no probe of the search,
+    // and the read would lose the rest of its records.
+    if (!historyModel || reading || searching) {
+        qWarning().noquote() << QStringLiteral("History search not started: a history read runs/C:12");
         return;
+    }
     searching = true;
     historyModel->clearData();
     lastSearchDay = day;

@@ -58,7 +58,9 @@ public slots:
     void takeCounters(const BBOX_PARAMS &counters);
     void takeRecords(const QStringList &items);
 
-    // The user. Each does nothing without a model.
+    // The user. Each does nothing without a model. A read and a search never
+    // run together: a search waits for no read (it is not started while one
+    // runs) and a read is not started while a search runs.
     void fetchNewer(); // scrolled past the bottom
     void fetchOlder(); // scrolled past the top
     void toggleReadAll();

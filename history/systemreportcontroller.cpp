@@ -88,8 +88,9 @@ void SystemReportController::collect()
                            "информации"));
         return;
     }
+    if (!window->claimLink(LinkAction::SystemInformation))
+        return;
     SysInfoTable::clear(ui->sysInfoTableWidget);
-    window->waitEndReadStatus();
     link->request(CMD_NETWORK_SIM_INFO_READ);
 }
 

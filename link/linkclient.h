@@ -24,6 +24,14 @@ public:
     virtual bool holdsReceiving() const = 0;
     // A complete answer to the outstanding request (LinkCore::answer()).
     virtual void answerArrived() = 0;
+    // False for an answer that cannot belong to the outstanding request (the
+    // late answer of an earlier one): it is logged and dropped, and the
+    // request goes on waiting for its own.
+    virtual bool answerFitsPending(const QString &line) const
+    {
+        Q_UNUSED(line)
+        return true;
+    }
     // A line of the tracker's own log output arrived (it answers nothing).
     virtual void trackerLogLine(const QString &line) = 0;
 

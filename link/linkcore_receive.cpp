@@ -130,6 +130,13 @@ void LinkCore::handleReceivedLine(const QByteArray &line, bool lineCut)
 
     const bool binary = hidenLogs && LineRules::binaryAnswer(answerText);
     const bool logLine = !binary && LineRules::isTrackerLogText(answerText);
+    if (!logLine && !binary && !client.answerFitsPending(answerText)) {
+        // Never paired with a later request: its own answer is still awaited.
+        presentAnswer(shown);
+        qWarning().noquote() << QStringLiteral("Answer that belongs to no pending request dropped (request %1)/C:12")
+                                    .arg(pendingId);
+        return;
+    }
     if (!logLine) {
         awaitedEcho.clear(); // answered: a later line that looks like it is an answer
         answerTimer->stop();

@@ -5,7 +5,14 @@
 SerialPortTransport::SerialPortTransport(QObject *parent)
     : TrackerTransport(parent)
 {
-    connect(&port, &QSerialPort::readyRead, this, &TrackerTransport::readyRead);
+    connect(&port, &QSerialPort::readyRead, this, [this] {
+        emit readyRead();
+        // Bytes that came while a handling of the last ones ran an event loop
+        // of its own were not announced (the port does not announce from
+        // within its own announcement): they are taken now.
+        if (port.isOpen() && port.bytesAvailable() > 0)
+            QMetaObject::invokeMethod(this, &TrackerTransport::readyRead, Qt::QueuedConnection);
+    });
     // Taken as it comes: what a tracker sends without end waits in the
     // system's buffers, not in the program's memory.
     port.setReadBufferSize(LineRules::maxAnswerBytes());
@@ -32,7 +39,12 @@ bool SerialPortTransport::open()
     port.setParity(QSerialPort::NoParity);
     port.setStopBits(QSerialPort::OneStop);
     port.setFlowControl(QSerialPort::NoFlowControl);
-    return port.open(QIODevice::ReadWrite);
+    if (!port.open(QIODevice::ReadWrite))
+        return false;
+    // What the tracker sent while the port was closed (its last answers, a
+    // restart's output) answers nothing that goes out from now on.
+    port.clear(QSerialPort::Input);
+    return true;
 }
 
 void SerialPortTransport::close()

@@ -121,6 +121,11 @@ void StatusPollController::statusTimerTimeout()
     // Another exchange or a cycle runs: its return to ready arms the timer.
     if (!statusSurvey || window->state() != DEV_READY)
         return;
+    if (link->getDeviceWaitAnswerState()) {
+        // A request of the user's is answered first; the cycle comes after.
+        statusTimer->start(statusPollInterval);
+        return;
+    }
     statusReadDone = false;
     qDebug().noquote() << "\n--------------------------Get Status-----------------------------";
     walk.restart();

@@ -25,6 +25,8 @@ void BluetoothController::startSearchBtDevices()
 {
     foundDevices.clear();
     if (link->isBtMode()) {
+        if (!window->allowDiscard())
+            return; // the edits stay, and the link with them
         qDebug().noquote() << "Disconnecting from BT device...";
         window->waitEndReadStatus();
         link->deviceSearch().closeBtConnection();

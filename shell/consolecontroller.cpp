@@ -168,9 +168,10 @@ void ConsoleController::printToTerminal(const QString &html)
 void ConsoleController::sendCommandLine()
 {
     const QString command = ui->cmdLine->currentText();
-    if (!command.isEmpty())
-        link->sendTerminalCmd(command);
-        emit sendTerminalCommand(command);
+    if (command.isEmpty() || !window->claimLink(LinkAction::ConsoleCommand))
+        return;
+    link->sendTerminalCmd(command);
+    emit sendTerminalCommand(command);
 }
 
 void ConsoleController::clearConsole()
@@ -265,6 +266,8 @@ void ConsoleController::sendCommandList()
         return;
     }
     const QString line = ConsoleFiles::commandListLine(file.readAll());
+    if (!window->claimLink(LinkAction::ConsoleCommand))
+        return;
     link->sendTerminalCmd(line);
     emit sendTerminalCommand(line);
 }

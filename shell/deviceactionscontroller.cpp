@@ -87,6 +87,8 @@ bool DeviceActionsController::isWaitingForRestart() const
 
 void DeviceActionsController::reloadDevice()
 {
+    if (!window->claimLink(LinkAction::Restart))
+        return;
     statusPoll.pause();
     reloadForm = new ReloadForm(window);
     connect(reloadForm, &ReloadForm::fastReload, link, [this] { link->request(CMD_RESET_EXEC); });
@@ -125,6 +127,8 @@ void DeviceActionsController::rebootDevice()
 
 void DeviceActionsController::eraseMemory()
 {
+    if (!window->claimLink(LinkAction::EraseMemory))
+        return;
     statusPoll.pause();
     eraseForm = new EraseForm(window);
     connect(eraseForm, &EraseForm::eraseMemory, link, &DeviceInterface::eraseMemory);
@@ -145,7 +149,7 @@ void DeviceActionsController::extraSendPack()
 {
     ui->extraSendButton->setEnabled(false);
     window->displayDeviceStatus(2, [this] { return tr("Отправка пакета"); });
-    if (!window->waitEndReadStatus()) {
+    if (!window->claimLink(LinkAction::ExtraPacket)) {
         ui->extraSendButton->setEnabled(true);
         return;
     }
@@ -157,7 +161,7 @@ void DeviceActionsController::extraSendPack()
 void DeviceActionsController::outputStateChanged(QCheckBox *box, bool checked)
 {
     const int number = DeviceActionRules::outputNumber(box->objectName());
-    if (!window->waitEndReadStatus()) {
+    if (!window->claimLink(LinkAction::OutputSwitch)) {
         box->setChecked(!checked); // not sent: the box keeps the output's state
         return;
     }

@@ -25,7 +25,7 @@ void DeviceSelectionController::showDeviceList(QStringList lines)
     if (selectDeviceForm)
         return; // one dialog at a time: a later offer is dropped
     selectDeviceForm = new SelectDeviceForm(window, lines);
-    connect(selectDeviceForm, &SelectDeviceForm::selectDeviceIndex, &link->deviceSearch(), &DeviceSearch::setCurrentDevice);
+    connect(selectDeviceForm, &SelectDeviceForm::selectDeviceIndex, this, &DeviceSelectionController::selectDevice);
     connect(selectDeviceForm, &SelectDeviceForm::selectionCanceled, this,
             &DeviceSelectionController::cancelSelectDevice);
     selectDeviceForm->show();
@@ -55,5 +55,10 @@ void DeviceSelectionController::cancelSelectDevice()
 
 void DeviceSelectionController::selectDevice(int index)
 {
+    // The pick drops the tracker shown, and its edits with it.
+    if (window->state() != DEV_DISCONNECTED && !window->allowDiscard()) {
+        cancelSelectDevice();
+        return;
+    }
     link->deviceSearch().setCurrentDevice(index);
 }

@@ -2,6 +2,7 @@
 
 #include "link/devstates.h"
 #include "shell/guardlist.h"
+#include "shell/linkactions.h"
 #include "shell/linkstatereactions.h"
 #include "shell/pageenums.h"
 #include "shell/pagenavigator.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -88,6 +90,11 @@ public:
     // Runs when the user closes the window; false keeps it open. Guards are
     // asked in the order they were added.
     void addCloseGuard(QObject *owner, std::function<bool()> guard) { closeGuards.add(owner, std::move(guard)); }
+    // Runs before a step of the user drops the tracker's configuration shown
+    // (its link closed by its button, another tracker picked); false keeps
+    // things as they are. Asked in the order they were added.
+    void addDiscardGuard(QObject *owner, std::function<bool()> guard) { discardGuards.add(owner, std::move(guard)); }
+    bool allowDiscard() const { return discardGuards.allow(); }
 
     // ---- Frame ----
     using Shortcut = WindowShortcut;
@@ -167,6 +174,13 @@ public slots:
     // outstanding: the command must not be sent (the state line says so).
     bool waitEndReadStatus();
     bool waitDevNoWaitAnswerState();
+    // A user action that needs the link (shell/linkactions.h): true when its
+    // request may go out now, after the poll's cycle or an awaited answer;
+    // false when it must not, another exchange running (refused with a
+    // message, or its control is off and says why). Never for the steps of
+    // an exchange already running.
+    bool claimLink(LinkAction action);
+    LinkActions::Exchange runningExchange() const;
 
 signals:
     // ---- Window events the features follow ----
@@ -222,6 +236,9 @@ private:
     bool onBtConnectError();
     bool onBtNotFound();
     void showRebootBox(const QString &text);
+    // The controls of the actions disabled while another exchange runs: off
+    // during one, on again after it (those this turned off).
+    void lockExchangeControls(const QSet<QWidget *> &enabledByState);
     void closeBluetoothLink();
     QString currentPageName() const;
 
@@ -246,6 +263,8 @@ private:
     FirmwareQueries *firmwareQueries = nullptr;
 
     GuardList closeGuards;
+    GuardList discardGuards;
+    QList<QPointer<QWidget>> exchangeLocked;
 
     // Link and exchange state
     DevStates globalState = DEV_DISCONNECTED;

@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include "catalogue/db_worker.h"
+#include "commands/commandid.h"
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
@@ -15,9 +16,9 @@
 #include <QApplication>
 #include <QDebug>
 #include <QHash>
+#include <QSet>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,6 +31,10 @@ namespace {
 
 // A new device search after a Bluetooth link went away.
 constexpr int SearchAfterBluetoothMs = 300;
+// How long the box that says the tracker restarts stays by itself.
+constexpr int RebootBoxMs = 7000;
+// How long an action that waits for another exchange waits at most.
+constexpr int ExchangeWaitMs = 60000;
 
 // How long a notice stays on the state line while the link's line repeats.
 constexpr int NoticeHoldMs = 10000;
@@ -95,12 +100,16 @@ void MainWindow::setGlobalState(DevStates state)
         {EraseMem, ui->eraseMemButton},     {UpdateFw, ui->updateFwButton},   {WriteConfig, ui->writeConfigButton},
         {RemoteConfig, ui->remCfgButton},   {Bluetooth, ui->btCfgButton},
     };
+    QSet<QWidget *> enabledByRow;
     for (auto it = controls.constBegin(); it != controls.constEnd(); ++it) {
-        if (row->enable & it.key())
+        if (row->enable & it.key()) {
             it.value()->setEnabled(true);
-        else if (row->disable & it.key())
+            enabledByRow.insert(it.value());
+        } else if (row->disable & it.key()) {
             it.value()->setEnabled(false);
+        }
     }
+    lockExchangeControls(enabledByRow);
     if (row->box != BoxKind::None)
         showBox(this, row->box, tr(row->boxTitle), tr(row->boxText));
 
@@ -335,7 +344,16 @@ bool MainWindow::onReload()
     ui->updateFwButton->setEnabled(false);
     deviceActions->waitForRestart();
     qDebug().noquote() << "Device busy state: " << deviceBusy;
-    showRebootBox(notice.isEmpty() ? tr("Терминал перезагружается...") : notice);
+    const QString text = notice.isEmpty() ? tr("Терминал перезагружается...") : notice;
+    if (closing) {
+        showRebootBox(text);
+    } else {
+        // Shown from the event loop, not inside the handling of the answer
+        // that reported the restart: the port's own announcement of data
+        // stays blocked while that handling runs, and the tracker is found
+        // and read again while the box is still open.
+        QTimer::singleShot(0, this, [this, text] { showRebootBox(text); });
+    }
     if (deviceInterface->isBtMode())
         closeBluetoothLink();
     else if (deviceInterface->isRemoteMode())
@@ -345,15 +363,16 @@ bool MainWindow::onReload()
 
 void MainWindow::showRebootBox(const QString &text)
 {
-    // The box goes by itself after 7 s if the user leaves it open.
-    QTimer dismiss;
-    dismiss.setSingleShot(true);
-    connect(&dismiss, &QTimer::timeout, this, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->done(QMessageBox::Ok);
-    });
-    dismiss.start(7000);
-    Prompt::information(this, tr("Перезагрузка"), text);
+    // The box goes by itself after 7 s if the user leaves it open; a box
+    // opened over it meanwhile stays for its own answer.
+    Prompt::Request box;
+    box.kind = Prompt::Kind::Information;
+    box.title = tr("Перезагрузка");
+    box.text = text;
+    box.buttons = Prompt::Ok;
+    box.defaultButton = Prompt::Ok;
+    box.closeAfterMs = RebootBoxMs;
+    Prompt::ask(this, box);
 }
 
 bool MainWindow::onFileRead()
@@ -431,6 +450,82 @@ bool MainWindow::onBtNotFound()
 {
     ui->btCfgButton->setIcon(QIcon(QStringLiteral(":/pict/svg/bluetooth.svg")));
     return true;
+}
+
+// ---- Actions against the running exchange ----
+
+LinkActions::Exchange MainWindow::runningExchange() const
+{
+    const bool awaited = deviceInterface->getDeviceWaitAnswerState();
+    return LinkActions::exchangeOf(globalState, awaited,
+                                   awaited && deviceInterface->pendingCommand() == CMD_BATCH_STATUS_READ);
+}
+
+void MainWindow::lockExchangeControls(const QSet<QWidget *> &enabledByState)
+{
+    using LinkActions::Exchange;
+    const Exchange now = runningExchange();
+    if (now == Exchange::Other) {
+        for (const QString &name : LinkActions::controlsDisabledDuringExchanges()) {
+            QWidget *control = widget<QWidget>(name);
+            // What the state itself turns on stays on (its action is refused
+            // if used): the state's row has the last word.
+            if (!control || !control->isEnabled() || enabledByState.contains(control))
+                continue;
+            control->setEnabled(false);
+            exchangeLocked.append(control);
+        }
+        return;
+    }
+    // Without a tracker the states keep them off; with one idle they come back.
+    const QList<QPointer<QWidget>> locked = std::exchange(exchangeLocked, {});
+    if (now == Exchange::NoTracker)
+        return;
+    for (const QPointer<QWidget> &control : locked) {
+        if (control)
+            control->setEnabled(true);
+    }
+}
+
+bool MainWindow::claimLink(LinkAction action)
+{
+    using LinkActions::Step;
+    const LinkActions::Row &wanted = LinkActions::row(action);
+    // Each wait ends in another look: after a poll's cycle an answer may be
+    // awaited still, after an exchange the poll may have started again.
+    for (int look = 0; look < 4; ++look) {
+        switch (LinkActions::decide(runningExchange(), wanted.choice)) {
+        case Step::Go:
+            return true;
+        case Step::WaitCycle:
+            if (!waitEndReadStatus())
+                return false;
+            if (deviceInterface->getDeviceWaitAnswerState())
+                waitDevNoWaitAnswerState(); // the poll's batch answer
+            continue;
+        case Step::WaitAnswer:
+            waitDevNoWaitAnswerState();
+            continue;
+        case Step::WaitEnd:
+            qDebug().noquote() << QStringLiteral("%1 waits for the exchange running/C:14").arg(QLatin1String(wanted.name));
+            waitForSignal(this, &MainWindow::readyStatus, ExchangeWaitMs);
+            continue;
+        case Step::Refuse:
+            qWarning().noquote() << QStringLiteral("%1 not sent: another exchange runs (state %2)/C:12")
+                                        .arg(QLatin1String(wanted.name))
+                                        .arg(int(globalState));
+            Prompt::warning(this, tr("Терминал занят"),
+                            tr("Идёт обмен с терминалом. Повторите действие, когда он закончится."));
+            return false;
+        case Step::Disabled:
+            qWarning().noquote() << QStringLiteral("%1 not sent: its control waits for the exchange running/C:12")
+                                        .arg(QLatin1String(wanted.name));
+            return false;
+        }
+    }
+    qWarning().noquote() << QStringLiteral("%1 not sent: the link did not come free/C:12").arg(QLatin1String(wanted.name));
+    displayDeviceStatus(2, [this] { return tr("Терминал занят: команда не отправлена"); });
+    return false;
 }
 
 // ---- Waits for the link ----

@@ -1,8 +1,10 @@
 #include "shell/promptbox.h"
 
+#include "core/clock.h"
 #include "core/prompt.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -24,18 +26,27 @@ QMessageBox::Icon iconFor(Prompt::Kind kind)
     return QMessageBox::NoIcon;
 }
 
-Prompt::Button showBox(QWidget *parent, const Prompt::Request &request)
+} // namespace
+
+Prompt::Button showPromptBox(QWidget *parent, const Prompt::Request &request)
 {
     QMessageBox box(iconFor(request.kind), request.title, request.text,
                     QMessageBox::StandardButtons(int(request.buttons)), parent);
     if (request.defaultButton != Prompt::NoButton)
         box.setDefaultButton(QMessageBox::StandardButton(request.defaultButton));
+    if (request.closeAfterMs > 0) {
+        // The box's own timer on the box itself: whatever is shown over it
+        // when the time is up keeps waiting for the user.
+        auto *timer = new QTimer(&box);
+        timer->setSingleShot(true);
+        const int answer = int(Prompt::defaultAnswer(request));
+        QObject::connect(timer, &QTimer::timeout, &box, [&box, answer] { box.done(answer); });
+        Clock::start(timer, request.closeAfterMs);
+    }
     return Prompt::Button(box.exec());
 }
 
-} // namespace
-
 void installPromptBoxes()
 {
-    Prompt::setBoxAnswerer(showBox);
+    Prompt::setBoxAnswerer(showPromptBox);
 }

@@ -25,6 +25,8 @@ void RemoteLinkController::wire()
 void RemoteLinkController::startRemoteConfig()
 {
     if (link->isRemoteMode()) {
+        if (!window->allowDiscard())
+            return; // the edits stay, and the link with them
         qDebug().noquote() << "Disconnecting from remote config server...";
         ui->remCfgButton->setEnabled(false);
         window->waitEndReadStatus();

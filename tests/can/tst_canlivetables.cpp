@@ -575,7 +575,9 @@ private slots:
         QVERIFY(config->writeConfig());
         QTRY_VERIFY(rig.tracker.received.contains(QStringLiteral("RELOAD")));
         QCOMPARE(rig.tracker.received.filter(QStringLiteral("SETCAN")), QStringList{"SETCAN 0,77"});
-        // The question before the write and the restart: no echo mismatch, no error.
+        // The question before the write and the restart: no echo mismatch, no
+        // error. (The restart box comes from the event loop.)
+        QTRY_COMPARE(rig.texts().size(), 2);
         QCOMPARE(rig.texts(), (QStringList{"Записать конфигурацию в трекер?", "Терминал перезагружается..."}));
     }
 

@@ -10,7 +10,11 @@
 //   nothing;
 // - the tracker echoes the period in the labelled form of its own answer
 //   ("PERIOD min=30, max=120"): the write asks nothing and ends in the
-//   restart.
+//   restart;
+// - the same write with the tracker staying on its port: its restart box
+//   left open, it is read again once, on its first identification;
+// - closing with an edit not written, while the slow tracker is polled,
+//   asks every time, and Cancel keeps the program open.
 #include "ptytracker.h"
 #include "trackerlog.h"
 
@@ -28,6 +32,8 @@ class TestConfigProgram : public QObject
 private slots:
     void oneEditWrittenThenClosedWithoutQuestion();
     void labelledEchoWrittenWithoutQuestion();
+    void writtenAndReadAgainOnTheSamePort();
+    void closingWithAnEditAsksWhateverThePollDoes();
 
     void refusedPasswordIsAskedAndCancelled()
     {
@@ -160,6 +166,18 @@ private:
     QStringList lines;
 };
 
+// The program's writable root in dir, its language Russian (the texts
+// compared are the source texts); empty when it cannot be made.
+QString russianHome(const QTemporaryDir &dir)
+{
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QFile settings(home + QStringLiteral("/settings.conf"));
+    if (!QDir().mkpath(home) || !settings.open(QIODevice::WriteOnly))
+        return QString();
+    settings.write("[Language]\nlang=ru\n");
+    return home;
+}
+
 } // namespace
 
 void TestConfigProgram::oneEditWrittenThenClosedWithoutQuestion()
@@ -171,12 +189,8 @@ void TestConfigProgram::oneEditWrittenThenClosedWithoutQuestion()
                         QStringLiteral(TEST_FIXTURES_DIR "/config/emptymodbus.fixture"), QStringLiteral("--log"),
                         logPath});
     QVERIFY(tracker.plug());
-    const QString home = dir.filePath(QStringLiteral("home"));
-    QVERIFY(QDir().mkpath(home));
-    QFile settings(home + QStringLiteral("/settings.conf"));
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("[Language]\nlang=ru\n");
-    settings.close();
+    const QString home = russianHome(dir);
+    QVERIFY(!home.isEmpty());
 
     DrivenProgram program(home, tracker.portEntry());
     QVERIFY(program.start());
@@ -220,12 +234,8 @@ void TestConfigProgram::labelledEchoWrittenWithoutQuestion()
                         QStringLiteral(TEST_FIXTURES_DIR "/config/labelledperiod.fixture"), QStringLiteral("--log"),
                         logPath});
     QVERIFY(tracker.plug());
-    const QString home = dir.filePath(QStringLiteral("home"));
-    QVERIFY(QDir().mkpath(home));
-    QFile settings(home + QStringLiteral("/settings.conf"));
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("[Language]\nlang=ru\n");
-    settings.close();
+    const QString home = russianHome(dir);
+    QVERIFY(!home.isEmpty());
 
     DrivenProgram program(home, tracker.portEntry());
     QVERIFY(program.start());
@@ -247,6 +257,100 @@ void TestConfigProgram::labelledEchoWrittenWithoutQuestion()
     QVERIFY2(boxes.contains(QStringLiteral("DRIVER box Запись конфигурации|Записать конфигурацию в трекер?")),
              qPrintable(boxes.join(QLatin1Char('\n'))));
     QVERIFY2(boxes.filter(QStringLiteral("Ошибка записи конфигурации")).isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
+}
+
+// Before, the restart box was shown inside the handling of the restart's
+// answer: while it stayed open the port announced no data, the first WHO of
+// the read that followed went unanswered for its time-out, was sent again,
+// and its late answer was taken for the login's.
+void TestConfigProgram::writtenAndReadAgainOnTheSamePort()
+{
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath(QStringLiteral("trksim.log"));
+    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
+                       {QStringLiteral("--answers"), QStringLiteral("plain"), QStringLiteral("--firmware"),
+                        QStringLiteral("3.2.9"), QStringLiteral("--log"), logPath});
+    QVERIFY(tracker.plug());
+    const QString home = russianHome(dir);
+    QVERIFY(!home.isEmpty());
+
+    DrivenProgram program(home, tracker.portEntry());
+    QVERIFY(program.start());
+    int at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 60000);
+    QVERIFY2(at >= 0, qPrintable(program.tail()));
+    QVERIFY(program.drive(QStringLiteral("type host0_ip_line gps.new.test")));
+    QVERIFY(program.drive(QStringLiteral("answer Yes")));
+    QVERIFY(program.drive(QStringLiteral("click writeConfigButton")));
+    QVERIFY(program.waitFor(QStringLiteral("DRIVER box Запись конфигурации|"), 30000, at) >= 0);
+    // The user leaves the restart box open; it closes itself after 7 s.
+    QVERIFY(program.drive(QStringLiteral("answer Keep")));
+    const int reload = program.waitFor(QStringLiteral("Answer: Reloading..."), 60000, at);
+    QVERIFY2(reload >= 0, qPrintable(program.tail()));
+    const int beforeRead = TrackerLog::received(logPath).size();
+
+    // The tracker never leaves its port: the search at the end of the
+    // restart wait opens it again and reads it.
+    const int ready = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 60000, reload);
+    QVERIFY2(ready >= 0, qPrintable(program.tail()));
+    QVERIFY(program.waitFor(QStringLiteral("DRIVER box Перезагрузка|Терминал перезагружается..."), 30000, reload)
+            >= 0);
+    const QStringList between = program.linesFrom(reload).mid(0, ready - reload + 1);
+    const QString shown = between.join(QLatin1Char('\n'));
+    QCOMPARE(between.filter(QStringLiteral("Command send: WHO")).size(), 1);
+    QVERIFY2(between.filter(QStringLiteral("Data IO Error")).isEmpty(), qPrintable(shown));
+    QVERIFY2(between.filter(QStringLiteral("belongs to no pending request")).isEmpty(), qPrintable(shown));
+    // The login is answered by its own answer, the identification by its own.
+    const int who = between.indexOf(QRegularExpression(QStringLiteral(".*Answer: WHO: .*")));
+    const int login = between.indexOf(QRegularExpression(QStringLiteral(".*Answer: PASS OK.*")));
+    QVERIFY2(who >= 0 && login > who, qPrintable(shown));
+    QCOMPARE(between.filter(QStringLiteral("Answer: WHO: ")).size(), 1);
+    QCOMPARE(TrackerLog::received(logPath).mid(beforeRead).filter(QRegularExpression(QStringLiteral("^WHO$"))).size(),
+             1);
+}
+
+// Before, the question was asked only in the ready state: with a slow
+// tracker the window is in a status read most of the time, and closing then
+// quit without a word and lost the edit.
+void TestConfigProgram::closingWithAnEditAsksWhateverThePollDoes()
+{
+    QTemporaryDir dir;
+    // Read at once, then every answer after 600 ms, as over Bluetooth.
+    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
+                       {QStringLiteral("--answers"), QStringLiteral("plain"), QStringLiteral("--latency"),
+                        QStringLiteral("600"), QStringLiteral("--latency-from"), QStringLiteral("STATUS")});
+    QVERIFY(tracker.plug());
+    const QString home = russianHome(dir);
+    QVERIFY(!home.isEmpty());
+
+    DrivenProgram program(home, tracker.portEntry());
+    QVERIFY(program.start());
+    int at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 120000);
+    QVERIFY2(at >= 0, qPrintable(program.tail()));
+    QVERIFY(program.drive(QStringLiteral("type host0_ip_line gps.new.test")));
+
+    // Ten closes spread over the poll's cycle: as a status request goes out,
+    // as its answer comes, as the cycle ends.
+    const QStringList moments = {QStringLiteral("Command send: STATUS"), QStringLiteral("Answer: STATUS"),
+                                 QStringLiteral("DEVICE STATUS: ready"), QStringLiteral("Command send: ")};
+    const QString question = QStringLiteral("DRIVER box Предупреждение|Имеются не записанные в терминал изменения. "
+                                            "Записать изменения в терминал?");
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        at = program.waitFor(moments.at(attempt % moments.size()), 60000, program.lineCount());
+        QVERIFY2(at >= 0, qPrintable(program.tail()));
+        QVERIFY(program.drive(QStringLiteral("answer Cancel")));
+        const int from = program.lineCount();
+        QVERIFY(program.drive(QStringLiteral("close")));
+        QVERIFY2(program.waitFor(question, 30000, from) >= 0,
+                 qPrintable(QStringLiteral("close %1: %2").arg(attempt).arg(program.tail())));
+        QVERIFY2(!program.finished(0), qPrintable(QStringLiteral("closed at attempt %1").arg(attempt)));
+    }
+
+    // No: closed without the write.
+    QVERIFY(program.drive(QStringLiteral("answer No")));
+    const int from = program.lineCount();
+    QVERIFY(program.drive(QStringLiteral("close")));
+    QVERIFY(program.waitFor(question, 30000, from) >= 0);
+    QVERIFY2(program.finished(30000), qPrintable(program.tail()));
 }
 
 QTEST_GUILESS_MAIN(TestConfigProgram)

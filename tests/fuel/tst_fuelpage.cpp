@@ -2,6 +2,7 @@
 #include "shell/fsrequestrouter.h"
 #include "fuel/flsupdatefwform.h"
 #include "fuel/smoothingsetupform.h"
+#include "shell/disabledhints.h"
 #include "fuelrig.h"
 #include "promptscript.h"
 #include "widgetlookup.h"
@@ -152,6 +153,14 @@ static void slowEnoughForALoadedMachine()
     Clock::setScale(0.1);
 }
 
+// The sensor of address 5 picked in the page's list, as a user does before
+// its buttons can be used (its information is not asked for here).
+static void pickSensor(FuelRig &rig)
+{
+    rig.configure({"5"});
+    rig.ui()->flsComboBox->setCurrentIndex(1);
+}
+
 void TestFuelPage::levelSets()
 {
     QFETCH(bool, full);
@@ -163,6 +172,7 @@ void TestFuelPage::levelSets()
     slowEnoughForALoadedMachine();
     QVERIFY(rig.tracker.flsBus.addSensor("address=5,level=10000"));
     rig.sensors()->state().flsInfo.adr = 5;
+    pickSensor(rig);
     FlsFrames::Arguments arguments;
     arguments.address = 5;
     arguments.writeCode = QByteArray::fromHex("5AA53C");
@@ -195,16 +205,35 @@ void TestFuelPage::levelSetOfNoSensorSendsNothing()
     PromptScript prompts({Prompt::Yes, Prompt::Yes});
     QVERIFY(!rig.sensors()->flsSetMaxLevel(3));
     QVERIFY(!rig.sensors()->flsSetMinLevel(-1));
+    // Before, a set with no sensor picked on the page went to address 0 and
+    // then reported a failure; now its buttons wait for a sensor, saying so,
+    // and nothing is asked or sent for a sensor that is not there.
+    rig.configure({"5", "7"});
+    QCOMPARE(rig.ui()->flsComboBox->currentIndex(), 0);
+    for (QPushButton *button : {rig.ui()->flsSetMaxLevelPushButton, rig.ui()->flsSetMinLevelPushButton,
+                                rig.ui()->setManualFlsSmoothPushButton}) {
+        QVERIFY(!button->isEnabled());
+        QVERIFY(DisabledHints::toolTipOf(button).contains(QStringLiteral("Выберите ДУТ в списке")));
+    }
+    QVERIFY(!rig.sensors()->flsSetMaxLevel(0));
+    QVERIFY(!rig.sensors()->flsSetMinLevel(0));
+    rig.sensors()->applyManualSmoothing();
     QTest::qWait(20);
     QVERIFY(rig.takeWire().isEmpty());
     // Nothing listens for a level answer.
     emit rig.link()->answerSetFlsMaxLevel(QStringLiteral("3E"));
-    QCOMPARE(prompts.asked.size(), 2);
+    QVERIFY(prompts.asked.isEmpty());
+    // A sensor picked: the buttons are there.
+    rig.ui()->flsComboBox->setCurrentIndex(1);
+    QVERIFY(rig.ui()->flsSetMaxLevelPushButton->isEnabled());
+    QVERIFY(rig.ui()->setManualFlsSmoothPushButton->isEnabled());
+    rig.ui()->flsComboBox->setCurrentIndex(0);
+    QVERIFY(!rig.ui()->flsSetMinLevelPushButton->isEnabled());
 
     // Without a tracker nothing is asked at all.
     rig.window->setGlobalState(DEV_DISCONNECTED);
     QVERIFY(!rig.sensors()->flsSetMaxLevel(0));
-    QCOMPARE(prompts.asked.size(), 2);
+    QVERIFY(prompts.asked.isEmpty());
 }
 
 namespace {
@@ -382,6 +411,7 @@ void TestFuelPage::manualSmoothing()
     FuelRig rig;
     QVERIFY(rig.tracker.flsBus.addSensor("address=5"));
     rig.sensors()->state().flsInfo.adr = 5;
+    pickSensor(rig);
     QList<LLS_REPORT> report = {{"2", "TD-150", "", "", "M", "4", "0", "1023"},
                                 {"5", "TD-150", "000077", "2.0.7", "I", "12", "10", "4000"}};
     rig.sensors()->updateLlsReport(&report);
@@ -410,6 +440,7 @@ void TestFuelPage::manualSmoothingTheLinkCannotTakeIsReported()
     FuelRig rig;
     QVERIFY(rig.tracker.flsBus.addSensor("address=5,level=1000"));
     rig.sensors()->state().flsInfo.adr = 5;
+    pickSensor(rig);
     PromptScript prompts;
     QVERIFY(rig.sensors()->flsSetMaxLevel(0));
     QVERIFY(rig.link()->fuelSensors().isPausing());
@@ -492,6 +523,7 @@ void TestFuelPage::italonAveragingIsKeptIn2To128()
     QVERIFY(rig.ui()->flsAveragingLineEdit->isEnabled());
     QVERIFY(!rig.ui()->useFls2->isEnabled());
     rig.sensors()->state().flsRawAnswer = QByteArray::fromHex("0000090007");
+    pickSensor(rig);
     rig.ui()->flsMaxVal1023->setChecked(true);
     rig.ui()->flsAveragingLineEdit->setText(typed);
     rig.ui()->setManualFlsSmoothPushButton->click();

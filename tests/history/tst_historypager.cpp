@@ -12,6 +12,7 @@ private slots:
     void rangeRead_data();
     void rangeRead();
     void wholeBoxTakesWholePages();
+    void searchDuringAReadIsNotStarted();
     void olderReadWrapsBelowRecordZero();
     void nineMillionRecordsPage();
     void cutRecordsAreNeverAskedAgain_data();
@@ -114,6 +115,39 @@ void TestHistoryPager::wholeBoxTakesWholePages()
     QCOMPARE(rig.recordLines().mid(1), (QStringList{recordLine(978, 958), recordLine(957, 937), recordLine(936, 916)}));
     QCOMPARE(rig.rowNumbers(), numbersFrom(916, 999)); // 63 rows added to the first 21
     QCOMPARE(running.count(), 2);
+}
+
+// Before, a search started during a read took the read's page on its way as
+// its first probe: nothing found for a day that exists, and the read ended
+// with a handful of the records. Now the search is not started (its button
+// waits for the read too), and the read brings every record; nor does a
+// read start during a search.
+void TestHistoryPager::searchDuringAReadIsNotStarted()
+{
+    PagerRig rig(2000, 2000);
+    QVERIFY(rig.open());
+    rig.usb->latencyMs = 20;
+    const QDate day = QDate::fromString(rig.tracker.historyRecord(1000).section(',', 1, 1), "dd.MM.yyyy");
+    QVERIFY(rig.run([&] {
+        rig.pager.toggleReadAll();
+        QVERIFY(rig.pager.isReading());
+        rig.pager.searchDay(day);
+        QVERIFY(!rig.pager.isSearching());
+    }));
+    QCOMPARE(rig.failed.count(), 0);
+    QCOMPARE(rig.rowNumbers(), numbersFrom(0, 1999));
+
+    // The search, once the read is over; a read asked meanwhile is not started.
+    const int before = rig.recordLines().size();
+    QVERIFY(rig.run([&] {
+        rig.pager.searchDay(day);
+        QVERIFY(rig.pager.isSearching());
+        rig.pager.toggleReadAll();
+        QVERIFY(!rig.pager.isReadingAll());
+    }));
+    QCOMPARE(rig.failed.count(), 0);
+    QCOMPARE(rig.pager.model()->text(0, 1), day.toString("dd.MM.yyyy"));
+    QVERIFY(rig.recordLines().size() > before);
 }
 
 void TestHistoryPager::olderReadWrapsBelowRecordZero()

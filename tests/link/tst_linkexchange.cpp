@@ -84,6 +84,7 @@ private slots:
     void eachLineIsAnAnswerOfItsOwn();
     void logLineWhileWhoPendingNotParsed();
     void logLineKeepsTimerRunning();
+    void lateIdentificationAnswerNeverAnswersTheLogin();
     void binaryAnswerHiddenWhileLogsHidden();
     void serverNoticeOnlyAsWholeLine_data();
     void serverNoticeOnlyAsWholeLine();
@@ -353,6 +354,34 @@ void TestLinkExchange::logLineKeepsTimerRunning()
     rig.usb->inject("NAME=x\r\n");
     QVERIFY(!rig.link.getDeviceWaitAnswerState());
     QCOMPARE(waitCancel.count(), 1);
+}
+
+// Before, the late answer of a WHO that was sent twice was taken for the
+// answer of the login that followed, and the login's own answer for the next
+// request's.
+void TestLinkExchange::lateIdentificationAnswerNeverAnswersTheLogin()
+{
+    Rig rig;
+    rig.tracker.setAnswer(QStringLiteral("USB 0"), QString());
+    rig.link.setPendingCommand(CMD_AUTH_EXEC);
+    QVERIFY(rig.link.writeCommand(QStringLiteral("USB 0")));
+    QSignalSpy dispatched(&rig.link, &DeviceInterface::answerComplete);
+    capturedLog.clear();
+    rig.usb->inject("WHO: Orvik710 FW: 2.5.14 SN: AVL0012345 OPT: CAN IMEI: 861234567890123\r\n");
+    QCOMPARE(dispatched.count(), 0);
+    QVERIFY(rig.link.getDeviceWaitAnswerState()); // the login's own answer is still awaited
+    QVERIFY(capturedLog.join(QLatin1Char('\n')).contains(QStringLiteral("belongs to no pending request")));
+    rig.usb->inject("PASS OK\r\n");
+    QCOMPARE(dispatched.count(), 1);
+    QCOMPARE(dispatched.at(0).at(0).toInt(), int(CMD_AUTH_EXEC));
+    QCOMPARE(dispatched.at(0).at(1).toString(), QStringLiteral("PASS OK"));
+
+    // The identification itself takes it.
+    rig.link.setPendingCommand(CMD_WHO_READ);
+    QVERIFY(rig.link.writeCommand(QStringLiteral("WHO")));
+    rig.usb->inject("WHO: Orvik710 FW: 2.5.14 SN: AVL0012345 OPT: CAN IMEI: 861234567890123\r\n");
+    QCOMPARE(dispatched.count(), 2);
+    QCOMPARE(dispatched.at(1).at(0).toInt(), int(CMD_WHO_READ));
 }
 
 void TestLinkExchange::binaryAnswerHiddenWhileLogsHidden()
@@ -712,11 +741,13 @@ void TestLinkExchange::portErrors()
         QVERIFY(!rig.link.isDeviceConnected());
         QVERIFY(!rig.link.getDeviceWaitAnswerState());
         QCOMPARE(rig.link.pendingCommand(), quint16(CMD_NONE));
-        // The next link starts with a clean buffer.
+        // The next link starts with a clean buffer. (An identification line
+        // with no WHO pending is no answer of anything any more: a line of
+        // another kind shows the buffer.)
         QSignalSpy dispatched(&rig.link, &DeviceInterface::answerComplete);
-        rig.usb->inject("WHO: x FW: 1\r\n");
+        rig.usb->inject("NAME=x\r\n");
         QCOMPARE(dispatched.count(), 1);
-        QCOMPARE(dispatched.at(0).at(1).toString(), QStringLiteral("WHO: x FW: 1"));
+        QCOMPARE(dispatched.at(0).at(1).toString(), QStringLiteral("NAME=x"));
     } else {
         QCOMPARE(states.count(), 0);
         QVERIFY(rig.usb->isOpen());

@@ -100,9 +100,13 @@ const Expectation kExpectations[] = {
     {DEV_DISCONNECTED, 0, kWaiting, kGrey, "000111 00011"},
     {DEV_CONNECTED, 1, kReady, nullptr, "111111 10111"},
     {DEV_READY, 2, kReady, nullptr, "111111 10111"},
-    {DEV_READ_CONFIG, 3, "Считывание конфигурации", kYellow, "000000 00111"},
+    // During an exchange the controls of the actions that would cross it are
+    // off too (shell/linkactions.h): the write during a read or a history
+    // read, the save (it reads the script) during a write. Before, they stayed
+    // on and their lines went out between the exchange's.
+    {DEV_READ_CONFIG, 3, "Считывание конфигурации", kYellow, "000000 00011"},
     {DEV_READ_STATUS, 4, nullptr, nullptr, "111111 10111"},
-    {DEV_WRITE_CONFIG, 5, "Запись конфигурации", kYellow, "000100 00011"},
+    {DEV_WRITE_CONFIG, 5, "Запись конфигурации", kYellow, "000000 00011"},
     {DEV_READ_ERROR, 6, "Ошибка чтения конфигурации", kRed, "110111 10111"},
     // A stopped write is an error that offers a new read, not "ready".
     {DEV_WRITE_ERROR, 7, "Ошибка записи конфигурации", kRed, "110111 10011"},
@@ -136,7 +140,7 @@ const Expectation kExpectations[] = {
     {DEV_REMCFG_DISABLE_ERROR, 2, kReady, nullptr, "111111 10111"},
     {DEV_FLS_SET_OK, 2, kReady, nullptr, "111111 10111"},
     {DEV_FLS_SET_ERROR, 2, kReady, nullptr, "111111 10111"},
-    {DEV_HISTORY_READ, 40, nullptr, nullptr, "000000 00111"},
+    {DEV_HISTORY_READ, 40, nullptr, nullptr, "000000 00011"},
     {DEV_BT_SEARCH, 41, "Поиск Bluetooth терминалов...", kYellow, "111111 10101"},
     {DEV_BT_SEARCH_END, 42, "Поиск Bluetooth терминалов завершён", kGrey, "111111 10111"},
     {DEV_BT_CONNECTING, 43, "Подключение к bluetooth терминалу...", kYellow, "111111 10101"},
@@ -180,7 +184,8 @@ const Expectation kExpectations[] = {
     {DEV_CAN_AUTODETECT_STOPPED, 2, kReady, nullptr, "111111 10111"},
     {DEV_TAMPER_RESET_OK, 2, kReady, nullptr, "111111 10111"},
     {DEV_TAMPER_RESET_ERROR, 2, kReady, nullptr, "111111 10111"},
-    {DEV_CAN_LOG_STARTED, 87, nullptr, nullptr, "111111 10111"},
+    // The capture holds the link: what would cross it is off until it ends.
+    {DEV_CAN_LOG_STARTED, 87, nullptr, nullptr, "000011 00011"},
     {DEV_CAN_LOG_ERROR, 2, kReady, nullptr, "111111 10111"},
     {DEV_HISTORY_NOT_FOUND, 2, kReady, nullptr, "111111 10111"},
     {DEV_REMOTE_UPDATE_SENT, 2, kReady, nullptr, "111111 10111"},
@@ -412,7 +417,8 @@ private slots:
                           QLatin1String(expected.icon ? expected.icon : ":pict/svg/green.svg")));
         QCOMPARE(controlsOf(window->form()), QLatin1String(expected.controls));
         if (expectedBoxTitles().contains(expected.state)) {
-            QVERIFY(!prompts.asked.isEmpty());
+            // The restart box comes from the event loop, once the state is shown.
+            QTRY_VERIFY(!prompts.asked.isEmpty());
             QCOMPARE(prompts.asked.first().title, expectedBoxTitles().value(expected.state));
         }
     }
@@ -517,6 +523,7 @@ private slots:
         firmware->setUpdateRunning(true);
         prompts.asked.clear();
         window->setGlobalState(DEV_RELOAD);
+        QTRY_VERIFY(!prompts.asked.isEmpty()); // shown from the event loop
         QCOMPARE(prompts.asked.first().text, QStringLiteral("Обновление прошивки..."));
         QVERIFY(!firmware->isUpdateRunning());
         QVERIFY(restartWait->isActive());
@@ -840,16 +847,33 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
+    // Without changes closing asks nothing, whatever the link does. With
+    // changes it asks in every state: before, it asked only when the state
+    // was exactly ready, so a close during any exchange (a status read most
+    // of the time with a slow tracker) dropped the edits without a word.
     void closingWithoutChangesAsksNothing()
     {
+        {
+            auto window = makeWindow();
+            window->show();
+            window->setGlobalState(DEV_READ_CONFIG);
+            PromptScript prompts;
+            QSignalSpy logout(window->controller<FsRequestRouter>(), &FsRequestRouter::fsLogout);
+            QVERIFY(window->close());
+            QVERIFY(prompts.asked.isEmpty());
+            QCOMPARE(logout.count(), 1);
+        }
         auto window = makeWindow();
         window->show();
+        window->link()->setDeviceConnected(true);
         window->setGlobalState(DEV_READ_CONFIG);
         window->controller<ConfigController>()->setChanges({{QStringLiteral("device_name"), QJsonObject()}});
-        PromptScript prompts;
+        PromptScript prompts({Prompt::No});
         QSignalSpy logout(window->controller<FsRequestRouter>(), &FsRequestRouter::fsLogout);
-        QVERIFY(window->close()); // not ready: nothing is asked
-        QVERIFY(prompts.asked.isEmpty());
+        QVERIFY(window->close()); // No: closed without the write
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().text,
+                 QStringLiteral("Имеются не записанные в терминал изменения.\nЗаписать изменения в терминал?"));
         QCOMPARE(logout.count(), 1);
     }
 

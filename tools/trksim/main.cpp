@@ -2,8 +2,8 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--baud RATE] [--drop N] [--black-box TOP,COUNT] [--log-requests] [--log FILE]
-//          [--fs-dir DIR] [--fs-serial-code] [--fs-files DIR,N]... [--ddd FILE] [--ddd-time SECONDS]
+//          [--latency MS] [--latency-from WORD] [--baud RATE] [--drop N] [--black-box TOP,COUNT] [--log-requests]
+//          [--log FILE] [--fs-dir DIR] [--fs-serial-code] [--fs-files DIR,N]... [--ddd FILE] [--ddd-time SECONDS]
 //          [--snapshot FILE] [--fail-writes N] [--fls SENSOR]...
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
 //          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND] [--stream-break]
@@ -57,6 +57,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption imeiOption(QStringLiteral("imei"), QStringLiteral("IMEI."), QStringLiteral("imei"));
     const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption latencyFromOption(QStringLiteral("latency-from"), QStringLiteral("Answer at once until a request with this first word comes; the latency applies from then on."), QStringLiteral("word"));
     const QCommandLineOption baudOption(QStringLiteral("baud"), QStringLiteral("Pace answers like a serial line at this rate (0: latency only)."), QStringLiteral("rate"), QStringLiteral("0"));
     const QCommandLineOption exchangesOption(QStringLiteral("log-exchanges"), QStringLiteral("Print every answered request with its times and bytes."));
     const QCommandLineOption dropOption(QStringLiteral("drop"), QStringLiteral("Answers to leave out first."), QStringLiteral("count"), QStringLiteral("0"));
@@ -84,7 +85,7 @@ int main(int argc, char *argv[])
                        fsDirOption, fsFilesOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption, failWritesOption,
                        blackBoxOption, logOption, logBeforeOption, logAfterOption, echoOption, floodOption,
                        streamIdleOption, streamRateOption, streamBreakOption, fileLogOption, flsOption, answersOption,
-                       baudOption, exchangesOption});
+                       baudOption, exchangesOption, latencyFromOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -187,6 +188,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         pty->session()->latencyMs = latency;
+        pty->session()->latencyFrom = parser.value(latencyFromOption);
         pty->session()->baud = parser.value(baudOption).toInt();
         if (parser.isSet(exchangesOption)) {
             pty->session()->exchangeDone = [&out](const LineSession::Exchange &x) {

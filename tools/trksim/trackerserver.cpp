@@ -86,6 +86,8 @@ void LineSession::feed(const QByteArray &bytes)
         exchange.requestBytes = skip;
         exchange.keyword = withoutSecrets(QString::fromUtf8(line)).section(QLatin1Char(' '), 0, 0);
         logLine(QString::fromUtf8(line));
+        if (!latencyFrom.isEmpty() && exchange.keyword == latencyFrom)
+            latencyFrom.clear();
         if (requestSeen)
             requestSeen(QString::fromUtf8(line));
         chatter->requestArrived();
@@ -105,6 +107,7 @@ void LineSession::feed(const QByteArray &bytes)
 void LineSession::answer(const QByteArray &bytesOut, Exchange exchange)
 {
     exchange.answerBytes = bytesOut.size();
+    const int latencyMs = latencyFrom.isEmpty() ? this->latencyMs : 0;
     const auto send = [this, bytesOut, exchange] {
         writer(bytesOut);
         if (exchangeDone) {

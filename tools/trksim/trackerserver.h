@@ -35,6 +35,10 @@ public:
     static QString withoutSecrets(const QString &line);
 
     int latencyMs = 0;
+    // When set, answers go at once until a request with this first word
+    // comes, and after the latency from then on (a tracker that is read
+    // quickly and then polled slowly).
+    QString latencyFrom;
     // With a baud rate, an answer also waits the time that the request's and
     // the answer's bytes take on a serial line at that rate (ten bits a byte),
     // as a tracker on a real USB-serial link does.

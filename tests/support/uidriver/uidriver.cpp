@@ -114,7 +114,7 @@ QString UiDriver::run(const QString &command)
         return QString();
     }
     if (verb == QLatin1String("answer")) {
-        if (!buttonNames().contains(object))
+        if (!buttonNames().contains(object) && object != QLatin1String("Keep"))
             return QStringLiteral("no such button");
         armedAnswer = object;
         return QString();
@@ -142,6 +142,8 @@ void UiDriver::boxShown(QMessageBox *box)
 {
     say(QStringLiteral("box %1|%2").arg(box->windowTitle(), box->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     const QString answer = std::exchange(armedAnswer, QString());
+    if (answer == QLatin1String("Keep"))
+        return;
     const QPointer<QMessageBox> shown(box);
     QTimer::singleShot(0, this, [shown, answer] {
         if (!shown)

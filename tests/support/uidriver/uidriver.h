@@ -17,7 +17,9 @@ class QSocketNotifier;
 //                         held, and presses Return
 //   click <object>        clicks a button with the mouse
 //   answer <button>       the next message box is answered with it (Yes, No,
-//                         Ok, Cancel)
+//                         Ok, Cancel); "answer Keep" leaves it open, as a
+//                         user who has not chosen yet (a box that closes
+//                         itself then does so)
 //   close                 closes the main window as its close button does
 // Each command ends in "DRIVER ok <command>" or "DRIVER error <command>: <why>".
 // Every message box shown is reported as "DRIVER box <title>|<text>"; one

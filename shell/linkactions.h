@@ -1,0 +1,85 @@
+#pragma once
+
+#include "link/devstates.h"
+
+#include <QStringList>
+#include <QVector>
+
+// The user's actions that need the link, and what each does while another
+// exchange runs on it. The link carries one exchange at a time: an action
+// never puts its line between another exchange's request and answer. The
+// status poll always finishes its cycle first, and an answer already awaited
+// is waited for; against any other exchange (a configuration read or write,
+// a file transfer, a history read, a sensor update, a CAN log, ...) each
+// action makes the choice of its row: it waits for the exchange to end, is
+// refused with a message, or its controls are disabled, their tool tips
+// saying why, until the exchange ends. No widgets here: the window applies
+// the rows (MainWindow::claimLink, shell/mainwindow_state.cpp).
+enum class LinkAction {
+    ReadConfiguration,
+    WriteConfiguration,
+    WriteBeforeClosing,
+    SaveConfigurationFile,
+    Restart,
+    EraseMemory,
+    ExtraPacket,
+    OutputSwitch,
+    TamperReset,
+    PasswordChange,
+    SensorChoice,
+    FuelLevelSet,
+    FuelSmoothing,
+    SensorReport,
+    HistoryDateSearch,
+    HistoryPaging,
+    HistoryRead,
+    SystemInformation,
+    ConsoleCommand,
+};
+
+namespace LinkActions {
+
+// What runs on the link when an action comes.
+enum class Exchange {
+    None,       // connected and idle
+    NoTracker,  // nothing to talk to: the action does what it does without a tracker
+    StatusPoll, // a cycle of the status poll
+    Answer,     // idle, but the answer to one request is still awaited
+    Other,      // any other exchange
+};
+
+// The choice of an action against another exchange.
+enum class WhileBusy { Wait, Refuse, Disable };
+
+struct Row
+{
+    LinkAction action;
+    const char *name;      // for the log and the tests
+    WhileBusy choice;
+    QStringList controls;  // object names of the controls that start it
+};
+
+// Every action, once.
+const QVector<Row> &table();
+const Row &row(LinkAction action);
+
+// What the window does now for an action.
+enum class Step {
+    Go,          // send it
+    WaitCycle,   // let the poll's cycle end, then decide again
+    WaitAnswer,  // let the awaited answer come, then decide again
+    WaitEnd,     // let the exchange end, then decide again
+    Refuse,      // tell the user the tracker is busy
+    Disabled,    // its controls are off: reached anyway, it does nothing
+};
+Step decide(Exchange now, WhileBusy choice);
+
+// The exchange of a link state. answerAwaited: an answer is outstanding;
+// statusBatchAwaited: that answer is the status poll's batch (the poll in
+// batch form keeps the state ready while its answer is out).
+Exchange exchangeOf(DevStates state, bool answerAwaited, bool statusBatchAwaited);
+
+// The controls of the actions that are disabled while another exchange runs.
+QStringList controlsDisabledDuringExchanges();
+
+} // namespace LinkActions

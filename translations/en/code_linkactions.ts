@@ -1,0 +1,57 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>ConfigController</name>
+    <message>
+        <source>Имеются не записанные в терминал изменения, терминал не подключен.
+Закрыть программу без записи?</source>
+        <translation>There are changes not yet written to the tracker, and no tracker is connected.
+Close the program without writing them?</translation>
+    </message>
+    <message>
+        <source>Имеются не записанные в терминал изменения.
+Отказаться от них и продолжить?</source>
+        <translation>There are changes not yet written to the tracker.
+Discard them and go on?</translation>
+    </message>
+    <message>
+        <source>Конфигурация, открытая из файла, была изменена и не записана в терминал.
+Оставить её значения как изменения для записи в терминал?
+Да - оставить, Нет - отказаться от них и показать конфигурацию терминала.</source>
+        <translation>The configuration opened from a file was changed and not written to the tracker.
+Keep its values as the changes to write to the tracker?
+Yes - keep them, No - discard them and show the tracker's configuration.</translation>
+    </message>
+</context>
+<context>
+    <name>DisabledHints</name>
+    <message>
+        <source>Выберите ДУТ в списке</source>
+        <translation>Choose a fuel sensor in the list</translation>
+    </message>
+    <message>
+        <source>Выберите ДУТ источником данных</source>
+        <translation>Choose a fuel sensor as the data source</translation>
+    </message>
+    <message>
+        <source>Доступно по окончании поиска по дате</source>
+        <translation>Available once the search by date has ended</translation>
+    </message>
+    <message>
+        <source>Доступно, когда история не считывается</source>
+        <translation>Available when the history is not being read</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Идёт обмен с терминалом. Повторите действие, когда он закончится.</source>
+        <translation>An exchange with the tracker is running. Repeat the action once it has ended.</translation>
+    </message>
+    <message>
+        <source>Терминал занят</source>
+        <translation>Tracker busy</translation>
+    </message>
+</context>
+</TS>

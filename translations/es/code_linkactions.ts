@@ -1,0 +1,57 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="ru_RU">
+<context>
+    <name>ConfigController</name>
+    <message>
+        <source>Имеются не записанные в терминал изменения, терминал не подключен.
+Закрыть программу без записи?</source>
+        <translation>Hay cambios que no se han escrito en el rastreador y no hay ningún rastreador conectado.
+¿Cerrar el programa sin escribirlos?</translation>
+    </message>
+    <message>
+        <source>Имеются не записанные в терминал изменения.
+Отказаться от них и продолжить?</source>
+        <translation>Hay cambios que no se han escrito en el rastreador.
+¿Descartarlos y continuar?</translation>
+    </message>
+    <message>
+        <source>Конфигурация, открытая из файла, была изменена и не записана в терминал.
+Оставить её значения как изменения для записи в терминал?
+Да - оставить, Нет - отказаться от них и показать конфигурацию терминала.</source>
+        <translation>La configuración abierta desde un archivo se modificó y no se escribió en el rastreador.
+¿Conservar sus valores como los cambios que se escribirán en el rastreador?
+Sí: conservarlos; No: descartarlos y mostrar la configuración del rastreador.</translation>
+    </message>
+</context>
+<context>
+    <name>DisabledHints</name>
+    <message>
+        <source>Выберите ДУТ в списке</source>
+        <translation>Elija un sensor de combustible en la lista</translation>
+    </message>
+    <message>
+        <source>Выберите ДУТ источником данных</source>
+        <translation>Elija un sensor de combustible como fuente de datos</translation>
+    </message>
+    <message>
+        <source>Доступно по окончании поиска по дате</source>
+        <translation>Disponible cuando termine la búsqueda por fecha</translation>
+    </message>
+    <message>
+        <source>Доступно, когда история не считывается</source>
+        <translation>Disponible cuando no se está leyendo el historial</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Идёт обмен с терминалом. Повторите действие, когда он закончится.</source>
+        <translation>Hay un intercambio en curso con el rastreador. Repita la acción cuando termine.</translation>
+    </message>
+    <message>
+        <source>Терминал занят</source>
+        <translation>Rastreador ocupado</translation>
+    </message>
+</context>
+</TS>
