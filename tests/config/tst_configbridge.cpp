@@ -192,6 +192,8 @@ private slots:
         // The smoothing of the sensor page, as its button sets it.
         QVERIFY(rig.tracker.flsBus.addSensor("address=5"));
         rig.sensors()->state().flsInfo.adr = 5;
+        rig.configure({"5"});
+        rig.ui()->flsComboBox->setCurrentIndex(1); // the page's smoothing waits for a chosen sensor
         QTest::keyClicks(rig.ui()->flsSmoothLevelLineEdit, QStringLiteral("9"));
         ask("MainWindowUi.setQmlFlsSmoothParams()");
         QTRY_VERIFY(!prompts.asked.isEmpty());
