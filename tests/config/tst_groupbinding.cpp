@@ -81,6 +81,17 @@ QVector<BoundWidget> afterFill(QVector<BoundWidget> widgets, const QJsonObject &
     return widgets;
 }
 
+// The group rebuilt from widgets filled from `read` (a JSON object), showing
+// `values`, the ones named in `edited` edited by the user.
+GroupRebuild rebuiltAfterFill(const QString &group, const QString &read, const QStringList &values,
+                              const QStringList &edited)
+{
+    const QJsonObject readGroup = QJsonDocument::fromJson(read.toUtf8()).object();
+    ConfigDocument document;
+    document.readCopyObject()->insert(group, readGroup);
+    return GroupBinding::rebuild(group, afterFill(widgets(group, values), readGroup, edited), document);
+}
+
 QString marks(const GroupRebuild &rebuild)
 {
     QString out;
@@ -197,11 +208,7 @@ private slots:
         QFETCH(QStringList, keyValues);
         QFETCH(bool, changed);
 
-        const QJsonObject readGroup = QJsonDocument::fromJson(read.toUtf8()).object();
-        ConfigDocument document;
-        document.readCopyObject()->insert(group, readGroup);
-        const GroupRebuild result =
-            GroupBinding::rebuild(group, afterFill(widgets(group, values), readGroup, edited), document);
+        const GroupRebuild result = rebuiltAfterFill(group, read, values, edited);
         QCOMPARE(result.keyValues, keyValues);
         QCOMPARE(result.changed, changed);
     }
@@ -265,11 +272,7 @@ private slots:
         QFETCH(bool, changed);
         QFETCH(QString, marks);
 
-        const QJsonObject readGroup = QJsonDocument::fromJson(read.toUtf8()).object();
-        ConfigDocument document;
-        document.readCopyObject()->insert(group, readGroup);
-        const GroupRebuild result =
-            GroupBinding::rebuild(group, afterFill(widgets(group, values), readGroup, edited), document);
+        const GroupRebuild result = rebuiltAfterFill(group, read, values, edited);
         QCOMPARE(result.keyValues, keyValues);
         QCOMPARE(result.changed, changed);
         QCOMPARE(::marks(result), marks);
