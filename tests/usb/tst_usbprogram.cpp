@@ -184,7 +184,10 @@ void TestUsbProgram::readHoldsAgainstAnUnrulyTracker_data()
 
     QTest::newRow("log lines glued to answers 20 and 40") << QStringList{"--log-before", "20", "--log-after", "40"}
                                                           << 2;
-    QTest::newRow("flood of 100 log lines a second") << QStringList{"--flood", "100"} << 0;
+    // Each answer 5 ms late, so that the read lasts seconds and the flood runs
+    // through it: the lines sent before the port was opened are dropped with
+    // the rest of what waited there, and a fast read would see only a few.
+    QTest::newRow("flood of 100 log lines a second") << QStringList{"--flood", "100", "--latency", "5"} << 0;
 }
 
 void TestUsbProgram::readHoldsAgainstAnUnrulyTracker()
@@ -210,6 +213,7 @@ void TestUsbProgram::readHoldsAgainstAnUnrulyTracker()
     QCOMPARE(modem.size(), gluedLines);
     for (const QString &line : modem)
         QCOMPARE(line.section(QStringLiteral("/C:"), 0, 0), QStringLiteral("Answer: I12:00:00 MODEM: State=registered"));
+    { QFile dump("/tmp/usbread.txt"); dump.open(QIODevice::WriteOnly); dump.write(program.logFrom(0).join("\n").toUtf8()); }
     if (misbehaviour.contains(QStringLiteral("--flood")))
         QVERIFY(read.filter(QStringLiteral("GSM: flood line")).size() > 10);
     QVERIFY2(program.stop(), qPrintable(program.tail()));
