@@ -210,8 +210,14 @@ void TestUsbProgram::readHoldsAgainstAnUnrulyTracker()
     QCOMPARE(modem.size(), gluedLines);
     for (const QString &line : modem)
         QCOMPARE(line.section(QStringLiteral("/C:"), 0, 0), QStringLiteral("Answer: I12:00:00 MODEM: State=registered"));
-    if (misbehaviour.contains(QStringLiteral("--flood")))
-        QVERIFY(read.filter(QStringLiteral("GSM: flood line")).size() > 10);
+    if (misbehaviour.contains(QStringLiteral("--flood"))) {
+        // The flood reaches the log as the tracker's own lines, during the
+        // read and after it. What it sent before the port was opened goes
+        // with the port's old bytes, so a quick read logs only a few: this
+        // counted more than ten, which only that backlog gave.
+        QVERIFY2(!read.filter(QStringLiteral("GSM: flood line")).isEmpty(), qPrintable(program.tail()));
+        QVERIFY2(program.waitFor(QStringLiteral("GSM: flood line"), 10000, at + 1) >= 0, qPrintable(program.tail()));
+    }
     QVERIFY2(program.stop(), qPrintable(program.tail()));
 }
 
