@@ -234,7 +234,13 @@ void ConfigController::wire()
                            &ConfigController::onLinkLost);
     reactions->addReaction({DEV_READ_CONFIG}, this, &ConfigController::onReadStarted);
     window->addCloseGuard(this, [this] { return writeBeforeClosing(); });
-    window->addDiscardGuard(this, [this] { return discardChanges(); });
+    // The link goes next: what the user let go is not kept aside when it does.
+    window->addDiscardGuard(this, [this] {
+        if (!discardChanges())
+            return false;
+        setChanges(QJsonObject());
+        return true;
+    });
 
     using Event = FsRequestRouter::Event;
     using Waiter = FsRequestRouter::Waiter;
@@ -353,37 +359,62 @@ void ConfigController::readXmlBuffer(QStringList noAnswerList)
         // What the CAN interfaces run: the values just read.
         canEdits->takeRead(document.readCopy());
         fill(document.readCopy());
-        if (keptOffline)
-            QTimer::singleShot(0, this, &ConfigController::offerKeptOffline); // once the window is ready
+        if (kept)
+            QTimer::singleShot(0, this, &ConfigController::offerKept); // once the window is ready
     }
     canEdits->readEnded();
     emit readEnded();
     window->setGlobalState(DEV_READY);
 }
 
-void ConfigController::offerKeptOffline()
+void ConfigController::offerKept()
 {
-    if (!keptOffline || window->state() == DEV_DISCONNECTED)
-        return; // the tracker went again: the file waits for the next read
-    const QJsonObject kept = *std::exchange(keptOffline, std::nullopt);
-    const auto answer = Prompt::question(
-        window, tr("Предупреждение"),
-        tr("Конфигурация, открытая из файла, была изменена и не записана в терминал.\n"
-           "Оставить её значения как изменения для записи в терминал?\n"
-           "Да - оставить, Нет - отказаться от них и показать конфигурацию терминала."),
-        Prompt::Yes | Prompt::No, Prompt::Yes);
+    if (!kept || window->state() == DEV_DISCONNECTED)
+        return; // the tracker went again: the work waits for the next read
+    const KeptWork work = *std::exchange(kept, std::nullopt);
+    const auto answer = Prompt::question(window, tr("Предупреждение"), keptQuestion(work), Prompt::Yes | Prompt::No,
+                                         Prompt::Yes);
     if (answer != Prompt::Yes) {
-        qDebug().noquote() << "The edited configuration file is dropped by the user/C:14";
+        qDebug().noquote() << "The work kept aside is dropped by the user/C:14";
+        return;
+    }
+    if (window->state() == DEV_DISCONNECTED) {
+        kept = work; // the tracker went while the user was asked: the next read offers it again
         return;
     }
     // As a file opened with the tracker connected: what differs from the
-    // tracker becomes the changed set.
-    qDebug().noquote() << "The edited configuration file is kept as the changes to write/C:14";
-    fill(kept);
-    emit fileShown(kept, true);
-    afterFileApplied(kept);
+    // tracker becomes the changed set. A tracker's edits are its changed
+    // groups, shown over what this tracker holds.
+    qDebug().noquote() << "The work kept aside is kept as the changes to write/C:14";
+    QJsonObject shown = work.fromFile ? work.values : document.readCopy();
+    for (auto group = work.values.constBegin(); !work.fromFile && group != work.values.constEnd(); ++group)
+        shown.insert(group.key(), group.value());
+    fill(shown);
+    // The script goes up before the configuration when it is written.
+    if (work.values.contains(ConfigFile::kScriptKey))
+        document.changedSetObject()->insert(ConfigFile::kScriptKey, work.values.value(ConfigFile::kScriptKey));
+    emit fileShown(work.values, true);
+    afterFileApplied(work.values);
     if (hasChanges() && window->isDeviceReady())
         ui->writeConfigButton->setEnabled(true);
+}
+
+QString ConfigController::keptQuestion(const KeptWork &work) const
+{
+    if (work.fromFile)
+        return tr("Конфигурация, открытая из файла, была изменена и не записана в терминал.\n"
+                  "Оставить её значения как изменения для записи в терминал?\n"
+                  "Да - оставить, Нет - отказаться от них и показать конфигурацию терминала.");
+    const QString serial = ui->snLabel->text();
+    if (work.serial.isEmpty() || serial.isEmpty() || work.serial == serial)
+        return tr("Изменения конфигурации не были записаны в терминал до его отключения.\n"
+                  "Оставить их как изменения для записи в терминал?\n"
+                  "Да - оставить, Нет - отказаться от них и показать конфигурацию терминала.");
+    return tr("Изменения конфигурации не были записаны в терминал с серийным номером %1 до его отключения.\n"
+              "Подключен терминал с серийным номером %2.\n"
+              "Оставить их как изменения для записи в этот терминал?\n"
+              "Да - оставить, Нет - отказаться от них и показать конфигурацию терминала.")
+        .arg(work.serial, serial);
 }
 
 void ConfigController::readConfig()
@@ -455,13 +486,19 @@ void ConfigController::onRemoteConfigSwitched(DevStates state)
     form->binding().rememberShown(ui->enableRemCfg->objectName(), param);
 }
 
-// Before the form is reset, so that the reset marks nothing as edited. A
-// read that would replace an edited configuration file keeps it aside first.
+// Before the form is reset, so that the reset marks nothing as edited. The
+// reset would drop work not written: an edited configuration file is kept
+// aside first, and so are the edits of a tracker that has gone.
 bool ConfigController::pauseTracking(DevStates state)
 {
-    if (state == DEV_READ_CONFIG && offlineFile && hasChanges() && !keptOffline) {
-        qDebug().noquote() << "The edited configuration file is kept aside during the read/C:14";
-        keptOffline = document.working();
+    if (hasChanges() && !kept) {
+        if (offlineFile) {
+            qDebug().noquote() << "The edited configuration file is kept aside/C:14";
+            kept = KeptWork{document.working(), true, QString()};
+        } else if (state == DEV_DISCONNECTED) {
+            qDebug().noquote() << "Edits not written are kept aside: the tracker has gone/C:14";
+            kept = KeptWork{document.changed(), false, ui->snLabel->text()};
+        }
     }
     offlineFile = false;
     setTracking(false);
@@ -491,7 +528,7 @@ void ConfigController::onReadStarted(DevStates)
 // restart that ends the write then ends the program.
 bool ConfigController::writeBeforeClosing()
 {
-    if (!hasChanges() && !keptOffline)
+    if (!hasChanges() && !kept)
         return true;
     if (!hasChanges() || !link->isDeviceConnected() || window->state() == DEV_DISCONNECTED) {
         // Nothing to write them to: closed only when the user says so.
@@ -520,13 +557,16 @@ bool ConfigController::writeBeforeClosing()
 
 bool ConfigController::discardChanges()
 {
-    if (!hasChanges())
+    if (!hasChanges() && !kept)
         return true;
     const auto answer = Prompt::question(
         window, tr("Предупреждение"),
         tr("Имеются не записанные в терминал изменения.\nОтказаться от них и продолжить?"),
         Prompt::Yes | Prompt::Cancel, Prompt::Cancel);
-    return answer == Prompt::Yes;
+    if (answer != Prompt::Yes)
+        return false;
+    kept.reset();
+    return true;
 }
 
 bool ConfigController::readScriptToSave()

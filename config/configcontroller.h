@@ -178,9 +178,11 @@ private:
     bool writeBeforeClosing();
     // Edits not written are dropped only when the user says so.
     bool discardChanges();
-    // A configuration opened with no tracker and edited meets the read of a
-    // tracker: kept as the changes to write, or dropped, as the user chooses.
-    void offerKeptOffline();
+    // Work kept aside meets the read of a tracker: kept as the changes to
+    // write, or dropped, as the user chooses.
+    void offerKept();
+    struct KeptWork;
+    QString keptQuestion(const KeptWork &work) const;
     bool readScriptToSave();
     bool scriptToSaveRead();
 
@@ -239,9 +241,17 @@ private:
 
     // The pages show a configuration file opened with no tracker.
     bool offlineFile = false;
-    // That configuration, edited, while a tracker's read runs: asked about
-    // once the read is in.
-    std::optional<QJsonObject> keptOffline;
+    // Work not written that the window's reset would drop, asked about once
+    // the next read is in: that configuration, edited (whole), or the changed
+    // groups of a tracker that went away (only those, so that another
+    // tracker gets none of the old one's other values as changes).
+    struct KeptWork
+    {
+        QJsonObject values;
+        bool fromFile = false;
+        QString serial; // the tracker the edits were made for
+    };
+    std::optional<KeptWork> kept;
 
     WriteStep writeStep = WriteStep::None;
     QTimer *writeWait = nullptr;

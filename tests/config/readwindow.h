@@ -21,6 +21,7 @@ struct ReadWindow
     std::unique_ptr<SimTracker> tracker = std::make_unique<SimTracker>();
     std::unique_ptr<MainWindow> window;
     ConfigController *config = nullptr;
+    FakeTransport *usb = nullptr; // owned by the link
 
     // A window whose link is open to the tracker; nothing read yet.
     void open()
@@ -29,7 +30,7 @@ struct ReadWindow
         window->controller<UsbDiscoveryController>()->searchTimer()->stop();
         window->controller<StatusPollController>()->setSurvey(false);
         DeviceInterface *link = window->link();
-        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, tracker.get());
+        usb = new FakeTransport(TrackerTransport::Kind::Usb, tracker.get());
         link->setTransport(usb);
         usb->setPortName(QStringLiteral("ttyACM-read"));
         usb->open();
@@ -37,6 +38,19 @@ struct ReadWindow
         QObject::connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData,
                          Qt::UniqueConnection);
         config = window->controller<ConfigController>();
+    }
+
+    // The tracker pulled out (its port gone), then plugged in again on the
+    // same port and read, as the window's search would read it; true once
+    // the window is ready.
+    bool replugAndRead()
+    {
+        usb->raiseError(QSerialPort::ResourceError);
+        if (window->state() != DEV_DISCONNECTED)
+            return false;
+        usb->setPortName(QStringLiteral("ttyACM-read"));
+        window->link()->readConfiguration();
+        return QTest::qWaitFor([this] { return ready(); }, 60000);
     }
 
     bool ready() const { return window->state() == DEV_READY && window->isDeviceReady(); }

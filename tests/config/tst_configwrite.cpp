@@ -8,8 +8,12 @@
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
+#include "monitor/statuspollcontroller.h"
+#include "commands/commandid.h"
+#include "commands/deviceinterface.h"
 
 #include "promptscript.h"
+#include "window/readywindow.h"
 #include "testenvironment.h"
 
 #include <QComboBox>
@@ -100,6 +104,45 @@ private slots:
         QCOMPARE(prompts.asked.first().text, QStringLiteral("Записать конфигурацию в трекер?"));
         QCOMPARE(writes.count(), 0);
         QCOMPARE(window->state(), DEV_READY);
+    }
+
+    // No while a poll's cycle waits for its answer leaves the cycle its
+    // state. Before, No set the ready state over it: the cycle's answer then
+    // stepped nothing and the rest of the cycle was never asked.
+    void answeredNoDuringAPollCycle()
+    {
+        ReadyWindow rig({Prompt::No}, ReadyWindow::Poll::On);
+        QVERIFY(rig.tracker.loadFixture(QStringLiteral(TEST_FIXTURES_DIR "/monitor/status.txt")));
+        auto *modelSetup = rig.window.controller<ModelSetupController>();
+        const QString model[6] = {"3.2.9", "CAN", "715", "Orvik715", "", ""};
+        modelSetup->setCurrentFwVer(DEVICE_PARAMS(model));
+        // The poll in its one-request-at-a-time form, which shows its cycle as a state.
+        ModelPlan plan = modelSetup->model();
+        plan.multiCommands = false;
+        plan.statusCmdList = {CMD_OWSTATUS_READ, CMD_INPUTS_READ, CMD_BBOX_COUNTS_READ};
+        emit modelSetup->modelSetUp(plan);
+        rig.window.setGlobalState(DEV_READY);
+        auto *config = rig.window.controller<ConfigController>();
+        config->setReadValue("ext_can_base_config", "config_id",
+                             rig.ui->extCanBaseIdComboBox->currentData().toString());
+        config->qmlBridge().setConfigParam("period", "min", "20");
+
+        rig.usb->latencyMs = 200;
+        rig.tracker.received.clear();
+        QVERIFY(QMetaObject::invokeMethod(rig.statusPoll->timer(), "timeout")); // the poll's next cycle, now
+        QCOMPARE(rig.window.state(), DEV_READ_STATUS);
+        QVERIFY(!rig.idle());
+        QSignalSpy writes(config, &ConfigController::startWriteConfiguration);
+        QVERIFY(!config->writeConfig());
+        QCOMPARE(rig.prompts.asked.first().text, QStringLiteral("Записать конфигурацию в трекер?"));
+        QCOMPARE(writes.count(), 0);
+        QCOMPARE(rig.window.state(), DEV_READ_STATUS);
+
+        // The cycle goes on to its end; no other begins meanwhile.
+        rig.statusPoll->setSurvey(false);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window.state() == DEV_READY && rig.idle(), 10000);
+        QCOMPARE(rig.tracker.received.count(QStringLiteral("STATUS")), 1);
+        QVERIFY2(rig.tracker.received.size() > 1, qPrintable(rig.tracker.received.join(QLatin1Char(' '))));
     }
 
     // A script named to climb out of its folder goes up by its base name from

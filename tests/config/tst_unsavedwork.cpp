@@ -1,12 +1,14 @@
 // Edits not written to the tracker are dropped only when the user says so,
 // in the real window over the in-process link: a configuration file opened
-// with no tracker and edited meets the read of a plugged-in tracker (kept as
-// the changes to write, or dropped); a file opened over edits, another
-// tracker picked and closing without a tracker ask first.
+// with no tracker and edited, or the edits of a tracker pulled out, meet the
+// read of a plugged-in tracker (kept as the changes to write, or dropped); a
+// file opened over edits, another tracker picked and closing without a
+// tracker ask first.
 #include "readwindow.h"
 #include "trackerlog.h"
 
 #include "core/settings.h"
+#include "shell/formstyles.h"
 #include "form/mainwindowform.h"
 #include "shell/deviceselectioncontroller.h"
 
@@ -25,6 +27,35 @@ const QString kKeepQuestion = QStringLiteral(
     "Да - оставить, Нет - отказаться от них и показать конфигурацию терминала.");
 const QString kDiscardQuestion =
     QStringLiteral("Имеются не записанные в терминал изменения.\nОтказаться от них и продолжить?");
+const QString kUnpluggedQuestion = QStringLiteral(
+    "Изменения конфигурации не были записаны в терминал до его отключения.\n"
+    "Оставить их как изменения для записи в терминал?\n"
+    "Да - оставить, Нет - отказаться от них и показать конфигурацию терминала.");
+const QString kCloseQuestion = QStringLiteral(
+    "Имеются не записанные в терминал изменения, терминал не подключен.\nЗакрыть программу без записи?");
+
+QString otherTrackerQuestion(const QString &before, const QString &now)
+{
+    return QStringLiteral("Изменения конфигурации не были записаны в терминал с серийным номером %1 до его отключения.\n"
+                          "Подключен терминал с серийным номером %2.\n"
+                          "Оставить их как изменения для записи в этот терминал?\n"
+                          "Да - оставить, Нет - отказаться от них и показать конфигурацию терминала.")
+        .arg(before, now);
+}
+
+bool edited(const QWidget *widget)
+{
+    return widget->styleSheet() == QLatin1String(FormStyles::editError);
+}
+
+// The set lines the tracker was sent from the write `from` on, and the restart.
+QStringList setLinesSince(const ReadWindow &rig, int from)
+{
+    QStringList lines;
+    for (const QByteArray &bytes : rig.usb->writes.mid(from))
+        lines << QString::fromUtf8(bytes).remove(QStringLiteral("\r\n"));
+    return TrackerLog::setLines(lines);
+}
 
 void typeInto(QLineEdit *edit, const QString &text)
 {
@@ -152,6 +183,134 @@ private slots:
         selection->selectDevice(0);
         QVERIFY(asked(prompts, kDiscardQuestion));
         QVERIFY(rig.window->state() != DEV_READY);
+    }
+
+    void editsOfAnUnpluggedTracker_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("kept as the changes to write") << true;
+        QTest::newRow("dropped") << false;
+    }
+
+    // Before, the tracker's next read replaced the edits without a word.
+    void editsOfAnUnpluggedTracker()
+    {
+        QFETCH(bool, keep);
+        ReadWindow rig;
+        rig.tracker->configForm = SimConfiguration::formByName(QStringLiteral("plain"));
+        QVERIFY(rig.read());
+        QLineEdit *host = rig.window->form()->host0_ip_line;
+        typeInto(host, QStringLiteral("gps.edit.test"));
+        PromptScript prompts({keep ? Prompt::Yes : Prompt::No, Prompt::Yes});
+
+        QVERIFY(rig.replugAndRead());
+        QTRY_VERIFY(asked(prompts, kUnpluggedQuestion));
+        QCOMPARE(serverHost(rig.config->readCopy()), QStringLiteral("gps.sim.test"));
+        if (!keep) {
+            QVERIFY(!rig.config->hasChanges());
+            QCOMPARE(host->text(), QStringLiteral("gps.sim.test"));
+            QVERIFY(!edited(host));
+            return;
+        }
+        QCOMPARE(rig.config->changes().keys(), QStringList{"server_params"});
+        QCOMPARE(serverHost(rig.config->changes()), QStringLiteral("gps.edit.test"));
+        QCOMPARE(host->text(), QStringLiteral("gps.edit.test"));
+        QVERIFY(edited(host));
+        QVERIFY(rig.window->form()->writeConfigButton->isEnabled());
+
+        // Written: that group alone, then the restart.
+        const int before = rig.usb->writes.size();
+        QVERIFY(rig.config->writeConfig());
+        QTRY_VERIFY_WITH_TIMEOUT(setLinesSince(rig, before).contains(QStringLiteral("RELOAD")), 30000);
+        const QStringList written = setLinesSince(rig, before);
+        QCOMPARE(written.size(), 2);
+        QVERIFY2(written.first().startsWith(QLatin1String("SETSERV gps.edit.test:")), qPrintable(written.first()));
+        // Written, they are nothing to keep when the tracker restarts.
+        QTRY_COMPARE(rig.window->state(), DEV_DISCONNECTED);
+        QVERIFY(!rig.config->hasChanges());
+    }
+
+    // Another tracker read next: the question names the tracker the edits
+    // were made for, and only the edited groups become changes, none of the
+    // first tracker's other values.
+    void editsMeetAnotherTracker()
+    {
+        ReadWindow rig;
+        rig.tracker->configForm = SimConfiguration::formByName(QStringLiteral("plain"));
+        QVERIFY(rig.read());
+        QCOMPARE(rig.window->form()->periodMinLine->text(), QStringLiteral("10"));
+        typeInto(rig.window->form()->host0_ip_line, QStringLiteral("gps.edit.test"));
+        PromptScript prompts({Prompt::Yes});
+
+        rig.tracker->identity.serial = QStringLiteral("AVL0099999");
+        rig.tracker->setAnswer(QStringLiteral("PERIOD"), QStringLiteral("PERIOD 20,180"));
+        QVERIFY(rig.replugAndRead());
+        QTRY_VERIFY(asked(prompts, otherTrackerQuestion(QStringLiteral("AVL0012345"), QStringLiteral("AVL0099999"))));
+        QCOMPARE(rig.config->changes().keys(), QStringList{"server_params"});
+        QCOMPARE(rig.window->form()->periodMinLine->text(), QStringLiteral("20"));
+    }
+
+    // Nothing edited, nothing asked; and what the user let go when another
+    // tracker was picked is not asked about again.
+    void nothingToKeepAsksNothing()
+    {
+        ReadWindow rig;
+        rig.tracker->configForm = SimConfiguration::formByName(QStringLiteral("plain"));
+        QVERIFY(rig.read());
+        {
+            PromptScript prompts;
+            QVERIFY(rig.replugAndRead());
+            QTest::qWait(0);
+            QVERIFY(prompts.asked.isEmpty());
+            QVERIFY(!rig.config->hasChanges());
+        }
+        typeInto(rig.window->form()->host0_ip_line, QStringLiteral("gps.edit.test"));
+        PromptScript prompts({Prompt::Yes});
+        rig.window->controller<DeviceSelectionController>()->selectDevice(0);
+        QVERIFY(asked(prompts, kDiscardQuestion));
+        prompts.asked.clear();
+        QVERIFY(rig.replugAndRead());
+        QTest::qWait(0);
+        QVERIFY(!asked(prompts, kUnpluggedQuestion));
+        QVERIFY(!rig.config->hasChanges());
+    }
+
+    // Before, the edits went with the tracker and closing asked nothing.
+    void closingWithEditsOfAnUnpluggedTrackerAsks()
+    {
+        ReadWindow rig;
+        rig.tracker->configForm = SimConfiguration::formByName(QStringLiteral("plain"));
+        QVERIFY(rig.read());
+        rig.window->show();
+        typeInto(rig.window->form()->host0_ip_line, QStringLiteral("gps.edit.test"));
+        rig.usb->raiseError(QSerialPort::ResourceError);
+        QCOMPARE(rig.window->state(), DEV_DISCONNECTED);
+        {
+            PromptScript prompts({Prompt::Cancel});
+            rig.window->close();
+            QCOMPARE(prompts.asked.size(), 1);
+            QCOMPARE(prompts.asked.at(0).text, kCloseQuestion);
+            QVERIFY(rig.window->isVisible());
+        }
+        PromptScript prompts({Prompt::Yes});
+        rig.window->close();
+        QVERIFY(!rig.window->isVisible());
+    }
+
+    // A search that finds no tracker ends the link as an unplug does. Before,
+    // that dropped an edited configuration file without a word.
+    void editedFileOutlivesASearchWithoutTracker()
+    {
+        ReadWindow rig;
+        rig.tracker->configForm = SimConfiguration::formByName(QStringLiteral("plain"));
+        rig.open();
+        PromptScript prompts({Prompt::Yes});
+        rig.window->link()->setDeviceConnected(false);
+        QVERIFY(rig.config->openConfFile(kFile));
+        typeInto(rig.window->form()->host0_ip_line, QStringLiteral("gps.file.test"));
+        QVERIFY(rig.replugAndRead());
+        QTRY_VERIFY(asked(prompts, kKeepQuestion));
+        QCOMPARE(serverHost(rig.config->changes()), QStringLiteral("gps.file.test"));
     }
 
     // With no tracker to write them to, closing asks whether to close

@@ -23,6 +23,24 @@ Discard them and go on?</translation>
 Keep its values as the changes to write to the tracker?
 Yes - keep them, No - discard them and show the tracker's configuration.</translation>
     </message>
+    <message>
+        <source>Изменения конфигурации не были записаны в терминал до его отключения.
+Оставить их как изменения для записи в терминал?
+Да - оставить, Нет - отказаться от них и показать конфигурацию терминала.</source>
+        <translation>The configuration changes were not written to the tracker before it was disconnected.
+Keep them as the changes to write to the tracker?
+Yes - keep them, No - discard them and show the tracker's configuration.</translation>
+    </message>
+    <message>
+        <source>Изменения конфигурации не были записаны в терминал с серийным номером %1 до его отключения.
+Подключен терминал с серийным номером %2.
+Оставить их как изменения для записи в этот терминал?
+Да - оставить, Нет - отказаться от них и показать конфигурацию терминала.</source>
+        <translation>The configuration changes were not written to the tracker with serial number %1 before it was disconnected.
+The tracker connected now has serial number %2.
+Keep them as the changes to write to this tracker?
+Yes - keep them, No - discard them and show the tracker's configuration.</translation>
+    </message>
 </context>
 <context>
     <name>DisabledHints</name>

@@ -23,6 +23,24 @@
 ¿Conservar sus valores como los cambios que se escribirán en el rastreador?
 Sí: conservarlos; No: descartarlos y mostrar la configuración del rastreador.</translation>
     </message>
+    <message>
+        <source>Изменения конфигурации не были записаны в терминал до его отключения.
+Оставить их как изменения для записи в терминал?
+Да - оставить, Нет - отказаться от них и показать конфигурацию терминала.</source>
+        <translation>Los cambios de la configuración no se escribieron en el rastreador antes de que se desconectara.
+¿Conservarlos como los cambios que se escribirán en el rastreador?
+Sí: conservarlos; No: descartarlos y mostrar la configuración del rastreador.</translation>
+    </message>
+    <message>
+        <source>Изменения конфигурации не были записаны в терминал с серийным номером %1 до его отключения.
+Подключен терминал с серийным номером %2.
+Оставить их как изменения для записи в этот терминал?
+Да - оставить, Нет - отказаться от них и показать конфигурацию терминала.</source>
+        <translation>Los cambios de la configuración no se escribieron en el rastreador con número de serie %1 antes de que se desconectara.
+El rastreador conectado ahora tiene el número de serie %2.
+¿Conservarlos como los cambios que se escribirán en este rastreador?
+Sí: conservarlos; No: descartarlos y mostrar la configuración del rastreador.</translation>
+    </message>
 </context>
 <context>
     <name>DisabledHints</name>
