@@ -178,6 +178,20 @@ QString russianHome(const QTemporaryDir &dir)
     return home;
 }
 
+// Confirms the write question and presses Write; the set lines the tracker
+// received up to its RELOAD, or none when no RELOAD came.
+QStringList setLinesOfWrite(DrivenProgram &program, const QString &logPath)
+{
+    const int before = TrackerLog::received(logPath).size();
+    if (!program.drive(QStringLiteral("answer Yes")) || !program.drive(QStringLiteral("click writeConfigButton")))
+        return {};
+    const auto sent = [&] { return TrackerLog::received(logPath).mid(before); };
+    if (!QTest::qWaitFor([&] { return sent().contains(QStringLiteral("RELOAD")); }, 30000))
+        return {};
+    const QStringList written = sent();
+    return TrackerLog::setLines(written.mid(0, written.indexOf(QStringLiteral("RELOAD")) + 1));
+}
+
 } // namespace
 
 void TestConfigProgram::oneEditWrittenThenClosedWithoutQuestion()
@@ -199,15 +213,10 @@ void TestConfigProgram::oneEditWrittenThenClosedWithoutQuestion()
 
     // The main server edited, the write confirmed.
     QVERIFY2(program.drive(QStringLiteral("type host0_ip_line gps.new.test")), qPrintable(program.tail()));
-    const int before = TrackerLog::received(logPath).size();
-    QVERIFY(program.drive(QStringLiteral("answer Yes")));
-    QVERIFY2(program.drive(QStringLiteral("click writeConfigButton")), qPrintable(program.tail()));
+    QCOMPARE(setLinesOfWrite(program, logPath),
+             (QStringList{"SETSERV gps.new.test:20100,alt.sim.test:20200", "RELOAD"}));
     QVERIFY(program.waitFor(QStringLiteral("DRIVER box Запись конфигурации|Записать конфигурацию в трекер?"), 30000,
                             at) >= 0);
-    QTRY_VERIFY_WITH_TIMEOUT(TrackerLog::received(logPath).mid(before).contains(QStringLiteral("RELOAD")), 30000);
-    const QStringList written = TrackerLog::received(logPath).mid(before);
-    QCOMPARE(TrackerLog::setLines(written.mid(0, written.indexOf(QStringLiteral("RELOAD")) + 1)),
-             (QStringList{"SETSERV gps.new.test:20100,alt.sim.test:20200", "RELOAD"}));
 
     // The tracker restarts: on USB it leaves the port list and comes back, and is read again.
     at = program.waitFor(QStringLiteral("DEVICE STATUS: disconnected"), 30000, at);
@@ -244,13 +253,7 @@ void TestConfigProgram::labelledEchoWrittenWithoutQuestion()
 
     QVERIFY2(program.drive(QStringLiteral("type periodMinLine 30")), qPrintable(program.tail()));
     QVERIFY2(program.drive(QStringLiteral("type periodMaxLine 120")), qPrintable(program.tail()));
-    const int before = TrackerLog::received(logPath).size();
-    QVERIFY(program.drive(QStringLiteral("answer Yes")));
-    QVERIFY2(program.drive(QStringLiteral("click writeConfigButton")), qPrintable(program.tail()));
-    QTRY_VERIFY_WITH_TIMEOUT(TrackerLog::received(logPath).mid(before).contains(QStringLiteral("RELOAD")), 30000);
-    const QStringList written = TrackerLog::received(logPath).mid(before);
-    QCOMPARE(TrackerLog::setLines(written.mid(0, written.indexOf(QStringLiteral("RELOAD")) + 1)),
-             (QStringList{"PERIOD 30,120", "RELOAD"}));
+    QCOMPARE(setLinesOfWrite(program, logPath), (QStringList{"PERIOD 30,120", "RELOAD"}));
     // The write was confirmed, and no mismatch was asked about.
     QVERIFY(program.waitFor(QStringLiteral("DEVICE STATUS: disconnected"), 30000, at) >= 0);
     const QStringList boxes = program.linesFrom(at).filter(QStringLiteral("DRIVER box"));
