@@ -129,8 +129,8 @@ private slots:
 
         rig.usb->latencyMs = 200;
         rig.tracker.received.clear();
-        QVERIFY(QMetaObject::invokeMethod(rig.statusPoll->timer(), "timeout")); // the poll's next cycle, now
-        QCOMPARE(rig.window.state(), DEV_READ_STATUS);
+        rig.statusPoll->timer()->start(0); // the poll's next cycle, now
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window.state(), DEV_READ_STATUS, 10000);
         QVERIFY(!rig.idle());
         QSignalSpy writes(config, &ConfigController::startWriteConfiguration);
         QVERIFY(!config->writeConfig());
@@ -140,7 +140,7 @@ private slots:
 
         // The cycle goes on to its end; no other begins meanwhile.
         rig.statusPoll->setSurvey(false);
-        QTRY_VERIFY_WITH_TIMEOUT(rig.window.state() == DEV_READY && rig.idle(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window.runningExchange(), LinkActions::Exchange::None, 10000);
         QCOMPARE(rig.tracker.received.count(QStringLiteral("STATUS")), 1);
         QVERIFY2(rig.tracker.received.size() > 1, qPrintable(rig.tracker.received.join(QLatin1Char(' '))));
     }

@@ -91,12 +91,8 @@ struct Rig : ReadyWindow
         writeSetting(QStringLiteral("UpdateServer"), QStringLiteral("Port"), internet.serverPort());
     }
 
-    // Ready again, with no answer awaited.
-    bool settled() const
-    {
-        return QTest::qWaitFor([this] { return window.state() == DEV_READY && !link->getDeviceWaitAnswerState(); },
-                               10000);
-    }
+    // No exchange runs and no answer is awaited.
+    bool settled() const { return window.runningExchange() == LinkActions::Exchange::None; }
 
     template<class T>
     T *shown() const
@@ -112,6 +108,15 @@ struct Rig : ReadyWindow
     QTcpServer internet;
 };
 
+// Watches the signal the caller of a dialog waits for on its cancel.
+using CancelWatch = std::function<std::unique_ptr<QSignalSpy>(QDialog *)>;
+
+template<class Dialog, class... Args>
+CancelWatch cancelledBy(void (Dialog::*signal)(Args...))
+{
+    return [signal](QDialog *dialog) { return std::make_unique<QSignalSpy>(static_cast<Dialog *>(dialog), signal); };
+}
+
 // One dialog: how it is opened, the signal its caller waits for (none: it is
 // only closed), whether it is kept hidden for its owner instead of deleted,
 // and what must hold of the window afterwards.
@@ -119,7 +124,7 @@ struct DialogCase
 {
     const char *name;
     std::function<QDialog *(Rig &)> open;
-    const char *cancelSignal = nullptr;
+    CancelWatch cancelSignal;
     bool kept = false;
     std::function<bool(Rig &)> usable = [](Rig &) { return true; };
 };
@@ -152,15 +157,15 @@ const QVector<DialogCase> &cases()
     static const QVector<DialogCase> all = {
         {"memory erase",
          shownThrough<EraseForm>([](Rig &rig) { QTest::mouseClick(rig.ui->eraseMemButton, Qt::LeftButton); }),
-         SIGNAL(eraseCancel()), false,
+         cancelledBy(&EraseForm::eraseCancel), false,
          [](Rig &rig) { return rig.statusPoll->timer()->isActive() && !rig.wire().join(' ').contains("ERASE"); }},
         {"restart",
          shownThrough<ReloadForm>([](Rig &rig) { QTest::mouseClick(rig.ui->restartButton, Qt::LeftButton); }),
-         SIGNAL(rebootCancel()), false,
+         cancelledBy(&ReloadForm::rebootCancel), false,
          [](Rig &rig) { return rig.statusPoll->timer()->isActive() && !rig.wire().contains("RELOAD"); }},
         {"DDD file chooser",
          shownThrough<SelectFileForm>([](Rig &rig) { rig.ui->saveDddToPcPushButton->click(); }),
-         SIGNAL(selectionCanceled()), false,
+         cancelledBy(&SelectFileForm::selectionCanceled), false,
          [](Rig &rig) {
              return !rig.window.controller<TachoDddController>()->isSaving() && rig.settled()
                  && rig.wire().contains(QStringLiteral("FsLogout")) && rig.ui->saveDddToPcPushButton->isEnabled()
@@ -170,7 +175,7 @@ const QVector<DialogCase> &cases()
          }},
         {"snapshot chooser",
          shownThrough<SelectFileForm>([](Rig &rig) { rig.ui->getSnapShotPushButton->click(); }),
-         SIGNAL(selectionCanceled()), false,
+         cancelledBy(&SelectFileForm::selectionCanceled), false,
          [](Rig &rig) {
              return !rig.window.controller<SnapshotController>()->isFetching() && rig.settled()
                  && rig.wire().contains(QStringLiteral("FsLogout"))
@@ -185,18 +190,17 @@ const QVector<DialogCase> &cases()
         {"about", shownThrough<AboutForm>([](Rig &rig) { emit rig.ui->aboutButton->pressed(); })},
         {"tracker selection",
          made<SelectDeviceForm>([](QWidget *parent) { return new SelectDeviceForm(parent, {"a", "b"}); }),
-         SIGNAL(selectionCanceled())},
+         cancelledBy(&SelectDeviceForm::selectionCanceled)},
         {"one line of input", made<InputFormDialog>([](QWidget *parent) { return new InputFormDialog(parent); }),
-         SIGNAL(cancelPresed())},
+         cancelledBy(&InputFormDialog::cancelPresed)},
         {"tracker password",
          made<AuthenticationForm>([](QWidget *parent) {
              return new AuthenticationForm(parent, AuthenticationForm::TrackerPassword);
          }),
-         SIGNAL(authenticationCanceled())},
+         cancelledBy(&AuthenticationForm::authenticationCanceled)},
         {"SIM PIN", made<SetupPinForm>([](QWidget *parent) { return new SetupPinForm(parent, 0); }),
-         SIGNAL(cancelSetPin(uchar))},
-        {"network list", made<NetListForm>([](QWidget *parent) { return new NetListForm(64, parent); }), nullptr,
-         true},
+         cancelledBy(&SetupPinForm::cancelSetPin)},
+        {"network list", made<NetListForm>([](QWidget *parent) { return new NetListForm(64, parent); }), {}, true},
         {"history date", made<HistoryRecDateForm>([](QWidget *parent) { return new HistoryRecDateForm(parent); })},
         {"debug output", made<DebugForm>([](QWidget *parent) { return new DebugForm(parent); })},
         {"change list", made<ViewChangelogForm>([](QWidget *parent) { return new ViewChangelogForm(parent); })},
@@ -205,18 +209,18 @@ const QVector<DialogCase> &cases()
         {"CAN base flags", made<CanBaseFlagsForm>([](QWidget *parent) { return new CanBaseFlagsForm(parent); })},
         {"security flags", made<SecurityFlagsForm>([](QWidget *parent) { return new SecurityFlagsForm(parent); })},
         {"CAN bus log", made<WaitCanBusLogsForm>([](QWidget *parent) { return new WaitCanBusLogsForm(parent); }),
-         SIGNAL(stopCanBusLogs())},
+         cancelledBy(&WaitCanBusLogsForm::stopCanBusLogs)},
         {"fuel sensor firmware", made<FlsUpdateFwForm>([](QWidget *parent) { return new FlsUpdateFwForm(parent); }),
-         SIGNAL(cancelUpdateFlsFw())},
+         cancelledBy(&FlsUpdateFwForm::cancelUpdateFlsFw)},
         {"smoothing set-up", made<SmoothingSetupForm>([](QWidget *parent) { return new SmoothingSetupForm(parent); }),
-         nullptr, true},
+         {}, true},
         {"calibration step",
          made<WaitNextCalibrationForm>([](QWidget *parent) {
              auto *step = new WaitNextCalibrationForm(parent);
              step->startCalibration(true);
              return step;
          }),
-         SIGNAL(stopCalibration()), true},
+         cancelledBy(&WaitNextCalibrationForm::stopCalibration), true},
         {"script choice", made<SelectScriptForm>([](QWidget *parent) { return new SelectScriptForm(parent); })},
         {"build options",
          made<PawnBuildRunOptForm>([](QWidget *parent) { return new PawnBuildRunOptForm(QString(), QString(), parent); })},
@@ -277,7 +281,7 @@ void TestDialogsDismissed::dismissed()
     QVERIFY(dialog->isVisible());
     std::unique_ptr<QSignalSpy> cancelled;
     if (dialogCase.cancelSignal)
-        cancelled = std::make_unique<QSignalSpy>(dialog.data(), dialogCase.cancelSignal);
+        cancelled = dialogCase.cancelSignal(dialog.data());
 
     if (escape) {
         QWidget *focus = dialog->focusWidget();
@@ -296,7 +300,8 @@ void TestDialogsDismissed::dismissed()
     }
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(rig->window.isEnabled());
-    QVERIFY(dialogCase.usable(*rig));
+    // A flow the dialog ended gives the window back once its last answer is in.
+    QVERIFY(QTest::qWaitFor([&] { return dialogCase.usable(*rig); }, 10000));
 }
 
 QTEST_MAIN(TestDialogsDismissed)
