@@ -213,7 +213,6 @@ void HostingController::getVehicleInfo()
     if (!session->requestVehicleState(ui->imei_lbl->text()))
         return;
     requestTime = Clock::now();
-    stateWhenAsked = window->state();
     if (spillPolling)
         vehicleInfoTimer->stop();
 }
@@ -234,8 +233,8 @@ void HostingController::onVehicleState(const QJsonObject &state)
         table->setItem(index, 3, new QTableWidgetItem(row.value));
     }
     table->resizeColumnsToContents();
-    // The answer may come after the tracker was unplugged or a write began.
-    if (LateReply::maySetReady(stateWhenAsked, window->state(), link->isDeviceConnected()))
+    // The answer may come after the tracker was unplugged or while an exchange runs.
+    if (LateReply::maySetReady(window->runningExchange(), link->isDeviceConnected()))
         window->setGlobalState(DEV_READY);
 }
 

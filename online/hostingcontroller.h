@@ -1,6 +1,5 @@
 #pragma once
 
-#include "link/devstates.h"
 #include "shell/featurecontroller.h"
 #include "shell/spillhosting.h"
 
@@ -65,6 +64,4 @@ private:
     QTimer *vehicleInfoTimer = nullptr;
     bool spillPolling = false;
     QDateTime requestTime;
-    // The link's state when the vehicle state was last asked for.
-    DevStates stateWhenAsked = DEV_DISCONNECTED;
 };

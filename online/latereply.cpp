@@ -2,9 +2,9 @@
 
 namespace LateReply {
 
-bool maySetReady(DevStates whenAsked, DevStates now, bool trackerConnected)
+bool maySetReady(LinkActions::Exchange now, bool trackerConnected)
 {
-    return trackerConnected && whenAsked == now && now == DEV_READY;
+    return trackerConnected && now == LinkActions::Exchange::None;
 }
 
 } // namespace LateReply

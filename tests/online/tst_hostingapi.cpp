@@ -38,28 +38,26 @@ class TestHostingApi : public QObject
 
 private slots:
     // A reply that comes back later brings the window back to ready only
-    // where the link still is as it was asked, ready with a tracker.
+    // where a tracker is there and nothing runs on its link.
     void lateReplies_data()
     {
-        QTest::addColumn<int>("asked");
+        using LinkActions::Exchange;
         QTest::addColumn<int>("now");
         QTest::addColumn<bool>("tracker");
         QTest::addColumn<bool>("ready");
-        QTest::newRow("ready then and now") << int(DEV_READY) << int(DEV_READY) << true << true;
-        QTest::newRow("unplugged meanwhile") << int(DEV_READY) << int(DEV_DISCONNECTED) << false << false;
-        QTest::newRow("write began meanwhile") << int(DEV_READY) << int(DEV_WRITE_CONFIG) << true << false;
-        QTest::newRow("poll cycle running") << int(DEV_READY) << int(DEV_READ_STATUS) << true << false;
-        QTest::newRow("asked during a read") << int(DEV_READ_CONFIG) << int(DEV_READY) << true << false;
-        QTest::newRow("no tracker then and now") << int(DEV_DISCONNECTED) << int(DEV_DISCONNECTED) << false << false;
-        QTest::newRow("ready without a tracker") << int(DEV_READY) << int(DEV_READY) << false << false;
+        QTest::newRow("idle") << int(Exchange::None) << true << true;
+        QTest::newRow("unplugged meanwhile") << int(Exchange::NoTracker) << false << false;
+        QTest::newRow("write began meanwhile") << int(Exchange::Other) << true << false;
+        QTest::newRow("poll cycle running") << int(Exchange::StatusPoll) << true << false;
+        QTest::newRow("an answer awaited") << int(Exchange::Answer) << true << false;
+        QTest::newRow("idle without a tracker") << int(Exchange::None) << false << false;
     }
 
     void lateReplies()
     {
-        QFETCH(int, asked);
         QFETCH(int, now);
         QFETCH(bool, tracker);
-        QTEST(LateReply::maySetReady(DevStates(asked), DevStates(now), tracker), "ready");
+        QTEST(LateReply::maySetReady(LinkActions::Exchange(now), tracker), "ready");
     }
 
     void urls_data()

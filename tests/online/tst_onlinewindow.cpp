@@ -94,14 +94,15 @@ private:
 
     // A window with the simulated tracker on its USB link, identified as the
     // model at the firmware version.
-    static void connectTracker(MainWindow &window, SimTracker &tracker, const QString &model,
-                               const QString &code, const QString &version)
+    static FakeTransport *connectTracker(MainWindow &window, SimTracker &tracker, const QString &model,
+                                         const QString &code, const QString &version)
     {
-        attachFakeTracker(window, &tracker, QString());
+        FakeTransport *usb = attachFakeTracker(window, &tracker, QString());
         const QString identity[6] = {version, "CAN", code, model, "861234567890123", "AVL0012345"};
         window.setGlobalState(DEV_READY);
         window.controller<ModelSetupController>()->setCurrentFwVer(DEVICE_PARAMS(identity));
         window.setGlobalState(DEV_READY);
+        return usb;
     }
 
     // Presses the check button and waits for the end of the check's report.
@@ -196,23 +197,27 @@ private slots:
         QCOMPARE(m_hosting->eventsStartingWith("REQUEST").size(), sent);
     }
 
-    // A vehicle check answered after the tracker was unplugged, or while a
-    // write runs, leaves the link's state, its line and the buttons as they are.
+    // A vehicle check answered after the tracker was unplugged, while a
+    // write runs, or while a slow tracker's answer is awaited, leaves the
+    // link's state, its line and the buttons as they are.
     void lateVehicleCheckLeavesTheLink_data()
     {
         QTest::addColumn<int>("meanwhile");
-        QTest::newRow("tracker unplugged") << int(DEV_DISCONNECTED);
-        QTest::newRow("write running") << int(DEV_WRITE_CONFIG);
+        QTest::addColumn<bool>("slowAnswer");
+        QTest::newRow("tracker unplugged") << int(DEV_DISCONNECTED) << false;
+        QTest::newRow("write running") << int(DEV_WRITE_CONFIG) << false;
+        QTest::newRow("slow answer awaited") << int(DEV_READY) << true;
     }
 
     void lateVehicleCheckLeavesTheLink()
     {
         QFETCH(int, meanwhile);
+        QFETCH(bool, slowAnswer);
         PromptScript prompts;
         SimTracker tracker;
         MainWindow window;
         MainWindowForm *ui = window.form();
-        connectTracker(window, tracker, "Orvik710", "710", "3.2.5");
+        FakeTransport *usb = connectTracker(window, tracker, "Orvik710", "710", "3.2.5");
         window.link()->setDeviceConnected(true);
         connectService(window);
         ui->imei_lbl->setText("866000000000001");
@@ -224,7 +229,16 @@ private slots:
         QTest::mouseClick(ui->checkObjectPushButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(m_hosting->eventsStartingWith(request).size(), asked + 1, 10000);
         QCOMPARE(ui->checkObjectTableWidget->rowCount(), 0);
-        window.setGlobalState(DevStates(meanwhile)); // as the link reports it
+        if (slowAnswer) {
+            // The tracker answers after 6 s, within the link's 7 s: the
+            // state stays ready while its answer is out.
+            usb->latencyMs = 6000;
+            window.link()->request(CMD_OWSTATUS_READ);
+            QCOMPARE(window.runningExchange(), LinkActions::Exchange::Answer);
+        } else {
+            window.setGlobalState(DevStates(meanwhile)); // as the link reports it
+        }
+        const LinkActions::Exchange running = window.runningExchange();
         const QString line = ui->globalStatusText->text();
         QList<QWidget *> buttons{ui->readConfigButton, ui->writeConfigButton, ui->restartButton,
                                  ui->eraseMemButton,  ui->extraSendButton,   ui->refreshButton};
@@ -234,10 +248,12 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(ui->checkObjectTableWidget->rowCount() > 0, 10000);
         QCOMPARE(int(window.state()), meanwhile);
+        QCOMPARE(window.runningExchange(), running);
         QCOMPARE(ui->globalStatusText->text(), line);
         for (int i = 0; i < buttons.size(); ++i)
             QVERIFY2(buttons.at(i)->isEnabled() == enabled.at(i), qPrintable(buttons.at(i)->objectName()));
-        QVERIFY(!ui->writeConfigButton->isEnabled());
+        if (!slowAnswer)
+            QVERIFY(!ui->writeConfigButton->isEnabled()); // no write over a write, none without a tracker
     }
 
     void spillPollingLeavesTheTable()
