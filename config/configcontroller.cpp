@@ -55,8 +55,8 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     link->setConfigurationObject(document.readCopyObject());
     link->setFieldCheck(FieldChecks::forTable(BindingTable::form(), document.readCopyObject()));
     form = new ConfigForm(window, document, BindingTable::form(), this);
-    link->setFieldPlaces(FieldPlacesOnForm::forForm(form->binding(), BindingTable::form(), ui->stackedWidget,
-                                                    ui->terminalMenu));
+    fieldPlaces = FieldPlacesOnForm::forForm(form->binding(), BindingTable::form(), ui->stackedWidget, ui->terminalMenu);
+    link->setFieldPlaces(fieldPlaces);
     BindingValidators::attach(window, BindingTable::form());
     netLists = new NetListEditor(window, *form, this);
     fillProviderBoxes();

@@ -3,6 +3,7 @@
 #include "shell/configaccess.h"
 
 #include "catalogue/catalogue_records.h"
+#include "commands/changedsetcheck.h"
 #include "config/configdocument.h"
 #include "config/configfile.h"
 #include "config/fileopengate.h"
@@ -215,6 +216,8 @@ private:
     CanBaseUpload *canBaseUpload = nullptr;
     ConfigDocument document;
     ConfigForm *form = nullptr;
+    // Where the user sees each field, for the write's refusals.
+    FieldPlaces fieldPlaces;
     ConfigBridge *bridge = nullptr;
     DevicePageHooks *devicePages = nullptr;
     NetListEditor *netLists = nullptr;

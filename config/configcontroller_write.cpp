@@ -5,7 +5,6 @@
 #include "config/configform.h"
 #include "config/configscript.h"
 #include "config/fieldcheck.h"
-#include "config/fieldplaces.h"
 #include "config/writegate.h"
 #include "core/clock.h"
 #include "core/prompt.h"
@@ -58,9 +57,7 @@ bool ConfigController::writeConfig()
         return false;
     case WriteGate::Verdict::CannotBeSent:
         Prompt::critical(window, tr("Ошибка записи конфигурации"),
-                         changedSetProblemsText(input.problems,
-                                                FieldPlacesOnForm::forForm(form->binding(), BindingTable::form(),
-                                                                           ui->stackedWidget, ui->terminalMenu)));
+                         changedSetProblemsText(input.problems, fieldPlaces));
         return false;
     case WriteGate::Verdict::Go:
         break;

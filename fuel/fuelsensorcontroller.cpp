@@ -50,6 +50,12 @@ FuelSensorController::FuelSensorController(const WindowContext &context, FsReque
     ui->flsSmoothLevelLineEdit->setValidator(
         new QRegularExpressionValidator(FlsSmoothing::levelPattern(), ui->flsSmoothLevelLineEdit));
     ui->flsAveragingLineEdit->setEnabled(false);
+    for (int row = 0; row < ReportRows; ++row) {
+        QVector<QLabel *> cells;
+        for (const QString &prefix : FlsSmoothing::reportColumnPrefixes())
+            cells << ui->rs485Page->findChild<QLabel *>(prefix + QString::number(row) + QStringLiteral("Label"));
+        reportLabels << cells;
+    }
     // A level set or a smoothing write needs a sensor to go to.
     auto *hints = new DisabledHints(this);
     for (QWidget *control : std::initializer_list<QWidget *>{ui->flsSetMinLevelPushButton, ui->flsSetMaxLevelPushButton,
@@ -481,12 +487,10 @@ void FuelSensorController::getFlsReport()
 void FuelSensorController::updateLlsReport(QList<LLS_REPORT> *report)
 {
     flsInfoClear();
-    const QStringList &prefixes = FlsSmoothing::reportColumnPrefixes();
-    for (int row = 0; row < report->size() && row <= 6; ++row) {
+    for (int row = 0; row < report->size() && row < ReportRows; ++row) {
         const FlsSmoothing::ReportRow cells = FlsSmoothing::reportRow(row, report->at(row));
-        for (int column = 0; column < prefixes.size(); ++column) {
-            QLabel *label = pageLabel(ui->rs485Page, prefixes.at(column) + QString::number(row)
-                                                         + QStringLiteral("Label"));
+        for (int column = 0; column < reportLabels.at(row).size(); ++column) {
+            QLabel *label = reportLabels.at(row).at(column);
             if (!label)
                 continue;
             label->setText(cells.cells.at(column));
@@ -503,15 +507,15 @@ void FuelSensorController::updateLlsReport(QList<LLS_REPORT> *report)
 // the one asked for before the write.
 void FuelSensorController::showConfirmedMode(quint8 address, quint8 modeByte)
 {
-    const QStringList &prefixes = FlsSmoothing::reportColumnPrefixes();
+    // Columns 1 (address), 5 and 6 (smoothing type and level).
     const QStringList cells = FlsSmoothing::confirmedModeCells(modeByte);
-    for (int row = 0; row <= 6; ++row) {
-        const QLabel *addressLabel = pageLabel(ui->rs485Page, prefixes.at(1) + QString::number(row) + QStringLiteral("Label"));
+    for (const QVector<QLabel *> &row : qAsConst(reportLabels)) {
+        const QLabel *addressLabel = row.at(1);
         bool isNumber = false;
         if (!addressLabel || addressLabel->text().toInt(&isNumber) != address || !isNumber)
             continue;
         for (int column = 0; column < cells.size(); ++column) {
-            if (QLabel *label = pageLabel(ui->rs485Page, prefixes.at(5 + column) + QString::number(row) + QStringLiteral("Label")))
+            if (QLabel *label = row.at(5 + column))
                 label->setText(cells.at(column));
         }
     }
@@ -526,9 +530,9 @@ void FuelSensorController::setPageLocked(bool locked)
 
 void FuelSensorController::flsInfoClear()
 {
-    for (const QString &prefix : FlsSmoothing::reportColumnPrefixes()) {
-        for (int row = 0; row <= 6; ++row) {
-            if (QLabel *label = pageLabel(ui->rs485Page, prefix + QString::number(row) + QStringLiteral("Label")))
+    for (const QVector<QLabel *> &row : qAsConst(reportLabels)) {
+        for (QLabel *label : row) {
+            if (label)
                 label->clear();
         }
     }

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QPointer>
+#include <QVector>
 
 class FsRequestRouter;
 class FlsUpdateFwForm;
@@ -178,6 +179,12 @@ private:
     int llsFlsCount = 0;
     FlsLevelSets levelSets;
     QPointer<SmoothingSetupForm> smoothingDialog; // open while the calibration end asks
+
+    // The sensor report's labels on the RS-485 page, by row and column
+    // (FlsSmoothing::reportColumnPrefixes()), found once; null where the
+    // form has none.
+    static constexpr int ReportRows = 7;
+    QVector<QVector<QLabel *>> reportLabels;
 
     FLS_UPDATE_PARAMS flsUpdateParams;
     bool updateRunning = false;  // upload and check in progress

@@ -140,6 +140,11 @@ MainWindow::MainWindow(QWidget *parent)
     for (QTableView *table : ui->stackedWidget->findChildren<QTableView *>())
         HeaderFit::install(table);
     installDisabledHints();
+    // The controls locked while an exchange runs, found once.
+    for (const QString &name : LinkActions::controlsDisabledDuringExchanges()) {
+        if (QWidget *control = widget<QWidget>(name))
+            exchangeControls.append(control);
+    }
     explainHistoryCount();
     new ScreenFit::DialogWatcher(this);
 

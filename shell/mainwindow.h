@@ -264,7 +264,8 @@ private:
 
     GuardList closeGuards;
     GuardList discardGuards;
-    QList<QPointer<QWidget>> exchangeLocked;
+    QList<QWidget *> exchangeControls;       // those of the actions disabled during an exchange
+    QList<QPointer<QWidget>> exchangeLocked; // those of them turned off by the exchange running
 
     // Link and exchange state
     DevStates globalState = DEV_DISCONNECTED;

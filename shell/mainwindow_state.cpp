@@ -466,11 +466,10 @@ void MainWindow::lockExchangeControls(const QSet<QWidget *> &enabledByState)
     using LinkActions::Exchange;
     const Exchange now = runningExchange();
     if (now == Exchange::Other) {
-        for (const QString &name : LinkActions::controlsDisabledDuringExchanges()) {
-            QWidget *control = widget<QWidget>(name);
+        for (QWidget *control : qAsConst(exchangeControls)) {
             // What the state itself turns on stays on (its action is refused
             // if used): the state's row has the last word.
-            if (!control || !control->isEnabled() || enabledByState.contains(control))
+            if (!control->isEnabled() || enabledByState.contains(control))
                 continue;
             control->setEnabled(false);
             exchangeLocked.append(control);
