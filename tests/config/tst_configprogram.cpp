@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 class TestConfigProgram : public QObject
 {
     Q_OBJECT
@@ -178,6 +180,33 @@ QString russianHome(const QTemporaryDir &dir)
     return home;
 }
 
+// trksim with `arguments` on a pseudo-terminal, its log in logPath, and the
+// program in Russian driven on it.
+struct ProgramOnTracker
+{
+    explicit ProgramOnTracker(const QStringList &arguments)
+        : logPath(dir.filePath(QStringLiteral("trksim.log"))),
+          tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
+                  arguments + QStringList{QStringLiteral("--log"), logPath})
+    {
+    }
+
+    // The tracker plugged and the program started on it.
+    bool start()
+    {
+        const QString home = tracker.plug() ? russianHome(dir) : QString();
+        if (home.isEmpty())
+            return false;
+        program.emplace(home, tracker.portEntry());
+        return program->start();
+    }
+
+    QTemporaryDir dir;
+    QString logPath;
+    PtyTracker tracker;
+    std::optional<DrivenProgram> program;
+};
+
 // Confirms the write question and presses Write; the set lines the tracker
 // received up to its RELOAD, or none when no RELOAD came.
 QStringList setLinesOfWrite(DrivenProgram &program, const QString &logPath)
@@ -196,24 +225,16 @@ QStringList setLinesOfWrite(DrivenProgram &program, const QString &logPath)
 
 void TestConfigProgram::oneEditWrittenThenClosedWithoutQuestion()
 {
-    QTemporaryDir dir;
-    const QString logPath = dir.filePath(QStringLiteral("trksim.log"));
-    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
-                       {QStringLiteral("--answers"), QStringLiteral("plain"), QStringLiteral("--fixture"),
-                        QStringLiteral(TEST_FIXTURES_DIR "/config/emptymodbus.fixture"), QStringLiteral("--log"),
-                        logPath});
-    QVERIFY(tracker.plug());
-    const QString home = russianHome(dir);
-    QVERIFY(!home.isEmpty());
-
-    DrivenProgram program(home, tracker.portEntry());
-    QVERIFY(program.start());
+    ProgramOnTracker rig({QStringLiteral("--answers"), QStringLiteral("plain"), QStringLiteral("--fixture"),
+                          QStringLiteral(TEST_FIXTURES_DIR "/config/emptymodbus.fixture")});
+    QVERIFY(rig.start());
+    DrivenProgram &program = *rig.program;
     int at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 60000);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
 
     // The main server edited, the write confirmed.
     QVERIFY2(program.drive(QStringLiteral("type host0_ip_line gps.new.test")), qPrintable(program.tail()));
-    QCOMPARE(setLinesOfWrite(program, logPath),
+    QCOMPARE(setLinesOfWrite(program, rig.logPath),
              (QStringList{"SETSERV gps.new.test:20100,alt.sim.test:20200", "RELOAD"}));
     QVERIFY(program.waitFor(QStringLiteral("DRIVER box Запись конфигурации|Записать конфигурацию в трекер?"), 30000,
                             at) >= 0);
@@ -221,8 +242,8 @@ void TestConfigProgram::oneEditWrittenThenClosedWithoutQuestion()
     // The tracker restarts: on USB it leaves the port list and comes back, and is read again.
     at = program.waitFor(QStringLiteral("DEVICE STATUS: disconnected"), 30000, at);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
-    tracker.unplug();
-    QVERIFY(tracker.plug());
+    rig.tracker.unplug();
+    QVERIFY(rig.tracker.plug());
     at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 60000, at);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
 
@@ -236,24 +257,16 @@ void TestConfigProgram::oneEditWrittenThenClosedWithoutQuestion()
 
 void TestConfigProgram::labelledEchoWrittenWithoutQuestion()
 {
-    QTemporaryDir dir;
-    const QString logPath = dir.filePath(QStringLiteral("trksim.log"));
-    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
-                       {QStringLiteral("--answers"), QStringLiteral("labelled"), QStringLiteral("--fixture"),
-                        QStringLiteral(TEST_FIXTURES_DIR "/config/labelledperiod.fixture"), QStringLiteral("--log"),
-                        logPath});
-    QVERIFY(tracker.plug());
-    const QString home = russianHome(dir);
-    QVERIFY(!home.isEmpty());
-
-    DrivenProgram program(home, tracker.portEntry());
-    QVERIFY(program.start());
+    ProgramOnTracker rig({QStringLiteral("--answers"), QStringLiteral("labelled"), QStringLiteral("--fixture"),
+                          QStringLiteral(TEST_FIXTURES_DIR "/config/labelledperiod.fixture")});
+    QVERIFY(rig.start());
+    DrivenProgram &program = *rig.program;
     const int at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 60000);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
 
     QVERIFY2(program.drive(QStringLiteral("type periodMinLine 30")), qPrintable(program.tail()));
     QVERIFY2(program.drive(QStringLiteral("type periodMaxLine 120")), qPrintable(program.tail()));
-    QCOMPARE(setLinesOfWrite(program, logPath), (QStringList{"PERIOD 30,120", "RELOAD"}));
+    QCOMPARE(setLinesOfWrite(program, rig.logPath), (QStringList{"PERIOD 30,120", "RELOAD"}));
     // The write was confirmed, and no mismatch was asked about.
     QVERIFY(program.waitFor(QStringLiteral("DEVICE STATUS: disconnected"), 30000, at) >= 0);
     const QStringList boxes = program.linesFrom(at).filter(QStringLiteral("DRIVER box"));
@@ -268,17 +281,10 @@ void TestConfigProgram::labelledEchoWrittenWithoutQuestion()
 // and its late answer was taken for the login's.
 void TestConfigProgram::writtenAndReadAgainOnTheSamePort()
 {
-    QTemporaryDir dir;
-    const QString logPath = dir.filePath(QStringLiteral("trksim.log"));
-    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
-                       {QStringLiteral("--answers"), QStringLiteral("plain"), QStringLiteral("--firmware"),
-                        QStringLiteral("3.2.9"), QStringLiteral("--log"), logPath});
-    QVERIFY(tracker.plug());
-    const QString home = russianHome(dir);
-    QVERIFY(!home.isEmpty());
-
-    DrivenProgram program(home, tracker.portEntry());
-    QVERIFY(program.start());
+    ProgramOnTracker rig({QStringLiteral("--answers"), QStringLiteral("plain"), QStringLiteral("--firmware"),
+                          QStringLiteral("3.2.9")});
+    QVERIFY(rig.start());
+    DrivenProgram &program = *rig.program;
     int at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 60000);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
     QVERIFY(program.drive(QStringLiteral("type host0_ip_line gps.new.test")));
@@ -289,7 +295,7 @@ void TestConfigProgram::writtenAndReadAgainOnTheSamePort()
     QVERIFY(program.drive(QStringLiteral("answer Keep")));
     const int reload = program.waitFor(QStringLiteral("Answer: Reloading..."), 60000, at);
     QVERIFY2(reload >= 0, qPrintable(program.tail()));
-    const int beforeRead = TrackerLog::received(logPath).size();
+    const int beforeRead = TrackerLog::received(rig.logPath).size();
 
     // The tracker never leaves its port: the search at the end of the
     // restart wait opens it again and reads it.
@@ -307,7 +313,7 @@ void TestConfigProgram::writtenAndReadAgainOnTheSamePort()
     const int login = between.indexOf(QRegularExpression(QStringLiteral(".*Answer: PASS OK.*")));
     QVERIFY2(who >= 0 && login > who, qPrintable(shown));
     QCOMPARE(between.filter(QStringLiteral("Answer: WHO: ")).size(), 1);
-    QCOMPARE(TrackerLog::received(logPath).mid(beforeRead).filter(QRegularExpression(QStringLiteral("^WHO$"))).size(),
+    QCOMPARE(TrackerLog::received(rig.logPath).mid(beforeRead).filter(QRegularExpression(QStringLiteral("^WHO$"))).size(),
              1);
 }
 
@@ -316,17 +322,11 @@ void TestConfigProgram::writtenAndReadAgainOnTheSamePort()
 // quit without a word and lost the edit.
 void TestConfigProgram::closingWithAnEditAsksWhateverThePollDoes()
 {
-    QTemporaryDir dir;
     // Read at once, then every answer after 600 ms, as over Bluetooth.
-    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
-                       {QStringLiteral("--answers"), QStringLiteral("plain"), QStringLiteral("--latency"),
-                        QStringLiteral("600"), QStringLiteral("--latency-from"), QStringLiteral("STATUS")});
-    QVERIFY(tracker.plug());
-    const QString home = russianHome(dir);
-    QVERIFY(!home.isEmpty());
-
-    DrivenProgram program(home, tracker.portEntry());
-    QVERIFY(program.start());
+    ProgramOnTracker rig({QStringLiteral("--answers"), QStringLiteral("plain"), QStringLiteral("--latency"),
+                          QStringLiteral("600"), QStringLiteral("--latency-from"), QStringLiteral("STATUS")});
+    QVERIFY(rig.start());
+    DrivenProgram &program = *rig.program;
     int at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 120000);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
     QVERIFY(program.drive(QStringLiteral("type host0_ip_line gps.new.test")));
