@@ -160,6 +160,16 @@ void TankCalibrationController::reset()
     lbsParams = LBS_PARAMS();
 }
 
+// The form's retranslation gives the end button its text for one tank, also
+// while the first or the second of two independent tanks is calibrated.
+void TankCalibrationController::retranslate()
+{
+    QString text = tr("Завершить тарировку");
+    if (run.calibrationStarted && run.calibrationScenario == 4)
+        text = ui->tabWidget->currentIndex() == 1 ? tr("Завершить тарировку бака 2") : tr("Завершить тарировку бака 1");
+    ui->goToReportPage->setText(text);
+}
+
 void TankCalibrationController::setRunning(bool on)
 {
     run.calibrationStarted = on;

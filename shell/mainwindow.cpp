@@ -218,7 +218,9 @@ void MainWindow::applyLanguage(const QString &code)
     QCoreApplication::removeTranslator(&qtTranslator);
     if (qtTranslator.load(QStringLiteral("qtbase_") + code, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslator);
+    const FormReset::Values values = formReset->values();
     ui->retranslateForm(this);
+    FormReset::restoreValues(values);
     QEvent languageChange(QEvent::LanguageChange);
     for (FeatureController *controller : qAsConst(controllers))
         QCoreApplication::sendEvent(controller, &languageChange);
