@@ -85,7 +85,8 @@ void LiveStatusController::reset()
     statusZone.reset();
     statusNetwork.reset();
     emit statusIconsClearNeeded();
-    emit gsmLevelNeeded(-113);
+    // No tracker, or none that has told its level yet: no level is shown.
+    clearGsmLevel();
     emit updateSflags(QStringLiteral("00000000"));
     emit updatePflags(QStringLiteral("00000000"));
     emit updateWAflags(QStringLiteral("0000000000000000"));
@@ -192,6 +193,13 @@ void LiveStatusController::showStatusCaptions()
 void LiveStatusController::retranslate()
 {
     showStatusCaptions();
+}
+
+void LiveStatusController::clearGsmLevel()
+{
+    ui->sigLevelText->clear();
+    ui->sigLevelDbm->setToolTip(QString());
+    ui->sigLevelDbm->clear();
 }
 
 void LiveStatusController::setGsmLevel(int dbm)

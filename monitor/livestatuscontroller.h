@@ -106,6 +106,7 @@ private:
     void readStatusBits();
     // The captions of the status box that name the tracker's time zone and network.
     void showStatusCaptions();
+    void clearGsmLevel();
     void onDisconnected(DevStates state);
     void showFuel(const QList<FUEL_PARAMS> &wired, const QList<BLE_FUEL_PARAMS> &ble,
                   const QList<IN_FUEL_PARAMS> &inputs, const QList<FMS_CAN_FUEL_PARAMS> &fmsCan,
