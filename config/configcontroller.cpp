@@ -4,7 +4,7 @@
 #include "catalogue/modelsetup.h"
 #include "config/authenticationform.h"
 #include "config/bindingvalidators.h"
-#include "shell/caninterfaceedits.h"
+#include "services/caninterfaceedits.h"
 #include "config/configbridge.h"
 #include "config/configform.h"
 #include "config/devicepagehooks.h"

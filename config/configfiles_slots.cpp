@@ -16,7 +16,7 @@
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
-#include "shell/statusmask.h"
+#include "services/statusmask.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "core/prompt.h"
 #include "files/filedialogform.h"
 #include "files/fsentries.h"
-#include "shell/fsnames.h"
+#include "services/fsnames.h"
 #include "shell/fsrequestrouter.h"
 #include "files/showinfolder.h"
 #include "files/uploadplan.h"

@@ -1,7 +1,7 @@
 #include "shell/fsrequestrouter.h"
 
 #include "commands/fslogincode.h"
-#include "shell/fsnames.h"
+#include "services/fsnames.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/linkstatereactions.h"
