@@ -24,7 +24,7 @@
 #include "core/apppaths.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "link/serverlink.h"

@@ -10,7 +10,7 @@
 #include "core/settings.h"
 #include "core/version.h"
 #include "shell/filenotice.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/linkstatereactions.h"

@@ -6,7 +6,7 @@
 #include "files/filedialogform.h"
 #include "files/fsentries.h"
 #include "services/fsnames.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "files/showinfolder.h"
 #include "files/uploadplan.h"
 #include "files/viewfileform.h"

@@ -3,7 +3,7 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "services/fsnames.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/linkstatedisplay.h"

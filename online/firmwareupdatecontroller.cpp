@@ -7,7 +7,7 @@
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "online/appupdatecontroller.h"

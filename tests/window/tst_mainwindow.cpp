@@ -4,7 +4,7 @@
 #include "config/configcontroller.h"
 #include "core/settings.h"
 #include "files/fsbrowsercontroller.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "fuel/tankcalibrationcontroller.h"
 #include "commands/deviceinterface.h"
