@@ -1,5 +1,5 @@
 #include "commands/flsframes.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "fuel/flsupdatefwform.h"
 #include "fuel/smoothingsetupform.h"
 #include "shell/disabledhints.h"

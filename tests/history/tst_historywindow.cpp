@@ -17,7 +17,7 @@
 #include "monitor/statuscalc.h"
 #include "monitor/statuscalculatorcontroller.h"
 #include "shell/mainwindow.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 #include "shell/resizabletableform.h"
 
 #include "outsidetools.h"
