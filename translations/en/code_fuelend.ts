@@ -628,5 +628,9 @@ from portions, %</translation>
         <source>Предупреждение</source>
         <translation>Warning</translation>
     </message>
+    <message>
+        <source> от (</source>
+        <translation> (built </translation>
+    </message>
 </context>
 </TS>

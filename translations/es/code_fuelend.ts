@@ -628,5 +628,9 @@ de las porciones, %</translation>
         <source>Предупреждение</source>
         <translation>Advertencia</translation>
     </message>
+    <message>
+        <source> от (</source>
+        <translation> (compilada el </translation>
+    </message>
 </context>
 </TS>
