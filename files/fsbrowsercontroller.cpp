@@ -598,7 +598,7 @@ void FsBrowserController::askCode(Refusal refusal)
     auto *dialog = new InputFormDialog(window);
     dialog->setFormParams(tr("Файлы"), tr("Введите код разработчика"), QString(), QStringLiteral(".*"));
     // What happened, what the code is and what happens without it.
-    const QString developerCode = tr("Код разработчика открывает её: его выдаёт производитель терминала. "
+    const QString developerCode = tr("Код разработчика открывает файловую систему терминала: его выдаёт производитель терминала. "
                                      "Без кода файлы терминала не показываются.");
     QString note;
     switch (refusal) {
@@ -606,10 +606,10 @@ void FsBrowserController::askCode(Refusal refusal)
         note = tr("Серийный номер терминала неизвестен: код для входа в его файловую систему из него не построить.");
         break;
     case Refusal::TypedCode:
-        note = tr("Терминал не принял введённый код.") + QLatin1Char(' ');
-        Q_FALLTHROUGH();
+        note = tr("Терминал не принял введённый код.");
+        break;
     case Refusal::SerialCode:
-        note += tr("Терминал не открыл свою файловую систему с кодом, построенным из его серийного номера.");
+        note = tr("Терминал не открыл свою файловую систему с кодом, построенным из его серийного номера.");
         break;
     }
     dialog->setNote(note + QLatin1Char(' ') + developerCode);

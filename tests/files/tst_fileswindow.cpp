@@ -695,7 +695,7 @@ void TestFilesWindow::codeExplainedAndButtonsOfferedAtOnce()
     rig.window->changePage(FS_PAGE);
     QTRY_VERIFY(rig.codeDialog());
     const auto note = [&rig] { return rig.codeNote(); };
-    QVERIFY2(note().contains(QStringLiteral("Код разработчика открывает её: его выдаёт производитель терминала."))
+    QVERIFY2(note().contains(QStringLiteral("Код разработчика открывает файловую систему терминала: его выдаёт производитель терминала."))
                  && note().contains(QStringLiteral("Без кода файлы терминала не показываются.")),
              qPrintable(note()));
     QVERIFY(!note().startsWith(QStringLiteral("Терминал не принял")));

@@ -196,8 +196,8 @@
         <translation>The tracker did not open its file system with the code made from its serial number.</translation>
     </message>
     <message>
-        <source>Код разработчика открывает её: его выдаёт производитель терминала. Без кода файлы терминала не показываются.</source>
-        <translation>The developer code opens it: the tracker's maker issues it. Without the code the tracker's files are not shown.</translation>
+        <source>Код разработчика открывает файловую систему терминала: его выдаёт производитель терминала. Без кода файлы терминала не показываются.</source>
+        <translation>The developer code opens the tracker's file system: the tracker's maker issues it. Without the code the tracker's files are not shown.</translation>
     </message>
     <message>
         <source>Терминал не принял введённый код.</source>

@@ -196,8 +196,8 @@
         <translation>El terminal no abrió su sistema de archivos con el código derivado de su número de serie.</translation>
     </message>
     <message>
-        <source>Код разработчика открывает её: его выдаёт производитель терминала. Без кода файлы терминала не показываются.</source>
-        <translation>El código de desarrollador lo abre: lo entrega el fabricante del terminal. Sin el código no se muestran los archivos del terminal.</translation>
+        <source>Код разработчика открывает файловую систему терминала: его выдаёт производитель терминала. Без кода файлы терминала не показываются.</source>
+        <translation>El código de desarrollador abre el sistema de archivos del terminal: lo entrega el fabricante del terminal. Sin el código no se muestran los archivos del terminal.</translation>
     </message>
     <message>
         <source>Терминал не принял введённый код.</source>
