@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,6 +204,13 @@ void TestLanguagePass::show(int page)
         return false;
     }, 3000);
     Q_UNUSED(polled)
+    // With ORVIK7XX_SHOTS set to a folder, each page read from the tracker is
+    // kept there as a picture of the window.
+    const QString shots = qEnvironmentVariable("ORVIK7XX_SHOTS");
+    if (!shots.isEmpty() && QDir().mkpath(shots)) {
+        const QString name = QStringLiteral("tracker-%1.png").arg(window->form()->stackedWidget->currentWidget()->objectName());
+        QVERIFY(window->grab().save(QDir(shots).filePath(name)));
+    }
 }
 
 // Switched to English and back with the polling held, as the about box does.
