@@ -438,6 +438,7 @@ void TestFuelPage::manualSmoothing()
 void TestFuelPage::manualSmoothingTheLinkCannotTakeIsReported()
 {
     FuelRig rig;
+    slowEnoughForALoadedMachine();
     QVERIFY(rig.tracker.flsBus.addSensor("address=5,level=1000"));
     rig.sensors()->state().flsInfo.adr = 5;
     pickSensor(rig);
