@@ -1,5 +1,7 @@
 #include "commands/echocompare.h"
 
+#include "commands/answerkeywords.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -23,6 +25,16 @@ QString beforeFirst(const QString &text, QChar separator)
 QRegularExpression anyCase(const char *pattern)
 {
     return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption);
+}
+
+// The echo's head: any keyword the read takes for the request, and "=".
+QRegularExpression answeredUnder(const char *requestKeyword)
+{
+    QStringList heads = AnswerKeywords::of(QLatin1String(requestKeyword));
+    for (QString &head : heads)
+        head = QRegularExpression::escape(head);
+    return QRegularExpression(QStringLiteral("^(%1)=").arg(heads.join(QLatin1Char('|'))),
+                              QRegularExpression::CaseInsensitiveOption);
 }
 
 // The forms in which the tracker answers some keywords: a blank for the "="
@@ -52,7 +64,7 @@ const std::vector<LabelledForm> &labelledForms()
         {"NAME", QRegularExpression(QStringLiteral("^(Device Name |NAME[ =])")), {}, Qt::CaseSensitive, false},
         // Older firmware answers the server list under its former keyword;
         // a host goes out without blanks, so a blank is no part of a value.
-        {"SETSERV", anyCase("^(SETSERV|SERVER)="), {}, Qt::CaseSensitive, true},
+        {"SETSERV", answeredUnder("SETSERV"), {}, Qt::CaseSensitive, true},
     };
     return forms;
 }
@@ -108,10 +120,11 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
     EchoComparison result;
     QString sentKeyword = beforeFirst(lastCommand, QLatin1Char(' '));
 
+    // Every value of the line takes part, blanks inside a value included.
     QString sentLine = lastCommand;
     removeTrailingCommas(sentLine);
-    const QStringList sentPieces = sentLine.split(QLatin1Char(' '));
-    QString sentParams = sentPieces.size() > 1 ? sentPieces.at(1) : QString();
+    const int firstBlank = sentLine.indexOf(QLatin1Char(' '));
+    QString sentParams = firstBlank < 0 ? QString() : sentLine.mid(firstBlank + 1);
 
     QString echo = writeAnswer;
     QString echoKeyword;
@@ -123,6 +136,10 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
                = sentKeyword == QLatin1String("PHONES") ? olderPhonesEcho(echo) : std::nullopt) {
         echoKeyword = sentKeyword;
         echo = *phones;
+    } else if (!echo.contains(QLatin1Char('='))) {
+        // The keyword alone (or a line of another form): no values to compare.
+        echoKeyword = echo;
+        echo.clear();
     } else {
         echoKeyword = beforeFirst(echo, QLatin1Char('='));
         echo.remove(echoKeyword + QLatin1Char('='));
@@ -135,11 +152,14 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
             echo.remove(QStringLiteral("APN=")).remove(QStringLiteral("user=")).remove(QStringLiteral("pass="));
         }
     }
+    const bool keywordAlone = echo.isEmpty(); // nothing after the keyword, not even a comma
     removeTrailingCommas(echo);
     QString echoParams = echo;
 
     if (sentKeyword == QLatin1String("NAME")) {
         echoParams.remove(QLatin1Char('"'));
+        if (sentParams == QLatin1String("\"\""))
+            sentParams.clear();
     } else if (sentKeyword == QLatin1String("PHONES")) {
         // The password leads the line; it takes no part and is never shown.
         if (olderPhones) {
@@ -162,9 +182,11 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
     }
     result.keyword = sentKeyword;
 
-    if (sentKeyword == echoKeyword && sentParams.contains(echoParams, Qt::CaseInsensitive))
+    // An echo of the keyword alone confirms the line; otherwise every value
+    // sent must come back, each whole: a part of the line (fewer values, a
+    // value cut short) is no confirmation.
+    if (sentKeyword == echoKeyword && (keywordAlone || (echoParams.isEmpty() && sentParams.isEmpty())))
         return result;
-
     const QStringList sentFields = sentParams.split(QLatin1Char(','));
     const QStringList echoFields = echoParams.split(QLatin1Char(','));
     bool anyRed = false;
@@ -172,11 +194,15 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
         EchoComparison::Row row;
         row.sent = sentFields.at(i);
         row.echoed = i < echoFields.size() ? echoFields.at(i) : QString();
-        row.equal = row.sent == row.echoed;
+        row.equal = i < echoFields.size() && row.sent.compare(row.echoed, Qt::CaseInsensitive) == 0;
         anyRed = anyRed || !row.equal;
         result.rows << row;
     }
-    result.askUser = anyRed || echoFields.size() <= sentFields.size();
+    const bool sameKeyword = sentKeyword == echoKeyword;
+    // Every value back, under the keyword sent or followed by more values.
+    result.askUser = anyRed || (!sameKeyword && echoFields.size() <= sentFields.size());
+    if (!result.askUser)
+        result.rows.clear();
     return result;
 }
 
