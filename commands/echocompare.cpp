@@ -63,8 +63,8 @@ const std::vector<LabelledForm> &labelledForms()
         {"TRACK", QRegularExpression(QStringLiteral("^TRACK[ =]")), {}, Qt::CaseSensitive, false},
         {"NAME", QRegularExpression(QStringLiteral("^(Device Name |NAME[ =])")), {}, Qt::CaseSensitive, false},
         // Older firmware answers the server list under its former keyword;
-        // a host goes out without blanks, so a blank is no part of a value.
-        {"SETSERV", answeredUnder("SETSERV"), {}, Qt::CaseSensitive, true},
+        // the read keeps a blank (a host goes out without, a port may hold one).
+        {"SETSERV", answeredUnder("SETSERV"), {}, Qt::CaseSensitive, false},
     };
     return forms;
 }
@@ -169,8 +169,8 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
             const int comma = sentParams.indexOf(QLatin1Char(','));
             sentParams = comma < 0 ? QString() : sentParams.mid(comma + 1);
         }
-    } else if (sentKeyword == QLatin1String("LLS485")) {
-        sentParams.remove(QLatin1Char('-'));
+    } else if (sentKeyword == QLatin1String("LLS485") && sentParams == QLatin1String("-")) {
+        sentParams.clear(); // the list without entries; a "-" inside an address is the address's
     } else if (sentKeyword == QLatin1String("BLEIDBEACON") || sentKeyword.contains(QLatin1String("WIFISSID"))
                || sentKeyword == QLatin1String("UPDATE")) {
         sentParams = echoParams;

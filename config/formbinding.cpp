@@ -314,8 +314,8 @@ void FormBinding::markHeld(const QString &widget, QWidget *shown, const QString 
 {
     if (!m_heldToolTips.contains(widget))
         m_heldToolTips.insert(widget, shown->toolTip());
+    applyHeldMark(shown); // first: a style change may set the tool tip of its own
     shown->setToolTip(text);
-    applyHeldMark(shown);
 }
 
 void FormBinding::unmarkHeld(const QString &widget)
@@ -363,9 +363,10 @@ void FormBinding::mark(const QVector<BoundWidget> &widgets, const QVector<Widget
         const bool held = m_heldToolTips.contains(name);
         if (held && !kept(name))
             unmarkHeld(name);
-        if (held && kept(name) && marks.at(i) == WidgetMark::Normal)
+        if (held && kept(name) && marks.at(i) == WidgetMark::Normal) {
             applyHeldMark(widget);
-        else
+            widget->setToolTip(*kept(name));
+        } else
             applyMark(widget, marks.at(i) == WidgetMark::Edited);
     }
 }

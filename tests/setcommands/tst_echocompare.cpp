@@ -64,6 +64,10 @@ private slots:
         QTest::newRow("empty name quotes removed") << "NAME \"\"" << "NAME=\"\"" << false << "";
         QTest::newRow("trailing commas ignored") << "LLS485 5," << "LLS485=5" << false << "";
         QTest::newRow("lls dash") << "LLS485 -" << "LLS485=" << false << "";
+        QTest::newRow("lls address with a dash") << "LLS485 5,-1," << "LLS485=5,-1" << false << "";
+        QTest::newRow("lls address with a dash, other echo")
+            << "LLS485 5,x.y-z," << "LLS485=5,x.yz" << true << "5/5:+ x.y-z/x.yz:-";
+        QTest::newRow("server port with a blank") << "SETSERV h.test:a b" << "SETSERV=h.test:a b" << false << "";
         QTest::newRow("netlist never questioned") << "NETLIST0 0,1|NETLIST0 1,2" << "garbage=x" << false << "";
         QTest::newRow("wifi compares keywords only") << "WIFISSID1 net,pw" << "WIFISSID1=other" << false << "";
         QTest::newRow("phones without password")
