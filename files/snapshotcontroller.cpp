@@ -2,8 +2,8 @@
 
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "shell/fsnames.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsnames.h"
+#include "services/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/linkstatedisplay.h"

@@ -5,7 +5,7 @@
 #include "commands/records.h"
 #include "fuel/levelsampling.h"
 #include "fuel/spilldocs.h"
-#include "shell/fuelsamples.h"
+#include "services/fuelsamples.h"
 
 #include <QJsonArray>
 #include <QPointer>

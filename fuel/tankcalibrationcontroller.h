@@ -8,7 +8,7 @@
 #include "fuel/calibrationstate.h"
 #include "fuel/levelsampling.h"
 #include "fuel/waitnextcalibrationform.h"
-#include "shell/fuelsamples.h"
+#include "services/fuelsamples.h"
 
 #include <QJsonObject>
 #include <QPointer>

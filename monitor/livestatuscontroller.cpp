@@ -5,7 +5,7 @@
 #include "shell/configaccess.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "shell/fuelsamples.h"
+#include "services/fuelsamples.h"
 #include "monitor/statuscode.h"
 #include "monitor/statuspagetext.h"
 #include "shell/pollactivities.h"

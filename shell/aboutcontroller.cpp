@@ -10,7 +10,7 @@
 #include "shell/helpfiles.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include <QDebug>
 #include <QLabel>

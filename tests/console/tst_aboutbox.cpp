@@ -15,7 +15,7 @@
 #include "shell/aboutform.h"
 #include "shell/consolecontroller.h"
 #include "shell/modelsetupcontroller.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include <QAction>
 #include <QComboBox>

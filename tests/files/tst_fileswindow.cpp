@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "files/filedialogform.h"
 #include "files/fsbrowsercontroller.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
 #include "files/snapshotviewer.h"
 #include "files/tachodddcontroller.h"

@@ -8,7 +8,7 @@
 #include "promptscript.h"
 #include "reportcheck.h"
 #include "testenvironment.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 #include "widgetlookup.h"
 
 #include <QApplication>

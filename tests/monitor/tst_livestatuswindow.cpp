@@ -6,7 +6,7 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "shell/fuelsamples.h"
+#include "services/fuelsamples.h"
 #include "monitor/livestatuscontroller.h"
 #include "monitor/statuscalc.h"
 #include "monitor/statuscalculatorcontroller.h"
