@@ -1,6 +1,6 @@
 #include "can/canbasecontroller.h"
 
-#include "shell/fieldkinds.h"
+#include "services/masktext.h"
 
 #include "can/canbasecodes.h"
 #include "can/canbaseflagsform.h"
@@ -189,10 +189,10 @@ void CanBaseController::recordTransmit()
                                                                          : FormStyles::checkBoxUncheckedEdit));
     // The bits no box shows stay as the tracker holds them.
     const quint32 shownBits = (1u << CanBaseCodes::valueCount) - 1;
-    const quint32 mask = FieldKinds::maskValue(CanBaseCodes::transmitMask(checked), 8)
-                         | (FieldKinds::maskValue(readMask, 8) & ~shownBits);
+    const quint32 mask = MaskText::value(CanBaseCodes::transmitMask(checked), 8)
+                         | (MaskText::value(readMask, 8) & ~shownBits);
     config.store(paramsGroup,
-                 {QStringLiteral("enable"), enable, QStringLiteral("mask"), FieldKinds::maskText(mask, 8)},
+                 {QStringLiteral("enable"), enable, QStringLiteral("mask"), MaskText::text(mask, 8)},
                  changed || enableEdited);
 }
 

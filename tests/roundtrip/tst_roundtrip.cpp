@@ -27,7 +27,8 @@
 #include "config/formbinding.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "shell/fieldkinds.h"
+#include "config/fieldkinds.h"
+#include "services/masktext.h"
 #include "shell/formstyles.h"
 #include "shell/mainwindow.h"
 
@@ -173,7 +174,7 @@ bool screenShows(const BindingRow &row, QWidget *widget, const QString &value)
         shown.number = slider->value();
     }
     if (row.kind == FieldKind::MaskBit)
-        return shown.checked == bool((FieldKinds::maskValue(value, row.digits) >> row.arg) & 1u);
+        return shown.checked == bool((MaskText::value(value, row.digits) >> row.arg) & 1u);
     if (row.kind == FieldKind::DaysPlusTime) {
         bool number = false;
         const qlonglong seconds = value.toLongLong(&number);
@@ -229,8 +230,8 @@ QStringList valuesFor(const BindingRow &row, QWidget *widget, const QStringList 
                    << QString::number(slider->minimum() - 1) << QString::number(slider->maximum() + 1);
         break;
     case FieldKind::MaskBit:
-        values << FieldKinds::maskText(0, row.digits) << FieldKinds::maskText(0xffffffffu, row.digits)
-               << FieldKinds::maskText(1u << row.arg, row.digits) << "";
+        values << MaskText::text(0, row.digits) << MaskText::text(0xffffffffu, row.digits)
+               << MaskText::text(1u << row.arg, row.digits) << "";
         break;
     case FieldKind::None:
         break;
@@ -488,7 +489,7 @@ class TestRoundTrip : public QObject
         const BindingRow &row = *BindingTable::form().row(f.widgets.first());
         // A mask is written in its own form (its width in hexadecimal digits).
         if (row.kind == FieldKind::MaskBit)
-            return written == FieldKinds::maskText(FieldKinds::maskValue(held, row.digits), row.digits);
+            return written == MaskText::text(MaskText::value(held, row.digits), row.digits);
         return FieldKinds::showsOtherValue(row.kind, held) && screenShows(row, widget, written) && markedEdited(widget);
     }
 
