@@ -322,6 +322,10 @@ private slots:
                                                     << "rs485ParityComboBox=1" << "" << "RS485 abc,19200,1";
         QTest::newRow("a text in a number field") << "PERIOD" << "PERIOD min=PERI,max=180"
                                                   << "periodMaxLine=200" << "" << "PERIOD PERI,200";
+        QTest::newRow("a CAN speed the list lacks")
+            << "CANMODE" << "CANMODE=3,33333,0" << "canModeComboBox=1" << "" << "CANMODE 1,33333,0";
+        QTest::newRow("a CAN mode the list lacks")
+            << "CANMODE" << "CANMODE=9,500000,0" << "canSpeedComboBox=0" << "" << "CANMODE 9,125000,0";
         QTest::newRow("a 1-Wire address longer than its field")
             << "OWFIXED" << "OWFIXED=28FF0011223344AA,,," << "ow_adr1=5" << "" << "OWFIXED 28FF0011223344AA,5,";
     }
@@ -366,6 +370,25 @@ private slots:
         QCOMPARE(prompts.asked.at(1).text, QStringLiteral("Записать конфигурацию в трекер?"));
         for (const Prompt::Request &asked : qAsConst(prompts.asked))
             QVERIFY2(asked.title != QStringLiteral("Ошибка записи конфигурации"), qPrintable(asked.text));
+    }
+
+    // A click of output 0 switches the output at once and is an edit of the
+    // output group, which a configuration write sends.
+    void outputClickIsAnEdit()
+    {
+        PromptScript prompts;
+        rig.tracker->configForm = SimConfiguration::Form::Plain;
+        QVERIFY(readTracker());
+        QCheckBox *output = window->form()->output0CheckBox;
+        QVERIFY(!output->isChecked());
+        output->click();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.tracker->received.contains(QStringLiteral("OUTPUT0 1")), 15000);
+        QCOMPARE(text(config->changes()), QStringLiteral(R"({"digital_output":{"param":"1"}})"));
+        QVERIFY(marked(output));
+        QTRY_VERIFY_WITH_TIMEOUT(window->state() == DEV_READY, 15000);
+        output->click(); // back as the tracker had it: nothing to write
+        QTRY_VERIFY_WITH_TIMEOUT(rig.tracker->received.contains(QStringLiteral("OUTPUT0 0")), 15000);
+        QCOMPARE(text(config->changes()), QStringLiteral("{}"));
     }
 
     // A Modbus device address above the highest one is shown as the highest:
