@@ -50,6 +50,7 @@ struct LabelledForm
     QStringList labels;       // the tracker's names of the values
     Qt::CaseSensitivity labelCase;
     bool blanksDropped;
+    bool blanksAfterCommasDropped = false; // the list's own layout, not a value's blank
 };
 
 const std::vector<LabelledForm> &labelledForms()
@@ -63,8 +64,9 @@ const std::vector<LabelledForm> &labelledForms()
         {"TRACK", QRegularExpression(QStringLiteral("^TRACK[ =]")), {}, Qt::CaseSensitive, false},
         {"NAME", QRegularExpression(QStringLiteral("^(Device Name |NAME[ =])")), {}, Qt::CaseSensitive, false},
         // Older firmware answers the server list under its former keyword;
-        // the read keeps a blank (a host goes out without, a port may hold one).
-        {"SETSERV", answeredUnder("SETSERV"), {}, Qt::CaseSensitive, false},
+        // a host goes out without blanks, and a blank after a comma is layout;
+        // any other blank the read keeps.
+        {"SETSERV", answeredUnder("SETSERV"), {}, Qt::CaseSensitive, false, true},
     };
     return forms;
 }
@@ -82,6 +84,10 @@ std::optional<QString> readLabelled(const QString &sentKeyword, const QString &e
         QString values = echo.mid(head.capturedEnd());
         if (form.blanksDropped)
             values.remove(QLatin1Char(' '));
+        if (form.blanksAfterCommasDropped) {
+            static const QRegularExpression afterComma(QStringLiteral(", +"));
+            values.replace(afterComma, QStringLiteral(","));
+        }
         for (const QString &label : form.labels)
             values.remove(label, form.labelCase);
         return values;

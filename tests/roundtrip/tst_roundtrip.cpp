@@ -330,7 +330,7 @@ bool waitUntil(const std::function<bool()> &done, int limitMs = 60000)
         if (done())
             loop.quit();
     });
-    check.start(0);
+    check.start(1); // every turn of the loop, without spinning it
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
