@@ -65,6 +65,12 @@ void SnapshotController::restoreButtons()
     ui->getSnapShotPushButton->setText(tr("Получить снимок"));
 }
 
+// The form's retranslation shows "Получить снимок" also while a fetch runs.
+void SnapshotController::retranslate()
+{
+    ui->getSnapShotPushButton->setText(fetching ? tr("Прервать") : tr("Получить снимок"));
+}
+
 void SnapshotController::sendToRecipient()
 {
     ui->sendSnapToServerPushButton->setEnabled(false);

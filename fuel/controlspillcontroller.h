@@ -64,7 +64,11 @@ public:
     bool createSpillCsvFiles(const QString &folder);
     SpillDocInput documentInput() const;
 
+protected:
+    void retranslate() override;
+
 private:
+    void showNextStepText();
     void openWizard();
     void gotoTankInformationPage();
     void enableFls2(bool on);

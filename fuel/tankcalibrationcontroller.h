@@ -110,6 +110,9 @@ signals:
     void calibrationEndNeeded();
     void resumeNeeded();
 
+protected:
+    void retranslate() override;
+
 private:
     // Pages 15 and 16.
     void readSettings();

@@ -88,15 +88,29 @@ QString FirmwareUpdateController::localPath()
 void FirmwareUpdateController::checkAvailableNewFw()
 {
     qDebug() << "Check available new FW..." << "/C:14";
-    const QString newest = newestLocalFirmware(modelName());
-    const ModelSetupController *modelSetup = window->controller<ModelSetupController>();
-    const QString trackerVersion = modelSetup ? modelSetup->model().lastFwVer : QString();
-    if (!FirmwareUpdatePlan::isNewer(newest, trackerVersion))
+    const QString newest = firmwareOffered();
+    if (newest.isEmpty())
         return;
     ui->updateFwButton->setEnabled(true);
     QWhatsThis::showText(QPoint(window->x() + window->width() - 170, window->y() + 50),
                          ModelSetup::firmwareOfferText(newest));
     ui->updateFwButton->setToolTip(ModelSetup::firmwareOfferToolTip(newest));
+}
+
+QString FirmwareUpdateController::firmwareOffered()
+{
+    const QString newest = newestLocalFirmware(modelName());
+    const ModelSetupController *modelSetup = window->controller<ModelSetupController>();
+    const QString trackerVersion = modelSetup ? modelSetup->model().lastFwVer : QString();
+    return FirmwareUpdatePlan::isNewer(newest, trackerVersion) ? newest : QString();
+}
+
+// The form's retranslation says "no updates" also while one is offered.
+void FirmwareUpdateController::retranslate()
+{
+    const QString newest = firmwareOffered();
+    if (!newest.isEmpty())
+        ui->updateFwButton->setToolTip(ModelSetup::firmwareOfferToolTip(newest));
 }
 
 bool FirmwareUpdateController::startUpdateFirmware()

@@ -276,6 +276,12 @@ void ScriptController::showStopped()
     ui->runStopScriptPushButton->setText(tr("Запустить"));
 }
 
+// The form's retranslation shows "Запустить" also while the script runs.
+void ScriptController::retranslate()
+{
+    ui->runStopScriptPushButton->setText(flow.running() ? tr("Остановить") : tr("Запустить"));
+}
+
 // ---- Start and stop ----
 
 void ScriptController::runOrStop()
