@@ -1,5 +1,7 @@
 #include "can/canbasecontroller.h"
 
+#include "services/masktext.h"
+
 #include "can/canbasecodes.h"
 #include "can/canbaseflagsform.h"
 #include "can/canscancontroller.h"
@@ -185,8 +187,12 @@ void CanBaseController::recordTransmit()
         QLatin1String(!enableEdited ? FormStyles::checkBoxNormal
                       : ui->enableSendCanBaseParamsCheckBox->isChecked() ? FormStyles::checkBoxChecked
                                                                          : FormStyles::checkBoxUncheckedEdit));
+    // The bits no box shows stay as the tracker holds them.
+    const quint32 shownBits = (1u << CanBaseCodes::valueCount) - 1;
+    const quint32 mask = MaskText::value(CanBaseCodes::transmitMask(checked), 8)
+                         | (MaskText::value(readMask, 8) & ~shownBits);
     config.store(paramsGroup,
-                 {QStringLiteral("enable"), enable, QStringLiteral("mask"), CanBaseCodes::transmitMask(checked)},
+                 {QStringLiteral("enable"), enable, QStringLiteral("mask"), MaskText::text(mask, 8)},
                  changed || enableEdited);
 }
 

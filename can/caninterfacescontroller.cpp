@@ -16,15 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-const char *comboStyle(bool changed)
-{
-    return changed ? FormStyles::comboBoxChanged : FormStyles::comboBoxNormal;
-}
-
-} // namespace
-
 CanInterfacesController::CanInterfacesController(const WindowContext &context, ConfigAccess &config)
     : FeatureController(context, QStringLiteral("canInterfaces")),
       config(config),
@@ -101,11 +92,11 @@ void CanInterfacesController::wire()
     });
     connect(&configSource, &ConfigAccess::readEnded, this, &CanInterfacesController::readEnded);
 
+    // An edit of the mode, speed or active switch is the configuration form's
+    // (the binding rows of "can" and "can1"): its rebuild keeps what the
+    // tracker holds where a box cannot show it, marks, and moves the state.
     for (Bus &b : bus) {
         const int n = b.number;
-        connect(b.mode, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, n] { record(n); });
-        connect(b.speed, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, n] { record(n); });
-        connect(b.active, &QCheckBox::toggled, this, [this, n] { record(n); });
         connect(b.detect, &QPushButton::clicked, this, [this, n] { detectBaud(n); });
     }
     connect(ui->acceptCan0ParamsPushButton, &QPushButton::clicked, this, [this] { apply(0); });
@@ -267,29 +258,6 @@ void CanInterfacesController::resetAnswer(int interface, bool status)
 }
 
 // ---- The configuration groups can and can1 ----
-
-void CanInterfacesController::record(int interface)
-{
-    Bus &b = busOf(interface);
-    if (edits.state(interface) == CanCurrentState::INIT_W)
-        return;
-    const can_params_t now = shown(b);
-    const can_params_t read = stored(b);
-    const bool modeChanged = now.mode != read.mode;
-    const bool speedChanged = now.baud != read.baud;
-    const bool activeChanged = now.active != read.active;
-    b.mode->setStyleSheet(QLatin1String(comboStyle(modeChanged)));
-    b.speed->setStyleSheet(QLatin1String(comboStyle(speedChanged)));
-    b.active->setStyleSheet(QLatin1String(!activeChanged ? FormStyles::checkBoxNormal
-                                          : b.active->isChecked() ? FormStyles::checkBoxChecked
-                                                                  : FormStyles::checkBoxUncheckedEdit));
-    // The warning while the active mode is on, and the state's move, are the
-    // configuration form's: its rebuild of the group compares the page with
-    // the values in effect.
-    config.store(b.group,
-                 {field(b, "_mode"), now.mode, field(b, "_speed"), now.baud, field(b, "_activ"), now.active},
-                 modeChanged || speedChanged || activeChanged);
-}
 
 // ---- Configuration read ----
 

@@ -60,7 +60,6 @@ private:
     QString field(const Bus &b, const char *name) const { return b.prefix + QLatin1String(name); }
     can_params_t shown(const Bus &b) const;
     can_params_t stored(const Bus &b) const;
-    void record(int interface);
     void detected(int interface, const QString &baud);
     void detectionFailed(int interface);
     void detectionAnswered(quint16 commandId);

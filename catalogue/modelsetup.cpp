@@ -29,9 +29,10 @@ QList<ComboEntry> textData(const QStringList &values, bool dataAsInt)
 {
     QList<ComboEntry> entries;
     for (const QString &value : values) {
-        const int colon = value.indexOf(QLatin1Char(':'));
-        const QString text = colon < 0 ? value : value.left(colon);
-        const QString data = colon < 0 ? QString() : value.mid(colon + 1);
+        // Text and data are the first two parts; further parts ("Тахограф с
+        // ID:2:1:0": the type's access fields) are no part of the data.
+        const QString text = value.section(QLatin1Char(':'), 0, 0);
+        const QString data = value.section(QLatin1Char(':'), 1, 1);
         entries.append({text, dataAsInt ? QVariant(data.toInt()) : QVariant(data)});
     }
     return entries;

@@ -32,7 +32,7 @@ private:
 // Catalogue element values turned into combo entries.
 namespace ModelEntries {
 // "text:data" entries: text before the first ":", data (text, or an integer
-// when asked for) after it.
+// when asked for) up to the next one; further parts belong to their readers.
 QList<ComboEntry> textData(const QStringList &values, bool dataAsInt = false);
 // Entries used whole as item texts, without data.
 QList<ComboEntry> plain(const QStringList &values);

@@ -1,4 +1,5 @@
 #include "commands/answerdispatch.h"
+#include "commands/answerkeywords.h"
 #include "commands/settingsparse.h"
 
 #include <QDebug>
@@ -11,10 +12,10 @@ namespace {
 
 using namespace SettingsParse;
 
-AnswerHandler gprs(const QString &group)
+AnswerHandler gprs(const QString &keyword, const QString &group)
 {
-    return [group](AnswerContext &ctx) {
-        if (!AnswerText::contains(ctx.answer(), QStringLiteral("GPRS"))) {
+    return [keyword, group](AnswerContext &ctx) {
+        if (!AnswerKeywords::recognised(keyword, ctx.answer())) {
             ctx.notRecognised();
             return;
         }
@@ -32,7 +33,7 @@ AnswerHandler gprs(const QString &group)
 void servers(AnswerContext &ctx)
 {
     const QString &answer = ctx.answer();
-    if (!AnswerText::contains(answer, QStringLiteral("SERVER")) && !AnswerText::contains(answer, QStringLiteral("SETSERV"))) {
+    if (!AnswerKeywords::recognised(QStringLiteral("SETSERV"), answer)) {
         ctx.notRecognised();
         return;
     }
@@ -96,8 +97,8 @@ const AnswerHandlerTable &commAnswerHandlers()
 {
     static const AnswerHandlerTable table = {
         {{CMD_PHONES_READ, CMD_PHONES_WRITE}, walkGroup(QStringLiteral("PHONES"), QStringLiteral("phones"), &phoneFields)},
-        {{CMD_SETGPRS0_READ, CMD_SETGPRS0_WRITE}, gprs(QStringLiteral("gprs_settings_0"))},
-        {{CMD_SETGPRS1_READ, CMD_SETGPRS1_WRITE}, gprs(QStringLiteral("gprs_settings_1"))},
+        {{CMD_SETGPRS0_READ, CMD_SETGPRS0_WRITE}, gprs(QStringLiteral("SETGPRS0"), QStringLiteral("gprs_settings_0"))},
+        {{CMD_SETGPRS1_READ, CMD_SETGPRS1_WRITE}, gprs(QStringLiteral("SETGPRS1"), QStringLiteral("gprs_settings_1"))},
         {{CMD_SETSERV_READ, CMD_SETSERV_WRITE}, &servers},
         {{CMD_SETPROTOCOL_READ, CMD_SETPROTOCOL_WRITE}, &protocols},
         {{CMD_SIMMODE_READ, CMD_SIMMODE_WRITE},

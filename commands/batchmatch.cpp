@@ -1,5 +1,6 @@
 #include "batchmatch.h"
 
+#include "commands/answerkeywords.h"
 #include "commands/commandid.h"
 
 #include <QRegularExpression>
@@ -47,6 +48,19 @@ void matchByContainment(BatchRound &round, const QString &word, const QString &p
     }
 }
 
+// The first open command answered under the word although its own keyword
+// is another ("SERVER=" for "SETSERV"), as the read parser takes it.
+QString pairedByAnswerKeyword(const BatchRound &round, const QString &word)
+{
+    const QStringList keys = round.open.keys();
+    for (const QString &key : keys) {
+        const QString keyword = key.section(QLatin1Char(' '), 0, 0);
+        if (keyword.compare(word, Qt::CaseInsensitive) != 0 && AnswerKeywords::answersUnder(keyword, word))
+            return key;
+    }
+    return QString();
+}
+
 } // namespace
 
 void matchBatchAnswer(const QString &answer, BatchRound &round)
@@ -67,8 +81,13 @@ void matchBatchAnswer(const QString &answer, BatchRound &round)
         if (part.endsWith(QLatin1Char('*')))
             continue; // cut short: its command stays open
         const QString word = leadingWord(part);
-        if (!word.isEmpty() && round.open.contains(word))
+        if (!word.isEmpty() && round.open.contains(word)) {
             store(round, round.open.take(word), part);
+            continue;
+        }
+        const QString paired = pairedByAnswerKeyword(round, word);
+        if (!paired.isEmpty())
+            store(round, round.open.take(paired), part);
         else
             matchByContainment(round, word, part);
     }

@@ -24,7 +24,9 @@ struct BatchRound
 
 // Splits the answer at "|" and matches each part:
 // - a part ending in "*" is incomplete and leaves its command open;
-// - its leading word is looked up as a command line, else every open command
+// - its leading word is looked up as a command line, else as a keyword the
+//   read parser takes for an open command (commands/answerkeywords.h: "SERVER"
+//   answers "SETSERV"), else every open command
 //   containing that word (any case) takes it, in line order; the visit stops
 //   after a pass-through answer ("S485=") has been stored, and "UPDATE BOOT" /
 //   "UPDATE STATUS" take an answer by its field count (fewer than three fields:

@@ -1,5 +1,7 @@
 #include "commands/echocompare.h"
 
+#include "commands/answerkeywords.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -25,6 +27,16 @@ QRegularExpression anyCase(const char *pattern)
     return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption);
 }
 
+// The echo's head: any keyword the read takes for the request, and "=".
+QRegularExpression answeredUnder(const char *requestKeyword)
+{
+    QStringList heads = AnswerKeywords::of(QLatin1String(requestKeyword));
+    for (QString &head : heads)
+        head = QRegularExpression::escape(head);
+    return QRegularExpression(QStringLiteral("^(%1)=").arg(heads.join(QLatin1Char('|'))),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
 // The forms in which the tracker answers some keywords: a blank for the "="
 // after the keyword, labels before the values ("PERIOD min=30, max=120")
 // and blanks after the commas. The echo of such a set command is read as
@@ -38,6 +50,7 @@ struct LabelledForm
     QStringList labels;       // the tracker's names of the values
     Qt::CaseSensitivity labelCase;
     bool blanksDropped;
+    bool blanksAfterCommasDropped = false; // the list's own layout, not a value's blank
 };
 
 const std::vector<LabelledForm> &labelledForms()
@@ -51,8 +64,9 @@ const std::vector<LabelledForm> &labelledForms()
         {"TRACK", QRegularExpression(QStringLiteral("^TRACK[ =]")), {}, Qt::CaseSensitive, false},
         {"NAME", QRegularExpression(QStringLiteral("^(Device Name |NAME[ =])")), {}, Qt::CaseSensitive, false},
         // Older firmware answers the server list under its former keyword;
-        // a host goes out without blanks, so a blank is no part of a value.
-        {"SETSERV", anyCase("^(SETSERV|SERVER)="), {}, Qt::CaseSensitive, true},
+        // a host goes out without blanks, and a blank after a comma is layout;
+        // any other blank the read keeps.
+        {"SETSERV", answeredUnder("SETSERV"), {}, Qt::CaseSensitive, false, true},
     };
     return forms;
 }
@@ -70,6 +84,10 @@ std::optional<QString> readLabelled(const QString &sentKeyword, const QString &e
         QString values = echo.mid(head.capturedEnd());
         if (form.blanksDropped)
             values.remove(QLatin1Char(' '));
+        if (form.blanksAfterCommasDropped) {
+            static const QRegularExpression afterComma(QStringLiteral(", +"));
+            values.replace(afterComma, QStringLiteral(","));
+        }
         for (const QString &label : form.labels)
             values.remove(label, form.labelCase);
         return values;
@@ -108,10 +126,11 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
     EchoComparison result;
     QString sentKeyword = beforeFirst(lastCommand, QLatin1Char(' '));
 
+    // Every value of the line takes part, blanks inside a value included.
     QString sentLine = lastCommand;
     removeTrailingCommas(sentLine);
-    const QStringList sentPieces = sentLine.split(QLatin1Char(' '));
-    QString sentParams = sentPieces.size() > 1 ? sentPieces.at(1) : QString();
+    const int firstBlank = sentLine.indexOf(QLatin1Char(' '));
+    QString sentParams = firstBlank < 0 ? QString() : sentLine.mid(firstBlank + 1);
 
     QString echo = writeAnswer;
     QString echoKeyword;
@@ -123,6 +142,10 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
                = sentKeyword == QLatin1String("PHONES") ? olderPhonesEcho(echo) : std::nullopt) {
         echoKeyword = sentKeyword;
         echo = *phones;
+    } else if (!echo.contains(QLatin1Char('='))) {
+        // The keyword alone (or a line of another form): no values to compare.
+        echoKeyword = echo;
+        echo.clear();
     } else {
         echoKeyword = beforeFirst(echo, QLatin1Char('='));
         echo.remove(echoKeyword + QLatin1Char('='));
@@ -135,11 +158,14 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
             echo.remove(QStringLiteral("APN=")).remove(QStringLiteral("user=")).remove(QStringLiteral("pass="));
         }
     }
+    const bool keywordAlone = echo.isEmpty(); // nothing after the keyword, not even a comma
     removeTrailingCommas(echo);
     QString echoParams = echo;
 
     if (sentKeyword == QLatin1String("NAME")) {
         echoParams.remove(QLatin1Char('"'));
+        if (sentParams == QLatin1String("\"\""))
+            sentParams.clear();
     } else if (sentKeyword == QLatin1String("PHONES")) {
         // The password leads the line; it takes no part and is never shown.
         if (olderPhones) {
@@ -149,8 +175,8 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
             const int comma = sentParams.indexOf(QLatin1Char(','));
             sentParams = comma < 0 ? QString() : sentParams.mid(comma + 1);
         }
-    } else if (sentKeyword == QLatin1String("LLS485")) {
-        sentParams.remove(QLatin1Char('-'));
+    } else if (sentKeyword == QLatin1String("LLS485") && sentParams == QLatin1String("-")) {
+        sentParams.clear(); // the list without entries; a "-" inside an address is the address's
     } else if (sentKeyword == QLatin1String("BLEIDBEACON") || sentKeyword.contains(QLatin1String("WIFISSID"))
                || sentKeyword == QLatin1String("UPDATE")) {
         sentParams = echoParams;
@@ -162,9 +188,11 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
     }
     result.keyword = sentKeyword;
 
-    if (sentKeyword == echoKeyword && sentParams.contains(echoParams, Qt::CaseInsensitive))
+    // An echo of the keyword alone confirms the line; otherwise every value
+    // sent must come back, each whole: a part of the line (fewer values, a
+    // value cut short) is no confirmation.
+    if (sentKeyword == echoKeyword && (keywordAlone || (echoParams.isEmpty() && sentParams.isEmpty())))
         return result;
-
     const QStringList sentFields = sentParams.split(QLatin1Char(','));
     const QStringList echoFields = echoParams.split(QLatin1Char(','));
     bool anyRed = false;
@@ -172,11 +200,15 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
         EchoComparison::Row row;
         row.sent = sentFields.at(i);
         row.echoed = i < echoFields.size() ? echoFields.at(i) : QString();
-        row.equal = row.sent == row.echoed;
+        row.equal = i < echoFields.size() && row.sent.compare(row.echoed, Qt::CaseInsensitive) == 0;
         anyRed = anyRed || !row.equal;
         result.rows << row;
     }
-    result.askUser = anyRed || echoFields.size() <= sentFields.size();
+    const bool sameKeyword = sentKeyword == echoKeyword;
+    // Every value back, under the keyword sent or followed by more values.
+    result.askUser = anyRed || (!sameKeyword && echoFields.size() <= sentFields.size());
+    if (!result.askUser)
+        result.rows.clear();
     return result;
 }
 

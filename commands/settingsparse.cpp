@@ -1,5 +1,7 @@
 #include "settingsparse.h"
 
+#include "commands/answerkeywords.h"
+
 #include <QDebug>
 
 #include <iterator>
@@ -128,7 +130,9 @@ std::optional<QStringList> gprsFields(const QString &answer)
 QStringList serverFields(const QString &answer)
 {
     static const char *const names[][2] = {{"ip", "port"}, {"dn", "dn_port"}, {"third_ip", "third_port"}};
-    const QString rest = removeText(removeText(answer, QStringLiteral("SERVER=")), QStringLiteral("SETSERV="));
+    QString rest = answer;
+    for (const QString &keyword : AnswerKeywords::of(QStringLiteral("SETSERV")))
+        rest = removeText(rest, keyword + QLatin1Char('='));
     const QStringList servers = values(rest);
     QStringList fields;
     for (int i = 0; i < int(std::size(names)) && i < servers.size(); ++i) {

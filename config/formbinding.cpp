@@ -121,6 +121,22 @@ void applyMark(QWidget *widget, bool edited)
         FormStyles::apply(widget, style);
 }
 
+// A widget that holds a value it cannot show: a dashed frame in the marking colour.
+void applyHeldMark(QWidget *widget)
+{
+    const QString sheet = QStringLiteral("%1 { border: 1px dashed rgb(255, 84, 0); }")
+                              .arg(QLatin1String(widget->metaObject()->className()));
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
+std::optional<qlonglong> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const qlonglong number = text.toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(number) : std::nullopt;
+}
+
 } // namespace
 
 FormBinding::FormBinding(QWidget *root, BindingTable &table, QObject *parent)
@@ -255,9 +271,61 @@ void FormBinding::show(const QVector<BoundWidget> &widgets, const QVector<Widget
 void FormBinding::rememberFilled(const QString &group, const QJsonObject &values)
 {
     for (const BindingRow *row : m_table.fieldRows(group)) {
-        if (QWidget *widget = m_widgets.value(row->widget))
-            m_filled.insert(row->widget, {values.value(row->field).toString(), valueOf(widget)});
+        QWidget *widget = m_widgets.value(row->widget);
+        if (!widget)
+            continue;
+        const QString text = values.value(row->field).toString();
+        m_filled.insert(row->widget, {text, valueOf(widget)});
+        if (!text.isEmpty() && !showsWhole(*row, widget, text))
+            markHeld(row->widget, widget, text);
+        else
+            unmarkHeld(row->widget);
     }
+}
+
+bool FormBinding::showsWhole(const BindingRow &row, QWidget *widget, const QString &text)
+{
+    const WidgetValue value = valueOf(widget);
+    switch (row.kind) {
+    case FieldKind::None:
+    case FieldKind::MaskBit:
+        return true; // a mask keeps the bits no box shows
+    case FieldKind::DaysPlusTime: {
+        // Each widget its share: the days, or the time of day.
+        const std::optional<qlonglong> seconds = wholeNumber(text);
+        if (!seconds || *seconds < 0 || QString::number(*seconds) != text)
+            return false;
+        return value.number == (row.arg == 0 ? *seconds / 86400 : *seconds % 86400);
+    }
+    default:
+        // What the widget shows, read back by its kind, is the text itself.
+        return FieldKinds::read({{row.use(), value}}) == text;
+    }
+}
+
+QStringList FormBinding::heldNotShown() const
+{
+    QStringList held = m_heldToolTips.keys();
+    held.sort();
+    return held;
+}
+
+void FormBinding::markHeld(const QString &widget, QWidget *shown, const QString &text)
+{
+    if (!m_heldToolTips.contains(widget))
+        m_heldToolTips.insert(widget, shown->toolTip());
+    applyHeldMark(shown); // first: a style change may set the tool tip of its own
+    shown->setToolTip(text);
+}
+
+void FormBinding::unmarkHeld(const QString &widget)
+{
+    const auto held = m_heldToolTips.find(widget);
+    if (held == m_heldToolTips.end())
+        return;
+    if (QWidget *shown = m_widgets.value(widget))
+        shown->setToolTip(held.value());
+    m_heldToolTips.erase(held);
 }
 
 void FormBinding::rememberShown(const QString &widget, const QString &text)
@@ -287,7 +355,18 @@ void FormBinding::mark(const QVector<BoundWidget> &widgets, const QVector<Widget
     for (int i = 0; i < widgets.size() && i < marks.size(); ++i) {
         if (marks.at(i) == WidgetMark::Keep)
             continue;
-        if (QWidget *widget = m_widgets.value(widgets.at(i).row->widget))
+        const QString &name = widgets.at(i).row->widget;
+        QWidget *widget = m_widgets.value(name);
+        if (!widget)
+            continue;
+        // A held value stays marked as held while the widget still shows what the fill gave it.
+        const bool held = m_heldToolTips.contains(name);
+        if (held && !kept(name))
+            unmarkHeld(name);
+        if (held && kept(name) && marks.at(i) == WidgetMark::Normal) {
+            applyHeldMark(widget);
+            widget->setToolTip(*kept(name));
+        } else
             applyMark(widget, marks.at(i) == WidgetMark::Edited);
     }
 }
@@ -300,13 +379,16 @@ void FormBinding::markWidget(QWidget *widget, WidgetMark mark)
 
 void FormBinding::reset()
 {
+    const QStringList held = m_heldToolTips.keys();
+    for (const QString &name : held)
+        unmarkHeld(name);
     m_filled.clear();
     for (auto it = m_widgets.constBegin(); it != m_widgets.constEnd(); ++it) {
         QWidget *widget = it.value();
         if (!widget)
             continue;
         if (auto *edit = qobject_cast<QLineEdit *>(widget))
-            edit->clear();
+            edit->setText(QString()); // not clear(): emptied here, not typed empty by the user
         else if (auto *box = qobject_cast<QCheckBox *>(widget))
             box->setChecked(false);
         applyMark(widget, false);

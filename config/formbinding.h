@@ -58,6 +58,13 @@ public:
     void mark(const QVector<BoundWidget> &widgets, const QVector<WidgetMark> &marks);
     // One widget of the form marked as its kind is (a table cell with the cell styles).
     static void markWidget(QWidget *widget, WidgetMark mark);
+    // Whether the widget shows the whole of the field's text as the fill
+    // set it (a line edit cut by its length, a time past a day, a combo box
+    // with no entry for the text, a switch given another number do not).
+    static bool showsWhole(const BindingRow &row, QWidget *widget, const QString &text);
+    // The widgets that hold a value they cannot show: marked as held, the
+    // whole value in their tool tip, while they still show what the fill gave.
+    QStringList heldNotShown() const;
 
     // Every bound widget emptied (line edits), unchecked (check boxes) and
     // given its normal style; combo boxes keep their entries. Nothing filled
@@ -77,6 +84,8 @@ signals:
 private:
     void connectRow(const BindingRow &row, QWidget *widget);
     void raise(int number, const QString &group);
+    void markHeld(const QString &widget, QWidget *shown, const QString &text);
+    void unmarkHeld(const QString &widget);
 
     QWidget *m_root;
     BindingTable &m_table;
@@ -87,6 +96,7 @@ private:
         WidgetValue shown;  // what the widget showed right after it
     };
     QHash<QString, Filled> m_filled; // by widget name
+    QHash<QString, QString> m_heldToolTips; // the tool tip each held widget had before, by name
     bool m_tracking = false;
     bool m_deferring = false;
     QVector<QPair<int, QString>> m_deferred; // number (0: the group), group

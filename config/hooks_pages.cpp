@@ -1,6 +1,7 @@
 #include "config/hooks_pages.h"
 
 #include "config/configform.h"
+#include "config/fieldcorrections.h"
 #include "shell/widgetindex.h"
 
 #include <QComboBox>
@@ -16,14 +17,7 @@ namespace PageRules {
 
 QString registrationPause(const QString &text)
 {
-    constexpr int kLeast = 60;
-    constexpr int kMost = 86400;
-    const qlonglong seconds = text.toLongLong(); // empty or no number: 0
-    if (seconds < kLeast)
-        return QString::number(kLeast);
-    if (seconds > kMost)
-        return QString::number(kMost);
-    return text;
+    return FieldCorrections::applied(QStringLiteral("net_reg_pause"), QStringLiteral("time"), text);
 }
 
 QTime switchInterval(const QTime &time)
@@ -171,12 +165,13 @@ void installSim(ConfigForm &form, QWidget *root)
     };
     form.setChangeHooks(11, simMode);
 
-    // Corrected once the typing is over: 120 can be typed through 1 and 12.
+    // Corrected once the typing is over (120 can be typed through 1 and 12),
+    // and only what the user typed: the pause the tracker or a file gave is
+    // written as it stands.
     ConfigForm::ChangeHooks pause;
-    pause.leave = [root, &form] {
+    pause.leave = [root] {
         auto *line = widget<QLineEdit>(root, "netRegPauseLineEdit");
-        // Left alone while neither the tracker nor the user gave a pause.
-        if (!line || (line->text().isEmpty() && !form.document().working().contains(QStringLiteral("net_reg_pause"))))
+        if (!line || !line->isModified())
             return;
         const QString corrected = PageRules::registrationPause(line->text());
         if (corrected != line->text())

@@ -181,8 +181,12 @@ void ModbusTable::noteClampedAddress(const QString &key, const QJsonObject &valu
                         ? nullptr
                         : qobject_cast<QLineEdit *>(table->cellWidget(row, AddressColumn));
     const auto clamped = DevicePageRules::clampedModbusAddress(values.value(QLatin1String("devAddr")).toString());
-    if (address && clamped && address->text() == *clamped && !clampedRows.contains(row))
-        clampedRows.append(row);
+    if (!address || !clamped || clampedRows.contains(row))
+        return;
+    // An address longer than the cell was cut as it was set: the cell shows the clamped one too.
+    if (address->text() != *clamped)
+        address->setText(*clamped);
+    clampedRows.append(row);
 }
 
 // A clamped address is what the row holds and writes, not the one the

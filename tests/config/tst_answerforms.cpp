@@ -16,6 +16,7 @@
 #include "config/bindingtable.h"
 #include "config/configcontroller.h"
 #include "config/configform.h"
+#include "config/fieldcorrections.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "shell/formstyles.h"
@@ -44,70 +45,28 @@ Q_DECLARE_METATYPE(SimConfiguration::Form)
 
 namespace {
 
-// The silent corrections the pages make without an edit: the field, and
-// what it becomes for the value read (nothing when the value is left). Those
-// made when the value is shown are held, marked and written from the read
-// on; the others once the group is rebuilt.
-struct Correction
-{
-    const char *group; // the key, or with `numbered` the prefix of the keys
-    const char *field;
-    std::function<std::optional<QString>(const QString &read)> corrected;
-    bool whenShown = false;
-    bool numbered = false;
-};
-
-const Correction kCorrections[] = {
-    // The switching interval is raised to ten minutes whenever its group is rebuilt.
-    {"sim_mode", "switch_time",
-     [](const QString &read) -> std::optional<QString> {
-         return read.toInt() % 86400 < 600 ? std::optional<QString>(QStringLiteral("600")) : std::nullopt;
-     }},
-    // The registration pause is kept in 60..86400 once the typing is over (a write makes it so).
-    {"net_reg_pause", "time",
-     [](const QString &read) -> std::optional<QString> {
-         const qlonglong seconds = read.toLongLong();
-         if (seconds < 60)
-             return QStringLiteral("60");
-         if (seconds > 86400)
-             return QStringLiteral("86400");
-         return std::nullopt;
-     }},
-    // A Modbus device address above the highest one is shown, held and written as the highest.
-    {"mdb_param_", "devAddr",
-     [](const QString &read) -> std::optional<QString> {
-         return read.toInt() > 247 ? std::optional<QString>(QStringLiteral("247")) : std::nullopt;
-     },
-     true, true},
-};
-
-bool isGroupOf(const Correction &correction, const QString &key)
-{
-    const QString group = QLatin1String(correction.group);
-    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    return correction.numbered ? key.startsWith(group) && digits.match(key.mid(group.size())).hasMatch()
-                               : key == group;
-}
-
-// The changed set the corrections give for a read copy: those made when the
-// values are shown, or all of them.
+// The changed set the corrections give for a read copy: those the fill
+// makes (held, marked and written from the read on), or those too that a
+// rebuild of the group makes. Those made once the user typed in the field
+// are never made here.
 QJsonObject correctionsOf(const QJsonObject &read, bool whenShownOnly = false)
 {
+    using When = FieldCorrection::When;
     QJsonObject expected;
-    for (const Correction &correction : kCorrections) {
-        if (whenShownOnly && !correction.whenShown)
-            continue;
-        for (auto it = read.constBegin(); it != read.constEnd(); ++it) {
-            if (!isGroupOf(correction, it.key()))
+    for (auto it = read.constBegin(); it != read.constEnd(); ++it) {
+        QJsonObject fields = it.value().toObject();
+        bool corrected = false;
+        for (auto field = fields.begin(); field != fields.end(); ++field) {
+            const FieldCorrection *correction = FieldCorrections::of(it.key(), field.key());
+            if (!correction || correction->when == When::Typed || (whenShownOnly && correction->when != When::Shown))
                 continue;
-            QJsonObject fields = expected.contains(it.key()) ? expected.value(it.key()).toObject()
-                                                             : it.value().toObject();
-            const auto value = correction.corrected(it.value().toObject().value(QLatin1String(correction.field)).toString());
-            if (!value)
-                continue;
-            fields.insert(QLatin1String(correction.field), *value);
-            expected.insert(it.key(), fields);
+            if (const auto value = correction->corrected(field.value().toString())) {
+                *field = *value;
+                corrected = true;
+            }
         }
+        if (corrected)
+            expected.insert(it.key(), fields);
     }
     return expected;
 }
@@ -363,6 +322,10 @@ private slots:
                                                     << "rs485ParityComboBox=1" << "" << "RS485 abc,19200,1";
         QTest::newRow("a text in a number field") << "PERIOD" << "PERIOD min=PERI,max=180"
                                                   << "periodMaxLine=200" << "" << "PERIOD PERI,200";
+        QTest::newRow("a CAN speed the list lacks")
+            << "CANMODE" << "CANMODE=3,33333,0" << "canModeComboBox=1" << "" << "CANMODE 1,33333,0";
+        QTest::newRow("a CAN mode the list lacks")
+            << "CANMODE" << "CANMODE=9,500000,0" << "canSpeedComboBox=0" << "" << "CANMODE 9,125000,0";
         QTest::newRow("a 1-Wire address longer than its field")
             << "OWFIXED" << "OWFIXED=28FF0011223344AA,,," << "ow_adr1=5" << "" << "OWFIXED 28FF0011223344AA,5,";
     }
@@ -407,6 +370,25 @@ private slots:
         QCOMPARE(prompts.asked.at(1).text, QStringLiteral("Записать конфигурацию в трекер?"));
         for (const Prompt::Request &asked : qAsConst(prompts.asked))
             QVERIFY2(asked.title != QStringLiteral("Ошибка записи конфигурации"), qPrintable(asked.text));
+    }
+
+    // A click of output 0 switches the output at once and is an edit of the
+    // output group, which a configuration write sends.
+    void outputClickIsAnEdit()
+    {
+        PromptScript prompts;
+        rig.tracker->configForm = SimConfiguration::Form::Plain;
+        QVERIFY(readTracker());
+        QCheckBox *output = window->form()->output0CheckBox;
+        QVERIFY(!output->isChecked());
+        output->click();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.tracker->received.contains(QStringLiteral("OUTPUT0 1")), 15000);
+        QCOMPARE(text(config->changes()), QStringLiteral(R"({"digital_output":{"param":"1"}})"));
+        QVERIFY(marked(output));
+        QTRY_VERIFY_WITH_TIMEOUT(window->state() == DEV_READY, 15000);
+        output->click(); // back as the tracker had it: nothing to write
+        QTRY_VERIFY_WITH_TIMEOUT(rig.tracker->received.contains(QStringLiteral("OUTPUT0 0")), 15000);
+        QCOMPARE(text(config->changes()), QStringLiteral("{}"));
     }
 
     // A Modbus device address above the highest one is shown as the highest:

@@ -4,6 +4,7 @@
 // the status masks.
 #include "config/configform.h"
 #include "config/devicepagehooks.h"
+#include "catalogue/modelsetup.h"
 #include "config/modbustable.h"
 #include "form/mainwindowform.h"
 #include "promptscript.h"
@@ -104,9 +105,9 @@ private slots:
         ui.buildForm(&window);
         for (const TimeZones::Entry &zone : TimeZones::entries())
             ui.timeZoneComboBox->addItem(zone.text, zone.data);
-        ui.tachoTypeComboBox->addItem(QStringLiteral("None"), 0);
-        ui.tachoTypeComboBox->addItem(QStringLiteral("X"), 3);
-        ui.tachoTypeComboBox->addItem(QStringLiteral("Y"), 5);
+        // Filled as the model set-up fills it from the catalogue's entries.
+        for (const ComboEntry &entry : ModelEntries::textData(kTachoTypes))
+            ui.tachoTypeComboBox->addItem(entry.text, entry.data);
         ui.storgeComboBox->addItems({QStringLiteral("Терминал"), QStringLiteral("SD")});
         ui.extCanBaseIdComboBox->addItem(QStringLiteral("12 - bus"), 12);
         form = std::make_unique<ConfigForm>(&window, document);
@@ -179,7 +180,9 @@ private slots:
         box("iqfr3_checkBox")->setChecked(false);
         QVERIFY(!document.changed().contains("iqfreeze_settings"));
         QCOMPARE(working("iqfreeze_settings", "mode"), QStringLiteral("Not supported."));
-        QCOMPARE(box("pollIqfreezeCheckBox")->styleSheet(), QString(FormStyles::checkBoxNormal));
+        // Put back, the switch holds what it cannot show: marked as held, the text in its tool tip.
+        QVERIFY(form->binding().heldNotShown().contains(QStringLiteral("pollIqfreezeCheckBox")));
+        QCOMPARE(box("pollIqfreezeCheckBox")->toolTip(), QStringLiteral("Not supported."));
         box("pollIqfreezeCheckBox")->setChecked(true);
         QCOMPARE(box("pollIqfreezeCheckBox")->styleSheet(), QString(FormStyles::checkBoxChecked));
         QCOMPARE(changed("iqfreeze_settings"), (json(R"({"mode": "1", "params": "0x00000000"})")));
@@ -208,7 +211,9 @@ private slots:
         ui.idleTimeEdit->setTime(QTime(0, 0, 0));
         QVERIFY(!document.changed().contains("powersave_settings"));
         QCOMPARE(working("powersave_settings", "standbyTime"), QStringLiteral("700000"));
-        QCOMPARE(ui.standbyDaysEdit->styleSheet(), QString(FormStyles::lineEditNormal));
+        // Eight days are more than the days box shows: held, the seconds in its tool tip.
+        QVERIFY(form->binding().heldNotShown().contains(QStringLiteral("standbyDaysEdit")));
+        QCOMPARE(ui.standbyDaysEdit->toolTip(), QStringLiteral("700000"));
         QCOMPARE(ui.idleTimeEdit->styleSheet(), QString(FormStyles::lineEditNormal));
         // Once one of them is edited the field is what they show; both are marked.
         ui.standbyDaysEdit->setValue(5);

@@ -232,17 +232,41 @@ private slots:
     void registrationPauseCorrectedOnceLeft()
     {
         auto *line = w<QLineEdit>("netRegPauseLineEdit");
-        for (const char *typed : {"1", "12", "120"})
-            line->setText(typed);
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("120"));
         QCOMPARE(line->text(), QStringLiteral("120")); // typing is never corrected halfway
-        line->setText("99999");
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("99999"));
         emit line->editingFinished();
         QCOMPARE(line->text(), QStringLiteral("86400"));
         QCOMPARE(workingGroup("net_reg_pause").value("time").toString(), QStringLiteral("86400"));
         // A write corrects whatever field still has the focus.
-        line->clear();
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Delete);
         form->finishEditing();
         QCOMPARE(workingGroup("net_reg_pause").value("time").toString(), QStringLiteral("60"));
+    }
+
+    // The pause the tracker holds is written as it holds it unless the user
+    // types another: a write (or leaving the field) without typing changes nothing.
+    void registrationPauseHeldIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("held");
+        for (const char *held : {"0", "59", "86401", "abc", ""})
+            QTest::newRow(held) << QString::fromLatin1(held);
+    }
+
+    void registrationPauseHeldIsLeftAlone()
+    {
+        QFETCH(QString, held);
+        QJsonObject values = json(kRead);
+        values.insert("net_reg_pause", QJsonObject{{"time", held}});
+        read(values);
+        auto *line = w<QLineEdit>("netRegPauseLineEdit");
+        emit line->editingFinished();
+        form->finishEditing();
+        QCOMPARE(line->text(), held);
+        QVERIFY(!document.changed().contains("net_reg_pause"));
     }
 
     void registrationPauseOfATrackerWithoutItStaysAlone()

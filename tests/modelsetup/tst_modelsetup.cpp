@@ -339,7 +339,8 @@ private slots:
         const QList<ComboEntry> textData =
             ModelEntries::textData({"Отключен:0:0:0", "Без данных", "IN0:1"}, false);
         QCOMPARE(textData.at(0).text, QString("Отключен"));
-        QCOMPARE(textData.at(0).data, QVariant(QString("0:0:0")));
+        // The data is the second part alone; further parts (a tachograph type's access flags) are not.
+        QCOMPARE(textData.at(0).data, QVariant(QString("0")));
         QCOMPARE(textData.at(1).data, QVariant(QString()));
         QCOMPARE(ModelEntries::textData({"IN0:1"}, true).first().data, QVariant(1));
 

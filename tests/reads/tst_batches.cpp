@@ -74,6 +74,18 @@ void TestBatches::matching_data()
     QTest::newRow("containment: BLESCAN")
         << OpenCommands{{"BLESCAN STATUS", CMD_BLESCAN_STATUS_READ}} << "BLESCAN=3"
         << Answers{{CMD_BLESCAN_STATUS_READ, "BLESCAN=3"}} << QStringList{} << QStringList{};
+    // Older firmware answers under keywords of their own, which the read takes.
+    const OpenCommands settings = {{"NAME", CMD_NAME_READ}, {"SETGPRS0", CMD_SETGPRS0_READ},
+                                   {"SETGPRS1", CMD_SETGPRS1_READ}, {"SETSERV", CMD_SETSERV_READ}};
+    QTest::newRow("older answer keywords")
+        << settings << "Device Name Van|GPRS1: APN=b,user=,pass=|SERVER=a.test:1,b.test:2|SETGPRS0 APN=a,user=,pass="
+        << Answers{{CMD_NAME_READ, "Device Name Van"}, {CMD_SETGPRS1_READ, "GPRS1: APN=b,user=,pass="},
+                   {CMD_SETSERV_READ, "SERVER=a.test:1,b.test:2"}, {CMD_SETGPRS0_READ, "SETGPRS0 APN=a,user=,pass="}}
+        << QStringList{} << QStringList{};
+    QTest::newRow("older server keyword among others")
+        << OpenCommands{{"PERIOD", CMD_PERIOD_READ}, {"SETSERV", CMD_SETSERV_READ}} << "SERVER=a.test:1|PERIOD=10,180"
+        << Answers{{CMD_PERIOD_READ, "PERIOD=10,180"}, {CMD_SETSERV_READ, "SERVER=a.test:1"}} << QStringList{}
+        << QStringList{};
     QTest::newRow("UPDATE with two fields: boot loader")
         << OpenCommands{{"UPDATE BOOT", CMD_UPDATE_BOOT_READ}, {"UPDATE STATUS", CMD_UPDATE_STATUS_READ}}
         << "UPDATE=1,2.0" << Answers{{CMD_UPDATE_BOOT_READ, "UPDATE=1,2.0"}} << QStringList{"UPDATE STATUS"}

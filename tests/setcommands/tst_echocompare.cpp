@@ -58,11 +58,16 @@ private slots:
         QTest::newRow("fewer fields, not a part")
             << "RS485 1,9600,0" << "RS485=2" << true << "1/2:- 9600/:- 0/:-";
         QTest::newRow("other keyword, equal fields") << "VOICE 1,2" << "VOLUME=1,2" << true << "1/1:+ 2/2:+";
-        QTest::newRow("name with a space: first word only") << "NAME My truck" << "NAME=\"My truck\"" << true
-                                                             << "My/My truck:-";
+        QTest::newRow("name with a space, whole") << "NAME My truck" << "NAME=\"My truck\"" << false << "";
+        QTest::newRow("name with a space, first word back")
+            << "NAME My truck" << "NAME=My" << true << "My truck/My:-";
         QTest::newRow("empty name quotes removed") << "NAME \"\"" << "NAME=\"\"" << false << "";
         QTest::newRow("trailing commas ignored") << "LLS485 5," << "LLS485=5" << false << "";
         QTest::newRow("lls dash") << "LLS485 -" << "LLS485=" << false << "";
+        QTest::newRow("lls address with a dash") << "LLS485 5,-1," << "LLS485=5,-1" << false << "";
+        QTest::newRow("lls address with a dash, other echo")
+            << "LLS485 5,x.y-z," << "LLS485=5,x.yz" << true << "5/5:+ x.y-z/x.yz:-";
+        QTest::newRow("server port with a blank") << "SETSERV h.test:a b" << "SETSERV=h.test:a b" << false << "";
         QTest::newRow("netlist never questioned") << "NETLIST0 0,1|NETLIST0 1,2" << "garbage=x" << false << "";
         QTest::newRow("wifi compares keywords only") << "WIFISSID1 net,pw" << "WIFISSID1=other" << false << "";
         QTest::newRow("phones without password")
@@ -84,6 +89,21 @@ private slots:
         QTest::newRow("older phones, other number")
             << "PHONES 1234 (0)=+1 (1)=+2 (2)= (3)= (4)=" << "PHONES (1=+1 2=+3 3= 4= 5=)" << true
             << "+1/+1:+ +2/+3:-";
+        // Only the whole echo confirms a line: a value left out or cut short
+        // is a mismatch, whatever part of the line it repeats.
+        QTest::newRow("capacity left out") << "CHARGE 1,900" << "CHARGE=1" << true << "1/1:+ 900/:-";
+        QTest::newRow("value cut short") << "TIMEZONE 180" << "TIMEZONE=18" << true << "180/18:-";
+        QTest::newRow("one server of two")
+            << "SETSERV a.test:1,b.test:2" << "SERVER=a.test:1" << true << "a.test:1/a.test:1:+ b.test:2/:-";
+        QTest::newRow("empty echo of values") << "RS485 1,9600,0" << "RS485=,," << true << "1/:- 9600/:- 0/:-";
+        QTest::newRow("keyword alone") << "CHARGE 1,900" << "CHARGE" << false << "";
+        QTest::newRow("keyword and nothing") << "CHARGE 1,900" << "CHARGE=" << false << "";
+        QTest::newRow("phone with blanks kept")
+            << "PHONES 1234,+7 900 111,,,," << "PHONES=+7 900 111,,,," << false << "";
+        QTest::newRow("phone with blanks, other number")
+            << "PHONES 1234,+7 900 111,,,," << "PHONES=+7 900 112" << true << "+7 900 111/+7 900 112:-";
+        QTest::newRow("older phones with blanks")
+            << "PHONES 1234 (0)=+7 900 111 (1)= (2)= (3)= (4)=" << "PHONES (1=+7 900 111 2= 3= 4= 5=)" << false << "";
         // Blanks the read keeps are values of their own.
         QTest::newRow("blank the read keeps") << "RS485 1,9600,0" << "RS485=1, 9600, 0" << true
                                                << "1/1:+ 9600/ 9600:- 0/ 0:-";

@@ -318,6 +318,18 @@ QString answer(const QString &line, Form form)
     return written(slotsOf(text), form);
 }
 
+QString answerWith(const QString &line, const std::function<QString(int, const QString &)> &value)
+{
+    const Entry *entry = find(line);
+    if (!entry)
+        return QString();
+    const Slots slots = slotsOf(entry->answer);
+    QString out;
+    for (int i = 0; i < slots.values.size(); ++i)
+        out += slots.pieces.at(i) + value(i, slots.values.at(i));
+    return out + slots.pieces.last();
+}
+
 QStringList requests()
 {
     QStringList lines;

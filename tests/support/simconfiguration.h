@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The configuration a simulated tracker answers its configuration reads with
@@ -33,5 +34,10 @@ QString answer(const QString &line, Form form);
 
 // The request lines the table answers (one per configuration read).
 QStringList requests();
+
+// The plain answer to a configuration read with every value replaced by
+// value(index of the value in the answer, its plain value); a null string
+// when the line is no configuration read of the table.
+QString answerWith(const QString &line, const std::function<QString(int, const QString &)> &value);
 
 } // namespace SimConfiguration

@@ -377,11 +377,19 @@ QString SimTracker::respondPhones(const QString &line, const QString &args)
     if (args.contains(QLatin1Char(','))) {
         list = listKey + QLatin1Char('=') + args.section(QLatin1Char(','), 1);
     } else {
-        static const QRegularExpression numbered(QStringLiteral("\\((\\d)\\)=(\\S*)"));
+        // Each number runs to the next label, blanks inside it included.
+        static const QRegularExpression label(QStringLiteral(" ?\\((\\d)\\)="));
         QStringList numbers;
-        for (auto it = numbered.globalMatch(args); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            numbers << QStringLiteral("%1=%2").arg(m.captured(1).toInt() + 1).arg(m.captured(2));
+        const QList<QRegularExpressionMatch> labels = [&] {
+            QList<QRegularExpressionMatch> found;
+            for (auto it = label.globalMatch(args); it.hasNext();)
+                found << it.next();
+            return found;
+        }();
+        for (int i = 0; i < labels.size(); ++i) {
+            const int end = i + 1 < labels.size() ? labels.at(i + 1).capturedStart() : args.size();
+            const QString number = args.mid(labels.at(i).capturedEnd(), end - labels.at(i).capturedEnd());
+            numbers << QStringLiteral("%1=%2").arg(labels.at(i).captured(1).toInt() + 1).arg(number);
         }
         list = listKey + QStringLiteral(" (") + numbers.join(QLatin1Char(' ')) + QLatin1Char(')');
     }

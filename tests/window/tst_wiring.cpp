@@ -428,12 +428,8 @@ const Row kRows[] = {
     FROM_LINK("answerComplete(quint16,QString)", "canInterfaces"),
     FROM_LINK("updateCanValues(QMap<int,QString>)", "canFilter"),
     {"config", "readEnded()", "extCanBase"},
-    {"canModeComboBox", "currentIndexChanged(int)", "canInterfaces"},
-    {"canSpeedComboBox", "currentIndexChanged(int)", "canInterfaces"},
-    {"canActivCheckBox", "toggled(bool)", "canInterfaces"},
-    {"can1ModeComboBox", "currentIndexChanged(int)", "canInterfaces"},
-    {"can1SpeedComboBox", "currentIndexChanged(int)", "canInterfaces"},
-    {"can1ActivCheckBox", "toggled(bool)", "canInterfaces"},
+    // The interfaces' mode, speed and active boxes are the configuration
+    // form's binding rows (numbers 52 and 53), not the page's own.
     {"getCanSpeedPushButton", "clicked(bool)", "canInterfaces"},
     {"getCan1SpeedPushButton", "clicked(bool)", "canInterfaces"},
     {"acceptCan0ParamsPushButton", "clicked(bool)", "canInterfaces"},
