@@ -5,6 +5,7 @@
 #include "config/configfile.h"
 #include "config/netlisteditor.h"
 #include "core/clock.h"
+#include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/secretstore.h"
 #include "core/settings.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -56,26 +56,11 @@ void rememberFolder(const QString &filePath)
 }
 
 // The file holds APN and Wi-Fi passwords: only the user reads it. The old
-// file stays until the new one is complete. Unbuffered, so that a write the
-// disk cuts short is seen here: a buffered flush takes it for success.
+// file stays until the new one is complete.
 bool writeOwnerOnly(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        *error = file.errorString();
-        return false;
-    }
-    const qint64 written = file.write(bytes);
-    if (written != bytes.size()) {
-        *error = QStringLiteral("%1 of %2 bytes written: %3").arg(written).arg(bytes.size()).arg(file.errorString());
-        return false; // the file is dropped, the old one stays
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    *error = FileWrite::save(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return error->isEmpty();
 }
 
 QString field(const QJsonObject &document, const char *group, const char *name)

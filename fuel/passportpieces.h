@@ -70,8 +70,8 @@ QString programVersion();
 QString buildDate();
 
 // Prints the HTML as an A4 PDF at `path`, PT Sans as the default font so that
-// Cyrillic is embedded. Written beside the path first, so that a failed print
-// leaves nothing; false with the reason in *error.
+// Cyrillic is embedded. Written whole or not at all; false with the reason
+// in *error.
 bool printPdf(const QString &html, const QString &path, QString *error);
 
 } // namespace PassportPieces
