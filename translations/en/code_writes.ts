@@ -55,4 +55,11 @@
         <translation>The program log %1 is not being written: %2</translation>
     </message>
 </context>
+<context>
+    <name>Requester</name>
+    <message>
+        <source>Хостинг не ответил за %1 с: запрос прерван.</source>
+        <translation>The hosting service did not answer within %1 s: the request was stopped.</translation>
+    </message>
+</context>
 </TS>

@@ -55,4 +55,11 @@
         <translation>El registro del programa %1 no se está escribiendo: %2</translation>
     </message>
 </context>
+<context>
+    <name>Requester</name>
+    <message>
+        <source>Хостинг не ответил за %1 с: запрос прерван.</source>
+        <translation>El hosting no ha respondido en %1 s: la solicitud se ha interrumpido.</translation>
+    </message>
+</context>
 </TS>
