@@ -62,4 +62,116 @@
         <translation>El hosting no ha respondido en %1 s: la solicitud se ha interrumpido.</translation>
     </message>
 </context>
+<context>
+    <name>UpdateUnpacker</name>
+    <message>
+        <source>в архиве путь вне папки обновления: %1</source>
+        <translation>el archivo contiene una ruta fuera de la carpeta de actualización: %1</translation>
+    </message>
+    <message>
+        <source>в архиве символическая ссылка: %1</source>
+        <translation>el archivo contiene un enlace simbólico: %1</translation>
+    </message>
+    <message>
+        <source>в архиве специальный файл: %1</source>
+        <translation>el archivo contiene un archivo especial: %1</translation>
+    </message>
+    <message>
+        <source>архив распаковывается больше чем в %1 МБ</source>
+        <translation>el archivo se descomprime en más de %1 MB</translation>
+    </message>
+    <message>
+        <source>в архиве нет сценария установки %1</source>
+        <translation>el archivo no tiene el script de instalación %1</translation>
+    </message>
+    <message>
+        <source>архив повреждён или не читается</source>
+        <translation>el archivo está dañado o no se puede leer</translation>
+    </message>
+    <message>
+        <source>папка %1 не создаётся</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>папка %1 не переносится</source>
+        <translation>no se puede mover la carpeta %1</translation>
+    </message>
+    <message>
+        <source>загруженного архива нет</source>
+        <translation>falta el archivo descargado</translation>
+    </message>
+    <message>
+        <source>папка для распаковки в %1 не создаётся</source>
+        <translation>no se puede crear una carpeta para descomprimir en %1</translation>
+    </message>
+    <message>
+        <source>архив не переносится в папку обновления</source>
+        <translation>no se puede mover el archivo a la carpeta de actualización</translation>
+    </message>
+</context>
+<context>
+    <name>Net</name>
+    <message>
+        <source>предложение обновления не называет файл</source>
+        <translation>la oferta de actualización no indica ningún archivo</translation>
+    </message>
+    <message>
+        <source>подпись архива: %1</source>
+        <translation>la firma del archivo: %1</translation>
+    </message>
+    <message>
+        <source>подпись архива не подтверждается ключом обновлений</source>
+        <translation>la firma del archivo no se verifica con la clave de actualizaciones</translation>
+    </message>
+    <message>
+        <source>архив не переносится в папку обновления: %1</source>
+        <translation>no se puede mover el archivo a la carpeta de actualización: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdateController</name>
+    <message>
+        <source>Распаковка обновления конфигуратора</source>
+        <translation>Descomprimiendo la actualización del configurador</translation>
+    </message>
+    <message>
+        <source>Обновление конфигуратора не установлено в %1: %2.</source>
+        <translation>La actualización del configurador no se instaló en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить обновление конфигуратора: %1. Повторите попытку позже.</source>
+        <translation>No se pudo descargar la actualización del configurador: %1. Inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>Обновление конфигуратора отклонено: %1. Повторная загрузка не поможет, пока сервер предлагает этот архив.</source>
+        <translation>La actualización del configurador se rechazó: %1. Descargarla de nuevo no servirá mientras el servidor ofrezca este archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>сервер не отдал файл: %1</source>
+        <translation>el servidor no envió el archivo: %1</translation>
+    </message>
+    <message>
+        <source>файл больше допустимых %1 КБ</source>
+        <translation>el archivo supera los %1 KB permitidos</translation>
+    </message>
+    <message>
+        <source>сервер прислал файл не того размера, что объявил</source>
+        <translation>el servidor envió un archivo de otro tamaño que el anunciado</translation>
+    </message>
+    <message>
+        <source>сервер не присылает данных %1 с</source>
+        <translation>el servidor no ha enviado datos durante %1 s</translation>
+    </message>
+    <message>
+        <source>загрузка не закончилась за %1 с</source>
+        <translation>la descarga no terminó en %1 s</translation>
+    </message>
+    <message>
+        <source>файл не записывается: %1</source>
+        <translation>no se puede escribir el archivo: %1</translation>
+    </message>
+</context>
 </TS>
