@@ -347,16 +347,17 @@ void ConfigController::saveFileSlot()
     const QString path =
         window->getSaveFileDlg(window, tr("Сохранить конфигурацию"), lastFolder(),
                                ConfigFile::proposedName(ui->imei_lbl->text()), QStringLiteral("JSON Files (*.json)"));
+    // The dialog has asked about a file it replaces: once is enough.
     if (!path.isEmpty())
-        saveConfFile(path);
+        saveConfFile(path, true);
 }
 
-bool ConfigController::saveConfFile(QString filePath)
+bool ConfigController::saveConfFile(QString filePath, bool replaceConfirmed)
 {
     qDebug().noquote() << "SAVE CONFIGURATION PATH:" << filePath;
     if (scriptWait)
         return false; // a save is waiting for the tracker's script already
-    if (QFileInfo::exists(filePath)) {
+    if (!replaceConfirmed && QFileInfo::exists(filePath)) {
         const QString text = tr("Файл с именем ") + filePath + tr(" существует, перезаписать?");
         if (Prompt::question(window, tr("Сохранение конфигурации"), text) != Prompt::Yes)
             return false;

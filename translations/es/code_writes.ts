@@ -174,4 +174,11 @@
         <translation>no se puede escribir el archivo: %1</translation>
     </message>
 </context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Файл %1 уже существует. Заменить его?</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+</context>
 </TS>
