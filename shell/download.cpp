@@ -169,9 +169,9 @@ QString Download::describe(Result result, const Limits &limits, const QString &d
     case Result::Ok:
         return QString();
     case Result::NetworkError:
-        return tr("сервер не отдал файл: %1").arg(detail);
+        return tr("ошибка сети: %1").arg(detail);
     case Result::TooLarge:
-        return tr("файл больше допустимых %1 КБ").arg((limits.maxBytes + 1023) / 1024);
+        return tr("ответ сервера больше допустимых %1 КБ").arg((limits.maxBytes + 1023) / 1024);
     case Result::SizeMismatch:
         return tr("сервер прислал файл не того размера, что объявил");
     case Result::Stalled:

@@ -689,7 +689,7 @@ private slots:
             window.setGlobalState(DEV_DISCONNECTED); // as the link reports it
         // The server's reason, and that a later try may do.
         const auto failed = [](const Prompt::Request &r) {
-            return r.text.startsWith("Не удалось загрузить обновление конфигуратора: сервер не отдал файл: ")
+            return r.text.startsWith("Не удалось загрузить обновление конфигуратора: ошибка сети: ")
                    && r.text.endsWith(". Повторите попытку позже.");
         };
         QTRY_VERIFY_WITH_TIMEOUT(std::any_of(prompts.asked.cbegin(), prompts.asked.cend(), failed), 10000);

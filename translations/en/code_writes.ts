@@ -150,12 +150,12 @@
 <context>
     <name>Download</name>
     <message>
-        <source>сервер не отдал файл: %1</source>
-        <translation>the server did not send the file: %1</translation>
+        <source>ошибка сети: %1</source>
+        <translation>network error: %1</translation>
     </message>
     <message>
-        <source>файл больше допустимых %1 КБ</source>
-        <translation>the file is larger than the %1 KB allowed</translation>
+        <source>ответ сервера больше допустимых %1 КБ</source>
+        <translation>the server's answer is larger than the %1 KB allowed</translation>
     </message>
     <message>
         <source>сервер прислал файл не того размера, что объявил</source>

@@ -150,12 +150,12 @@
 <context>
     <name>Download</name>
     <message>
-        <source>сервер не отдал файл: %1</source>
-        <translation>el servidor no envió el archivo: %1</translation>
+        <source>ошибка сети: %1</source>
+        <translation>error de red: %1</translation>
     </message>
     <message>
-        <source>файл больше допустимых %1 КБ</source>
-        <translation>el archivo supera los %1 KB permitidos</translation>
+        <source>ответ сервера больше допустимых %1 КБ</source>
+        <translation>la respuesta del servidor supera los %1 KB permitidos</translation>
     </message>
     <message>
         <source>сервер прислал файл не того размера, что объявил</source>
