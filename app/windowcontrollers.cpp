@@ -8,6 +8,7 @@
 
 #include "catalogue/db_worker.h"
 #include "commands/deviceinterface.h"
+#include "form/mainwindowform.h"
 
 #include "can/canbasecontroller.h"
 #include "can/canfiltercontroller.h"
@@ -44,12 +45,12 @@
 #include "online/hostingcontroller.h"
 #include "online/net.h"
 #include "scripts/scriptcontroller.h"
+#include "services/fsrequestrouter.h"
 #include "shell/aboutcontroller.h"
 #include "shell/bluetoothcontroller.h"
 #include "shell/consolecontroller.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/deviceselectioncontroller.h"
-#include "shell/fsrequestrouter.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/remotelinkcontroller.h"
 #include "shell/trackersceneview.h"
@@ -80,7 +81,14 @@ void MainWindow::createControllers()
     auto *mounting = add(new MountingController(context, *modelSetup));
     mounting->setTerminalTransform(scene->transform());
     add(new EcoDrivingController(context));
-    auto *fileSystem = add(new FsRequestRouter(context));
+    // The door to the tracker's file system: no controller, the window's
+    // serial number, wait, close and file-system states handed in here.
+    auto *fileSystem = new FsRequestRouter(deviceInterface, this);
+    fileSystem->setSerialSource([this] { return ui->snLabel->text(); });
+    fileSystem->setBeforeLogin([this] { waitEndReadStatus(); });
+    connect(this, &MainWindow::aboutToClose, fileSystem, &FsRequestRouter::logout);
+    stateReactions.addGate({DEV_FS_LOGIN_OK, DEV_FILE_READ_END, DEV_FILE_REMOVED}, fileSystem,
+                           &FsRequestRouter::takeLinkState);
     add(new FsBrowserController(context, *fileSystem, *modelSetup));
     // Ready: a pending BLE scan record first, then the CAN scan table.
     auto *bleScan = add(new BleScanController(context, *statusPoll));

@@ -15,7 +15,7 @@
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include <QCheckBox>
 #include <QComboBox>

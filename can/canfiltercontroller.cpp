@@ -10,7 +10,7 @@
 #include "commands/cancommands.h"
 #include "can/cantablefills.h"
 #include "shell/configaccess.h"
-#include "shell/fieldkinds.h"
+#include "services/masktext.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -402,7 +402,7 @@ void CanFilterController::discard()
         recordRow(n);
     // The transmit boxes as the tracker has them; the form records each one
     // that changes, as it does a toggle by hand.
-    const quint32 mask = FieldKinds::maskValue(config.read(maskGroup, maskField), 8);
+    const quint32 mask = MaskText::value(config.read(maskGroup, maskField), 8);
     for (int n = 0; n < FilterCount; ++n)
         cells[n].transmit->setChecked(mask & (1u << n));
     link->liveCan().discartCurrentCanFilter();

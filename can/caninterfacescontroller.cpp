@@ -1,7 +1,7 @@
 #include "can/caninterfacescontroller.h"
 
 #include "can/canwidgets.h"
-#include "shell/caninterfaceedits.h"
+#include "services/caninterfaceedits.h"
 #include "shell/configaccess.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"

@@ -3,9 +3,9 @@
 #include "can/canschematics.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "shell/ftpclient.h"
+#include "services/ftpclient.h"
 #include "shell/framelessdrag.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include <QAction>
 #include <QCloseEvent>

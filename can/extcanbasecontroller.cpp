@@ -11,7 +11,7 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "shell/pollactivities.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/eventfilters.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/fieldkinds.h"
+#include "config/fieldkinds.h"
 
 #include <QHash>
 #include <QString>

@@ -4,8 +4,8 @@
 #include "commands/setcommandbuilder.h"
 #include "config/configdocument.h"
 #include "config/configform.h"
-#include "shell/fieldkinds.h"
 #include "config/qmlpagetypes.h"
+#include "services/masktext.h"
 #include "shell/widgetindex.h"
 
 #include <QCheckBox>
@@ -121,7 +121,7 @@ bool ConfigBridge::getCheckBoxState(const QString &elementName)
 bool ConfigBridge::getCheckMaskParam(const QString &confName, const QString &paramName, const QString &value,
                                      int bitNum)
 {
-    const quint32 mask = FieldKinds::maskValue(m_document.readValue(confName, paramName), 8);
+    const quint32 mask = MaskText::value(m_document.readValue(confName, paramName), 8);
     const int bit = ((bitNum % 32) + 32) % 32;
     const QString bitText = (mask >> bit) & 1u ? QStringLiteral("1") : QStringLiteral("0");
     return bitText != value;

@@ -3,7 +3,7 @@
 #include "core/boundedxml.h"
 #include "core/filelimits.h"
 #include "core/secretstore.h"
-#include "shell/statusmask.h"
+#include "services/statusmask.h"
 
 #include <QJsonDocument>
 #include <QLocale>

@@ -11,13 +11,13 @@
 #include "core/settings.h"
 #include "core/version.h"
 #include "shell/filenotice.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
-#include "shell/statusmask.h"
+#include "services/statusmask.h"
 
 #include <QCheckBox>
 #include <QComboBox>

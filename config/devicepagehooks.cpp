@@ -4,7 +4,7 @@
 #include "config/devicepagerules.h"
 #include "config/modbustable.h"
 #include "core/prompt.h"
-#include "shell/statusmask.h"
+#include "services/statusmask.h"
 #include "form/mainwindowform.h"
 #include "shell/formstyles.h"
 

@@ -2,7 +2,7 @@
 
 #include "config/bindingtable.h"
 #include "config/configdocument.h"
-#include "shell/fieldkinds.h"
+#include "config/fieldkinds.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "config/hooks_interfaces.h"
 
-#include "shell/caninterfaceedits.h"
+#include "services/caninterfaceedits.h"
 #include "config/configform.h"
 #include "core/prompt.h"
 

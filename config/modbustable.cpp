@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonObject>
@@ -51,6 +52,8 @@ ModbusTable::ModbusTable(QTableWidget *table, ConfigForm &form, std::function<QS
                          QObject *parent)
     : QObject(parent), table(table), form(form), requestTypes(std::move(requestTypes))
 {
+    // The form's retranslation gives the header its one-line text back.
+    table->installEventFilter(this);
     const QVector<QCheckBox *> sendBoxes = build();
     for (int row = 0; row < DevicePageRules::kModbusRows; ++row) {
         const QString group = QStringLiteral("mdb_param_%1").arg(row);
@@ -93,13 +96,26 @@ ModbusTable::ModbusTable(QTableWidget *table, ConfigForm &form, std::function<QS
     form.addFillEndHook([this] { storeClampedAddresses(); });
 }
 
+// The float column's caption on two lines, as narrow as its editors.
+void ModbusTable::showFloatHeader()
+{
+    if (QTableWidgetItem *header = table->horizontalHeaderItem(FloatColumn))
+        header->setText(tr("Точность\nfloat"));
+}
+
+bool ModbusTable::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == table && event->type() == QEvent::LanguageChange)
+        showFloatHeader();
+    return QObject::eventFilter(watched, event);
+}
+
 QVector<QCheckBox *> ModbusTable::build()
 {
     QVector<QCheckBox *> sendBoxes;
     table->setRowCount(DevicePageRules::kModbusRows);
     table->setSortingEnabled(false);
-    if (QTableWidgetItem *header = table->horizontalHeaderItem(FloatColumn))
-        header->setText(tr("Точность\nfloat"));
+    showFloatHeader();
     for (int row = 0; row < DevicePageRules::kModbusRows; ++row) {
         // Cells are made on the viewport, where the table keeps them, and in
         // their normal style: neither moves nor polishes them a second time.

@@ -36,7 +36,11 @@ public:
     // Live values by row; rows the table lacks are ignored.
     void showValues(const QMap<int, QString> &values);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showFloatHeader();
     // Makes the rows' editors; gives the "modbusSend_" boxes by row.
     QVector<QCheckBox *> build();
     void addressEdited(int row);

@@ -1,6 +1,6 @@
 #include "files/dddname.h"
 
-#include "shell/fsnames.h"
+#include "services/fsnames.h"
 
 #include <QDateTime>
 #include <QFile>

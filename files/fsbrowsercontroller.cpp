@@ -5,8 +5,8 @@
 #include "core/prompt.h"
 #include "files/filedialogform.h"
 #include "files/fsentries.h"
-#include "shell/fsnames.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsnames.h"
+#include "services/fsrequestrouter.h"
 #include "files/showinfolder.h"
 #include "files/uploadplan.h"
 #include "files/viewfileform.h"
@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -99,7 +100,7 @@ void FsBrowserController::wire()
     for (int i = 0; i < ActionCount; ++i)
         connect(actions.at(i), &QAction::triggered, this, handlers.at(i));
 
-    connect(ui->pcFs_view, &QTreeView::clicked, this, &FsBrowserController::pcClicked);
+    connect(ui->pcFs_view, &QTreeView::clicked, this, &FsBrowserController::pcChosen);
     connect(ui->pcFs_view, &QTreeView::doubleClicked, this, &FsBrowserController::pcDoubleClicked);
     connect(ui->deviceFs, &QTableWidget::pressed, this, &FsBrowserController::pressEntry);
     connect(ui->deviceFs, &QTableWidget::activated, this, &FsBrowserController::activateEntry);
@@ -111,7 +112,7 @@ void FsBrowserController::wire()
             &FsBrowserController::toggleFilesRow);
     connect(window, &MainWindow::pageShown, this, &FsBrowserController::enterPage);
     connect(link, &DeviceInterface::setRootDirectories, this, &FsBrowserController::showListing);
-    connect(link, &DeviceInterface::fsAuthorizationRequest, this, &FsBrowserController::askCode);
+    connect(link, &DeviceInterface::fsAuthorizationRequest, this, &FsBrowserController::loginRefused);
     connect(&fileSystem, &FsRequestRouter::codeUnknown, this, &FsBrowserController::codeUnknown);
     connect(&fileSystem, &FsRequestRouter::browsePathsReset, this, [this] {
         paths.reset();
@@ -160,8 +161,15 @@ void FsBrowserController::enterPage(int page)
         ui->pcFs_view->setColumnHidden(3, true);
         ui->pcFs_view->setColumnWidth(0, 270);
         ui->pcFs_view->setColumnWidth(1, 54);
+        // The item highlighted is the one chosen, whether reached by a click or the keyboard.
+        connect(ui->pcFs_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            const QModelIndexList rows = ui->pcFs_view->selectionModel()->selectedRows();
+            if (!rows.isEmpty())
+                pcChosen(rows.first());
+        });
     }
     paths.reset();
+    loginTry = LoginTry::None;
     if (transferRunning)
         return; // the listing follows the end of the transfer
     if (!window->waitEndReadStatus())
@@ -411,7 +419,7 @@ void FsBrowserController::refresh()
 
 // ---- PC pane ----
 
-void FsBrowserController::pcClicked(const QModelIndex &index)
+void FsBrowserController::pcChosen(const QModelIndex &index)
 {
     const QString path = pcModel ? pcModel->filePath(index) : QString();
     qDebug().noquote() << "File Path: " + path;
@@ -562,25 +570,56 @@ void FsBrowserController::openViewer()
 
 // ---- Login ----
 
-// Access refused: the code is asked for only while this page is shown.
-void FsBrowserController::askCode()
+// Access refused while this page is shown: the code derived from the serial
+// number goes first; a developer code is asked for only once the tracker
+// refused that one (or there is no serial number to derive it from).
+void FsBrowserController::loginRefused()
 {
     if (!pageShown())
         return;
+    switch (loginTry) {
+    case LoginTry::None:
+        loginTry = LoginTry::SerialCode;
+        // The exchange that was refused holds the link. Without a serial
+        // number nothing is sent and codeUnknown() asks for the code.
+        fileSystem.authDevFs(false);
+        return;
+    case LoginTry::SerialCode:
+        askCode(Refusal::SerialCode);
+        return;
+    case LoginTry::TypedCode:
+        askCode(Refusal::TypedCode);
+        return;
+    }
+}
+
+void FsBrowserController::askCode(Refusal refusal)
+{
+    loginTry = LoginTry::None;
+    if (codeDialog)
+        codeDialog->deleteLater();
     auto *dialog = new InputFormDialog(window);
     dialog->setFormParams(tr("Файлы"), tr("Введите код разработчика"), QString(), QStringLiteral(".*"));
-    // What the code is, what happens without it, and a code just refused.
-    QString note = tr("Терминал не открыл свою файловую систему с кодом, построенным из его серийного номера. "
-                      "Код разработчика открывает её: его выдаёт производитель терминала. "
-                      "Без кода файлы терминала не показываются.");
-    if (codeTyped)
-        note.prepend(tr("Терминал не принял введённый код.") + QLatin1Char(' '));
-    dialog->setNote(note);
-    codeTyped = false;
+    // What happened, what the code is and what happens without it.
+    const QString developerCode = tr("Код разработчика открывает файловую систему терминала: его выдаёт производитель терминала. "
+                                     "Без кода файлы терминала не показываются.");
+    QString note;
+    switch (refusal) {
+    case Refusal::NoSerial:
+        note = tr("Серийный номер терминала неизвестен: код для входа в его файловую систему из него не построить.");
+        break;
+    case Refusal::TypedCode:
+        note = tr("Терминал не принял введённый код.");
+        break;
+    case Refusal::SerialCode:
+        note = tr("Терминал не открыл свою файловую систему с кодом, построенным из его серийного номера.");
+        break;
+    }
+    dialog->setNote(note + QLatin1Char(' ') + developerCode);
     dialog->inputLine()->setEchoMode(QLineEdit::Password);
     connect(dialog, &InputFormDialog::okPresed, this, [this](const QString &code) {
         if (!code.isEmpty()) {
-            codeTyped = true;
+            loginTry = LoginTry::TypedCode;
             fileSystem.loginWithCode(code);
             return;
         }
@@ -594,7 +633,7 @@ void FsBrowserController::askCode()
 
 void FsBrowserController::codeCancelled()
 {
-    codeTyped = false;
+    loginTry = LoginTry::None;
     loggedInOnce = false;
     listed = false;
     updateTransferButtons();
@@ -608,7 +647,7 @@ void FsBrowserController::codeCancelled()
 void FsBrowserController::codeUnknown()
 {
     if (pageShown()) {
-        askCode();
+        askCode(Refusal::NoSerial);
         return;
     }
     Prompt::warning(window, tr("Файлы"),
@@ -617,7 +656,7 @@ void FsBrowserController::codeUnknown()
 
 void FsBrowserController::loggedIn()
 {
-    codeTyped = false;
+    loginTry = LoginTry::None;
     if (!loggedInOnce) {
         loggedInOnce = true;
         link->request(CMD_RDDIR_ROOT_READ);
@@ -642,7 +681,7 @@ void FsBrowserController::fileRead()
 
 void FsBrowserController::onDisconnected(DevStates)
 {
-    codeTyped = false;
+    loginTry = LoginTry::None;
     downloadPath.clear();
     ui->deviceFs->clearContents();
     ui->deviceFs->setRowCount(0);

@@ -61,7 +61,7 @@ private:
     void viewFile();
     void refresh();
     // PC pane
-    void pcClicked(const QModelIndex &index);
+    void pcChosen(const QModelIndex &index);
     void pcDoubleClicked(const QModelIndex &index);
     void updateTransferButtons();
     // Transfers
@@ -71,7 +71,9 @@ private:
     void abort();
     void openViewer();
     // Login
-    void askCode();
+    enum class Refusal { SerialCode, TypedCode, NoSerial };
+    void loginRefused();
+    void askCode(Refusal refusal);
     void codeCancelled();
     void codeUnknown();
     void loggedIn();
@@ -96,13 +98,15 @@ private:
     QString currentFile; // the file entry pressed last
     QString currentDir;  // the directory entry pressed last
     bool blockFileSelected = false;
-    QString pcFile;  // the readable PC file clicked last
-    QString pcDir;   // the PC directory clicked last
+    QString pcFile;  // the readable PC file chosen last
+    QString pcDir;   // the PC directory chosen last (a file chosen: its folder)
     QString downloadPath; // the PC file of the running download
     QString cutPath; // the tracker file cut for a paste
     bool loggedInOnce = false;
     bool listed = false; // a tracker folder is listed
-    bool codeTyped = false; // a typed code waits for the tracker's answer
+    // The code of the page's login that waits for the tracker's answer.
+    enum class LoginTry { None, SerialCode, TypedCode };
+    LoginTry loginTry = LoginTry::None;
     bool viewRequested = false;
     QString viewName;
     bool transferRunning = false;

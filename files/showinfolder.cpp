@@ -1,6 +1,6 @@
 #include "files/showinfolder.h"
 
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

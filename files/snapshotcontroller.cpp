@@ -3,8 +3,8 @@
 #include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "shell/fsnames.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsnames.h"
+#include "services/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/linkstatedisplay.h"
@@ -63,6 +63,12 @@ void SnapshotController::restoreButtons()
     ui->sendSnapToServerPushButton->setEnabled(true);
     ui->getSnapShotPushButton->setEnabled(true);
     ui->getSnapShotPushButton->setText(tr("Получить снимок"));
+}
+
+// The form's retranslation shows "Получить снимок" also while a fetch runs.
+void SnapshotController::retranslate()
+{
+    ui->getSnapShotPushButton->setText(fetching ? tr("Прервать") : tr("Получить снимок"));
 }
 
 void SnapshotController::sendToRecipient()

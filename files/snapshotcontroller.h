@@ -32,6 +32,9 @@ public:
     SelectFileForm *chooser() const { return fileChooser; }
     SnapshotViewer *viewer() const { return lastViewer; }
 
+protected:
+    void retranslate() override;
+
 private:
     void sendToRecipient();
     void fetchOrAbort();

@@ -4,7 +4,7 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "files/dddname.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "files/selectfileform.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"

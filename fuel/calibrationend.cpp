@@ -167,6 +167,10 @@ void CalibrationEnd::endingCalibration()
         closingEarly = false;
         qDebug().noquote() << "Tank calibration ended before its first step: smoothing set back, wizard closed";
         wizard.closeWizard();
+        // Back on the status page the installer learns why no passport came.
+        Prompt::information(window, tr("Тарирование"),
+                            tr("Тарировка завершена без единого пролива: паспорт и файл CSV не созданы, "
+                               "данные тарировки удалены."));
         return;
     }
 

@@ -273,7 +273,7 @@ QString chart(const QString &plotPath)
 {
     const QString url = QUrl::fromLocalFile(plotPath).toString(QUrl::FullyEncoded);
     return tableClosing() + QStringLiteral("<p></p><p align=\"center\"><b>")
-           + PassportTexts::tr("График тарировки").toHtmlEscaped() + QStringLiteral("</b></p><p align=\"center\"><img src=\"")
+           + chartCaption().toHtmlEscaped() + QStringLiteral("</b></p><p align=\"center\"><img src=\"")
            + url.toHtmlEscaped() + QStringLiteral("\"></p><p></p>");
 }
 

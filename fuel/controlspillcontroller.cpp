@@ -131,9 +131,7 @@ void ControlSpillController::wire()
         ui->calibrationTank1VolSpillLine->setText(SpillCalc::portionVolume(
             ui->volTank1SpillLine->text(), ui->calibrationTank1StepsSpillLine->text()));
     });
-    connect(ui->setFlsLevelsBeforeSpillCheckBox, &QCheckBox::toggled, this, [this](bool set) {
-        ui->goToCheckCalibrationSpillPage->setText(set ? tr("Далее") : tr("Начать пролив"));
-    });
+    connect(ui->setFlsLevelsBeforeSpillCheckBox, &QCheckBox::toggled, this, &ControlSpillController::showNextStepText);
     connect(ui->useFls2Spill, &QCheckBox::toggled, this, &ControlSpillController::enableFls2);
     connect(ui->fls1SpillSource, qOverload<int>(&QComboBox::activated), this, [this](int i) { sourceChanged(1, i); });
     connect(ui->fls2SpillSource, qOverload<int>(&QComboBox::activated), this, [this](int i) { sourceChanged(2, i); });
@@ -166,6 +164,18 @@ void ControlSpillController::wire()
             &ControlSpillController::disableSmoothAfterCalibration);
     connect(&fuelSensors, &FuelSensorController::spillEndStepNeeded, this,
             &ControlSpillController::endingCheckCalibrationSpill);
+}
+
+// The button says where it leads: to the levels page, or straight into the spill.
+void ControlSpillController::showNextStepText()
+{
+    ui->goToCheckCalibrationSpillPage->setText(ui->setFlsLevelsBeforeSpillCheckBox->isChecked() ? tr("Далее")
+                                                                                                : tr("Начать пролив"));
+}
+
+void ControlSpillController::retranslate()
+{
+    showNextStepText();
 }
 
 bool ControlSpillController::isRunning() const

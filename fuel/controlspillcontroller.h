@@ -5,7 +5,7 @@
 #include "commands/records.h"
 #include "fuel/levelsampling.h"
 #include "fuel/spilldocs.h"
-#include "shell/fuelsamples.h"
+#include "services/fuelsamples.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -64,7 +64,11 @@ public:
     bool createSpillCsvFiles(const QString &folder);
     SpillDocInput documentInput() const;
 
+protected:
+    void retranslate() override;
+
 private:
+    void showNextStepText();
     void openWizard();
     void gotoTankInformationPage();
     void enableFls2(bool on);

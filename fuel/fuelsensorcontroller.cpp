@@ -4,7 +4,7 @@
 #include "commands/flsframes.h"
 #include "core/clock.h"
 #include "core/prompt.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "fuel/flsanswers.h"
 #include "fuel/smoothingsetupform.h"

@@ -1,7 +1,7 @@
 #include "fuel/fuelsensorcontroller.h"
 
 #include "core/prompt.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "fuel/flsupdatefwform.h"
 #include "commands/deviceinterface.h"

@@ -13,10 +13,16 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTime>
 
+#include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace PassportPieces {
 
@@ -197,8 +203,10 @@ QString tail(int remarkLines, const QString &contractor, const QString &customer
     const QString signature = QStringLiteral(" ") + QString(22, QLatin1Char('_'))
                               + QString(10, QChar(0x00A0)) + QLatin1Char(' ');
     QString html = paragraph(escaped(PassportTexts::tr("Замечания:")));
+    // Lines to write on as wide as the page: a run of "_" wraps on a
+    // narrower page and leaves a stray piece of line.
     for (int i = 0; i < remarkLines; ++i)
-        html += paragraph(QString(85, QLatin1Char('_')));
+        html += QStringLiteral("<p>&nbsp;</p><hr/>");
     html += gap;
     html += paragraph(escaped(PassportTexts::tr("Представитель подрядчика")) + QString(10, QChar(0x00A0)) + signature
                       + escaped(withoutControls(contractor)));
@@ -206,7 +214,7 @@ QString tail(int remarkLines, const QString &contractor, const QString &customer
                       + escaped(withoutControls(customer)));
     html += gap;
     html += paragraph(escaped(PassportTexts::tr("Паспорт пролива сформирован конфигуратором версии ") + version
-                              + QStringLiteral(" от (") + buildDate + QLatin1Char(')')));
+                              + PassportTexts::tr(" от (") + buildDate + QLatin1Char(')')));
     return html + QStringLiteral("</div>");
 }
 
@@ -242,6 +250,45 @@ QString buildDate()
     return QString::fromLatin1(__DATE__).simplified();
 }
 
+QString chartCaption()
+{
+    return PassportTexts::tr("График тарировки");
+}
+
+namespace {
+
+// A chart's caption and its picture go on one page: where the page would
+// end between them, the caption starts the next page. The pages are found as
+// QTextDocument::print() makes them (the printer's page, 2 cm margins).
+void keepChartsWithCaptions(QTextDocument &document, QPrinter &printer)
+{
+    const std::unique_ptr<QTextDocument> pages(document.clone());
+    pages->documentLayout()->setPaintDevice(&printer);
+    const int margin = int((2 / 2.54) * printer.logicalDpiY());
+    QTextFrameFormat frame = pages->rootFrame()->frameFormat();
+    frame.setMargin(margin);
+    pages->rootFrame()->setFrameFormat(frame);
+    pages->setPageSize(QSizeF(printer.width(), printer.height()));
+    const qreal pageHeight = pages->pageSize().height();
+    QAbstractTextDocumentLayout *layout = pages->documentLayout();
+    for (QTextBlock caption = pages->begin(); caption.isValid(); caption = caption.next()) {
+        const QTextBlock picture = caption.next();
+        if (caption.text() != chartCaption() || !picture.isValid())
+            continue;
+        // The end of the caption's page, above its bottom margin.
+        const qreal pageEnd = (std::floor(layout->blockBoundingRect(caption).top() / pageHeight) + 1) * pageHeight
+                              - margin;
+        if (layout->blockBoundingRect(picture).bottom() <= pageEnd)
+            continue;
+        QTextCursor cursor(document.findBlockByNumber(caption.blockNumber()));
+        QTextBlockFormat format = cursor.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.setBlockFormat(format);
+    }
+}
+
+} // namespace
+
 bool printPdf(const QString &html, const QString &path, QString *error)
 {
     if (path.isEmpty()) {
@@ -261,6 +308,7 @@ bool printPdf(const QString &html, const QString &path, QString *error)
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
+        keepChartsWithCaptions(document, printer);
         QPdfWriter writer(&pdf);
         writer.setResolution(printer.resolution());
         writer.setPageLayout(printer.pageLayout());

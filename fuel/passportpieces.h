@@ -69,9 +69,12 @@ QString tableClosing();
 QString programVersion();
 QString buildDate();
 
+// The caption above a calibration chart.
+QString chartCaption();
+
 // Prints the HTML as an A4 PDF at `path`, PT Sans as the default font so that
-// Cyrillic is embedded. Written whole or not at all; false with the reason
-// in *error.
+// Cyrillic is embedded; a chart's caption stays on its picture's page.
+// Written whole or not at all; false with the reason in *error.
 bool printPdf(const QString &html, const QString &path, QString *error);
 
 } // namespace PassportPieces

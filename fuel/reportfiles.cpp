@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "fuel/passportpieces.h"
 #include "shell/mainwindow.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include <QDebug>
 

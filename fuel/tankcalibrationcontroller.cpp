@@ -160,6 +160,16 @@ void TankCalibrationController::reset()
     lbsParams = LBS_PARAMS();
 }
 
+// The form's retranslation gives the end button its text for one tank, also
+// while the first or the second of two independent tanks is calibrated.
+void TankCalibrationController::retranslate()
+{
+    QString text = tr("Завершить тарировку");
+    if (run.calibrationStarted && run.calibrationScenario == 4)
+        text = ui->tabWidget->currentIndex() == 1 ? tr("Завершить тарировку бака 2") : tr("Завершить тарировку бака 1");
+    ui->goToReportPage->setText(text);
+}
+
 void TankCalibrationController::setRunning(bool on)
 {
     run.calibrationStarted = on;
@@ -277,11 +287,13 @@ void TankCalibrationController::flsSourceChanged(int tank, int index)
     }
     serial->clear();
     model->setCurrentIndex(0);
+    FuelSensorState &sensors = fuelSensors.state();
+    FLS_PARAMS &chosen = tank == 1 ? sensors.fls1Info : sensors.fls2Info;
+    chosen.sn.clear(); // the serial number of the sensor chosen before
     if (index <= 0)
         return;
     const QPair<int, int> entry = CalibrationPlan::sourceEntry(text);
-    FuelSensorState &sensors = fuelSensors.state();
-    (tank == 1 ? sensors.fls1Info : sensors.fls2Info).inNum = entry.first;
+    chosen.inNum = entry.first;
     fuelSensors.requestTankSensor(tank, quint8(entry.second));
 }
 
@@ -289,10 +301,13 @@ void TankCalibrationController::flsTypeChanged(int tank)
 {
     QComboBox *model = tank == 1 ? ui->fls1Model : ui->fls2Model;
     QLineEdit *serial = tank == 1 ? ui->fls1SnLine : ui->fls2SnLine;
-    // Model 255: the serial number is typed by hand.
+    // Model 255: the serial number is typed by hand. Any other model shows
+    // the one the sensor reported, whichever was chosen first, source or model.
     const bool typed = model->currentData().toInt() == 255;
-    if (!typed)
-        serial->clear();
+    if (!typed) {
+        const FuelSensorState &sensors = fuelSensors.state();
+        serial->setText((tank == 1 ? sensors.fls1Info : sensors.fls2Info).sn);
+    }
     serial->setReadOnly(!typed);
 }
 

@@ -8,7 +8,7 @@
 #include "fuel/calibrationstate.h"
 #include "fuel/levelsampling.h"
 #include "fuel/waitnextcalibrationform.h"
-#include "shell/fuelsamples.h"
+#include "services/fuelsamples.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -109,6 +109,9 @@ signals:
     // of the calibration, its documents and the resume are to follow.
     void calibrationEndNeeded();
     void resumeNeeded();
+
+protected:
+    void retranslate() override;
 
 private:
     // Pages 15 and 16.

@@ -176,14 +176,27 @@ void HistoryController::onReadEnded()
 
 void HistoryController::onReadAllRunning(bool running)
 {
-    ui->getAllHistoryPushButton->setText(running ? tr("Прервать") : tr("Считать всю историю"));
+    showReadButtons();
     if (running)
         window->setProgress(0, 0);
 }
 
-void HistoryController::onReadRangeRunning(bool running)
+void HistoryController::onReadRangeRunning(bool)
 {
-    ui->getRangeHistoryPushButton->setText(running ? tr("Прервать") : tr("Считать диапазон"));
+    showReadButtons();
+}
+
+// A running read is stopped with its own button.
+void HistoryController::showReadButtons()
+{
+    ui->getAllHistoryPushButton->setText(pager->isReadingAll() ? tr("Прервать") : tr("Считать всю историю"));
+    ui->getRangeHistoryPushButton->setText(pager->isReadingRange() ? tr("Прервать") : tr("Считать диапазон"));
+}
+
+// The form's retranslation gives the read buttons their idle texts, also while a read runs.
+void HistoryController::retranslate()
+{
+    showReadButtons();
 }
 
 void HistoryController::clearHistory()

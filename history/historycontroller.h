@@ -44,6 +44,9 @@ signals:
     // the window's wiring joins it to the calculator).
     void statusCalculatorNeeded(QString statusCode, int mode);
 
+protected:
+    void retranslate() override;
+
 private:
     void showHistoryPage(int page);
     void onNothingFound(DevStates state);
@@ -55,6 +58,7 @@ private:
     void onReadEnded();
     void onReadAllRunning(bool running);
     void onReadRangeRunning(bool running);
+    void showReadButtons();
     void clearHistory();
     // The search waits for no read, and no read starts during a search.
     void updateReadControls();

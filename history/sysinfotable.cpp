@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace SysInfoTable {
 
 namespace {
@@ -45,19 +47,58 @@ void appendRows(QTableWidget *table, const QVector<SysCheckRow> &rows)
     }
 }
 
+namespace {
+
+// The given text columns share the width the other columns leave: each
+// takes what its contents need up to an equal share, a column that needs
+// less leaves the rest to the others, and the last one reaches the right
+// edge. Longer texts wrap in the width they get (no ellipsis, nothing past
+// the edge), and the rows grow to hold them.
+void shareWidth(QTableWidget *table, QList<int> columns)
+{
+    int available = table->viewport()->width();
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (!columns.contains(column) && !table->isColumnHidden(column))
+            available -= table->columnWidth(column);
+    }
+    while (!columns.isEmpty()) {
+        const int share = available / columns.size();
+        const auto fits = std::find_if(columns.begin(), columns.end(),
+                                       [table, share](int column) { return table->columnWidth(column) <= share; });
+        if (fits == columns.end()) {
+            for (int column : qAsConst(columns))
+                table->setColumnWidth(column, qMax(share, 16));
+            break;
+        }
+        available -= table->columnWidth(*fits);
+        columns.erase(fits);
+    }
+    // The rest of the width to the last column.
+    int used = 0;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (!table->isColumnHidden(column))
+            used += table->columnWidth(column);
+    }
+    if (used < table->viewport()->width())
+        table->setColumnWidth(RecommendationColumn,
+                              table->columnWidth(RecommendationColumn) + table->viewport()->width() - used);
+    table->resizeRowsToContents();
+}
+
+} // namespace
+
 void fitCheckList(QTableWidget *table)
 {
     table->setColumnWidth(NoteColumn, noteColumnWidth);
     table->resizeColumnsToContents();
-    table->resizeRowsToContents();
+    shareWidth(table, {ParameterColumn, ResultColumn, NoteColumn, RecommendationColumn});
 }
 
 void fitSensorRows(QTableWidget *table)
 {
     table->resizeColumnsToContents();
     table->setColumnWidth(NoteColumn, noteColumnWidth);
-    table->setColumnWidth(RecommendationColumn, noteColumnWidth);
-    table->resizeRowsToContents();
+    shareWidth(table, {ParameterColumn, ResultColumn, RecommendationColumn});
 }
 
 QVector<SysReportLine> lines(const QTableWidget *table)

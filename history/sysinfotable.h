@@ -18,10 +18,12 @@ void clear(QTableWidget *table);
 // Appends one row per check row after the last row.
 void appendRows(QTableWidget *table, const QVector<SysCheckRow> &rows);
 
-// Sizing after the check list: all columns and rows to their contents, the
-// note column 150 px wide when it is set first (as the check list does).
+// Sizing after the check list: the text columns share the table's width
+// (each as wide as its contents up to an equal share), texts wrap there and
+// the rows grow to hold them.
 void fitCheckList(QTableWidget *table);
-// Sizing after the sensor rows: contents, then note and recommendation 150 px.
+// Sizing after the sensor rows: the note column 150 px, the other text
+// columns sharing the rest as after the check list.
 void fitSensorRows(QTableWidget *table);
 
 // The rows as the report outputs read them.

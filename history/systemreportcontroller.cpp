@@ -16,7 +16,7 @@
 #include "shell/filenotice.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "monitor/geofencemapcontroller.h"

@@ -5,7 +5,7 @@
 #include "shell/configaccess.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "shell/fuelsamples.h"
+#include "services/fuelsamples.h"
 #include "monitor/statuscode.h"
 #include "monitor/statuspagetext.h"
 #include "shell/pollactivities.h"
@@ -82,8 +82,11 @@ void LiveStatusController::reset()
     lastPowerVoltage = -1.0;
     mainServerQueue = altServerQueue = thirdServerQueue = 0;
     flsBleCount = flsInCount = fmsCanFuelCount = 0;
+    statusZone.reset();
+    statusNetwork.reset();
     emit statusIconsClearNeeded();
-    emit gsmLevelNeeded(-113);
+    // No tracker, or none that has told its level yet: no level is shown.
+    clearGsmLevel();
     emit updateSflags(QStringLiteral("00000000"));
     emit updatePflags(QStringLiteral("00000000"));
     emit updateWAflags(QStringLiteral("0000000000000000"));
@@ -145,10 +148,10 @@ void LiveStatusController::statusUpdate(DEVICE_STATUS *status)
 {
     if (status) {
         showPlain(QStringLiteral("gps_lbl"), status->gps);
-        if (const auto captions = StatusPageText::zoneCaptions(status->tz)) {
-            showPlain(QStringLiteral("time_NameLbl"), captions->time);
-            showPlain(QStringLiteral("date_NameLbl"), captions->date);
-        }
+        if (StatusPageText::zoneCaptions(status->tz))
+            statusZone = status->tz;
+        statusNetwork = status->net;
+        showStatusCaptions();
         const QPair<const char *, const QString *> values[] = {
             {"time_lbl", &status->time},   {"date_lbl", &status->date}, {"nav_lbl", &status->nav},
             {"lat_lbl", &status->lat},     {"lon_lbl", &status->lon},   {"speed_lbl", &status->speed},
@@ -159,7 +162,6 @@ void LiveStatusController::statusUpdate(DEVICE_STATUS *status)
         const StatusPageText::Satellites satellites = StatusPageText::satellites(status->satCnt);
         showPlain(QStringLiteral("sat_lbl"), satellites.text);
         ui->sat_lbl->setToolTip(satellites.toolTip);
-        showPlain(QStringLiteral("netTypeLabel"), StatusPageText::networkCaption(status->net, modelSetup.model().devType));
 
         if (status->stat != terminalStatusCode) {
             terminalStatusCode = status->stat;
@@ -175,6 +177,29 @@ void LiveStatusController::statusUpdate(DEVICE_STATUS *status)
         emit qmlUpdateCoords(status->lat.toDouble(), status->lon.toDouble(), status->nav == QLatin1String("1"));
     }
     updateStatusLabels(StatusCode::fromHex(terminalStatusCode));
+}
+
+void LiveStatusController::showStatusCaptions()
+{
+    if (const auto captions = StatusPageText::zoneCaptions(statusZone.value_or(QString()))) {
+        showPlain(QStringLiteral("time_NameLbl"), captions->time);
+        showPlain(QStringLiteral("date_NameLbl"), captions->date);
+    }
+    if (statusNetwork)
+        showPlain(QStringLiteral("netTypeLabel"), StatusPageText::networkCaption(*statusNetwork, modelSetup.model().devType));
+}
+
+// The form's retranslation gives the captions their texts without a tracker.
+void LiveStatusController::retranslate()
+{
+    showStatusCaptions();
+}
+
+void LiveStatusController::clearGsmLevel()
+{
+    ui->sigLevelText->clear();
+    ui->sigLevelDbm->setToolTip(QString());
+    ui->sigLevelDbm->clear();
 }
 
 void LiveStatusController::setGsmLevel(int dbm)

@@ -11,6 +11,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 class ConfigAccess;
 class FuelSampleSink;
 class ModelSetupController;
@@ -97,8 +99,14 @@ signals:
     // The GSM level shown, in dBm (-113: no signal).
     void gsmLevelNeeded(int dbm);
 
+protected:
+    void retranslate() override;
+
 private:
     void readStatusBits();
+    // The captions of the status box that name the tracker's time zone and network.
+    void showStatusCaptions();
+    void clearGsmLevel();
     void onDisconnected(DevStates state);
     void showFuel(const QList<FUEL_PARAMS> &wired, const QList<BLE_FUEL_PARAMS> &ble,
                   const QList<IN_FUEL_PARAMS> &inputs, const QList<FMS_CAN_FUEL_PARAMS> &fmsCan,
@@ -115,6 +123,9 @@ private:
     QMap<int, STATUS_STRUCT> statusTextMap;
     QHash<int, QLabel *> iconLabels;
     mutable QHash<QString, QLabel *> labelsByName;
+    // The time zone and network of the last status answer (none: the form's captions).
+    std::optional<QString> statusZone;
+    std::optional<QString> statusNetwork;
     QString terminalStatusCode;
     QString modemStatusCode;
     QString wifiStatusCode;

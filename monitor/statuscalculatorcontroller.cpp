@@ -6,7 +6,7 @@
 #include "form/mainwindowform.h"
 #include "monitor/livestatuscontroller.h"
 #include "monitor/statuscalc.h"
-#include "shell/statusmask.h"
+#include "services/statusmask.h"
 #include "monitor/statusviewform.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"

@@ -7,7 +7,7 @@
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "online/appupdatecontroller.h"
@@ -17,7 +17,7 @@
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -88,15 +88,29 @@ QString FirmwareUpdateController::localPath()
 void FirmwareUpdateController::checkAvailableNewFw()
 {
     qDebug() << "Check available new FW..." << "/C:14";
-    const QString newest = newestLocalFirmware(modelName());
-    const ModelSetupController *modelSetup = window->controller<ModelSetupController>();
-    const QString trackerVersion = modelSetup ? modelSetup->model().lastFwVer : QString();
-    if (!FirmwareUpdatePlan::isNewer(newest, trackerVersion))
+    const QString newest = firmwareOffered();
+    if (newest.isEmpty())
         return;
     ui->updateFwButton->setEnabled(true);
     QWhatsThis::showText(QPoint(window->x() + window->width() - 170, window->y() + 50),
                          ModelSetup::firmwareOfferText(newest));
     ui->updateFwButton->setToolTip(ModelSetup::firmwareOfferToolTip(newest));
+}
+
+QString FirmwareUpdateController::firmwareOffered()
+{
+    const QString newest = newestLocalFirmware(modelName());
+    const ModelSetupController *modelSetup = window->controller<ModelSetupController>();
+    const QString trackerVersion = modelSetup ? modelSetup->model().lastFwVer : QString();
+    return FirmwareUpdatePlan::isNewer(newest, trackerVersion) ? newest : QString();
+}
+
+// The form's retranslation says "no updates" also while one is offered.
+void FirmwareUpdateController::retranslate()
+{
+    const QString newest = firmwareOffered();
+    if (!newest.isEmpty())
+        ui->updateFwButton->setToolTip(ModelSetup::firmwareOfferToolTip(newest));
 }
 
 bool FirmwareUpdateController::startUpdateFirmware()

@@ -40,7 +40,12 @@ public:
     void checkAvailableNewFw();
     bool startUpdateFirmware();
 
+protected:
+    void retranslate() override;
+
 private:
+    // The newest firmware of the store when it is newer than the tracker's, else "".
+    QString firmwareOffered();
     bool checkAfterLogin();
     void onDirectoryAnswer(bool exists, int size);
     void onHeaderAnswer(const QString &version);

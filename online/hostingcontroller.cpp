@@ -56,6 +56,7 @@ void HostingController::wire()
 void HostingController::retranslate()
 {
     showConnection(connectionEstablished);
+    showInstallationBackButton();
 }
 
 void HostingController::showConnection(bool established)
@@ -115,11 +116,17 @@ void HostingController::setInstallInputsEnabled(bool enabled)
         input->setEnabled(enabled);
 }
 
+void HostingController::showInstallationBackButton()
+{
+    ui->cancelAddObjectPushButton->setText(installationAdded ? tr("Назад") : tr("Отмена"));
+}
+
 void HostingController::openNewInstallation()
 {
     window->changePage(NEW_INSTALL_PAGE);
     window->setSelectedSubItem(NEW_INSTALL_PAGE);
-    ui->cancelAddObjectPushButton->setText(tr("Отмена"));
+    installationAdded = false;
+    showInstallationBackButton();
     setInstallInputsEnabled(true);
     getInstallersList();
 }
@@ -172,7 +179,8 @@ void HostingController::createVehicle()
 void HostingController::onInstallationAccepted()
 {
     setInstallInputsEnabled(false);
-    ui->cancelAddObjectPushButton->setText(tr("Назад"));
+    installationAdded = true;
+    showInstallationBackButton();
     Prompt::information(window, tr("Информация"), tr("Объект успешно добавлен"));
 }
 

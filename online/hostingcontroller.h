@@ -56,10 +56,12 @@ private:
     void createVehicle();
     void onInstallationAccepted();
     void setInstallInputsEnabled(bool enabled);
+    void showInstallationBackButton();
     void toggleServiceRow();
 
     HostingSession *session = nullptr;
     bool connectionEstablished = false;
+    bool installationAdded = false; // the object was created: the page only leads back
     // Asks the service for the vehicle's state during a spill.
     QTimer *vehicleInfoTimer = nullptr;
     bool spillPolling = false;

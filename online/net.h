@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/download.h"
+#include "services/download.h"
 #include "online/firmwarefile.h"
 
 #include <QByteArray>

@@ -10,7 +10,7 @@
 #include "scripts/pawnbuild.h"
 #include "scripts/pawnoptionsform.h"
 #include "scripts/scriptbuilder.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -3,7 +3,7 @@
 #include "catalogue/db_worker.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "scripts/pawneditorform.h"
@@ -274,6 +274,12 @@ void ScriptController::showStopped()
 {
     ui->scriptStateLabel->setText(tr("Остановлен"));
     ui->runStopScriptPushButton->setText(tr("Запустить"));
+}
+
+// The form's retranslation shows "Запустить" also while the script runs.
+void ScriptController::retranslate()
+{
+    ui->runStopScriptPushButton->setText(flow.running() ? tr("Остановить") : tr("Запустить"));
 }
 
 // ---- Start and stop ----

@@ -58,6 +58,9 @@ public slots:
     // then scriptFromCfgWriteOk().
     void placeConfigurationScript(const QString &pcPath) override;
 
+protected:
+    void retranslate() override;
+
 private:
     void connectFlow();
     void uploadScript(const QStringList &names);

@@ -10,7 +10,7 @@
 #include "shell/helpfiles.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -46,8 +46,14 @@ QString AboutController::appVersionText()
            + QString::fromLatin1(__DATE__).simplified() + QLatin1Char(')');
 }
 
+// One about box: pressed again, the button brings the open one forward.
 void AboutController::aboutShow()
 {
+    if (lastAboutForm) {
+        lastAboutForm->raise();
+        lastAboutForm->activateWindow();
+        return;
+    }
     auto *form = new AboutForm(appVersionText(), modelSetup.canBaseVersionText(), window);
     connect(form, &AboutForm::changeLanguage, this, &AboutController::changeLanguage);
     connect(form, &AboutForm::showChangelog, this, &AboutController::changelogNeeded);

@@ -7,9 +7,9 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "shell/commandhistory.h"
-#include "shell/consolefeed.h"
-#include "shell/consolefiles.h"
+#include "services/commandhistory.h"
+#include "services/consolefeed.h"
+#include "services/consolefiles.h"
 #include "shell/debugform.h"
 #include "shell/eventfilters.h"
 #include "shell/linkstatereactions.h"
@@ -167,11 +167,18 @@ void ConsoleController::printToTerminal(const QString &html)
 
 void ConsoleController::sendCommandLine()
 {
-    const QString command = ui->cmdLine->currentText();
+    QComboBox *cmdLine = ui->cmdLine;
+    const QString command = cmdLine->currentText();
     if (command.isEmpty() || !window->claimLink(LinkAction::ConsoleCommand))
         return;
     link->sendTerminalCmd(command);
     emit sendTerminalCommand(command);
+    // The line sent is kept in the history (Return has put it there already);
+    // the next command is typed into an empty line.
+    if (cmdLine->findText(command, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        cmdLine->insertItem(0, command); // newest first, as Return puts it
+    cmdLine->setCurrentIndex(-1);
+    cmdLine->clearEditText();
 }
 
 void ConsoleController::clearConsole()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/consolefeed.h"
+#include "services/consolefeed.h"
 
 #include <QObject>
 

@@ -224,6 +224,25 @@ void FormReset::retranslateParityBoxes()
     }
 }
 
+FormReset::Values FormReset::values() const
+{
+    // Before the first reset the labels show nothing of a tracker yet.
+    Values shown;
+    for (const Target &target : qAsConst(targets)) {
+        if (auto *label = qobject_cast<QLabel *>(target.widget.data()); label && (target.ops & Clear))
+            shown.append({label, label->text()});
+    }
+    return shown;
+}
+
+void FormReset::restoreValues(const Values &values)
+{
+    for (const auto &value : values) {
+        if (value.first && value.first->text() != value.second)
+            value.first->setText(value.second);
+    }
+}
+
 // Every widget of the table, and the home and roaming line edits of the
 // track quality group, as pointers.
 void FormReset::resolveTargets()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QPair>
 #include <QPointer>
+#include <QString>
 #include <QVector>
 
 class MainWindowForm;
+class QLabel;
 class QWidget;
 
 // The reset of the displayed values: nothing of the previous tracker stays
@@ -24,6 +27,13 @@ public:
     void clearEditedHighlights();
     // The parity boxes' entries in the installed language.
     void retranslateParityBoxes();
+
+    // The values the labels of the table show now. The form's retranslation
+    // gives a value label with a translatable build-time text ("0") that
+    // text back; restoreValues() puts the value back.
+    using Values = QVector<QPair<QPointer<QLabel>, QString>>;
+    Values values() const;
+    static void restoreValues(const Values &values);
 
 private:
     void resolveTargets();

@@ -31,6 +31,7 @@
 #include <QDate>
 #include <QEvent>
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -227,7 +228,14 @@ void MainWindow::applyLanguage(const QString &code)
     if (translator.load(AppPaths::shippedPath(QStringLiteral("translations/") + code + QStringLiteral(".qm")),
                         QStringLiteral(".")))
         QCoreApplication::installTranslator(&translator);
+    // Qt's own texts (the buttons of boxes, the file dialogs) from the system's
+    // translations of Qt; English is Qt's own language.
+    QCoreApplication::removeTranslator(&qtTranslator);
+    if (qtTranslator.load(QStringLiteral("qtbase_") + code, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslator);
+    const FormReset::Values values = formReset->values();
     ui->retranslateForm(this);
+    FormReset::restoreValues(values);
     QEvent languageChange(QEvent::LanguageChange);
     for (FeatureController *controller : qAsConst(controllers))
         QCoreApplication::sendEvent(controller, &languageChange);

@@ -275,6 +275,7 @@ private:
 
     QString language;
     QTranslator translator;
+    QTranslator qtTranslator; // Qt's own texts
 
     // The state line as shown, and the link state's own line.
     struct StateLine

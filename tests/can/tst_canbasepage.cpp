@@ -9,7 +9,7 @@
 #include "core/clock.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include <QCheckBox>
 #include <QComboBox>

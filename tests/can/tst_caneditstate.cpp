@@ -1,4 +1,4 @@
-#include "shell/caneditstate.h"
+#include "services/caneditstate.h"
 
 #include <QtTest>
 

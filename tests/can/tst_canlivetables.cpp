@@ -8,7 +8,7 @@
 #include "can/canfiltercontroller.h"
 #include "can/canpushercontroller.h"
 #include "can/canscancontroller.h"
-#include "shell/caninterfaceedits.h"
+#include "services/caninterfaceedits.h"
 #include "commands/setcommandbuilder.h"
 #include "config/configcontroller.h"
 #include "core/clock.h"

@@ -12,8 +12,8 @@
 #include "core/clock.h"
 #include "core/secretstore.h"
 #include "core/settings.h"
-#include "shell/ftpclient.h"
-#include "shell/opener.h"
+#include "services/ftpclient.h"
+#include "services/opener.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "can/canpusherrows.h"
 #include "config/devicepagerules.h"
-#include "shell/statusmask.h"
+#include "services/statusmask.h"
 
 #include <QJsonDocument>
 #include <QtTest>

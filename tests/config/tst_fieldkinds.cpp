@@ -1,4 +1,4 @@
-#include "shell/fieldkinds.h"
+#include "config/fieldkinds.h"
 
 #include <QtTest>
 

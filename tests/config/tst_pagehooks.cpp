@@ -3,7 +3,7 @@
 // the groups the edits build, and the CAN edit states.
 #include "catalogue/modelsetup_plan.h"
 #include "catalogue/pageenums.h"
-#include "shell/caninterfaceedits.h"
+#include "services/caninterfaceedits.h"
 #include "config/configform.h"
 #include "config/hooks_interfaces.h"
 #include "config/hooks_io.h"

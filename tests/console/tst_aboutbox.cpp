@@ -15,12 +15,14 @@
 #include "shell/aboutform.h"
 #include "shell/consolecontroller.h"
 #include "shell/modelsetupcontroller.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -86,6 +88,9 @@ private slots:
     }
 
     void aboutBoxShowsVersionsAndLinksTheChangeList();
+    void aboutButtonKeepsOneBox();
+    void qtOwnTextsFollowTheLanguage_data();
+    void qtOwnTextsFollowTheLanguage();
     void fourQuickPressesShowThePicture();
     void languageSwitchTranslatesAndRemembers();
     void missingTranslationLeavesRussian();
@@ -132,6 +137,50 @@ void TestAboutBox::aboutBoxShowsVersionsAndLinksTheChangeList()
         QTest::mouseClick(aboutOf(*window)->aboutForm()->findChild<QPushButton *>(button), Qt::LeftButton);
         QTRY_VERIFY(!aboutOf(*window)->aboutForm());
     }
+}
+
+// Pressed again while the box is open, the button brings that box forward
+// instead of stacking another one on it.
+void TestAboutBox::aboutButtonKeepsOneBox()
+{
+    auto window = quietWindow();
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(window->form()->aboutButton, Qt::LeftButton);
+    QCOMPARE(window->findChildren<AboutForm *>().size(), 1);
+    AboutForm *box = aboutOf(*window)->aboutForm();
+    QVERIFY(box && box->isVisible());
+    QTest::mouseClick(box->findChild<QPushButton *>("okPushButton"), Qt::LeftButton);
+    QTRY_VERIFY(window->findChildren<AboutForm *>().isEmpty());
+    QTest::mouseClick(window->form()->aboutButton, Qt::LeftButton);
+    QCOMPARE(window->findChildren<AboutForm *>().size(), 1);
+}
+
+// Qt's own texts (the buttons of a question, the file dialogs) come in the
+// window's language, from the system's translations of Qt.
+void TestAboutBox::qtOwnTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QString>("lookIn");
+    QTest::newRow("ru") << "ru" << "&Да" << "&Нет" << "Перейти к:";
+    QTest::newRow("es") << "es" << "&Sí" << "&No" << "Ver en:";
+    QTest::newRow("en") << "en" << "&Yes" << "&No" << "Look in:";
+}
+
+void TestAboutBox::qtOwnTextsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    QFETCH(QString, lookIn);
+    auto window = quietWindow();
+    aboutOf(*window)->changeLanguage(language == "ru" ? "en" : "ru"); // from another language
+    aboutOf(*window)->changeLanguage(language);
+    QMessageBox question(QMessageBox::Question, "t", "t", QMessageBox::Yes | QMessageBox::No, window.get());
+    QCOMPARE(question.button(QMessageBox::Yes)->text(), yes);
+    QCOMPARE(question.button(QMessageBox::No)->text(), no);
+    QCOMPARE(QFileDialog::tr("Look in:"), lookIn);
 }
 
 void TestAboutBox::fourQuickPressesShowThePicture()

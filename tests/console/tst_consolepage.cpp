@@ -12,7 +12,7 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "shell/consolecontroller.h"
-#include "shell/consolefeed.h"
+#include "services/consolefeed.h"
 #include "shell/debugform.h"
 #include "shell/modelsetupcontroller.h"
 
@@ -73,6 +73,7 @@ private slots:
     void linesGoInTogetherAndStayBounded();
     void hiddenPageTakesNoLinesUntilShown();
     void returnSendsTheLineAndTheAnswerIsShown();
+    void inputIsEmptyAfterASend();
     void shiftDeleteRemovesTheSelectedHistoryEntry();
     void menuPutsTheActionsFirst();
     void saveWritesTheConsoleAndRemembersTheFolder();
@@ -199,6 +200,33 @@ void TestConsolePage::returnSendsTheLineAndTheAnswerIsShown()
     typeAndSend(*window, QString());
     emit window->form()->sendCommand->clicked();
     QCOMPARE(usb->writes, QList<QByteArray>{"WHO\r\n"});
+}
+
+// The line sent leaves the input empty, whether sent by Return or by the
+// button, so the next command typed is that command alone; the history
+// offers what was sent, newest first.
+void TestConsolePage::inputIsEmptyAfterASend()
+{
+    SimTracker tracker;
+    auto window = quietWindow(&tracker);
+    auto *usb = static_cast<FakeTransport *>(window->link()->transport(TrackerTransport::Kind::Usb));
+    window->changePage(TERMINAL_PAGE);
+    QComboBox *cmdLine = window->form()->cmdLine;
+    cmdLine->clear();
+    cmdLine->setFocus();
+
+    QTest::keyClicks(cmdLine->lineEdit(), "NAME");
+    QTest::keyClick(cmdLine->lineEdit(), Qt::Key_Return);
+    QCOMPARE(cmdLine->currentText(), QString());
+    QTRY_VERIFY(window->link()->getDeviceWaitAnswerState() == false);
+    QTest::keyClicks(cmdLine->lineEdit(), "IMEI");
+    window->form()->sendCommand->click();
+    QCOMPARE(cmdLine->currentText(), QString());
+    QTRY_VERIFY(window->link()->getDeviceWaitAnswerState() == false);
+    QCOMPARE(usb->writes, (QList<QByteArray>{"NAME\r\n", "IMEI\r\n"}));
+    QCOMPARE(cmdLine->itemText(0), QString("IMEI"));
+    QCOMPARE(cmdLine->itemText(1), QString("NAME"));
+    QCOMPARE(cmdLine->count(), 2);
 }
 
 void TestConsolePage::shiftDeleteRemovesTheSelectedHistoryEntry()

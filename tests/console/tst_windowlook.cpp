@@ -27,6 +27,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QComboBox>
 #include <QtTest>
 
 namespace {
@@ -275,6 +276,32 @@ private slots:
         const double share = differingShare(enabled, disabled);
         QVERIFY2(share >= 0.1, qPrintable(QStringLiteral("%1 differs in %2 % of its pixels")
                                               .arg(kind).arg(share * 100, 0, 'f', 1)));
+    }
+
+    // Every Tab stop of the fuel sensor page shows it has the focus: a combo
+    // box reached with Tab looks different from the same box without it.
+    void focusedComboBoxesShowIt()
+    {
+        auto window = quietWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+        MainWindowForm *ui = window->form();
+        ui->stackedWidget->setCurrentWidget(ui->rs485Page);
+        const auto boxes = ui->rs485Page->findChildren<QComboBox *>();
+        QVERIFY(!boxes.isEmpty());
+        for (QComboBox *box : boxes) {
+            if (!box->isVisibleTo(ui->rs485Page) || !(box->focusPolicy() & Qt::TabFocus))
+                continue;
+            box->setEnabled(true);
+            ui->rs485Page->setFocus();
+            const QImage plain = pictureOf(box);
+            box->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(box->hasFocus());
+            const QImage focused = pictureOf(box);
+            QVERIFY2(differingShare(plain, focused) > 0.01, qPrintable(box->objectName()));
+        }
     }
 
     // A disabled control's tool tip says what enables it; enabled, it shows

@@ -274,10 +274,9 @@ void TestFeatureFaults::exercise(Feature feature, FeatureRig &rig)
     case Feature::Files: {
         rig.window->setFilesPageVisible(true);
         rig.window->changePage(FS_PAGE);
-        QTRY_VERIFY_WITH_TIMEOUT(rig.codeDialog(), 10000);
-        rig.codeDialog()->inputLine()->setText(FsLoginCode::fromSerial(kSerial));
-        QTest::mouseClick(rig.codeDialog()->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+        // The tracker takes the code derived from its serial number.
         QTRY_VERIFY_WITH_TIMEOUT(rig.rowOf(QStringLiteral("flash")) > 0, 10000);
+        QVERIFY(!rig.codeDialog());
         FsBrowserController *browser = rig.window->controller<FsBrowserController>();
         QTableWidget *table = ui->deviceFs;
         const QPoint at = table->visualItemRect(table->item(rig.rowOf(QStringLiteral("flash")), 0)).center();

@@ -1,7 +1,7 @@
 #include "files/dddname.h"
 #include "files/fileviewtext.h"
 #include "files/fsentries.h"
-#include "shell/fsnames.h"
+#include "services/fsnames.h"
 #include "files/fspathstack.h"
 #include "files/snapshotlayout.h"
 #include "files/uploadplan.h"

@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "files/filedialogform.h"
 #include "files/fsbrowsercontroller.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "files/snapshotcontroller.h"
 #include "files/snapshotviewer.h"
 #include "files/tachodddcontroller.h"
@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
+#include <QRegularExpression>
 
 #include <ctime>
 #include <memory>
@@ -40,6 +41,8 @@
 namespace {
 
 const QString kSerial = QStringLiteral("AVL0012345");
+// The code of a tracker that takes no code derived from its serial number.
+const QString kDeveloperCode = QStringLiteral("D3V3L0P");
 
 QString fixture(const QString &name)
 {
@@ -114,12 +117,19 @@ void answerFileDialog(QObject *context, const QString &name, QString *proposed =
     poll->start(50);
 }
 
-// A window read from a simulated tracker with its file system mirrored.
+// A window read from a simulated tracker with its file system mirrored. The
+// tracker takes the file-system code derived from its serial number, or only
+// a developer code.
 struct FilesRig
 {
-    explicit FilesRig(const QStringList &trackerOptions = {})
-        : tracker(home.filePath(QStringLiteral("tracker0")), kSerial,
-                  QStringList{QStringLiteral("--fs-dir"), mirror.path(), QStringLiteral("--fs-serial-code")}
+    enum class Login { SerialCode, DeveloperCode };
+
+    explicit FilesRig(const QStringList &trackerOptions = {}, Login login = Login::SerialCode)
+        : login(login),
+          tracker(home.filePath(QStringLiteral("tracker0")), kSerial,
+                  QStringList{QStringLiteral("--fs-dir"), mirror.path()}
+                      + (login == Login::SerialCode ? QStringList{QStringLiteral("--fs-serial-code")}
+                                                    : QStringList{QStringLiteral("--fs-code"), kDeveloperCode})
                       + trackerOptions)
     {
     }
@@ -186,17 +196,32 @@ struct FilesRig
         return nullptr;
     }
 
-    // Enters the page; the refused listing asks for the code, which is typed.
+    // Enters the page: the refused listing logs in with the serial number's
+    // code; a tracker that refuses it has its developer code typed.
     bool enterFilesPage()
     {
         window->setFilesPageVisible(true);
         window->changePage(FS_PAGE);
-        if (!QTest::qWaitFor([this] { return codeDialog() != nullptr; }, 5000))
-            return false;
-        InputFormDialog *dialog = codeDialog();
-        dialog->inputLine()->setText(FsLoginCode::fromSerial(kSerial));
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+        if (login == Login::DeveloperCode) {
+            if (!QTest::qWaitFor([this] { return codeDialog() != nullptr; }, 5000))
+                return false;
+            typeCode(kDeveloperCode);
+        }
         return QTest::qWaitFor([this] { return rowOf(QStringLiteral("flash")) > 0; }, 5000);
+    }
+
+    void typeCode(const QString &code)
+    {
+        InputFormDialog *dialog = codeDialog();
+        QVERIFY(dialog);
+        dialog->inputLine()->setText(code);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+    }
+
+    QString codeNote() const
+    {
+        InputFormDialog *dialog = codeDialog();
+        return dialog ? dialog->findChild<QLabel *>(QStringLiteral("inputNoteLabel"))->text() : QString();
     }
 
     // Runs a context action and types the name it asks for.
@@ -216,6 +241,7 @@ struct FilesRig
                                               && !window->link()->getDeviceWaitAnswerState(); }, 10000);
     }
 
+    const Login login;
     QTemporaryDir home;
     QTemporaryDir mirror;
     QTemporaryDir pc;
@@ -224,6 +250,8 @@ struct FilesRig
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(FilesRig::Login)
 
 class TestFilesWindow : public QObject
 {
@@ -247,6 +275,9 @@ private slots:
     void refusalsAndRejections();
     void folderOfFiveThousandNames();
     void codeExplainedAndButtonsOfferedAtOnce();
+    void serialNumbersCodeGoesFirst_data();
+    void serialNumbersCodeGoesFirst();
+    void receiveGoesToTheFolderHighlighted();
     void stoppedUploadIsNoWrittenFile();
 };
 
@@ -548,7 +579,8 @@ void TestFilesWindow::refusalsAndRejections()
 {
     PromptScript prompts;
     FilesRig rig({QStringLiteral("--model"), QStringLiteral("Orvik702"), QStringLiteral("--fail-writes"),
-                  QStringLiteral("7")});
+                  QStringLiteral("7")},
+                 FilesRig::Login::DeveloperCode);
     QVERIFY(rig.start());
     MainWindowForm *ui = rig.ui();
 
@@ -656,14 +688,14 @@ void TestFilesWindow::folderOfFiveThousandNames()
 void TestFilesWindow::codeExplainedAndButtonsOfferedAtOnce()
 {
     PromptScript prompts;
-    FilesRig rig;
+    FilesRig rig({}, FilesRig::Login::DeveloperCode);
     QVERIFY(rig.start());
     MainWindowForm *ui = rig.ui();
     rig.window->setFilesPageVisible(true);
     rig.window->changePage(FS_PAGE);
     QTRY_VERIFY(rig.codeDialog());
-    const auto note = [&rig] { return rig.codeDialog()->findChild<QLabel *>(QStringLiteral("inputNoteLabel"))->text(); };
-    QVERIFY2(note().contains(QStringLiteral("Код разработчика открывает её: его выдаёт производитель терминала."))
+    const auto note = [&rig] { return rig.codeNote(); };
+    QVERIFY2(note().contains(QStringLiteral("Код разработчика открывает файловую систему терминала: его выдаёт производитель терминала."))
                  && note().contains(QStringLiteral("Без кода файлы терминала не показываются.")),
              qPrintable(note()));
     QVERIFY(!note().startsWith(QStringLiteral("Терминал не принял")));
@@ -681,7 +713,7 @@ void TestFilesWindow::codeExplainedAndButtonsOfferedAtOnce()
     QTest::mouseClick(rig.codeDialog()->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
     QTRY_VERIFY(rig.codeDialog());
     QVERIFY2(note().startsWith(QStringLiteral("Терминал не принял введённый код.")), qPrintable(note()));
-    rig.codeDialog()->inputLine()->setText(FsLoginCode::fromSerial(kSerial));
+    rig.codeDialog()->inputLine()->setText(kDeveloperCode);
     QTest::mouseClick(rig.codeDialog()->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
     QTRY_VERIFY(rig.rowOf(QStringLiteral("flash")) > 0);
     QVERIFY(!ui->sendFileToDevice->isEnabled());
@@ -716,6 +748,102 @@ void TestFilesWindow::codeExplainedAndButtonsOfferedAtOnce()
     QVERIFY(sameFiles(original, QDir(back).filePath(QStringLiteral("once.bin"))));
     // The file received is confirmed with its path.
     QTRY_COMPARE(ui->globalStatusText->toolTip(), QStringLiteral("Файл сохранён: ") + QDir(back).filePath(QStringLiteral("once.bin")));
+}
+
+// Entering the page on a tracker that wants a login: "FsLogin" with the code
+// derived from the serial number goes out first; the developer code is asked
+// for only when the tracker refused that one, and the dialog says so.
+void TestFilesWindow::serialNumbersCodeGoesFirst_data()
+{
+    QTest::addColumn<FilesRig::Login>("login");
+    QTest::newRow("serial number's code taken") << FilesRig::Login::SerialCode;
+    QTest::newRow("only a developer code taken") << FilesRig::Login::DeveloperCode;
+}
+
+void TestFilesWindow::serialNumbersCodeGoesFirst()
+{
+    QFETCH(FilesRig::Login, login);
+    PromptScript prompts;
+    FilesRig rig({QStringLiteral("--log-requests")}, login);
+    QVERIFY(rig.start());
+    QVERIFY(rig.idle());
+    const int before = rig.tracker.requests().size();
+    const auto fileSystemRequests = [&rig, before] {
+        return rig.tracker.requests().mid(before).filter(QRegularExpression(QStringLiteral("^(RdDir|FsLogin)")));
+    };
+    rig.window->setFilesPageVisible(true);
+    rig.window->changePage(FS_PAGE);
+    const QString loginLine = QStringLiteral("FsLogin ***");
+    const QString rootLine = QStringLiteral("RdDir /");
+    if (login == FilesRig::Login::SerialCode) {
+        QTRY_VERIFY(rig.rowOf(QStringLiteral("flash")) > 0);
+        QTRY_COMPARE(fileSystemRequests(), (QStringList{rootLine, loginLine, rootLine}));
+        QVERIFY(!rig.codeDialog());
+        QVERIFY2(prompts.asked.isEmpty(), qPrintable(prompts.asked.value(0).text));
+        return;
+    }
+    QTRY_VERIFY(rig.codeDialog());
+    QTRY_COMPARE(fileSystemRequests(), (QStringList{rootLine, loginLine}));
+    QVERIFY2(rig.codeNote().startsWith(
+                 QStringLiteral("Терминал не открыл свою файловую систему с кодом, построенным из его серийного номера.")),
+             qPrintable(rig.codeNote()));
+    rig.typeCode(kDeveloperCode);
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("flash")) > 0);
+    QTRY_COMPARE(fileSystemRequests(), (QStringList{rootLine, loginLine, loginLine, rootLine}));
+    QVERIFY(!rig.codeDialog());
+}
+
+// "< Receive" saves into the PC folder highlighted, also when it was reached
+// with the keyboard after a click elsewhere.
+void TestFilesWindow::receiveGoesToTheFolderHighlighted()
+{
+    PromptScript prompts;
+    FilesRig rig({}, FilesRig::Login::DeveloperCode);
+    QVERIFY(rig.start());
+    QVERIFY(rig.enterFilesPage());
+    MainWindowForm *ui = rig.ui();
+    QTreeView *pcView = ui->pcFs_view;
+    auto *model = qobject_cast<QFileSystemModel *>(pcView->model());
+    QVERIFY(model);
+    QDir pcDir(rig.pc.path());
+    QVERIFY(pcDir.mkpath(QStringLiteral("a/b")));
+    const QString target = pcDir.filePath(QStringLiteral("a/b"));
+
+    // A tracker file to receive.
+    const QString original = pcDir.filePath(QStringLiteral("sent.bin"));
+    QVERIFY(writeFile(original, bytes(100)));
+    rig.openRow(QStringLiteral("flash"));
+    QTRY_COMPARE(rig.browser()->trackerPath(), QStringLiteral("/flash/"));
+    QTRY_VERIFY(rig.clickPc(original));
+    QTest::mouseClick(ui->sendFileToDevice, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.rowOf(QStringLiteral("sent.bin")) > 0, 15000);
+    QVERIFY(rig.idle());
+
+    // The PC folder clicked (as the click does: made current and selected),
+    // then two levels down with the arrow keys: Right opens a folder, Down
+    // walks to the one wanted.
+    const QModelIndex top = model->index(rig.pc.path());
+    QVERIFY(top.isValid());
+    pcView->setFocus();
+    pcView->setCurrentIndex(top);
+    emit pcView->clicked(top);
+    const auto stepInto = [&](const QString &folder) {
+        const QModelIndex parent = pcView->currentIndex();
+        QTest::keyClick(pcView, Qt::Key_Right);
+        QTRY_VERIFY(pcView->isExpanded(parent) && !pcView->visualRect(model->index(folder)).isEmpty());
+        for (int i = 0; i <= model->rowCount(parent) && model->filePath(pcView->currentIndex()) != folder; ++i)
+            QTest::keyClick(pcView, Qt::Key_Down);
+        QCOMPARE(model->filePath(pcView->currentIndex()), folder);
+    };
+    stepInto(pcDir.filePath(QStringLiteral("a")));
+    stepInto(target);
+
+    rig.pressRow(QStringLiteral("sent.bin"));
+    QVERIFY(ui->reciveFileFromDevice->isEnabled());
+    QTest::mouseClick(ui->reciveFileFromDevice, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(target).filePath(QStringLiteral("sent.bin"))), 15000);
+    QVERIFY(rig.idle());
+    QVERIFY(sameFiles(original, QDir(target).filePath(QStringLiteral("sent.bin"))));
 }
 
 // "Прервать операцию" during an upload: the user is told the file on the

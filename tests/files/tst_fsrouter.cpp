@@ -4,7 +4,7 @@
 #include "commands/fslogincode.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 
 #include <QtTest>
 
@@ -55,20 +55,13 @@ struct RouterRig
     }
 
     QObject owner;
-    FsRequestRouter router{WindowContext{}};
+    FsRequestRouter router{nullptr};
     QList<Waiter> waiting;
     QList<Waiter> passing; // wait, see the event and pass it on
     QList<Waiter> ran;
 };
 
 // A context with the link alone: the router without a window.
-WindowContext linkOnly(DeviceInterface &link)
-{
-    WindowContext context;
-    context.link = &link;
-    return context;
-}
-
 // The link to the simulated tracker, connected as after an identification.
 struct ConnectedRig : LinkRig
 {
@@ -153,7 +146,7 @@ void TestFsRouter::servingOrder()
 
 void TestFsRouter::goneOwnersAreSkipped()
 {
-    FsRequestRouter router{WindowContext{}};
+    FsRequestRouter router{nullptr};
     QList<QString> ran;
     auto gone = std::make_unique<QObject>();
     QObject stays;
@@ -171,7 +164,7 @@ void TestFsRouter::goneOwnersAreSkipped()
 
 void TestFsRouter::nameListsFeedEveryUser()
 {
-    FsRequestRouter router{WindowContext{}};
+    FsRequestRouter router{nullptr};
     QObject owner;
     QMap<Waiter, QStringList> heard;
     for (Waiter waiter : {Waiter::Snapshots, Waiter::ScriptList, Waiter::DddFiles})
@@ -191,7 +184,7 @@ void TestFsRouter::nameListsFeedEveryUser()
 
 void TestFsRouter::existenceFeedsEveryUser()
 {
-    FsRequestRouter router{WindowContext{}};
+    FsRequestRouter router{nullptr};
     QObject owner;
     QList<QPair<Waiter, bool>> heard;
     for (Waiter waiter : {Waiter::CanBaseProgram, Waiter::SensorFirmware, Waiter::Geofence})
@@ -242,7 +235,7 @@ void TestFsRouter::authDevFsSendsTheDerivedCode()
 {
     ConnectedRig rig;
     rig.tracker.fsCodeFromSerial = true;
-    FsRequestRouter router{linkOnly(rig.link)};
+    FsRequestRouter router{&rig.link};
     QStringList calls;
     router.setSerialSource([&] { calls << "serial"; return rig.tracker.identity.serial; });
     router.setBeforeLogin([&] { calls << "before"; });
@@ -266,7 +259,7 @@ void TestFsRouter::authDevFsSendsTheDerivedCode()
 void TestFsRouter::authDevFsWithoutSerialSendsNothing()
 {
     ConnectedRig rig;
-    FsRequestRouter router{linkOnly(rig.link)};
+    FsRequestRouter router{&rig.link};
     router.setSerialSource([] { return QString(); });
     bool waited = false;
     router.setBeforeLogin([&] { waited = true; });

@@ -1,5 +1,5 @@
 #include "files/showinfolder.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include "privatebus.h"
 

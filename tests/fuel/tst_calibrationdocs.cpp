@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QtTest>
 
 // The calibration documents: the time and name helpers, the passport's rows
@@ -284,6 +285,58 @@ private slots:
         const QString images = ReportCheck::run("/usr/bin/pdfimages", {"-list", pdf});
         QVERIFY2(images.split('\n').filter(QRegularExpression("^\\s*\\d+\\s+\\d+\\s+image")).size() == 1,
                  qPrintable(images));
+    }
+
+    // The chart's caption and its picture are on one page wherever the step
+    // table ends: tables of 5 to 30 steps push the chart over the page end.
+    void chartStaysWithItsCaption()
+    {
+        QTemporaryDir dir;
+        QImage plot(640, 330, QImage::Format_RGB32);
+        plot.fill(Qt::blue);
+        QVERIFY(plot.save(dir.path() + "/plot.png", "PNG"));
+        for (int steps = 5; steps <= 30; ++steps) {
+            CalibrationDocInput in = fixture(1);
+            in.plotFolder = dir.path();
+            in.tank1Rows.clear();
+            for (int i = 0; i < steps; ++i)
+                in.tank1Rows.append(row(QString::number(i * 10), QString::number(12 + i * 20)));
+            const QString pdf = printed(in, dir.path());
+            QVERIFY(!pdf.isEmpty());
+            const QStringList imageLines = ReportCheck::run("/usr/bin/pdfimages", {"-list", pdf})
+                                               .split('\n')
+                                               .filter(QRegularExpression("^\\s*\\d+\\s+\\d+\\s+image"));
+            QCOMPARE(imageLines.size(), 1);
+            const int imagePage = imageLines.first().simplified().section(' ', 0, 0).toInt();
+            const QString pageText = ReportCheck::run("/usr/bin/pdftotext",
+                                                      {"-f", QString::number(imagePage), "-l",
+                                                       QString::number(imagePage), pdf, "-"});
+            QVERIFY2(pageText.contains("График тарировки"),
+                     qPrintable(QStringLiteral("%1 steps: the caption is not on page %2").arg(steps).arg(imagePage)));
+        }
+    }
+
+    // The remarks are lines drawn across the page, not runs of "_" that wrap
+    // into stray pieces; the version line is in the passport's language.
+    void tailDrawsRemarkLinesAndSpeaksTheLanguage()
+    {
+        QTemporaryDir dir;
+        const QString text = ReportCheck::pdfText(printed(fixture(1), dir.path()));
+        const int remarks = text.indexOf("Замечания:");
+        const int signatures = text.indexOf("Представительподрядчика");
+        QVERIFY(remarks >= 0 && signatures > remarks);
+        QCOMPARE(text.mid(remarks + QString("Замечания:").size(), signatures - remarks - QString("Замечания:").size()),
+                 QString());
+
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(TEST_BINARY_DIR "/translations/en.qm")));
+        QCoreApplication::installTranslator(&english);
+        const QString translated = ReportCheck::pdfText(printed(fixture(1), dir.path()));
+        QCoreApplication::removeTranslator(&english);
+        const int version = translated.indexOf("3.9.6");
+        QVERIFY(version > 0);
+        const QString versionAndDate = translated.mid(version, translated.indexOf(')', version) + 1 - version);
+        QCOMPARE(versionAndDate, QStringLiteral("3.9.6(builtOct202026)"));
     }
 
     void unwritablePdfIsReported()

@@ -8,7 +8,7 @@
 #include "promptscript.h"
 #include "reportcheck.h"
 #include "testenvironment.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 #include "widgetlookup.h"
 
 #include <QApplication>
@@ -392,11 +392,17 @@ private slots:
         prompts.answers = {Prompt::No};
         rig.ui()->goToReportPage->click();
         QVERIFY(rig.calibration()->isRunning());
+        prompts.asked.clear();
         rig.finish(prompts);
         QVERIFY(!rig.calibration()->isRunning());
         QVERIFY(!rig.calibration()->stateFile().exists());
         QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(STATUS_PAGE));
         QVERIFY(rig.reportFiles("*").isEmpty());
+        // The installer is told why no passport came, once back on the status page.
+        QCOMPARE(prompts.asked.size(), 2);
+        QCOMPARE(prompts.asked.last().text,
+                 QStringLiteral("Тарировка завершена без единого пролива: паспорт и файл CSV не созданы, "
+                                "данные тарировки удалены."));
     }
 
     // Two ESCORT sensors get their smoothing back, sensor 2 first, after one

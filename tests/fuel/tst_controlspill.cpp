@@ -9,7 +9,7 @@
 #include "online/hostingcontroller.h"
 #include "promptscript.h"
 #include "reportcheck.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 #include "widgetlookup.h"
 
 #include <QCheckBox>

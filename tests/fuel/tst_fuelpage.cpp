@@ -1,5 +1,5 @@
 #include "commands/flsframes.h"
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 #include "fuel/flsupdatefwform.h"
 #include "fuel/smoothingsetupform.h"
 #include "shell/disabledhints.h"
@@ -438,6 +438,7 @@ void TestFuelPage::manualSmoothing()
 void TestFuelPage::manualSmoothingTheLinkCannotTakeIsReported()
 {
     FuelRig rig;
+    slowEnoughForALoadedMachine();
     QVERIFY(rig.tracker.flsBus.addSensor("address=5,level=1000"));
     rig.sensors()->state().flsInfo.adr = 5;
     pickSensor(rig);

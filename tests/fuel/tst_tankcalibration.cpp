@@ -5,6 +5,7 @@
 #include "fuelrig.h"
 #include "testenvironment.h"
 #include "catalogue/db_worker.h"
+#include "catalogue/modelsetup.h"
 #include "shell/modelsetupcontroller.h"
 #include "promptscript.h"
 #include "widgetlookup.h"
@@ -135,6 +136,8 @@ private slots:
     void sourceWiringIsMadeOnce();
     void returnMovesThroughTheJobFields();
     void startChecksComeFirst();
+    void modelChosenAfterTheSourceKeepsTheSerial_data();
+    void modelChosenAfterTheSourceKeepsTheSerial();
     void oneSensorStartsAfterItsSwitchOff_data();
     void oneSensorStartsAfterItsSwitchOff();
     void twoSensorsAreSwitchedOffSensor2First();
@@ -239,6 +242,50 @@ void TestTankCalibration::startChecksComeFirst()
     QCOMPARE(prompts.asked.first().text, QStringLiteral("Для начала тарирования необходимо заполнить все активные поля!"));
     QVERIFY(!rig.calibration()->isRunning());
     QVERIFY(rig.takeWire().isEmpty());
+}
+
+// The model chosen after the data source: the serial number the sensor
+// reported stays (a model typed by hand makes it editable), and the start
+// goes on; choosing the source again asks the sensor anew.
+void TestTankCalibration::modelChosenAfterTheSourceKeepsTheSerial_data()
+{
+    QTest::addColumn<int>("modelData");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("a catalogue model") << 1 << "000111" << false;
+    QTest::newRow("another catalogue model") << 98 << "000111" << false;
+    QTest::newRow("typed by hand") << 255 << "000111" << true;
+}
+
+void TestTankCalibration::modelChosenAfterTheSourceKeepsTheSerial()
+{
+    QFETCH(int, modelData);
+    QFETCH(QString, serial);
+    QFETCH(bool, editable);
+    CalibrationRig rig;
+    // The model list as the catalogue gives it for the tracker's firmware group.
+    auto *catalogue = rig.window->findChild<DB_Worker *>();
+    catalogue->setCurrentFwGroup(QStringLiteral("group_710_v2"));
+    QComboBox *model = rig.ui()->fls1Model;
+    model->clear();
+    for (const ComboEntry &entry : ModelEntries::textData(catalogue->getFormElements(QStringLiteral("fls1Model")), true))
+        model->addItem(entry.text, entry.data);
+    QLineEdit *serialLine = rig.ui()->fls1SnLine;
+    QCOMPARE(serialLine->text(), QStringLiteral("000111"));
+
+    const int index = model->findData(modelData);
+    QVERIFY(index >= 0);
+    model->setCurrentIndex(index);
+    emit model->activated(index);
+    QCOMPARE(serialLine->text(), serial);
+    QCOMPARE(serialLine->isReadOnly(), !editable);
+
+    PromptScript prompts;
+    rig.start();
+    QVERIFY(rig.calibration()->isRunning());
+    for (const Prompt::Request &asked : prompts.asked)
+        QVERIFY2(asked.text != QStringLiteral("Для начала тарирования необходимо заполнить все активные поля!"),
+                 qPrintable(asked.text));
 }
 
 void TestTankCalibration::oneSensorStartsAfterItsSwitchOff_data()

@@ -17,7 +17,7 @@
 #include "monitor/statuscalc.h"
 #include "monitor/statuscalculatorcontroller.h"
 #include "shell/mainwindow.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 #include "shell/resizabletableform.h"
 
 #include "outsidetools.h"
@@ -150,8 +150,10 @@ void TestHistoryWindow::cleanupTestCase()
 
 bool TestHistoryWindow::showTheHistoryPage()
 {
-    if (window->currentPage() == HISTORY_PAGE && model() && model()->rowCount() > 0 && readEnded())
-        return true;
+    // Already shown: a poll cycle may be running, which is no reason to read
+    // the page again (that would ask for newer records and keep the rows).
+    if (window->currentPage() == HISTORY_PAGE && model() && model()->rowCount() > 0)
+        return QTest::qWaitFor([this] { return readEnded(); }, 15000);
     window->setRowsHidden(HISTORY_PAGE, HISTORY_PAGE, false);
     window->changePage(HISTORY_PAGE);
     return QTest::qWaitFor([this] { return model() && model()->rowCount() == 21 && readEnded(); }, 15000);

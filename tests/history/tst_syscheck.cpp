@@ -3,6 +3,7 @@
 
 #include <QTableWidget>
 
+#include <QHeaderView>
 #include <QtTest>
 
 #include <functional>
@@ -98,6 +99,7 @@ private slots:
     void sensorRows();
     void sensorRowsNumberedByPosition();
     void tableKeepsMissingCells();
+    void recommendationsFitThePage();
 };
 
 void TestSysCheck::aGoodTrackerPassesEveryCheck()
@@ -390,6 +392,37 @@ void TestSysCheck::tableKeepsMissingCells()
     QCOMPARE(lines.at(1).note, std::optional<QString>("Партия 1811"));
     QCOMPARE(lines.at(3).recommendation, std::optional<QString>(QString()));
     QCOMPARE(lines.last().icon, QStringLiteral(":/pict/warning.png"));
+}
+
+// The recommendations of a tracker with faults are read whole on the page:
+// their column ends inside the table, and rows of long advice wrap.
+void TestSysCheck::recommendationsFitThePage()
+{
+    QTableWidget table(0, 6);
+    table.resize(696, 336); // the page's table
+    table.setTextElideMode(Qt::ElideNone);
+    table.verticalHeader()->setVisible(false);
+    table.show();
+    SysInfoTable::clear(&table);
+    SysCheckInput input = goodTracker();
+    input.date = "01.01.19";
+    input.firmware = "3.1.0";
+    input.periodMin = "600";
+    input.mainServer = {"", "", "Wialon Combine", 2};
+    const QVector<SysCheckRow> rows = buildSysCheckList(input).rows;
+    SysInfoTable::appendRows(&table, rows);
+    SysInfoTable::fitCheckList(&table);
+    int longest = -1;
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows.at(row).recommendation && (longest < 0 || rows.at(row).recommendation->size()
+                                                               > rows.at(longest).recommendation->size()))
+            longest = row;
+    }
+    QVERIFY(longest >= 0);
+    QVERIFY(table.fontMetrics().horizontalAdvance(*rows.at(longest).recommendation) > table.columnWidth(5));
+    const int right = table.horizontalHeader()->sectionViewportPosition(5) + table.columnWidth(5);
+    QVERIFY2(right <= table.viewport()->width(), qPrintable(QString::number(right)));
+    QVERIFY(table.rowHeight(longest) > table.verticalHeader()->defaultSectionSize());
 }
 
 QTEST_MAIN(TestSysCheck)

@@ -19,8 +19,8 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 LANGUAGES = ["en", "es"]
-FOLDERS = ["core", "shell", "link", "commands", "catalogue", "config", "monitor", "fuel", "can", "files",
-           "scripts", "history", "online"]
+FOLDERS = ["core", "services", "shell", "link", "commands", "catalogue", "config", "monitor", "fuel", "can",
+           "files", "scripts", "history", "online"]
 
 
 def translated_text(translation):

@@ -10,10 +10,14 @@ folder or app/ (or a uic header), when a file under link/ includes a header of
 commands/ (the link knows the command side only through its own small types
 and the LinkClient interface it declares), when a file of a feature folder
 includes a header of another feature folder or of app/ (a feature stands on
-its own folder, shell/, form/ and the protocol side; what features ask of each
-other goes through interfaces in shell/ that app/ hands in), when a file under
-shell/ or form/ includes a header of a feature folder or of app/, and when the
-protocol library is linked with Qt widgets or Qt GUI.
+its own folder, services/, shell/, form/ and the protocol side; what features
+ask of each other goes through interfaces in shell/ that app/ hands in), when a
+file under shell/ or form/ includes a header of a feature folder or of app/,
+when a file under form/ includes a header of services/, when a file under
+services/ includes a header of shell/, form/, a feature folder or app/ (or a
+uic header: the services shared by the window and the features stand on the
+protocol side alone), and when the protocol library is linked with Qt widgets
+or Qt GUI.
 """
 import os
 import re
@@ -21,7 +25,10 @@ import sys
 
 PROTOCOL_FOLDERS = ["core", "link", "commands", "catalogue"]
 FEATURE_FOLDERS = ["config", "monitor", "fuel", "can", "files", "scripts", "history", "online"]
-WINDOW_FOLDERS = ["shell", "form"] + FEATURE_FOLDERS
+# The services that shell/ and the features share: below shell/, above the
+# protocol side.
+SERVICE_FOLDERS = ["services"]
+WINDOW_FOLDERS = SERVICE_FOLDERS + ["shell", "form"] + FEATURE_FOLDERS
 # app/ wires every feature: it may include everything, and nothing includes it.
 WIRING_FOLDERS = ["app"]
 # Protocol folders kept apart from others of the protocol side: a file under
@@ -56,20 +63,33 @@ def apart_header(folder, path):
 
 def window_folder_header(folder, path):
     """True when a file of shell/, form/ or a feature folder may not include
-    the header: one of another feature folder or of app/."""
+    the header: one of another feature folder or of app/, or for form/ one of
+    services/."""
     parts = include_parts(path)
-    return len(parts) > 1 and parts[0] != folder and parts[0] in FEATURE_FOLDERS + WIRING_FOLDERS
+    above = FEATURE_FOLDERS + WIRING_FOLDERS + (SERVICE_FOLDERS if folder == "form" else [])
+    return len(parts) > 1 and parts[0] != folder and parts[0] in above
+
+
+def service_header(folder, path):
+    """True when a file of services/ may not include the header: one of the
+    window side outside its own folder, of app/, or a uic header."""
+    parts = include_parts(path)
+    if not parts:
+        return False
+    return (parts[0] != folder and parts[0] in WINDOW_FOLDERS + WIRING_FOLDERS) or parts[-1].startswith("ui_")
 
 
 def forbidden(folder, path):
     if folder in PROTOCOL_FOLDERS:
         return window_header(path) or apart_header(folder, path)
+    if folder in SERVICE_FOLDERS:
+        return service_header(folder, path)
     return window_folder_header(folder, path)
 
 
 def include_problems(source_dir):
     problems = []
-    for folder in PROTOCOL_FOLDERS + FEATURE_FOLDERS + ["shell", "form"]:
+    for folder in PROTOCOL_FOLDERS + SERVICE_FOLDERS + FEATURE_FOLDERS + ["shell", "form"]:
         for root, _, files in os.walk(os.path.join(source_dir, folder)):
             for name in sorted(files):
                 if not name.endswith((".h", ".cpp")):

@@ -57,6 +57,20 @@ class CheckLayering(unittest.TestCase):
             ("shell/a.h", '#include "config/configcontroller.h"\n', True),
             ("form/a.cpp", '#include "can/canwidgets.h"\n', True),
             ("app/a.cpp", '#include "can/canbasecontroller.h"\n#include "config/configcontroller.h"\n', False),
+            # services/ stands on the protocol side alone; shell/ and the
+            # features stand on it, form/ and the protocol side do not.
+            ("services/a.cpp", '#include "services/b.h"\n#include "commands/records.h"\n#include <QTimer>\n', False),
+            ("services/a.cpp", '#include "shell/mainwindow.h"\n', True),
+            ("services/sub/a.h", '#include "../form/mainwindowform.h"\n', True),
+            ("services/a.cpp", '#include "config/configcontroller.h"\n', True),
+            ("services/a.cpp", '#include <app/windowcontrollers.h>\n', True),
+            ("services/a.cpp", '#include "ui_debugform.h"\n', True),
+            ("shell/a.cpp", '#include "services/consolefeed.h"\n', False),
+            ("fuel/a.cpp", '#include "services/fuelsamples.h"\n#include "shell/mainwindow.h"\n', False),
+            ("app/a.cpp", '#include "services/fsrequestrouter.h"\n', False),
+            ("form/a.cpp", '#include "services/opener.h"\n', True),
+            ("link/a.cpp", '#include "services/download.h"\n', True),
+            ("core/a.h", '#include <services/statusmask.h>\n', True),
         ]
         for path, text, found in cases:
             with self.subTest(path=path, text=text):

@@ -2,11 +2,11 @@
 // asks, the status bar's icons, the GSM level, the reading and decoding of
 // status codes, the mask group and where fuel samples go.
 #include "commands/commandid.h"
-#include "shell/fuelsamples.h"
+#include "services/fuelsamples.h"
 #include "monitor/polltable.h"
 #include "monitor/statuscode.h"
 #include "monitor/statusicons.h"
-#include "shell/statusmask.h"
+#include "services/statusmask.h"
 #include "monitor/statuspagetext.h"
 
 #include <QtTest>

@@ -6,7 +6,7 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "shell/fuelsamples.h"
+#include "services/fuelsamples.h"
 #include "monitor/livestatuscontroller.h"
 #include "monitor/statuscalc.h"
 #include "monitor/statuscalculatorcontroller.h"
@@ -154,6 +154,25 @@ private slots:
         for (QLabel *label : {ui->label_13, ui->gps_lbl})
             QCOMPARE(label->toolTip(),
                      QStringLiteral("Чёрный ящик терминала: сколько точек (записей) он хранит и какой объём они занимают"));
+    }
+
+    // Without a tracker, and with one that has not told its level yet, the
+    // box shows no level: no "-113 dBm" and no red signal picture.
+    void noTrackerShowsNoSignalLevel()
+    {
+        auto window = makeWindow();
+        MainWindowForm *ui = window->form();
+        const auto noLevel = [ui] {
+            return ui->sigLevelText->text().isEmpty() && ui->sigLevelDbm->pixmap(Qt::ReturnByValue).isNull()
+                   && ui->sigLevelDbm->toolTip().isEmpty();
+        };
+        QVERIFY2(noLevel(), qPrintable(ui->sigLevelText->text()));
+        identify(*window);
+        DEVICE_STATUS status = statusWith(QStringLiteral("00000000"));
+        emit window->link()->statusReaded(&status);
+        QCOMPARE(ui->sigLevelText->text(), QStringLiteral("-71 dBm"));
+        window->setGlobalState(DEV_DISCONNECTED);
+        QVERIFY2(noLevel(), qPrintable(ui->sigLevelText->text()));
     }
 
     void outputZeroNeedsASupportedFirmware()

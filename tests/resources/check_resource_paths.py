@@ -34,7 +34,7 @@ for path, files in sorted(claims.items()):
         print(f'{path} is claimed by {", ".join(sorted(files))}')
 
 reference = re.compile(r'(?:qrc)?:(/[A-Za-z0-9_./-]+\.(?:svg|png|jpg|ico|qss|obj|mtl|ttf|qml|json))')
-code_dirs = ['shell', 'link', 'commands', 'catalogue', 'form', 'config', 'monitor', 'fuel', 'can',
+code_dirs = ['services', 'shell', 'link', 'commands', 'catalogue', 'form', 'config', 'monitor', 'fuel', 'can',
              'scripts', 'history', 'online', 'resources', 'tools']
 for folder in code_dirs:
     for file in (source / folder).rglob('*'):

@@ -10,7 +10,7 @@
 #include "form/mainwindowform.h"
 #include "scripts/findtextform.h"
 #include "scripts/pawnoptionsform.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include <Qsci/qscilexercpp.h>
 

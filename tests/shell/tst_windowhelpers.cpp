@@ -1,5 +1,5 @@
 #include "shell/framelessdrag.h"
-#include "shell/opener.h"
+#include "services/opener.h"
 #include "shell/widgetindex.h"
 
 #include <QDialog>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Номер:</source>
-        <translation>Number:</translation>
+        <translation>No.:</translation>
     </message>
     <message>
         <source>Имя:</source>

@@ -192,8 +192,12 @@
         <translation>File system error</translation>
     </message>
     <message>
-        <source>Терминал не открыл свою файловую систему с кодом, построенным из его серийного номера. Код разработчика открывает её: его выдаёт производитель терминала. Без кода файлы терминала не показываются.</source>
-        <translation>The tracker did not open its file system with the code made from its serial number. The developer code opens it: the tracker's maker issues it. Without the code the tracker's files are not shown.</translation>
+        <source>Терминал не открыл свою файловую систему с кодом, построенным из его серийного номера.</source>
+        <translation>The tracker did not open its file system with the code made from its serial number.</translation>
+    </message>
+    <message>
+        <source>Код разработчика открывает файловую систему терминала: его выдаёт производитель терминала. Без кода файлы терминала не показываются.</source>
+        <translation>The developer code opens the tracker's file system: the tracker's maker issues it. Without the code the tracker's files are not shown.</translation>
     </message>
     <message>
         <source>Терминал не принял введённый код.</source>
@@ -202,6 +206,10 @@
     <message>
         <source>Код разработчика не введён: файлы терминала не показаны.</source>
         <translation>No developer code was entered: the tracker's files are not shown.</translation>
+    </message>
+    <message>
+        <source>Серийный номер терминала неизвестен: код для входа в его файловую систему из него не построить.</source>
+        <translation>The tracker's serial number is unknown: the code for its file system cannot be made from it.</translation>
     </message>
 </context>
 <context>

@@ -502,6 +502,14 @@ time</translation>
         <translation>Pour
 volume</translation>
     </message>
+    <message>
+        <source>Завершить тарировку</source>
+        <translation>Finish calibration</translation>
+    </message>
+    <message>
+        <source>Завершить тарировку бака 2</source>
+        <translation>Finish tank 2 calibration</translation>
+    </message>
 </context>
 <context>
     <name>WaitNextCalibrationForm</name>

@@ -27,6 +27,10 @@
         <source>Завершить тарировку</source>
         <translation>Finish the calibration</translation>
     </message>
+    <message>
+        <source>Тарировка завершена без единого пролива: паспорт и файл CSV не созданы, данные тарировки удалены.</source>
+        <translation>The calibration ended without a single pour: no passport and no CSV file were made, the calibration data were deleted.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationResume</name>
@@ -623,6 +627,10 @@ from portions, %</translation>
     <message>
         <source>Предупреждение</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source> от (</source>
+        <translation> (built </translation>
     </message>
 </context>
 </TS>

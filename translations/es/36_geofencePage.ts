@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Номер:</source>
-        <translation>Número:</translation>
+        <translation>N.º:</translation>
     </message>
     <message>
         <source>Имя:</source>

@@ -192,8 +192,12 @@
         <translation>Error del sistema de archivos</translation>
     </message>
     <message>
-        <source>Терминал не открыл свою файловую систему с кодом, построенным из его серийного номера. Код разработчика открывает её: его выдаёт производитель терминала. Без кода файлы терминала не показываются.</source>
-        <translation>El terminal no abrió su sistema de archivos con el código derivado de su número de serie. El código de desarrollador lo abre: lo entrega el fabricante del terminal. Sin el código no se muestran los archivos del terminal.</translation>
+        <source>Терминал не открыл свою файловую систему с кодом, построенным из его серийного номера.</source>
+        <translation>El terminal no abrió su sistema de archivos con el código derivado de su número de serie.</translation>
+    </message>
+    <message>
+        <source>Код разработчика открывает файловую систему терминала: его выдаёт производитель терминала. Без кода файлы терминала не показываются.</source>
+        <translation>El código de desarrollador abre el sistema de archivos del terminal: lo entrega el fabricante del terminal. Sin el código no se muestran los archivos del terminal.</translation>
     </message>
     <message>
         <source>Терминал не принял введённый код.</source>
@@ -202,6 +206,10 @@
     <message>
         <source>Код разработчика не введён: файлы терминала не показаны.</source>
         <translation>No se introdujo el código de desarrollador: no se muestran los archivos del terminal.</translation>
+    </message>
+    <message>
+        <source>Серийный номер терминала неизвестен: код для входа в его файловую систему из него не построить.</source>
+        <translation>Se desconoce el número de serie del terminal: no se puede derivar de él el código de su sistema de archivos.</translation>
     </message>
 </context>
 <context>

@@ -502,6 +502,14 @@ estabilización</translation>
         <translation>Volumen
 vertido</translation>
     </message>
+    <message>
+        <source>Завершить тарировку</source>
+        <translation>Terminar calibración</translation>
+    </message>
+    <message>
+        <source>Завершить тарировку бака 2</source>
+        <translation>Terminar la calibración del depósito 2</translation>
+    </message>
 </context>
 <context>
     <name>WaitNextCalibrationForm</name>

@@ -27,6 +27,10 @@
         <source>Завершить тарировку</source>
         <translation>Terminar la calibración</translation>
     </message>
+    <message>
+        <source>Тарировка завершена без единого пролива: паспорт и файл CSV не созданы, данные тарировки удалены.</source>
+        <translation>La calibración terminó sin ningún vertido: no se crearon el pasaporte ni el archivo CSV y se borraron los datos de la calibración.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationResume</name>
@@ -623,6 +627,10 @@ de las porciones, %</translation>
     <message>
         <source>Предупреждение</source>
         <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source> от (</source>
+        <translation> (compilada el </translation>
     </message>
 </context>
 </TS>

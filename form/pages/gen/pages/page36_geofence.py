@@ -47,7 +47,7 @@ TRANSLATIONS = {
     "Место хранения:": ("Storage:", "Almacenamiento:"),
     "Записать в терминал": ("Write to tracker", "Escribir al terminal"),
     "Текущая геозона": ("Current geofence", "Geocerca actual"),
-    "Номер:": ("Number:", "Número:"),
+    "Номер:": ("No.:", "N.º:"),
     "Имя:": ("Name:", "Nombre:"),
     "Параметры передачи": ("Transmission", "Transmisión"),
     "Разрешить передачу:": ("Allow sending:", "Permitir envío:"),

@@ -1,4 +1,4 @@
-#include "shell/statusmask.h"
+#include "services/statusmask.h"
 
 namespace StatusMask {
 

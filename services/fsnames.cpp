@@ -1,4 +1,4 @@
-#include "shell/fsnames.h"
+#include "services/fsnames.h"
 
 #include "commands/fsparse.h"
 

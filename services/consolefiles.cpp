@@ -1,4 +1,4 @@
-#include "shell/consolefiles.h"
+#include "services/consolefiles.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/caneditstate.h"
+#include "services/caneditstate.h"
 #include "commands/records.h"
 
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "shell/caninterfaceedits.h"
+#include "services/caninterfaceedits.h"
 
 #include <QDebug>
 

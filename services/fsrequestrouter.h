@@ -1,14 +1,15 @@
 #pragma once
 
-#include "shell/featurecontroller.h"
-
 #include "link/devstates.h"
 
 #include <QMap>
+#include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 #include <functional>
+
+class DeviceInterface;
 
 // The one door to the tracker's file system for every feature: the files
 // page, tachograph files, snapshots, scripts, geofences, the configuration
@@ -26,7 +27,11 @@
 // A step checks itself whether its feature waits; a step whose owner is gone
 // is skipped. A login, a read or a removal that no step takes belongs to
 // the files page (setPageSteps()).
-class FsRequestRouter : public FeatureController
+//
+// It needs nothing of the window: the window hands it the serial number and
+// the wait before a login, logs out when it closes and passes it the
+// link's file-system states (takeLinkState()).
+class FsRequestRouter : public QObject
 {
     Q_OBJECT
 
@@ -47,9 +52,8 @@ public:
     using NamesStep = std::function<void(const QStringList &names)>;
     using ExistsStep = std::function<void(bool exists)>;
 
-    explicit FsRequestRouter(const WindowContext &context);
-
-    void wire() override;
+    // Hears the name lists and existence answers of `link` (none without one).
+    explicit FsRequestRouter(DeviceInterface *link, QObject *parent = nullptr);
 
     void addStep(Event event, Waiter waiter, QObject *owner, Step step);
     // Only ScriptList, DddFiles and Snapshots take name lists.
@@ -76,6 +80,11 @@ public:
     // The files page starts again from the tracker's root and no PC file.
     void resetBrowsePaths() { emit browsePathsReset(); }
 
+    // The link's file-system states (a login, a file read, a removal) go to
+    // their steps, or to the files page's: true, the state is taken. False
+    // for every other state.
+    bool takeLinkState(DevStates state);
+
     // The link's reports. route() is true when a step took the event.
     bool route(Event event);
     void nameList(const QStringList &names);
@@ -89,8 +98,6 @@ signals:
     void browsePathsReset();
 
 private:
-    bool onLinkState(DevStates state);
-
     template<class Function>
     struct Entry
     {
@@ -98,6 +105,7 @@ private:
         Function function;
     };
 
+    QPointer<DeviceInterface> link;
     QMap<Event, QMap<int, Entry<Step>>> steps; // by turn in the serving order
     QMap<Waiter, Entry<NamesStep>> namesSteps;
     QMap<Waiter, Entry<ExistsStep>> existsSteps;

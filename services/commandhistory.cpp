@@ -1,4 +1,4 @@
-#include "shell/commandhistory.h"
+#include "services/commandhistory.h"
 
 #include "commands/secretmask.h"
 #include "core/apppaths.h"

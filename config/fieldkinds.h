@@ -86,9 +86,4 @@ bool isMarked(FieldKind kind);
 // (no entry carries it), and the text is written as it was read.
 bool showsOtherValue(FieldKind kind, const QString &text);
 
-// A mask field as a number ("0x" hexadecimal, or decimal when digits is 0;
-// text that is not a number gives 0), and back.
-quint32 maskValue(const QString &text, int digits);
-QString maskText(quint32 value, int digits);
-
 } // namespace FieldKinds

@@ -1,4 +1,4 @@
-#include "shell/fuelsamples.h"
+#include "services/fuelsamples.h"
 
 namespace FuelLevels {
 

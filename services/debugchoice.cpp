@@ -1,4 +1,4 @@
-#include "shell/debugchoice.h"
+#include "services/debugchoice.h"
 
 namespace DebugChoice {
 

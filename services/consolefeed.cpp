@@ -1,4 +1,4 @@
-#include "shell/consolefeed.h"
+#include "services/consolefeed.h"
 
 #include <QPlainTextEdit>
 

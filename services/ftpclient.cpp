@@ -1,4 +1,4 @@
-#include "shell/ftpclient.h"
+#include "services/ftpclient.h"
 
 #include "core/clock.h"
 #include "core/settings.h"

@@ -1,4 +1,6 @@
-#include "shell/fieldkinds.h"
+#include "config/fieldkinds.h"
+
+#include "services/masktext.h"
 
 namespace {
 
@@ -101,27 +103,6 @@ QString readOne(const KindUse &use, const WidgetValue &value)
 
 namespace FieldKinds {
 
-quint32 maskValue(const QString &text, int digits)
-{
-    bool ok = false;
-    if (digits == 0) {
-        const quint32 value = text.trimmed().toUInt(&ok, 10);
-        return ok ? value : 0;
-    }
-    QString hex = text.trimmed();
-    if (hex.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        hex = hex.mid(2);
-    const quint32 value = hex.toUInt(&ok, 16);
-    return ok ? value : 0;
-}
-
-QString maskText(quint32 value, int digits)
-{
-    if (digits == 0)
-        return QString::number(value);
-    return QStringLiteral("0x") + QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0'));
-}
-
 WidgetValue shown(const KindUse &use, const QString &field, const WidgetValue &current,
                   const QList<ComboItem> &entries)
 {
@@ -175,7 +156,7 @@ WidgetValue shown(const KindUse &use, const QString &field, const WidgetValue &c
         value.number = field.toInt();
         return value;
     case FieldKind::MaskBit:
-        return checkedBox((maskValue(field, use.digits) >> use.arg) & 1u);
+        return checkedBox((MaskText::value(field, use.digits) >> use.arg) & 1u);
     }
     return current;
 }
@@ -193,7 +174,7 @@ QString read(const QList<QPair<KindUse, WidgetValue>> &parts, const QString &bas
             if (part.second.checked)
                 mask |= 1u << part.first.arg;
         }
-        return maskText(mask | (maskValue(base, first.digits) & ~shown), first.digits);
+        return MaskText::text(mask | (MaskText::value(base, first.digits) & ~shown), first.digits);
     }
     if (first.kind == FieldKind::DaysPlusTime) {
         qint64 seconds = 0;
@@ -208,7 +189,7 @@ bool differs(const KindUse &use, const WidgetValue &value, const QString &field,
              const QString &readValue)
 {
     if (use.kind == FieldKind::MaskBit) {
-        const bool readBit = (maskValue(readValue, use.digits) >> use.arg) & 1u;
+        const bool readBit = (MaskText::value(readValue, use.digits) >> use.arg) & 1u;
         return value.checked != readBit;
     }
     return field != readValue;

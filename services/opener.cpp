@@ -1,4 +1,4 @@
-#include "shell/opener.h"
+#include "services/opener.h"
 
 #include <QDebug>
 #include <QDesktopServices>

@@ -1,14 +1,10 @@
-#include "shell/fsrequestrouter.h"
+#include "services/fsrequestrouter.h"
 
-#include "commands/fslogincode.h"
-#include "shell/fsnames.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "shell/linkstatereactions.h"
-#include "shell/mainwindow.h"
+#include "commands/fslogincode.h"
+#include "services/fsnames.h"
 
 #include <QDebug>
-#include <QLabel>
 
 namespace {
 
@@ -45,24 +41,18 @@ const QMap<Waiter, FsNames::NameList> &nameLists()
 
 } // namespace
 
-FsRequestRouter::FsRequestRouter(const WindowContext &context)
-    : FeatureController(context, QStringLiteral("fileSystem"))
+FsRequestRouter::FsRequestRouter(DeviceInterface *link, QObject *parent) : QObject(parent), link(link)
 {
-}
-
-void FsRequestRouter::wire()
-{
-    setSerialSource([this] { return ui->snLabel->text(); });
-    setBeforeLogin([this] { window->waitEndReadStatus(); });
-    connect(link, &DeviceInterface::answerDirectoryList, this, &FsRequestRouter::nameList);
-    connect(link, &DeviceInterface::answerCheckExistFile, this, &FsRequestRouter::existence);
-    connect(window, &MainWindow::aboutToClose, this, &FsRequestRouter::logout);
-    reactions->addGate({DEV_FS_LOGIN_OK, DEV_FILE_READ_END, DEV_FILE_REMOVED}, this, &FsRequestRouter::onLinkState);
+    setObjectName(QStringLiteral("fileSystem"));
+    if (link) {
+        connect(link, &DeviceInterface::answerDirectoryList, this, &FsRequestRouter::nameList);
+        connect(link, &DeviceInterface::answerCheckExistFile, this, &FsRequestRouter::existence);
+    }
 }
 
 // The state stays where it is while a step's request runs: its answer
 // brings the next one.
-bool FsRequestRouter::onLinkState(DevStates state)
+bool FsRequestRouter::takeLinkState(DevStates state)
 {
     switch (state) {
     case DEV_FS_LOGIN_OK:
