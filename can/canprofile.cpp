@@ -3,12 +3,12 @@
 #include "can/canfilterrules.h"
 #include "can/canpusherrows.h"
 #include "core/filelimits.h"
+#include "core/filewrite.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace {
 
@@ -174,13 +174,8 @@ QList<int> CanProfile::rowsALoadWouldChange() const
 
 bool CanProfile::save(const QString &path, QString *reason) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || file.write(QJsonDocument(toJson()).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
+    *reason = FileWrite::save(path, QJsonDocument(toJson()).toJson(QJsonDocument::Indented));
+    return reason->isEmpty();
 }
 
 std::optional<CanProfile> CanProfile::load(const QString &path, QString *reason, Dropped *dropped)

@@ -3,6 +3,7 @@
 #include "can/canscancsv.h"
 #include "can/canscantable.h"
 #include "catalogue/db_worker.h"
+#include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -24,7 +25,6 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 
 namespace {
@@ -217,13 +217,11 @@ void CanScanController::saveCanScanTable()
                                                 QStringLiteral("CSV Files (*.csv);;All Files (*.*)"));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(CanScanCsv::text(scanTable->csvRows())) >= 0
-                       && file.commit();
-    if (!saved) {
-        qWarning().noquote() << "CAN scan table not saved: " + path + ": " + file.errorString() + "/C:12";
+    const QString problem = FileWrite::save(path, CanScanCsv::text(scanTable->csvRows()));
+    if (!problem.isEmpty()) {
+        qWarning().noquote() << "CAN scan table not saved: " + path + ": " + problem + "/C:12";
         Prompt::critical(window, tr("Ошибка"),
-                         tr("Ошибка сохранения файла %1: %2.").arg(QFileInfo(path).fileName(), file.errorString()));
+                         tr("Ошибка сохранения файла %1: %2.").arg(QFileInfo(path).fileName(), problem));
         return;
     }
     writeSetting(QStringLiteral("App"), QStringLiteral("CanScanDirPath"), QFileInfo(path).absolutePath());

@@ -120,7 +120,9 @@ CansShematicForm::~CansShematicForm() = default;
 void CansShematicForm::failed(const QString &text)
 {
     dlProgressBar->setMaximum(1);
-    Prompt::critical(this, tr("Ошибка"), text);
+    // The limit hit or the network's own text.
+    const QString reason = ftp->reason();
+    Prompt::critical(this, tr("Ошибка"), reason.isEmpty() ? text : text + QStringLiteral(": ") + reason);
     updateCanSchmList();
 }
 

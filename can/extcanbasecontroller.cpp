@@ -7,6 +7,7 @@
 #include "shell/configaccess.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
+#include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "shell/pollactivities.h"
@@ -30,7 +31,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -432,9 +432,9 @@ void ExtCanBaseController::fileChecked(bool exists)
     window->waitEndReadStatus();
     const QString localPath = AppPaths::writablePath(QStringLiteral("tmp/cbprog.bin"));
     QDir().mkpath(QFileInfo(localPath).absolutePath());
-    QSaveFile local(localPath);
-    if (!local.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || local.write(programme) != programme.size() || !local.commit()) {
-        endUpload(tr("Не удалось записать файл программы: %1").arg(local.errorString()));
+    const QString problem = FileWrite::save(localPath, programme);
+    if (!problem.isEmpty()) {
+        endUpload(tr("Не удалось записать файл программы: %1").arg(problem));
         return;
     }
     if (exists)

@@ -134,12 +134,13 @@ public slots:
 
     // Configuration files (config/configfiles_slots.cpp). The open and save
     // buttons ask for a path; openConfFile is true when the file was applied,
-    // saveConfFile when it was written; sendConfFile writes the
-    // documents-folder copy without asking.
+    // saveConfFile when it was written; it asks before replacing a file
+    // unless the save dialog has asked already (replaceConfirmed).
+    // sendConfFile writes the documents-folder copy without asking.
     void openFileSlot();
     bool openConfFile(QString filePath);
     void saveFileSlot();
-    bool saveConfFile(QString filePath);
+    bool saveConfFile(QString filePath, bool replaceConfirmed = false);
     void sendConfFile();
 
 signals:

@@ -5,6 +5,7 @@
 #include "config/configfile.h"
 #include "config/netlisteditor.h"
 #include "core/clock.h"
+#include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/secretstore.h"
 #include "core/settings.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -56,26 +56,11 @@ void rememberFolder(const QString &filePath)
 }
 
 // The file holds APN and Wi-Fi passwords: only the user reads it. The old
-// file stays until the new one is complete. Unbuffered, so that a write the
-// disk cuts short is seen here: a buffered flush takes it for success.
+// file stays until the new one is complete.
 bool writeOwnerOnly(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        *error = file.errorString();
-        return false;
-    }
-    const qint64 written = file.write(bytes);
-    if (written != bytes.size()) {
-        *error = QStringLiteral("%1 of %2 bytes written: %3").arg(written).arg(bytes.size()).arg(file.errorString());
-        return false; // the file is dropped, the old one stays
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    *error = FileWrite::save(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return error->isEmpty();
 }
 
 QString field(const QJsonObject &document, const char *group, const char *name)
@@ -362,16 +347,17 @@ void ConfigController::saveFileSlot()
     const QString path =
         window->getSaveFileDlg(window, tr("Сохранить конфигурацию"), lastFolder(),
                                ConfigFile::proposedName(ui->imei_lbl->text()), QStringLiteral("JSON Files (*.json)"));
+    // The dialog has asked about a file it replaces: once is enough.
     if (!path.isEmpty())
-        saveConfFile(path);
+        saveConfFile(path, true);
 }
 
-bool ConfigController::saveConfFile(QString filePath)
+bool ConfigController::saveConfFile(QString filePath, bool replaceConfirmed)
 {
     qDebug().noquote() << "SAVE CONFIGURATION PATH:" << filePath;
     if (scriptWait)
         return false; // a save is waiting for the tracker's script already
-    if (QFileInfo::exists(filePath)) {
+    if (!replaceConfirmed && QFileInfo::exists(filePath)) {
         const QString text = tr("Файл с именем ") + filePath + tr(" существует, перезаписать?");
         if (Prompt::question(window, tr("Сохранение конфигурации"), text) != Prompt::Yes)
             return false;

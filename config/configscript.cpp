@@ -1,9 +1,9 @@
 #include "config/configscript.h"
 
 #include "config/configdocument.h"
+#include "core/filewrite.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace ConfigScripts {
 
@@ -47,14 +47,8 @@ std::optional<ConfigScript> toUpload(const ConfigDocument &document, QString *er
 QString write(const ConfigScript &script, const QString &folder, QString *error)
 {
     const QString path = QDir(folder).filePath(script.name);
-    // Unbuffered: a write the disk cuts short fails here, instead of in a
-    // buffered flush that commit() does not report.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(script.bytes) != script.bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        return QString();
-    }
-    return path;
+    *error = FileWrite::save(path, script.bytes);
+    return error->isEmpty() ? path : QString();
 }
 
 } // namespace ConfigScripts

@@ -2,6 +2,7 @@
 
 #include "config/configform.h"
 #include "config/netlistform.h"
+#include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "shell/formstyles.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 
@@ -198,9 +198,9 @@ void NetListEditor::exportCsv()
         if (QLineEdit *edit = form->editor(n))
             rows << edit->text();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(NetLists::writeCsv(rows)) < 0 || !file.commit()) {
-        Prompt::critical(window, tr("Ошибка"), tr("Не удалось сохранить файл %1: %2").arg(path, file.errorString()));
+    const QString problem = FileWrite::save(path, NetLists::writeCsv(rows));
+    if (!problem.isEmpty()) {
+        Prompt::critical(window, tr("Ошибка"), tr("Не удалось сохранить файл %1: %2").arg(path, problem));
         return;
     }
     rememberFolder(path);

@@ -67,6 +67,8 @@ QMutex outputLock;
 RotatingLogFile logFile;
 bool logToFile = false;
 ConsoleSink consoleSink;
+WriteFailureHandler writeFailureHandler;
+bool writeFailureTold = false;
 
 // Set while this thread is inside the handler: a message raised by the
 // handler's own work is not fed back into it.
@@ -187,6 +189,7 @@ bool openLogFile(const QString &path, QString *error)
         return false;
     }
     logToFile = true;
+    writeFailureTold = false;
     return true;
 }
 
@@ -217,6 +220,12 @@ void setConsoleSink(ConsoleSink sink)
     consoleSink = std::move(sink);
 }
 
+void setWriteFailureHandler(WriteFailureHandler handler)
+{
+    QMutexLocker locker(&outputLock);
+    writeFailureHandler = std::move(handler);
+}
+
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (insideHandler) {
@@ -229,19 +238,35 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     tagged.text = escapeControls(tagged.text);
     appendToConsole(consoleHtml(consoleColour(tagged.colourTag), tagged.text));
 
-    QMutexLocker locker(&outputLock);
-    const LogLinePrefix *prefix = prefixFor(type);
-    if (logToFile && prefix) {
-        writeStandardError(*prefix, tagged.text.toLocal8Bit(), context);
-        // Each line is on disk when the handler returns (a fatal one before the abort).
-        if (!logFile.write(logFileLine(type, QDateTime::currentDateTime(), tagged.text).toUtf8() + '\n')
-            && !logFile.isOpen()) {
-            std::fprintf(stderr, "The log file can no longer be written; logging to it ends\n");
-            logToFile = false;
+    WriteFailureHandler tell;
+    QString failedPath;
+    QString failure;
+    {
+        QMutexLocker locker(&outputLock);
+        const LogLinePrefix *prefix = prefixFor(type);
+        if (logToFile && prefix) {
+            writeStandardError(*prefix, tagged.text.toLocal8Bit(), context);
+            // Each line is on disk when the handler returns (a fatal one before the abort).
+            if (!logFile.write(logFileLine(type, QDateTime::currentDateTime(), tagged.text).toUtf8() + '\n')) {
+                if (!writeFailureTold) {
+                    writeFailureTold = true;
+                    tell = writeFailureHandler;
+                    failedPath = logFile.fileName();
+                    failure = logFile.lastFailure();
+                    std::fprintf(stderr, "The log file cannot be written: %s\n", failure.toLocal8Bit().constData());
+                }
+                if (!logFile.isOpen()) {
+                    std::fprintf(stderr, "The log file can no longer be written; logging to it ends\n");
+                    logToFile = false;
+                }
+            }
+            if (type == QtFatalMsg)
+                std::abort();
         }
-        if (type == QtFatalMsg)
-            std::abort();
     }
+    // Outside the lock: the handler may log.
+    if (tell)
+        tell(failedPath, failure);
     insideHandler = false;
 }
 

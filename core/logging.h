@@ -50,6 +50,13 @@ void setMaxLogFileBytes(qint64 maxBytes);
 using ConsoleSink = std::function<void(const QString &html)>;
 void setConsoleSink(ConsoleSink sink);
 
+// Told once per log file, in the thread that logged, when a line cannot be
+// written (the program's folder full or gone): the file and the reason in
+// the user's words. The line is not left cut in the file; later lines are
+// tried again. An empty handler removes it.
+using WriteFailureHandler = std::function<void(const QString &path, const QString &reason)>;
+void setWriteFailureHandler(WriteFailureHandler handler);
+
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context,
                        const QString &message);
 

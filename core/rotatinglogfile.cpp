@@ -1,12 +1,21 @@
 #include "core/rotatinglogfile.h"
 
+#include "core/filewrite.h"
+
+namespace {
+
+// Unbuffered: a line the disk cuts short is seen at once, with its reason.
+constexpr QIODevice::OpenMode kAppendMode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
+constexpr QIODevice::OpenMode kFreshMode = QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered;
+
+} // namespace
+
 bool RotatingLogFile::open(const QString &path, bool append)
 {
     if (file.isOpen())
         file.close();
     file.setFileName(path);
-    return file.open(append ? QIODevice::WriteOnly | QIODevice::Append
-                            : QIODevice::WriteOnly | QIODevice::Truncate);
+    return file.open(append ? kAppendMode : kFreshMode);
 }
 
 void RotatingLogFile::close()
@@ -19,11 +28,18 @@ bool RotatingLogFile::write(const QByteArray &bytes)
 {
     if (!file.isOpen())
         return false;
-    if (file.size() > 0 && file.size() + bytes.size() > limit && !rotate())
+    if (file.size() > 0 && file.size() + bytes.size() > limit && !rotate()) {
+        failure = FileWrite::reason(file);
         return false;
-    if (file.write(bytes) != bytes.size())
+    }
+    const qint64 before = file.size();
+    if (!FileWrite::writeAll(file, bytes)) {
+        failure = FileWrite::reason(file);
+        // No cut line stays behind to be glued to the next one.
+        file.resize(before);
         return false;
-    return file.flush();
+    }
+    return true;
 }
 
 bool RotatingLogFile::rotate()
@@ -38,5 +54,5 @@ bool RotatingLogFile::rotate()
         return false;
     }
     file.setFileName(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    return file.open(kFreshMode);
 }

@@ -7,7 +7,8 @@
 // A log file that cannot outgrow its limit: once the next write would take
 // it past maxBytes, the file is moved aside to "<path>.1" (an older one there
 // is replaced) and written afresh. A log is at most twice its limit on disk,
-// and the newest lines are always kept. Every write reaches the file at once.
+// and the newest lines are always kept. Every write reaches the file at once,
+// whole or not at all: a write the disk cuts short is taken back.
 class RotatingLogFile
 {
 public:
@@ -22,6 +23,8 @@ public:
     bool isOpen() const { return file.isOpen(); }
     QString fileName() const { return file.fileName(); }
     QString errorString() const { return file.errorString(); }
+    // Why the last write failed, in the user's words.
+    QString lastFailure() const { return failure; }
 
     void setMaxBytes(qint64 maxBytes) { limit = maxBytes; }
     qint64 maxBytes() const { return limit; }
@@ -37,4 +40,5 @@ private:
 
     QFile file;
     qint64 limit;
+    QString failure;
 };

@@ -3,6 +3,7 @@
 #include "services/fsnames.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTextCodec>
 
@@ -12,6 +13,9 @@ namespace {
 
 constexpr quint16 identificationTag = 0x0520;
 constexpr int recordHeader = 5; // tag (2), type (1), length (2)
+// The bytes of a file name the file systems take (NAME_MAX), less the
+// ".ddd" the save dialog adds.
+constexpr int nameBytes = 255 - 4;
 
 quint8 byteAt(const QByteArray &data, int i)
 {
@@ -74,8 +78,13 @@ QString downloadTime(const QString &trackerFileName)
 QString proposal(const QByteArray &data, const QString &trackerFileName)
 {
     const CardHolder holder = cardHolder(data);
-    return FsNames::safeFileName(downloadTime(trackerFileName) + QLatin1Char('_') + holder.cardNumber
-                                 + QLatin1Char('_') + holder.surname + QLatin1Char('_') + holder.firstNames);
+    QString name = FsNames::safeFileName(downloadTime(trackerFileName) + QLatin1Char('_') + holder.cardNumber
+                                         + QLatin1Char('_') + holder.surname + QLatin1Char('_') + holder.firstNames);
+    // Card data of many-byte letters make a name longer than a file system
+    // takes: the end goes, whole characters at a time.
+    while (QFile::encodeName(name).size() > nameBytes)
+        name.chop(name.size() > 1 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+    return name;
 }
 
 } // namespace DddName

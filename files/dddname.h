@@ -28,7 +28,8 @@ CardHolder cardHolder(const QByteArray &data);
 // hexadecimal number, or one above 7FFFFFFF, counts as 0.
 QString downloadTime(const QString &trackerFileName);
 
-// The whole proposal, made a safe file name.
+// The whole proposal, made a safe file name that a file system takes with
+// ".ddd" added: its end is cut where it runs past 251 bytes.
 QString proposal(const QByteArray &data, const QString &trackerFileName);
 
 } // namespace DddName

@@ -69,6 +69,11 @@ FsBrowserController::FsBrowserController(const WindowContext &context, FsRequest
     ui->pcFs_view->setColumnWidth(0, 270);
     ui->pcFs_view->setColumnWidth(1, 54);
     ui->deviceFs->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Made once: every row shares them (a picture decoded per row cost a
+    // folder of thousands of names half a minute and gigabytes).
+    const QCommonStyle style;
+    icons = {style.standardIcon(QStyle::SP_DirIcon), style.standardIcon(QStyle::SP_FileIcon),
+             QIcon(QStringLiteral(":/pict/dir_up.png"))};
     createActions();
 }
 
@@ -203,20 +208,18 @@ void FsBrowserController::showListing(const QList<QStringList> &entries)
     listing = entries;
     QTableWidget *table = ui->deviceFs;
     table->clearContents();
-    table->setRowCount(0);
-    table->insertRow(0);
+    // All rows at once, before they are filled: a row inserted at a time
+    // makes the view lay out again each time.
+    table->setRowCount(entries.size() + 1);
     if (paths.atRoot()) {
         table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("/")));
     } else {
-        table->setItem(0, 0, new QTableWidgetItem(QIcon(QStringLiteral(":/pict/dir_up.png")), QStringLiteral("[..]")));
+        table->setItem(0, 0, new QTableWidgetItem(icons.up, QStringLiteral("[..]")));
     }
-    QCommonStyle style;
-    for (const QStringList &entry : entries) {
-        const int row = table->rowCount();
-        table->insertRow(row);
+    for (int row = 1; row <= entries.size(); ++row) {
+        const QStringList &entry = entries.at(row - 1);
         const bool directory = FsEntries::kindOf(field(entry, 1)) == FsEntries::Kind::Directory;
-        const QIcon icon = style.standardIcon(directory ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
-        table->setItem(row, 0, new QTableWidgetItem(icon, field(entry, 0)));
+        table->setItem(row, 0, new QTableWidgetItem(directory ? icons.directory : icons.file, field(entry, 0)));
         table->setItem(row, 1, new QTableWidgetItem(field(entry, 1)));
         table->setItem(row, 2, new QTableWidgetItem(FsEntries::sizeText(field(entry, 2))));
     }

@@ -5,6 +5,7 @@
 #include "files/fspathstack.h"
 #include "link/devstates.h"
 
+#include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -113,4 +114,10 @@ private:
     QPointer<QWidget> codeDialog;
     QFileSystemModel *pcModel = nullptr;
     QList<QAction *> actions;
+    struct
+    {
+        QIcon directory;
+        QIcon file;
+        QIcon up;
+    } icons;
 };

@@ -1,5 +1,6 @@
 #include "files/snapshotcontroller.h"
 
+#include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "services/fsnames.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 
@@ -257,9 +257,9 @@ void SnapshotController::saveOnPc()
                                                 QStringLiteral("JPEG Files (*.jpg)"));
     if (path.isEmpty() || snapshotData.isEmpty())
         return;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(snapshotData) != snapshotData.size() || !out.commit()) {
-        Prompt::critical(window, tr("Ошибка"), tr("Не удалось сохранить снимок в ") + path + QStringLiteral(": ") + out.errorString());
+    const QString problem = FileWrite::save(path, snapshotData);
+    if (!problem.isEmpty()) {
+        Prompt::critical(window, tr("Ошибка"), tr("Не удалось сохранить снимок в ") + path + QStringLiteral(": ") + problem);
         return;
     }
     writeSetting(QStringLiteral("App"), QStringLiteral("SnapDirPath"), QFileInfo(path).absolutePath());

@@ -1,5 +1,6 @@
 #include "files/tachodddcontroller.h"
 
+#include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "files/dddname.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 
@@ -25,11 +25,9 @@ const QString kDddFolder = QStringLiteral("/flash/tacho/");
 // The file holds exactly these bytes (read back after saving).
 bool savedIntact(const QString &path, const QByteArray &data, QString *error)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(data) != data.size() || !out.commit()) {
-        *error = out.errorString();
+    *error = FileWrite::save(path, data);
+    if (!error->isEmpty())
         return false;
-    }
     QFile check(path);
     if (check.open(QIODevice::ReadOnly) && check.readAll() == data)
         return true;

@@ -2,6 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/filelimits.h"
+#include "core/filewrite.h"
 #include "fuel/flsparams.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cctype>
@@ -261,17 +261,10 @@ bool CalibrationStateFile::add(const QJsonObject &data, QString *error)
         }
     }
     const QByteArray bytes = CalibrationState::encode(object);
-    QSaveFile file(filePath);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.flush();
-    // A write cut short (a full disk, a file size limit) must not replace
-    // the old state with a truncated one.
-    if (written && file.size() != bytes.size()) {
-        file.cancelWriting();
-        written = false;
-    }
-    if (!written || !file.commit()) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                      : QStringLiteral("the file was cut short");
+    // A write cut short (a full disk, a file size limit) never replaces the
+    // old state with a truncated one.
+    const QString reason = FileWrite::save(filePath, bytes);
+    if (!reason.isEmpty()) {
         if (error)
             *error = reason;
         qWarning().noquote() << "Calibration state not written:" << reason;

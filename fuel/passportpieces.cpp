@@ -1,13 +1,16 @@
 #include "fuel/passportpieces.h"
 
 #include "core/crc32.h"
+#include "core/filewrite.h"
 #include "core/version.h"
 #include "fuel/flsparams.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QAbstractTextDocumentLayout>
@@ -294,32 +297,27 @@ bool printPdf(const QString &html, const QString &path, QString *error)
         return false;
     }
     ensureFont();
-    const QString partial = path + QStringLiteral(".part");
-    QFile::remove(partial);
+    // Printed into memory, then written whole: a disk that fills up midway
+    // leaves no cut PDF behind and says why.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
         QTextDocument document;
         document.setDefaultFont(QFont(fontFamily));
         document.setHtml(html);
         QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFileName(partial);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
         keepChartsWithCaptions(document, printer);
-        document.print(&printer);
+        QPdfWriter writer(&pdf);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        document.print(&writer);
     }
-    if (QFileInfo(partial).size() <= 0) {
-        QFile::remove(partial);
-        if (error)
-            *error = PassportTexts::tr("Не удалось записать файл ") + path;
-        return false;
-    }
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(partial);
-        if (error)
-            *error = PassportTexts::tr("Не удалось записать файл ") + path;
-        return false;
-    }
-    return true;
+    const QString problem = FileWrite::save(path, pdf.data());
+    if (error)
+        *error = problem;
+    return problem.isEmpty();
 }
 
 } // namespace PassportPieces

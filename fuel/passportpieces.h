@@ -74,8 +74,7 @@ QString chartCaption();
 
 // Prints the HTML as an A4 PDF at `path`, PT Sans as the default font so that
 // Cyrillic is embedded; a chart's caption stays on its picture's page.
-// Written beside the path first, so that a failed print leaves nothing;
-// false with the reason in *error.
+// Written whole or not at all; false with the reason in *error.
 bool printPdf(const QString &html, const QString &path, QString *error);
 
 } // namespace PassportPieces

@@ -1,5 +1,6 @@
 #include "fuel/reportfiles.h"
 
+#include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "fuel/passportpieces.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ReportFiles {
 
@@ -32,12 +32,10 @@ void storeFolder(const QString &filePath)
 
 bool save(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
+    const QString problem = FileWrite::save(path, bytes);
     if (error)
-        *error = file.errorString();
-    return false;
+        *error = problem;
+    return problem.isEmpty();
 }
 
 void reportFailure(MainWindow *window, const QString &path, const QString &reason)

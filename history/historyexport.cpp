@@ -1,8 +1,9 @@
 #include "history/historyexport.h"
 
+#include "core/filewrite.h"
 #include "shell/filedialogs.h"
 
-#include <QSaveFile>
+#include <QFileDevice>
 
 #include <charconv>
 
@@ -56,18 +57,15 @@ QString proposedName(const QString &imei)
 
 bool saveFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const QString problem = FileWrite::save(path, bytes);
+    if (error)
+        *error = problem;
+    return problem.isEmpty();
 }
 
 ExportBuffer::ExportBuffer() = default;
 
-ExportBuffer::ExportBuffer(QIODevice *file)
+ExportBuffer::ExportBuffer(QFileDevice *file)
     : file(file)
 {
     // Reserved, so that emptying it after each chunk keeps the memory.
@@ -110,7 +108,7 @@ void ExportBuffer::appendNumber(qint64 number)
 
 void ExportBuffer::handOn()
 {
-    if (!writeFailed && file->write(pending) != pending.size())
+    if (!writeFailed && !FileWrite::writeAll(*file, pending))
         writeFailed = true;
     pending.resize(0);
 }
@@ -124,21 +122,13 @@ bool ExportBuffer::finish()
 
 bool saveStreamed(const QString &path, QString *error, const std::function<bool(ExportBuffer &, QString *)> &fill)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    ExportBuffer buffer(&file);
-    if (!fill(buffer, error))
-        return false; // the temporary file goes with `file`
-    if (!buffer.finish() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const QString problem = FileWrite::saveStreamed(path, [&fill](QFileDevice &file, QString *fillError) {
+        ExportBuffer buffer(&file);
+        return fill(buffer, fillError) && buffer.finish();
+    });
+    if (error)
+        *error = problem;
+    return problem.isEmpty();
 }
 
 } // namespace HistoryExport

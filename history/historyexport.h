@@ -8,7 +8,7 @@
 #include <functional>
 
 class HistoryModel;
-class QIODevice;
+class QFileDevice;
 
 // What the history exports share: the choice of format by the chosen path,
 // the dialog's texts and the atomic write of a finished file.
@@ -37,9 +37,9 @@ QString factoryFileFilter(); // CSV only
 // The proposed name: "history_" and the tracker's IMEI.
 QString proposedName(const QString &imei);
 
-// Writes the bytes as the file at path: into a temporary file beside it,
-// renamed over the target only when everything was written, so a failure
-// never empties an existing file. False with the reason in *error.
+// Writes the bytes as the file at path, whole or not at all
+// (core/filewrite.h), so a failure never empties an existing file. False
+// with the reason in *error.
 bool saveFile(const QString &path, const QByteArray &bytes, QString *error);
 
 // Where the writers format their bytes: one buffer that, when it goes to a
@@ -49,7 +49,7 @@ class ExportBuffer
 {
 public:
     ExportBuffer();
-    explicit ExportBuffer(QIODevice *file);
+    explicit ExportBuffer(QFileDevice *file);
 
     QByteArray &bytes() { return pending; }
     // Appends the text as UTF-8 (the bytes QString::toUtf8 gives).
@@ -71,7 +71,7 @@ private:
     static constexpr int chunkSize = 1 << 20;
     void handOn();
 
-    QIODevice *file = nullptr;
+    QFileDevice *file = nullptr;
     QByteArray pending;
     bool writeFailed = false;
 };

@@ -1,13 +1,16 @@
 #include "history/sysreport.h"
 
 #include "core/crc32.h"
+#include "core/filewrite.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -138,32 +141,27 @@ QString csvFileName(const QString &imei, const QDateTime &now)
 
 bool printPdf(const QString &html, const QString &path, QString *error)
 {
-    const QString partial = path + QStringLiteral(".part");
-    QFile::remove(partial);
+    // Printed into memory, then written whole: a disk that fills up midway
+    // leaves no cut PDF behind and says so.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
         QTextDocument document;
         document.setHtml(html);
         QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFileName(partial);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QSizeF(210, 297), QPageSize::Millimeter));
         printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         printer.setFullPage(true);
-        document.print(&printer);
+        QPdfWriter writer(&pdf);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        document.print(&writer);
     }
-    if (QFileInfo(partial).size() <= 0) {
-        QFile::remove(partial);
-        if (error)
-            *error = QStringLiteral("the PDF could not be written: %1").arg(path);
-        return false;
-    }
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(partial);
-        if (error)
-            *error = QStringLiteral("the PDF could not replace %1").arg(path);
-        return false;
-    }
-    return true;
+    const QString problem = FileWrite::save(path, pdf.data());
+    if (error)
+        *error = problem;
+    return problem.isEmpty();
 }
 
 } // namespace SysReport

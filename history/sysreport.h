@@ -57,9 +57,8 @@ QString csvFileName(const QString &imei, const QDateTime &now);
 // characters other systems forbid and control characters become "_".
 QString safeNamePart(const QString &text);
 
-// Prints the HTML onto an A4 page PDF (no margins) at path: first into a
-// temporary file beside it, which replaces path only when printing produced
-// a file. False with the reason in *error.
+// Prints the HTML onto an A4 page PDF (no margins) at path, written whole
+// or not at all. False with the reason in *error.
 bool printPdf(const QString &html, const QString &path, QString *error);
 
 } // namespace SysReport

@@ -1,5 +1,6 @@
 #include "monitor/geofencecontroller.h"
 
+#include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "services/fsrequestrouter.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace {
@@ -129,11 +129,11 @@ void GeofenceController::saveKmlFileAt(const QString &path)
 {
     if (kmlData.isEmpty())
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(kmlData) != kmlData.size() || !file.commit()) {
+    const QString problem = FileWrite::save(path, kmlData);
+    if (!problem.isEmpty()) {
         Prompt::critical(window, tr("Ошибка"),
                          tr("Не удалось сохранить файл %1").arg(QDir::toNativeSeparators(path)) + QStringLiteral(": ")
-                             + file.errorString());
+                             + problem);
         return;
     }
     rememberFolder(path);

@@ -5,6 +5,7 @@
 #include "core/apppaths.h"
 #include "core/clock.h"
 #include "core/prompt.h"
+#include "core/settings.h"
 #include "core/version.h"
 #include "commands/deviceinterface.h"
 #include "form/mainwindowform.h"
@@ -18,17 +19,32 @@
 #include "shell/mainwindow.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTimer>
+#include <QtConcurrent>
 
 AppUpdateController::AppUpdateController(const WindowContext &context, AboutController &about)
     : FeatureController(context, QStringLiteral("appUpdate"))
     , about(about)
     , net(new Net(this))
+    , unpackProgress(new QTimer(this))
 {
     window->installEventFilter(this);
+    // What an update cut short by the program's end left goes before any
+    // update starts; its folders, which may hold thousands of files, away
+    // from the window's thread.
+    const QStringList folders = UpdateUnpacker::clearLeftovers(net->updatesFolder());
+    if (!folders.isEmpty())
+        QtConcurrent::run([folders] { UpdateUnpacker::removeFolders(folders); });
+    unpackProgress->setInterval(100);
+    connect(unpackProgress, &QTimer::timeout, this, [this] {
+        const qint64 total = unpackState->total;
+        window->setCurProgressValue(total > 0 ? int(unpackState->done * 100 / total) : 0);
+    });
 }
 
 bool AppUpdateController::selfUpdateAllowed()
@@ -160,36 +176,88 @@ void AppUpdateController::onOffer(const QString &version, qint64 size, const QSt
     box->show();
 }
 
+// Unpacked away from the window's thread, which shows the progress and stays
+// usable; the limit is read here, where the settings live.
 void AppUpdateController::onDownloaded(const QString &archive)
 {
-    const QString problem = UpdateUnpacker::install(archive, net->updatesFolder());
-    if (!problem.isEmpty()) {
-        // A refused archive goes: updates/ stays as it was before the download.
-        QFile::remove(archive);
-        onDownloadFailed(problem);
-        return;
-    }
-    installPending = true;
-    qDebug() << "UNPACKER: the update is installed when the window closes";
-    window->close();
+    const qint64 limit =
+        qint64(settingValue(QStringLiteral("UpdateServer"), QStringLiteral("UnpackLimitKB")).toInt()) * 1024;
+    const QString updates = net->updatesFolder();
+    const auto state = std::make_shared<Unpacking>();
+    unpackState = state;
+    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow),
+                                [this] { return tr("Распаковка обновления конфигуратора"); });
+    window->setMaxProgressValue(100);
+    window->setCurProgressValue(0);
+    unpackProgress->start();
+    unpacking.disconnect(this);
+    connect(&unpacking, &QFutureWatcher<UpdateUnpacker::Outcome>::finished, this,
+            [this, archive] { onUnpacked(archive); });
+    unpacking.setFuture(QtConcurrent::run([archive, updates, limit, state] {
+        return UpdateUnpacker::run(archive, updates, limit, [state](qint64 done, qint64 total) {
+            state->done = done;
+            state->total = total;
+            return !state->stop;
+        });
+    }));
 }
 
-void AppUpdateController::onDownloadFailed(const QString &reason)
+void AppUpdateController::onUnpacked(const QString &archive)
 {
-    qDebug().noquote() << "Program update failed: " + reason << "/C:12";
+    unpackProgress->stop();
+    const UpdateUnpacker::Outcome outcome = unpacking.result();
+    switch (outcome.kind) {
+    case UpdateUnpacker::Outcome::Kind::Installed:
+        window->setCurProgressValue(100);
+        installPending = true;
+        qDebug() << "UNPACKER: the update is installed when the window closes";
+        window->close();
+        return;
+    case UpdateUnpacker::Outcome::Kind::Stopped:
+        return; // the window is closing
+    case UpdateUnpacker::Outcome::Kind::Refused:
+        // The archive goes: updates/ stays as it was before the download.
+        QFile::remove(archive);
+        onDownloadFailed(outcome.userReason, false);
+        return;
+    case UpdateUnpacker::Outcome::Kind::NotWritten:
+        QFile::remove(archive);
+        failUpdate(tr("Обновление конфигуратора не установлено в %1: %2.")
+                       .arg(QDir::toNativeSeparators(net->updatesFolder()), outcome.userReason));
+        return;
+    }
+}
+
+void AppUpdateController::onDownloadFailed(const QString &reason, bool retryMayHelp)
+{
+    if (retryMayHelp)
+        failUpdate(tr("Не удалось загрузить обновление конфигуратора: %1. Повторите попытку позже.").arg(reason));
+    else
+        failUpdate(tr("Обновление конфигуратора отклонено: %1. Повторная загрузка не поможет, пока сервер "
+                      "предлагает этот архив.")
+                       .arg(reason));
+}
+
+void AppUpdateController::failUpdate(const QString &text)
+{
+    qDebug().noquote() << "Program update failed: " + text << "/C:12";
     manualCheck = false;
     // Only the state the download set is given back: a tracker unplugged or
     // read meanwhile has moved the link on.
     if (window->state() == DEV_APP_UPDATE)
         window->setGlobalState(link->isDeviceConnected() ? DEV_READY : DEV_DISCONNECTED);
     window->setCurProgressValue(0);
-    Prompt::critical(window, UpdateReports::offerTitle(),
-                     tr("Не удалось загрузить обновление конфигуратора. Повторите попытку позже."));
+    Prompt::critical(window, UpdateReports::offerTitle(), text);
 }
 
 void AppUpdateController::onClosing()
 {
     net->abort();
+    // Unpacking stops at its next piece; the folder it filled goes with it.
+    if (unpacking.isRunning()) {
+        unpackState->stop = true;
+        unpacking.waitForFinished();
+    }
     if (!installPending)
         return;
     installPending = false;

@@ -3,11 +3,17 @@
 #include "shell/featurecontroller.h"
 
 #include "link/devstates.h"
+#include "online/updateunpacker.h"
 
+#include <QFutureWatcher>
 #include <QPointer>
+
+#include <atomic>
+#include <memory>
 
 class AboutController;
 class Net;
+class QTimer;
 class UpdateOfferBox;
 
 // The program's own updates: the check 7 s after the window is first shown
@@ -15,11 +21,14 @@ class UpdateOfferBox;
 // offer of a new version, its download and installation, the CAN base
 // hand-over and the change list windows.
 //
-// Installing: the verified archive is unpacked into updates/, then the window
-// closes through its normal path (unsaved changes asked, debug output off);
-// once it closes, updates/startupd.sh starts detached and the program ends.
-// Only a program whose folder is writable (the portable layout) updates
-// itself; an installed one only logs the offer.
+// Installing: the verified archive is unpacked into updates/ away from the
+// window's thread, its progress on the window's bar, then the window closes
+// through its normal path (unsaved changes asked, debug output off); once
+// it closes, updates/startupd.sh starts detached and the program ends. A
+// window closed while it unpacks stops the unpacking. What an update cut
+// short by the program's end left is cleared at the next start. Only a
+// program whose folder is writable (the portable layout) updates itself;
+// an installed one only logs the offer.
 class AppUpdateController : public FeatureController
 {
     Q_OBJECT
@@ -57,7 +66,9 @@ private:
     void onFinished(int code);
     void onOffer(const QString &version, qint64 size, const QString &fileName);
     void onDownloaded(const QString &archive);
-    void onDownloadFailed(const QString &reason);
+    void onUnpacked(const QString &archive);
+    void onDownloadFailed(const QString &reason, bool retryMayHelp);
+    void failUpdate(const QString &text);
     void onClosing();
     QString localCanBaseVersion() const;
 
@@ -67,4 +78,15 @@ private:
     bool manualCheck = false;
     bool firstShowSeen = false;
     bool installPending = false;
+
+    // The unpacking thread writes its progress here; the window reads it.
+    struct Unpacking
+    {
+        std::atomic<qint64> done{0};
+        std::atomic<qint64> total{0};
+        std::atomic_bool stop{false};
+    };
+    std::shared_ptr<Unpacking> unpackState;
+    QFutureWatcher<UpdateUnpacker::Outcome> unpacking;
+    QTimer *unpackProgress = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "online/firmwarefile.h"
 
 #include "core/crc32.h"
+#include "core/filewrite.h"
 #include "core/naturalcompare.h"
 
 #include <QDebug>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -138,12 +138,8 @@ QString FirmwareStore::save(const QByteArray &data, const QString &deviceName, Q
         ? FirmwareFile::storeName(deviceName, FirmwareFile::version(data))
         : QStringLiteral("_update.bin");
     const QString path = QDir(m_folder).filePath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size() || !file.commit()) {
-        *error = file.errorString();
-        return {};
-    }
-    return path;
+    *error = FileWrite::save(path, data);
+    return error->isEmpty() ? path : QString();
 }
 
 QStringList firmwareToDownload(const QJsonArray &devs, const QMultiMap<QString, QString> &local)

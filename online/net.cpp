@@ -16,12 +16,6 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-namespace {
-
-const QLatin1String partName("update.zip.part");
-
-} // namespace
-
 Net::Net(QObject *parent)
     : QObject(parent)
     , m_manager(new QNetworkAccessManager(this))
@@ -429,8 +423,10 @@ void Net::requestDownloadSw(const QString &swVersion, qint64 size, const QString
     }
     m_programRemote = UpdateProtocol::safeRemotePath(fileName);
     if (m_programRemote.isEmpty()) {
-        QMetaObject::invokeMethod(this, [this] { failProgramDownload(QStringLiteral("the offer names no file")); },
-                                  Qt::QueuedConnection);
+        qDebug() << "UPDATER: the offer names no file" << "/C:12";
+        QMetaObject::invokeMethod(
+            this, [this] { failProgramDownload(tr("предложение обновления не называет файл"), false); },
+            Qt::QueuedConnection);
         return;
     }
     // The download goes beside the current content, which stays until a
@@ -452,7 +448,7 @@ void Net::onProgramDownloaded()
     if (m_programDownload->result() != Download::Result::Ok) {
         qDebug().noquote() << "UPDATER: Reply error: " + m_programDownload->message();
         qDebug() << "UPDATER: Download update from FTP server error." << "/C:12";
-        failProgramDownload(m_programDownload->message());
+        failProgramDownload(m_programDownload->reason(), true);
         return;
     }
     Download::Limits limits;
@@ -467,16 +463,21 @@ void Net::onSignatureDownloaded(Download *signature)
     signature->deleteLater();
     if (!m_programDownload)
         return;
-    QString problem = signature->message();
-    if (signature->result() == Download::Result::Ok
-        && !UpdateUnpacker::verifySignature(m_programDownload->filePath(), signature->readAll()))
-        problem = QStringLiteral("the archive's signature does not verify");
-    const QString archive = QDir(updatesFolder()).filePath(partName);
-    if (problem.isEmpty())
-        m_programDownload->keepAs(archive, &problem);
-    if (!problem.isEmpty()) {
+    const QString archive = QDir(updatesFolder()).filePath(QLatin1String(UpdateUnpacker::partName));
+    QString problem;
+    if (signature->result() != Download::Result::Ok) {
+        qDebug().noquote() << "UPDATER: Download update from FTP server error: " + signature->message() << "/C:12";
+        failProgramDownload(tr("подпись архива: %1").arg(signature->reason()), true);
+        return;
+    }
+    if (!UpdateUnpacker::verifySignature(m_programDownload->filePath(), signature->readAll())) {
+        qDebug() << "UPDATER: the archive's signature does not verify" << "/C:12";
+        failProgramDownload(tr("подпись архива не подтверждается ключом обновлений"), false);
+        return;
+    }
+    if (!m_programDownload->keepAs(archive, &problem)) {
         qDebug().noquote() << "UPDATER: Download update from FTP server error: " + problem << "/C:12";
-        failProgramDownload(problem);
+        failProgramDownload(tr("архив не переносится в папку обновления: %1").arg(problem), true);
         return;
     }
     m_programDownload->deleteLater();
@@ -485,13 +486,13 @@ void Net::onSignatureDownloaded(Download *signature)
     emit swDownloaded(archive);
 }
 
-void Net::failProgramDownload(const QString &reason)
+void Net::failProgramDownload(const QString &reason, bool retryMayHelp)
 {
     if (m_programDownload) {
         m_programDownload->deleteLater(); // its temporary file goes with it
         m_programDownload = nullptr;
     }
-    emit swDownloadFailed(reason);
+    emit swDownloadFailed(reason, retryMayHelp);
 }
 
 // ---- change lists ------------------------------------------------------------

@@ -59,7 +59,9 @@ public:
     bool isChecking() const { return m_stage != Stage::Idle; }
 
     // Downloads the offered program update into updates/ and verifies it:
-    // swDownloaded() with the verified archive, or swDownloadFailed().
+    // swDownloaded() with the verified archive, or swDownloadFailed() with
+    // the reason in the user's words and whether a later try may succeed (a
+    // signature that does not verify fails the same way again).
     void requestDownloadSw(const QString &swVersion, qint64 size, const QString &fileName);
 
     // Fetches changelogs/changelog_<name>.txt: changeLogReady(), empty on failure.
@@ -80,7 +82,7 @@ signals:
     void checkAvailableNewFw();
     void availableSw(const QString &swVersion, qint64 size, const QString &fileName);
     void swDownloaded(const QString &archivePath);
-    void swDownloadFailed(const QString &reason);
+    void swDownloadFailed(const QString &reason, bool retryMayHelp);
     void setMaxProgress(int total);
     void updateProgress(int received);
     void updaterFinished(int code);
@@ -111,7 +113,7 @@ private:
     void onCanBaseDownloaded(Download *download);
     void onProgramDownloaded();
     void onSignatureDownloaded(Download *signature);
-    void failProgramDownload(const QString &reason);
+    void failProgramDownload(const QString &reason, bool retryMayHelp);
 
     QUrl ftpUrl(const QString &path, Account account) const;
     // Starts a bounded download of path into a temporary file in folder;

@@ -12,11 +12,12 @@
 #include <QSslCertificate>
 #include <QTimer>
 
-// One request's reply as it arrives: the body so far and its idle timer.
+// One request's reply as it arrives: the body so far and its timers.
 struct Requester::Exchange
 {
     QByteArray body;
-    QTimer *idle = nullptr; // a child of the reply
+    QTimer *idle = nullptr;     // a child of the reply
+    QTimer *deadline = nullptr; // the same
     bool ended = false;     // answered or refused: nothing more of it counts
     Handler onSuccess;
     Handler onError;
@@ -104,6 +105,11 @@ void Requester::sendRequest(const QString &path, const Handler &onSuccess, const
         refuseReply(reply, exchange,
                     tr("Хостинг не присылает данных %1 с: запрос прерван.").arg(replyIdleMs / 1000));
     });
+    exchange->deadline = new QTimer(reply);
+    exchange->deadline->setSingleShot(true);
+    connect(exchange->deadline, &QTimer::timeout, this, [this, reply, exchange] {
+        refuseReply(reply, exchange, tr("Хостинг не ответил за %1 с: запрос прерван.").arg(replyTotalMs / 1000));
+    });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, exchange] {
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
         if (announced.isValid() && announced.toLongLong() > maxReplyBytes)
@@ -115,6 +121,7 @@ void Requester::sendRequest(const QString &path, const Handler &onSuccess, const
     connect(reply, &QNetworkReply::uploadProgress, this, stillComing);
     connect(reply, &QNetworkReply::finished, this, [this, reply, exchange] { endExchange(reply, exchange); });
     Clock::start(exchange->idle, replyIdleMs);
+    Clock::start(exchange->deadline, replyTotalMs);
     Clock::start(m_timeoutTimer, idleTimeoutMs);
 }
 
@@ -137,6 +144,7 @@ void Requester::endExchange(QNetworkReply *reply, const std::shared_ptr<Exchange
         return;
     exchange->ended = true;
     exchange->idle->stop();
+    exchange->deadline->stop();
     onReplyFinished(reply, exchange->body, exchange->onSuccess, exchange->onError);
 }
 
@@ -148,6 +156,7 @@ void Requester::refuseReply(QNetworkReply *reply, const std::shared_ptr<Exchange
     exchange->ended = true;
     exchange->body.clear();
     exchange->idle->stop();
+    exchange->deadline->stop();
     const Handler onError = exchange->onError;
     reply->disconnect(this);
     reply->abort();

@@ -21,8 +21,10 @@ class QTimer;
 // one trusted CA.
 //
 // Every reply is bounded: a body larger than maxReplyBytes (announced or
-// received) or no data for replyIdleMs ends the request at once, nothing of
-// it parsed; its handler and errorAnswer() get {"Error": the message}.
+// received), no data for replyIdleMs, or no whole answer within
+// replyTotalMs (a peer that trickles keeps the idle timer going) ends the
+// request at once, nothing of it parsed; its handler and errorAnswer() get
+// {"Error": the message}.
 class Requester : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ public:
     static constexpr int idleTimeoutMs = 30 * 60 * 1000;
     static constexpr qint64 maxReplyBytes = 4 * 1024 * 1024;
     static constexpr int replyIdleMs = 30 * 1000; // real milliseconds, through the clock seam
+    static constexpr int replyTotalMs = 60 * 1000;
 
     explicit Requester(QObject *parent = nullptr);
     ~Requester() override;

@@ -1,7 +1,8 @@
 #include "online/updatearchive.h"
 
+#include "core/filewrite.h"
+
 #include <QFile>
-#include <QIODevice>
 
 #include <limits>
 #include <memory>
@@ -120,7 +121,7 @@ bool UpdateArchive::open(const QString &path, QString *error)
     return true;
 }
 
-bool UpdateArchive::extract(int index, QIODevice &out, qint64 budget, QString *error)
+bool UpdateArchive::extract(int index, QFileDevice &out, qint64 budget, QString *error, const Written &told)
 {
     const Entry &entry = m_entries.at(index);
     const QString &name = entry.path;
@@ -151,8 +152,10 @@ bool UpdateArchive::extract(int index, QIODevice &out, qint64 budget, QString *e
         written += count;
         if (written > entry.size)
             return fail(error, QStringLiteral("the entry is larger than recorded: ") + name);
-        if (out.write(chunk.constData(), count) != count)
-            return fail(error, QStringLiteral("cannot write: ") + out.errorString());
+        if (!FileWrite::writeAll(out, chunk.constData(), count))
+            return fail(error, QStringLiteral("cannot write ") + name + QStringLiteral(": ") + out.errorString());
+        if (told && !told(count))
+            return fail(error, QStringLiteral("stopped"));
     }
     if (written != entry.size)
         return fail(error, QStringLiteral("the entry is smaller than recorded: ") + name);

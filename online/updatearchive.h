@@ -3,7 +3,9 @@
 #include <QString>
 #include <QVector>
 
-class QIODevice;
+#include <functional>
+
+class QFileDevice;
 struct zip;
 
 // The zip archive of a program update, read with libzip and unpacked entry
@@ -39,8 +41,11 @@ public:
     // Unpacks the file entry at index into out, refused at once when its
     // recorded size is above budget, and stopped as soon as more than the
     // recorded size would be written. False with *error set when the data
-    // do not match the entry's size or CRC-32.
-    bool extract(int index, QIODevice &out, qint64 budget, QString *error);
+    // do not match the entry's size or CRC-32, or out takes no more (its
+    // error then says why). Each piece written is told to written (when
+    // given), which may stop the unpacking by returning false.
+    using Written = std::function<bool(qint64 bytes)>;
+    bool extract(int index, QFileDevice &out, qint64 budget, QString *error, const Written &written = {});
 
 private:
     zip *m_zip = nullptr;

@@ -1,5 +1,7 @@
 #include "online/updateunpacker.h"
 
+#include "core/filelimits.h"
+#include "core/filewrite.h"
 #include "core/settings.h"
 #include "online/updatearchive.h"
 
@@ -30,81 +32,130 @@ bool isSafeEntryPath(const QString &path)
     return !steps.isEmpty();
 }
 
+using Outcome = UpdateUnpacker::Outcome;
+
+Outcome refused(const QString &reason, const QString &userReason)
+{
+    return {Outcome::Kind::Refused, reason, userReason};
+}
+
+Outcome notWritten(const QString &reason, const QString &userReason)
+{
+    return {Outcome::Kind::NotWritten, reason, userReason};
+}
+
 // Entry names are checked exactly as the archive stores them: an archive
 // that needs tidying ("../x" into "x") is refused rather than unpacked
 // somewhere else.
-QString checkEntries(const QVector<UpdateArchive::Entry> &entries, qint64 limit)
+Outcome checkEntries(const QVector<UpdateArchive::Entry> &entries, qint64 limit, qint64 *total)
 {
     bool hasScript = false;
     bool overLimit = false;
-    qint64 total = 0;
+    *total = 0;
     for (const UpdateArchive::Entry &entry : entries) {
         QString path = entry.path;
         if (path.endsWith(QLatin1Char('/')))
             path.chop(1);
+        const QString shown = FileLimits::excerpt(entry.path);
         if (!isSafeEntryPath(path))
-            return QStringLiteral("the archive holds an unsafe path: ") + entry.path;
+            return refused(QStringLiteral("the archive holds an unsafe path: ") + entry.path,
+                           UpdateUnpacker::tr("в архиве путь вне папки обновления: %1").arg(shown));
         if (entry.kind == UpdateArchive::Kind::SymbolicLink)
-            return QStringLiteral("the archive holds a symbolic link: ") + entry.path;
+            return refused(QStringLiteral("the archive holds a symbolic link: ") + entry.path,
+                           UpdateUnpacker::tr("в архиве символическая ссылка: %1").arg(shown));
         // A device, pipe or socket is nothing an update installs.
         if (entry.kind == UpdateArchive::Kind::Special)
-            return QStringLiteral("the archive holds a special file: ") + entry.path;
+            return refused(QStringLiteral("the archive holds a special file: ") + entry.path,
+                           UpdateUnpacker::tr("в архиве специальный файл: %1").arg(shown));
         if (entry.kind == UpdateArchive::Kind::File && path == QLatin1String(UpdateUnpacker::scriptName))
             hasScript = true;
         // Compared before it is added: recorded sizes go up to 2^63.
-        if (entry.size > limit - total)
+        if (entry.size > limit - *total)
             overLimit = true;
         else
-            total += entry.size;
+            *total += entry.size;
     }
     if (overLimit)
-        return QStringLiteral("the update unpacks to more than the limit of %1 bytes").arg(limit);
-    return hasScript ? QString() : QStringLiteral("the archive has no install script");
+        return refused(QStringLiteral("the update unpacks to more than the limit of %1 bytes").arg(limit),
+                       UpdateUnpacker::tr("архив распаковывается больше чем в %1 МБ").arg(limit / (1024 * 1024)));
+    if (!hasScript)
+        return refused(QStringLiteral("the archive has no install script"),
+                       UpdateUnpacker::tr("в архиве нет сценария установки %1").arg(QLatin1String(UpdateUnpacker::scriptName)));
+    return {};
+}
+
+Outcome damaged(const QString &reason)
+{
+    return refused(reason, UpdateUnpacker::tr("архив повреждён или не читается"));
 }
 
 // Unpacks every entry into target, each checked against its recorded size
 // and CRC-32, all of them together within limit bytes.
-QString unpackInto(UpdateArchive &archive, const QDir &target, qint64 limit)
+Outcome unpackInto(UpdateArchive &archive, const QDir &target, qint64 limit, qint64 total,
+                   const UpdateUnpacker::Progress &progress)
 {
     qint64 budget = limit;
+    qint64 done = 0;
+    bool stopped = false;
+    const UpdateArchive::Written written = [&](qint64 bytes) {
+        done += bytes;
+        stopped = progress && !progress(done, total);
+        return !stopped;
+    };
     for (int index = 0; index < archive.entries().size(); ++index) {
         const UpdateArchive::Entry &entry = archive.entries().at(index);
         if (entry.kind == UpdateArchive::Kind::Folder) {
             if (!target.mkpath(entry.path))
-                return QStringLiteral("cannot create ") + entry.path;
+                return notWritten(QStringLiteral("cannot create ") + entry.path,
+                                  UpdateUnpacker::tr("папка %1 не создаётся").arg(FileLimits::excerpt(entry.path)));
             continue;
         }
         target.mkpath(QFileInfo(entry.path).path());
         QFile file(target.filePath(entry.path));
         // New files get the program's own permissions, never the stored ones.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return QStringLiteral("cannot write ") + entry.path + QStringLiteral(": ") + file.errorString();
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            // The same name twice finds its first copy there.
+            if (file.exists())
+                return damaged(QStringLiteral("the archive holds a name twice: ") + entry.path);
+            return notWritten(QStringLiteral("cannot write ") + entry.path + QStringLiteral(": ") + file.errorString(),
+                              FileWrite::reason(file));
+        }
         QString error;
-        if (!archive.extract(index, file, budget, &error))
-            return error;
+        if (!archive.extract(index, file, budget, &error, written)) {
+            if (stopped)
+                return {Outcome::Kind::Stopped, QStringLiteral("stopped"), QString()};
+            if (file.error() != QFileDevice::NoError)
+                return notWritten(error, FileWrite::reason(file));
+            return damaged(error);
+        }
         budget -= entry.size;
-        file.close();
-        if (file.error() != QFileDevice::NoError)
-            return QStringLiteral("cannot write ") + entry.path + QStringLiteral(": ") + file.errorString();
+        if (progress && entry.size == 0 && !progress(done, total))
+            return {Outcome::Kind::Stopped, QStringLiteral("stopped"), QString()};
     }
     return {};
 }
 
 // Puts the unpacked folder in the place of updatesDir.
-QString replaceFolder(const QString &staged, const QString &updatesDir)
+Outcome replaceFolder(const QString &staged, const QString &updatesDir)
 {
     const QFileInfo target(updatesDir);
     const QString old = target.absolutePath() + QStringLiteral("/.updates-old-")
         + QString::number(QDateTime::currentMSecsSinceEpoch());
     if (target.exists() && !QDir().rename(updatesDir, old))
-        return QStringLiteral("cannot move the old updates folder aside");
+        return notWritten(QStringLiteral("cannot move the old updates folder aside"),
+                          UpdateUnpacker::tr("папка %1 не переносится").arg(updatesDir));
     if (!QDir().rename(staged, updatesDir)) {
         QDir().rename(old, updatesDir);
-        return QStringLiteral("cannot move the unpacked update into place");
+        return notWritten(QStringLiteral("cannot move the unpacked update into place"),
+                          UpdateUnpacker::tr("папка %1 не переносится").arg(updatesDir));
     }
     QDir(old).removeRecursively();
     return {};
 }
+
+const QLatin1String kStagingPrefix(".updates-new-");
+const QLatin1String kAsidePrefix(".updates-old-");
+const QLatin1String kDownloadPrefix(".download-");
 
 } // namespace
 
@@ -140,21 +191,23 @@ bool UpdateUnpacker::verifySignature(const QString &archivePath, const QByteArra
                            signature, key);
 }
 
-QString UpdateUnpacker::install(const QString &archivePath, const QString &updatesDir)
+UpdateUnpacker::Outcome UpdateUnpacker::run(const QString &archivePath, const QString &updatesDir,
+                                            qint64 limitBytes, const Progress &progress)
 {
     qDebug() << "----------------Unpacker Started----------------" << "/C:14";
-    const auto refuse = [](const QString &reason) {
-        qDebug().noquote() << "UNPACKER: " + reason << "/C:12";
-        return reason;
+    const auto logged = [](const Outcome &outcome) {
+        if (outcome.kind != Outcome::Kind::Installed)
+            qDebug().noquote() << "UNPACKER: " + outcome.reason << "/C:12";
+        return outcome;
     };
     if (!QFile::exists(archivePath)) {
         qDebug() << "UNPACKER: No update files. Unpacker closed";
-        return QStringLiteral("no update archive");
+        return notWritten(QStringLiteral("no update archive"), tr("загруженного архива нет"));
     }
     UpdateArchive archive;
     QString error;
     if (!archive.open(archivePath, &error))
-        return refuse(error);
+        return logged(damaged(error));
     const QVector<UpdateArchive::Entry> &entries = archive.entries();
     qDebug() << "UNPACKER: Number of items in the zip archive =" << entries.size();
     for (const UpdateArchive::Entry &entry : entries) {
@@ -165,31 +218,80 @@ QString UpdateUnpacker::install(const QString &archivePath, const QString &updat
         else
             qDebug() << "UNPACKER: File:" << entry.path << "size: " << entry.size;
     }
-    const qint64 limit = qint64(settingValue(QStringLiteral("UpdateServer"), QStringLiteral("UnpackLimitKB")).toInt()) * 1024;
-    const QString refused = checkEntries(entries, limit);
-    if (!refused.isEmpty())
-        return refuse(refused);
+    qint64 total = 0;
+    const Outcome checked = checkEntries(entries, limitBytes, &total);
+    if (checked.kind != Outcome::Kind::Installed)
+        return logged(checked);
 
     // Everything is unpacked and checked beside updatesDir; only a wholly
     // sound update then takes its place, so a refusal leaves it as it was.
     const QString parent = QFileInfo(updatesDir).absolutePath();
     QDir().mkpath(parent);
-    QTemporaryDir staging(parent + QStringLiteral("/.updates-new-XXXXXX"));
+    QTemporaryDir staging(parent + QLatin1Char('/') + kStagingPrefix + QStringLiteral("XXXXXX"));
     if (!staging.isValid())
-        return refuse(QStringLiteral("cannot create a folder to unpack into: ") + staging.errorString());
-    const QString unpacked = unpackInto(archive, QDir(staging.path()), limit);
-    if (!unpacked.isEmpty())
-        return refuse(unpacked);
+        return logged(notWritten(QStringLiteral("cannot create a folder to unpack into: ") + staging.errorString(),
+                                 tr("папка для распаковки в %1 не создаётся").arg(parent)));
+    const Outcome unpacked = unpackInto(archive, QDir(staging.path()), limitBytes, total, progress);
+    if (unpacked.kind != Outcome::Kind::Installed)
+        return logged(unpacked);
     if (!QFile::rename(archivePath, QDir(staging.path()).filePath(QLatin1String(archiveName))))
-        return refuse(QStringLiteral("the archive cannot be moved into place"));
-    const QString replaced = replaceFolder(staging.path(), updatesDir);
-    if (!replaced.isEmpty()) {
+        return logged(notWritten(QStringLiteral("the archive cannot be moved into place"),
+                                 tr("архив не переносится в папку обновления")));
+    const Outcome replaced = replaceFolder(staging.path(), updatesDir);
+    if (replaced.kind != Outcome::Kind::Installed) {
         QFile::rename(QDir(staging.path()).filePath(QLatin1String(archiveName)), archivePath);
-        return refuse(replaced);
+        return logged(replaced);
     }
     staging.setAutoRemove(false);
     qDebug() << "UNPACKER: Unpack update OK! Start install update...";
     return {};
+}
+
+QString UpdateUnpacker::install(const QString &archivePath, const QString &updatesDir)
+{
+    const qint64 limit =
+        qint64(settingValue(QStringLiteral("UpdateServer"), QStringLiteral("UnpackLimitKB")).toInt()) * 1024;
+    return run(archivePath, updatesDir, limit).reason;
+}
+
+QStringList UpdateUnpacker::clearLeftovers(const QString &updatesDir)
+{
+    const QFileInfo updates(updatesDir);
+    const QDir parent(updates.absolutePath());
+    QStringList folders;
+    for (const QString &name : parent.entryList({kStagingPrefix + QLatin1Char('*'), kAsidePrefix + QLatin1Char('*')},
+                                                QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        folders << parent.filePath(name);
+    // Ended between moving the updates folder aside and putting the new one
+    // in its place: the old one goes back.
+    if (!updates.exists()) {
+        for (const QString &folder : qAsConst(folders)) {
+            if (QFileInfo(folder).fileName().startsWith(kAsidePrefix) && QDir().rename(folder, updatesDir)) {
+                qDebug().noquote() << "UNPACKER: the updates folder moved back from " + folder;
+                folders.removeOne(folder);
+                break;
+            }
+        }
+    }
+    const QDir folder(updatesDir);
+    for (const QString &name : folder.entryList({QLatin1String(partName), kDownloadPrefix + QLatin1Char('*')},
+                                                QDir::Files | QDir::Hidden)) {
+        const bool removed = QFile::remove(folder.filePath(name));
+        qDebug().noquote() << (removed ? "UNPACKER: removed what an interrupted update left: "
+                                       : "UNPACKER: cannot remove what an interrupted update left: ")
+                                  + folder.filePath(name);
+    }
+    return folders;
+}
+
+void UpdateUnpacker::removeFolders(const QStringList &folders)
+{
+    for (const QString &path : folders) {
+        const bool removed = QDir(path).removeRecursively();
+        qDebug().noquote() << (removed ? "UNPACKER: removed what an interrupted update left: "
+                                       : "UNPACKER: cannot remove what an interrupted update left: ")
+                                  + path;
+    }
 }
 
 bool UpdateUnpacker::startInstaller(const QString &updatesDir, const QString &programDir)

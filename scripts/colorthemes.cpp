@@ -1,13 +1,14 @@
 #include "scripts/colorthemes.h"
 
 #include "core/apppaths.h"
+#include "core/filewrite.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace ColorThemes {
 
@@ -84,11 +85,11 @@ QJsonArray readThemes(const QString &path)
 bool writeThemes(const QString &path, const QJsonArray &themes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("themes"), themes}}).toJson(QJsonDocument::Indented));
-    return file.commit();
+    const QString problem =
+        FileWrite::save(path, QJsonDocument(QJsonObject{{QStringLiteral("themes"), themes}}).toJson(QJsonDocument::Indented));
+    if (!problem.isEmpty())
+        qWarning().noquote() << "Themes not written:" << problem;
+    return problem.isEmpty();
 }
 
 void applyColours(const QJsonObject &theme, COLOR_THEME *target)

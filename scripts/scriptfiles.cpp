@@ -1,8 +1,9 @@
 #include "scripts/scriptfiles.h"
 
+#include "core/filewrite.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ScriptFiles {
 
@@ -25,13 +26,10 @@ ReadResult read(const QString &path, QString *text)
 
 bool write(const QString &path, const QString &text, QString *error)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
+    const QString problem = FileWrite::save(path, text.toUtf8());
     if (error)
-        *error = file.errorString();
-    return false;
+        *error = problem;
+    return problem.isEmpty();
 }
 
 } // namespace ScriptFiles

@@ -2,11 +2,11 @@
 
 #include "commands/secretmask.h"
 #include "core/apppaths.h"
+#include "core/filewrite.h"
 #include "link/linerules.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 namespace CommandHistory {
 
@@ -66,11 +66,9 @@ bool save(const QString &path, const QStringList &entries)
         return !QFile::exists(path) || QFile::remove(path);
 
     // Only the user reads what was typed to the tracker.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning().noquote() << "Command history not saved:" << file.errorString();
+    const QString problem = FileWrite::save(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!problem.isEmpty()) {
+        qWarning().noquote() << "Command history not saved:" << problem;
         return false;
     }
     return true;

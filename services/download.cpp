@@ -1,6 +1,7 @@
 #include "services/download.h"
 
 #include "core/clock.h"
+#include "core/filewrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,8 +53,10 @@ Download::Download(QNetworkReply *reply, const QString &folder, const Limits &li
     QDir().mkpath(folder);
     m_file.setFileTemplate(QDir(folder).filePath(QStringLiteral(".download-XXXXXX")));
     QString refusal;
-    if (!m_file.open())
+    if (!m_file.open()) {
         refusal = QStringLiteral("cannot write a temporary file: ") + m_file.errorString();
+        m_detail = FileWrite::reason(m_file);
+    }
     else if (m_limits.expectedBytes > m_limits.maxBytes)
         refusal = QStringLiteral("%1 bytes offered, at most %2 accepted").arg(m_limits.expectedBytes).arg(m_limits.maxBytes);
     if (!refusal.isEmpty()) {
@@ -121,7 +124,8 @@ void Download::onReadyRead()
             return;
         }
         const qint64 skip = qBound<qint64>(0, m_limits.skipBytes - start, count);
-        if (m_file.write(buffer + skip, count - skip) != count - skip) {
+        if (!FileWrite::writeAll(m_file, buffer + skip, count - skip)) {
+            m_detail = FileWrite::reason(m_file);
             end(Result::WriteFailed, m_file.errorString());
             return;
         }
@@ -140,7 +144,8 @@ void Download::onReplyFinished()
     if (m_finished)
         return;
     if (m_reply->error() != QNetworkReply::NoError) {
-        end(Result::NetworkError, withoutUserInfo(m_reply->errorString()));
+        m_detail = withoutUserInfo(m_reply->errorString());
+        end(Result::NetworkError, m_detail);
         return;
     }
     // A transfer cut short must not count as the whole file.
@@ -151,10 +156,37 @@ void Download::onReplyFinished()
         return;
     }
     if (!m_file.flush()) {
+        m_detail = FileWrite::reason(m_file);
         end(Result::WriteFailed, m_file.errorString());
         return;
     }
     end(Result::Ok, QString());
+}
+
+QString Download::describe(Result result, const Limits &limits, const QString &detail)
+{
+    switch (result) {
+    case Result::Ok:
+        return QString();
+    case Result::NetworkError:
+        return tr("ошибка сети: %1").arg(detail);
+    case Result::TooLarge:
+        return tr("ответ сервера больше допустимых %1 КБ").arg((limits.maxBytes + 1023) / 1024);
+    case Result::SizeMismatch:
+        return tr("сервер прислал файл не того размера, что объявил");
+    case Result::Stalled:
+        return tr("сервер не присылает данных %1 с").arg(limits.idleMs / 1000);
+    case Result::TimedOut:
+        return tr("загрузка не закончилась за %1 с").arg(limits.totalMs / 1000);
+    case Result::WriteFailed:
+        return tr("файл не записывается: %1").arg(detail);
+    }
+    return QString();
+}
+
+QString Download::reason() const
+{
+    return describe(m_result, m_limits, m_detail);
 }
 
 void Download::end(Result result, const QString &message)

@@ -54,6 +54,10 @@ public:
     };
     static SizeCheck checkSize(const Limits &limits, qint64 announced);
 
+    // A result in the user's words; detail is the network's or the disk's
+    // own text, for NetworkError and WriteFailed.
+    static QString describe(Result result, const Limits &limits, const QString &detail = QString());
+
     // Takes the started reply over (it is deleted with this object); the
     // temporary file is made in folder.
     Download(QNetworkReply *reply, const QString &folder, const Limits &limits, QObject *parent = nullptr);
@@ -62,6 +66,8 @@ public:
     Result result() const { return m_result; }
     bool isFinished() const { return m_finished; }
     QString message() const { return m_message; }
+    // Why it failed, in the user's words (empty after Ok).
+    QString reason() const;
     qint64 received() const { return m_received; }
 
     // After Ok: the written data.
@@ -89,5 +95,6 @@ private:
     qint64 m_received = 0;
     Result m_result = Result::Ok;
     QString m_message;
+    QString m_detail; // the network's or the disk's text, for the user
     bool m_finished = false;
 };

@@ -583,6 +583,15 @@ void FtpClient::collectDone()
 
 // Reports the running command and starts the next; a failure drops the
 // commands still queued.
+QString FtpClient::reason() const
+{
+    Download::Limits limits;
+    limits.maxBytes = lastCommand == List ? listingLimit : fileLimit;
+    limits.idleMs = timeoutMs;
+    limits.totalMs = totalTimeoutMs;
+    return Download::describe(lastResult, limits, lastError);
+}
+
 void FtpClient::finish(bool error, const QString &problem, Download::Result result)
 {
     watchdog->stop();
@@ -591,6 +600,7 @@ void FtpClient::finish(bool error, const QString &problem, Download::Result resu
         return;
     const Pending done = *running;
     lastResult = error ? result : Download::Result::Ok;
+    lastCommand = done.command;
     if (!error) {
         if (done.command == Cd)
             currentDir = folderPath(done.text);

@@ -60,6 +60,9 @@ public:
     QString errorString() const { return lastError; }
     // What the last command ended with (Ok, or why it failed).
     Download::Result result() const { return lastResult; }
+    // Why it failed, in the user's words (the limit it hit, the network's
+    // own text); empty after Ok.
+    QString reason() const;
     // The bounds, in real milliseconds and bytes; each defaults to its
     // UpdateServer setting (DownloadIdleSeconds, DownloadTimeoutSeconds,
     // ListingLimitKB, SchematicLimitKB).
@@ -131,6 +134,7 @@ private:
     qint64 received = 0; // by the running listing or file
     QString lastError;
     Download::Result lastResult = Download::Result::Ok;
+    Command lastCommand = None;
     // Set when a callback stops the transfer, to be reported in its place.
     Download::Result stopResult = Download::Result::Ok;
     QString stopReason;

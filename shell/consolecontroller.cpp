@@ -2,6 +2,7 @@
 
 #include "catalogue/db_worker.h"
 #include "core/clock.h"
+#include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -27,7 +28,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStackedWidget>
 
 namespace {
@@ -195,12 +195,11 @@ void ConsoleController::saveConsoleLog()
     if (path.isEmpty())
         return;
     lines->flush();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(ui->terminalEdit->toPlainText().toUtf8()) < 0
-        || !file.commit()) {
-        qWarning().noquote() << "Console log not saved:" << path << file.errorString();
+    const QString problem = FileWrite::save(path, ui->terminalEdit->toPlainText().toUtf8());
+    if (!problem.isEmpty()) {
+        qWarning().noquote() << "Console log not saved:" << path << problem;
         Prompt::critical(window, tr("Ошибка"),
-                         tr("Ошибка сохранения файла") + QLatin1Char('\n') + FileNotice::notWritten(path, file.errorString()));
+                         tr("Ошибка сохранения файла") + QLatin1Char('\n') + FileNotice::notWritten(path, problem));
         return;
     }
     rememberFolder(path);

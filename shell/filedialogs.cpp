@@ -1,7 +1,12 @@
 #include "shell/filedialogs.h"
 
+#include "core/prompt.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -17,6 +22,8 @@ QString runFileDialog(QWidget *parent, const QString &caption, const QString &di
         dialog.setDirectory(dirPath);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Replacing a file is asked once, by savePath().
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!filter.isEmpty())
         dialog.setNameFilter(filter);
     dialog.setAcceptDrops(false);
@@ -68,12 +75,24 @@ QString openPath(QWidget *parent, const QString &caption, const QString &dirPath
 QString savePath(QWidget *parent, const QString &caption, const QString &dirPath, const QString &fileName,
                  const QString &filter, QString *chosenFilter)
 {
-    QString selected;
-    const QString path =
-        runFileDialog(parent, caption, dirPath, fileName, filter, QFileDialog::AcceptSave, &selected);
-    if (chosenFilter)
-        *chosenFilter = selected;
-    return withFilterSuffix(path, selected);
+    QString folder = dirPath;
+    QString name = fileName;
+    for (;;) {
+        QString selected;
+        const QString chosen =
+            runFileDialog(parent, caption, folder, name, filter, QFileDialog::AcceptSave, &selected);
+        const QString path = withFilterSuffix(chosen, selected);
+        if (chosenFilter)
+            *chosenFilter = selected;
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            return path;
+        const QString question = QCoreApplication::translate("FileDialogs", "Файл %1 уже существует. Заменить его?")
+                                     .arg(QDir::toNativeSeparators(path));
+        if (Prompt::question(parent, caption, question) == Prompt::Yes)
+            return path;
+        folder = QFileInfo(path).absolutePath();
+        name = QFileInfo(chosen).fileName();
+    }
 }
 
 } // namespace FileDialogs

@@ -23,7 +23,9 @@ QString openPath(QWidget *parent, const QString &caption, const QString &dirPath
 
 // The same for a save dialog: the path chosen, with the chosen filter's
 // suffix added when the path lacks it; the name filter the user chose goes
-// to *chosenFilter when asked for.
+// to *chosenFilter when asked for. A path that names an existing file is
+// asked about once, through Prompt, as the suffix made it (the dialog's own
+// question saw the name without it); No shows the dialog again.
 QString savePath(QWidget *parent, const QString &caption, const QString &dirPath, const QString &fileName,
                  const QString &filter, QString *chosenFilter);
 

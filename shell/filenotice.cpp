@@ -22,3 +22,13 @@ QString FileNotice::notWritten(const QString &path, const QString &reason)
 {
     return tr("Файл %1 не записан: %2").arg(QDir::toNativeSeparators(path), reason);
 }
+
+QString FileNotice::logNotWritten(const QString &reason)
+{
+    return tr("Журнал не записывается: %1").arg(reason);
+}
+
+QString FileNotice::logNotWrittenDetail(const QString &path, const QString &reason)
+{
+    return tr("Журнал программы %1 не записывается: %2").arg(QDir::toNativeSeparators(path), reason);
+}

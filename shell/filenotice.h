@@ -19,4 +19,8 @@ public:
     static QString written(const QString &path, const QFontMetrics &metrics, int width);
     // What a failure box adds below its own text: the path and the reason.
     static QString notWritten(const QString &path, const QString &reason);
+    // The state line's notice that the program's own folder takes no more
+    // of its log: why, and where.
+    static QString logNotWritten(const QString &reason);
+    static QString logNotWrittenDetail(const QString &path, const QString &reason);
 };

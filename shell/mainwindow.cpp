@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_check.h"
 #include "catalogue/db_worker.h"
 #include "core/apppaths.h"
+#include "core/logging.h"
 #include "core/settings.h"
 #include "core/version.h"
 #include "form/mainwindowform.h"
@@ -13,6 +14,7 @@
 #include "shell/consolecontroller.h"
 #include "shell/featurecontroller.h"
 #include "shell/filedialogs.h"
+#include "shell/filenotice.h"
 #include "shell/formreset.h"
 #include "shell/headerfit.h"
 #include "shell/linkquestions.h"
@@ -34,6 +36,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -161,6 +164,17 @@ MainWindow::MainWindow(QWidget *parent)
         controller->wire();
     ui->stackedWidget->setCurrentIndex(STATUS_PAGE);
 
+    // The program's own folder that takes no more of the log is told once,
+    // from the event loop (the log may fail in any thread).
+    const QPointer<MainWindow> self(this);
+    Logging::setWriteFailureHandler([self](const QString &path, const QString &reason) {
+        QMetaObject::invokeMethod(qApp, [self, path, reason] {
+            if (self)
+                self->showNotice(uchar(LinkStateDisplay::Light::Red), [reason] { return FileNotice::logNotWritten(reason); },
+                                 [path, reason] { return FileNotice::logNotWrittenDetail(path, reason); });
+        }, Qt::QueuedConnection);
+    });
+
     // The first device search runs once the event loop runs.
     qDebug() << "App constructor end, start enumerate devices...";
     usbDiscovery->searchAfter(100);
@@ -168,6 +182,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    Logging::setWriteFailureHandler({});
     // What the link reports while it closes is no longer the window's business.
     if (deviceInterface) {
         deviceInterface->disconnect(this);

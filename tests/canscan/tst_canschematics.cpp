@@ -331,20 +331,22 @@ private slots:
         QVERIFY(opened.isEmpty());
     }
 
-    // A refused login or a server that stays silent is told once; the local
-    // PDF files are listed as downloaded.
+    // A refused login or a server that stays silent is told once, with its
+    // reason; the local PDF files are listed as downloaded.
     void connectionFails_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("wrong account") << "account";
-        QTest::newRow("silent server") << "silent";
-        QTest::newRow("nothing listening") << "closed";
+        QTest::addColumn<QString>("reason"); // empty: the network's own text
+        QTest::newRow("wrong account") << "account" << "";
+        QTest::newRow("silent server") << "silent" << "сервер не присылает данных 30 с";
+        QTest::newRow("nothing listening") << "closed" << "";
         // Bytes without a line end, for ever: refused at once, not held.
-        QTest::newRow("endless greeting") << "endless";
+        QTest::newRow("endless greeting") << "endless" << "";
     }
     void connectionFails()
     {
         QFETCH(QString, how);
+        QFETCH(QString, reason);
         writeFile(localFolder() + "a.pdf", pdf("a"));
         writeFile(localFolder() + "X.PDF", pdf("x"));
         writeFile(localFolder() + "notes.txt", "notes");
@@ -373,7 +375,11 @@ private slots:
         auto form = openListed();
         QCOMPARE(form->progressBar()->maximum(), 1);
         QCOMPARE(prompts.asked.size(), 1);
-        QCOMPARE(prompts.asked.first().text, QString("Ошибка подключения к серверу"));
+        const QString told = prompts.asked.first().text;
+        if (reason.isEmpty())
+            QVERIFY2(told.startsWith("Ошибка подключения к серверу: ошибка сети: ") && told.size() > 45, qPrintable(told));
+        else
+            QCOMPARE(told, "Ошибка подключения к серверу: " + reason);
         QCOMPARE(entries(form->list()), (QList<Entry>{{"X.PDF", true}, {"a", true}}));
         QVERIFY(idle(*form));
     }
@@ -389,17 +395,19 @@ private slots:
         QTest::addColumn<double>("scale");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("told"); // the user's words
         using R = Download::Result;
         QTest::newRow("endless listing") << "endless-list" << QStringList{"ListingLimitKB=16"} << 1.0
-                                         << int(R::TooLarge) << "more than 16384 bytes listed";
+                                         << int(R::TooLarge) << "more than 16384 bytes listed"
+                                         << "ответ сервера больше допустимых 16 КБ";
         // An idle time-out of a second.
         QTest::newRow("stalled listing") << "stall-list" << QStringList{"DownloadIdleSeconds=100"} << 0.01
-                                         << int(R::Stalled) << "no data for 100 s";
+                                         << int(R::Stalled) << "no data for 100 s" << "сервер не присылает данных 100 с";
         // Data every 100 ms, far within the idle time-out of 7 s; each
         // command may take 1.5 s in all.
         QTest::newRow("trickling listing")
             << "trickle-list" << QStringList{"DownloadIdleSeconds=3600", "DownloadTimeoutSeconds=750"} << 0.002
-            << int(R::TimedOut) << "not finished within 750 s";
+            << int(R::TimedOut) << "not finished within 750 s" << "загрузка не закончилась за 750 с";
     }
     void listingBounded()
     {
@@ -408,6 +416,7 @@ private slots:
         QFETCH(double, scale);
         QFETCH(int, result);
         QFETCH(QString, reason);
+        QFETCH(QString, told);
         for (const QString &setting : qAsConst(settings))
             writeSetting("UpdateServer", setting.section('=', 0, 0), setting.section('=', 1).toInt());
         Clock::setScale(scale);
@@ -418,7 +427,7 @@ private slots:
         auto form = openListed();
         QCOMPARE(form->progressBar()->maximum(), 1);
         QCOMPARE(prompts.asked.size(), 1);
-        QCOMPARE(prompts.asked.first().text, QString("Ошибка получения списка схем"));
+        QCOMPARE(prompts.asked.first().text, "Ошибка получения списка схем: " + told);
         QCOMPARE(entries(form->list()), (QList<Entry>{{"Local", true}}));
         QVERIFY(idle(*form));
         QVERIFY(log.lines().join('\n').contains("FTP command 6 failed: " + reason));

@@ -18,6 +18,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -422,6 +426,96 @@ private slots:
                      qPrintable(text));
         }
         QCOMPARE(QDir(dir->path()).entryList({"old.json.*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Saving over a file through the dialog asks once, as the path is
+    // written (with the suffix the filter adds); every question goes through
+    // Prompt. No shows the dialog again; cancelling it keeps the old file.
+    void replacingAFileAsksOnce_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // one name per dialog shown; empty: cancel
+        QTest::addColumn<QList<int>>("answers"); // Prompt::Button
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("written"); // the file holding the configuration; empty: none
+        QTest::newRow("existing file chosen") << QStringList{"config.json"} << QList<int>{Prompt::Yes} << 1
+                                              << "config.json";
+        QTest::newRow("its name without the suffix")
+            << QStringList{"config"} << QList<int>{Prompt::Yes} << 1 << "config.json";
+        QTest::newRow("a new file") << QStringList{"fresh"} << QList<int>{} << 0 << "fresh.json";
+        QTest::newRow("no, then another name")
+            << QStringList{"config.json", "other"} << QList<int>{Prompt::No} << 1 << "other.json";
+        QTest::newRow("no, then cancelled")
+            << QStringList{"config.json", ""} << QList<int>{Prompt::No} << 1 << "";
+    }
+
+    // A dialog shown on an existing file selects it once its folder has
+    // been read, and puts its name back into the name field then.
+    static bool settled(QFileDialog *dialog)
+    {
+        const QString proposed = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        const QString existing = QDir(dialog->directory()).filePath(proposed);
+        auto *model = dialog->findChild<QFileSystemModel *>();
+        return proposed.isEmpty() || !QFileInfo::exists(existing) || (model && model->index(existing).isValid());
+    }
+
+    void replacingAFileAsksOnce()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QList<int>, answers);
+        QFETCH(int, questions);
+        QFETCH(QString, written);
+        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+        writeFile(path("config.json"), "the old file");
+        PromptScript prompts;
+        for (int answer : answers)
+            prompts.answers << Prompt::Button(answer);
+        // Answers each file dialog as it shows with the next name, and
+        // records and confirms any box that does not go through Prompt.
+        QStringList foreignBoxes;
+        int answered = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible())
+                    continue;
+                if (auto *box = qobject_cast<QMessageBox *>(top)) {
+                    foreignBoxes << box->text();
+                    box->button(QMessageBox::Yes)->click();
+                } else if (auto *dialog = qobject_cast<QFileDialog *>(top);
+                           dialog && !dialog->property("answered").toBool() && settled(dialog)) {
+                    dialog->setProperty("answered", true); // the next one may take its place in memory
+                    const QString name = typed.value(answered++);
+                    if (name.isEmpty()) {
+                        dialog->reject();
+                    } else {
+                        dialog->setDirectory(dir->path());
+                        // Typed as the user types, in the focused field: the
+                        // file selected in the list gives way to the name.
+                        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                        QApplication::setActiveWindow(dialog);
+                        edit->setFocus();
+                        edit->setText(name);
+                        QMetaObject::invokeMethod(static_cast<QDialog *>(dialog), &QDialog::accept);
+                    }
+                }
+            }
+        });
+        watch.start(10);
+        config->saveFileSlot();
+        watch.stop();
+
+        QCOMPARE(foreignBoxes, QStringList());
+        QVERIFY2(prompts.asked.size() == questions, qPrintable(prompts.asked.value(prompts.asked.size() - 1).text));
+        if (questions > 0)
+            QCOMPARE(prompts.asked.first().text,
+                     QStringLiteral("Файл %1 уже существует. Заменить его?").arg(path("config.json")));
+        if (written.isEmpty()) {
+            QCOMPARE(readAll(path("config.json")), QByteArray("the old file"));
+            return;
+        }
+        QCOMPARE(jsonOf(path(written)).value("period").toObject().value("min").toString(), QStringLiteral("10"));
+        if (written != "config.json")
+            QCOMPARE(readAll(path("config.json")), QByteArray("the old file"));
     }
 
     void emptyWorkingCopyIsNotSaved()

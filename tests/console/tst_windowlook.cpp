@@ -6,7 +6,10 @@
 #include "promptscript.h"
 #include "testenvironment.h"
 
+#include "filesizelimit.h"
+
 #include "core/clock.h"
+#include "core/logging.h"
 #include "core/settings.h"
 #include "files/viewfileform.h"
 #include "shell/aboutcontroller.h"
@@ -16,11 +19,13 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <QComboBox>
 #include <QtTest>
@@ -153,6 +158,44 @@ private slots:
         window->setGlobalState(DEV_READY);
         QCOMPARE(ui->globalStatusText->text(), QStringLiteral("Терминал подключен"));
         Clock::setNowSource({});
+    }
+
+    // The program's own folder that takes no more of its log (here a file
+    // size limit, as a full disk) is told once on the state line, in red,
+    // with the reason; the log file then goes on without a word of it.
+    void unwritableLogIsToldOnceOnTheStateLine()
+    {
+        QTemporaryDir folder;
+        const QString logPath = folder.filePath(QStringLiteral("Logs/day.log"));
+        QVERIFY(Logging::openLogFile(logPath));
+        const QtMessageHandler previous = qInstallMessageHandler(Logging::logMessageHandler);
+        auto window = quietWindow();
+        MainWindowForm *ui = window->form();
+        qDebug() << "the window is there";
+        const qint64 size = QFileInfo(logPath).size();
+        {
+            const FileSizeLimit limit(size + 10);
+            qDebug() << "a line that the folder does not take";
+        }
+        // The line as far as it holds, the whole in its tool tip.
+        QTRY_VERIFY2(ui->globalStatusText->text().startsWith(QStringLiteral("Журнал не записывается: файл больше")),
+                     qPrintable(ui->globalStatusText->text()));
+        QVERIFY(showsLight(ui->globalStatusPict, kRed));
+        QCOMPARE(ui->globalStatusText->toolTip(),
+                 QStringLiteral("Журнал программы %1 не записывается: файл больше, чем позволяет система").arg(logPath));
+
+        window->showLinkStateLine();
+        {
+            const FileSizeLimit limit(size + 10);
+            qDebug() << "another line that does not fit";
+        }
+        // A second notice would be on its way from the event loop.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(ui->globalStatusText->text(), QString::fromUtf8(kWaitingRu));
+        QCOMPARE(QFileInfo(logPath).size(), size);
+        qInstallMessageHandler(previous);
+        Logging::closeLogFile();
     }
 
     // An update check that cannot reach its server: without a tracker the

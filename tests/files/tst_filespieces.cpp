@@ -6,7 +6,9 @@
 #include "files/snapshotlayout.h"
 #include "files/uploadplan.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <ctime>
@@ -72,6 +74,8 @@ private slots:
     void dddNamesCleaned();
     void dddDownloadTime_data();
     void dddDownloadTime();
+    void dddProposalFitsAFileName_data();
+    void dddProposalFitsAFileName();
 
     void snapshotLayout_data();
     void snapshotLayout();
@@ -309,6 +313,52 @@ void TestFilesPieces::dddDownloadTime()
     QFETCH(QString, name);
     QFETCH(QString, time);
     QCOMPARE(DddName::downloadTime(name), time);
+}
+
+// A card of many-byte letters (0xF0 is "№" in ISO-8859-5, three bytes in
+// UTF-8; a Latin-1 card number byte two) is cut at its end to a name the
+// file system takes with ".ddd"; a card of ordinary length keeps its name.
+void TestFilesPieces::dddProposalFitsAFileName_data()
+{
+    QTest::addColumn<QByteArray>("card");
+    QTest::addColumn<QByteArray>("surname");
+    QTest::addColumn<QByteArray>("names");
+    QTest::addColumn<QString>("start"); // how the proposal begins
+    QTest::addColumn<bool>("cut");
+
+    const QByteArray full(35, char(0xF0));
+    QTest::newRow("every byte 0xF0") << QByteArray(16, char(0xF0)) << full << full
+                                     << "2020.09.13_15-26-40_" + QString(16, QChar(0xF0)) + "_" << true;
+    // 248 bytes: the longest a card with an ASCII number gives, still whole.
+    QTest::newRow("long names") << QByteArray("RUD0000012345000") << full << full
+                                << QStringLiteral("2020.09.13_15-26-40_RUD0000012345000_№№№") << false;
+    QTest::newRow("ordinary card") << QByteArray("RUD0000012345000") << cyrillic("ИВАНОВ") << cyrillic("ПЁТР")
+                                   << QStringLiteral("2020.09.13_15-26-40_RUD0000012345000_ИВАНОВ_ПЁТР") << false;
+}
+
+void TestFilesPieces::dddProposalFitsAFileName()
+{
+    QFETCH(QByteArray, card);
+    QFETCH(QByteArray, surname);
+    QFETCH(QByteArray, names);
+    QFETCH(QString, start);
+    QFETCH(bool, cut);
+    const QByteArray data = identificationRecord(card, surname, names);
+    const QString proposal = DddName::proposal(data, QStringLiteral("5F5E1000.ddd"));
+    QVERIFY2(proposal.startsWith(start), qPrintable(proposal));
+    const DddName::CardHolder holder = DddName::cardHolder(data);
+    const QString whole = QStringLiteral("2020.09.13_15-26-40_") + holder.cardNumber + '_' + holder.surname + '_'
+                          + holder.firstNames;
+    QCOMPARE(proposal.size() < whole.size(), cut);
+    QVERIFY(whole.startsWith(proposal));
+    const QByteArray bytes = QFile::encodeName(proposal + ".ddd");
+    QVERIFY2(bytes.size() <= 255, QByteArray::number(bytes.size()).constData());
+    if (cut)
+        QVERIFY(bytes.size() >= 253); // no more went than had to
+    // The file system takes it.
+    QTemporaryDir dir;
+    QFile file(QDir(dir.path()).filePath(proposal + ".ddd"));
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
 }
 
 void TestFilesPieces::snapshotLayout_data()

@@ -5,6 +5,7 @@
 
 #include "shell/filedialogs.h"
 
+#include "filesizelimit.h"
 #include "outsidetools.h"
 
 #include <QFile>
@@ -77,6 +78,8 @@ private slots:
     void xlsxReadsBackInOpenpyxl();
     void largeXlsxReadsBackWhole();
     void writeFailsWithoutTouchingAnything();
+    void exportCutShortSaysWhy_data();
+    void exportCutShortSaysWhy();
     void replacedFileHoldsOnlyTheNewExport();
 
     void wlnExampleLine();
@@ -341,6 +344,42 @@ void TestHistoryExport::writeFailsWithoutTouchingAnything()
     QVERIFY(!HistoryXlsx::write(*model, path, &error));
     QVERIFY(!HistoryWln::write(*model, notAFolder + "/history.wln", &error));
     QCOMPARE(readFile(notAFolder), QByteArray());
+}
+
+// A disk that takes only part of an export (here a file size limit, as a
+// full disk does) leaves the old file as it was and says why.
+void TestHistoryExport::exportCutShortSaysWhy_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("CSV") << ".csv";
+    QTest::newRow("WLN") << ".wln";
+}
+
+void TestHistoryExport::exportCutShortSaysWhy()
+{
+    QFETCH(QString, suffix);
+    QList<QStringList> records;
+    for (int n = 0; n < 3000; ++n) {
+        QStringList record = exampleRecord;
+        record[0] = QString::number(n + 1);
+        records.append(record);
+    }
+    const auto model = makeModel(exampleHeader, records);
+    const QString path = dir.filePath("cut" + suffix);
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the last export");
+    old.close();
+    QString error;
+    bool written = true;
+    {
+        const FileSizeLimit limit(4096);
+        written = suffix == ".csv" ? HistoryCsv::write(*model, path, &error) : HistoryWln::write(*model, path, &error);
+    }
+    QVERIFY(!written);
+    QCOMPARE(error, QStringLiteral("файл больше, чем позволяет система"));
+    QCOMPARE(readFile(path), QByteArray("the last export"));
+    QCOMPARE(QDir(dir.path()).entryList({"cut" + suffix + "*"}, QDir::Files | QDir::Hidden), QStringList{"cut" + suffix});
 }
 
 void TestHistoryExport::replacedFileHoldsOnlyTheNewExport()

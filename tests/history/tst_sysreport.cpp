@@ -150,9 +150,8 @@ void TestSysReport::pdfThatCannotBeWritten()
     QTemporaryDir dir;
     const QString path = dir.filePath("missing-folder/report.pdf");
     QString error;
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!SysReport::printPdf(SysReport::html({}, today, version, buildDate), path, &error));
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, QStringLiteral("папки нет"));
     QVERIFY(!QFile::exists(path));
 }
 

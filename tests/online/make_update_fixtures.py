@@ -7,8 +7,8 @@ archives (zipfile, Ed25519 by python3-cryptography) and a small CAN base.
     make_update_fixtures.py archive OUT SEED_HEX [--script TEXT] [--entry NAME=TEXT]...
                             [--symlink NAME=TARGET] [--fifo NAME] [--zip64 NAME=TEXT]
                             [--zeros NAME=BYTES] [--zip64-zeros NAME=BYTES] [--stored NAME=TEXT]
-                            [--size-less NAME] [--bad-crc NAME] [--append TEXT] [--cut BYTES]
-                            [--tamper] [--no-sig]
+                            [--many FOLDER=COUNT] [--size-less NAME] [--bad-crc NAME]
+                            [--append TEXT] [--cut BYTES] [--tamper] [--no-sig]
     make_update_fixtures.py pubkey SEED_HEX
     make_update_fixtures.py canbase OUT VERSION
 
@@ -20,6 +20,7 @@ an entry of BYTES zero bytes (deflated, so it packs small; --zip64-zeros
 the same in ZIP64 form), --stored an uncompressed entry; --size-less
 records an entry's size one byte short and --bad-crc records a wrong CRC-32
 (in the directory and the local header).
+--many adds COUNT small files FOLDER/00001.txt ... (an update of many files),
 --fifo adds a named pipe (Unix file type in the external attributes),
 --append adds TEXT after the end record, --cut drops the last BYTES.
 """
@@ -89,6 +90,9 @@ def archive(out, seed_hex, options):
             z.writestr(name, text)
         for name, text in options["stored"]:
             z.writestr(name, text, compress_type=zipfile.ZIP_STORED)
+        for folder, count in options["many"]:
+            for n in range(1, int(count) + 1):
+                z.writestr("%s/%05d.txt" % (folder, n), "file %d of the update\n" % n)
         for name, target in options["symlinks"]:
             info = zipfile.ZipInfo(name)
             info.create_system = 3
@@ -148,7 +152,7 @@ def main(argv):
         canbase(argv[2], argv[3])
     elif command == "archive":
         options = {"script": None, "entries": [], "symlinks": [], "fifos": [], "stored": [], "zip64": [],
-                   "zeros": [], "size_less": [], "bad_crc": [], "append": "", "cut": 0, "tamper": False,
+                   "zeros": [], "many": [], "size_less": [], "bad_crc": [], "append": "", "cut": 0, "tamper": False,
                    "no_sig": False}
         rest = argv[4:]
         while rest:
@@ -162,6 +166,8 @@ def main(argv):
                 options[key_name].append(tuple(rest.pop(0).split("=", 1)))
             elif flag in ("--zeros", "--zip64-zeros"):
                 options["zeros"].append(tuple(rest.pop(0).split("=", 1)) + (flag == "--zip64-zeros",))
+            elif flag == "--many":
+                options["many"].append(tuple(rest.pop(0).split("=", 1)))
             elif flag == "--fifo":
                 options["fifos"].append(rest.pop(0))
             elif flag == "--append":

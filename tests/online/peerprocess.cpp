@@ -1,6 +1,8 @@
 #include "peerprocess.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTest>
 
 PeerProcess::PeerProcess(const QString &script, const QStringList &arguments)
@@ -85,12 +87,17 @@ bool PeerProcess::command(const QByteArray &line, const QString &ack)
 
 namespace {
 
+// Lines come from every thread (an update unpacks away from the window's).
+QMutex capturedLock;
 QStringList capturedLines;
 QtMessageHandler previousHandler = nullptr;
 
 void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    capturedLines.append(message);
+    {
+        QMutexLocker locker(&capturedLock);
+        capturedLines.append(message);
+    }
     if (previousHandler)
         previousHandler(type, context, message);
 }
@@ -107,8 +114,9 @@ LogCapture::~LogCapture()
     qInstallMessageHandler(previousHandler);
 }
 
-const QStringList &LogCapture::lines()
+QStringList LogCapture::lines()
 {
+    QMutexLocker locker(&capturedLock);
     return capturedLines;
 }
 

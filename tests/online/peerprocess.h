@@ -41,7 +41,7 @@ class LogCapture
 public:
     LogCapture();
     ~LogCapture();
-    static const QStringList &lines();
+    static QStringList lines();
 };
 
 #include "online/hostingapi.h"

@@ -33,6 +33,7 @@
 #include <QJsonDocument>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QProgressBar>
 #include <QJsonObject>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -631,8 +632,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((offer = window.findChild<QMessageBox *>("updateOfferBox")), 10000);
         offer->button(QMessageBox::Yes)->click();
         QTRY_COMPARE_WITH_TIMEOUT(prompts.asked.size(), 1, 10000);
+        // What was wrong, and that the same archive fails again.
         QCOMPARE(prompts.asked.first().text,
-                 QString("Не удалось загрузить обновление конфигуратора. Повторите попытку позже."));
+                 QString("Обновление конфигуратора отклонено: архив распаковывается больше чем в 2 МБ. Повторная "
+                         "загрузка не поможет, пока сервер предлагает этот архив."));
         QCOMPARE(closing.size(), 0);
         QVERIFY(window.isVisible());
         QCOMPARE(window.state(), DEV_DISCONNECTED);
@@ -684,16 +687,20 @@ private slots:
         QCOMPARE(window.state(), DEV_APP_UPDATE);
         if (unplugged)
             window.setGlobalState(DEV_DISCONNECTED); // as the link reports it
-        const QString failed("Не удалось загрузить обновление конфигуратора. Повторите попытку позже.");
-        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(prompts.asked.cbegin(), prompts.asked.cend(),
-                                             [&](const Prompt::Request &r) { return r.text == failed; }),
-                                 10000);
+        // The server's reason, and that a later try may do.
+        const auto failed = [](const Prompt::Request &r) {
+            return r.text.startsWith("Не удалось загрузить обновление конфигуратора: ошибка сети: ")
+                   && r.text.endsWith(". Повторите попытку позже.");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(prompts.asked.cbegin(), prompts.asked.cend(), failed), 10000);
         QCOMPARE(window.state(), unplugged ? DEV_DISCONNECTED : DEV_READY);
         QCOMPARE(window.form()->readConfigButton->isEnabled(), !unplugged);
     }
 
     // An accepted offer downloads, verifies and unpacks the update, closes the
-    // window through its close path and then starts the install script.
+    // window through its close path and then starts the install script. The
+    // window's thread serves its events while an update of many files
+    // unpacks: the bar shows how far it came.
     void acceptedProgramUpdateInstallsOnClose()
     {
         QTemporaryDir root;
@@ -701,7 +708,7 @@ private slots:
         const QString marker = root.filePath("marker");
         QDir().mkpath(root.filePath("upd"));
         runPython({fixtureTool, "archive", root.filePath("upd/conf.bin"), seed, "--script",
-                   QString("echo \"$1\" > '%1'\npwd >> '%1'\n").arg(marker)});
+                   QString("echo \"$1\" > '%1'\npwd >> '%1'\n").arg(marker), "--many", "bin=5000"});
         writeSetting("UpdateServer", "UpdateKey",
                      QString::fromLatin1(runPython({fixtureTool, "pubkey", seed}).trimmed()));
         const qint64 size = QFileInfo(root.filePath("upd/conf.bin")).size();
@@ -726,12 +733,21 @@ private slots:
         window.controller<UsbDiscoveryController>()->searchTimer()->stop();
         window.show();
         QSignalSpy closing(&window, &MainWindow::aboutToClose);
+        QList<int> unpackShown; // the bar while the line says it unpacks
+        connect(window.form()->progressBar, &QProgressBar::valueChanged, this, [&](int value) {
+            if (window.form()->globalStatusText->text().startsWith(QStringLiteral("Распаковка обновления")))
+                unpackShown << value;
+        });
         QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
         QMessageBox *offer = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((offer = window.findChild<QMessageBox *>("updateOfferBox")), 10000);
         QVERIFY(offer->text().contains("3.10.0"));
         offer->button(QMessageBox::Yes)->click();
-        QTRY_COMPARE_WITH_TIMEOUT(closing.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(closing.size(), 1, 120000);
+        QVERIFY2(std::any_of(unpackShown.cbegin(), unpackShown.cend(), [](int value) { return value > 0 && value < 100; }),
+                 qPrintable(QString::number(unpackShown.size())));
+        QCOMPARE(window.form()->progressBar->value(), 100);
+        QVERIFY(QFile::exists(AppPaths::writablePath("updates/bin/05000.txt")));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(marker).size() > 0, 10000);
         QFile written(marker);
         QVERIFY(written.open(QIODevice::ReadOnly));

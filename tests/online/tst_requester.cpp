@@ -217,6 +217,11 @@ private slots:
         QTest::newRow("stops coming")
             << QByteArray(R"({"sizeBytes": 100000, "stallAfterBytes": 1000, "stallMs": 3000})")
             << QStringLiteral("Хостинг не присылает данных 30 с: запрос прерван.") << 0.01;
+        // A byte every 5 s (run in 50 ms) never lets the idle time-out end
+        // it; a minute in all does (run in 600 ms).
+        QTest::newRow("trickles a byte at a time")
+            << QByteArray(R"({"sizeBytes": 100000, "trickleMs": 50})")
+            << QStringLiteral("Хостинг не ответил за 60 с: запрос прерван.") << 0.01;
     }
 
     void repliesAreBounded()

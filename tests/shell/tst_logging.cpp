@@ -3,6 +3,8 @@
 #include "core/logging.h"
 #include "core/rotatinglogfile.h"
 
+#include "filesizelimit.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -301,6 +303,33 @@ private slots:
         QCOMPARE(m_console->toPlainText(), before);
         QTest::keyClick(m_console.get(), Qt::Key_Delete);
         QVERIFY(m_console->toPlainText().isEmpty());
+    }
+
+    // A folder that takes no more (here a file size limit, as a full disk):
+    // the line that does not fit leaves nothing cut in the file, the
+    // failure is told once with its reason, and lines go on once it fits.
+    void failedWriteLeavesNoCutLineAndIsToldOnce()
+    {
+        QStringList told;
+        Logging::setWriteFailureHandler([&told](const QString &path, const QString &reason) {
+            told << path + QLatin1Char('|') + reason;
+        });
+        newFileLines();
+        const qint64 before = QFileInfo(m_logPath).size();
+        {
+            const FileSizeLimit limit(before + 40);
+            qDebug().noquote() << QStringLiteral("a line longer than the room left: ") + QString(200, QLatin1Char('x'));
+            qDebug().noquote() << QStringLiteral("a second line that does not fit either, nor its tail");
+        }
+        QCOMPARE(QFileInfo(m_logPath).size(), before);
+        QCOMPARE(told, QStringList{m_logPath + QStringLiteral("|файл больше, чем позволяет система")});
+        qDebug() << "room again";
+        Logging::setWriteFailureHandler({});
+        const QStringList lines = newFileLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(kLinePattern.match(lines.first()).hasMatch(), qPrintable(lines.first()));
+        QVERIFY(lines.first().endsWith("]: room again"));
+        QCOMPARE(told.size(), 1);
     }
 
     // A tracker that logs without end cannot fill the disk: the day's file

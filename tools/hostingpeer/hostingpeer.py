@@ -32,7 +32,8 @@ and json is {"status": 404, "body": <any JSON or "$raw:text">, "delayMs": N,
 A scenario with "sizeBytes": N answers a JSON object of exactly N bytes
 ({"pad":"xxx..."}), streamed, with its Content-Length unless "announce" is
 false (then the end of the connection ends it); with "stallAfterBytes": M
-it stops after M bytes and holds the connection for "stallMs" (60000).
+it stops after M bytes and holds the connection for "stallMs" (60000); with
+"trickleMs": T it sends the body one byte every T milliseconds.
 """
 
 import argparse
@@ -167,11 +168,14 @@ class Handler(BaseHTTPRequestHandler):
         try:
             self.wfile.write(head)
             sent = len(head)
-            chunk = b"x" * 65536
+            chunk = b"x" * (1 if "trickleMs" in scenario else 65536)
             while sent < min(body_end, stall):
                 count = min(len(chunk), body_end - sent, stall - sent)
                 self.wfile.write(chunk[:count])
                 sent += count
+                if "trickleMs" in scenario:
+                    self.wfile.flush()
+                    time.sleep(scenario["trickleMs"] / 1000.0)
             if sent >= stall and stall < size:
                 self.wfile.flush()
                 time.sleep(scenario.get("stallMs", 60000) / 1000.0)
