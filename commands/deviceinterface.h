@@ -96,7 +96,8 @@ public:
     bool isDeviceConnected() const;
 
     quint16 pendingCommand() const;
-    void setPendingCommand(quint16 id);
+    // False when refused: another request's answer is awaited (LinkCore::setPending()).
+    bool setPendingCommand(quint16 id);
     bool isWriteMode() const;
     void setWriteMode(bool on);
 

@@ -119,7 +119,8 @@ void StatusPollController::statusTimerTimeout()
         return;
     statusTimer->stop();
     // Another exchange or a cycle runs: its return to ready arms the timer.
-    if (!statusSurvey || window->state() != DEV_READY)
+    // A user's action waiting for the link goes first.
+    if (!statusSurvey || stopReadStatus || window->state() != DEV_READY)
         return;
     if (link->getDeviceWaitAnswerState()) {
         // A request of the user's is answered first; the cycle comes after.
@@ -198,13 +199,18 @@ void StatusPollController::stop(DevStates)
     statusTimer->stop();
 }
 
+// Actions wait for the link: the cycle running ends at its next answer and
+// none starts until they have gone; then the polling goes on.
 void StatusPollController::holdForCommand(bool held)
 {
     stopReadStatus = held;
     if (held) {
         statusTimer->stop();
         statusReadDone = true;
+        return;
     }
+    if (!statusTimer->isActive())
+        getStatusInfo();
 }
 
 void StatusPollController::takeStatusCommands(const ModelPlan &model)

@@ -11,23 +11,38 @@ const QVector<Row> &table()
     // sense of; Refuse: page controls whose request is short and may be tried
     // again; Wait: what the user asked on the way out.
     static const QVector<Row> rows = {
+        // ---- The frame and the configuration ----
         {LinkAction::ReadConfiguration, "read configuration", W::Disable, {"readConfigButton"}},
         {LinkAction::WriteConfiguration, "write configuration", W::Disable, {"writeConfigButton"}},
         {LinkAction::WriteBeforeClosing, "write before closing", W::Wait, {}},
         {LinkAction::SaveConfigurationFile, "save configuration file", W::Disable, {"saveFileButton"}},
+        // The link's own button pressed again: closed once the exchange ends.
+        {LinkAction::LinkClose, "link close", W::Refuse, {}},
         {LinkAction::Restart, "restart", W::Disable, {"restartButton"}},
         {LinkAction::EraseMemory, "erase memory", W::Disable, {"eraseMemButton"}},
         {LinkAction::ExtraPacket, "extra packet", W::Disable, {"extraSendButton"}},
         {LinkAction::OutputSwitch, "output switch", W::Refuse,
          {"output0CheckBox", "output1CheckBox", "output2CheckBox", "output3CheckBox"}},
+        {LinkAction::InterfaceConverter, "interface converter", W::Refuse, {"rsToUsbButton"}},
         {LinkAction::TamperReset, "tamper reset", W::Refuse, {"clearTamperPushButton"}},
         {LinkAction::PasswordChange, "password change", W::Refuse, {"changePasspushButton"}},
+        {LinkAction::RemoteConfigSwitch, "remote configuration switch", W::Refuse, {"enableRemCfg"}},
+        {LinkAction::SimPin, "SIM PIN", W::Refuse, {"usePin0CheckBox", "usePin1CheckBox"}},
+        {LinkAction::ConsoleCommand, "console command", W::Refuse, {"sendCommand"}},
+        {LinkAction::DebugOutput, "debug output", W::Refuse, {"debugModeButton"}},
+        // ---- Fuel level sensors ----
         {LinkAction::SensorChoice, "fuel sensor choice", W::Refuse, {"flsComboBox"}},
         {LinkAction::FuelLevelSet, "fuel level set", W::Refuse,
          {"flsSetMinLevelPushButton", "flsSetMaxLevelPushButton", "fls1SetMinLevelPushButton",
           "fls1SetMaxLevelPushButton", "fls2SetMinLevelPushButton", "fls2SetMaxLevelPushButton"}},
         {LinkAction::FuelSmoothing, "fuel sensor smoothing", W::Refuse, {"setManualFlsSmoothPushButton"}},
         {LinkAction::SensorReport, "fuel sensor report", W::Refuse, {"getLlsReportPushButton"}},
+        // A tank's sensor chosen in the calibration or the spill set-up.
+        {LinkAction::TankSensorRead, "tank sensor read", W::Refuse, {}},
+        {LinkAction::SensorFirmware, "fuel sensor firmware", W::Refuse, {"updateFlsFwPushButton"}},
+        // ---- History and reports ----
+        // The page shown: its header and counters are read once the link is free.
+        {LinkAction::HistoryPage, "history page", W::Wait, {}},
         {LinkAction::HistoryDateSearch, "history date search", W::Disable, {"searchHistoryByDatePushButton"}},
         // Scrolling the table past its end: nothing is fetched meanwhile,
         // the next scroll fetches.
@@ -35,7 +50,28 @@ const QVector<Row> &table()
         // Started only: the same buttons stop their own read at any time.
         {LinkAction::HistoryRead, "history read", W::Refuse, {"getAllHistoryPushButton", "getRangeHistoryPushButton"}},
         {LinkAction::SystemInformation, "system information", W::Refuse, {"systemInfoPushButton"}},
-        {LinkAction::ConsoleCommand, "console command", W::Refuse, {"sendCommand"}},
+        // ---- Tracker files and scripts ----
+        {LinkAction::FileBrowser, "file browser", W::Refuse, {"sendFileToDevice", "reciveFileFromDevice"}},
+        {LinkAction::TachographFile, "tachograph file", W::Refuse, {"saveDddToPcPushButton", "sendDddToServerPushButton"}},
+        {LinkAction::CameraSnapshot, "camera snapshot", W::Refuse, {"getSnapShotPushButton", "sendSnapToServerPushButton"}},
+        {LinkAction::ScriptList, "script list", W::Refuse, {"selectScriptPushButton"}},
+        {LinkAction::ScriptRun, "script run", W::Refuse, {"runStopScriptPushButton"}},
+        // From the script editor's own window.
+        {LinkAction::ScriptBuildAndRun, "script build and run", W::Refuse, {}},
+        // ---- CAN bus ----
+        {LinkAction::CanBaseChoice, "CAN base choice", W::Refuse, {"canBaseIdComboBox"}},
+        {LinkAction::CanAutodetect, "CAN autodetection", W::Refuse, {"autodetectCanTsPushButton"}},
+        {LinkAction::CanSettings, "CAN settings", W::Refuse, {"acceptCan0ParamsPushButton", "acceptCan1ParamsPushButton"}},
+        {LinkAction::CanBaudDetect, "CAN speed detection", W::Refuse, {"getCanSpeedPushButton", "getCan1SpeedPushButton"}},
+        {LinkAction::ExtCanBaseUpload, "external CAN base upload", W::Refuse, {"applyCurExtCanBasePushButton"}},
+        {LinkAction::CanLog, "CAN log", W::Refuse, {"canBusLogsPushButton"}},
+        {LinkAction::CanScan, "CAN scan", W::Refuse, {"getCanMsgPushButton"}},
+        // ---- Monitoring ----
+        {LinkAction::BleScan, "BLE scan", W::Refuse, {"scanBlePushButton"}},
+        {LinkAction::EcoCalibration, "eco-driving calibration", W::Refuse, {"calibrationPosPushButton", "calibrationInclPushButton"}},
+        {LinkAction::GeofenceTransfer, "geofence transfer", W::Refuse, {"readKmlPushButton", "writeKmlPushButton"}},
+        // ---- Updates ----
+        {LinkAction::FirmwareUpdate, "firmware update", W::Disable, {"updateFwButton"}},
     };
     return rows;
 }

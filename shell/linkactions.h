@@ -2,6 +2,7 @@
 
 #include "link/devstates.h"
 
+#include <QMetaType>
 #include <QStringList>
 #include <QVector>
 
@@ -16,26 +17,60 @@
 // saying why, until the exchange ends. No widgets here: the window applies
 // the rows (MainWindow::claimLink, shell/mainwindow_state.cpp).
 enum class LinkAction {
+    // The frame and the configuration
     ReadConfiguration,
     WriteConfiguration,
     WriteBeforeClosing,
     SaveConfigurationFile,
+    LinkClose,
     Restart,
     EraseMemory,
     ExtraPacket,
     OutputSwitch,
+    InterfaceConverter,
     TamperReset,
     PasswordChange,
+    RemoteConfigSwitch,
+    SimPin,
+    ConsoleCommand,
+    DebugOutput,
+    // Fuel level sensors
     SensorChoice,
     FuelLevelSet,
     FuelSmoothing,
     SensorReport,
+    TankSensorRead,
+    SensorFirmware,
+    // History and reports
+    HistoryPage,
     HistoryDateSearch,
     HistoryPaging,
     HistoryRead,
     SystemInformation,
-    ConsoleCommand,
+    // Tracker files and scripts
+    FileBrowser,
+    TachographFile,
+    CameraSnapshot,
+    ScriptList,
+    ScriptRun,
+    ScriptBuildAndRun,
+    // CAN bus
+    CanBaseChoice,
+    CanAutodetect,
+    CanSettings,
+    CanBaudDetect,
+    ExtCanBaseUpload,
+    CanLog,
+    CanScan,
+    // Monitoring
+    BleScan,
+    EcoCalibration,
+    GeofenceTransfer,
+    // Updates
+    FirmwareUpdate,
 };
+
+Q_DECLARE_METATYPE(LinkAction)
 
 namespace LinkActions {
 

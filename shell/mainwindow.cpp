@@ -264,6 +264,7 @@ void MainWindow::createLink()
     deviceInterface->setObjectName(QStringLiteral("deviceInterface"));
     deviceInterface->linkCore().setAppVersion(QLatin1String(AppVersion::version));
     new LinkQuestions(deviceInterface, this); // the link asks, the window answers
+    createLinkClaims();
 }
 
 void MainWindow::wireWindow()
@@ -272,6 +273,9 @@ void MainWindow::wireWindow()
     connect(deviceInterface, &DeviceInterface::setProgressValue, this, &MainWindow::setCurProgressValue);
     connect(deviceInterface, &DeviceInterface::setProgress, this, &MainWindow::setMaxProgressValue);
     connect(deviceInterface, &DeviceInterface::hideRefreshButton, this, &MainWindow::hideRefreshButton);
+    // An answer has come or its wait was given up: an action may go.
+    connect(deviceInterface, &DeviceInterface::deviceAnswerWaitCancel, claims, &LinkClaims::linkMayBeFree);
+    connect(this, &MainWindow::aboutToClose, claims, [this] { claims->dropAll(QStringLiteral("the window closes")); });
 
 
     connect(ui->terminalMenu, &QAbstractItemView::activated, this, &MainWindow::itemSelected);

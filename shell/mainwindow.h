@@ -3,6 +3,7 @@
 #include "link/devstates.h"
 #include "shell/guardlist.h"
 #include "shell/linkactions.h"
+#include "shell/linkclaims.h"
 #include "shell/linkstatereactions.h"
 #include "shell/pageenums.h"
 #include "shell/pagenavigator.h"
@@ -180,7 +181,20 @@ public slots:
     // message, or its control is off and says why). Never for the steps of
     // an exchange already running.
     bool claimLink(LinkAction action);
+    // A user action that needs the link (shell/linkactions.h). `go` sends its
+    // request: at once when the link is free; after the poll's cycle, an
+    // awaited answer or, for a Wait row, the exchange running, in the order
+    // the actions came (LinkClaims). It does not run when its row refuses it
+    // (the user is told) or its control is off, when the wait passes its
+    // bound (the state line says so), the tracker goes or the window closes:
+    // `notSent` then runs, to put back what the control showed. Nothing is
+    // sent for `owner` once it is gone. Never for the steps of an exchange
+    // already running.
+    LinkClaims::Outcome claimLink(LinkAction action, QObject *owner, std::function<void()> go,
+                                  std::function<void()> notSent = {});
     LinkActions::Exchange runningExchange() const;
+    // Actions waiting for the link (tests).
+    const LinkClaims &linkClaims() const { return *claims; }
 
 signals:
     // ---- Window events the features follow ----
@@ -210,6 +224,7 @@ private:
     void centreGridCheckBoxes();
     void fillTimeZones();
     void createLink();
+    void createLinkClaims(); // shell/mainwindow_state.cpp
     void installCopyFilters();
     void wireWindow();
 
@@ -262,6 +277,7 @@ private:
     // Asked for the text of the box that says the tracker restarts.
     FirmwareQueries *firmwareQueries = nullptr;
 
+    LinkClaims *claims = nullptr;
     GuardList closeGuards;
     GuardList discardGuards;
     QList<QWidget *> exchangeControls;       // those of the actions disabled during an exchange

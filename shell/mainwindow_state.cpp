@@ -14,6 +14,7 @@
 #include "shell/signalwait.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDebug>
 #include <QHash>
 #include <QSet>
@@ -77,6 +78,12 @@ using StateReaction = bool (MainWindow::*)();
 void MainWindow::setGlobalState(DevStates state)
 {
     globalState = state;
+    // What waits for the link goes once it is free (looked at after this
+    // state's handling), and nowhere when the tracker has gone.
+    if (runningExchange() == LinkActions::Exchange::NoTracker)
+        claims->dropAll(QStringLiteral("the tracker is not connected"));
+    else
+        claims->linkMayBeFree();
     const Row *row = rowFor(state);
     if (!row)
         return;
@@ -525,6 +532,39 @@ bool MainWindow::claimLink(LinkAction action)
     qWarning().noquote() << QStringLiteral("%1 not sent: the link did not come free/C:12").arg(QLatin1String(wanted.name));
     displayDeviceStatus(2, [this] { return tr("Терминал занят: команда не отправлена"); });
     return false;
+}
+
+void MainWindow::createLinkClaims()
+{
+    using Step = LinkActions::Step;
+    const auto boundMs = [this](Step step) {
+        const LinkCore &core = deviceInterface->linkCore();
+        switch (step) {
+        case Step::WaitCycle:
+            // The poll ends its cycle at its next answer once actions wait.
+            return deviceInterface->isRemoteMode() ? 25000 : std::max(5000, core.readTimeout() + 1000);
+        case Step::WaitAnswer:
+            // The link's own time-out with its resends normally ends it first.
+            return core.writeTimeout() * (core.requestCount() + 1) + 1000;
+        default:
+            return ExchangeWaitMs;
+        }
+    };
+    claims = new LinkClaims([this] { return runningExchange(); }, boundMs, this);
+    connect(claims, &LinkClaims::waitingChanged, this, &MainWindow::pollingHeld);
+    connect(claims, &LinkClaims::refused, this, [this] {
+        Prompt::warning(this, tr("Терминал занят"),
+                        tr("Идёт обмен с терминалом. Повторите действие, когда он закончится."));
+    });
+    connect(claims, &LinkClaims::gaveUp, this, [this] {
+        displayDeviceStatus(2, [this] { return tr("Терминал занят: команда не отправлена"); });
+    });
+}
+
+LinkClaims::Outcome MainWindow::claimLink(LinkAction action, QObject *owner, std::function<void()> go,
+                                          std::function<void()> notSent)
+{
+    return claims->claim(action, owner, std::move(go), std::move(notSent));
 }
 
 // ---- Waits for the link ----
