@@ -88,7 +88,8 @@ void CanBaseController::wire()
         readStarted();
         return false;
     });
-    connect(&configSource, &ConfigAccess::readEnded, this, &CanBaseController::readEnded);
+    connect(&configSource, &ConfigAccess::configurationRead, this, &CanBaseController::fill);
+    connect(&configSource, &ConfigAccess::valuesRead, this, [this] { controls.enter(CanCurrentState::DISCART); });
 
     // The choice applies the programme first, then the change is recorded.
     connect(ui->canBaseIdComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -255,19 +256,7 @@ void CanBaseController::readStarted()
     controls.enter(CanCurrentState::INIT_W);
 }
 
-// The read configuration on the page; the tracker runs what it shows.
-// A finished read fills the page from the read copy; an exchange started from
-// the ready state leaves the page's values alone. Either way the page now
-// shows what the tracker runs.
-void CanBaseController::readEnded()
-{
-    if (!window->isDeviceReady()) {
-        fill();
-        return;
-    }
-    controls.enter(CanCurrentState::DISCART);
-}
-
+// A whole configuration read on the page: what the tracker runs now.
 void CanBaseController::fill()
 {
     const uint programme = config.read(baseGroup, QStringLiteral("can_id")).toUInt();

@@ -66,7 +66,6 @@ private:
     void switchToExtended();
     void switchToStandard();
     void readStarted();
-    void readEnded();
     void fill();
     uint chosenProgramme() const;
     bool selectProgramme(uint programme);

@@ -156,7 +156,8 @@ void CanFilterController::wire()
         readStarted();
         return false;
     });
-    connect(&configSource, &ConfigAccess::readEnded, this, &CanFilterController::readEnded);
+    connect(&configSource, &ConfigAccess::configurationRead, this, &CanFilterController::fill);
+    connect(&configSource, &ConfigAccess::valuesRead, this, [this] { controls.enter(CanCurrentState::DISCART); });
     connect(&configSource, &ConfigAccess::fileShown, this, &CanFilterController::showFile);
     connect(&scanner, &CanScanController::canFilterRowNeeded, this, &CanFilterController::takeScannedRow);
     connect(ui->acceptCarFilterPushButton, &QPushButton::clicked, this, &CanFilterController::apply);
@@ -463,19 +464,7 @@ void CanFilterController::clearTable()
     batchEdit = false;
 }
 
-// The read configuration on the page: the filters the tracker runs now.
-// A finished read fills the page from the read copy; an exchange started from
-// the ready state leaves the page's values alone. Either way the page now
-// shows what the tracker runs.
-void CanFilterController::readEnded()
-{
-    if (!window->isDeviceReady()) {
-        fill();
-        return;
-    }
-    controls.enter(CanCurrentState::DISCART);
-}
-
+// A whole configuration read on the page: what the tracker runs now.
 // The transmit switch and boxes are bound: the form has filled them already.
 void CanFilterController::fill()
 {

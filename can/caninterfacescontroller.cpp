@@ -90,7 +90,7 @@ void CanInterfacesController::wire()
         edits.readStarted();
         return false;
     });
-    connect(&configSource, &ConfigAccess::readEnded, this, &CanInterfacesController::readEnded);
+    connect(&configSource, &ConfigAccess::configurationRead, this, &CanInterfacesController::showUnmarked);
 
     // An edit of the mode, speed or active switch is the configuration form's
     // (the binding rows of "can" and "can1"): its rebuild keeps what the
@@ -262,11 +262,9 @@ void CanInterfacesController::resetAnswer(int interface, bool status)
 // ---- Configuration read ----
 
 // The states are moved by the configuration (DISCART once the read is on the
-// page); a finished read also shows the page unmarked.
-void CanInterfacesController::readEnded()
+// page); a whole read also shows the page unmarked.
+void CanInterfacesController::showUnmarked()
 {
-    if (window->isDeviceReady())
-        return;
     for (Bus &b : bus) {
         b.mode->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
         b.speed->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));

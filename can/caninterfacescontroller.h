@@ -65,7 +65,7 @@ private:
     void detectionAnswered(quint16 commandId);
     void setAnswer(int interface, bool status, const can_params_t &params);
     void resetAnswer(int interface, bool status);
-    void readEnded();
+    void showUnmarked();
     void setDetectionControls(bool enabled);
 
     CanConfig config;

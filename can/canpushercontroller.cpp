@@ -121,7 +121,8 @@ void CanPusherController::wire()
         readStarted();
         return false;
     });
-    connect(&configSource, &ConfigAccess::readEnded, this, &CanPusherController::readEnded);
+    connect(&configSource, &ConfigAccess::configurationRead, this, &CanPusherController::fill);
+    connect(&configSource, &ConfigAccess::valuesRead, this, [this] { controls.enter(CanCurrentState::DISCART); });
     connect(&configSource, &ConfigAccess::fileShown, this, &CanPusherController::showFile);
     connect(ui->acceptCarPusherPushButton, &QPushButton::clicked, this, &CanPusherController::apply);
     connect(ui->discartCarPusherPushButton, &QPushButton::clicked, this, &CanPusherController::discard);
@@ -369,19 +370,7 @@ void CanPusherController::clearTable()
     batchEdit = false;
 }
 
-// The read configuration on the page: what the tracker runs now.
-// A finished read fills the page from the read copy; an exchange started from
-// the ready state leaves the page's values alone. Either way the page now
-// shows what the tracker runs.
-void CanPusherController::readEnded()
-{
-    if (!window->isDeviceReady()) {
-        fill();
-        return;
-    }
-    controls.enter(CanCurrentState::DISCART);
-}
-
+// A whole configuration read on the page: what the tracker runs now.
 void CanPusherController::fill()
 {
     trackerRuns = true;

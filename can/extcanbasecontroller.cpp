@@ -113,7 +113,8 @@ void ExtCanBaseController::wire()
     connect(link, &DeviceInterface::updateExtCanBaseValues, this, &ExtCanBaseController::showValues);
     connect(window, &MainWindow::pageShown, this, &ExtCanBaseController::showPage);
     connect(this, &ExtCanBaseController::endUploadExtCanBaseProg, &configSource, &ConfigAccess::extCanBaseUploadEnded);
-    connect(&configSource, &ConfigAccess::readEnded, this, &ExtCanBaseController::readEnded);
+    // Only a whole read shows the read programme; a page's few values leave it alone.
+    connect(&configSource, &ConfigAccess::configurationRead, this, &ExtCanBaseController::fill);
     // The live values are asked while the enlarged table is open, whatever the page.
     connect(this, &ExtCanBaseController::enlargedTableSwitched, &statusPoll, [this](bool open) {
         statusPoll.setActivity(PollActivities::Activity::CanBaseTableOpen, open);
@@ -241,14 +242,6 @@ void ExtCanBaseController::applyMasks()
 
 // The read configuration on the page: the programme the tracker runs, the
 // transmit switch and masks, recording nothing.
-// Only a finished read shows the read programme; an exchange started from the
-// ready state leaves the page alone.
-void ExtCanBaseController::readEnded()
-{
-    if (!window->isDeviceReady())
-        fill();
-}
-
 void ExtCanBaseController::fill()
 {
     QComboBox *box = ui->extCanBaseIdComboBox;

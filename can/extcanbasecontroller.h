@@ -68,7 +68,6 @@ private:
     void buildTable();
     QMap<int, QCheckBox *> maskBoxes() const;
     CanBaseCodes::MaskBlocks trackerMasks() const;
-    void readEnded();
     void fill();
     void applyMasks();
     void recordMasks();

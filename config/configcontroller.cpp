@@ -98,7 +98,7 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     services.rfidCount = [this] { return sensorHooks->rfidCount(); };
     services.wifiSupport = [this] { return this->modelSetup.model().wifiSupport; };
     services.multiCommands = [this] { return this->modelSetup.model().multiCommands; };
-    services.deviceReady = [this] { return window->isDeviceReady(); };
+    services.deviceReady = [this] { return trackerShown(); };
     services.enableWrite = [this] { ui->writeConfigButton->setEnabled(true); };
     services.operatorPresets = [this] { return providerList; };
     services.serverPresets = [this] { return catalogue->getGpsList(this->modelSetup.model().devType); };
@@ -185,7 +185,8 @@ void ConfigController::wire()
     connect(devicePages, &DevicePageHooks::statusMasksFilled, this, &ConfigController::curStatusMaskChanged);
     connect(link, &DeviceInterface::updateModbusValues, this, &ConfigController::updateModbusValues);
     connect(this, &ConfigController::readStarted, this, [this] { devicePages->setReadDone(false); });
-    connect(this, &ConfigController::readEnded, this, [this] { devicePages->setReadDone(true); });
+    connect(this, &ConfigController::configurationRead, this, [this] { devicePages->setReadDone(true); });
+    connect(this, &ConfigController::valuesRead, this, [this] { devicePages->setReadDone(true); });
     connect(ui->passLine, &QLineEdit::textEdited, this, &ConfigController::passUiChanged);
     connect(ui->changePasspushButton, &QPushButton::clicked, this, &ConfigController::changePasswordAsked);
     connect(ui->enableRemCfg, &QCheckBox::clicked, this, &ConfigController::useRemoteConfig);
@@ -345,14 +346,15 @@ void ConfigController::fill(const QJsonObject &values)
     }
 }
 
-// After a configuration read (the window was not ready) the read copy becomes
-// the working copy and the pages show it, unmarked; an exchange started from
-// the ready state (a page asking a few values) leaves both alone. Either way
-// the CAN pages show what the tracker runs, and the tracker is ready again.
+// After a configuration read the read copy becomes the working copy and the
+// pages show it, unmarked; the few values a page asked leave both alone.
+// Either way the CAN pages show what the tracker runs, and the tracker is
+// ready again.
 void ConfigController::readXmlBuffer(QStringList noAnswerList)
 {
     Q_UNUSED(noAnswerList) // the link reports the commands left without an answer
-    if (!window->isDeviceReady()) {
+    const bool wholeRead = std::exchange(wholeReadRunning, false);
+    if (wholeRead) {
         qDebug().noquote() << "Configuration read OK/C:14";
         document.takeOverRead();
         ui->writeConfigButton->setEnabled(false);
@@ -361,9 +363,13 @@ void ConfigController::readXmlBuffer(QStringList noAnswerList)
         fill(document.readCopy());
         if (kept)
             QTimer::singleShot(0, this, &ConfigController::offerKept); // once the window is ready
+        configurationShown = true;
     }
     canEdits->readEnded();
-    emit readEnded();
+    if (wholeRead)
+        emit configurationRead();
+    else
+        emit valuesRead();
     window->setGlobalState(DEV_READY);
 }
 
@@ -395,7 +401,7 @@ void ConfigController::offerKept()
         document.changedSetObject()->insert(ConfigFile::kScriptKey, work.values.value(ConfigFile::kScriptKey));
     emit fileShown(work.values, true);
     afterFileApplied(work.values);
-    if (hasChanges() && window->isDeviceReady())
+    if (hasChanges() && trackerShown())
         ui->writeConfigButton->setEnabled(true);
 }
 
@@ -422,14 +428,12 @@ void ConfigController::readConfig()
     if (!window->claimLink(LinkAction::ReadConfiguration))
         return;
     document.clear();
-    window->setDeviceReady(false);
     ui->writeConfigButton->setEnabled(false);
     link->readConfiguration();
 }
 
 void ConfigController::refreshDeviceList()
 {
-    window->setDeviceReady(false);
     if (window->state() == DEV_NOT_RESPOND)
         readConfig();
     else
@@ -439,7 +443,7 @@ void ConfigController::refreshDeviceList()
 // A rebuilt group: once a change was tracked, the tracker may be written.
 void ConfigController::onGroupStored()
 {
-    if (window->isDeviceReady())
+    if (trackerShown())
         ui->writeConfigButton->setEnabled(true);
 }
 
@@ -508,6 +512,8 @@ bool ConfigController::pauseTracking(DevStates state)
 void ConfigController::onLinkLost(DevStates state)
 {
     wrongPassword = false;
+    wholeReadRunning = false;
+    configurationShown = false;
     if (state != DEV_DISCONNECTED)
         return;
     ui->changePasspushButton->setEnabled(false); // no tracker to give a password to
@@ -520,6 +526,8 @@ void ConfigController::onLinkLost(DevStates state)
 
 void ConfigController::onReadStarted(DevStates)
 {
+    wholeReadRunning = true;
+    configurationShown = false;
     canEdits->readStarted();
     emit readStarted();
 }

@@ -64,6 +64,7 @@ public:
     const QJsonObject &changes() const { return document.changed(); }
     void setChanges(const QJsonObject &changes) { *document.changedSetObject() = changes; }
     bool hasChanges() const override { return document.hasChanges(); }
+    bool trackerShown() const override { return configurationShown; }
     // The tracker holds this value now: the read copy says so.
     void setReadValue(const QString &group, const QString &field, const QString &value) override;
     // A field of the read copy as text; empty when the group or field is missing.
@@ -261,4 +262,6 @@ private:
     QTimer *writeWait = nullptr;
     // The private folder a configuration's script is written to before it goes up.
     std::unique_ptr<QTemporaryDir> scriptFolder;
+    bool wholeReadRunning = false;   // a configuration read runs (not a page's few values)
+    bool configurationShown = false; // the last whole read is on the pages, its tracker still there
 };

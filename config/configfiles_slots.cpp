@@ -109,7 +109,7 @@ FileOpenGate::Verdict ConfigController::fileTarget() const
     FileOpenGate::Input input;
     input.state = window->state();
     input.trackerConnected = link->isDeviceConnected();
-    input.trackerReady = window->isDeviceReady();
+    input.trackerReady = trackerShown();
     input.ownExchange = writeStep != WriteStep::None || remoteConfigOffer != RemoteConfigOffer::None;
     // A batch of status requests leaves the state ready while its answer is out.
     input.answerAwaited = link->getDeviceWaitAnswerState() && link->pendingCommand() != CMD_BATCH_STATUS_READ;
