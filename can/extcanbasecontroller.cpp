@@ -477,10 +477,15 @@ void ExtCanBaseController::endUpload(const QString &failure)
 
 // A write asks first: true when an upload started. The write waits for
 // endUploadExtCanBaseProg(), which the upload's own timer guarantees.
-bool ExtCanBaseController::uploadBeforeWrite()
+bool ExtCanBaseController::uploadWanted() const
 {
     const QString tracker = config.read(configGroup, QStringLiteral("config_id"));
-    if (!CanBaseCodes::uploadBeforeWrite(ui->extCanBaseIdComboBox->currentData().toInt(), tracker, programme))
+    return CanBaseCodes::uploadBeforeWrite(ui->extCanBaseIdComboBox->currentData().toInt(), tracker, programme);
+}
+
+bool ExtCanBaseController::uploadBeforeWrite()
+{
+    if (!uploadWanted())
         return false;
     startUpload();
     return uploading; // an upload refused at once has already been told

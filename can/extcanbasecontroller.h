@@ -49,6 +49,7 @@ public slots:
     void startUpload();
     // Before a write: the chosen programme goes up first when the tracker
     // runs another one. True when an upload started.
+    bool uploadWanted() const override;
     bool uploadBeforeWrite() override;
     // A downloaded CAN base takes the place of the local one.
     void replaceBase(const QByteArray &file);

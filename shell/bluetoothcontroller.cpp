@@ -27,15 +27,15 @@ void BluetoothController::startSearchBtDevices()
     if (link->isBtMode()) {
         if (!window->allowDiscard())
             return; // the edits stay, and the link with them
-        qDebug().noquote() << "Disconnecting from BT device...";
-        window->waitEndReadStatus();
-        link->deviceSearch().closeBtConnection();
-        ui->btCfgButton->setEnabled(true);
-        if (link->isRemoteMode()) {
-            qDebug().noquote() << "Disconnecting from remote config server...";
-            window->waitEndReadStatus();
-            link->linkCore().closeRemoteSocket();
-        }
+        window->claimLink(LinkAction::LinkClose, this, [this] {
+            qDebug().noquote() << "Disconnecting from BT device...";
+            link->deviceSearch().closeBtConnection();
+            ui->btCfgButton->setEnabled(true);
+            if (link->isRemoteMode()) {
+                qDebug().noquote() << "Disconnecting from remote config server...";
+                link->linkCore().closeRemoteSocket();
+            }
+        });
         return;
     }
     qDebug().noquote() << "Start search BT devices.../C:9";
@@ -44,11 +44,3 @@ void BluetoothController::startSearchBtDevices()
     link->deviceSearch().searchBtDevs();
 }
 
-void BluetoothController::disconnectBtOrRemDevice()
-{
-    if (!link->isBtMode())
-        return;
-    qDebug().noquote() << "Disconnecting from BT device...";
-    window->waitEndReadStatus();
-    link->deviceSearch().closeBtConnection();
-}

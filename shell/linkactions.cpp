@@ -15,6 +15,9 @@ const QVector<Row> &table()
         {LinkAction::ReadConfiguration, "read configuration", W::Disable, {"readConfigButton"}},
         {LinkAction::WriteConfiguration, "write configuration", W::Disable, {"writeConfigButton"}},
         {LinkAction::WriteBeforeClosing, "write before closing", W::Wait, {}},
+        // The tracker's debug output switched off and its files logged out on
+        // the way out; while another exchange runs the program goes without.
+        {LinkAction::Closing, "closing", W::Skip, {}},
         {LinkAction::SaveConfigurationFile, "save configuration file", W::Disable, {"saveFileButton"}},
         // The link's own button pressed again: closed once the exchange ends.
         {LinkAction::LinkClose, "link close", W::Refuse, {}},
@@ -29,7 +32,8 @@ const QVector<Row> &table()
         {LinkAction::RemoteConfigSwitch, "remote configuration switch", W::Refuse, {"enableRemCfg"}},
         {LinkAction::SimPin, "SIM PIN", W::Refuse, {"usePin0CheckBox", "usePin1CheckBox"}},
         {LinkAction::ConsoleCommand, "console command", W::Refuse, {"sendCommand"}},
-        {LinkAction::DebugOutput, "debug output", W::Refuse, {"debugModeButton"}},
+        // From the debug output form.
+        {LinkAction::DebugOutput, "debug output", W::Refuse, {}},
         // ---- Fuel level sensors ----
         {LinkAction::SensorChoice, "fuel sensor choice", W::Refuse, {"flsComboBox"}},
         {LinkAction::FuelLevelSet, "fuel level set", W::Refuse,
@@ -101,6 +105,7 @@ Step decide(Exchange now, WhileBusy choice)
     case WhileBusy::Wait: return Step::WaitEnd;
     case WhileBusy::Refuse: return Step::Refuse;
     case WhileBusy::Disable: return Step::Disabled;
+    case WhileBusy::Skip: return Step::Skipped;
     }
     return Step::Refuse;
 }

@@ -21,6 +21,7 @@ enum class LinkAction {
     ReadConfiguration,
     WriteConfiguration,
     WriteBeforeClosing,
+    Closing,
     SaveConfigurationFile,
     LinkClose,
     Restart,
@@ -84,7 +85,8 @@ enum class Exchange {
 };
 
 // The choice of an action against another exchange.
-enum class WhileBusy { Wait, Refuse, Disable };
+// Skip: the action goes on without the link (nothing said to the user).
+enum class WhileBusy { Wait, Refuse, Disable, Skip };
 
 struct Row
 {
@@ -106,6 +108,7 @@ enum class Step {
     WaitEnd,     // let the exchange end, then decide again
     Refuse,      // tell the user the tracker is busy
     Disabled,    // its controls are off: reached anyway, it does nothing
+    Skipped,     // it goes on without the link
 };
 Step decide(Exchange now, WhileBusy choice);
 

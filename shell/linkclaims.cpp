@@ -45,24 +45,28 @@ LinkClaims::Outcome LinkClaims::claim(LinkAction action, QObject *owner, std::fu
     if (isWaiting(action)) {
         // A second press while the first waits: the first keeps its turn.
         qDebug().noquote() << QStringLiteral("%1 already waits for the link: asked once/C:14").arg(nameOf(action));
+        emit claimed(action, Outcome::Dropped);
         drop(std::move(claim));
         return Outcome::Dropped;
     }
     if (!queue.isEmpty()) {
         qDebug().noquote() << QStringLiteral("%1 waits behind %2/C:14").arg(nameOf(action), nameOf(queue.last().action));
         queue.append(std::move(claim));
+        emit claimed(action, Outcome::Queued);
         return Outcome::Queued;
     }
     const Step step = LinkActions::decide(running(), LinkActions::row(action).choice);
     if (!isWait(step)) {
-        const bool ran = step == Step::Go;
+        const Outcome outcome = step == Step::Go ? Outcome::Ran : Outcome::Dropped;
+        emit claimed(action, outcome);
         settle(claim, step);
-        return ran ? Outcome::Ran : Outcome::Dropped;
+        return outcome;
     }
     qDebug().noquote() << QStringLiteral("%1 waits for %2/C:14").arg(nameOf(action), QLatin1String(waitText(step)));
     queue.append(std::move(claim));
     armBound(step);
     setWaiting(true);
+    emit claimed(action, Outcome::Queued);
     return Outcome::Queued;
 }
 
@@ -75,6 +79,7 @@ bool LinkClaims::settle(Claim &claim, Step step)
 {
     switch (step) {
     case Step::Go:
+        emit ran(claim.action);
         if (claim.go)
             claim.go();
         return true;
@@ -87,6 +92,12 @@ bool LinkClaims::settle(Claim &claim, Step step)
     case Step::Disabled:
         qWarning().noquote() << QStringLiteral("%1 not sent: its control waits for the exchange running/C:12")
                                     .arg(nameOf(claim.action));
+        if (claim.notSent)
+            claim.notSent();
+        return true;
+    case Step::Skipped:
+        qDebug().noquote() << QStringLiteral("%1 goes without the tracker: another exchange runs/C:14")
+                                  .arg(nameOf(claim.action));
         if (claim.notSent)
             claim.notSent();
         return true;

@@ -51,6 +51,10 @@ public:
     void dropAll(const QString &why);
 
 signals:
+    // What became of an action when it came, and when its request goes
+    // (at once or after its wait): for the log's readers and the tests.
+    void claimed(LinkAction action, LinkClaims::Outcome outcome);
+    void ran(LinkAction action);
     // Actions wait: the status poll starts no new cycle until it is false.
     void waitingChanged(bool waiting);
     // The row refuses the action against the exchange running: tell the user.
@@ -85,3 +89,4 @@ private:
     bool serving = false;
     bool waitingShown = false;
 };
+Q_DECLARE_METATYPE(LinkClaims::Outcome)

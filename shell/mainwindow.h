@@ -311,6 +311,11 @@ private:
     void installDisabledHints();
     void explainHistoryCount();
 
+    // The steps of the way out once the link allows them (the tracker is told
+    // only when `trackerFree`), then the window closes.
+    void endSession(bool trackerFree);
     bool usable = true;
     bool closeInProgress = false;
+    bool quitting = false;       // the way out is done: the next close event is taken
+    bool closingInEvent = false; // the way out runs inside the close event itself
 };

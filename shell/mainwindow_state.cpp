@@ -527,6 +527,8 @@ bool MainWindow::claimLink(LinkAction action)
             qWarning().noquote() << QStringLiteral("%1 not sent: its control waits for the exchange running/C:12")
                                         .arg(QLatin1String(wanted.name));
             return false;
+        case Step::Skipped:
+            return false;
         }
     }
     qWarning().noquote() << QStringLiteral("%1 not sent: the link did not come free/C:12").arg(QLatin1String(wanted.name));

@@ -27,10 +27,11 @@ void RemoteLinkController::startRemoteConfig()
     if (link->isRemoteMode()) {
         if (!window->allowDiscard())
             return; // the edits stay, and the link with them
-        qDebug().noquote() << "Disconnecting from remote config server...";
-        ui->remCfgButton->setEnabled(false);
-        window->waitEndReadStatus();
-        link->linkCore().closeRemoteSocket();
+        window->claimLink(LinkAction::LinkClose, this, [this] {
+            qDebug().noquote() << "Disconnecting from remote config server...";
+            ui->remCfgButton->setEnabled(false);
+            link->linkCore().closeRemoteSocket();
+        });
         return;
     }
     if (testing)

@@ -252,8 +252,10 @@ void TestDeviceActionsWindow::outputs()
     output2->setChecked(false);
     output2->click();
     QCOMPARE(rig.wire(), QStringList{"OUTPUT2 1"});
+    // The second switch goes once the first is answered.
     output2->click();
-    QCOMPARE(rig.wire().last(), QStringLiteral("OUTPUT2 0"));
+    QTRY_COMPARE(rig.wire().last(), QStringLiteral("OUTPUT2 0"));
+    QCOMPARE(rig.wire().size(), 2);
 
     // The tracker's answer sets the box.
     output2->setChecked(true);

@@ -88,7 +88,7 @@ void TestLinkClaims::againstEachExchange_data()
     {
         const char *name;
         W choice;
-    } choices[] = {{"wait", W::Wait}, {"refuse", W::Refuse}, {"disable", W::Disable}};
+    } choices[] = {{"wait", W::Wait}, {"refuse", W::Refuse}, {"disable", W::Disable}, {"skip", W::Skip}};
     for (const auto &exchange : exchanges) {
         for (const auto &choice : choices) {
             Outcome outcome = Outcome::Queued;

@@ -21,7 +21,8 @@
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
 // serves, and with --log-requests "REQ <line>" for every line the pseudo-
-// terminal receives (secrets by keyword only), with --log-exchanges
+// terminal receives (secrets by keyword only) and "CROSS <line> | <word>" for
+// one that comes while an earlier request's answer is still owed, with --log-exchanges
 // "XCH <request us> <answer us> <request bytes> <answer bytes> <keyword>" for
 // every answer the pseudo-terminal sends (times in microseconds of the
 // monotonic clock, so that another process can set them against its own);
@@ -200,6 +201,9 @@ int main(int argc, char *argv[])
         pty->session()->log = lineLog;
         if (parser.isSet(logOption)) {
             pty->session()->requestSeen = [&out](const QString &line) { out << "REQ " << LineSession::withoutSecrets(line) << Qt::endl;
+            };
+            pty->session()->crossed = [&out](const QString &line, const QString &owed) {
+                out << "CROSS " << line << " | " << owed << Qt::endl;
             };
         }
         out << "PTY " << pty->slavePath() << Qt::endl;

@@ -90,6 +90,8 @@ void LineSession::feed(const QByteArray &bytes)
             latencyFrom.clear();
         if (requestSeen)
             requestSeen(QString::fromUtf8(line));
+        if (crossed && !answersOwed.isEmpty())
+            crossed(withoutSecrets(QString::fromUtf8(line)), answersOwed.first());
         chatter->requestArrived();
         const QByteArray bytesOut = tracker->wireAnswer(QString::fromUtf8(line));
         if (bytesOut.isEmpty())
@@ -108,7 +110,9 @@ void LineSession::answer(const QByteArray &bytesOut, Exchange exchange)
 {
     exchange.answerBytes = bytesOut.size();
     const int latencyMs = latencyFrom.isEmpty() ? this->latencyMs : 0;
+    answersOwed.append(exchange.keyword);
     const auto send = [this, bytesOut, exchange] {
+        answersOwed.removeOne(exchange.keyword);
         writer(bytesOut);
         if (exchangeDone) {
             Exchange done = exchange;

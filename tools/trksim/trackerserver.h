@@ -61,6 +61,9 @@ public:
     QIODevice *log = nullptr;
     // Called with every request line received (trksim --log-requests).
     std::function<void(const QString &)> requestSeen;
+    // Called with a line that arrives while the answer to an earlier one is
+    // still owed (its first word): two exchanges on the wire at once.
+    std::function<void(const QString &line, const QString &owed)> crossed;
 
     static qint64 monotonicUs();
 
@@ -74,6 +77,7 @@ private:
     Writer writer;
     QByteArray buffer;
     double owedMs = 0; // the pacing's carry: timers count whole milliseconds
+    QStringList answersOwed; // the first words of the requests whose answers wait for their latency
     QTimer *canLogTimer; // the tracker's own CAN log lines while a capture runs
     SimTrackerChatter *chatter; // its flood and stream, when it misbehaves so
 };
