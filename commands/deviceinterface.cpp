@@ -373,8 +373,12 @@ void DeviceInterface::askAfterSilence()
         question.text = tr("Терминал не отвечает на команду файловой системы.\nПродолжить работу с терминалом?");
     else if (core->isWriteMode())
         question.text = tr("Терминал не отвечает на команду.\nПродолжить запись конфигурации?");
-    else
+    else if ((walk.isRunning() && !batches.isStatus()) || core->pending() == CMD_WHO_READ
+             || core->pending() == CMD_AUTH_EXEC)
         question.text = tr("Терминал не отвечает на команду.\nПродолжить чтение конфигурации?");
+    else
+        // A status cycle, a page's request, a sensor's: not the configuration read.
+        question.text = tr("Терминал не отвечает на команду.\nПродолжить работу с терминалом?");
     question.buttons = Prompt::Yes | Prompt::No;
     core->raiseQuestion(LinkQuestion::Topic::NoAnswer, question,
                         [this](bool yes, std::optional<QString> late) { resumeAfterSilence(yes, std::move(late)); });

@@ -4,6 +4,7 @@
 #include "simtrackerchatter.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -39,6 +40,9 @@ public:
     // comes, and after the latency from then on (a tracker that is read
     // quickly and then polled slowly).
     QString latencyFrom;
+    // The latency of the requests with these first words (a batch counts by
+    // each of its parts), in place of latencyMs once it applies.
+    QMap<QString, int> latencyOf;
     // With a baud rate, an answer also waits the time that the request's and
     // the answer's bytes take on a serial line at that rate (ten bits a byte),
     // as a tracker on a real USB-serial link does.
@@ -69,6 +73,8 @@ public:
 
 private:
     void logLine(const QString &line);
+    // The request's first word is `word`, or one of its batch parts is.
+    static bool asks(const QString &keyword, const QString &word);
     void answer(const QByteArray &bytesOut, Exchange exchange);
 
     void sendCanLogLine();
