@@ -13,6 +13,7 @@
 #include <memory>
 
 class HistoryPager;
+class QLineEdit;
 class MainWindowForm;
 class QSignalSpy;
 class StatusPollController;
@@ -26,7 +27,8 @@ enum class Kind { Idle, Poll, Answer, Other };
 // status poll off until a case wants a cycle.
 struct ActionRig
 {
-    ActionRig();
+    // `options`: further trksim options (another latency, say).
+    explicit ActionRig(const QStringList &options = {});
     ~ActionRig();
     bool start();
 
@@ -41,6 +43,12 @@ struct ActionRig
     void endOther();
     // The lines trksim saw cross an owed answer.
     QStringList crossings();
+    // A value typed into a field and confirmed, as the user edits.
+    bool typeInto(int page, QLineEdit *field, const QString &text);
+    // The main server's host edited: the servers group is to be written.
+    bool editServer();
+    // The requests trksim has received since `from`.
+    QStringList sentSince(int from);
 
     QTemporaryDir home;
     PromptScript prompts{{Prompt::Yes}};

@@ -9,7 +9,9 @@
 
 #include "filedialoganswer.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,25 +25,25 @@ namespace {
 
 using Rig = ActionRig;
 
-// A value typed into a field of a page and confirmed, as the user edits.
-bool typeInto(Rig &rig, int page, QLineEdit *field, const QString &text)
-{
-    rig.window->changePage(page);
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-    return field->text() == text;
-}
-
 bool editServer(Rig &rig)
 {
-    return typeInto(rig, SERVER_PAGE, rig.ui()->host0_ip_line, QStringLiteral("gps.other.test"));
+    return rig.editServer();
 }
 
 void click(QAbstractButton *button)
 {
+    QVERIFY(button);
     button->click();
+}
+
+// A dialog of the window's by its object name.
+QWidget *topLevel(const QString &name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
 }
 
 const std::map<LinkAction, Trigger> &triggers()
@@ -88,6 +90,28 @@ const std::map<LinkAction, Trigger> &triggers()
                  return !rig.ui()->enableRemCfg->isChecked();
              },
              [](Rig &rig) { click(rig.ui()->enableRemCfg); }, {}});
+        add({LinkAction::SimPin,
+             [](Rig &rig) {
+                 rig.window->changePage(SIM_PAGE);
+                 return rig.ui()->usePin0CheckBox->isEnabled() && !rig.ui()->usePin0CheckBox->isChecked();
+             },
+             [](Rig &rig) {
+                 click(rig.ui()->usePin0CheckBox);
+                 auto *dialog = qobject_cast<QDialog *>(topLevel(QStringLiteral("SetupPinForm")));
+                 QVERIFY(dialog);
+                 dialog->findChild<QLineEdit *>(QStringLiteral("pinLine"))->setText(QStringLiteral("1234"));
+                 click(dialog->findChild<QPushButton *>(QStringLiteral("setupButton")));
+             },
+             {}});
+        add({LinkAction::DebugOutput, {},
+             [](Rig &rig) {
+                 rig.window->changePage(TERMINAL_PAGE);
+                 click(rig.ui()->debugModeButton);
+                 QWidget *form = topLevel(QStringLiteral("DebugForm"));
+                 QVERIFY(form);
+                 click(form->findChild<QPushButton *>(QStringLiteral("runDebugButton")));
+             },
+             {}});
         add({LinkAction::ConsoleCommand,
              [](Rig &rig) {
                  rig.ui()->cmdLine->setCurrentText(QStringLiteral("STATUS"));
