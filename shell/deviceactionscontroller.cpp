@@ -105,17 +105,13 @@ void DeviceActionsController::reloadConfirm()
 {
     window->claimLink(
         LinkAction::Restart, this,
-        [this] {
-            window->setDeviceBusy(true);
-            link->request(CMD_RELOAD_EXEC);
-        },
+        [this] { link->request(CMD_RELOAD_EXEC); },
         [this] { statusPoll.resume(); });
 }
 
 void DeviceActionsController::rebootComplite()
 {
     qDebug().noquote() << "Reload timeout. Device busy state: " << window->isDeviceBusy();
-    window->setDeviceBusy(false);
     rebootTimer->stop();
     ui->refreshButton->setEnabled(true);
     // A tracker that restarts without leaving the port list sends no device

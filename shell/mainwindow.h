@@ -64,9 +64,8 @@ public:
     DevStates state() const { return globalState; }
     // Stores a state without showing it (the transient BLE scan states).
     void storeState(DevStates state) { globalState = state; }
-    bool isDeviceBusy() const { return deviceBusy; }
-    // A long exchange (a restart) runs; the wait for the tracker ends it.
-    void setDeviceBusy(bool busy) { deviceBusy = busy; }
+    // An exchange other than the poll's runs, or the tracker is restarting.
+    bool isDeviceBusy() const;
     bool isDeviceReady() const { return deviceReady; }
     void setDeviceReady(bool ready) { deviceReady = ready; }
     // The window is closing and waits for the write it started to end.
@@ -285,7 +284,6 @@ private:
 
     // Link and exchange state
     DevStates globalState = DEV_DISCONNECTED;
-    bool deviceBusy = false;
     bool deviceReady = false;
     bool closing = false;
 

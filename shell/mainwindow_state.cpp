@@ -272,8 +272,6 @@ bool MainWindow::onDisconnected()
         changePage(STATUS_PAGE);
     }
     dbWorker->closeDb();
-    if (!deviceActions->isWaitingForRestart())
-        deviceBusy = false;
     frame->showRefreshButton();
     WindowFrame::setLinkButtonConnected(ui->remCfgButton, false, QStringLiteral(":/pict/svg/remoteconfig.svg"));
     deviceReady = false;
@@ -297,7 +295,6 @@ bool MainWindow::onReady()
     deviceActions->stopWaitingForRestart();
     deviceInterface->setDeviceConnected(true);
     ui->terminalMenu->setEnabled(!navigator->isLocked());
-    deviceBusy = false;
     deviceReady = true;
     frame->restoreRefreshButton();
     return true;
@@ -309,20 +306,17 @@ bool MainWindow::onReadConfig()
         changePage(STATUS_PAGE);
     clearLabels();
     emit historyClearNeeded();
-    deviceBusy = true;
     deviceReady = false;
     return true;
 }
 
 bool MainWindow::onWriteConfig()
 {
-    deviceBusy = true;
     return true;
 }
 
 bool MainWindow::onLinkError()
 {
-    deviceBusy = false;
     frame->showRefreshButton();
     if (globalState == DEV_NOT_RESPOND)
         closing = false;
@@ -333,7 +327,6 @@ bool MainWindow::onLinkError()
 bool MainWindow::onWriteError()
 {
     setProgress(0, 1);
-    deviceBusy = false;
     deviceReady = false;
     closing = false;
     frame->showRefreshButton();
@@ -350,7 +343,7 @@ bool MainWindow::onReload()
     ui->refreshButton->setEnabled(false);
     ui->updateFwButton->setEnabled(false);
     deviceActions->waitForRestart();
-    qDebug().noquote() << "Device busy state: " << deviceBusy;
+    qDebug().noquote() << "Device busy state: " << isDeviceBusy();
     const QString text = notice.isEmpty() ? tr("Терминал перезагружается...") : notice;
     if (closing) {
         showRebootBox(text);
@@ -384,21 +377,18 @@ void MainWindow::showRebootBox(const QString &text)
 
 bool MainWindow::onFileRead()
 {
-    deviceBusy = true;
     return true;
 }
 
 bool MainWindow::onFileWrite()
 {
     displayDeviceStatus(uchar(Light::Yellow), [this] { return tr("Запись файла"); });
-    deviceBusy = true;
     return true;
 }
 
 bool MainWindow::onAppUpdate()
 {
     changePage(STATUS_PAGE);
-    deviceBusy = true;
     return true;
 }
 
@@ -410,7 +400,6 @@ bool MainWindow::onRemoteConnected()
 
 bool MainWindow::onHistoryRead()
 {
-    deviceBusy = true;
     deviceReady = false;
     return true;
 }
@@ -460,6 +449,11 @@ bool MainWindow::onBtNotFound()
 }
 
 // ---- Actions against the running exchange ----
+
+bool MainWindow::isDeviceBusy() const
+{
+    return runningExchange() == LinkActions::Exchange::Other || deviceActions->isWaitingForRestart();
+}
 
 LinkActions::Exchange MainWindow::runningExchange() const
 {
