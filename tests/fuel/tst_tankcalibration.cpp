@@ -600,13 +600,15 @@ void TestTankCalibration::endSetsTheSmoothingBack()
     const QList<quint8> addresses = twoSensors ? QList<quint8>{1, 2} : QList<quint8>{1};
     for (quint8 address : addresses)
         QCOMPARE(int(rig.tracker.flsBus.sensorAt(address)->mode), 0x80);
-    // The calibration reads of the status polling, answered with the smoothing off.
+    // The calibration reads of the status polling, answered with the smoothing
+    // off, each asked once the one before has its answer (as the poll does).
     rig.link()->fuelSensors().getCalibrationFls1();
     QTRY_COMPARE(rig.tracker.received.filter(QStringLiteral("19200:3101F0")).size(), 1);
+    QTRY_VERIFY(!rig.link()->getDeviceWaitAnswerState());
     if (twoSensors) {
-        QTRY_VERIFY(!rig.link()->fuelSensors().isPausing());
         rig.link()->fuelSensors().getCalibrationFls2();
         QTRY_COMPARE(rig.tracker.received.filter(QStringLiteral("19200:3102F0")).size(), 1);
+        QTRY_VERIFY(!rig.link()->getDeviceWaitAnswerState());
     }
     QTRY_COMPARE(rig.window->state(), DEV_READY);
     if (!early) {
