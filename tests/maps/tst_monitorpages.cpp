@@ -220,9 +220,11 @@ void TestMonitorPages::scanStopWaitsForTheStatusRead()
     QSignalSpy statusAnswers(rig.link, &DeviceInterface::answerGetBleScanStatus);
     QObject::connect(rig.bleScan, &BleScanController::stopBleScan, rig.bleScan,
                      [&] { statusAnsweredFirst = statusAnswers.count() == 1; });
+    QSignalSpy stopAsked(rig.bleScan, &BleScanController::stopBleScan);
     rig.window.storeState(DEV_READ_STATUS);
     rig.link->request(CMD_BLESCAN_STATUS_READ);
     QTest::mouseClick(rig.ui->scanBlePushButton, Qt::LeftButton);
+    QTRY_COMPARE(stopAsked.count(), 1);
     QVERIFY(statusAnsweredFirst);
     QTRY_VERIFY(!rig.bleScan->isRunning());
     QCOMPARE(rig.wire().mid(1), (QStringList{"BLESCAN STATUS", "BLESCAN STOP"}));
