@@ -2,6 +2,7 @@
 
 #include "catalogue/modelsetup_plan.h"
 #include "commands/commandid.h"
+#include "commands/flsrequests.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
@@ -122,8 +123,9 @@ void StatusPollController::statusTimerTimeout()
     // A user's action waiting for the link goes first.
     if (!statusSurvey || stopReadStatus || window->state() != DEV_READY)
         return;
-    if (link->getDeviceWaitAnswerState()) {
-        // A request of the user's is answered first; the cycle comes after.
+    // A request of the user's is answered first, and a sensor write waiting
+    // for its pause goes out first: the cycle comes after.
+    if (link->getDeviceWaitAnswerState() || link->fuelSensors().isPausing()) {
         statusTimer->start(statusPollInterval);
         return;
     }

@@ -39,6 +39,7 @@ const QVector<Row> &table()
         {LinkAction::FuelLevelSet, "fuel level set", W::Refuse,
          {"flsSetMinLevelPushButton", "flsSetMaxLevelPushButton", "fls1SetMinLevelPushButton",
           "fls1SetMaxLevelPushButton", "fls2SetMinLevelPushButton", "fls2SetMaxLevelPushButton"}},
+        // Also each smoothing write of the calibration and spill wizards.
         {LinkAction::FuelSmoothing, "fuel sensor smoothing", W::Refuse, {"setManualFlsSmoothPushButton"}},
         {LinkAction::SensorReport, "fuel sensor report", W::Refuse, {"getLlsReportPushButton"}},
         // A tank's sensor chosen in the calibration or the spill set-up.
