@@ -126,7 +126,10 @@ quint16 DeviceInterface::pendingCommand() const { return core->pending(); }
 bool DeviceInterface::setPendingCommand(quint16 id) { return core->setPending(id); }
 bool DeviceInterface::isWriteMode() const { return core->isWriteMode(); }
 void DeviceInterface::setWriteMode(bool on) { core->setWriteMode(on); }
-bool DeviceInterface::getDeviceWaitAnswerState() const { return core->isAwaitingAnswer(); }
+bool DeviceInterface::getDeviceWaitAnswerState() const
+{
+    return core->isAwaitingAnswer() || (flsLink && flsLink->isPausing());
+}
 bool DeviceInterface::isAwaitingChoice() const { return core->isAwaitingChoice(); }
 QString DeviceInterface::devPassword() const { return core->password(); }
 void DeviceInterface::setDevPassword(const QString &password) { core->setPassword(password); }

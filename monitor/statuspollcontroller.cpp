@@ -125,7 +125,7 @@ void StatusPollController::statusTimerTimeout()
         return;
     // A request of the user's is answered first, and a sensor write waiting
     // for its pause goes out first: the cycle comes after.
-    if (link->getDeviceWaitAnswerState() || link->fuelSensors().isPausing()) {
+    if (link->getDeviceWaitAnswerState()) {
         statusTimer->start(statusPollInterval);
         return;
     }
