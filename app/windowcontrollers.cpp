@@ -56,6 +56,7 @@
 #include "shell/trackersceneview.h"
 #include "shell/usbdiscoverycontroller.h"
 
+#include <QDebug>
 #include <QPointer>
 
 void MainWindow::createControllers()
@@ -82,11 +83,19 @@ void MainWindow::createControllers()
     mounting->setTerminalTransform(scene->transform());
     add(new EcoDrivingController(context));
     // The door to the tracker's file system: no controller, the window's
-    // serial number, wait, close and file-system states handed in here.
+    // serial number, link, close and file-system states handed in here.
     auto *fileSystem = new FsRequestRouter(deviceInterface, this);
     fileSystem->setSerialSource([this] { return ui->snLabel->text(); });
-    fileSystem->setBeforeLogin([this] { waitEndReadStatus(); });
-    connect(this, &MainWindow::aboutToClose, fileSystem, &FsRequestRouter::logout);
+    fileSystem->setLogoutClaim([this, fileSystem](std::function<void()> go) {
+        claimLink(LinkAction::FileSystemLogout, fileSystem, std::move(go));
+    });
+    // Closing logs out only on a free link: never into another exchange.
+    connect(this, &MainWindow::aboutToClose, fileSystem, [this, fileSystem] {
+        if (runningExchange() == LinkActions::Exchange::None)
+            fileSystem->logout();
+        else
+            qDebug().noquote() << "FsLogout not sent: the link is not free as the window closes/C:14";
+    });
     stateReactions.addGate({DEV_FS_LOGIN_OK, DEV_FILE_READ_END, DEV_FILE_REMOVED}, fileSystem,
                            &FsRequestRouter::takeLinkState);
     add(new FsBrowserController(context, *fileSystem, *modelSetup));

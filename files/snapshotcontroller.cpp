@@ -77,12 +77,16 @@ void SnapshotController::sendToRecipient()
     ui->getSnapShotPushButton->setEnabled(false);
     const int recipient = comboValue(ui->camServerComboBox->currentData());
     const int channel = comboValue(ui->camChanelComboBox->currentData());
-    window->displayDeviceStatus(uchar(Light::Yellow), [this, recipient] {
-        return recipient == -1 ? tr("Сохранение фотографии в терминале") : tr("Отправка фотографии на сервер");
-    });
-    window->waitEndReadStatus();
-    link->getSnapShot(recipient, channel);
-    window->setProgress(0, 0);
+    window->claimLink(
+        LinkAction::CameraSnapshot, this,
+        [this, recipient, channel] {
+            window->displayDeviceStatus(uchar(Light::Yellow), [this, recipient] {
+                return recipient == -1 ? tr("Сохранение фотографии в терминале") : tr("Отправка фотографии на сервер");
+            });
+            link->getSnapShot(recipient, channel);
+            window->setProgress(0, 0);
+        },
+        [this] { restoreButtons(); });
 }
 
 void SnapshotController::fetchOrAbort()
@@ -95,10 +99,19 @@ void SnapshotController::fetchOrAbort()
     snapshotPath.clear();
     ui->sendSnapToServerPushButton->setEnabled(false);
     ui->getSnapShotPushButton->setText(tr("Прервать"));
-    window->displayDeviceStatus(uchar(Light::Yellow), [this] { return tr("Получение фотографии с камеры"); });
-    window->waitEndReadStatus();
-    link->getSnapShot(-1, comboValue(ui->camChanelComboBox->currentData()));
-    window->setProgress(0, 0);
+    window->claimLink(
+        LinkAction::CameraSnapshot, this,
+        [this, channel = comboValue(ui->camChanelComboBox->currentData())] {
+            if (!fetching)
+                return; // "Прервать" while it waited for the link
+            window->displayDeviceStatus(uchar(Light::Yellow), [this] { return tr("Получение фотографии с камеры"); });
+            link->getSnapShot(-1, channel);
+            window->setProgress(0, 0);
+        },
+        [this] {
+            fetching = false;
+            restoreButtons();
+        });
 }
 
 void SnapshotController::abortFetch()

@@ -71,24 +71,31 @@ void TachoDddController::setButtonsEnabled(bool enabled)
 
 void TachoDddController::sendToServer()
 {
-    setButtonsEnabled(false);
-    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение DDD файла из тахографа..."); });
-    window->waitEndReadStatus();
     const QVariant server = ui->dddServerComboBox->currentData();
-    link->getDddFile(ui->dddSlotComboBox->currentIndex() + 1, server.isValid() ? server.toInt() : 0);
-    window->setProgress(0, 0);
+    readCard(ui->dddSlotComboBox->currentIndex() + 1, server.isValid() ? server.toInt() : 0, false);
 }
 
 void TachoDddController::saveToPc()
 {
-    saving = true;
-    setButtonsEnabled(false);
-    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение DDD файла из тахографа..."); });
-    window->waitEndReadStatus();
     // No server: the tracker keeps the file in its folder.
-    link->getDddFile(ui->dddSlotComboBox->currentIndex() + 1, -1);
-    window->setProgress(0, 0);
-    window->disableMainButtons();
+    readCard(ui->dddSlotComboBox->currentIndex() + 1, -1, true);
+}
+
+void TachoDddController::readCard(int slot, int server, bool save)
+{
+    setButtonsEnabled(false);
+    window->claimLink(
+        LinkAction::TachographFile, this,
+        [this, slot, server, save] {
+            saving = save;
+            window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow),
+                                        [this] { return tr("Чтение DDD файла из тахографа..."); });
+            link->getDddFile(slot, server);
+            window->setProgress(0, 0);
+            if (saving)
+                window->disableMainButtons();
+        },
+        [this] { setButtonsEnabled(true); });
 }
 
 // The card is read into the tracker's folder: the list needs the file system.
@@ -189,7 +196,9 @@ void TachoDddController::saveFile()
     window->showFileWritten(path);
     fileData.clear();
     setButtonsEnabled(true);
-    removeFile(fileName);
+    // The link was left idle while the user chose the file.
+    window->claimLink(LinkAction::TachographFile, this, [this, name = fileName] { removeFile(name); },
+                      [this] { endOperation(); });
     fileName.clear();
 }
 

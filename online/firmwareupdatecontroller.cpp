@@ -141,17 +141,20 @@ bool FirmwareUpdateController::startUpdateFirmware()
         return true;
     }
     if (remote) {
-        window->waitEndReadStatus();
-        this->link->startRemoteUpdate(newest);
+        window->claimLink(LinkAction::FirmwareUpdate, this, [this, newest] { this->link->startRemoteUpdate(newest); });
         return true;
     }
     updateRunning = true;
-    window->waitEndReadStatus();
-    if (!fileSystem.authDevFs()) {
-        giveUp();
-        return true;
-    }
-    Clock::start(loginTimer, loginTimeoutMs);
+    window->claimLink(
+        LinkAction::FirmwareUpdate, this,
+        [this] {
+            if (!fileSystem.authDevFs()) {
+                giveUp();
+                return;
+            }
+            Clock::start(loginTimer, loginTimeoutMs);
+        },
+        [this] { updateRunning = false; });
     return true;
 }
 

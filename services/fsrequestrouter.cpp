@@ -2,6 +2,7 @@
 
 #include "commands/deviceinterface.h"
 #include "commands/fslogincode.h"
+#include "link/linkcore.h"
 #include "services/fsnames.h"
 
 #include <QDebug>
@@ -106,15 +107,13 @@ void FsRequestRouter::addExistsStep(Waiter waiter, QObject *owner, ExistsStep st
     existsSteps.insert(waiter, {owner, std::move(step)});
 }
 
-bool FsRequestRouter::authDevFs(bool waitForStatusRead)
+bool FsRequestRouter::authDevFs()
 {
     const QString code = FsLoginCode::fromSerial(serialSource ? serialSource() : QString());
     if (code.isEmpty()) {
         emit codeUnknown();
         return false;
     }
-    if (waitForStatusRead && beforeLogin)
-        beforeLogin();
     loginWithCode(code);
     return true;
 }
@@ -127,9 +126,21 @@ void FsRequestRouter::loginWithCode(const QString &code)
 
 void FsRequestRouter::logout()
 {
-    if (link)
+    if (!link)
+        return;
+    const auto send = [this] {
+        if (!link)
+            return;
         FileTransfer::of(*link).logout();
-    emit fsLogout();
+        emit fsLogout();
+    };
+    if (!link->linkCore().exchangeRunning()) {
+        send();
+    } else if (logoutClaim) {
+        logoutClaim(send);
+    } else {
+        qWarning().noquote() << QStringLiteral("FsLogout not sent: a request's answer is awaited/C:12");
+    }
 }
 
 bool FsRequestRouter::route(Event event)

@@ -63,6 +63,11 @@ const QVector<Row> &table()
         {LinkAction::ScriptRun, "script run", W::Refuse, {"runStopScriptPushButton"}},
         // From the script editor's own window.
         {LinkAction::ScriptBuildAndRun, "script build and run", W::Refuse, {}},
+        // The files page shown: its root is listed once the link is free.
+        {LinkAction::FilesPage, "files page", W::Wait, {}},
+        // The end of a file-system session asked while a request's answer
+        // is awaited (an operation stopped): after that exchange.
+        {LinkAction::FileSystemLogout, "file-system logout", W::Wait, {}},
         // ---- CAN bus ----
         {LinkAction::CanBaseChoice, "CAN base choice", W::Refuse, {"canBaseIdComboBox"}},
         {LinkAction::CanAutodetect, "CAN autodetection", W::Refuse, {"autodetectCanTsPushButton"}},

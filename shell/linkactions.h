@@ -55,6 +55,8 @@ enum class LinkAction {
     ScriptList,
     ScriptRun,
     ScriptBuildAndRun,
+    FilesPage,
+    FileSystemLogout,
     // CAN bus
     CanBaseChoice,
     CanAutodetect,
