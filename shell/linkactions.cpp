@@ -132,7 +132,7 @@ Exchange exchangeOf(DevStates state, bool answerAwaited, bool statusBatchAwaited
     // lists, a CAN log, the BLE scan's records. (A sensor firmware update's
     // steps each await their answer.)
     case DEV_READ_CONFIG: case DEV_WRITE_CONFIG: case DEV_RELOAD: case DEV_FILE_READ: case DEV_FILE_WRITE:
-    case DEV_FILE_WRITE_END: case DEV_APP_UPDATE: case DEV_FS_LOGIN_OK: case DEV_HISTORY_READ:
+    case DEV_FILE_WRITE_END: case DEV_APP_UPDATE: case DEV_FS_LOGIN_OK: case DEV_FILE_REMOVED: case DEV_HISTORY_READ:
     case DEV_SCRIPT_STOPPED: case DEV_DDD_OK: case DEV_SNAPSHOT_OK: case DEV_CAN_LOG_STARTED:
     case DEV_BLE_RECORD_READ: case DEV_BLE_SCAN_STOPPING:
         return Exchange::Other;

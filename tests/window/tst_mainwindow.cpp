@@ -861,7 +861,8 @@ private slots:
             QSignalSpy logout(window->controller<FsRequestRouter>(), &FsRequestRouter::fsLogout);
             QVERIFY(window->close());
             QVERIFY(prompts.asked.isEmpty());
-            QCOMPARE(logout.count(), 1);
+            // Not in the middle of the read: its answers would cross the logout's.
+            QCOMPARE(logout.count(), 0);
         }
         auto window = makeWindow();
         window->show();
@@ -874,7 +875,7 @@ private slots:
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked.first().text,
                  QStringLiteral("Имеются не записанные в терминал изменения.\nЗаписать изменения в терминал?"));
-        QCOMPARE(logout.count(), 1);
+        QCOMPARE(logout.count(), 0);
     }
 
     // The title bar's buttons: the close button takes the road of every
