@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 CanInterfacesController::CanInterfacesController(const WindowContext &context, ConfigAccess &config)
     : FeatureController(context, QStringLiteral("canInterfaces")),
       config(config),
@@ -125,11 +127,23 @@ can_params_t CanInterfacesController::stored(const Bus &b) const
 
 // ---- Speed detection ----
 
+// Off during a detection; back on afterwards only what was on before (the
+// model may have no CAN1).
 void CanInterfacesController::setDetectionControls(bool enabled)
 {
-    ui->canGroupBox->setEnabled(enabled);
-    ui->can1GroupBox->setEnabled(enabled);
-    ui->rsToUsbButton->setEnabled(enabled);
+    if (enabled) {
+        for (const QPointer<QWidget> &control : std::exchange(detectionLocked, {})) {
+            if (control)
+                control->setEnabled(true);
+        }
+        return;
+    }
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->canGroupBox, ui->can1GroupBox, ui->rsToUsbButton}) {
+        if (control->isEnabledTo(control->parentWidget()) && !detectionLocked.contains(control)) {
+            control->setEnabled(false);
+            detectionLocked.append(control);
+        }
+    }
 }
 
 void CanInterfacesController::detectBaud(int interface)

@@ -6,6 +6,9 @@
 #include "can/canlivecontrols.h"
 #include "commands/records.h"
 
+#include <QList>
+#include <QPointer>
+
 #include <array>
 #include <memory>
 
@@ -72,4 +75,6 @@ private:
     ConfigAccess &configSource;
     CanInterfaceEdits &edits;
     std::array<Bus, InterfaceCount> bus;
+    // What a speed detection turned off, to turn on again at its end.
+    QList<QPointer<QWidget>> detectionLocked;
 };

@@ -251,6 +251,9 @@ private slots:
         rig.tracker.setAnswer(QStringLiteral("CANAUTOBAUD"), answer);
         rig.read(trackerConfig);
         MainWindowForm *ui = rig.window.form();
+        // The model has no CAN1: its group stays off after the detection.
+        QVERIFY(!ui->can1GroupBox->isEnabled());
+        const QStringList usable = usableEditors(rig);
         ui->getCanSpeedPushButton->click();
         QTRY_VERIFY(ui->canGroupBox->isEnabled());
         QTRY_COMPARE(rig.window.state(), DEV_READY);
@@ -258,6 +261,7 @@ private slots:
         QCOMPARE(int(rig.window.controller<CanInterfacesController>()->state(0)), state);
         QCOMPARE(rig.texts(), boxes);
         QVERIFY(ui->rsToUsbButton->isEnabled());
+        QCOMPARE(usableEditors(rig), usable);
         QCOMPARE(ui->progressBar->maximum(), 1);
     }
 
