@@ -10,6 +10,8 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "services/opener.h"
+#include "monitor/statuspollcontroller.h"
+#include "shell/linkactions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,6 +110,79 @@ private slots:
         QCOMPARE(page->runningProgramme(), state == int(S::SETCURRENT) ? 12u : 5u);
         QCOMPARE(rig.window.form()->discartCarBasePushButton->isEnabled(), true);
         QVERIFY(rig.window.form()->canBaseIdComboBox->isEnabled());
+    }
+
+    // A programme chosen while the status poll's batch is out goes out after
+    // the batch's answer, never across it, whether the window shows the
+    // poll's cycle or (as the batch form may) the ready state meanwhile.
+    void choiceWaitsForThePollsBatch_data()
+    {
+        QTest::addColumn<bool>("shownReady");
+        QTest::newRow("status read shown") << false;
+        QTest::newRow("ready shown") << true;
+    }
+
+    void choiceWaitsForThePollsBatch()
+    {
+        QFETCH(bool, shownReady);
+        CanWindowRig rig;
+        readOnBasePage(rig);
+        auto *page = rig.window.controller<CanBaseController>();
+        auto *poll = rig.window.controller<StatusPollController>();
+        QVERIFY(poll->multiCommands());
+        rig.usb->latencyMs = 200;
+        int wireAtBatchAnswer = -1;
+        QObject::connect(rig.link, &DeviceInterface::answerComplete, &rig.window, [&](quint16 id) {
+            if (id == CMD_BATCH_STATUS_READ && wireAtBatchAnswer < 0)
+                wireAtBatchAnswer = rig.wire().size();
+        });
+        rig.clearWire();
+        poll->setSurvey(true);
+        poll->getStatusInfo();
+        QTRY_VERIFY(!rig.wire().isEmpty());
+        const QString batch = rig.wire().constFirst();
+        QVERIFY2(batch.endsWith(QLatin1String("|STATUS")), qPrintable(batch));
+        if (shownReady)
+            rig.window.storeState(DEV_READY);
+        QCOMPARE(rig.window.runningExchange(), LinkActions::Exchange::StatusPoll);
+
+        choose(rig, 12);
+        QTRY_COMPARE(page->state(), S::SETCURRENT);
+        QCOMPARE(rig.wire().mid(0, 2), (QStringList{batch, "BASECONFIG L:1,12"}));
+        QCOMPARE(wireAtBatchAnswer, 1);
+        for (const QString &line : qAsConst(logLines))
+            QVERIFY2(!line.contains(QLatin1String("Programming fault")), qPrintable(line));
+    }
+
+    // While another exchange runs the choice is refused: the user is told,
+    // the list shows the tracker's programme again and nothing is recorded;
+    // a reset refused the same way leaves the page as it was.
+    void choiceRefusedWhileTheTrackerIsBusy()
+    {
+        CanWindowRig rig;
+        readOnBasePage(rig);
+        auto *page = rig.window.controller<CanBaseController>();
+        rig.clearWire();
+        rig.window.storeState(DEV_HISTORY_READ);
+        choose(rig, 12);
+        QCOMPARE(rig.prompts.asked.size(), 1);
+        QCOMPARE(rig.prompts.asked.constFirst().title, QStringLiteral("Терминал занят"));
+        QCOMPARE(rig.window.form()->canBaseIdComboBox->currentData().toUInt(), 5u);
+        QCOMPARE(page->state(), S::DISCART);
+        QVERIFY(rig.window.form()->canBaseIdComboBox->isEnabled());
+        QCOMPARE(rig.window.controller<ConfigController>()->changes(), QJsonObject());
+
+        rig.window.storeState(DEV_READY);
+        choose(rig, 12);
+        QTRY_COMPARE(page->state(), S::SETCURRENT);
+        rig.window.storeState(DEV_HISTORY_READ);
+        rig.prompts.asked.clear();
+        rig.window.form()->discartCarBasePushButton->click();
+        QCOMPARE(rig.texts(), (QStringList{"Сбросить программу базы CAN до текущей конфигурации?",
+                                           "Идёт обмен с терминалом. Повторите действие, когда он закончится."}));
+        QCOMPARE(page->state(), S::SETCURRENT);
+        QCOMPARE(rig.window.form()->canBaseIdComboBox->currentData().toUInt(), 12u);
+        QCOMPARE(rig.wire(), QStringList{"BASECONFIG L:1,12"});
     }
 
     // Nothing is applied while a read runs, nor where the firmware takes no
