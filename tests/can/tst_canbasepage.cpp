@@ -20,6 +20,8 @@
 #include <QShortcut>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using S = CanCurrentState;
@@ -357,6 +359,19 @@ private slots:
         QFETCH(QStringList, sent);
         QFETCH(QStringList, boxes);
         Clock::setScale(0.001);
+        // The clock that shortens the search's limit shortens the link's
+        // answer time-out too: at its longest it stays longer than an answer
+        // takes, so no request is sent again.
+        const QStringList timeouts{QStringLiteral("UsbReadTimeout"), QStringLiteral("UsbWriteTimeout")};
+        QVariantList before;
+        for (const QString &timeout : timeouts) {
+            before.append(settingValue(QStringLiteral("Device"), timeout));
+            writeSetting(QStringLiteral("Device"), timeout, 600000);
+        }
+        const std::shared_ptr<void> restore(nullptr, [timeouts, before](void *) {
+            for (int i = 0; i < timeouts.size(); ++i)
+                writeSetting(QStringLiteral("Device"), timeouts.at(i), before.at(i));
+        });
         CanWindowRig rig;
         if (outcome == QLatin1String("found"))
             rig.tracker.setAnswer(QStringLiteral("BASEFIND GET"), QStringLiteral("BASEFIND=1,12"));
