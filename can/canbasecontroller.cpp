@@ -276,13 +276,14 @@ void CanBaseController::readStarted()
     controls.enter(CanCurrentState::INIT_W);
 }
 
-// A whole configuration read on the page: what the tracker runs now.
+// A whole configuration read on the page: what the tracker runs now. The
+// form has shown the programme read; choosing another entry here (one the
+// list cannot show became the empty entry) would count as an edit.
 void CanBaseController::fill()
 {
     const uint programme = config.read(baseGroup, QStringLiteral("can_id")).toUInt();
     canBaseProgId = programme;
     link->setCanBaseId(programme);
-    selectProgramme(programme);
     ui->canBaseIdComboBox->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
     const QVector<bool> rows = CanBaseCodes::transmitRows(config.read(paramsGroup, QStringLiteral("mask")));
     for (int row = 0; row < CanBaseCodes::valueCount; ++row) {

@@ -11,6 +11,7 @@
 #include "form/mainwindowform.h"
 #include "services/opener.h"
 #include "monitor/statuspollcontroller.h"
+#include "shell/formstyles.h"
 #include "shell/linkactions.h"
 
 #include <QCheckBox>
@@ -185,6 +186,45 @@ private slots:
         QCOMPARE(page->state(), S::SETCURRENT);
         QCOMPARE(rig.window.form()->canBaseIdComboBox->currentData().toUInt(), 12u);
         QCOMPARE(rig.wire(), QStringList{"BASECONFIG L:1,12"});
+    }
+
+    // A read shows the tracker's programme as it is: whatever the value, the
+    // page records no edit of it, so the configuration holds nothing to
+    // write. (A programme number the list cannot show, such as -1, was
+    // replaced by the empty entry after the read and counted as a change.)
+    void readLeavesNothingChanged_data()
+    {
+        QTest::addColumn<QString>("canId");
+        QTest::newRow("in the list") << "5";
+        QTest::newRow("missing from the list") << "999";
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("no number") << "abc";
+        QTest::newRow("empty") << "";
+    }
+
+    void readLeavesNothingChanged()
+    {
+        QFETCH(QString, canId);
+        CanWindowRig rig;
+        CanWindowRig::Groups groups = trackerConfig;
+        groups["can_base"]["can_id"] = canId;
+        rig.read(groups);
+        rig.showPage(CAN_BASE_PAGE);
+        auto *page = rig.window.controller<CanBaseController>();
+        ConfigController *config = rig.window.controller<ConfigController>();
+        QCOMPARE(page->state(), S::DISCART);
+        QCOMPARE(config->changes(), QJsonObject());
+        QVERIFY(!config->hasChanges());
+        QCOMPARE(rig.window.form()->canBaseIdComboBox->styleSheet(), QLatin1String(FormStyles::comboBoxNormal));
+        // Choosing the entry the tracker runs, when the list has it, changes nothing either.
+        if (canId == QLatin1String("5")) {
+            choose(rig, 12);
+            QTRY_COMPARE(page->state(), S::SETCURRENT);
+            QVERIFY(config->changes().contains("can_base"));
+            choose(rig, 5);
+            QTRY_COMPARE(page->runningProgramme(), 5u);
+            QCOMPARE(config->changes(), QJsonObject());
+        }
     }
 
     // Nothing is applied while a read runs, nor where the firmware takes no
