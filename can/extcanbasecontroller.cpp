@@ -125,6 +125,13 @@ void ExtCanBaseController::wire()
     connect(ui->openCanBaseTablePushButton, &QPushButton::clicked, this, &ExtCanBaseController::toggleEnlargedTable);
     connect(ui->enableSendExtCanBaseParamsCheckBox, &QCheckBox::toggled, this, &ExtCanBaseController::recordEnable);
     connect(uploadTimer, &QTimer::timeout, this, [this] {
+        // An answer still awaited is the link's to bound: its time-out or
+        // the tracker's loss ends the upload, and a write waiting for it
+        // never goes out across that answer.
+        if (link->getDeviceWaitAnswerState()) {
+            Clock::start(uploadTimer, loggingIn ? loginBoundMs : uploadBoundMs);
+            return;
+        }
         endUpload(loggingIn ? tr("Терминал не принял вход в файловую систему")
                             : tr("Терминал не ответил на загрузку программы базы CAN"));
     });
