@@ -346,8 +346,8 @@ void CanFilterController::apply()
         Prompt::critical(window, tr("CAN фильтр"), tr("Недопустимое значение фильтра: %1").arg(unsafe.toHtmlEscaped()));
         return;
     }
-    controls.enter(CanCurrentState::SETCURRENT_W);
-    link->liveCan().writeCurrentCanFilter(changes);
+    controls.request(CanCurrentState::SETCURRENT_W, LinkAction::CanSettings, this,
+                     [this, changes] { link->liveCan().writeCurrentCanFilter(changes); });
 }
 
 void CanFilterController::onSetAnswer(bool status, const QMap<quint32, can_flt_t> &echo)
@@ -394,19 +394,21 @@ void CanFilterController::discard()
         return;
     if (Prompt::question(window, tr("CAN фильтр"), tr("Сбросить CAN фильтр до текущей конфигурации?")) != Prompt::Yes)
         return;
-    controls.enter(CanCurrentState::DISCART_W);
-    batchEdit = true;
-    showStoredRows();
-    batchEdit = false;
-    // Every row once, offset and length included.
-    for (int n = 0; n < FilterCount; ++n)
-        recordRow(n);
-    // The transmit boxes as the tracker has them; the form records each one
-    // that changes, as it does a toggle by hand.
-    const quint32 mask = MaskText::value(config.read(maskGroup, maskField), 8);
-    for (int n = 0; n < FilterCount; ++n)
-        cells[n].transmit->setChecked(mask & (1u << n));
-    link->liveCan().discartCurrentCanFilter();
+    controls.request(CanCurrentState::DISCART_W, LinkAction::CanSettings, this, [this] {
+        // The stored rows back on the page as the reset goes out.
+        batchEdit = true;
+        showStoredRows();
+        batchEdit = false;
+        // Every row once, offset and length included.
+        for (int n = 0; n < FilterCount; ++n)
+            recordRow(n);
+        // The transmit boxes as the tracker has them; the form records each
+        // one that changes, as it does a toggle by hand.
+        const quint32 mask = MaskText::value(config.read(maskGroup, maskField), 8);
+        for (int n = 0; n < FilterCount; ++n)
+            cells[n].transmit->setChecked(mask & (1u << n));
+        link->liveCan().discartCurrentCanFilter();
+    });
 }
 
 void CanFilterController::onResetAnswer(bool status)

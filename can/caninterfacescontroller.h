@@ -6,7 +6,11 @@
 #include "can/canlivecontrols.h"
 #include "commands/records.h"
 
+#include <QList>
+#include <QPointer>
+
 #include <array>
+#include <functional>
 #include <memory>
 
 class CanInterfaceEdits;
@@ -63,6 +67,7 @@ private:
     void detected(int interface, const QString &baud);
     void detectionFailed(int interface);
     void detectionAnswered(quint16 commandId);
+    void request(int interface, CanCurrentState waiting, std::function<void()> send);
     void setAnswer(int interface, bool status, const can_params_t &params);
     void resetAnswer(int interface, bool status);
     void showUnmarked();
@@ -72,4 +77,6 @@ private:
     ConfigAccess &configSource;
     CanInterfaceEdits &edits;
     std::array<Bus, InterfaceCount> bus;
+    // What a speed detection turned off, to turn on again at its end.
+    QList<QPointer<QWidget>> detectionLocked;
 };

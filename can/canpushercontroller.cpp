@@ -230,8 +230,8 @@ void CanPusherController::apply()
         Prompt::critical(window, tr("CAN пушер"), tr("Некорректный формат данных"));
         return;
     }
-    controls.enter(CanCurrentState::SETCURRENT_W);
-    link->liveCan().writeCurrentCanPusher(changes);
+    controls.request(CanCurrentState::SETCURRENT_W, LinkAction::CanSettings, this,
+                     [this, changes] { link->liveCan().writeCurrentCanPusher(changes); });
 }
 
 void CanPusherController::onSetAnswer(bool status, const QMap<quint32, can_push_t> &echo)
@@ -283,14 +283,16 @@ void CanPusherController::discard()
         return;
     if (Prompt::question(window, tr("CAN пушер"), tr("Сбросить CAN пушер до текущей конфигурации?")) != Prompt::Yes)
         return;
-    controls.enter(CanCurrentState::DISCART_W);
-    batchEdit = true;
-    for (int r = 0; r < PusherCount; ++r)
-        showStoredRow(r);
-    batchEdit = false;
-    for (int r = 0; r < PusherCount; ++r)
-        recordRow(r);
-    link->liveCan().discartCurrentCanPusher();
+    controls.request(CanCurrentState::DISCART_W, LinkAction::CanSettings, this, [this] {
+        // The stored rows back on the page as the reset goes out.
+        batchEdit = true;
+        for (int r = 0; r < PusherCount; ++r)
+            showStoredRow(r);
+        batchEdit = false;
+        for (int r = 0; r < PusherCount; ++r)
+            recordRow(r);
+        link->liveCan().discartCurrentCanPusher();
+    });
 }
 
 void CanPusherController::onResetAnswer(bool status)

@@ -95,12 +95,9 @@ void CanScanController::scanCanBus()
                         tr("Запущено автоопределение ТС в базе CAN, дождитесь окончания выполнения"));
         return;
     }
-    if (!window->waitEndReadStatus())
-        return;
-    if (running)
-        link->request(CMD_CANSCAN_STOP_EXEC);
-    else
-        link->request(CMD_CANSCAN_START_EXEC);
+    // What the button said when it was pressed.
+    const quint16 command = running ? CMD_CANSCAN_STOP_EXEC : CMD_CANSCAN_START_EXEC;
+    window->claimLink(LinkAction::CanScan, this, [this, command] { link->request(command); });
 }
 
 void CanScanController::onScanSwitched(DevStates state)
@@ -190,8 +187,8 @@ void CanScanController::clearCanScanTable()
 
 void CanScanController::viewCanDataChanged()
 {
-    if (running && window->waitEndReadStatus())
-        link->request(CMD_CANSCAN_STOP_EXEC);
+    if (running)
+        window->claimLink(LinkAction::CanScan, this, [this] { link->request(CMD_CANSCAN_STOP_EXEC); });
     scanTable->clear();
     scanTable->setChangedOnly(ui->viewChangedOnlyCheckBox->isChecked());
 }

@@ -125,6 +125,13 @@ void ExtCanBaseController::wire()
     connect(ui->openCanBaseTablePushButton, &QPushButton::clicked, this, &ExtCanBaseController::toggleEnlargedTable);
     connect(ui->enableSendExtCanBaseParamsCheckBox, &QCheckBox::toggled, this, &ExtCanBaseController::recordEnable);
     connect(uploadTimer, &QTimer::timeout, this, [this] {
+        // An answer still awaited is the link's to bound: its time-out or
+        // the tracker's loss ends the upload, and a write waiting for it
+        // never goes out across that answer.
+        if (link->getDeviceWaitAnswerState()) {
+            Clock::start(uploadTimer, loggingIn ? loginBoundMs : uploadBoundMs);
+            return;
+        }
         endUpload(loggingIn ? tr("Терминал не принял вход в файловую систему")
                             : tr("Терминал не ответил на загрузку программы базы CAN"));
     });
@@ -381,24 +388,41 @@ void ExtCanBaseController::showPage(int page)
 
 // ---- The programme upload ----
 
+// The button: the upload goes once the link is free.
 void ExtCanBaseController::startUpload()
 {
-    if (uploading)
+    if (uploading || !programmeReady())
         return;
+    window->claimLink(LinkAction::ExtCanBaseUpload, this, [this] { beginUpload(); },
+                      [this] { emit endUploadExtCanBaseProg(); });
+}
+
+// A programme to upload and a folder to put it in; the user is told what
+// is missing, and the upload ends before it began.
+bool ExtCanBaseController::programmeReady()
+{
     if (programme.isEmpty()) {
         Prompt::warning(window, tr("База CAN"), tr("Необходимо выбрать профиль ТС"));
         emit endUploadExtCanBaseProg();
-        return;
+        return false;
     }
     if (programFolder.isEmpty()) {
         Prompt::critical(window, tr("База CAN"),
                          tr("Папка программы базы CAN на терминале задана неверно (Device/ExtCanBaseProgPath)"));
         emit endUploadExtCanBaseProg();
-        return;
+        return false;
     }
+    return true;
+}
+
+// Sent at once: the caller holds the link.
+void ExtCanBaseController::beginUpload()
+{
+    if (uploading)
+        return;
     uploading = true;
     loggingIn = true;
-    if (!fileSystem.authDevFs()) {
+    if (!fileSystem.authDevFs(false)) {
         endUpload(tr("Не удалось войти в файловую систему терминала"));
         return;
     }
@@ -416,13 +440,14 @@ bool ExtCanBaseController::checkProgramFile()
     return true;
 }
 
-// The programme goes to a local file first, which the link then sends.
+// The programme goes to a local file first, which the link then sends. The
+// login holds the link (its state stays on until the transfer): the next
+// step goes at once.
 void ExtCanBaseController::fileChecked(bool exists)
 {
     if (!uploading || !awaitingExistence)
         return;
     awaitingExistence = false;
-    window->waitEndReadStatus();
     const QString localPath = AppPaths::writablePath(QStringLiteral("tmp/cbprog.bin"));
     QDir().mkpath(QFileInfo(localPath).absolutePath());
     const QString problem = FileWrite::save(localPath, programme);
@@ -487,7 +512,11 @@ bool ExtCanBaseController::uploadBeforeWrite()
 {
     if (!uploadWanted())
         return false;
-    startUpload();
+    if (uploading)
+        return true;
+    if (!programmeReady())
+        return false;
+    beginUpload(); // a step of the write: the link is its
     return uploading; // an upload refused at once has already been told
 }
 

@@ -78,6 +78,8 @@ private:
     void restoreTable();
     void fillProgrammes(const QString &version);
 
+    bool programmeReady();
+    void beginUpload();
     bool checkProgramFile();
     void fileChecked(bool exists);
     void onProgramLoaded(DevStates state);

@@ -69,9 +69,14 @@ const QVector<Row> &table()
         // is awaited (an operation stopped): after that exchange.
         {LinkAction::FileSystemLogout, "file-system logout", W::Wait, {}},
         // ---- CAN bus ----
-        {LinkAction::CanBaseChoice, "CAN base choice", W::Refuse, {"canBaseIdComboBox"}},
+        // The programme applied as chosen, and the base's reset.
+        {LinkAction::CanBaseChoice, "CAN base choice", W::Refuse, {"canBaseIdComboBox", "discartCarBasePushButton"}},
         {LinkAction::CanAutodetect, "CAN autodetection", W::Refuse, {"autodetectCanTsPushButton"}},
-        {LinkAction::CanSettings, "CAN settings", W::Refuse, {"acceptCan0ParamsPushButton", "acceptCan1ParamsPushButton"}},
+        // The live settings of the interfaces, filters and pushers, and their resets.
+        {LinkAction::CanSettings, "CAN settings", W::Refuse,
+         {"acceptCan0ParamsPushButton", "acceptCan1ParamsPushButton", "acceptCarFilterPushButton",
+          "acceptCarPusherPushButton", "discartCan0ParamsPushButton", "discartCan1ParamsPushButton",
+          "discartCarFilterPushButton", "discartCarPusherPushButton"}},
         {LinkAction::CanBaudDetect, "CAN speed detection", W::Refuse, {"getCanSpeedPushButton", "getCan1SpeedPushButton"}},
         {LinkAction::ExtCanBaseUpload, "external CAN base upload", W::Refuse, {"applyCurExtCanBasePushButton"}},
         {LinkAction::CanLog, "CAN log", W::Refuse, {"canBusLogsPushButton"}},
