@@ -59,6 +59,16 @@
 #include <QDebug>
 #include <QPointer>
 
+// Step of "closing": the tracker's files are logged out on the way out, on a
+// free link only, never into another exchange.
+static void logoutOnClose(const MainWindow &window, FsRequestRouter &fileSystem)
+{
+    if (window.runningExchange() == LinkActions::Exchange::None)
+        fileSystem.logout();
+    else
+        qDebug().noquote() << "FsLogout not sent: the link is not free as the window closes/C:14";
+}
+
 void MainWindow::createControllers()
 {
     const WindowContext context{this, ui, deviceInterface, dbWorker, &stateReactions};
@@ -89,13 +99,7 @@ void MainWindow::createControllers()
     fileSystem->setLogoutClaim([this, fileSystem](std::function<void()> go) {
         claimLink(LinkAction::FileSystemLogout, fileSystem, std::move(go));
     });
-    // Closing logs out only on a free link: never into another exchange.
-    connect(this, &MainWindow::aboutToClose, fileSystem, [this, fileSystem] {
-        if (runningExchange() == LinkActions::Exchange::None)
-            fileSystem->logout();
-        else
-            qDebug().noquote() << "FsLogout not sent: the link is not free as the window closes/C:14";
-    });
+    connect(this, &MainWindow::aboutToClose, fileSystem, [this, fileSystem] { logoutOnClose(*this, *fileSystem); });
     stateReactions.addGate({DEV_FS_LOGIN_OK, DEV_FILE_READ_END, DEV_FILE_REMOVED}, fileSystem,
                            &FsRequestRouter::takeLinkState);
     add(new FsBrowserController(context, *fileSystem, *modelSetup));

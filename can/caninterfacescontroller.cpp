@@ -212,7 +212,7 @@ void CanInterfacesController::apply(int interface)
     if (Prompt::ask(window, question) != Prompt::Yes)
         return;
     const can_params_t params = shown(busOf(interface));
-    request(interface, CanCurrentState::SETCURRENT_W, [this, interface, params] {
+    request(interface, CanCurrentState::SETCURRENT_W, LinkAction::CanSettings, [this, interface, params] {
         if (interface == 0)
             link->liveCan().setCurrentCan0Params(params);
         else
@@ -222,12 +222,13 @@ void CanInterfacesController::apply(int interface)
 
 // The interface waits from the click (its editors off) and the request goes
 // when the link is free; when it cannot, the interface is as it was.
-void CanInterfacesController::request(int interface, CanCurrentState waiting, std::function<void()> send)
+void CanInterfacesController::request(int interface, CanCurrentState waiting, LinkAction action,
+                                      std::function<void()> send)
 {
     const CanCurrentState left = edits.state(interface);
     edits.setState(interface, waiting);
     window->claimLink(
-        LinkAction::CanSettings, this,
+        action, this,
         [this, interface, waiting, send = std::move(send)] {
             if (edits.state(interface) == waiting)
                 send();
@@ -268,7 +269,7 @@ void CanInterfacesController::discard(int interface)
     question.buttons = Prompt::Yes | Prompt::No;
     if (Prompt::ask(window, question) != Prompt::Yes)
         return;
-    request(interface, CanCurrentState::DISCART_W, [this, interface] {
+    request(interface, CanCurrentState::DISCART_W, LinkAction::CanSettings, [this, interface] {
         // The stored values back on the page as the reset goes out.
         Bus &b = busOf(interface);
         const can_params_t values = stored(b);

@@ -67,7 +67,7 @@ private:
     void detected(int interface, const QString &baud);
     void detectionFailed(int interface);
     void detectionAnswered(quint16 commandId);
-    void request(int interface, CanCurrentState waiting, std::function<void()> send);
+    void request(int interface, CanCurrentState waiting, LinkAction action, std::function<void()> send);
     void setAnswer(int interface, bool status, const can_params_t &params);
     void resetAnswer(int interface, bool status);
     void showUnmarked();

@@ -89,6 +89,7 @@ void CanLogCaptureController::stop()
     capturePath.clear();
 }
 
+// Step of "CAN log": its end switches the tracker's log output off again.
 void CanLogCaptureController::closeCapture()
 {
     link->activateDebugMode(CanCommands::logStopLine());

@@ -143,6 +143,7 @@ bool CanScanController::getCanScanParams(DevStates)
 
 // A block is outstanding: the window counts a status read as running, so a
 // user command waits for the cycle to end rather than cross its answer.
+// Step of "CAN scan": the blocks of a scan, each from the answer before it.
 void CanScanController::requestBlock(const CanScanFetchPlanner::Block &block)
 {
     window->storeState(DEV_READ_STATUS);

@@ -416,19 +416,21 @@ bool ExtCanBaseController::programmeReady()
 }
 
 // Sent at once: the caller holds the link.
+// Step of "external CAN base upload": the login, from the claim or the write that holds the link.
 void ExtCanBaseController::beginUpload()
 {
     if (uploading)
         return;
     uploading = true;
     loggingIn = true;
-    if (!fileSystem.authDevFs(false)) {
+    if (!fileSystem.authDevFs()) {
         endUpload(tr("Не удалось войти в файловую систему терминала"));
         return;
     }
     Clock::start(uploadTimer, loginBoundMs);
 }
 
+// Step of "external CAN base upload": on the login's answer.
 bool ExtCanBaseController::checkProgramFile()
 {
     if (!uploading)
@@ -443,6 +445,7 @@ bool ExtCanBaseController::checkProgramFile()
 // The programme goes to a local file first, which the link then sends. The
 // login holds the link (its state stays on until the transfer): the next
 // step goes at once.
+// Step of "external CAN base upload": on the answer about the file.
 void ExtCanBaseController::fileChecked(bool exists)
 {
     if (!uploading || !awaitingExistence)

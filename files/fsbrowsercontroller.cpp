@@ -146,6 +146,7 @@ void FsBrowserController::claimLink(std::function<void()> go, std::function<void
     window->claimLink(LinkAction::FileBrowser, this, std::move(go), std::move(notSent));
 }
 
+// Step of "files page": from its claim, or on the login's answer.
 void FsBrowserController::listRoot()
 {
     link->request(CMD_RDDIR_ROOT_READ);
@@ -579,6 +580,7 @@ void FsBrowserController::openViewer()
 // Access refused while this page is shown: the code derived from the serial
 // number goes first; a developer code is asked for only once the tracker
 // refused that one (or there is no serial number to derive it from).
+// Step of "file browser": the login again, on the refusal of the last.
 void FsBrowserController::loginRefused()
 {
     if (!pageShown())
@@ -588,7 +590,7 @@ void FsBrowserController::loginRefused()
         loginTry = LoginTry::SerialCode;
         // The exchange that was refused holds the link. Without a serial
         // number nothing is sent and codeUnknown() asks for the code.
-        fileSystem.authDevFs(false);
+        fileSystem.authDevFs();
         return;
     case LoginTry::SerialCode:
         askCode(Refusal::SerialCode);

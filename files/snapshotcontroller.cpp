@@ -114,6 +114,7 @@ void SnapshotController::fetchOrAbort()
         });
 }
 
+// Step of "camera snapshot": its end logs out.
 void SnapshotController::abortFetch()
 {
     // "Прервать" while the chooser is open closes it: a pick would find no
@@ -134,13 +135,14 @@ void SnapshotController::snapshotPathReported(const QString &path)
         snapshotPath = path;
 }
 
+// Step of "camera snapshot": the login, on the snapshot's answer.
 bool SnapshotController::loginForRead(DevStates)
 {
     if (!fetching)
         return false;
     window->displayDeviceStatus(uchar(Light::Yellow), [this] { return tr("Чтение списка фотографий..."); });
     window->setProgress(0, 0);
-    if (!fileSystem.authDevFs(false)) // the card or camera answer holds the link
+    if (!fileSystem.authDevFs()) // the card or camera answer holds the link
         abortFetch();
     return true;
 }
@@ -171,6 +173,7 @@ void SnapshotController::onReadFailed(DevStates state)
     abortFetch();
 }
 
+// Step of "camera snapshot": the list, on the login's answer.
 bool SnapshotController::readAfterLogin()
 {
     if (!fetching)
@@ -196,6 +199,7 @@ void SnapshotController::readFile(const QString &name)
     readPath(snapshotDirectory + name);
 }
 
+// Step of "camera snapshot": the picture, from the chooser of the list.
 void SnapshotController::readPath(const QString &path)
 {
     snapshotData.clear();
@@ -204,6 +208,7 @@ void SnapshotController::readPath(const QString &path)
     FileTransfer::of(*link).getFileProperties(path, QString(), 0, &snapshotData);
 }
 
+// Step of "camera snapshot": from the chooser of the list.
 void SnapshotController::removeFile(const QString &name)
 {
     FileTransfer::of(*link).removeFile(snapshotDirectory, name);
@@ -219,6 +224,7 @@ bool SnapshotController::fileRead()
 
 // A readable picture is shown and goes from the tracker; one that is no
 // JPEG stays there, and the user is told.
+// Step of "camera snapshot": on the picture read.
 void SnapshotController::viewSnapshot()
 {
     QPixmap picture;
@@ -246,6 +252,7 @@ void SnapshotController::viewSnapshot()
 }
 
 // A removal: the open chooser gets the list again, else the operation ends.
+// Step of "camera snapshot": on the removal's answer.
 bool SnapshotController::fileRemoved()
 {
     if (!fetching)

@@ -99,13 +99,14 @@ void TachoDddController::readCard(int slot, int server, bool save)
 }
 
 // The card is read into the tracker's folder: the list needs the file system.
+// Step of "tachograph file": the login, on the card read's answer.
 bool TachoDddController::loginForList(DevStates)
 {
     if (!saving)
         return false;
     window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение списка DDD файлов..."); });
     window->setProgress(0, 0);
-    if (!fileSystem.authDevFs(false)) // the card or camera answer holds the link
+    if (!fileSystem.authDevFs()) // the card or camera answer holds the link
         endOperation();
     return true;
 }
@@ -120,6 +121,7 @@ void TachoDddController::onCardRead(DevStates state)
 }
 
 // A failed read or a lost link ends the operation; the state's row tells why.
+// Step of "tachograph file": its end logs out.
 void TachoDddController::onReadFailed(DevStates state)
 {
     if (!saving)
@@ -134,6 +136,7 @@ void TachoDddController::onReadFailed(DevStates state)
     setButtonsEnabled(true);
 }
 
+// Step of "tachograph file": the list, on the login's answer.
 bool TachoDddController::listAfterLogin()
 {
     if (!saving)
@@ -151,6 +154,7 @@ void TachoDddController::namesListed(const QStringList &names)
                            [this](const QString &name) { removeFile(name); }, [this] { endOperation(); }});
 }
 
+// Step of "tachograph file": the file, from the chooser of the list.
 void TachoDddController::readFile(const QString &name)
 {
     fileData.clear();
@@ -159,6 +163,7 @@ void TachoDddController::readFile(const QString &name)
     FileTransfer::of(*link).getFileProperties(kDddFolder + name, QString(), 0, &fileData);
 }
 
+// Step of "tachograph file": from the chooser of the list.
 void TachoDddController::removeFile(const QString &name)
 {
     FileTransfer::of(*link).removeFile(kDddFolder, name);
@@ -203,6 +208,7 @@ void TachoDddController::saveFile()
 }
 
 // A removal: the open chooser gets the list again, else the operation ends.
+// Step of "tachograph file": on the removal's answer.
 bool TachoDddController::fileRemoved()
 {
     if (!saving)
@@ -214,6 +220,7 @@ bool TachoDddController::fileRemoved()
     return true;
 }
 
+// Step of "tachograph file": its end logs out.
 void TachoDddController::endOperation()
 {
     if (fileChooser)

@@ -290,7 +290,8 @@ void FuelSensorController::applyManualSmoothing()
     const quint8 configByte = sensors.flsInfo.configByte;
     const quint8 backUpByte = sensors.flsInfo.backUpByte;
     const QByteArray italonConfig = sensors.flsRawAnswer;
-    const auto send = [this, address = *address, level, configByte, backUpByte, italonConfig] {
+    window->claimLink(LinkAction::FuelSmoothing, this, [this, address = *address, level, configByte, backUpByte,
+                                                         italonConfig] {
         if (!linkTakesRequest(QStringLiteral("smoothing"))) {
             Prompt::critical(window, tr("Ошибка"),
                              tr("Ошибка установки параметров ДУТ") + QLatin1Char('\n') + notSentText());
@@ -299,8 +300,7 @@ void FuelSensorController::applyManualSmoothing()
         sensors.flsInfo.smoothLevel = level;
         sensors.smoothSetLevel = level;
         link->fuelSensors().setFlsSmoothing(address, level, configByte, backUpByte, italonConfig);
-    };
-    window->claimLink(LinkAction::FuelSmoothing, this, send);
+    });
 }
 
 void FuelSensorController::showSmoothSetupDialog()
@@ -436,6 +436,7 @@ QString FuelSensorController::notSentText()
     return tr("Запрос не отправлен: предыдущий запрос к ДУТу ещё не ушёл");
 }
 
+// Step of "fuel level set": from the claim of the button or the dialog.
 bool FuelSensorController::sendLevelSet(const FlsLevelSets::Set &set)
 {
     if (levelSetRefused(set))

@@ -68,11 +68,12 @@ void FuelSensorController::startFlsUpdateFw(const FLS_UPDATE_PARAMS &params)
 
 // Sent when the link is free for it: at the start, or on the answer of the
 // check that found the file on the tracker changed.
+// Step of "fuel sensor firmware": the login, from the claim or the check's answer.
 bool FuelSensorController::uploadFirmware()
 {
     verifyingStoredFile = false;
     // Without a serial number no code can be derived: the files page says so.
-    if (!fileSystem.authDevFs(false)) {
+    if (!fileSystem.authDevFs()) {
         abandonUpdate();
         return false;
     }
@@ -80,6 +81,7 @@ bool FuelSensorController::uploadFirmware()
     return true;
 }
 
+// Step of "fuel sensor firmware": on the login's answer.
 bool FuelSensorController::checkFirmwareFile()
 {
     if (!updateRunning)
@@ -89,6 +91,7 @@ bool FuelSensorController::checkFirmwareFile()
     return true;
 }
 
+// Step of "fuel sensor firmware": on the answer about the file.
 void FuelSensorController::updateFlsFw(bool exists)
 {
     if (!updateRunning || !awaitingExistence)
@@ -102,11 +105,13 @@ void FuelSensorController::updateFlsFw(bool exists)
         FileTransfer::of(*link).makeFileBeforeWrite(firmwareFolder, flsUpdateParams.filePath, kind);
 }
 
+// Step of "fuel sensor firmware": at the end of the upload.
 void FuelSensorController::onFirmwareWritten(DevStates)
 {
     link->fuelSensors().checkFile(firmwarePath);
 }
 
+// Step of "fuel sensor firmware": on the file check's answer.
 void FuelSensorController::answerTestFile(int fileSize, quint32 crc)
 {
     qDebug().noquote() << QStringLiteral("\nFile size: %1").arg(flsUpdateParams.fileSize);
@@ -153,6 +158,7 @@ void FuelSensorController::onUpdateFailed(DevStates state)
     clearFlsUpdateParams();
 }
 
+// Step of "fuel sensor firmware": its end logs out.
 void FuelSensorController::clearFlsUpdateParams()
 {
     abandonUpdate();

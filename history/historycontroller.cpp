@@ -131,11 +131,13 @@ void HistoryController::layOutHistoryGroup()
 
 // The counters and the pages are the steps of a read: each is asked from the
 // answer before it, or from the action that claimed the link.
+// Step of "history page": from its claim or the answer before.
 void HistoryController::askCounters()
 {
     link->request(CMD_BBOX_PARAMS_READ);
 }
 
+// Step of "history read": each page from its claim or the answer before.
 void HistoryController::askRecords(qint64 start, int direction, int count)
 {
     window->setGlobalState(DEV_HISTORY_READ);

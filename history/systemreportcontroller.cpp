@@ -137,6 +137,7 @@ SysCheckInput SystemReportController::checkInput(const NET_INFO &net)
     return in;
 }
 
+// Step of "system information": the sensor report, on the network answer.
 void SystemReportController::buildCheckList(const NET_INFO &net)
 {
     const SysCheckList list = buildSysCheckList(checkInput(net));

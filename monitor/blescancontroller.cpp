@@ -114,6 +114,7 @@ bool BleScanController::stop()
            != LinkClaims::Outcome::Dropped;
 }
 
+// Step of "BLE scan": from its claim, or from the answer of the record under way.
 void BleScanController::sendStop()
 {
     window->storeState(DEV_BLE_SCAN_STOPPING);
@@ -151,6 +152,7 @@ void BleScanController::getNextBleDevRecord()
 
 // While a user command waits for the status read, the records still due are
 // left for the next rise of the count, and the wait ends at once.
+// Step of "BLE scan": the records the scan found, each asked from the answer before it.
 void BleScanController::requestRecord()
 {
     if (pollingHeld) {

@@ -192,12 +192,14 @@ void GeofenceController::writeToTracker()
 
 // Sent when the link is free for it; false when the tracker's login code is
 // not known (the router says so).
+// Step of "geofence transfer": the login, from the claim of the read or the write.
 bool GeofenceController::logIn()
 {
-    return fileSystem.authDevFs(false);
+    return fileSystem.authDevFs();
 }
 
 // Logged in for a geofence write or read: first, is the file there?
+// Step of "geofence transfer": on the login's answer.
 bool GeofenceController::checkGeofenceFile()
 {
     if (!isBusy())
@@ -214,6 +216,7 @@ void GeofenceController::existenceAnswered(bool exists)
         continueWrite(exists);
 }
 
+// Step of "geofence transfer": on the answer about the file.
 void GeofenceController::continueRead(bool exists)
 {
     if (!exists) {
@@ -226,6 +229,7 @@ void GeofenceController::continueRead(bool exists)
 }
 
 // Logged in: the link stays with this exchange, the question included.
+// Step of "geofence transfer": on the answer about the file.
 void GeofenceController::continueWrite(bool exists)
 {
     if (!upload) {

@@ -114,6 +114,7 @@ void StatusPollController::getStatusInfo()
         statusTimer->start(statusPollInterval);
 }
 
+// Step of "status poll": a cycle starts only on a free link that no action waits for.
 void StatusPollController::statusTimerTimeout()
 {
     if (!pollablePage())
@@ -155,6 +156,7 @@ void StatusPollController::answerHandled(quint16 id)
     nextReadStatus();
 }
 
+// Step of "status poll": each request of the cycle from the answer before it.
 void StatusPollController::nextReadStatus()
 {
     if (statusReadDone) {

@@ -158,6 +158,7 @@ bool FirmwareUpdateController::startUpdateFirmware()
     return true;
 }
 
+// Step of "firmware update": on the login's answer.
 bool FirmwareUpdateController::checkAfterLogin()
 {
     if (!updateRunning)
@@ -177,6 +178,7 @@ void FirmwareUpdateController::giveUp()
                      tr("Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление."));
 }
 
+// Step of "firmware update": on the answer about the file.
 void FirmwareUpdateController::onDirectoryAnswer(bool exists, int size)
 {
     if (!updateRunning)
@@ -199,6 +201,7 @@ void FirmwareUpdateController::onDirectoryAnswer(bool exists, int size)
     }
 }
 
+// Step of "firmware update": on the header read.
 void FirmwareUpdateController::onHeaderAnswer(const QString &version)
 {
     if (!updateRunning)
@@ -226,6 +229,7 @@ void FirmwareUpdateController::onUploadStarted(DevStates)
 }
 
 // The firmware file is on the tracker: its restart installs it.
+// Step of "firmware update": at the end of the upload.
 bool FirmwareUpdateController::restartAfterUpload(DevStates)
 {
     if (!updateRunning)

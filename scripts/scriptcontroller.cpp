@@ -74,6 +74,7 @@ void ScriptController::wire()
     window->addCloseGuard(this, [this] { return !pawnEditorForm || pawnEditorForm->closeAllTabs(); });
 }
 
+// Step of "script list": the steps of the script chains, each from its claim or the answer before it.
 void ScriptController::connectFlow()
 {
     // Each step of a chain goes from the action that claimed the link or
@@ -146,12 +147,14 @@ void ScriptController::getScriptList()
 
 // The file-system session ends with the dialog; while a request of the page
 // is still out, its end does it.
+// Step of "script list": the session ends with the dialog.
 void ScriptController::closeScriptForm()
 {
     if (!flow.busy())
         fileSystem.logout();
 }
 
+// Step of "script list": on the list's answer.
 void ScriptController::listReady(const QStringList &names)
 {
     window->setProgress(0, 1);
@@ -166,6 +169,7 @@ void ScriptController::listReady(const QStringList &names)
     window->setGlobalState(DEV_READY);
 }
 
+// Step of "script list": a chain given up ends the session.
 void ScriptController::releaseList()
 {
     window->setProgress(0, 1);

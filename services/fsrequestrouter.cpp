@@ -118,12 +118,14 @@ bool FsRequestRouter::authDevFs()
     return true;
 }
 
+// Step of "file browser": and of every feature that logs in first: the caller holds the link.
 void FsRequestRouter::loginWithCode(const QString &code)
 {
     if (link)
         FileTransfer::of(*link).login(code);
 }
 
+// Step of "file-system logout": at once on a free link, else in its turn.
 void FsRequestRouter::logout()
 {
     if (!link)

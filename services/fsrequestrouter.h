@@ -78,9 +78,6 @@ public:
     // caller holds the link. Without a serial number nothing is sent: false,
     // and codeUnknown() follows.
     bool authDevFs();
-    // The argument is no longer read (callers used to ask for a wait for the
-    // status poll here; they claim the link now). Kept while callers drop it.
-    bool authDevFs(bool) { return authDevFs(); }
     // Logs in with a code the user typed, at once.
     void loginWithCode(const QString &code);
     // Ends the session of a feature: at once, or once the answer awaited has

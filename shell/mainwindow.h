@@ -169,17 +169,6 @@ public slots:
     QString getSaveFileDlg(QWidget *parent = nullptr, QString caption = QString(),
                            QString dirPath = QString(), QString fileName = QString(),
                            QString filter = QString(), QString *chosenFilter = nullptr);
-    // Holds the status poll for a user command and waits for a running status
-    // read to end. False when its bound ran out with a status request still
-    // outstanding: the command must not be sent (the state line says so).
-    bool waitEndReadStatus();
-    bool waitDevNoWaitAnswerState();
-    // A user action that needs the link (shell/linkactions.h): true when its
-    // request may go out now, after the poll's cycle or an awaited answer;
-    // false when it must not, another exchange running (refused with a
-    // message, or its control is off and says why). Never for the steps of
-    // an exchange already running.
-    bool claimLink(LinkAction action);
     // A user action that needs the link (shell/linkactions.h). `go` sends its
     // request: at once when the link is free; after the poll's cycle, an
     // awaited answer or, for a Wait row, the exchange running, in the order

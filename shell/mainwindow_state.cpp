@@ -11,7 +11,6 @@
 #include "shell/linkstatedisplay.h"
 #include "shell/filenotice.h"
 #include "shell/firmwarequeries.h"
-#include "shell/signalwait.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -39,24 +38,6 @@ constexpr int ExchangeWaitMs = 60000;
 
 // How long a notice stays on the state line while the link's line repeats.
 constexpr int NoticeHoldMs = 10000;
-
-// States in which no status read can be running.
-bool statusReadCannotRun(DevStates state)
-{
-    switch (state) {
-    case DEV_DISCONNECTED: case DEV_CONNECTED: case DEV_READ_CONFIG:
-    case DEV_WRITE_CONFIG: case DEV_READ_ERROR: case DEV_WRITE_ERROR: case DEV_NOT_RESPOND:
-    case DEV_AUTH_ERROR: case DEV_RELOAD: case DEV_PASS_CHANGE_OK: case DEV_PASS_CHANGE_ERROR:
-    case DEV_FILE_READ_END: case DEV_FILE_WRITE_END: case DEV_FILE_READ_ERROR: case DEV_FILE_WRITE_ERROR:
-    case DEV_APP_UPDATE: case DEV_FS_LOGIN_OK: case DEV_REMOTE_NOT_REGISTERED: case DEV_REMOTE_BUSY:
-    case DEV_REMOTE_SERVER_UNAVAILABLE: case DEV_REMOTE_EXCHANGE_ERROR: case DEV_REMCFG_ENABLE_OK:
-    case DEV_REMCFG_ENABLE_ERROR: case DEV_REMCFG_DISABLE_OK: case DEV_REMCFG_DISABLE_ERROR:
-    case DEV_HISTORY_READ: case DEV_BT_DISCONNECTED: case DEV_SCRIPT_WRITE_END: case DEV_FILE_REMOVED:
-        return true;
-    default:
-        return false;
-    }
-}
 
 void showBox(QWidget *parent, BoxKind kind, const QString &title, const QString &text)
 {
@@ -487,49 +468,6 @@ void MainWindow::lockExchangeControls(const QSet<QWidget *> &enabledByState)
     }
 }
 
-bool MainWindow::claimLink(LinkAction action)
-{
-    using LinkActions::Step;
-    const LinkActions::Row &wanted = LinkActions::row(action);
-    // Each wait ends in another look: after a poll's cycle an answer may be
-    // awaited still, after an exchange the poll may have started again.
-    for (int look = 0; look < 4; ++look) {
-        switch (LinkActions::decide(runningExchange(), wanted.choice)) {
-        case Step::Go:
-            return true;
-        case Step::WaitCycle:
-            if (!waitEndReadStatus())
-                return false;
-            if (deviceInterface->getDeviceWaitAnswerState())
-                waitDevNoWaitAnswerState(); // the poll's batch answer
-            continue;
-        case Step::WaitAnswer:
-            waitDevNoWaitAnswerState();
-            continue;
-        case Step::WaitEnd:
-            qDebug().noquote() << QStringLiteral("%1 waits for the exchange running/C:14").arg(QLatin1String(wanted.name));
-            waitForSignal(this, &MainWindow::readyStatus, ExchangeWaitMs);
-            continue;
-        case Step::Refuse:
-            qWarning().noquote() << QStringLiteral("%1 not sent: another exchange runs (state %2)/C:12")
-                                        .arg(QLatin1String(wanted.name))
-                                        .arg(int(globalState));
-            Prompt::warning(this, tr("Терминал занят"),
-                            tr("Идёт обмен с терминалом. Повторите действие, когда он закончится."));
-            return false;
-        case Step::Disabled:
-            qWarning().noquote() << QStringLiteral("%1 not sent: its control waits for the exchange running/C:12")
-                                        .arg(QLatin1String(wanted.name));
-            return false;
-        case Step::Skipped:
-            return false;
-        }
-    }
-    qWarning().noquote() << QStringLiteral("%1 not sent: the link did not come free/C:12").arg(QLatin1String(wanted.name));
-    displayDeviceStatus(2, [this] { return tr("Терминал занят: команда не отправлена"); });
-    return false;
-}
-
 void MainWindow::createLinkClaims()
 {
     using Step = LinkActions::Step;
@@ -561,40 +499,4 @@ LinkClaims::Outcome MainWindow::claimLink(LinkAction action, QObject *owner, std
                                           std::function<void()> notSent)
 {
     return claims->claim(action, owner, std::move(go), std::move(notSent));
-}
-
-// ---- Waits for the link ----
-
-bool MainWindow::waitEndReadStatus()
-{
-    qDebug().noquote() << "Current state" << int(globalState);
-    if (statusReadCannotRun(globalState))
-        return true;
-    emit pollingHeld(true);
-    if (globalState != DEV_READY) {
-        qDebug().noquote() << "Wait end read status.../C:14";
-        waitForSignal(this, &MainWindow::readyStatus, deviceInterface->isRemoteMode() ? 25000 : 5000);
-    }
-    emit pollingHeld(false);
-    // A status request still unanswered: a command now would cross its answer.
-    const bool ended = globalState != DEV_READ_STATUS;
-    if (!ended) {
-        qWarning().noquote() << "Status read did not end: command not sent/C:12";
-        displayDeviceStatus(2, [this] { return tr("Терминал занят: команда не отправлена"); });
-    }
-    return ended;
-}
-
-bool MainWindow::waitDevNoWaitAnswerState()
-{
-    const bool waiting = deviceInterface->getDeviceWaitAnswerState();
-    if (waiting) {
-        qDebug().noquote() << "Wait end device answer timeout.../C:14";
-        // The link's answer time-out (with its resends) normally ends the
-        // wait; the bound only guards against a link that never reports.
-        const int bound =
-            deviceInterface->linkCore().writeTimeout() * (deviceInterface->linkCore().requestCount() + 1) + 1000;
-        waitForSignal(deviceInterface, &DeviceInterface::deviceAnswerWaitCancel, bound);
-    }
-    return waiting;
 }

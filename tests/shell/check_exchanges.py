@@ -9,7 +9,8 @@ runs. Outside shell/ (the feature folders, services/ and app/), a call that
 sends to the tracker must therefore stand either
 
 - inside a claim of the link, `claimLink(LinkAction::..., owner, go, ...)`,
-  whose `go` runs when the row lets it, or
+  whose `go` runs when the row lets it (or a feature's own call around it
+  that names the action, `controls.request(state, LinkAction::..., ...)`), or
 - in a function that is a step of an exchange already running (driven by its
   answers or link states), marked so by a comment above the function that
   names the row: // Step of "file browser": ...
@@ -33,7 +34,9 @@ LINK_OPERATIONS = (
     "request|sendRequest|requestRead|repeatRequest|writeCommand|writeSecretCommand|writeMaskedCommand|"
     "readConfiguration|writeConfiguration|setupRemoteConfig|sendTerminalCmd|activateDebugMode|runScript|setPin|"
     "viewAuthPhones|startRemoteUpdate|readMultiStatus|getStatus|getRemConfig|changeOutputState|changePass|"
-    "clearTamperState|desablePin|eraseMemory|get[A-Z]\\w*"
+    "clearTamperState|desablePin|eraseMemory|getHostIp|getOutput|getAnalogInputLimitIn|"
+    "getBounceIn|getIoFuelLim|getOutScenairo|getWiFiSta|getBleScanRecord|getCanBaseMaskParams|getCanScanRecord|"
+    "getDddFile|getSnapShot|getHistoryRecord|getDirectoryList"
 )
 FILE_OPERATIONS = (
     "login|logout|readDirectory|checkExistFile|removeFile|getFileProperties|readFileFromDevice|writeFileToDevice|"
@@ -42,12 +45,16 @@ FILE_OPERATIONS = (
 )
 SENDS = [
     re.compile(r"\blink\s*(?:->|\.)\s*(?:%s)\s*\(" % LINK_OPERATIONS),
-    re.compile(r"\b(?:fuelSensors|liveCan)\(\)\s*\.\s*(?!isPausing\b|isGuardingCanLog\b|newProtocol\b)\w+\s*\("),
+    # Everything the fuel sensor and live CAN parts do sends, but for their
+    # state and the addresses or guards they only keep.
+    re.compile(r"\b(?:fuelSensors|liveCan)\(\)\s*\.\s*(?!isPausing\b|isGuardingCanLog\b|newProtocol\b|"
+               r"setCalibrationFls\b|startCanLogGuard\b|endCanLogGuard\b)\w+\s*\("),
     re.compile(r"(?:FileTransfer::of\([^()]*\)|\bfiles\(\))\s*\.\s*(?:%s)\s*\(" % FILE_OPERATIONS),
     re.compile(r"\b(?:fileSystem|fsRouter)\s*(?:->|\.)\s*(?:authDevFs|loginWithCode|logout)\s*\("),
 ]
 OLD_WAITS = re.compile(r"\b(waitEndReadStatus|waitDevNoWaitAnswerState)\s*\(|\bclaimLink\s*\(\s*LinkAction::\w+\s*\)")
 CLAIM = re.compile(r"\bclaimLink\s*\(")
+ACTION = re.compile(r"\bLinkAction::\w+")
 STEP_MARK = re.compile(r'//.*\b[Ss]tep of "([^"]+)"')
 ROW = re.compile(r'\{\s*LinkAction::\w+\s*,\s*"([^"]+)"')
 
@@ -115,19 +122,40 @@ def functions(lines):
     return found
 
 
+def argument_span(code, open_paren, end):
+    """From after the parenthesis at open_paren to its match."""
+    depth = 1
+    j = open_paren + 1
+    while j < end and depth:
+        if code[j] == "(":
+            depth += 1
+        elif code[j] == ")":
+            depth -= 1
+        j += 1
+    return open_paren + 1, j
+
+
 def claim_spans(code, start, end):
-    """The character spans of the arguments of each claimLink( call in code[start:end]."""
+    """The character spans of the arguments of each call in code[start:end]
+    that claims the link: claimLink(...), or a feature's call that names an
+    action of the table (a wrapper of claimLink)."""
     spans = []
     for match in CLAIM.finditer(code, start, end):
-        depth = 1
-        j = match.end()
-        while j < end and depth:
-            if code[j] == "(":
+        spans.append(argument_span(code, match.end() - 1, end))
+    for match in ACTION.finditer(code, start, end):
+        # The innermost call whose arguments hold the action.
+        depth = 0
+        i = match.start() - 1
+        while i >= start:
+            if code[i] == ")":
                 depth += 1
-            elif code[j] == ")":
+            elif code[i] == "(":
+                if depth == 0:
+                    break
                 depth -= 1
-            j += 1
-        spans.append((match.end(), j))
+            i -= 1
+        if i >= start:
+            spans.append(argument_span(code, i, end))
     return spans
 
 

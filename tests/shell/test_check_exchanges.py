@@ -29,6 +29,13 @@ void Feature::list()
         [this] { FileTransfer::of(*link).logout(); });
 }
 """, True),
+    ("sent inside a feature's own claim that names the action", """
+void Feature::apply()
+{
+    controls.request(CanCurrentState::SETCURRENT_W, LinkAction::ReadConfiguration, this,
+                     [this, changes] { link->liveCan().writeCurrentCanFilter(changes); });
+}
+""", True),
     ("a marked step", """
 // Step of "file browser": the listing after the login.
 void Feature::loggedIn()
