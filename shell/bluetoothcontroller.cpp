@@ -27,15 +27,14 @@ void BluetoothController::startSearchBtDevices()
     if (link->isBtMode()) {
         if (!window->allowDiscard())
             return; // the edits stay, and the link with them
-        window->claimLink(LinkAction::LinkClose, this, [this] {
-            qDebug().noquote() << "Disconnecting from BT device...";
-            link->deviceSearch().closeBtConnection();
-            ui->btCfgButton->setEnabled(true);
-            if (link->isRemoteMode()) {
-                qDebug().noquote() << "Disconnecting from remote config server...";
-                link->linkCore().closeRemoteSocket();
-            }
-        });
+        // Closing ends what runs on the link: nothing is sent to the tracker.
+        qDebug().noquote() << "Disconnecting from BT device...";
+        link->deviceSearch().closeBtConnection();
+        ui->btCfgButton->setEnabled(true);
+        if (link->isRemoteMode()) {
+            qDebug().noquote() << "Disconnecting from remote config server...";
+            link->linkCore().closeRemoteSocket();
+        }
         return;
     }
     qDebug().noquote() << "Start search BT devices.../C:9";

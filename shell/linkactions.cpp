@@ -19,8 +19,6 @@ const QVector<Row> &table()
         // the way out; while another exchange runs the program goes without.
         {LinkAction::Closing, "closing", W::Skip, {}},
         {LinkAction::SaveConfigurationFile, "save configuration file", W::Disable, {"saveFileButton"}},
-        // The link's own button pressed again: closed once the exchange ends.
-        {LinkAction::LinkClose, "link close", W::Refuse, {}},
         {LinkAction::Restart, "restart", W::Disable, {"restartButton"}},
         {LinkAction::EraseMemory, "erase memory", W::Disable, {"eraseMemButton"}},
         {LinkAction::ExtraPacket, "extra packet", W::Disable, {"extraSendButton"}},

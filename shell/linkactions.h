@@ -23,7 +23,6 @@ enum class LinkAction {
     WriteBeforeClosing,
     Closing,
     SaveConfigurationFile,
-    LinkClose,
     Restart,
     EraseMemory,
     ExtraPacket,

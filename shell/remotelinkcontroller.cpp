@@ -27,11 +27,10 @@ void RemoteLinkController::startRemoteConfig()
     if (link->isRemoteMode()) {
         if (!window->allowDiscard())
             return; // the edits stay, and the link with them
-        window->claimLink(LinkAction::LinkClose, this, [this] {
-            qDebug().noquote() << "Disconnecting from remote config server...";
-            ui->remCfgButton->setEnabled(false);
-            link->linkCore().closeRemoteSocket();
-        });
+        // Closing ends what runs on the link: nothing is sent to the tracker.
+        qDebug().noquote() << "Disconnecting from remote config server...";
+        ui->remCfgButton->setEnabled(false);
+        link->linkCore().closeRemoteSocket();
         return;
     }
     if (testing)

@@ -74,7 +74,7 @@ private slots:
     void levelSetsOfTheSmoothingDialog();
     void manualSmoothing_data();
     void manualSmoothing();
-    void manualSmoothingTheLinkCannotTakeIsReported();
+    void manualSmoothingWaitsForAPausedWrite();
     void restoreSequenceMarksSensor2First();
     void smoothingDialogOfTheCalibrationEnd();
     void italonAveragingIsKeptIn2To128_data();
@@ -503,9 +503,9 @@ void TestFuelPage::manualSmoothing()
              (QStringList{QStringLiteral("Медианный"), QStringLiteral("4")}));
 }
 
-// A smoothing asked while another sensor request waits for its pause would
-// be refused by the link: it is reported as not sent, and nothing goes out.
-void TestFuelPage::manualSmoothingTheLinkCannotTakeIsReported()
+// A smoothing asked while another sensor request waits for its pause waits
+// its turn: it goes once the level set is answered, never beside it.
+void TestFuelPage::manualSmoothingWaitsForAPausedWrite()
 {
     FuelRig rig;
     slowEnoughForALoadedMachine();
@@ -516,11 +516,15 @@ void TestFuelPage::manualSmoothingTheLinkCannotTakeIsReported()
     QVERIFY(rig.sensors()->flsSetMaxLevel(0));
     QVERIFY(rig.link()->fuelSensors().isPausing());
     rig.ui()->setManualFlsSmoothPushButton->click();
-    QCOMPARE(prompts.asked.last().text, QStringLiteral("Ошибка установки параметров ДУТ\n"
-                                                       "Запрос не отправлен: предыдущий запрос к ДУТу ещё не ушёл"));
-    QTRY_COMPARE(prompts.asked.last().text, QStringLiteral("Уровень полного успешно установлен (1000)"));
-    QCOMPARE(rig.tracker.received.size(), 1);
+    QVERIFY(rig.window->linkClaims().isWaiting(LinkAction::FuelSmoothing));
+    QTRY_COMPARE(rig.tracker.received.size(), 2);
     QVERIFY(rig.tracker.received.first().contains(QStringLiteral(":3105F5")));
+    QVERIFY(rig.tracker.received.last().contains(QStringLiteral(":3105F2")));
+    bool levelSetTold = false;
+    for (const Prompt::Request &request : qAsConst(prompts.asked))
+        levelSetTold = levelSetTold || request.text == QStringLiteral("Уровень полного успешно установлен (1000)");
+    QVERIFY(levelSetTold);
+    QVERIFY(!rig.window->linkClaims().isWaiting());
 }
 
 void TestFuelPage::restoreSequenceMarksSensor2First()

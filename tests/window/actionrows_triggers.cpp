@@ -63,8 +63,6 @@ const std::map<LinkAction, Trigger> &triggers()
                  click(rig.ui()->saveFileButton);
              },
              {}});
-        add({LinkAction::LinkClose, {}, {},
-             QStringLiteral("the link's own button closes only a Bluetooth or server link (tests/bluetooth)")});
         add({LinkAction::Restart, {}, [](Rig &rig) { click(rig.ui()->restartButton); }, {}});
         add({LinkAction::EraseMemory, {}, [](Rig &rig) { click(rig.ui()->eraseMemButton); }, {}});
         add({LinkAction::ExtraPacket, {}, [](Rig &rig) { click(rig.ui()->extraSendButton); }, {}});
