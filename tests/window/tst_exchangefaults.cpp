@@ -52,6 +52,7 @@ class TestExchangeFaults : public QObject
     Q_OBJECT
 
 private slots:
+    void featuresAskingAtOnceTakeTurns();
     void closingDuringAWriteWaitsForItsRestart();
     void noToTheCloseQuestionWritesNothing();
     void readWhileAWriteWaitsKeepsTheWrite();
@@ -62,6 +63,33 @@ private slots:
     void closeQuestionDuringTheReadAfterAReplug();
     void editsKeptWhenTheTrackerGoesAreSaid();
 };
+
+// Three features asked while the poll's cycle runs: each request goes once
+// the one before is answered, in the order asked, and none crosses another.
+void TestExchangeFaults::featuresAskingAtOnceTakeTurns()
+{
+    ActionRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.bring(ActionRows::Kind::Poll));
+    const int from = rig.tracker.requests().size();
+    rig.window->changePage(ECO_DRIVE_PAGE);
+    rig.ui()->calibrationPosPushButton->click(); // its question: yes
+    rig.ui()->clearTamperPushButton->click();
+    rig.ui()->extraSendButton->click();
+    QVERIFY(rig.window->linkClaims().isWaiting(LinkAction::EcoCalibration));
+    QVERIFY(rig.window->linkClaims().isWaiting(LinkAction::TamperReset));
+    QVERIFY(rig.window->linkClaims().isWaiting(LinkAction::ExtraPacket));
+    rig.poll()->setSurvey(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->linkClaims().isWaiting() && rig.linkFree(), 30000);
+    QStringList asked;
+    for (const QString &line : rig.sentSince(from)) {
+        const QString word = line.section(QLatin1Char(' '), 0, 0);
+        if (word == QLatin1String("ECOZERO") || word == QLatin1String("TAMPER") || line.startsWith(QLatin1String("BBOX PUSH")))
+            asked << word;
+    }
+    QCOMPARE(asked, (QStringList{"ECOZERO", "TAMPER", "BBOX"}));
+    QVERIFY2(rig.crossings().isEmpty(), qPrintable(rig.crossings().join('\n')));
+}
 
 // Before, the close quit at once: "FsLogout" went out while the set
 // command's answer was awaited, and no RELOAD followed.
