@@ -86,24 +86,21 @@ bool LinkClaims::settle(Claim &claim, Step step)
     case Step::Refuse:
         qWarning().noquote() << QStringLiteral("%1 not sent: another exchange runs/C:12").arg(nameOf(claim.action));
         emit refused(claim.action);
-        if (claim.notSent)
-            claim.notSent();
-        return true;
+        break;
     case Step::Disabled:
         qWarning().noquote() << QStringLiteral("%1 not sent: its control waits for the exchange running/C:12")
                                     .arg(nameOf(claim.action));
-        if (claim.notSent)
-            claim.notSent();
-        return true;
+        break;
     case Step::Skipped:
         qDebug().noquote() << QStringLiteral("%1 goes without the tracker: another exchange runs/C:14")
                                   .arg(nameOf(claim.action));
-        if (claim.notSent)
-            claim.notSent();
-        return true;
+        break;
     default:
         return false;
     }
+    if (claim.notSent)
+        claim.notSent();
+    return true;
 }
 
 void LinkClaims::linkMayBeFree()
