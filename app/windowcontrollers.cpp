@@ -96,8 +96,13 @@ void MainWindow::createControllers()
     // serial number, link, close and file-system states handed in here.
     auto *fileSystem = new FsRequestRouter(deviceInterface, this);
     fileSystem->setSerialSource([this] { return ui->snLabel->text(); });
+    // The last step of the exchange running goes between its answers; a
+    // session the user ends takes the table's row, like any action.
     fileSystem->setLogoutClaim([this, fileSystem](std::function<void()> go) {
-        claimLink(LinkAction::FileSystemLogout, fileSystem, std::move(go));
+        if (runningExchange() == LinkActions::Exchange::Other && !deviceInterface->linkCore().exchangeRunning())
+            go();
+        else
+            claimLink(LinkAction::FileSystemLogout, fileSystem, std::move(go));
     });
     connect(this, &MainWindow::aboutToClose, fileSystem, [this, fileSystem] { logoutOnClose(*this, *fileSystem); });
     stateReactions.addGate({DEV_FS_LOGIN_OK, DEV_FILE_READ_END, DEV_FILE_REMOVED}, fileSystem,

@@ -136,10 +136,11 @@ void FsRequestRouter::logout()
         FileTransfer::of(*link).logout();
         emit fsLogout();
     };
-    if (!link->linkCore().exchangeRunning()) {
-        send();
-    } else if (logoutClaim) {
+    // The window decides when it goes; without it only a free link takes it.
+    if (logoutClaim) {
         logoutClaim(send);
+    } else if (!link->linkCore().exchangeRunning()) {
+        send();
     } else {
         qWarning().noquote() << QStringLiteral("FsLogout not sent: a request's answer is awaited/C:12");
     }

@@ -68,9 +68,9 @@ public:
 
     // Where the login code comes from (the serial number the window shows).
     void setSerialSource(std::function<QString()> source) { serialSource = std::move(source); }
-    // How a logout waits for the link while an answer is awaited: `go` sends
-    // it once the link is free, or never (the claim logs why). Without one
-    // it is not sent then.
+    // How a logout gets the link: `go` sends it at once, once the link is
+    // free, or never (the claim logs why). Without one it goes only while
+    // no answer is awaited.
     using LinkClaim = std::function<void(std::function<void()> go)>;
     void setLogoutClaim(LinkClaim claim) { logoutClaim = std::move(claim); }
 

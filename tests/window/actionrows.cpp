@@ -21,7 +21,8 @@ ActionRig::ActionRig(const QStringList &options)
                           "12345678", "--model", "Orvik710", "--options", "CAN RS485 RS232 1-Wire BLE SDCARD WIFI",
                           "--fls", "number=0,address=1,serial=12345,level=1500,min=10,max=4000", "--latency", "600",
                           "--latency-from", "BBOX", "--latency-of", "STATUS=3000", "--latency-of", "BBOX=3000",
-                          "--log-requests"}
+                          "--log-requests", "--fixture", TEST_FIXTURES_DIR "/window/actionrows.fixture", "--ddd",
+                          TEST_FIXTURES_DIR "/files/5F5E1000.ddd", "--snapshot", TEST_FIXTURES_DIR "/files/snapshot.jpg"}
                   + options)
 {
 }
@@ -83,6 +84,13 @@ HistoryPager *ActionRig::pager() const
 bool ActionRig::linkFree() const
 {
     return window->runningExchange() == LinkActions::Exchange::None;
+}
+
+bool ActionRig::settled(int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [this] { return window->state() == DEV_READY && linkFree() && !window->linkClaims().isWaiting(); },
+        timeoutMs);
 }
 
 bool ActionRig::bring(ActionRows::Kind kind)

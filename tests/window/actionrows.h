@@ -36,6 +36,9 @@ struct ActionRig
     StatusPollController *poll() const;
     HistoryPager *pager() const;
     bool linkFree() const;
+    // What the user started has ended: the tracker ready, no answer owed
+    // and no action waiting.
+    bool settled(int timeoutMs = 30000);
 
     // Puts the link into the kind of exchange a case is tried against.
     bool bring(ActionRows::Kind kind);
