@@ -277,7 +277,13 @@ void TestFsRouter::logoutWaitsForTheAnswerAwaited()
     ConnectedRig rig;
     FsRequestRouter router{&rig.link};
     QList<std::function<void()>> waiting;
-    router.setLogoutClaim([&](std::function<void()> go) { waiting.append(std::move(go)); });
+    // As the window's claim does: at once on a free link, else in turn.
+    router.setLogoutClaim([&](std::function<void()> go) {
+        if (rig.link.linkCore().exchangeRunning())
+            waiting.append(std::move(go));
+        else
+            go();
+    });
     QSignalSpy sent(&router, &FsRequestRouter::fsLogout);
     capturedLog.clear();
     const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
