@@ -56,7 +56,18 @@
 #include "shell/trackersceneview.h"
 #include "shell/usbdiscoverycontroller.h"
 
+#include <QDebug>
 #include <QPointer>
+
+// Step of "closing": the tracker's files are logged out on the way out, on a
+// free link only, never into another exchange.
+static void logoutOnClose(const MainWindow &window, FsRequestRouter &fileSystem)
+{
+    if (window.runningExchange() == LinkActions::Exchange::None)
+        fileSystem.logout();
+    else
+        qDebug().noquote() << "FsLogout not sent: the link is not free as the window closes/C:14";
+}
 
 void MainWindow::createControllers()
 {
@@ -82,11 +93,18 @@ void MainWindow::createControllers()
     mounting->setTerminalTransform(scene->transform());
     add(new EcoDrivingController(context));
     // The door to the tracker's file system: no controller, the window's
-    // serial number, wait, close and file-system states handed in here.
+    // serial number, link, close and file-system states handed in here.
     auto *fileSystem = new FsRequestRouter(deviceInterface, this);
     fileSystem->setSerialSource([this] { return ui->snLabel->text(); });
-    fileSystem->setBeforeLogin([this] { waitEndReadStatus(); });
-    connect(this, &MainWindow::aboutToClose, fileSystem, &FsRequestRouter::logout);
+    // The last step of the exchange running goes between its answers; a
+    // session the user ends takes the table's row, like any action.
+    fileSystem->setLogoutClaim([this, fileSystem](std::function<void()> go) {
+        if (runningExchange() == LinkActions::Exchange::Other && !deviceInterface->linkCore().exchangeRunning())
+            go();
+        else
+            claimLink(LinkAction::FileSystemLogout, fileSystem, std::move(go));
+    });
+    connect(this, &MainWindow::aboutToClose, fileSystem, [this, fileSystem] { logoutOnClose(*this, *fileSystem); });
     stateReactions.addGate({DEV_FS_LOGIN_OK, DEV_FILE_READ_END, DEV_FILE_REMOVED}, fileSystem,
                            &FsRequestRouter::takeLinkState);
     add(new FsBrowserController(context, *fileSystem, *modelSetup));

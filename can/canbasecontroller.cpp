@@ -25,9 +25,12 @@
 #include <QDebug>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -88,7 +91,8 @@ void CanBaseController::wire()
         readStarted();
         return false;
     });
-    connect(&configSource, &ConfigAccess::readEnded, this, &CanBaseController::readEnded);
+    connect(&configSource, &ConfigAccess::configurationRead, this, &CanBaseController::fill);
+    connect(&configSource, &ConfigAccess::valuesRead, this, [this] { controls.enter(CanCurrentState::DISCART); });
 
     // The choice applies the programme first, then the change is recorded.
     connect(ui->canBaseIdComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -139,11 +143,21 @@ bool CanBaseController::selectProgramme(uint programme)
 
 void CanBaseController::programmeChosen(int index)
 {
-    if (index >= 0 && window->state() == DEV_READY && window->currentPage() == CAN_BASE_PAGE
-        && !ui->canBaseStatusLabel->isHidden() && controls.canRequest()) {
-        const uint programme = chosenProgramme();
-        controls.enter(CanCurrentState::SETCURRENT_W);
-        link->liveCan().writeCurrentCanBaseProg(programme);
+    const uint left = shownProgramme;
+    shownProgramme = chosenProgramme();
+    if (index >= 0 && !puttingBack && window->currentPage() == CAN_BASE_PAGE && !ui->canBaseStatusLabel->isHidden()
+        && controls.canRequest()) {
+        const uint programme = shownProgramme;
+        controls.request(
+            CanCurrentState::SETCURRENT_W, LinkAction::CanBaseChoice, this,
+            [this, programme] { link->liveCan().writeCurrentCanBaseProg(programme); },
+            // Not applied: the list shows again what it showed, and a reset
+            // waiting for this programme does not go either.
+            [this, left] {
+                resetAfterSet = false;
+                const QScopedValueRollback<bool> back(puttingBack, true);
+                selectProgramme(left);
+            });
     }
     recordProgramme();
 }
@@ -209,6 +223,8 @@ void CanBaseController::onSetAnswer(bool status, uint prog)
         controls.handle(CanEditState::Event::SetConfirmed);
     }
     window->setGlobalState(DEV_READY);
+    if (std::exchange(resetAfterSet, false))
+        sendReset();
 }
 
 void CanBaseController::discard()
@@ -219,15 +235,19 @@ void CanBaseController::discard()
                                          tr("Сбросить программу базы CAN до текущей конфигурации?"));
     if (answer != Prompt::Yes)
         return;
-    // The stored programme goes back on the page; the choice may send it
-    // first, and the wait below lets its answer arrive before the reset.
+    // The stored programme goes back on the page; the choice may apply it
+    // first, and the reset then follows its answer.
+    resetAfterSet = true;
     selectProgramme(config.read(baseGroup, QStringLiteral("can_id")).toUInt());
-    if (controls.state() == CanCurrentState::SETCURRENT_W)
-        window->waitDevNoWaitAnswerState();
-    if (!controls.canRequest())
-        return;
-    controls.enter(CanCurrentState::DISCART_W);
-    link->liveCan().discartCurrentCanBaseProg();
+    if (controls.state() != CanCurrentState::SETCURRENT_W && std::exchange(resetAfterSet, false))
+        sendReset();
+}
+
+void CanBaseController::sendReset()
+{
+    if (controls.canRequest())
+        controls.request(CanCurrentState::DISCART_W, LinkAction::CanBaseChoice, this,
+                         [this] { link->liveCan().discartCurrentCanBaseProg(); });
 }
 
 void CanBaseController::onResetAnswer(bool status)
@@ -249,31 +269,21 @@ void CanBaseController::onResetAnswer(bool status)
 
 void CanBaseController::readStarted()
 {
+    resetAfterSet = false;
     if (controls.state() == CanCurrentState::INIT_W)
         return;
     mismatch = false;
     controls.enter(CanCurrentState::INIT_W);
 }
 
-// The read configuration on the page; the tracker runs what it shows.
-// A finished read fills the page from the read copy; an exchange started from
-// the ready state leaves the page's values alone. Either way the page now
-// shows what the tracker runs.
-void CanBaseController::readEnded()
-{
-    if (!window->isDeviceReady()) {
-        fill();
-        return;
-    }
-    controls.enter(CanCurrentState::DISCART);
-}
-
+// A whole configuration read on the page: what the tracker runs now. The
+// form has shown the programme read; choosing another entry here (one the
+// list cannot show became the empty entry) would count as an edit.
 void CanBaseController::fill()
 {
     const uint programme = config.read(baseGroup, QStringLiteral("can_id")).toUInt();
     canBaseProgId = programme;
     link->setCanBaseId(programme);
-    selectProgramme(programme);
     ui->canBaseIdComboBox->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
     const QVector<bool> rows = CanBaseCodes::transmitRows(config.read(paramsGroup, QStringLiteral("mask")));
     for (int row = 0; row < CanBaseCodes::valueCount; ++row) {
@@ -363,8 +373,7 @@ void CanBaseController::autodetect()
     question.buttons = Prompt::Yes | Prompt::Cancel;
     if (Prompt::ask(window, question) != Prompt::Yes)
         return;
-    window->waitEndReadStatus();
-    link->request(CMD_BASEFIND_START_EXEC);
+    window->claimLink(LinkAction::CanAutodetect, this, [this] { link->request(CMD_BASEFIND_START_EXEC); });
 }
 
 void CanBaseController::onAutodetectSwitched(DevStates state)
@@ -380,19 +389,19 @@ void CanBaseController::onAutodetectSwitched(DevStates state)
     emit autodetectSwitched(autodetectRunning);
 }
 
-// The search ends: its limit, progress and flag go, and the tracker stops
-// searching. Every way out takes this one road, so a stopped search never
-// warns late.
+// The search ends: its limit, progress and flag go, and the tracker is told
+// to stop searching once the link is free. Every way out takes this one
+// road, so a stopped search never warns late.
 void CanBaseController::endAutodetection()
 {
     autodetectCanTimer->stop();
     window->setProgress(0, 1);
-    window->waitEndReadStatus();
-    link->request(CMD_BASEFIND_STOP_EXEC);
+    window->claimLink(LinkAction::CanAutodetect, this, [this] { link->request(CMD_BASEFIND_STOP_EXEC); });
     autodetectRunning = false;
     emit autodetectSwitched(false);
 }
 
+// The programme found is chosen as by hand: applied after the stop.
 void CanBaseController::vehicleDetected(const QString &baseNum)
 {
     if (!autodetectRunning)

@@ -59,6 +59,7 @@ private:
     void recordTransmit();
     void onSetAnswer(bool status, uint prog);
     void onResetAnswer(bool status);
+    void sendReset();
     void showValues(const CAN_BASE_VALUES &values);
     void showSupportedRows(const QString &mask);
     void showFlagsForm(const QString &flags);
@@ -66,7 +67,6 @@ private:
     void switchToExtended();
     void switchToStandard();
     void readStarted();
-    void readEnded();
     void fill();
     uint chosenProgramme() const;
     bool selectProgramme(uint programme);
@@ -85,6 +85,12 @@ private:
     CanLiveControls controls;
     uint canBaseProgId = 0;
     bool mismatch = false;
+    // The programme the list shows, before the change being handled.
+    uint shownProgramme = 0;
+    // The list is put back after a programme that could not be applied.
+    bool puttingBack = false;
+    // A reset waits for the answer to the stored programme applied first.
+    bool resetAfterSet = false;
     QPointer<CanBaseFlagsForm> flagsDialog;
     QUrl supportPage;
 

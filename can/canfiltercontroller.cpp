@@ -156,7 +156,8 @@ void CanFilterController::wire()
         readStarted();
         return false;
     });
-    connect(&configSource, &ConfigAccess::readEnded, this, &CanFilterController::readEnded);
+    connect(&configSource, &ConfigAccess::configurationRead, this, &CanFilterController::fill);
+    connect(&configSource, &ConfigAccess::valuesRead, this, [this] { controls.enter(CanCurrentState::DISCART); });
     connect(&configSource, &ConfigAccess::fileShown, this, &CanFilterController::showFile);
     connect(&scanner, &CanScanController::canFilterRowNeeded, this, &CanFilterController::takeScannedRow);
     connect(ui->acceptCarFilterPushButton, &QPushButton::clicked, this, &CanFilterController::apply);
@@ -345,8 +346,8 @@ void CanFilterController::apply()
         Prompt::critical(window, tr("CAN фильтр"), tr("Недопустимое значение фильтра: %1").arg(unsafe.toHtmlEscaped()));
         return;
     }
-    controls.enter(CanCurrentState::SETCURRENT_W);
-    link->liveCan().writeCurrentCanFilter(changes);
+    controls.request(CanCurrentState::SETCURRENT_W, LinkAction::CanSettings, this,
+                     [this, changes] { link->liveCan().writeCurrentCanFilter(changes); });
 }
 
 void CanFilterController::onSetAnswer(bool status, const QMap<quint32, can_flt_t> &echo)
@@ -393,19 +394,21 @@ void CanFilterController::discard()
         return;
     if (Prompt::question(window, tr("CAN фильтр"), tr("Сбросить CAN фильтр до текущей конфигурации?")) != Prompt::Yes)
         return;
-    controls.enter(CanCurrentState::DISCART_W);
-    batchEdit = true;
-    showStoredRows();
-    batchEdit = false;
-    // Every row once, offset and length included.
-    for (int n = 0; n < FilterCount; ++n)
-        recordRow(n);
-    // The transmit boxes as the tracker has them; the form records each one
-    // that changes, as it does a toggle by hand.
-    const quint32 mask = MaskText::value(config.read(maskGroup, maskField), 8);
-    for (int n = 0; n < FilterCount; ++n)
-        cells[n].transmit->setChecked(mask & (1u << n));
-    link->liveCan().discartCurrentCanFilter();
+    controls.request(CanCurrentState::DISCART_W, LinkAction::CanSettings, this, [this] {
+        // The stored rows back on the page as the reset goes out.
+        batchEdit = true;
+        showStoredRows();
+        batchEdit = false;
+        // Every row once, offset and length included.
+        for (int n = 0; n < FilterCount; ++n)
+            recordRow(n);
+        // The transmit boxes as the tracker has them; the form records each
+        // one that changes, as it does a toggle by hand.
+        const quint32 mask = MaskText::value(config.read(maskGroup, maskField), 8);
+        for (int n = 0; n < FilterCount; ++n)
+            cells[n].transmit->setChecked(mask & (1u << n));
+        link->liveCan().discartCurrentCanFilter();
+    });
 }
 
 void CanFilterController::onResetAnswer(bool status)
@@ -463,19 +466,7 @@ void CanFilterController::clearTable()
     batchEdit = false;
 }
 
-// The read configuration on the page: the filters the tracker runs now.
-// A finished read fills the page from the read copy; an exchange started from
-// the ready state leaves the page's values alone. Either way the page now
-// shows what the tracker runs.
-void CanFilterController::readEnded()
-{
-    if (!window->isDeviceReady()) {
-        fill();
-        return;
-    }
-    controls.enter(CanCurrentState::DISCART);
-}
-
+// A whole configuration read on the page: what the tracker runs now.
 // The transmit switch and boxes are bound: the form has filled them already.
 void CanFilterController::fill()
 {

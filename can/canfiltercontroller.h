@@ -75,7 +75,6 @@ private:
     void onResetAnswer(bool status);
     void showValues(const QMap<int, QString> &values);
     void readStarted();
-    void readEnded();
     void fill();
     void showFile(const QJsonObject &file, bool withTracker);
     void showStoredRows();

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 CanInterfacesController::CanInterfacesController(const WindowContext &context, ConfigAccess &config)
     : FeatureController(context, QStringLiteral("canInterfaces")),
       config(config),
@@ -90,7 +92,7 @@ void CanInterfacesController::wire()
         edits.readStarted();
         return false;
     });
-    connect(&configSource, &ConfigAccess::readEnded, this, &CanInterfacesController::readEnded);
+    connect(&configSource, &ConfigAccess::configurationRead, this, &CanInterfacesController::showUnmarked);
 
     // An edit of the mode, speed or active switch is the configuration form's
     // (the binding rows of "can" and "can1"): its rebuild keeps what the
@@ -125,26 +127,42 @@ can_params_t CanInterfacesController::stored(const Bus &b) const
 
 // ---- Speed detection ----
 
+// Off during a detection; back on afterwards only what was on before (the
+// model may have no CAN1).
 void CanInterfacesController::setDetectionControls(bool enabled)
 {
-    ui->canGroupBox->setEnabled(enabled);
-    ui->can1GroupBox->setEnabled(enabled);
-    ui->rsToUsbButton->setEnabled(enabled);
+    if (enabled) {
+        for (const QPointer<QWidget> &control : std::exchange(detectionLocked, {})) {
+            if (control)
+                control->setEnabled(true);
+        }
+        return;
+    }
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->canGroupBox, ui->can1GroupBox, ui->rsToUsbButton}) {
+        if (control->isEnabledTo(control->parentWidget()) && !detectionLocked.contains(control)) {
+            control->setEnabled(false);
+            detectionLocked.append(control);
+        }
+    }
 }
 
+// The page is off from the click: nothing of it changes while the request
+// waits for the link.
 void CanInterfacesController::detectBaud(int interface)
 {
-    Bus &b = busOf(interface);
     window->setProgress(0, 0);
-    window->waitEndReadStatus();
     setDetectionControls(false);
-    window->disableMainButtons();
-    window->waitDevNoWaitAnswerState();
-    b.detecting = true;
-    if (interface == 0)
-        link->request(CMD_CANAUTOBAUD_READ);
-    else
-        link->request(CMD_CANAUTOBAUD1_READ);
+    window->claimLink(
+        LinkAction::CanBaudDetect, this,
+        [this, interface] {
+            window->disableMainButtons();
+            busOf(interface).detecting = true;
+            link->request(interface == 0 ? CMD_CANAUTOBAUD_READ : CMD_CANAUTOBAUD1_READ);
+        },
+        [this] {
+            window->setProgress(0, 1);
+            setDetectionControls(true);
+        });
 }
 
 void CanInterfacesController::detected(int interface, const QString &baud)
@@ -194,11 +212,31 @@ void CanInterfacesController::apply(int interface)
     if (Prompt::ask(window, question) != Prompt::Yes)
         return;
     const can_params_t params = shown(busOf(interface));
-    edits.setState(interface, CanCurrentState::SETCURRENT_W);
-    if (interface == 0)
-        link->liveCan().setCurrentCan0Params(params);
-    else
-        link->liveCan().setCurrentCan1Params(params);
+    request(interface, CanCurrentState::SETCURRENT_W, LinkAction::CanSettings, [this, interface, params] {
+        if (interface == 0)
+            link->liveCan().setCurrentCan0Params(params);
+        else
+            link->liveCan().setCurrentCan1Params(params);
+    });
+}
+
+// The interface waits from the click (its editors off) and the request goes
+// when the link is free; when it cannot, the interface is as it was.
+void CanInterfacesController::request(int interface, CanCurrentState waiting, LinkAction action,
+                                      std::function<void()> send)
+{
+    const CanCurrentState left = edits.state(interface);
+    edits.setState(interface, waiting);
+    window->claimLink(
+        action, this,
+        [this, interface, waiting, send = std::move(send)] {
+            if (edits.state(interface) == waiting)
+                send();
+        },
+        [this, interface, waiting, left] {
+            if (edits.state(interface) == waiting)
+                edits.setState(interface, left);
+        });
 }
 
 void CanInterfacesController::setAnswer(int interface, bool status, const can_params_t &params)
@@ -231,16 +269,18 @@ void CanInterfacesController::discard(int interface)
     question.buttons = Prompt::Yes | Prompt::No;
     if (Prompt::ask(window, question) != Prompt::Yes)
         return;
-    Bus &b = busOf(interface);
-    const can_params_t values = stored(b);
-    b.mode->setCurrentIndex(indexOfNumber(b.mode, values.mode.toUInt()));
-    b.speed->setCurrentIndex(b.speed->findText(values.baud));
-    b.active->setChecked(values.active == QLatin1String("1"));
-    edits.setState(interface, CanCurrentState::DISCART_W);
-    if (interface == 0)
-        link->liveCan().resetCurrentCan0Params();
-    else
-        link->liveCan().resetCurrentCan1Params();
+    request(interface, CanCurrentState::DISCART_W, LinkAction::CanSettings, [this, interface] {
+        // The stored values back on the page as the reset goes out.
+        Bus &b = busOf(interface);
+        const can_params_t values = stored(b);
+        b.mode->setCurrentIndex(indexOfNumber(b.mode, values.mode.toUInt()));
+        b.speed->setCurrentIndex(b.speed->findText(values.baud));
+        b.active->setChecked(values.active == QLatin1String("1"));
+        if (interface == 0)
+            link->liveCan().resetCurrentCan0Params();
+        else
+            link->liveCan().resetCurrentCan1Params();
+    });
 }
 
 void CanInterfacesController::resetAnswer(int interface, bool status)
@@ -262,11 +302,9 @@ void CanInterfacesController::resetAnswer(int interface, bool status)
 // ---- Configuration read ----
 
 // The states are moved by the configuration (DISCART once the read is on the
-// page); a finished read also shows the page unmarked.
-void CanInterfacesController::readEnded()
+// page); a whole read also shows the page unmarked.
+void CanInterfacesController::showUnmarked()
 {
-    if (window->isDeviceReady())
-        return;
     for (Bus &b : bus) {
         b.mode->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
         b.speed->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));

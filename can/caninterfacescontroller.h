@@ -6,7 +6,11 @@
 #include "can/canlivecontrols.h"
 #include "commands/records.h"
 
+#include <QList>
+#include <QPointer>
+
 #include <array>
+#include <functional>
 #include <memory>
 
 class CanInterfaceEdits;
@@ -63,13 +67,16 @@ private:
     void detected(int interface, const QString &baud);
     void detectionFailed(int interface);
     void detectionAnswered(quint16 commandId);
+    void request(int interface, CanCurrentState waiting, LinkAction action, std::function<void()> send);
     void setAnswer(int interface, bool status, const can_params_t &params);
     void resetAnswer(int interface, bool status);
-    void readEnded();
+    void showUnmarked();
     void setDetectionControls(bool enabled);
 
     CanConfig config;
     ConfigAccess &configSource;
     CanInterfaceEdits &edits;
     std::array<Bus, InterfaceCount> bus;
+    // What a speed detection turned off, to turn on again at its end.
+    QList<QPointer<QWidget>> detectionLocked;
 };

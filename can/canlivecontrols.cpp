@@ -23,7 +23,7 @@ CanControlsView::CanControlsView(CanEditState::Feature feature, MainWindow *wind
 
 CanLiveControls::CanLiveControls(CanEditState::Feature feature, int interfaceNumber, MainWindow *window,
                                  Widgets widgets)
-    : machine(feature, interfaceNumber), view(feature, window, std::move(widgets))
+    : machine(feature, interfaceNumber), view(feature, window, std::move(widgets)), window(window)
 {
 }
 
@@ -39,6 +39,26 @@ bool CanLiveControls::handle(CanEditState::Event event)
         return false;
     show(*controls);
     return true;
+}
+
+void CanLiveControls::request(CanCurrentState waiting, LinkAction action, QObject *owner,
+                              std::function<void()> send, std::function<void()> notSent)
+{
+    const CanCurrentState left = state();
+    enter(waiting);
+    window->claimLink(
+        action, owner,
+        [this, waiting, send = std::move(send)] {
+            if (state() == waiting)
+                send();
+        },
+        [this, waiting, left, notSent = std::move(notSent)] {
+            if (state() != waiting)
+                return;
+            enter(left);
+            if (notSent)
+                notSent();
+        });
 }
 
 void CanLiveControls::show(const CanControls &controls)
@@ -60,9 +80,7 @@ void CanControlsView::show(const CanControls &controls)
     }
     if (controls.progress != CanControls::Progress::Keep)
         window->setProgress(0, controls.progress == CanControls::Progress::Busy ? 0 : 1);
-    if (controls.busy) {
-        window->waitEndReadStatus();
+    // The answer's return to ready turns them on again.
+    if (controls.busy)
         window->disableMainButtons();
-        window->waitDevNoWaitAnswerState();
-    }
 }

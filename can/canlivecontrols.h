@@ -1,19 +1,21 @@
 #pragma once
 
 #include "services/caneditstate.h"
+#include "shell/linkactions.h"
 
 #include <QList>
 
+#include <functional>
+
 class MainWindow;
 class QLabel;
+class QObject;
 class QWidget;
 
 // The controls of one live CAN feature on its page, and how an edit state
 // shows on them: the buttons, editors, picture and progress follow the
-// feature's control table, and a waiting state first waits for the running
-// status read and the link's outstanding answer (with the main buttons off),
-// so that the caller's request goes out alone. The editors are disabled
-// before the waits start.
+// feature's control table; a waiting state turns the main buttons off until
+// its answer has come.
 class CanControlsView
 {
 public:
@@ -49,14 +51,24 @@ public:
     CanCurrentState state() const { return machine.state(); }
     bool canRequest() const { return machine.canRequest(); }
 
-    // Enters `state` and shows it; a waiting state returns after the waits.
+    // Enters `state` and shows it.
     void enter(CanCurrentState state);
     // Applies `event`; false when it does not move the state from where it is.
     bool handle(CanEditState::Event event);
+
+    // A set or a reset: the feature enters `waiting` (SETCURRENT_W or
+    // DISCART_W) at once, so that nothing of it is edited meanwhile, and
+    // `send` puts the request on the link through the action table, when the
+    // link is free. When it cannot go (the link busy, the wait too long, the
+    // tracker gone), the feature goes back to the state it left and
+    // `notSent` runs. A read begun meanwhile ends the wait: nothing is sent.
+    void request(CanCurrentState waiting, LinkAction action, QObject *owner, std::function<void()> send,
+                 std::function<void()> notSent = {});
 
 private:
     void show(const CanControls &controls);
 
     CanEditState machine;
     CanControlsView view;
+    MainWindow *window;
 };

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTimer>
 
 CanLogCaptureController::CanLogCaptureController(const WindowContext &context)
     : FeatureController(context, QStringLiteral("canLog"))
@@ -28,7 +29,16 @@ void CanLogCaptureController::wire()
     reactions->addReaction({DEV_CAN_LOG_ERROR}, this, &CanLogCaptureController::onCaptureFailed);
 }
 
+// A busy tracker is refused before a file is asked for. The dialog opens
+// from the event loop and lets the status poll go on meanwhile, so the
+// start line claims the link again.
 void CanLogCaptureController::start()
+{
+    window->claimLink(LinkAction::CanLog, this,
+                      [this] { QTimer::singleShot(0, this, &CanLogCaptureController::chooseFile); });
+}
+
+void CanLogCaptureController::chooseFile()
 {
     QString folder = readSetting(QStringLiteral("App"), QStringLiteral("LogDirPath")).toString();
     const bool exists = !folder.isEmpty() && QDir(folder).exists();
@@ -48,10 +58,11 @@ void CanLogCaptureController::start()
         return;
     }
     probe.close();
-    capturePath = path;
-    window->waitEndReadStatus();
-    link->startWriteBinLogFile(path);
-    link->liveCan().startLogCanBus();
+    window->claimLink(LinkAction::CanLog, this, [this, path] {
+        capturePath = path;
+        link->startWriteBinLogFile(path);
+        link->liveCan().startLogCanBus();
+    });
 }
 
 void CanLogCaptureController::onCaptureStarted(DevStates)
@@ -78,6 +89,7 @@ void CanLogCaptureController::stop()
     capturePath.clear();
 }
 
+// Step of "CAN log": its end switches the tracker's log output off again.
 void CanLogCaptureController::closeCapture()
 {
     link->activateDebugMode(CanCommands::logStopLine());

@@ -29,6 +29,7 @@ public slots:
     void stop();
 
 private:
+    void chooseFile();
     void onCaptureStarted(DevStates state);
     void onCaptureFailed(DevStates state);
     void closeCapture();

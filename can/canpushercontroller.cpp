@@ -121,7 +121,8 @@ void CanPusherController::wire()
         readStarted();
         return false;
     });
-    connect(&configSource, &ConfigAccess::readEnded, this, &CanPusherController::readEnded);
+    connect(&configSource, &ConfigAccess::configurationRead, this, &CanPusherController::fill);
+    connect(&configSource, &ConfigAccess::valuesRead, this, [this] { controls.enter(CanCurrentState::DISCART); });
     connect(&configSource, &ConfigAccess::fileShown, this, &CanPusherController::showFile);
     connect(ui->acceptCarPusherPushButton, &QPushButton::clicked, this, &CanPusherController::apply);
     connect(ui->discartCarPusherPushButton, &QPushButton::clicked, this, &CanPusherController::discard);
@@ -229,8 +230,8 @@ void CanPusherController::apply()
         Prompt::critical(window, tr("CAN пушер"), tr("Некорректный формат данных"));
         return;
     }
-    controls.enter(CanCurrentState::SETCURRENT_W);
-    link->liveCan().writeCurrentCanPusher(changes);
+    controls.request(CanCurrentState::SETCURRENT_W, LinkAction::CanSettings, this,
+                     [this, changes] { link->liveCan().writeCurrentCanPusher(changes); });
 }
 
 void CanPusherController::onSetAnswer(bool status, const QMap<quint32, can_push_t> &echo)
@@ -282,14 +283,16 @@ void CanPusherController::discard()
         return;
     if (Prompt::question(window, tr("CAN пушер"), tr("Сбросить CAN пушер до текущей конфигурации?")) != Prompt::Yes)
         return;
-    controls.enter(CanCurrentState::DISCART_W);
-    batchEdit = true;
-    for (int r = 0; r < PusherCount; ++r)
-        showStoredRow(r);
-    batchEdit = false;
-    for (int r = 0; r < PusherCount; ++r)
-        recordRow(r);
-    link->liveCan().discartCurrentCanPusher();
+    controls.request(CanCurrentState::DISCART_W, LinkAction::CanSettings, this, [this] {
+        // The stored rows back on the page as the reset goes out.
+        batchEdit = true;
+        for (int r = 0; r < PusherCount; ++r)
+            showStoredRow(r);
+        batchEdit = false;
+        for (int r = 0; r < PusherCount; ++r)
+            recordRow(r);
+        link->liveCan().discartCurrentCanPusher();
+    });
 }
 
 void CanPusherController::onResetAnswer(bool status)
@@ -369,19 +372,7 @@ void CanPusherController::clearTable()
     batchEdit = false;
 }
 
-// The read configuration on the page: what the tracker runs now.
-// A finished read fills the page from the read copy; an exchange started from
-// the ready state leaves the page's values alone. Either way the page now
-// shows what the tracker runs.
-void CanPusherController::readEnded()
-{
-    if (!window->isDeviceReady()) {
-        fill();
-        return;
-    }
-    controls.enter(CanCurrentState::DISCART);
-}
-
+// A whole configuration read on the page: what the tracker runs now.
 void CanPusherController::fill()
 {
     trackerRuns = true;

@@ -60,7 +60,6 @@ private:
     void onSetAnswer(bool status, const QMap<quint32, can_push_t> &echo);
     void onResetAnswer(bool status);
     void readStarted();
-    void readEnded();
     void fill();
     void showFile(const QJsonObject &file, bool withTracker);
     void showStoredRow(int r);

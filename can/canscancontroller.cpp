@@ -95,12 +95,9 @@ void CanScanController::scanCanBus()
                         tr("Запущено автоопределение ТС в базе CAN, дождитесь окончания выполнения"));
         return;
     }
-    if (!window->waitEndReadStatus())
-        return;
-    if (running)
-        link->request(CMD_CANSCAN_STOP_EXEC);
-    else
-        link->request(CMD_CANSCAN_START_EXEC);
+    // What the button said when it was pressed.
+    const quint16 command = running ? CMD_CANSCAN_STOP_EXEC : CMD_CANSCAN_START_EXEC;
+    window->claimLink(LinkAction::CanScan, this, [this, command] { link->request(command); });
 }
 
 void CanScanController::onScanSwitched(DevStates state)
@@ -146,6 +143,7 @@ bool CanScanController::getCanScanParams(DevStates)
 
 // A block is outstanding: the window counts a status read as running, so a
 // user command waits for the cycle to end rather than cross its answer.
+// Step of "CAN scan": the blocks of a scan, each from the answer before it.
 void CanScanController::requestBlock(const CanScanFetchPlanner::Block &block)
 {
     window->storeState(DEV_READ_STATUS);
@@ -190,8 +188,8 @@ void CanScanController::clearCanScanTable()
 
 void CanScanController::viewCanDataChanged()
 {
-    if (running && window->waitEndReadStatus())
-        link->request(CMD_CANSCAN_STOP_EXEC);
+    if (running)
+        window->claimLink(LinkAction::CanScan, this, [this] { link->request(CMD_CANSCAN_STOP_EXEC); });
     scanTable->clear();
     scanTable->setChangedOnly(ui->viewChangedOnlyCheckBox->isChecked());
 }

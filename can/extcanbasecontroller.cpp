@@ -113,7 +113,8 @@ void ExtCanBaseController::wire()
     connect(link, &DeviceInterface::updateExtCanBaseValues, this, &ExtCanBaseController::showValues);
     connect(window, &MainWindow::pageShown, this, &ExtCanBaseController::showPage);
     connect(this, &ExtCanBaseController::endUploadExtCanBaseProg, &configSource, &ConfigAccess::extCanBaseUploadEnded);
-    connect(&configSource, &ConfigAccess::readEnded, this, &ExtCanBaseController::readEnded);
+    // Only a whole read shows the read programme; a page's few values leave it alone.
+    connect(&configSource, &ConfigAccess::configurationRead, this, &ExtCanBaseController::fill);
     // The live values are asked while the enlarged table is open, whatever the page.
     connect(this, &ExtCanBaseController::enlargedTableSwitched, &statusPoll, [this](bool open) {
         statusPoll.setActivity(PollActivities::Activity::CanBaseTableOpen, open);
@@ -124,6 +125,13 @@ void ExtCanBaseController::wire()
     connect(ui->openCanBaseTablePushButton, &QPushButton::clicked, this, &ExtCanBaseController::toggleEnlargedTable);
     connect(ui->enableSendExtCanBaseParamsCheckBox, &QCheckBox::toggled, this, &ExtCanBaseController::recordEnable);
     connect(uploadTimer, &QTimer::timeout, this, [this] {
+        // An answer still awaited is the link's to bound: its time-out or
+        // the tracker's loss ends the upload, and a write waiting for it
+        // never goes out across that answer.
+        if (link->getDeviceWaitAnswerState()) {
+            Clock::start(uploadTimer, loggingIn ? loginBoundMs : uploadBoundMs);
+            return;
+        }
         endUpload(loggingIn ? tr("Терминал не принял вход в файловую систему")
                             : tr("Терминал не ответил на загрузку программы базы CAN"));
     });
@@ -241,14 +249,6 @@ void ExtCanBaseController::applyMasks()
 
 // The read configuration on the page: the programme the tracker runs, the
 // transmit switch and masks, recording nothing.
-// Only a finished read shows the read programme; an exchange started from the
-// ready state leaves the page alone.
-void ExtCanBaseController::readEnded()
-{
-    if (!window->isDeviceReady())
-        fill();
-}
-
 void ExtCanBaseController::fill()
 {
     QComboBox *box = ui->extCanBaseIdComboBox;
@@ -388,21 +388,39 @@ void ExtCanBaseController::showPage(int page)
 
 // ---- The programme upload ----
 
+// The button: the upload goes once the link is free.
 void ExtCanBaseController::startUpload()
 {
-    if (uploading)
+    if (uploading || !programmeReady())
         return;
+    window->claimLink(LinkAction::ExtCanBaseUpload, this, [this] { beginUpload(); },
+                      [this] { emit endUploadExtCanBaseProg(); });
+}
+
+// A programme to upload and a folder to put it in; the user is told what
+// is missing, and the upload ends before it began.
+bool ExtCanBaseController::programmeReady()
+{
     if (programme.isEmpty()) {
         Prompt::warning(window, tr("База CAN"), tr("Необходимо выбрать профиль ТС"));
         emit endUploadExtCanBaseProg();
-        return;
+        return false;
     }
     if (programFolder.isEmpty()) {
         Prompt::critical(window, tr("База CAN"),
                          tr("Папка программы базы CAN на терминале задана неверно (Device/ExtCanBaseProgPath)"));
         emit endUploadExtCanBaseProg();
-        return;
+        return false;
     }
+    return true;
+}
+
+// Sent at once: the caller holds the link.
+// Step of "external CAN base upload": the login, from the claim or the write that holds the link.
+void ExtCanBaseController::beginUpload()
+{
+    if (uploading)
+        return;
     uploading = true;
     loggingIn = true;
     if (!fileSystem.authDevFs()) {
@@ -412,6 +430,7 @@ void ExtCanBaseController::startUpload()
     Clock::start(uploadTimer, loginBoundMs);
 }
 
+// Step of "external CAN base upload": on the login's answer.
 bool ExtCanBaseController::checkProgramFile()
 {
     if (!uploading)
@@ -423,13 +442,15 @@ bool ExtCanBaseController::checkProgramFile()
     return true;
 }
 
-// The programme goes to a local file first, which the link then sends.
+// The programme goes to a local file first, which the link then sends. The
+// login holds the link (its state stays on until the transfer): the next
+// step goes at once.
+// Step of "external CAN base upload": on the answer about the file.
 void ExtCanBaseController::fileChecked(bool exists)
 {
     if (!uploading || !awaitingExistence)
         return;
     awaitingExistence = false;
-    window->waitEndReadStatus();
     const QString localPath = AppPaths::writablePath(QStringLiteral("tmp/cbprog.bin"));
     QDir().mkpath(QFileInfo(localPath).absolutePath());
     const QString problem = FileWrite::save(localPath, programme);
@@ -484,12 +505,21 @@ void ExtCanBaseController::endUpload(const QString &failure)
 
 // A write asks first: true when an upload started. The write waits for
 // endUploadExtCanBaseProg(), which the upload's own timer guarantees.
-bool ExtCanBaseController::uploadBeforeWrite()
+bool ExtCanBaseController::uploadWanted() const
 {
     const QString tracker = config.read(configGroup, QStringLiteral("config_id"));
-    if (!CanBaseCodes::uploadBeforeWrite(ui->extCanBaseIdComboBox->currentData().toInt(), tracker, programme))
+    return CanBaseCodes::uploadBeforeWrite(ui->extCanBaseIdComboBox->currentData().toInt(), tracker, programme);
+}
+
+bool ExtCanBaseController::uploadBeforeWrite()
+{
+    if (!uploadWanted())
         return false;
-    startUpload();
+    if (uploading)
+        return true;
+    if (!programmeReady())
+        return false;
+    beginUpload(); // a step of the write: the link is its
     return uploading; // an upload refused at once has already been told
 }
 

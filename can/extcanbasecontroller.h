@@ -49,6 +49,7 @@ public slots:
     void startUpload();
     // Before a write: the chosen programme goes up first when the tracker
     // runs another one. True when an upload started.
+    bool uploadWanted() const override;
     bool uploadBeforeWrite() override;
     // A downloaded CAN base takes the place of the local one.
     void replaceBase(const QByteArray &file);
@@ -68,7 +69,6 @@ private:
     void buildTable();
     QMap<int, QCheckBox *> maskBoxes() const;
     CanBaseCodes::MaskBlocks trackerMasks() const;
-    void readEnded();
     void fill();
     void applyMasks();
     void recordMasks();
@@ -78,6 +78,8 @@ private:
     void restoreTable();
     void fillProgrammes(const QString &version);
 
+    bool programmeReady();
+    void beginUpload();
     bool checkProgramFile();
     void fileChecked(bool exists);
     void onProgramLoaded(DevStates state);

@@ -164,14 +164,14 @@ void ConfigWriter::sendNextGroup()
         dev.linkCore().forgetLastLine();
         echoMask = command.secret ? SecretMask({}, {dev.devPassword()})
                                   : SecretMask::between(command.line, command.logLine);
-        const bool sent = command.secret ? dev.writeSecretCommand(command.line)
-                                         : dev.writeMaskedCommand(command.line, command.logLine);
+        const bool sent = dev.linkCore().setPending(command.writeId)
+                          && (command.secret ? dev.writeSecretCommand(command.line)
+                                             : dev.writeMaskedCommand(command.line, command.logLine));
         if (!sent) {
             writeObject->insert(key, group);
             stop(QStringLiteral("the line for ") + key + QStringLiteral(" could not be sent"));
             return;
         }
-        dev.linkCore().setPending(command.writeId);
         return;
     }
 }

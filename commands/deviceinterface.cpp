@@ -88,7 +88,7 @@ void DeviceInterface::trackerLogLine(const QString &line)
 {
     if (core->pending() == CMD_WHO_READ && core->takeFirstLogLine()) {
         // Once per identification, however many log lines come.
-        activateDebugMode(QStringLiteral("SYSLOG LEVEL=ALL,F"));
+        core->sendLogOffDuringIdentification(QStringLiteral("SYSLOG LEVEL=ALL,F"));
     }
     if (canSettings->isGuardingCanLog() && line.contains(QLatin1String("CAN")))
         canSettings->endCanLogGuard(); // the capture delivers
@@ -123,10 +123,13 @@ void DeviceInterface::setRemoteMode(bool on) { core->setRemoteMode(on); }
 void DeviceInterface::setDeviceConnected(bool connected) { core->setDeviceConnected(connected); }
 bool DeviceInterface::isDeviceConnected() const { return core->isDeviceConnected(); }
 quint16 DeviceInterface::pendingCommand() const { return core->pending(); }
-void DeviceInterface::setPendingCommand(quint16 id) { core->setPending(id); }
+bool DeviceInterface::setPendingCommand(quint16 id) { return core->setPending(id); }
 bool DeviceInterface::isWriteMode() const { return core->isWriteMode(); }
 void DeviceInterface::setWriteMode(bool on) { core->setWriteMode(on); }
-bool DeviceInterface::getDeviceWaitAnswerState() const { return core->isAwaitingAnswer(); }
+bool DeviceInterface::getDeviceWaitAnswerState() const
+{
+    return core->isAwaitingAnswer() || (flsLink && flsLink->isPausing());
+}
 bool DeviceInterface::isAwaitingChoice() const { return core->isAwaitingChoice(); }
 QString DeviceInterface::devPassword() const { return core->password(); }
 void DeviceInterface::setDevPassword(const QString &password) { core->setPassword(password); }
@@ -186,15 +189,14 @@ void DeviceInterface::readComPortData()
 
 void DeviceInterface::sendTerminalCmd(const QString &cmd)
 {
-    core->sendTerminalLine(cmd);
     // The answer is shown in the terminal, never parsed as that of an earlier request.
-    core->setPending(CMD_NONE);
+    if (core->sendTerminalLine(cmd))
+        core->setPending(CMD_NONE);
 }
 
 void DeviceInterface::activateDebugMode(const QString &cmd)
 {
-    core->sendDebugLine(cmd);
-    if (core->pending() != CMD_WHO_READ)
+    if (core->sendDebugLine(cmd) && core->pending() != CMD_WHO_READ)
         core->setPending(CMD_SYSLOG_EXEC);
 }
 
@@ -374,8 +376,12 @@ void DeviceInterface::askAfterSilence()
         question.text = tr("Терминал не отвечает на команду файловой системы.\nПродолжить работу с терминалом?");
     else if (core->isWriteMode())
         question.text = tr("Терминал не отвечает на команду.\nПродолжить запись конфигурации?");
-    else
+    else if ((walk.isRunning() && !batches.isStatus()) || core->pending() == CMD_WHO_READ
+             || core->pending() == CMD_AUTH_EXEC)
         question.text = tr("Терминал не отвечает на команду.\nПродолжить чтение конфигурации?");
+    else
+        // A status cycle, a page's request, a sensor's: not the configuration read.
+        question.text = tr("Терминал не отвечает на команду.\nПродолжить работу с терминалом?");
     question.buttons = Prompt::Yes | Prompt::No;
     core->raiseQuestion(LinkQuestion::Topic::NoAnswer, question,
                         [this](bool yes, std::optional<QString> late) { resumeAfterSilence(yes, std::move(late)); });
@@ -460,7 +466,8 @@ void DeviceInterface::nextReadCommand()
 
 void DeviceInterface::authenticationDevice(QString devPass)
 {
-    core->setPending(CMD_AUTH_EXEC);
+    if (!core->setPending(CMD_AUTH_EXEC))
+        return;
     if (devPass != core->password())
         core->setPassword(devPass);
     QString keyword = QStringLiteral("USB ");
@@ -546,8 +553,9 @@ void DeviceInterface::readMultiStatus(QList<int> _statCmdList)
 
 void DeviceInterface::sendMultiCmd()
 {
+    if (!core->setPending(batches.requestId()))
+        return;
     const QString line = batches.takeLine();
-    core->setPending(batches.requestId());
     if (line.isEmpty()) {
         // Nothing to ask: the batch ends with what it has.
         dispatchBatchAnswers();

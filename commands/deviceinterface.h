@@ -96,7 +96,8 @@ public:
     bool isDeviceConnected() const;
 
     quint16 pendingCommand() const;
-    void setPendingCommand(quint16 id);
+    // False when refused: another request's answer is awaited (LinkCore::setPending()).
+    bool setPendingCommand(quint16 id);
     bool isWriteMode() const;
     void setWriteMode(bool on);
 
@@ -104,7 +105,8 @@ public:
     // The read copy the link fills (null until the window sets it).
     const QJsonObject *configurationObject() const { return configObject; }
 
-    // True while an answer is awaited.
+    // True while an answer is awaited, or a fuel sensor write waits out its
+    // pause before it goes: either way the link is not free.
     bool getDeviceWaitAnswerState() const;
     // True while the link waits for the user's choice on a question.
     bool isAwaitingChoice() const;

@@ -22,7 +22,8 @@ QString keywordOf(quint16 id)
 
 void DeviceInterface::sendRequest(quint16 id, const QString &line, bool secret)
 {
-    core->setPending(id);
+    if (!core->setPending(id))
+        return;
     if (secret)
         writeSecretCommand(line);
     else
@@ -82,7 +83,8 @@ void DeviceInterface::changeOutputState(bool state, int outNum)
 
 void DeviceInterface::changePass(QString newPass)
 {
-    core->setPending(CMD_PASS_WRITE);
+    if (!core->setPending(CMD_PASS_WRITE))
+        return;
     if (newPass.isEmpty() || unsafeValue(newPass, true)) {
         qWarning().noquote() << "Password change refused: the new password holds a separator/C:12";
         emit changeDeviceStatus(DEV_PASS_CHANGE_ERROR);
@@ -99,13 +101,16 @@ void DeviceInterface::clearTamperState()
 
 void DeviceInterface::desablePin(uchar simNum)
 {
+    if (!core->setPending(CMD_PIN_DISABLE_WRITE))
+        return;
     core->setWriteMode(true);
     sendRequest(CMD_PIN_DISABLE_WRITE, QStringLiteral("PIN%1 -").arg(simNum));
 }
 
 void DeviceInterface::eraseMemory(QString param)
 {
-    core->setPending(CMD_ERASE_EXEC);
+    if (!core->setPending(CMD_ERASE_EXEC))
+        return;
     if (unsafeValue(param, false)) {
         qWarning().noquote() << "Erase refused: the memory name holds a separator/C:12";
         return;
@@ -129,35 +134,40 @@ void DeviceInterface::getOutput(int outNum)
 
 void DeviceInterface::getAnalogInputLimitIn(int inLimNum)
 {
-    core->setPending(quint16(inLimNum));
+    if (!core->setPending(quint16(inLimNum)))
+        return;
     if (analogInputLimitIds.contains(CommandId(inLimNum)))
         writeCommand(keywordOf(quint16(inLimNum)));
 }
 
 void DeviceInterface::getBounceIn(int bounceIn)
 {
-    core->setPending(quint16(bounceIn));
+    if (!core->setPending(quint16(bounceIn)))
+        return;
     if (bounceInIds.contains(CommandId(bounceIn)))
         writeCommand(keywordOf(quint16(bounceIn)));
 }
 
 void DeviceInterface::getIoFuelLim(int inFuelLimNum)
 {
-    core->setPending(quint16(inFuelLimNum));
+    if (!core->setPending(quint16(inFuelLimNum)))
+        return;
     if (ioFuelLimIds.contains(CommandId(inFuelLimNum)))
         writeCommand(keywordOf(quint16(inFuelLimNum)));
 }
 
 void DeviceInterface::getOutScenairo(int outNum)
 {
-    core->setPending(quint16(outNum));
+    if (!core->setPending(quint16(outNum)))
+        return;
     if (outScenarioIds.contains(CommandId(outNum)))
         writeCommand(keywordOf(quint16(outNum)));
 }
 
 void DeviceInterface::getWiFiSta(int staNum)
 {
-    core->setPending(quint16(staNum));
+    if (!core->setPending(quint16(staNum)))
+        return;
     if (wifiStaIds.contains(CommandId(staNum)))
         writeCommand(keywordOf(quint16(staNum)));
 }
@@ -192,7 +202,8 @@ void DeviceInterface::getSnapShot(int destanation, int chanel)
 
 void DeviceInterface::getHistoryRecord(qint64 recordNum, int direction, int maxRecCount)
 {
-    core->setPending(CMD_HISTORY_RECORD_READ);
+    if (!core->setPending(CMD_HISTORY_RECORD_READ))
+        return;
     const QVector<qint64> numbers = historyRecordNumbers(recordNum, direction, maxRecCount);
     if (numbers.isEmpty()) {
         qWarning().noquote() << QStringLiteral("History read not sent: no record in direction %1/C:12")
@@ -207,7 +218,8 @@ void DeviceInterface::getHistoryRecord(qint64 recordNum, int direction, int maxR
 
 void DeviceInterface::getDirectoryList(QString dirPath)
 {
-    core->setPending(CMD_RDDIR_LIST_READ);
+    if (!core->setPending(CMD_RDDIR_LIST_READ))
+        return;
     if (unsafeValue(dirPath, false)) {
         qWarning().noquote() << "Directory read refused: the path holds a separator/C:12";
         return;
@@ -299,6 +311,8 @@ void DeviceInterface::setPin(QString pin, uchar simNum)
         return;
     }
     // The answer switches write mode off again; until then a silence resends the line.
+    if (!core->setPending(CMD_PIN_WRITE))
+        return;
     core->setWriteMode(true);
     sendRequest(CMD_PIN_WRITE, QStringLiteral("PIN%1 ").arg(simNum) + pin, true);
 }

@@ -56,8 +56,8 @@ QString FileTransfer::uploadTarget(const QString &directory, const QString &pcFi
 
 void FileTransfer::send(quint16 id, const QString &line)
 {
-    dev.setPendingCommand(id);
-    dev.writeCommand(line);
+    if (dev.setPendingCommand(id))
+        dev.writeCommand(line);
 }
 
 // Requests.
@@ -66,8 +66,8 @@ void FileTransfer::login(const QString &code)
 {
     if (refusedPath(code))
         return;
-    dev.setPendingCommand(CMD_FSLOGIN_EXEC);
-    dev.writeSecretCommand(QStringLiteral("FsLogin ") + code);
+    if (dev.setPendingCommand(CMD_FSLOGIN_EXEC))
+        dev.writeSecretCommand(QStringLiteral("FsLogin ") + code);
 }
 
 void FileTransfer::logout()

@@ -98,7 +98,7 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     services.rfidCount = [this] { return sensorHooks->rfidCount(); };
     services.wifiSupport = [this] { return this->modelSetup.model().wifiSupport; };
     services.multiCommands = [this] { return this->modelSetup.model().multiCommands; };
-    services.deviceReady = [this] { return window->isDeviceReady(); };
+    services.deviceReady = [this] { return trackerShown(); };
     services.enableWrite = [this] { ui->writeConfigButton->setEnabled(true); };
     services.operatorPresets = [this] { return providerList; };
     services.serverPresets = [this] { return catalogue->getGpsList(this->modelSetup.model().devType); };
@@ -185,7 +185,8 @@ void ConfigController::wire()
     connect(devicePages, &DevicePageHooks::statusMasksFilled, this, &ConfigController::curStatusMaskChanged);
     connect(link, &DeviceInterface::updateModbusValues, this, &ConfigController::updateModbusValues);
     connect(this, &ConfigController::readStarted, this, [this] { devicePages->setReadDone(false); });
-    connect(this, &ConfigController::readEnded, this, [this] { devicePages->setReadDone(true); });
+    connect(this, &ConfigController::configurationRead, this, [this] { devicePages->setReadDone(true); });
+    connect(this, &ConfigController::valuesRead, this, [this] { devicePages->setReadDone(true); });
     connect(ui->passLine, &QLineEdit::textEdited, this, &ConfigController::passUiChanged);
     connect(ui->changePasspushButton, &QPushButton::clicked, this, &ConfigController::changePasswordAsked);
     connect(ui->enableRemCfg, &QCheckBox::clicked, this, &ConfigController::useRemoteConfig);
@@ -345,14 +346,15 @@ void ConfigController::fill(const QJsonObject &values)
     }
 }
 
-// After a configuration read (the window was not ready) the read copy becomes
-// the working copy and the pages show it, unmarked; an exchange started from
-// the ready state (a page asking a few values) leaves both alone. Either way
-// the CAN pages show what the tracker runs, and the tracker is ready again.
+// After a configuration read the read copy becomes the working copy and the
+// pages show it, unmarked; the few values a page asked leave both alone.
+// Either way the CAN pages show what the tracker runs, and the tracker is
+// ready again.
 void ConfigController::readXmlBuffer(QStringList noAnswerList)
 {
     Q_UNUSED(noAnswerList) // the link reports the commands left without an answer
-    if (!window->isDeviceReady()) {
+    const bool wholeRead = std::exchange(wholeReadRunning, false);
+    if (wholeRead) {
         qDebug().noquote() << "Configuration read OK/C:14";
         document.takeOverRead();
         ui->writeConfigButton->setEnabled(false);
@@ -361,9 +363,13 @@ void ConfigController::readXmlBuffer(QStringList noAnswerList)
         fill(document.readCopy());
         if (kept)
             QTimer::singleShot(0, this, &ConfigController::offerKept); // once the window is ready
+        configurationShown = true;
     }
     canEdits->readEnded();
-    emit readEnded();
+    if (wholeRead)
+        emit configurationRead();
+    else
+        emit valuesRead();
     window->setGlobalState(DEV_READY);
 }
 
@@ -372,8 +378,10 @@ void ConfigController::offerKept()
     if (!kept || window->state() == DEV_DISCONNECTED)
         return; // the tracker went again: the work waits for the next read
     const KeptWork work = *std::exchange(kept, std::nullopt);
-    const auto answer = Prompt::question(window, tr("Предупреждение"), keptQuestion(work), Prompt::Yes | Prompt::No,
-                                         Prompt::Yes);
+    // Kept for this read by the user's own choice: not asked again.
+    const auto answer = work.chosen ? Prompt::Yes
+                                    : Prompt::question(window, tr("Предупреждение"), keptQuestion(work),
+                                                       Prompt::Yes | Prompt::No, Prompt::Yes);
     if (answer != Prompt::Yes) {
         qDebug().noquote() << "The work kept aside is dropped by the user/C:14";
         return;
@@ -395,7 +403,7 @@ void ConfigController::offerKept()
         document.changedSetObject()->insert(ConfigFile::kScriptKey, work.values.value(ConfigFile::kScriptKey));
     emit fileShown(work.values, true);
     afterFileApplied(work.values);
-    if (hasChanges() && window->isDeviceReady())
+    if (hasChanges() && trackerShown())
         ui->writeConfigButton->setEnabled(true);
 }
 
@@ -417,29 +425,47 @@ QString ConfigController::keptQuestion(const KeptWork &work) const
         .arg(work.serial, serial);
 }
 
+// A new read replaces what the pages show: edits not written go only on the
+// user's word, as when a file is opened. Kept, they are the changes over what
+// the read brings.
 void ConfigController::readConfig()
 {
-    if (!window->claimLink(LinkAction::ReadConfiguration))
-        return;
-    document.clear();
-    window->setDeviceReady(false);
-    ui->writeConfigButton->setEnabled(false);
-    link->readConfiguration();
+    if (hasChanges()) {
+        const auto answer = Prompt::question(
+            window, tr("Чтение конфигурации"),
+            tr("Имеются не записанные в терминал изменения.\n"
+               "Оставить их как изменения поверх прочитанной конфигурации?\n"
+               "Да - оставить, Нет - отказаться от них, Отмена - не читать конфигурацию."),
+            Prompt::Yes | Prompt::No | Prompt::Cancel, Prompt::Cancel);
+        if (answer == Prompt::Cancel)
+            return;
+        keepForRead = answer == Prompt::Yes;
+    }
+    window->claimLink(
+        LinkAction::ReadConfiguration, this,
+        [this] {
+            if (std::exchange(keepForRead, false) && hasChanges()) {
+                qDebug().noquote() << "Edits not written are kept over the new read/C:14";
+                kept = KeptWork{document.changed(), false, ui->snLabel->text(), true};
+            }
+            document.clear();
+            ui->writeConfigButton->setEnabled(false);
+            link->readConfiguration();
+        },
+        [this] { keepForRead = false; });
 }
 
+// A tracker that stopped answering has lost its link: a search finds it again
+// and reads it.
 void ConfigController::refreshDeviceList()
 {
-    window->setDeviceReady(false);
-    if (window->state() == DEV_NOT_RESPOND)
-        readConfig();
-    else
-        link->deviceSearch().enumerateDevices();
+    link->deviceSearch().enumerateDevices();
 }
 
 // A rebuilt group: once a change was tracked, the tracker may be written.
 void ConfigController::onGroupStored()
 {
-    if (window->isDeviceReady())
+    if (trackerShown())
         ui->writeConfigButton->setEnabled(true);
 }
 
@@ -498,6 +524,13 @@ bool ConfigController::pauseTracking(DevStates state)
         } else if (state == DEV_DISCONNECTED) {
             qDebug().noquote() << "Edits not written are kept aside: the tracker has gone/C:14";
             kept = KeptWork{document.changed(), false, ui->snLabel->text()};
+            // Said once the state of no tracker is shown.
+            QTimer::singleShot(0, this, [this] {
+                if (kept && window->state() == DEV_DISCONNECTED)
+                    window->showNotice(2, [] {
+                        return tr("Изменения, не записанные в терминал, сохранены до его подключения");
+                    });
+            });
         }
     }
     offlineFile = false;
@@ -508,6 +541,8 @@ bool ConfigController::pauseTracking(DevStates state)
 void ConfigController::onLinkLost(DevStates state)
 {
     wrongPassword = false;
+    wholeReadRunning = false;
+    configurationShown = false;
     if (state != DEV_DISCONNECTED)
         return;
     ui->changePasspushButton->setEnabled(false); // no tracker to give a password to
@@ -520,6 +555,8 @@ void ConfigController::onLinkLost(DevStates state)
 
 void ConfigController::onReadStarted(DevStates)
 {
+    wholeReadRunning = true;
+    configurationShown = false;
     canEdits->readStarted();
     emit readStarted();
 }
@@ -528,14 +565,28 @@ void ConfigController::onReadStarted(DevStates)
 // restart that ends the write then ends the program.
 bool ConfigController::writeBeforeClosing()
 {
-    if (!hasChanges() && !kept)
-        return true;
-    if (!hasChanges() || !link->isDeviceConnected() || window->state() == DEV_DISCONNECTED) {
-        // Nothing to write them to: closed only when the user says so.
+    // A write on its way is work not yet on the tracker until its last group
+    // is answered: the program goes once it has ended with the restart.
+    if (writeRunning()) {
         const auto answer = Prompt::question(
             window, tr("Предупреждение"),
-            tr("Имеются не записанные в терминал изменения, терминал не подключен.\nЗакрыть программу без записи?"),
+            tr("Идёт запись конфигурации в терминал.\nЗакрыть программу после её окончания?"),
             Prompt::Yes | Prompt::Cancel, Prompt::Cancel);
+        if (answer == Prompt::Yes)
+            window->closeAfterRestart();
+        return false;
+    }
+    if (!hasChanges() && !kept)
+        return true;
+    const bool noTracker = window->runningExchange() == LinkActions::Exchange::NoTracker || !link->isDeviceConnected();
+    if (!hasChanges() || noTracker) {
+        // Nothing to write them to now: closed only when the user says so.
+        const QString why =
+            noTracker ? tr("Имеются не записанные в терминал изменения, терминал не подключен.\nЗакрыть программу без записи?")
+                      : tr("Имеются не записанные в терминал изменения, идёт чтение конфигурации терминала.\n"
+                           "Закрыть программу без записи?");
+        const auto answer =
+            Prompt::question(window, tr("Предупреждение"), why, Prompt::Yes | Prompt::Cancel, Prompt::Cancel);
         return answer == Prompt::Yes;
     }
     // Asked whatever the link does now: a status read or another exchange
@@ -547,12 +598,17 @@ bool ConfigController::writeBeforeClosing()
     if (answer == Prompt::No)
         return true;
     if (answer == Prompt::Yes) {
-        if (!window->claimLink(LinkAction::WriteBeforeClosing))
-            return false;
-        window->closeAfterRestart();
-        writeChanges();
+        window->claimLink(LinkAction::WriteBeforeClosing, this, [this] {
+            window->closeAfterRestart();
+            writeChanges();
+        });
     }
     return false;
+}
+
+bool ConfigController::writeRunning() const
+{
+    return writeStep != WriteStep::None || window->state() == DEV_WRITE_CONFIG;
 }
 
 bool ConfigController::discardChanges()
@@ -569,6 +625,7 @@ bool ConfigController::discardChanges()
     return true;
 }
 
+// Step of "save configuration file": logged in, the script is read.
 bool ConfigController::readScriptToSave()
 {
     if (!waitFsAuth)
@@ -616,9 +673,8 @@ void ConfigController::changePasswordAsked()
                                          tr("Изменить пароль терминала на ")
                                              + DevicePageRules::maskedPassword(password) + QStringLiteral(" ?"),
                                          Prompt::Yes | Prompt::No);
-    if (answer != Prompt::Yes || !window->claimLink(LinkAction::PasswordChange))
-        return;
-    sendNewPassword(password);
+    if (answer == Prompt::Yes)
+        sendNewPassword(password);
 }
 
 void ConfigController::setNewPass(const QString &newPass)
@@ -627,13 +683,18 @@ void ConfigController::setNewPass(const QString &newPass)
         sendNewPassword(newPass);
 }
 
-bool ConfigController::sendNewPassword(const QString &password)
+void ConfigController::sendNewPassword(const QString &password, std::function<void()> sent,
+                                       std::function<void()> notSent)
 {
-    if (!window->waitEndReadStatus())
-        return false; // the state line says the tracker is busy
-    link->changePass(password);
-    emit changePassword(password);
-    return true;
+    window->claimLink(
+        LinkAction::PasswordChange, this,
+        [this, password, sent] {
+            link->changePass(password);
+            emit changePassword(password);
+            if (sent)
+                sent();
+        },
+        std::move(notSent));
 }
 
 void ConfigController::useRemoteConfig(bool checked)
@@ -654,19 +715,18 @@ void ConfigController::useRemoteConfig(bool checked)
             return;
         }
     }
-    if (!window->waitEndReadStatus()) {
-        ui->enableRemCfg->setChecked(!checked); // nothing was sent
-        return;
-    }
-    link->setupRemoteConfig(checked);
-    emit setupRemoteConfig(checked);
+    window->claimLink(
+        LinkAction::RemoteConfigSwitch, this,
+        [this, checked] {
+            link->setupRemoteConfig(checked);
+            emit setupRemoteConfig(checked);
+        },
+        [this, checked] { ui->enableRemCfg->setChecked(!checked); }); // nothing was sent
 }
 
 void ConfigController::clearTamperState()
 {
-    if (!window->claimLink(LinkAction::TamperReset))
-        return;
-    link->clearTamperState();
+    window->claimLink(LinkAction::TamperReset, this, [this] { link->clearTamperState(); });
 }
 
 void ConfigController::storeStatusMaskGroup(const QStringList &keyValues, bool changed)

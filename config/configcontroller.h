@@ -64,6 +64,9 @@ public:
     const QJsonObject &changes() const { return document.changed(); }
     void setChanges(const QJsonObject &changes) { *document.changedSetObject() = changes; }
     bool hasChanges() const override { return document.hasChanges(); }
+    bool trackerShown() const override { return configurationShown; }
+    // A configuration write is on its way (its uploads first, then its groups).
+    bool writeRunning() const;
     // The tracker holds this value now: the read copy says so.
     void setReadValue(const QString &group, const QString &field, const QString &value) override;
     // A field of the read copy as text; empty when the group or field is missing.
@@ -176,7 +179,9 @@ private:
     void onGroupStored();
     bool newPasswordAllowed(const QString &password);
     // False when the password was not sent (the state line says why).
-    bool sendNewPassword(const QString &password);
+    // The change goes once the link is free: then `sent` runs, or `notSent`.
+    void sendNewPassword(const QString &password, std::function<void()> sent = {},
+                         std::function<void()> notSent = {});
     bool writeBeforeClosing();
     // Edits not written are dropped only when the user says so.
     bool discardChanges();
@@ -191,11 +196,10 @@ private:
     // Configuration files (config/configfiles_slots.cpp).
     void wireFiles();
     FileOpenGate::Verdict fileTarget() const;
-    bool linkFreeForFile();
     void refuseFileWhileBusy();
     bool applyConnected(const QJsonObject &loaded);
     void applyOffline(const QJsonObject &loaded);
-    bool offerFilePassword(const QString &password);
+    bool offerFilePassword(const QString &password, bool thenRemoteConfig);
     bool fileSwitchesRemoteConfigOn(const QJsonObject &loaded) const;
     void offerRemoteConfig();
     void afterFileApplied(const QJsonObject &loaded);
@@ -254,11 +258,15 @@ private:
         QJsonObject values;
         bool fromFile = false;
         QString serial; // the tracker the edits were made for
+        bool chosen = false; // kept by the user's answer: shown over the read without asking again
     };
+    bool keepForRead = false; // the read to come keeps the edits as changes over it
     std::optional<KeptWork> kept;
 
     WriteStep writeStep = WriteStep::None;
     QTimer *writeWait = nullptr;
     // The private folder a configuration's script is written to before it goes up.
     std::unique_ptr<QTemporaryDir> scriptFolder;
+    bool wholeReadRunning = false;   // a configuration read runs (not a page's few values)
+    bool configurationShown = false; // the last whole read is on the pages, its tracker still there
 };

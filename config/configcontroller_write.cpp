@@ -44,8 +44,7 @@ bool ConfigController::writeConfig()
     WriteGate::Input input;
     input.firmwareSupported = modelSetup.model().fwSupported;
     input.changedSetEmpty = !document.hasChanges();
-    input.chosenCanProgram = ui->extCanBaseIdComboBox->currentData().toString();
-    input.readCanProgram = document.readValue(QStringLiteral("ext_can_base_config"), QStringLiteral("config_id"));
+    input.canProgramUpload = canBaseUpload && canBaseUpload->uploadWanted();
     input.problems = checkChangedSet(document.changed(), link->setCommandContext(), catalogue->getCommandList(),
                                      FieldChecks::forTable(BindingTable::form(), &document.readCopy()));
     switch (WriteGate::decide(input)) {
@@ -86,12 +85,15 @@ bool ConfigController::writeConfig()
     if (answer != Prompt::Yes)
         return false;
 
-    if (!window->claimLink(LinkAction::WriteConfiguration))
-        return false;
-    if (script && !startScriptUpload())
-        return false;
-    if (!script)
-        afterScript();
+    // What is written is the changed set as it stands when the link is free.
+    window->claimLink(LinkAction::WriteConfiguration, this, [this, withScript = script.has_value()] {
+        if (writeStep != WriteStep::None)
+            return; // a write asked on the way out went first
+        if (!withScript)
+            afterScript();
+        else
+            startScriptUpload();
+    });
     return true;
 }
 
@@ -129,6 +131,7 @@ void ConfigController::afterScript()
         afterCanBase();
 }
 
+// Step of "write configuration": the uploads before it are over.
 void ConfigController::afterCanBase()
 {
     writeWait->stop();

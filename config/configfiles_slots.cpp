@@ -107,24 +107,11 @@ void ConfigController::wireFiles()
 FileOpenGate::Verdict ConfigController::fileTarget() const
 {
     FileOpenGate::Input input;
-    input.state = window->state();
+    input.exchange = window->runningExchange();
     input.trackerConnected = link->isDeviceConnected();
-    input.trackerReady = window->isDeviceReady();
+    input.trackerReady = trackerShown();
     input.ownExchange = writeStep != WriteStep::None || remoteConfigOffer != RemoteConfigOffer::None;
-    // A batch of status requests leaves the state ready while its answer is out.
-    input.answerAwaited = link->getDeviceWaitAnswerState() && link->pendingCommand() != CMD_BATCH_STATUS_READ;
     return FileOpenGate::decide(input);
-}
-
-// What a file sends goes out alone: once a running status read has ended
-// and no answer is outstanding any more.
-bool ConfigController::linkFreeForFile()
-{
-    if (fileTarget() != FileOpenGate::Verdict::Tracker || !window->waitEndReadStatus())
-        return false;
-    if (link->getDeviceWaitAnswerState())
-        window->waitDevNoWaitAnswerState();
-    return fileTarget() == FileOpenGate::Verdict::Tracker && !link->getDeviceWaitAnswerState();
 }
 
 void ConfigController::refuseFileWhileBusy()
@@ -221,14 +208,11 @@ bool ConfigController::applyConnected(const QJsonObject &loaded)
     if (loaded.contains(ConfigFile::kScriptKey))
         document.changedSetObject()->insert(ConfigFile::kScriptKey, loaded.value(ConfigFile::kScriptKey));
     emit fileShown(loaded, true);
-    const bool passwordSent = offerFilePassword(ConfigFile::filePassword(loaded));
-    if (fileSwitchesRemoteConfigOn(loaded)) {
-        // Asked once the tracker holds the file's password, never against the one it leaves.
-        if (passwordSent)
-            remoteConfigOffer = RemoteConfigOffer::AfterPassword;
-        else
-            offerRemoteConfig();
-    }
+    // The remote configuration is offered once the tracker holds the file's
+    // password, never against the one it leaves.
+    const bool remoteConfig = fileSwitchesRemoteConfigOn(loaded);
+    if (!offerFilePassword(ConfigFile::filePassword(loaded), remoteConfig) && remoteConfig)
+        offerRemoteConfig();
     return true;
 }
 
@@ -247,8 +231,9 @@ void ConfigController::applyOffline(const QJsonObject &loaded)
 // The password a file carries, when it is not the one in use: the rules of
 // a new password apply, then the user decides. The change has the link's
 // answer time-out; its answer or the time-out sets the state shown. True
-// when the change went to the tracker.
-bool ConfigController::offerFilePassword(const QString &password)
+// when the user wants the change; it goes once the link is free, and the
+// remote configuration is offered after it (`thenRemoteConfig`).
+bool ConfigController::offerFilePassword(const QString &password, bool thenRemoteConfig)
 {
     if (password.isEmpty() || password == link->devPassword() || !newPasswordAllowed(password))
         return false;
@@ -256,14 +241,19 @@ bool ConfigController::offerFilePassword(const QString &password)
                                 "терминала, обновить пароль в терминале?");
     if (Prompt::question(window, tr("Изменение пароля"), question) != Prompt::Yes)
         return false;
-    if (!linkFreeForFile()) {
-        qWarning().noquote() << "Password of the file not sent: the tracker is busy/C:12";
-        Prompt::warning(window, tr("Изменение пароля"), tr("Терминал занят: пароль терминала не изменён."));
-        return false;
-    }
-    if (!sendNewPassword(password))
-        return false;
-    ui->passLine->setText(password);
+    sendNewPassword(
+        password,
+        [this, password, thenRemoteConfig] {
+            ui->passLine->setText(password);
+            if (thenRemoteConfig)
+                remoteConfigOffer = RemoteConfigOffer::AfterPassword;
+        },
+        [this, thenRemoteConfig] {
+            qWarning().noquote() << "Password of the file not sent: the tracker is busy/C:12";
+            Prompt::warning(window, tr("Изменение пароля"), tr("Терминал занят: пароль терминала не изменён."));
+            if (thenRemoteConfig)
+                offerRemoteConfig();
+        });
     return true;
 }
 
@@ -277,7 +267,7 @@ bool ConfigController::fileSwitchesRemoteConfigOn(const QJsonObject &loaded) con
 // factory password; otherwise the user decides.
 void ConfigController::offerRemoteConfig()
 {
-    if (!linkFreeForFile()) {
+    if (fileTarget() != FileOpenGate::Verdict::Tracker) {
         qWarning().noquote() << "Remote configuration of the file not offered: the tracker is busy/C:12";
         return;
     }
@@ -292,14 +282,17 @@ void ConfigController::offerRemoteConfig()
                                 "соединение\" для удалённого конфигурирования, активировать его в терминале?");
     if (Prompt::question(window, tr("Удалённое конфигурирование"), question) != Prompt::Yes)
         return;
-    if (!linkFreeForFile()) {
-        qWarning().noquote() << "Remote configuration not switched on: the tracker is busy/C:12";
-        Prompt::warning(window, tr("Удалённое конфигурирование"),
-                        tr("Терминал занят: удалённое конфигурирование не включено."));
-        return;
-    }
-    link->setupRemoteConfig(true);
-    emit setupRemoteConfig(true);
+    window->claimLink(
+        LinkAction::RemoteConfigSwitch, this,
+        [this] {
+            link->setupRemoteConfig(true);
+            emit setupRemoteConfig(true);
+        },
+        [this] {
+            qWarning().noquote() << "Remote configuration not switched on: the tracker is busy/C:12";
+            Prompt::warning(window, tr("Удалённое конфигурирование"),
+                            tr("Терминал занят: удалённое конфигурирование не включено."));
+        });
 }
 
 // Both ways: the external CAN base program the file names, the status masks,
@@ -341,15 +334,14 @@ void ConfigController::afterFileApplied(const QJsonObject &loaded)
 
 void ConfigController::saveFileSlot()
 {
-    // With a tracker the save reads its script: not in the middle of another exchange.
-    if (!window->claimLink(LinkAction::SaveConfigurationFile))
-        return;
     const QString path =
         window->getSaveFileDlg(window, tr("Сохранить конфигурацию"), lastFolder(),
                                ConfigFile::proposedName(ui->imei_lbl->text()), QStringLiteral("JSON Files (*.json)"));
-    // The dialog has asked about a file it replaces: once is enough.
-    if (!path.isEmpty())
-        saveConfFile(path, true);
+    if (path.isEmpty())
+        return;
+    // With a tracker the save reads its script: not in the middle of another
+    // exchange. The dialog has asked about a file it replaces: once is enough.
+    window->claimLink(LinkAction::SaveConfigurationFile, this, [this, path] { saveConfFile(path, true); });
 }
 
 bool ConfigController::saveConfFile(QString filePath, bool replaceConfirmed)
@@ -413,8 +405,8 @@ ConfigFile::SaveKeys ConfigController::fileKeys() const
     return keys;
 }
 
-// The autorun script as the tracker holds it, read through its file system;
-// none when it is not read within the bound.
+// Step of "save configuration file": the autorun script as the tracker holds
+// it, read through its file system; none when it is not read within the bound.
 std::optional<QJsonObject> ConfigController::scriptToSave()
 {
     const QJsonObject &working = document.working();

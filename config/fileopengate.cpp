@@ -4,13 +4,12 @@ namespace FileOpenGate {
 
 Verdict decide(const Input &input)
 {
-    if (input.state == DEV_DISCONNECTED || !input.trackerConnected)
+    using LinkActions::Exchange;
+    if (input.exchange == Exchange::NoTracker || !input.trackerConnected)
         return Verdict::Offline;
-    if (input.ownExchange || !input.trackerReady)
+    if (input.ownExchange || !input.trackerReady || input.exchange == Exchange::Other)
         return Verdict::Busy;
-    if (input.state == DEV_READ_STATUS)
-        return Verdict::Tracker;
-    return input.state == DEV_READY && !input.answerAwaited ? Verdict::Tracker : Verdict::Busy;
+    return Verdict::Tracker;
 }
 
 } // namespace FileOpenGate

@@ -40,10 +40,9 @@ void SimPinSwitch::usePin(int sim)
     if (box->isChecked()) {
         pinSimIndex = sim;
         auto *dialog = new SetupPinForm(window, sim);
-        connect(dialog, &SetupPinForm::setPin, link, &DeviceInterface::setPin);
+        connect(dialog, &SetupPinForm::setPin, this, &SimPinSwitch::enablePinCode);
         connect(dialog, &SetupPinForm::cancelSetPin, this, &SimPinSwitch::cancelSetPin);
         dialog->show();
-        window->waitEndReadStatus();
         return;
     }
     const QString question = sim == 0 ? ConfigController::tr("Отключить PIN на SIM0?") : ConfigController::tr("Отключить PIN на SIM1?");
@@ -51,9 +50,7 @@ void SimPinSwitch::usePin(int sim)
         box->setChecked(true);
         return;
     }
-    window->waitEndReadStatus();
-    pinSimIndex = sim;
-    link->desablePin(static_cast<uchar>(sim));
+    disablePinCode(static_cast<uchar>(sim));
 }
 
 void SimPinSwitch::cancelSetPin(uchar sim)
@@ -64,18 +61,33 @@ void SimPinSwitch::cancelSetPin(uchar sim)
     window->setGlobalState(DEV_READY);
 }
 
+// Not sent, the box shows the SIM card's PIN as it was.
 void SimPinSwitch::enablePinCode(const QString &pinCode, uchar sim)
 {
-    pinSimIndex = sim;
-    window->waitEndReadStatus();
-    QMetaObject::invokeMethod(link, [link = link, pinCode, sim] { link->setPin(pinCode, sim); });
+    window->claimLink(
+        LinkAction::SimPin, this,
+        [this, pinCode, sim] {
+            pinSimIndex = sim;
+            link->setPin(pinCode, sim);
+        },
+        [this, sim] { showPinState(sim, false); });
 }
 
 void SimPinSwitch::disablePinCode(uchar sim)
 {
-    pinSimIndex = sim;
-    window->waitEndReadStatus();
-    link->desablePin(sim);
+    window->claimLink(
+        LinkAction::SimPin, this,
+        [this, sim] {
+            pinSimIndex = sim;
+            link->desablePin(sim);
+        },
+        [this, sim] { showPinState(sim, true); });
+}
+
+void SimPinSwitch::showPinState(int sim, bool on)
+{
+    if (QCheckBox *box = pinBox(ui, sim))
+        box->setChecked(on);
 }
 
 void SimPinSwitch::onResult(DevStates state)

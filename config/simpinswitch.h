@@ -32,6 +32,7 @@ public:
     // The same operations without dialog or question.
     void enablePinCode(const QString &pinCode, uchar sim);
     void disablePinCode(uchar sim);
+    void showPinState(int sim, bool on);
     // The tracker's answer to a PIN set or switch-off.
     void onResult(DevStates state);
 

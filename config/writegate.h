@@ -18,8 +18,7 @@ public:
     {
         bool firmwareSupported = true;
         bool changedSetEmpty = true;
-        QString chosenCanProgram; // external CAN base program chosen on its page
-        QString readCanProgram;   // the one the tracker holds
+        bool canProgramUpload = false; // another external CAN base program goes up first
         QList<ChangedSetProblem> problems;
     };
 

@@ -139,12 +139,18 @@ bool FsBrowserController::pageShown() const
     return window->currentPage() == FS_PAGE;
 }
 
-bool FsBrowserController::refusedWhileBusy()
+// A request of the page goes once the link is free; while another exchange
+// (a transfer among them) runs, the user is told and nothing is sent.
+void FsBrowserController::claimLink(std::function<void()> go, std::function<void()> notSent)
 {
-    if (!transferRunning)
-        return false;
-    Prompt::warning(window, tr("Файлы"), tr("Идёт передача файла. Дождитесь её окончания или прервите её."));
-    return true;
+    window->claimLink(LinkAction::FileBrowser, this, std::move(go), std::move(notSent));
+}
+
+// Step of "files page": from its claim, or on the login's answer.
+void FsBrowserController::listRoot()
+{
+    link->request(CMD_RDDIR_ROOT_READ);
+    emit getRootDirectories();
 }
 
 // ---- Page and row ----
@@ -172,10 +178,7 @@ void FsBrowserController::enterPage(int page)
     loginTry = LoginTry::None;
     if (transferRunning)
         return; // the listing follows the end of the transfer
-    if (!window->waitEndReadStatus())
-        return;
-    link->request(CMD_RDDIR_ROOT_READ);
-    emit getRootDirectories();
+    window->claimLink(LinkAction::FilesPage, this, [this] { listRoot(); });
 }
 
 void FsBrowserController::toggleFilesRow()
@@ -254,15 +257,13 @@ void FsBrowserController::pressEntry(const QModelIndex &index)
     qDebug().noquote() << "Current device file selected" + currentFile;
 }
 
+// The pane moves into the folder once its listing is asked for.
 void FsBrowserController::activateEntry(const QModelIndex &index)
 {
+    FsPathStack next = paths;
     if (index.row() == 0) {
-        if (index.column() != 0 || paths.atRoot())
+        if (index.column() != 0 || !next.up())
             return;
-        if (refusedWhileBusy())
-            return;
-        currentFile.clear();
-        paths.up();
     } else {
         const QStringList entry = listing.value(index.row() - 1);
         const FsEntries::Kind kind = FsEntries::kindOf(field(entry, 1));
@@ -270,17 +271,19 @@ void FsBrowserController::activateEntry(const QModelIndex &index)
             viewFile();
             return;
         }
-        if (kind != FsEntries::Kind::Directory || refusedWhileBusy())
+        if (kind != FsEntries::Kind::Directory)
             return;
+        qDebug().noquote() << "Selected index: " + field(entry, 0);
+        next.enter(field(entry, 0));
+    }
+    claimLink([this, next] {
+        paths = next;
+        // What was pressed belongs to the listing left.
         currentFile.clear();
         currentDir.clear();
-        qDebug().noquote() << "Selected index: " + field(entry, 0);
-        paths.enter(field(entry, 0));
-    }
-    if (!window->waitEndReadStatus())
-        return;
-    files().readDirectory(paths.path());
-    qDebug().noquote() << "Current device path: " + paths.path();
+        files().readDirectory(paths.path());
+        qDebug().noquote() << "Current device path: " + paths.path();
+    });
 }
 
 void FsBrowserController::showContextMenu(const QPoint &)
@@ -333,25 +336,32 @@ void FsBrowserController::renameEntry()
 
 void FsBrowserController::nameEntered(const QString &oldName, const QString &newName, int actionType)
 {
-    if (paths.pathIsRoot() || newName.isEmpty() || refusedWhileBusy())
+    if (paths.pathIsRoot() || newName.isEmpty())
         return;
     if (!FsNames::typedNameAcceptable(newName)) {
         Prompt::warning(window, tr("Имя файла"),
                         tr("Имя не может содержать символы \"/\", \",\", \";\", \"|\" и переводы строк."));
         return;
     }
+    const QString folder = paths.path();
     switch (actionType) {
     case NewDirectory:
-        qDebug().noquote() << "Make new directory";
-        files().makeDirectory(paths.path(), newName);
+        claimLink([this, folder, newName] {
+            qDebug().noquote() << "Make new directory";
+            files().makeDirectory(folder, newName);
+        });
         break;
     case NewFile:
-        qDebug().noquote() << "Make new file";
-        files().makeFile(paths.path(), newName);
+        claimLink([this, folder, newName] {
+            qDebug().noquote() << "Make new file";
+            files().makeFile(folder, newName);
+        });
         break;
     case RenameEntry:
-        qDebug().noquote() << "Rename file or directory";
-        files().renameFile(paths.path(), oldName, newName);
+        claimLink([this, folder, oldName, newName] {
+            qDebug().noquote() << "Rename file or directory";
+            files().renameFile(folder, oldName, newName);
+        });
         break;
     default:
         break;
@@ -361,15 +371,13 @@ void FsBrowserController::nameEntered(const QString &oldName, const QString &new
 void FsBrowserController::deleteEntry()
 {
     const QString name = selectedName();
-    if (name.isEmpty() || refusedWhileBusy())
+    if (name.isEmpty())
         return;
     (currentFile.isEmpty() ? currentDir : currentFile).clear();
     const auto answer = Prompt::question(window, tr("Удаление файла"), tr("Удалить файл ") + name + QStringLiteral(" ?"));
     if (answer != Prompt::Yes)
         return;
-    if (!window->waitEndReadStatus())
-        return;
-    files().delFile(paths.path(), name);
+    claimLink([this, folder = paths.path(), name] { files().delFile(folder, name); });
 }
 
 void FsBrowserController::cutFile()
@@ -383,38 +391,39 @@ void FsBrowserController::cutFile()
 
 void FsBrowserController::pasteFile()
 {
-    if (paths.path().isEmpty() || cutPath.isEmpty() || refusedWhileBusy())
+    if (paths.path().isEmpty() || cutPath.isEmpty())
         return;
     const QString from = cutPath;
     cutPath.clear();
     const QString name = from.section(QLatin1Char('/'), -1);
+    const QString folder = paths.path();
     const auto answer = Prompt::question(window, tr("Перемещение файла"),
-                                         tr("Переместить файл из") + from + tr(" в ") + paths.path() + name);
+                                         tr("Переместить файл из") + from + tr(" в ") + folder + name);
     if (answer != Prompt::Yes)
         return;
-    if (!window->waitEndReadStatus())
-        return;
-    files().moveFile(paths.path(), from, paths.path() + name);
+    claimLink([this, folder, from, name] { files().moveFile(folder, from, folder + name); });
 }
 
 void FsBrowserController::viewFile()
 {
-    if (paths.path().isEmpty() || currentFile.isEmpty() || refusedWhileBusy())
+    if (paths.path().isEmpty() || currentFile.isEmpty())
         return;
     const QString copyDir = AppPaths::writablePath(QStringLiteral("tmp"));
     if (!QDir().mkpath(copyDir)) {
         Prompt::critical(window, tr("Просмотр"), tr("Не удалось создать временный каталог ") + copyDir);
         return;
     }
-    viewRequested = true;
-    viewName = currentFile;
-    files().getFileProperties(paths.path() + currentFile, copyDir, 0, nullptr);
+    claimLink([this, copyDir, folder = paths.path(), name = currentFile] {
+        viewRequested = true;
+        viewName = name;
+        files().getFileProperties(folder + name, copyDir, 0, nullptr);
+    });
 }
 
 void FsBrowserController::refresh()
 {
-    if (!paths.path().isEmpty() && !refusedWhileBusy())
-        files().readDirectory(paths.path());
+    if (!paths.path().isEmpty())
+        claimLink([this, folder = paths.path()] { files().readDirectory(folder); });
 }
 
 // ---- PC pane ----
@@ -449,11 +458,11 @@ void FsBrowserController::updateTransferButtons()
 
 // A folder pressed in the listing receives the upload: the pane goes into it,
 // where the listing after the transfer shows the file.
-void FsBrowserController::enterTargetFolder()
+void FsBrowserController::enterTargetFolder(const QString &pressedFolder)
 {
-    if (currentDir.isEmpty())
+    if (pressedFolder.isEmpty())
         return;
-    paths.enter(currentDir);
+    paths.enter(pressedFolder);
     currentDir.clear();
 }
 
@@ -468,13 +477,15 @@ void FsBrowserController::pcDoubleClicked(const QModelIndex &index)
 
 void FsBrowserController::upload()
 {
-    if (refusedWhileBusy())
-        return;
-    const QFileInfo source(pcFile);
-    const QString folder = listed ? UploadPlan::targetFolder(paths.path(), currentDir) : QString();
+    const QString source = pcFile;
+    const QString name = QFileInfo(source).fileName();
+    const QString pressed = currentDir;
+    const QString folder = listed ? UploadPlan::targetFolder(paths.path(), pressed) : QString();
     // Into a folder pressed, the listing shown says nothing of its names.
-    const bool listedName = currentDir.isEmpty() && FsEntries::lists(listing, source.fileName());
-    const UploadPlan::Step step = UploadPlan::step(folder, modelSetup.model().devType, pcFile, source.size(), listedName);
+    const bool listedName = pressed.isEmpty() && FsEntries::lists(listing, name);
+    const UploadPlan::Step step =
+        UploadPlan::step(folder, modelSetup.model().devType, source, QFileInfo(source).size(), listedName);
+    constexpr auto ordinary = FileTransfer::UploadKind::Ordinary;
     switch (step) {
     case UploadPlan::Step::RefuseRoot:
         Prompt::critical(window, tr("Ошибка ФС"), tr("Нельзя записывать в рут!"));
@@ -482,16 +493,16 @@ void FsBrowserController::upload()
     case UploadPlan::Step::Nothing:
         return;
     case UploadPlan::Step::MakeEmptyFile:
-        if (!window->waitEndReadStatus())
-            return;
-        enterTargetFolder();
-        files().makeFile(folder, source.fileName());
+        claimLink([this, folder, pressed, name] {
+            enterTargetFolder(pressed);
+            files().makeFile(folder, name);
+        });
         return;
     case UploadPlan::Step::WriteNew:
-        if (!window->waitEndReadStatus())
-            return;
-        enterTargetFolder();
-        files().makeFileBeforeWrite(folder, pcFile, FileTransfer::UploadKind::Ordinary);
+        claimLink([this, folder, pressed, source] {
+            enterTargetFolder(pressed);
+            files().makeFileBeforeWrite(folder, source, ordinary);
+        });
         return;
     case UploadPlan::Step::AskOverwrite:
         break;
@@ -501,17 +512,13 @@ void FsBrowserController::upload()
                                          Prompt::Yes | Prompt::No | Prompt::Cancel);
     switch (UploadPlan::overwrite(answer, blockFileSelected)) {
     case UploadPlan::Overwrite::Replace:
-        if (!window->waitEndReadStatus())
-            return;
-        files().delFileBeforeWrite(folder, pcFile, FileTransfer::UploadKind::Ordinary);
+        claimLink([this, folder, source] { files().delFileBeforeWrite(folder, source, ordinary); });
         break;
     case UploadPlan::Overwrite::WriteOverBlock:
-        if (!window->waitEndReadStatus())
-            return;
-        files().writeFileToDevice(folder, pcFile, 0, FileTransfer::UploadKind::Ordinary);
+        claimLink([this, folder, source] { files().writeFileToDevice(folder, source, 0, ordinary); });
         break;
     case UploadPlan::Overwrite::Append:
-        files().appendDevFile(folder, pcFile, FileTransfer::UploadKind::Ordinary);
+        claimLink([this, folder, source] { files().appendDevFile(folder, source, ordinary); });
         break;
     case UploadPlan::Overwrite::Nothing:
         break;
@@ -520,8 +527,6 @@ void FsBrowserController::upload()
 
 void FsBrowserController::download()
 {
-    if (refusedWhileBusy())
-        return;
     qDebug().noquote() << "Curent pc path: " + pcDir;
     const QFileInfo folder(pcDir);
     if (pcDir.isEmpty() || !folder.isDir() || !folder.isWritable() || currentFile.isEmpty()) {
@@ -531,24 +536,26 @@ void FsBrowserController::download()
     // The tracker's name as a plain file name inside the chosen folder.
     const QString name = FsNames::safeFileName(currentFile);
     const QString local = QDir(pcDir).filePath(name);
-    int offset = 0;
+    bool replace = false;
     if (!name.isEmpty() && QFileInfo::exists(local)) {
         const auto answer = Prompt::question(window, tr("Чтение файла"),
                                              tr("Файл существует, ДА - перезаписать, НЕТ - дописать?"),
                                              Prompt::Yes | Prompt::No | Prompt::Cancel);
-        if (answer == Prompt::Yes) {
-            if (!QFile::remove(local)) {
-                Prompt::critical(window, tr("Ошибка ФС"), tr("Не возможно скопировать в выбранный каталог"));
-                return;
-            }
-        } else if (answer == Prompt::No) {
-            offset = int(QFileInfo(local).size());
-        } else {
+        if (answer != Prompt::Yes && answer != Prompt::No)
+            return;
+        replace = answer == Prompt::Yes;
+    }
+    // The PC file is touched only once the read goes.
+    claimLink([this, local, replace, tracker = paths.path() + currentFile, folder = pcDir] {
+        if (replace && !QFile::remove(local)) {
+            Prompt::critical(window, tr("Ошибка ФС"), tr("Не возможно скопировать в выбранный каталог"));
             return;
         }
-    }
-    downloadPath = local;
-    files().getFileProperties(paths.path() + currentFile, pcDir, offset, nullptr);
+        const QFileInfo existing(local);
+        const int offset = existing.isFile() ? int(existing.size()) : 0;
+        downloadPath = local;
+        files().getFileProperties(tracker, folder, offset, nullptr);
+    });
 }
 
 void FsBrowserController::abort()
@@ -573,6 +580,7 @@ void FsBrowserController::openViewer()
 // Access refused while this page is shown: the code derived from the serial
 // number goes first; a developer code is asked for only once the tracker
 // refused that one (or there is no serial number to derive it from).
+// Step of "file browser": the login again, on the refusal of the last.
 void FsBrowserController::loginRefused()
 {
     if (!pageShown())
@@ -582,7 +590,7 @@ void FsBrowserController::loginRefused()
         loginTry = LoginTry::SerialCode;
         // The exchange that was refused holds the link. Without a serial
         // number nothing is sent and codeUnknown() asks for the code.
-        fileSystem.authDevFs(false);
+        fileSystem.authDevFs();
         return;
     case LoginTry::SerialCode:
         askCode(Refusal::SerialCode);
@@ -619,8 +627,12 @@ void FsBrowserController::askCode(Refusal refusal)
     dialog->inputLine()->setEchoMode(QLineEdit::Password);
     connect(dialog, &InputFormDialog::okPresed, this, [this](const QString &code) {
         if (!code.isEmpty()) {
-            loginTry = LoginTry::TypedCode;
-            fileSystem.loginWithCode(code);
+            claimLink(
+                [this, code] {
+                    loginTry = LoginTry::TypedCode;
+                    fileSystem.loginWithCode(code);
+                },
+                [this] { codeCancelled(); });
             return;
         }
         Prompt::warning(window, tr("Файлы"), tr("Код разработчика не введён: файлы терминала не показаны."));
@@ -659,8 +671,7 @@ void FsBrowserController::loggedIn()
     loginTry = LoginTry::None;
     if (!loggedInOnce) {
         loggedInOnce = true;
-        link->request(CMD_RDDIR_ROOT_READ);
-        emit getRootDirectories();
+        listRoot(); // the login's answer has come: the link is ours
     }
     window->setGlobalState(DEV_READY);
 }

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class FileTransfer;
 class FsRequestRouter;
 class ModelSetupController;
@@ -66,7 +68,7 @@ private:
     void updateTransferButtons();
     // Transfers
     void upload();
-    void enterTargetFolder();
+    void enterTargetFolder(const QString &pressedFolder);
     void download();
     void abort();
     void openViewer();
@@ -84,8 +86,8 @@ private:
     void onWriteFailed(DevStates state);
 
     bool pageShown() const;
-    // True (and the user told) while a transfer runs.
-    bool refusedWhileBusy();
+    void claimLink(std::function<void()> go, std::function<void()> notSent = {});
+    void listRoot();
     FileTransfer &files() const;
     QString selectedName() const;
     void setEntryActions(bool file, bool directory);

@@ -77,12 +77,16 @@ void SnapshotController::sendToRecipient()
     ui->getSnapShotPushButton->setEnabled(false);
     const int recipient = comboValue(ui->camServerComboBox->currentData());
     const int channel = comboValue(ui->camChanelComboBox->currentData());
-    window->displayDeviceStatus(uchar(Light::Yellow), [this, recipient] {
-        return recipient == -1 ? tr("Сохранение фотографии в терминале") : tr("Отправка фотографии на сервер");
-    });
-    window->waitEndReadStatus();
-    link->getSnapShot(recipient, channel);
-    window->setProgress(0, 0);
+    window->claimLink(
+        LinkAction::CameraSnapshot, this,
+        [this, recipient, channel] {
+            window->displayDeviceStatus(uchar(Light::Yellow), [this, recipient] {
+                return recipient == -1 ? tr("Сохранение фотографии в терминале") : tr("Отправка фотографии на сервер");
+            });
+            link->getSnapShot(recipient, channel);
+            window->setProgress(0, 0);
+        },
+        [this] { restoreButtons(); });
 }
 
 void SnapshotController::fetchOrAbort()
@@ -95,12 +99,22 @@ void SnapshotController::fetchOrAbort()
     snapshotPath.clear();
     ui->sendSnapToServerPushButton->setEnabled(false);
     ui->getSnapShotPushButton->setText(tr("Прервать"));
-    window->displayDeviceStatus(uchar(Light::Yellow), [this] { return tr("Получение фотографии с камеры"); });
-    window->waitEndReadStatus();
-    link->getSnapShot(-1, comboValue(ui->camChanelComboBox->currentData()));
-    window->setProgress(0, 0);
+    window->claimLink(
+        LinkAction::CameraSnapshot, this,
+        [this, channel = comboValue(ui->camChanelComboBox->currentData())] {
+            if (!fetching)
+                return; // "Прервать" while it waited for the link
+            window->displayDeviceStatus(uchar(Light::Yellow), [this] { return tr("Получение фотографии с камеры"); });
+            link->getSnapShot(-1, channel);
+            window->setProgress(0, 0);
+        },
+        [this] {
+            fetching = false;
+            restoreButtons();
+        });
 }
 
+// Step of "camera snapshot": its end logs out.
 void SnapshotController::abortFetch()
 {
     // "Прервать" while the chooser is open closes it: a pick would find no
@@ -121,13 +135,14 @@ void SnapshotController::snapshotPathReported(const QString &path)
         snapshotPath = path;
 }
 
+// Step of "camera snapshot": the login, on the snapshot's answer.
 bool SnapshotController::loginForRead(DevStates)
 {
     if (!fetching)
         return false;
     window->displayDeviceStatus(uchar(Light::Yellow), [this] { return tr("Чтение списка фотографий..."); });
     window->setProgress(0, 0);
-    if (!fileSystem.authDevFs(false)) // the card or camera answer holds the link
+    if (!fileSystem.authDevFs()) // the card or camera answer holds the link
         abortFetch();
     return true;
 }
@@ -158,6 +173,7 @@ void SnapshotController::onReadFailed(DevStates state)
     abortFetch();
 }
 
+// Step of "camera snapshot": the list, on the login's answer.
 bool SnapshotController::readAfterLogin()
 {
     if (!fetching)
@@ -183,6 +199,7 @@ void SnapshotController::readFile(const QString &name)
     readPath(snapshotDirectory + name);
 }
 
+// Step of "camera snapshot": the picture, from the chooser of the list.
 void SnapshotController::readPath(const QString &path)
 {
     snapshotData.clear();
@@ -191,6 +208,7 @@ void SnapshotController::readPath(const QString &path)
     FileTransfer::of(*link).getFileProperties(path, QString(), 0, &snapshotData);
 }
 
+// Step of "camera snapshot": from the chooser of the list.
 void SnapshotController::removeFile(const QString &name)
 {
     FileTransfer::of(*link).removeFile(snapshotDirectory, name);
@@ -206,6 +224,7 @@ bool SnapshotController::fileRead()
 
 // A readable picture is shown and goes from the tracker; one that is no
 // JPEG stays there, and the user is told.
+// Step of "camera snapshot": on the picture read.
 void SnapshotController::viewSnapshot()
 {
     QPixmap picture;
@@ -233,6 +252,7 @@ void SnapshotController::viewSnapshot()
 }
 
 // A removal: the open chooser gets the list again, else the operation ends.
+// Step of "camera snapshot": on the removal's answer.
 bool SnapshotController::fileRemoved()
 {
     if (!fetching)

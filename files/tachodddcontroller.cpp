@@ -71,34 +71,42 @@ void TachoDddController::setButtonsEnabled(bool enabled)
 
 void TachoDddController::sendToServer()
 {
-    setButtonsEnabled(false);
-    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение DDD файла из тахографа..."); });
-    window->waitEndReadStatus();
     const QVariant server = ui->dddServerComboBox->currentData();
-    link->getDddFile(ui->dddSlotComboBox->currentIndex() + 1, server.isValid() ? server.toInt() : 0);
-    window->setProgress(0, 0);
+    readCard(ui->dddSlotComboBox->currentIndex() + 1, server.isValid() ? server.toInt() : 0, false);
 }
 
 void TachoDddController::saveToPc()
 {
-    saving = true;
-    setButtonsEnabled(false);
-    window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение DDD файла из тахографа..."); });
-    window->waitEndReadStatus();
     // No server: the tracker keeps the file in its folder.
-    link->getDddFile(ui->dddSlotComboBox->currentIndex() + 1, -1);
-    window->setProgress(0, 0);
-    window->disableMainButtons();
+    readCard(ui->dddSlotComboBox->currentIndex() + 1, -1, true);
+}
+
+void TachoDddController::readCard(int slot, int server, bool save)
+{
+    setButtonsEnabled(false);
+    window->claimLink(
+        LinkAction::TachographFile, this,
+        [this, slot, server, save] {
+            saving = save;
+            window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow),
+                                        [this] { return tr("Чтение DDD файла из тахографа..."); });
+            link->getDddFile(slot, server);
+            window->setProgress(0, 0);
+            if (saving)
+                window->disableMainButtons();
+        },
+        [this] { setButtonsEnabled(true); });
 }
 
 // The card is read into the tracker's folder: the list needs the file system.
+// Step of "tachograph file": the login, on the card read's answer.
 bool TachoDddController::loginForList(DevStates)
 {
     if (!saving)
         return false;
     window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Yellow), [this] { return tr("Чтение списка DDD файлов..."); });
     window->setProgress(0, 0);
-    if (!fileSystem.authDevFs(false)) // the card or camera answer holds the link
+    if (!fileSystem.authDevFs()) // the card or camera answer holds the link
         endOperation();
     return true;
 }
@@ -113,6 +121,7 @@ void TachoDddController::onCardRead(DevStates state)
 }
 
 // A failed read or a lost link ends the operation; the state's row tells why.
+// Step of "tachograph file": its end logs out.
 void TachoDddController::onReadFailed(DevStates state)
 {
     if (!saving)
@@ -127,6 +136,7 @@ void TachoDddController::onReadFailed(DevStates state)
     setButtonsEnabled(true);
 }
 
+// Step of "tachograph file": the list, on the login's answer.
 bool TachoDddController::listAfterLogin()
 {
     if (!saving)
@@ -144,6 +154,7 @@ void TachoDddController::namesListed(const QStringList &names)
                            [this](const QString &name) { removeFile(name); }, [this] { endOperation(); }});
 }
 
+// Step of "tachograph file": the file, from the chooser of the list.
 void TachoDddController::readFile(const QString &name)
 {
     fileData.clear();
@@ -152,6 +163,7 @@ void TachoDddController::readFile(const QString &name)
     FileTransfer::of(*link).getFileProperties(kDddFolder + name, QString(), 0, &fileData);
 }
 
+// Step of "tachograph file": from the chooser of the list.
 void TachoDddController::removeFile(const QString &name)
 {
     FileTransfer::of(*link).removeFile(kDddFolder, name);
@@ -189,11 +201,14 @@ void TachoDddController::saveFile()
     window->showFileWritten(path);
     fileData.clear();
     setButtonsEnabled(true);
-    removeFile(fileName);
+    // The link was left idle while the user chose the file.
+    window->claimLink(LinkAction::TachographFile, this, [this, name = fileName] { removeFile(name); },
+                      [this] { endOperation(); });
     fileName.clear();
 }
 
 // A removal: the open chooser gets the list again, else the operation ends.
+// Step of "tachograph file": on the removal's answer.
 bool TachoDddController::fileRemoved()
 {
     if (!saving)
@@ -205,6 +220,7 @@ bool TachoDddController::fileRemoved()
     return true;
 }
 
+// Step of "tachograph file": its end logs out.
 void TachoDddController::endOperation()
 {
     if (fileChooser)

@@ -32,6 +32,9 @@ public:
 private:
     void sendToServer();
     void saveToPc();
+    // The card of `slot` read and sent to `server`, or kept on the tracker
+    // (-1) to be saved on the PC.
+    void readCard(int slot, int server, bool save);
     bool loginForList(DevStates state);
     void onCardRead(DevStates state);
     void onReadFailed(DevStates state);

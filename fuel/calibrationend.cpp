@@ -137,13 +137,13 @@ bool CalibrationEnd::restoreSmoothing(bool askFirst)
                               .arg(count)
                               .arg(sensor.adr)
                               .arg(sensor.smoothLevel);
-    if (!fuelSensors.writeSmoothing(sensor, sensor.smoothLevel)) {
+    fuelSensors.writeSmoothing(sensor, sensor.smoothLevel, [this, count] {
         // A busy tracker took no write: that sensor keeps its state and the
         // end goes on, as after a sensor that gave up.
         qWarning().noquote() << "Smoothing not restored: the tracker was busy/C:12";
-        sensors.smoothSetFlsCount = count - 1;
-        return restoreSmoothing(askFirst);
-    }
+        fuelSensors.state().smoothSetFlsCount = count - 1;
+        continueEnding();
+    });
     return true;
 }
 

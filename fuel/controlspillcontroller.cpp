@@ -247,7 +247,13 @@ void ControlSpillController::sourceChanged(int tank, int index)
     const QPair<int, int> entry = sourceEntry(text);
     (tank == 1 ? sensors.fls1Info : sensors.fls2Info).inNum = entry.first;
     sensors.flsInfoRequested = true;
-    fuelSensors.requestTankSensor(tank, quint8(entry.second));
+    // Not read: no sensor is chosen, rather than one whose identity is unknown.
+    fuelSensors.requestTankSensor(tank, quint8(entry.second), [this, tank, source] {
+        source->setCurrentIndex(0);
+        FuelSensorState &state = fuelSensors.state();
+        (tank == 1 ? state.fls1Info : state.fls2Info).inNum = -1;
+        state.flsInfoRequested = false;
+    });
 }
 
 void ControlSpillController::goToSpillPage()
@@ -287,7 +293,7 @@ void ControlSpillController::backFromLevelsPage()
 
 // One smoothing write of the spill's sequence (sensor 2 first): level 0
 // before the spill, the level before the spill at its end. False when no
-// sensor is left.
+// sensor is left; one the busy tracker does not take is passed over.
 bool ControlSpillController::writeSmoothing(bool switchOff)
 {
     FuelSensorState &sensors = fuelSensors.state();
@@ -297,22 +303,27 @@ bool ControlSpillController::writeSmoothing(bool switchOff)
         sensors.smoothExchangeStarted = true;
         sensors.smoothSetFlsCount = ui->useFls2Spill->isChecked() && sensors.fls2Info.isEscort ? 2 : 1;
     }
-    while (sensors.smoothSetFlsCount > 0) {
-        const int count = sensors.smoothSetFlsCount;
-        const FLS_PARAMS &sensor = count == 2 ? sensors.fls2Info : sensors.fls1Info;
-        const quint8 level = switchOff ? 0 : sensor.smoothLevelBeforeSpill;
-        qDebug().noquote() << QStringLiteral("%1 SPILL CALIBRATION LLS%2, FLS Adress: %3 Level: %4")
-                                  .arg(QLatin1String(switchOff ? "DISABLE SMOOTH BEFORE" : "SET SMOOTH AFTER"))
-                                  .arg(count)
-                                  .arg(sensor.adr)
-                                  .arg(level);
-        if (fuelSensors.writeSmoothing(sensor, level))
-            return true;
-        // A busy tracker took no write: that sensor is left as it is.
+    const int count = sensors.smoothSetFlsCount;
+    if (count <= 0)
+        return false;
+    const FLS_PARAMS &sensor = count == 2 ? sensors.fls2Info : sensors.fls1Info;
+    const quint8 level = switchOff ? 0 : sensor.smoothLevelBeforeSpill;
+    qDebug().noquote() << QStringLiteral("%1 SPILL CALIBRATION LLS%2, FLS Adress: %3 Level: %4")
+                              .arg(QLatin1String(switchOff ? "DISABLE SMOOTH BEFORE" : "SET SMOOTH AFTER"))
+                              .arg(count)
+                              .arg(sensor.adr)
+                              .arg(level);
+    fuelSensors.writeSmoothing(sensor, level, [this, switchOff, count] {
+        // A busy tracker took no write: that sensor is left as it is, the
+        // sequence goes on as after its answer.
         qWarning().noquote() << "Smoothing write not sent: the tracker was busy/C:12";
-        sensors.smoothSetFlsCount = count - 1;
-    }
-    return false;
+        fuelSensors.state().smoothSetFlsCount = count - 1;
+        if (switchOff)
+            disableSmoothAfterCalibration();
+        else
+            endingCheckCalibrationSpill();
+    });
+    return true;
 }
 
 void ControlSpillController::disableSmoothAfterCalibration()

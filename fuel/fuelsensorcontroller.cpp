@@ -145,6 +145,7 @@ void FuelSensorController::reset()
     for (QComboBox *manufacturer : {ui->flsManufacturerComboBox, ui->fls1Manufacturer})
         setIndexQuietly(manufacturer, 0);
     llsFlsCount = 0;
+    sensorIndexShown = 0;
     ui->flsAveragingLineEdit->setEnabled(false);
     // A new link answers none of the sets of the last one.
     levelSets.clear();
@@ -186,6 +187,7 @@ void FuelSensorController::showSensorAddresses(const QJsonObject &group)
     sensors.flsSourceMap.clear();
     sensors.fuelReadings.clear();
     llsFlsCount = 0;
+    sensorIndexShown = 0;
 
     const QListWidgetItem *rs485Row = ui->terminalMenu->item(RS485_PAGE);
     if (group.value(QStringLiteral("lls_adr0")).toString() == QLatin1String("-") || !rs485Row
@@ -215,10 +217,29 @@ void FuelSensorController::flsSourceChanged(int index)
     ui->flsCurLevelLabel->clear();
     ui->flsMinLevelLabel->clear();
     ui->flsMaxLevelLabel->clear();
-    if (index <= 0 || !window->claimLink(LinkAction::SensorChoice))
+    const int before = sensorIndexShown;
+    if (index <= 0) {
+        sensorIndexShown = 0;
         return;
-    sensors.flsInfoTank = 0;
-    link->fuelSensors().getFlsInfo(quint8(ui->flsComboBox->itemData(index).toInt()));
+    }
+    const quint8 address = quint8(ui->flsComboBox->itemData(index).toInt());
+    const LinkClaims::Outcome outcome = window->claimLink(
+        LinkAction::SensorChoice, this,
+        [this, address] {
+            sensors.flsInfoTank = 0;
+            link->fuelSensors().getFlsInfo(address);
+        },
+        // Not read: the list shows the sensor it showed before.
+        [this, before] { showSensorIndex(before); });
+    if (outcome != LinkClaims::Outcome::Dropped)
+        sensorIndexShown = index;
+}
+
+void FuelSensorController::showSensorIndex(int index)
+{
+    setIndexQuietly(ui->flsComboBox, index);
+    sensorIndexShown = index;
+    updateSensorControls();
 }
 
 void FuelSensorController::flsSmoothTypeChanged()
@@ -249,7 +270,8 @@ void FuelSensorController::flsMaxLevelChanged()
 
 void FuelSensorController::applyManualSmoothing()
 {
-    if (!sensorChosen(0))
+    const std::optional<quint8> address = targetAddress(0);
+    if (!address)
         return; // its button waits for a sensor
     if (sensors.flsManufacturer == FlsFrames::Italon) {
         QByteArray &config = sensors.flsRawAnswer;
@@ -262,36 +284,40 @@ void FuelSensorController::applyManualSmoothing()
         ui->flsAveragingLineEdit->setText(QString::number(averaging));
         config[4] = char(averaging);
     }
-    if (!linkTakesRequest(QStringLiteral("smoothing"))) {
-        Prompt::critical(window, tr("Ошибка"), tr("Ошибка установки параметров ДУТ") + QLatin1Char('\n') + notSentText());
-        return;
-    }
-    if (!window->claimLink(LinkAction::FuelSmoothing))
-        return;
-    FLS_PARAMS &sensor = sensors.flsInfo;
-    sensor.smoothLevel = FlsSmoothing::levelFromText(ui->flsSmoothLevelLineEdit->text());
-    sensors.smoothSetLevel = sensor.smoothLevel;
-    link->fuelSensors().setFlsSmoothing(sensor.address(), sensor.smoothLevel, sensor.configByte,
-                                        sensor.backUpByte, sensors.flsRawAnswer);
+    // What the page shows now goes to the sensor chosen now, also when the
+    // write waits for the link meanwhile.
+    const quint8 level = FlsSmoothing::levelFromText(ui->flsSmoothLevelLineEdit->text());
+    const quint8 configByte = sensors.flsInfo.configByte;
+    const quint8 backUpByte = sensors.flsInfo.backUpByte;
+    const QByteArray italonConfig = sensors.flsRawAnswer;
+    window->claimLink(LinkAction::FuelSmoothing, this, [this, address = *address, level, configByte, backUpByte,
+                                                         italonConfig] {
+        if (!linkTakesRequest(QStringLiteral("smoothing"))) {
+            Prompt::critical(window, tr("Ошибка"),
+                             tr("Ошибка установки параметров ДУТ") + QLatin1Char('\n') + notSentText());
+            return;
+        }
+        sensors.flsInfo.smoothLevel = level;
+        sensors.smoothSetLevel = level;
+        link->fuelSensors().setFlsSmoothing(address, level, configByte, backUpByte, italonConfig);
+    });
 }
 
 void FuelSensorController::showSmoothSetupDialog()
 {
     sensors.smoothSetupActive = true;
-    window->waitEndReadStatus();
     auto *dialog = new SmoothingSetupForm(window);
     smoothingDialog = dialog;
     connect(dialog, &SmoothingSetupForm::changeSmoothParams, this, &FuelSensorController::changeSmoothParams);
     // The dialog's level sets are sets of sensor 1 or 2, answered like any other.
     const auto levelSet = [this](quint8 address, FlsLevelSets::Kind kind) {
         const int sensor = address == sensors.fls1Info.address() ? 1 : 2;
-        sendLevelSet({0, sensor, address, kind, FlsLevelSets::Origin::Dialog});
+        askLevelSet({0, sensor, address, kind, FlsLevelSets::Origin::Dialog});
     };
     connect(dialog, &SmoothingSetupForm::setFlsMinLevel, this,
             [levelSet](quint8 address) { levelSet(address, FlsLevelSets::Kind::Empty); });
     connect(dialog, &SmoothingSetupForm::setFlsMaxLevel, this,
             [levelSet](quint8 address) { levelSet(address, FlsLevelSets::Kind::Full); });
-    connect(dialog, &SmoothingSetupForm::waitEndReadStutus, window, &MainWindow::waitEndReadStatus);
     dialog->setFlsParams(sensors.fls1Info, sensors.fls2Info);
     qDebug().noquote() << "Run smooth setup form...";
     QPointer<SmoothingSetupForm> running(dialog);
@@ -309,13 +335,23 @@ void FuelSensorController::changeSmoothParams(const FLS_PARAMS &fls1, const FLS_
     sensors.fls2Info = fls2;
 }
 
-bool FuelSensorController::writeSmoothing(const FLS_PARAMS &sensor, quint8 level)
+void FuelSensorController::writeSmoothing(const FLS_PARAMS &sensor, quint8 level, std::function<void()> notSent)
 {
-    if (!window->waitEndReadStatus() || !linkTakesRequest(QStringLiteral("smoothing")))
-        return false;
-    sensors.smoothSetLevel = level;
-    link->fuelSensors().setFlsSmoothing(sensor.address(), level, sensor.configByte, sensor.backUpByte, QByteArray());
-    return true;
+    const quint8 address = sensor.address();
+    const quint8 configByte = sensor.configByte;
+    const quint8 backUpByte = sensor.backUpByte;
+    window->claimLink(
+        LinkAction::FuelSmoothing, this,
+        [this, address, level, configByte, backUpByte, notSent] {
+            if (!linkTakesRequest(QStringLiteral("smoothing"))) {
+                if (notSent)
+                    notSent();
+                return;
+            }
+            sensors.smoothSetLevel = level;
+            link->fuelSensors().setFlsSmoothing(address, level, configByte, backUpByte, QByteArray());
+        },
+        notSent);
 }
 
 bool FuelSensorController::flsSetMaxLevel(int flsNum)
@@ -339,16 +375,51 @@ bool FuelSensorController::setLevel(int flsNum, bool full)
         != Prompt::Yes)
         return false;
     // Only the three records have a sensor: another number sets nothing.
-    const FLS_PARAMS *sensor = record(flsNum);
-    if (!sensor)
+    const std::optional<quint8> address = targetAddress(flsNum);
+    if (!address)
         return false;
-    const FlsLevelSets::Set set{0, flsNum, sensor->address(),
-                                full ? FlsLevelSets::Kind::Full : FlsLevelSets::Kind::Empty, FlsLevelSets::Origin::Page};
-    // A set waiting for its answer refuses the next one at once (reported);
-    // anything else running on the link is the table's.
-    if (!levelSets.waiting() && !window->claimLink(LinkAction::FuelLevelSet))
+    return askLevelSet(
+        {0, flsNum, *address, full ? FlsLevelSets::Kind::Full : FlsLevelSets::Kind::Empty, FlsLevelSets::Origin::Page});
+}
+
+// The page's sensor is the one its list shows, even while that choice still
+// waits to be read: its record may hold the sensor chosen before.
+std::optional<quint8> FuelSensorController::targetAddress(int flsNum) const
+{
+    switch (flsNum) {
+    case 0:
+        if (!sensorChosen(0))
+            return std::nullopt;
+        return quint8(ui->flsComboBox->currentData().toInt());
+    case 1: return sensors.fls1Info.address();
+    case 2: return sensors.fls2Info.address();
+    default: return std::nullopt;
+    }
+}
+
+bool FuelSensorController::askLevelSet(const FlsLevelSets::Set &set)
+{
+    if (levelSetRefused(set))
         return false;
-    return sendLevelSet(set);
+    return window->claimLink(LinkAction::FuelLevelSet, this, [this, set] { sendLevelSet(set); })
+           != LinkClaims::Outcome::Dropped;
+}
+
+// One set waits for its answer at a time: the sensor's answer does not say
+// whose it is. Asked when the set is pressed and again when it goes out.
+bool FuelSensorController::levelSetRefused(const FlsLevelSets::Set &set)
+{
+    if (const std::optional<FlsLevelSets::Set> &waiting = levelSets.waiting()) {
+        qWarning().noquote() << QStringLiteral("Level set of %1 not sent: the set of %2 waits for its answer/C:12")
+                                    .arg(sensorName(set), sensorName(*waiting));
+        levelSetFailed(set, tr("Запрос не отправлен: ещё нет ответа на установку уровня, %1").arg(sensorName(*waiting)));
+        return true;
+    }
+    if (!linkTakesRequest(QStringLiteral("level set"))) {
+        levelSetFailed(set, notSentText());
+        return true;
+    }
+    return false;
 }
 
 bool FuelSensorController::linkTakesRequest(const QString &what)
@@ -365,18 +436,11 @@ QString FuelSensorController::notSentText()
     return tr("Запрос не отправлен: предыдущий запрос к ДУТу ещё не ушёл");
 }
 
+// Step of "fuel level set": from the claim of the button or the dialog.
 bool FuelSensorController::sendLevelSet(const FlsLevelSets::Set &set)
 {
-    if (const std::optional<FlsLevelSets::Set> &waiting = levelSets.waiting()) {
-        qWarning().noquote() << QStringLiteral("Level set of %1 not sent: the set of %2 waits for its answer/C:12")
-                                    .arg(sensorName(set), sensorName(*waiting));
-        levelSetFailed(set, tr("Запрос не отправлен: ещё нет ответа на установку уровня, %1").arg(sensorName(*waiting)));
+    if (levelSetRefused(set))
         return false;
-    }
-    if (!linkTakesRequest(QStringLiteral("level set"))) {
-        levelSetFailed(set, notSentText());
-        return false;
-    }
     const int id = levelSets.sent(set);
     Clock::singleShot(FlsLevelSets::answerWaitMs, this, [this, id] {
         if (const std::optional<FlsLevelSets::Set> unanswered = levelSets.givenUp(id)) {
@@ -477,11 +541,11 @@ void FuelSensorController::getFlsReport()
 {
     if (!catalogue->checkSupportedCmd(CMD_LLSREPORT_READ))
         return;
-    if (!window->claimLink(LinkAction::SensorReport))
-        return;
-    setPageLocked(true);
-    window->displayDeviceStatus(2, [this] { return tr("Запрос информации о ДУТах"); });
-    link->request(CMD_LLSREPORT_READ);
+    window->claimLink(LinkAction::SensorReport, this, [this] {
+        setPageLocked(true);
+        window->displayDeviceStatus(2, [this] { return tr("Запрос информации о ДУТах"); });
+        link->request(CMD_LLSREPORT_READ);
+    });
 }
 
 void FuelSensorController::updateLlsReport(QList<LLS_REPORT> *report)
@@ -573,14 +637,17 @@ void FuelSensorController::takeFuelLevels(const QList<FUEL_PARAMS> &fuel)
         sensors.flsSourceMap.insert(sensor.number.toInt(), sensor.level != QLatin1String("?"));
 }
 
-void FuelSensorController::requestTankSensor(int tank, quint8 address)
+void FuelSensorController::requestTankSensor(int tank, quint8 address, std::function<void()> notSent)
 {
-    if (!window->waitEndReadStatus())
-        return;
-    sensors.flsInfoTank = tank;
-    // An Italon sensor (only ever the first) answers its levels, not its identity.
-    if (tank == 1 && sensors.flsManufacturer == FlsFrames::Italon)
-        link->fuelSensors().getItalonFlsLevels(address);
-    else
-        link->fuelSensors().getFlsInfo(address);
+    window->claimLink(
+        LinkAction::TankSensorRead, this,
+        [this, tank, address] {
+            sensors.flsInfoTank = tank;
+            // An Italon sensor (only ever the first) answers its levels, not its identity.
+            if (tank == 1 && sensors.flsManufacturer == FlsFrames::Italon)
+                link->fuelSensors().getItalonFlsLevels(address);
+            else
+                link->fuelSensors().getFlsInfo(address);
+        },
+        std::move(notSent));
 }

@@ -15,6 +15,9 @@
 #include <QPointer>
 #include <QVector>
 
+#include <functional>
+#include <optional>
+
 class FsRequestRouter;
 class FlsUpdateFwForm;
 class SmoothingSetupForm;
@@ -73,10 +76,12 @@ public:
     void showSensorAddresses(const QJsonObject &group);
 
     // Sets the current level as the full or empty level of sensor 0 (the
-    // RS-485 page), 1 or 2; false when no tracker is connected, the user
-    // declines, the sensor number is none of these, or the set could not go
-    // out (reported: another set waits for its answer, or another sensor
-    // request for its pause). Each set gets one box, from its own answer or,
+    // RS-485 page), 1 or 2, as the page shows that sensor now; the set goes
+    // out when the link is free (MainWindow::claimLink). False when no
+    // tracker is connected, the user declines, the sensor number is none of
+    // these, or the set will not go out (reported: another set waits for its
+    // answer, or another sensor request for its pause; or the link refused
+    // it). Each set that goes out gets one box, from its own answer or,
     // without one, when its wait is over.
     bool flsSetMaxLevel(int flsNum = 0);
     bool flsSetMinLevel(int flsNum = 0);
@@ -85,12 +90,14 @@ public:
 
     // The maker chosen ("Zeriza" 0, "Italon" 1) from any maker box.
     void changeFlsManufacturer(int index);
-    // Asks the identity of a calibration or spill sensor (tank 1 or 2).
-    void requestTankSensor(int tank, quint8 address);
-    // One smoothing write of a wizard's sequence; false when a status read
-    // that did not end, or another sensor request waiting to go out, kept it
-    // from being sent.
-    bool writeSmoothing(const FLS_PARAMS &sensor, quint8 level);
+    // Asks the identity of a calibration or spill sensor (tank 1 or 2) once
+    // the link is free; `notSent` runs when it is not asked.
+    void requestTankSensor(int tank, quint8 address, std::function<void()> notSent = {});
+    // One smoothing write of a wizard's sequence, to `sensor` as it is now,
+    // once the link is free; `notSent` runs instead when it does not go out
+    // (the link busy with another exchange, or another sensor request
+    // waiting for its pause), possibly before this returns.
+    void writeSmoothing(const FLS_PARAMS &sensor, quint8 level, std::function<void()> notSent = {});
     // The fuel answer of the status polling: which sensors deliver a level.
     void takeFuelLevels(const QList<FUEL_PARAMS> &fuel);
     // The smoothing the sensors keep after a calibration: the dialog runs
@@ -133,6 +140,16 @@ private:
     void flsInfoClear();
     void showPageSettings(const FLS_PARAMS &sensor);
     bool setLevel(int flsNum, bool full);
+    // The address a level set or a smoothing write of sensor 0, 1 or 2 goes
+    // to: the entry chosen in the page's list, or the wizard's sensor.
+    std::optional<quint8> targetAddress(int flsNum) const;
+    // Puts the page's list back on `index` (a choice that was not read).
+    void showSensorIndex(int index);
+    // A set asked by the page or the smoothing dialog: refused at once while
+    // another waits for its answer or a sensor request for its pause, else
+    // sent when the link is free.
+    bool askLevelSet(const FlsLevelSets::Set &set);
+    bool levelSetRefused(const FlsLevelSets::Set &set);
     // Whether sensor 0 (the RS-485 page's list), 1 or 2 (a source of the
     // wizards) is chosen: what a level set or a smoothing write goes to.
     bool sensorChosen(int flsNum) const;
@@ -143,8 +160,9 @@ private:
     void levelSetFailed(const FlsLevelSets::Set &set, const QString &reason = QString());
     QString sensorName(const FlsLevelSets::Set &set) const;
     QWidget *boxParent(const FlsLevelSets::Set &set) const;
-    // False (and logged) while another sensor request waits to go out: the
-    // link would refuse one more.
+    // False (and logged) while another sensor request waits for its pause:
+    // the sensor link would refuse one more. The link's own exchanges are
+    // the action table's; this pause is not one of them.
     bool linkTakesRequest(const QString &what);
     static QString notSentText();
 
@@ -161,6 +179,7 @@ private:
     // Sensor firmware update (fuelsensorcontroller_update.cpp).
     // Opens the firmware update dialog for the page's sensors.
     void openFirmwareUpdate();
+    void showFirmwareDialog();
     void startFlsUpdateFw(const FLS_UPDATE_PARAMS &params);
     void updateFlsFw(bool exists);
     void answerTestFile(int fileSize, quint32 crc);
@@ -178,6 +197,8 @@ private:
     FuelSensorState sensors;
     int llsFlsCount = 0;
     FlsLevelSets levelSets;
+    // The entry of the page's list whose sensor was read or waits to be.
+    int sensorIndexShown = 0;
     QPointer<SmoothingSetupForm> smoothingDialog; // open while the calibration end asks
 
     // The sensor report's labels on the RS-485 page, by row and column

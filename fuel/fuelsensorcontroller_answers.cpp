@@ -48,6 +48,7 @@ bool FuelSensorController::twoSensors() const
     return sensors.sequence.spillCalibrationStarted ? ui->useFls2Spill->isChecked() : ui->useFls2->isChecked();
 }
 
+// Step of "fuel sensor choice": the settings asked on the identity's answer.
 void FuelSensorController::updateFlsInfo(const QString &answer)
 {
     sensors.flsRawAnswer.clear();
@@ -103,6 +104,7 @@ void FuelSensorController::updateFlsSmooth(const QString &answer)
         escortSettings(frame);
 }
 
+// Step of "fuel sensor choice": the levels asked on the settings' answer.
 void FuelSensorController::italonSettings(const QByteArray &frame)
 {
     const FlsAnswers::ItalonSettings settings = FlsAnswers::italonSettings(frame);
@@ -121,6 +123,7 @@ void FuelSensorController::italonSettings(const QByteArray &frame)
     }
 }
 
+// Step of "fuel sensor choice": asked again on an unusable answer.
 void FuelSensorController::escortSettings(const QByteArray &frame)
 {
     const FlsAnswers::EscortSettings settings = FlsAnswers::escortSettings(frame);
@@ -261,6 +264,7 @@ void FuelSensorController::updateItalonFlsLevels(const QString &answer)
     window->setGlobalState(DEV_READY);
 }
 
+// Step of "fuel sensor smoothing": sent again on an unusable answer.
 void FuelSensorController::answerSetSmoothing(const QString &answer)
 {
     const QByteArray frame = FlsAnswers::frameFromHex(answer);

@@ -20,7 +20,14 @@ const QString firmwarePath = QStringLiteral("/flash/fls_fw.cri");
 
 } // namespace
 
+// The dialog opens when the link is free for an update: a tracker busy with
+// another exchange is said so before the user fills the dialog in.
 void FuelSensorController::openFirmwareUpdate()
+{
+    window->claimLink(LinkAction::SensorFirmware, this, [this] { showFirmwareDialog(); });
+}
+
+void FuelSensorController::showFirmwareDialog()
 {
     auto *form = new FlsUpdateFwForm(window);
     flsUpdateFwForm = form;
@@ -40,26 +47,33 @@ void FuelSensorController::startFlsUpdateFw(const FLS_UPDATE_PARAMS &params)
                           && params.filePath == flsUpdateParams.filePath;
     flsUpdateParams = params;
     setPageLocked(true);
-    if (sameFile) {
-        // The file of the last update may be on the tracker still: its size
-        // and CRC are checked against the file as it is now before it is used.
-        if (!window->waitEndReadStatus()) {
-            abandonUpdate();
-            return;
-        }
-        verifyingStoredFile = true;
-        updateRunning = true;
-        link->fuelSensors().checkFile(firmwarePath);
-        return;
-    }
-    uploadFirmware();
+    // The page stays locked until the update ends: no other update can
+    // change the record meanwhile. The link may have become busy since the
+    // dialog opened.
+    window->claimLink(
+        LinkAction::SensorFirmware, this,
+        [this, sameFile] {
+            if (!sameFile) {
+                uploadFirmware();
+                return;
+            }
+            // The file of the last update may be on the tracker still: its size
+            // and CRC are checked against the file as it is now before it is used.
+            verifyingStoredFile = true;
+            updateRunning = true;
+            link->fuelSensors().checkFile(firmwarePath);
+        },
+        [this] { abandonUpdate(); });
 }
 
+// Sent when the link is free for it: at the start, or on the answer of the
+// check that found the file on the tracker changed.
+// Step of "fuel sensor firmware": the login, from the claim or the check's answer.
 bool FuelSensorController::uploadFirmware()
 {
     verifyingStoredFile = false;
     // Without a serial number no code can be derived: the files page says so.
-    if (!window->waitEndReadStatus() || !fileSystem.authDevFs(false)) {
+    if (!fileSystem.authDevFs()) {
         abandonUpdate();
         return false;
     }
@@ -67,6 +81,7 @@ bool FuelSensorController::uploadFirmware()
     return true;
 }
 
+// Step of "fuel sensor firmware": on the login's answer.
 bool FuelSensorController::checkFirmwareFile()
 {
     if (!updateRunning)
@@ -76,16 +91,13 @@ bool FuelSensorController::checkFirmwareFile()
     return true;
 }
 
+// Step of "fuel sensor firmware": on the answer about the file.
 void FuelSensorController::updateFlsFw(bool exists)
 {
     if (!updateRunning || !awaitingExistence)
         return;
     awaitingExistence = false;
-    if (!window->waitEndReadStatus()) {
-        Prompt::critical(window, tr("Обновление прошивки ДУТ"), tr("Ошибка загрузки прошивки ДУТ"));
-        clearFlsUpdateParams();
-        return;
-    }
+    // Logged in: the link stays with this exchange, no poll comes between.
     const auto kind = FileTransfer::UploadKind::FuelSensorFirmware;
     if (exists)
         FileTransfer::of(*link).delFileBeforeWrite(firmwareFolder, flsUpdateParams.filePath, kind);
@@ -93,11 +105,13 @@ void FuelSensorController::updateFlsFw(bool exists)
         FileTransfer::of(*link).makeFileBeforeWrite(firmwareFolder, flsUpdateParams.filePath, kind);
 }
 
+// Step of "fuel sensor firmware": at the end of the upload.
 void FuelSensorController::onFirmwareWritten(DevStates)
 {
     link->fuelSensors().checkFile(firmwarePath);
 }
 
+// Step of "fuel sensor firmware": on the file check's answer.
 void FuelSensorController::answerTestFile(int fileSize, quint32 crc)
 {
     qDebug().noquote() << QStringLiteral("\nFile size: %1").arg(flsUpdateParams.fileSize);
@@ -144,6 +158,7 @@ void FuelSensorController::onUpdateFailed(DevStates state)
     clearFlsUpdateParams();
 }
 
+// Step of "fuel sensor firmware": its end logs out.
 void FuelSensorController::clearFlsUpdateParams()
 {
     abandonUpdate();

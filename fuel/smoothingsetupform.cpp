@@ -128,7 +128,7 @@ void SmoothingSetupForm::askLevelSet(int number, Level level)
     if (Prompt::question(this, tr("Установка уровня"), text, Prompt::Buttons(Prompt::Yes) | Prompt::Cancel)
         != Prompt::Yes)
         return;
-    emit waitEndReadStutus();
+    // The controller sends it once the link is free.
     const quint8 address = sensors[number - 1].params.address();
     if (level == Level::Empty)
         emit setFlsMinLevel(address);

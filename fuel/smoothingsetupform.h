@@ -44,8 +44,6 @@ signals:
     void setFlsMinLevel(quint8 address);
     void setFlsMaxLevel(quint8 address);
     void setConfigurationFlsFlag(bool set);
-    // Asked before a level set: the tracker's status read must end first.
-    void waitEndReadStutus();
 
 private:
     struct Sensor

@@ -294,7 +294,11 @@ void TankCalibrationController::flsSourceChanged(int tank, int index)
         return;
     const QPair<int, int> entry = CalibrationPlan::sourceEntry(text);
     chosen.inNum = entry.first;
-    fuelSensors.requestTankSensor(tank, quint8(entry.second));
+    // Not read: no sensor is chosen, rather than one whose identity is unknown.
+    fuelSensors.requestTankSensor(tank, quint8(entry.second), [this, tank, source] {
+        source->setCurrentIndex(0);
+        (tank == 1 ? fuelSensors.state().fls1Info : fuelSensors.state().fls2Info).inNum = -1;
+    });
 }
 
 void TankCalibrationController::flsTypeChanged(int tank)

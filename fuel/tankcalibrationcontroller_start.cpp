@@ -124,7 +124,8 @@ void TankCalibrationController::showAdvice()
 }
 
 // Sends the next switch-off (sensor 2 first); false when none is left (the
-// start goes on). A switch-off the busy tracker could not take ends the start.
+// start goes on). A switch-off the busy tracker does not take gives the
+// start up.
 bool TankCalibrationController::switchSmoothingOff()
 {
     FuelSensorState &sensors = fuelSensors.state();
@@ -140,12 +141,13 @@ bool TankCalibrationController::switchSmoothingOff()
     qDebug().noquote() << QStringLiteral("DISABLE SMOOTH BEFORE CALIBRATION LLS%1, FLS Adress: %2")
                               .arg(sensors.smoothSetFlsCount)
                               .arg(sensor.address());
-    if (!fuelSensors.writeSmoothing(sensor, 0)) {
+    fuelSensors.writeSmoothing(sensor, 0, [this] {
         // The tracker is busy: the start is given up and may be pressed again.
-        sensors.smoothExchangeStarted = false;
-        sensors.sequence.startCalibrationFlag = false;
+        FuelSensorState &state = fuelSensors.state();
+        state.smoothExchangeStarted = false;
+        state.sequence.startCalibrationFlag = false;
         setRunning(false);
-    }
+    });
     return true;
 }
 

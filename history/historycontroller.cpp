@@ -101,10 +101,7 @@ void HistoryController::wire()
     connect(keyFilter, &KeyUpDownEventFilter::scrollUp, this, &HistoryController::scrollUp);
     connect(keyFilter, &KeyUpDownEventFilter::scrollDown, this, &HistoryController::scrollDown);
     connect(ui->historyTable, &QAbstractItemView::doubleClicked, this, &HistoryController::tableDoubleClicked);
-    connect(ui->getAllHistoryPushButton, &QPushButton::clicked, this, [this] {
-        if (pager->isReading() || window->claimLink(LinkAction::HistoryRead))
-            pager->toggleReadAll();
-    });
+    connect(ui->getAllHistoryPushButton, &QPushButton::clicked, this, &HistoryController::readAll);
     connect(ui->getRangeHistoryPushButton, &QPushButton::clicked, this, &HistoryController::readRange);
     connect(ui->searchHistoryByDatePushButton, &QPushButton::clicked, this, &HistoryController::openSearch);
     connect(ui->openHistoryTablePushButton, &QPushButton::clicked, this, &HistoryController::toggleTableWindow);
@@ -113,13 +110,13 @@ void HistoryController::wire()
             &HistoryController::exportForFactory);
 }
 
+// The header is asked once the link is free: after a read still running,
+// whose pages stay its own.
 void HistoryController::showHistoryPage(int page)
 {
     if (page != HISTORY_PAGE)
         return;
-    if (!window->waitEndReadStatus())
-        return;
-    link->request(CMD_HISTORY_HEADER_READ);
+    window->claimLink(LinkAction::HistoryPage, this, [this] { link->request(CMD_HISTORY_HEADER_READ); });
 }
 
 void HistoryController::onNothingFound(DevStates)
@@ -132,15 +129,17 @@ void HistoryController::layOutHistoryGroup()
     layoutTableGroupBox(ui->historyGroupBox, ui->historyTable, ui->historyButtonGroupBox);
 }
 
+// The counters and the pages are the steps of a read: each is asked from the
+// answer before it, or from the action that claimed the link.
+// Step of "history page": from its claim or the answer before.
 void HistoryController::askCounters()
 {
-    window->waitEndReadStatus();
     link->request(CMD_BBOX_PARAMS_READ);
 }
 
+// Step of "history read": each page from its claim or the answer before.
 void HistoryController::askRecords(qint64 start, int direction, int count)
 {
-    window->waitEndReadStatus();
     window->setGlobalState(DEV_HISTORY_READ);
     window->setProgress(0, 0);
     updateReadControls();
@@ -207,35 +206,37 @@ void HistoryController::clearHistory()
     ui->upHistoryRecLineEdit->clear();
 }
 
-// A fetch the table's scrolling starts: never while another exchange runs
-// (rows arriving move the scroll bar too).
-bool HistoryController::mayFetch()
+// A fetch the table's scrolling starts: never while a read or a search runs
+// (rows arriving move the scroll bar too), and only once the link is free;
+// against another exchange nothing is fetched, the next scroll fetches.
+void HistoryController::fetch(void (HistoryPager::*step)())
 {
-    return !pager->isReading() && !pager->isSearching() && window->claimLink(LinkAction::HistoryPaging);
+    if (pager->isReading() || pager->isSearching())
+        return;
+    window->claimLink(LinkAction::HistoryPaging, this, [this, step] { (pager->*step)(); });
 }
 
 void HistoryController::scrollChanged(int value)
 {
     const QScrollBar *bar = ui->historyTable->verticalScrollBar();
-    if ((value == bar->maximum() || value == 0) && !mayFetch())
-        return;
+    // A table too short to scroll is at both ends: the newer records first.
     if (value == bar->maximum())
-        pager->fetchNewer();
-    if (value == 0)
-        pager->fetchOlder(); // nothing while the fetch above runs
+        fetch(&HistoryPager::fetchNewer);
+    else if (value == 0)
+        fetch(&HistoryPager::fetchOlder);
 }
 
 void HistoryController::scrollUp()
 {
-    if (ui->historyTable->verticalScrollBar()->value() == 0 && mayFetch())
-        pager->fetchOlder();
+    if (ui->historyTable->verticalScrollBar()->value() == 0)
+        fetch(&HistoryPager::fetchOlder);
 }
 
 void HistoryController::scrollDown()
 {
     const QScrollBar *bar = ui->historyTable->verticalScrollBar();
-    if (bar->value() == bar->maximum() && mayFetch())
-        pager->fetchNewer();
+    if (bar->value() == bar->maximum())
+        fetch(&HistoryPager::fetchNewer);
 }
 
 int HistoryController::statusModeOf(const HistoryModel &model, int column)
@@ -266,21 +267,44 @@ void HistoryController::tableDoubleClicked(const QModelIndex &index)
     emit statusCalculatorNeeded(model->text(row, index.column()), mode);
 }
 
-void HistoryController::readRange()
+// The read buttons stop their own read at once (nothing is sent for that);
+// a read starts once the link is free.
+void HistoryController::readAll()
 {
-    if (!pager->isReading() && !window->claimLink(LinkAction::HistoryRead))
+    if (pager->isReading()) {
+        pager->toggleReadAll();
         return;
-    pager->toggleReadRange(ui->upHistoryRecLineEdit->text(), ui->downHistoryRecLineEdit->text());
+    }
+    window->claimLink(LinkAction::HistoryRead, this, [this] {
+        if (!pager->isReading())
+            pager->toggleReadAll();
+    });
 }
 
+void HistoryController::readRange()
+{
+    const QString from = ui->upHistoryRecLineEdit->text();
+    const QString to = ui->downHistoryRecLineEdit->text();
+    if (pager->isReading()) {
+        pager->toggleReadRange(from, to);
+        return;
+    }
+    window->claimLink(LinkAction::HistoryRead, this, [this, from, to] {
+        if (!pager->isReading())
+            pager->toggleReadRange(from, to);
+    });
+}
+
+// The day is asked for first; its search starts once the link is free.
 void HistoryController::openSearch()
 {
-    if (!pager->model() || pager->isReading() || pager->isSearching()
-        || !window->claimLink(LinkAction::HistoryDateSearch))
+    if (!pager->model() || pager->isReading() || pager->isSearching())
         return;
     dateForm = new HistoryRecDateForm(window);
     dateForm->setDate(pager->lastSearchedDay());
-    connect(dateForm.data(), &HistoryRecDateForm::searchRecord, pager, &HistoryPager::searchDay);
+    connect(dateForm.data(), &HistoryRecDateForm::searchRecord, this, [this](const QDate &day) {
+        window->claimLink(LinkAction::HistoryDateSearch, this, [this, day] { pager->searchDay(day); });
+    });
     dateForm->open();
 }
 

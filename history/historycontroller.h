@@ -63,12 +63,14 @@ private:
     // The search waits for no read, and no read starts during a search.
     void updateReadControls();
 
-    bool mayFetch();
+    // `step`: the pager's fetch of newer or of older records.
+    void fetch(void (HistoryPager::*step)());
     void scrollChanged(int value);
     void scrollUp();
     void scrollDown();
     void tableDoubleClicked(const QModelIndex &index);
 
+    void readAll();
     void readRange();
     void openSearch();
     void toggleTableWindow();

@@ -94,13 +94,15 @@ void HistoryPager::takeHeader(const QStringList &names)
     replaceModel(model);
     // The counters are the first step of the first read.
     reading = true;
+    countersAsked = true;
     emit countersWanted();
 }
 
 void HistoryPager::takeCounters(const BBOX_PARAMS &counters)
 {
-    if (!historyModel)
+    if (!historyModel || !countersAsked)
         return;
+    countersAsked = false;
     qDebug().noquote() << QStringLiteral("Record count:") << counters.recordCount
                        << QStringLiteral(" all records: ") << counters.allRecords;
     const QString problem = countersProblem(counters);
@@ -309,6 +311,7 @@ void HistoryPager::clear()
     requestCount = 0;
     recordsLeft = 0;
     reading = false;
+    countersAsked = false;
     first = 0;
     last = 0;
     direction = Older;

@@ -104,6 +104,9 @@ private:
     bool readingAll = false;   // survives clear(), as the button text does
     bool readingRange = false;
     bool headerSet = false;
+    // Counters are taken only when asked for: a "BBOX" answer to someone
+    // else's request starts no read.
+    bool countersAsked = false;
     int direction = Older;
     qint64 first = 0;
     qint64 last = 0;

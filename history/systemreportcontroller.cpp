@@ -88,10 +88,10 @@ void SystemReportController::collect()
                            "информации"));
         return;
     }
-    if (!window->claimLink(LinkAction::SystemInformation))
-        return;
-    SysInfoTable::clear(ui->sysInfoTableWidget);
-    link->request(CMD_NETWORK_SIM_INFO_READ);
+    window->claimLink(LinkAction::SystemInformation, this, [this] {
+        SysInfoTable::clear(ui->sysInfoTableWidget);
+        link->request(CMD_NETWORK_SIM_INFO_READ);
+    });
 }
 
 SysCheckInput SystemReportController::checkInput(const NET_INFO &net)
@@ -137,25 +137,30 @@ SysCheckInput SystemReportController::checkInput(const NET_INFO &net)
     return in;
 }
 
+// Step of "system information": the sensor report, on the network answer.
 void SystemReportController::buildCheckList(const NET_INFO &net)
 {
     const SysCheckList list = buildSysCheckList(checkInput(net));
     SysInfoTable::appendRows(ui->sysInfoTableWidget, list.rows);
     SysInfoTable::fitCheckList(ui->sysInfoTableWidget);
     reportAllowed = list.reportAllowed;
+    // The sensors are asked before the box below: the link is not left free
+    // between the two steps while the user reads it.
+    const bool askSensors =
+        catalogue->checkSupportedCmd(CMD_LLSREPORT_READ) && configuredFuelSensors(config.readCopy()) > 0;
+    if (askSensors) {
+        window->displayDeviceStatus(2, [this] { return tr("Запрос информации о ДУТах"); });
+        sensorReportAsked = true;
+        link->request(CMD_LLSREPORT_READ);
+    }
     if (list.earlyCoordinates) {
         Prompt::warning(window, tr("Предупреждение"),
                         tr("Координаты не определены. С момента запуска терминала прошло мение 5 минут, ожидайте "
                            "определение координат. Если по истечению 5 минут координаты не будут определены, "
                            "мастер позволит сформировать отчет с соответствующими предупреждениями."));
     }
-    if (catalogue->checkSupportedCmd(CMD_LLSREPORT_READ) && configuredFuelSensors(config.readCopy()) > 0) {
-        window->displayDeviceStatus(2, [this] { return tr("Запрос информации о ДУТах"); });
-        sensorReportAsked = true;
-        link->request(CMD_LLSREPORT_READ);
-        return;
-    }
-    window->setGlobalState(DEV_READY);
+    if (!askSensors)
+        window->setGlobalState(DEV_READY);
 }
 
 void SystemReportController::addSensorRows(QList<LLS_REPORT> *sensors)

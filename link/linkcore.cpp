@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -213,6 +214,32 @@ void LinkCore::forgetLastLine()
     writeAnswer.clear();
 }
 
+bool LinkCore::exchangeRunning() const
+{
+    return answerTimer->isActive() || questionWait.isOpen();
+}
+
+bool LinkCore::refusedWhileExchangeRuns(const QString &what)
+{
+    if (besideExchange || !exchangeRunning())
+        return false;
+    // Two exchanges on the wire: the tracker's answer to the one would be
+    // taken for the other's. The caller should have waited for the link.
+    qCritical().noquote() << QStringLiteral("Programming fault: %1 refused, request %2 still awaits its answer/C:12")
+                                 .arg(what)
+                                 .arg(pendingId);
+    emit requestRefused(what);
+    return true;
+}
+
+bool LinkCore::setPending(quint16 id)
+{
+    if (id != noRequest && id != pendingId && refusedWhileExchangeRuns(QStringLiteral("request %1").arg(id)))
+        return false;
+    pendingId = id;
+    return true;
+}
+
 void LinkCore::endRequest()
 {
     retryCount = 0;
@@ -249,6 +276,8 @@ void LinkCore::appendToBinLog(const QByteArray &bytes)
 bool LinkCore::send(const QString &line, bool secret, const QString &shownAs)
 {
     if (refusedLine(line))
+        return false;
+    if (refusedWhileExchangeRuns(secret ? LineRules::hiddenCommandText : client.shownCommand(line)))
         return false;
 
     const bool hidden = secret || (hidenLogs && LineRules::hiddenWhileLogsHidden(line));
@@ -315,9 +344,11 @@ bool LinkCore::send(const QString &line, bool secret, const QString &shownAs)
     return true;
 }
 
-void LinkCore::sendTerminalLine(const QString &line)
+bool LinkCore::sendTerminalLine(const QString &line)
 {
     const bool hidden = LineRules::carriesSecret(line);
+    if (refusedWhileExchangeRuns(hidden ? LineRules::hiddenCommandText : client.shownCommand(line)))
+        return false;
     expectAnswerTo(line);
     const QByteArray utf8 = line.toUtf8();
     bool sent = false;
@@ -334,11 +365,20 @@ void LinkCore::sendTerminalLine(const QString &line)
         rememberSecretLine(line);
     if (sent || remoteMode || btMode)
         echoAndLogTyped(line, hidden);
+    return true;
 }
 
-void LinkCore::sendDebugLine(const QString &line)
+void LinkCore::sendLogOffDuringIdentification(const QString &line)
+{
+    const QScopedValueRollback<bool> beside(besideExchange, true);
+    sendDebugLine(line);
+}
+
+bool LinkCore::sendDebugLine(const QString &line)
 {
     const bool hidden = LineRules::carriesSecret(line);
+    if (refusedWhileExchangeRuns(hidden ? LineRules::hiddenCommandText : client.shownCommand(line)))
+        return false;
     const QByteArray bytes = line.toUtf8() + "\r\n";
     bool sent = false;
     if (remoteMode && serverTransport && serverTransport->isOpen() && deviceConnected) {
@@ -354,6 +394,7 @@ void LinkCore::sendDebugLine(const QString &line)
         rememberSecretLine(line);
     if (sent)
         echoAndLogTyped(line, hidden);
+    return true;
 }
 
 // A line sent outside the request bookkeeping: echoed, logged and copied to
@@ -402,6 +443,8 @@ void LinkCore::answerTimeout()
 
     ++retryCount;
     qDebug().noquote() << QStringLiteral("Data IO Error, request num: %1 cmd: %2").arg(retryCount).arg(pendingId);
+    // The outstanding request goes out again: the one exchange still runs.
+    const QScopedValueRollback<bool> again(besideExchange, true);
     if (writeMode) {
         startAnswerTimer(writeTimeoutMs);
         const QString line = lastCommand; // a send clears lastCommand while it sends

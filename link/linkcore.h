@@ -66,7 +66,15 @@ public:
 
     // ---- The outstanding request ----
     quint16 pending() const { return pendingId; }
-    void setPending(quint16 id) { pendingId = id; }
+    // Makes `id` the request outstanding. While another request's answer is
+    // awaited (or the user is asked about it) a new request would share the
+    // wire with it: refused with a log line as a programming fault, and the
+    // outstanding id stays. Ending the request (noRequest) is always taken.
+    bool setPending(quint16 id);
+    // One exchange on the wire: a line sent waits for its answer, its
+    // silence or the user's choice about it. No other line goes out meanwhile
+    // (its own resends excepted).
+    bool exchangeRunning() const;
     // A write-type exchange runs: the write time-out, resends of the line.
     bool isWriteMode() const { return writeMode; }
     void setWriteMode(bool on) { writeMode = on; }
@@ -98,8 +106,13 @@ public:
     bool send(const QString &line, bool secret, const QString &shownAs = QString());
     // Lines outside the request bookkeeping: typed in the terminal, and the
     // tracker's debug output switch.
-    void sendTerminalLine(const QString &line);
-    void sendDebugLine(const QString &line);
+    // False when refused: another request's answer is awaited.
+    bool sendTerminalLine(const QString &line);
+    bool sendDebugLine(const QString &line);
+    // The tracker's log switched off while "WHO" is awaited: its log lines
+    // would bury the identification. The one line that goes out beside an
+    // exchange, besides a silent request sent again.
+    void sendLogOffDuringIdentification(const QString &line);
     bool startBinLog(const QString &path);
     void stopBinLog();
 
@@ -183,6 +196,8 @@ signals:
     void questionDropped(int id);
     // The server link has closed (after disconnectedRemoteCfg()).
     void serverLinkClosed();
+    // A request was refused because another one's answer is awaited.
+    void requestRefused(const QString &what);
 
 private:
     void readSettings();
@@ -201,6 +216,8 @@ private:
     void serverLinkEstablished(const QString &imei, const QString &password);
     void serverLinkFailed(DevStates state);
     void serverSilent();
+    // Refuses what would go on the wire while an exchange runs (logged).
+    bool refusedWhileExchangeRuns(const QString &what);
     // The server link is up and its first notice still awaited.
     bool awaitingServerNotice() const;
 
@@ -217,6 +234,7 @@ private:
     // The outstanding request
     quint16 pendingId = noRequest;
     quint8 retryCount = 0;
+    bool besideExchange = false; // a line the running exchange itself sends again or needs
     bool writeMode = false;
     QString lastCommand;
     QString writeAnswer;

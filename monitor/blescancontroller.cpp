@@ -84,13 +84,13 @@ void BleScanController::scanBleDevices()
         return;
     }
     if (modeServesSensors(ui->bleModeComboBox->currentData().toInt())) {
-        if (!window->waitEndReadStatus())
-            return;
-        stopRequested = false;
-        bleScanRecordCount = 0;
-        bleScanRecordIndex = 0;
-        ui->bleDevsTable->setRowCount(0);
-        link->request(CMD_BLESCAN_START_EXEC);
+        window->claimLink(LinkAction::BleScan, this, [this] {
+            stopRequested = false;
+            bleScanRecordCount = 0;
+            bleScanRecordIndex = 0;
+            ui->bleDevsTable->setRowCount(0);
+            link->request(CMD_BLESCAN_START_EXEC);
+        });
         return;
     }
     const auto answer = Prompt::question(
@@ -102,17 +102,24 @@ void BleScanController::scanBleDevices()
         window->changePage(SYSTEM_PAGE);
 }
 
-// Like the start, the stop waits for a running status read, so that its
-// answer is not taken for the stop's.
+// Like the start, the stop waits for the link, so that no other answer is
+// taken for the stop's; no further record is fetched meanwhile. A record
+// already asked is the scan's own exchange: its answer sends the stop.
 bool BleScanController::stop()
 {
-    if (!window->waitEndReadStatus())
-        return false;
-    window->storeState(DEV_BLE_SCAN_STOPPING);
     stopRequested = true;
+    if (window->state() == DEV_BLE_RECORD_READ)
+        return true;
+    return window->claimLink(LinkAction::BleScan, this, [this] { sendStop(); }, [this] { stopRequested = false; })
+           != LinkClaims::Outcome::Dropped;
+}
+
+// Step of "BLE scan": from its claim, or from the answer of the record under way.
+void BleScanController::sendStop()
+{
+    window->storeState(DEV_BLE_SCAN_STOPPING);
     link->request(CMD_BLESCAN_STOP_EXEC);
     emit stopBleScan();
-    return true;
 }
 
 // Only a larger count is news; rows are never taken away during a scan.
@@ -145,6 +152,7 @@ void BleScanController::getNextBleDevRecord()
 
 // While a user command waits for the status read, the records still due are
 // left for the next rise of the count, and the wait ends at once.
+// Step of "BLE scan": the records the scan found, each asked from the answer before it.
 void BleScanController::requestRecord()
 {
     if (pollingHeld) {
@@ -176,8 +184,11 @@ void BleScanController::updateGetBleScanRecord(BLE_DEV_PARAMS device)
     table->setSortingEnabled(true);
 
     // After a stop request the stop's answer ends the scan.
-    if (stopRequested)
+    if (stopRequested) {
+        if (window->state() == DEV_BLE_RECORD_READ)
+            sendStop();
         return;
+    }
     if (bleScanRecordIndex < bleScanRecordCount)
         requestRecord();
     else

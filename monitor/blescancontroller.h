@@ -55,8 +55,9 @@ private:
     void requestRecord();
     void onScanSwitched(DevStates state);
     bool stopBeforeLeaving();
-    // False when a status read did not end: nothing is sent.
+    // False when the stop will not be sent (the link refused it).
     bool stop();
+    void sendStop();
     void showContextMenu();
     // Rows 4 to 7 of the sensor table are shown for models with eight BLE sensors.
     bool allFls() const;

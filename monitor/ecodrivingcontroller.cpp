@@ -59,8 +59,7 @@ void EcoDrivingController::calibratePosition()
            "в руководстве по эксплуатации.\nНачать калибровку?"));
     if (answer != Prompt::Yes)
         return;
-    if (window->waitEndReadStatus())
-        link->request(CMD_ECOZERO_EXEC);
+    window->claimLink(LinkAction::EcoCalibration, this, [this] { link->request(CMD_ECOZERO_EXEC); });
 }
 
 void EcoDrivingController::calibrateInclinometer()
@@ -70,8 +69,7 @@ void EcoDrivingController::calibrateInclinometer()
                                             "имел жёсткую связь с кузовом ТС.\nНачать калибровку?"));
     if (answer != Prompt::Yes)
         return;
-    if (window->waitEndReadStatus())
-        link->request(CMD_INCLINEZERO_EXEC);
+    window->claimLink(LinkAction::EcoCalibration, this, [this] { link->request(CMD_INCLINEZERO_EXEC); });
 }
 
 void EcoDrivingController::updateEcoConfig(ECO_CONFIG config)

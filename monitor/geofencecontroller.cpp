@@ -142,10 +142,14 @@ void GeofenceController::saveKmlFileAt(const QString &path)
 
 void GeofenceController::readFromTracker()
 {
-    kmlData.clear();
-    kmlReadRequested = true;
-    if (!logIn())
-        endRequest();
+    const QString memory = folder();
+    window->claimLink(LinkAction::GeofenceTransfer, this, [this, memory] {
+        kmlData.clear();
+        kmlReadRequested = true;
+        transferFolder = memory;
+        if (!logIn())
+            endRequest();
+    });
 }
 
 void GeofenceController::writeToTracker()
@@ -163,36 +167,44 @@ void GeofenceController::writeToTracker()
         return;
     }
     const QByteArray bytes = file.readAll();
-    const qint64 limit = sizeLimit(folder());
+    const QString memory = folder();
+    const qint64 limit = sizeLimit(memory);
     if (limit >= 0 && bytes.size() > limit) {
         Prompt::warning(window, title, tr("Файл слишком большой для выбранной памяти"));
         return;
     }
-    upload = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("orvik7xx-geofence-XXXXXX.kml")));
-    if (!upload->open() || upload->write(bytes) != bytes.size() || !upload->flush()) {
+    auto prepared = std::make_shared<QTemporaryFile>(
+        QDir::temp().filePath(QStringLiteral("orvik7xx-geofence-XXXXXX.kml")));
+    if (!prepared->open() || prepared->write(bytes) != bytes.size() || !prepared->flush()) {
         Prompt::critical(window, tr("Ошибка"), tr("Не удалось подготовить файл к записи"));
-        upload.reset();
         return;
     }
-    upload->close();
-    kmlWriteRequested = true;
-    if (!logIn())
-        endRequest();
+    prepared->close();
+    // What was checked goes to the memory chosen now, whenever the link is free.
+    window->claimLink(LinkAction::GeofenceTransfer, this, [this, prepared, memory] {
+        upload = prepared;
+        kmlWriteRequested = true;
+        transferFolder = memory;
+        if (!logIn())
+            endRequest();
+    });
 }
 
-// After a running status read, the file system is logged in to; false when
-// the tracker's login code is not known (the router says so).
+// Sent when the link is free for it; false when the tracker's login code is
+// not known (the router says so).
+// Step of "geofence transfer": the login, from the claim of the read or the write.
 bool GeofenceController::logIn()
 {
     return fileSystem.authDevFs();
 }
 
 // Logged in for a geofence write or read: first, is the file there?
+// Step of "geofence transfer": on the login's answer.
 bool GeofenceController::checkGeofenceFile()
 {
     if (!isBusy())
         return false;
-    FileTransfer::of(*link).checkExistFile(folder() + QLatin1String(kGeofenceFile));
+    FileTransfer::of(*link).checkExistFile(transferFolder + QLatin1String(kGeofenceFile));
     return true;
 }
 
@@ -204,6 +216,7 @@ void GeofenceController::existenceAnswered(bool exists)
         continueWrite(exists);
 }
 
+// Step of "geofence transfer": on the answer about the file.
 void GeofenceController::continueRead(bool exists)
 {
     if (!exists) {
@@ -212,12 +225,14 @@ void GeofenceController::continueRead(bool exists)
         window->setGlobalState(DEV_READY);
         return;
     }
-    FileTransfer::of(*link).getFileProperties(folder() + QLatin1String(kGeofenceFile), QString(), 0, &kmlData);
+    FileTransfer::of(*link).getFileProperties(transferFolder + QLatin1String(kGeofenceFile), QString(), 0, &kmlData);
 }
 
+// Logged in: the link stays with this exchange, the question included.
+// Step of "geofence transfer": on the answer about the file.
 void GeofenceController::continueWrite(bool exists)
 {
-    if (!window->waitEndReadStatus() || !upload) {
+    if (!upload) {
         endRequest();
         window->setGlobalState(DEV_READY);
         return;
@@ -229,9 +244,11 @@ void GeofenceController::continueWrite(bool exists)
             window->setGlobalState(DEV_READY);
             return;
         }
-        FileTransfer::of(*link).delFileBeforeWrite(folder(), upload->fileName(), FileTransfer::UploadKind::Geofence);
+        FileTransfer::of(*link).delFileBeforeWrite(transferFolder, upload->fileName(),
+                                                   FileTransfer::UploadKind::Geofence);
     } else {
-        FileTransfer::of(*link).makeFileBeforeWrite(folder(), upload->fileName(), FileTransfer::UploadKind::Geofence);
+        FileTransfer::of(*link).makeFileBeforeWrite(transferFolder, upload->fileName(),
+                                                    FileTransfer::UploadKind::Geofence);
     }
 }
 

@@ -65,5 +65,7 @@ private:
     // The bytes last read from the tracker: what a save writes.
     QByteArray kmlData;
     // The bytes whose size was checked, held for the link to send.
-    std::unique_ptr<QTemporaryFile> upload;
+    std::shared_ptr<QTemporaryFile> upload;
+    // The tracker memory of the transfer running.
+    QString transferFolder;
 };

@@ -2,6 +2,7 @@
 
 #include "catalogue/modelsetup_plan.h"
 #include "commands/commandid.h"
+#include "commands/flsrequests.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
@@ -113,16 +114,19 @@ void StatusPollController::getStatusInfo()
         statusTimer->start(statusPollInterval);
 }
 
+// Step of "status poll": a cycle starts only on a free link that no action waits for.
 void StatusPollController::statusTimerTimeout()
 {
     if (!pollablePage())
         return;
     statusTimer->stop();
     // Another exchange or a cycle runs: its return to ready arms the timer.
-    if (!statusSurvey || window->state() != DEV_READY)
+    // A user's action waiting for the link goes first.
+    if (!statusSurvey || stopReadStatus || window->state() != DEV_READY)
         return;
+    // A request of the user's is answered first, and a sensor write waiting
+    // for its pause goes out first: the cycle comes after.
     if (link->getDeviceWaitAnswerState()) {
-        // A request of the user's is answered first; the cycle comes after.
         statusTimer->start(statusPollInterval);
         return;
     }
@@ -152,6 +156,7 @@ void StatusPollController::answerHandled(quint16 id)
     nextReadStatus();
 }
 
+// Step of "status poll": each request of the cycle from the answer before it.
 void StatusPollController::nextReadStatus()
 {
     if (statusReadDone) {
@@ -198,13 +203,18 @@ void StatusPollController::stop(DevStates)
     statusTimer->stop();
 }
 
+// Actions wait for the link: the cycle running ends at its next answer and
+// none starts until they have gone; then the polling goes on.
 void StatusPollController::holdForCommand(bool held)
 {
     stopReadStatus = held;
     if (held) {
         statusTimer->stop();
         statusReadDone = true;
+        return;
     }
+    if (!statusTimer->isActive())
+        getStatusInfo();
 }
 
 void StatusPollController::takeStatusCommands(const ModelPlan &model)

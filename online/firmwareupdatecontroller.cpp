@@ -141,20 +141,24 @@ bool FirmwareUpdateController::startUpdateFirmware()
         return true;
     }
     if (remote) {
-        window->waitEndReadStatus();
-        this->link->startRemoteUpdate(newest);
+        window->claimLink(LinkAction::FirmwareUpdate, this, [this, newest] { this->link->startRemoteUpdate(newest); });
         return true;
     }
     updateRunning = true;
-    window->waitEndReadStatus();
-    if (!fileSystem.authDevFs()) {
-        giveUp();
-        return true;
-    }
-    Clock::start(loginTimer, loginTimeoutMs);
+    window->claimLink(
+        LinkAction::FirmwareUpdate, this,
+        [this] {
+            if (!fileSystem.authDevFs()) {
+                giveUp();
+                return;
+            }
+            Clock::start(loginTimer, loginTimeoutMs);
+        },
+        [this] { updateRunning = false; });
     return true;
 }
 
+// Step of "firmware update": on the login's answer.
 bool FirmwareUpdateController::checkAfterLogin()
 {
     if (!updateRunning)
@@ -174,6 +178,7 @@ void FirmwareUpdateController::giveUp()
                      tr("Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление."));
 }
 
+// Step of "firmware update": on the answer about the file.
 void FirmwareUpdateController::onDirectoryAnswer(bool exists, int size)
 {
     if (!updateRunning)
@@ -196,6 +201,7 @@ void FirmwareUpdateController::onDirectoryAnswer(bool exists, int size)
     }
 }
 
+// Step of "firmware update": on the header read.
 void FirmwareUpdateController::onHeaderAnswer(const QString &version)
 {
     if (!updateRunning)
@@ -223,6 +229,7 @@ void FirmwareUpdateController::onUploadStarted(DevStates)
 }
 
 // The firmware file is on the tracker: its restart installs it.
+// Step of "firmware update": at the end of the upload.
 bool FirmwareUpdateController::restartAfterUpload(DevStates)
 {
     if (!updateRunning)

@@ -74,11 +74,13 @@ void ScriptController::wire()
     window->addCloseGuard(this, [this] { return !pawnEditorForm || pawnEditorForm->closeAllTabs(); });
 }
 
+// Step of "script list": the steps of the script chains, each from its claim or the answer before it.
 void ScriptController::connectFlow()
 {
-    // The login of a chain that continues holds the link already.
+    // Each step of a chain goes from the action that claimed the link or
+    // from the answer before it.
     connect(&flow, &ScriptFlow::loginRequested, this, [this] {
-        if (!fileSystem.authDevFs(false)) {
+        if (!fileSystem.authDevFs()) {
             flow.abandon(); // no serial number: the files feature says so
             releaseList();
             window->setGlobalState(DEV_READY);
@@ -125,15 +127,17 @@ void ScriptController::openScriptDialog()
         selectScriptForm->raise();
         return;
     }
-    if (refusedWhileBusy() || !window->waitEndReadStatus())
-        return; // the state line says the tracker is busy
-    selectScriptForm = new SelectScriptForm(window);
-    connect(selectScriptForm, &QObject::destroyed, this, &ScriptController::closeScriptForm);
-    connect(selectScriptForm, &SelectScriptForm::updateScriptName, this, &ScriptController::setCurrentScriptName);
-    connect(selectScriptForm, &SelectScriptForm::addScript, this, &ScriptController::uploadScript);
-    connect(selectScriptForm, &SelectScriptForm::removeScript, this, &ScriptController::removeScript);
-    selectScriptForm->show();
-    getScriptList();
+    if (refusedWhileChainRuns())
+        return;
+    window->claimLink(LinkAction::ScriptList, this, [this] {
+        selectScriptForm = new SelectScriptForm(window);
+        connect(selectScriptForm, &QObject::destroyed, this, &ScriptController::closeScriptForm);
+        connect(selectScriptForm, &SelectScriptForm::updateScriptName, this, &ScriptController::setCurrentScriptName);
+        connect(selectScriptForm, &SelectScriptForm::addScript, this, &ScriptController::uploadScript);
+        connect(selectScriptForm, &SelectScriptForm::removeScript, this, &ScriptController::removeScript);
+        selectScriptForm->show();
+        getScriptList();
+    });
 }
 
 void ScriptController::getScriptList()
@@ -143,22 +147,29 @@ void ScriptController::getScriptList()
 
 // The file-system session ends with the dialog; while a request of the page
 // is still out, its end does it.
+// Step of "script list": the session ends with the dialog.
 void ScriptController::closeScriptForm()
 {
     if (!flow.busy())
         fileSystem.logout();
 }
 
+// Step of "script list": on the list's answer.
 void ScriptController::listReady(const QStringList &names)
 {
     window->setProgress(0, 1);
     window->displayDeviceStatus(uchar(LinkStateDisplay::Light::Green), QString());
-    if (selectScriptForm)
-        selectScriptForm->setScriptList(names);
-    else
+    if (!selectScriptForm) {
         fileSystem.logout();
+        return;
+    }
+    selectScriptForm->setScriptList(names);
+    // The list is the user's now: the link is free meanwhile, and what the
+    // dialog does next claims it again.
+    window->setGlobalState(DEV_READY);
 }
 
+// Step of "script list": a chain given up ends the session.
 void ScriptController::releaseList()
 {
     window->setProgress(0, 1);
@@ -177,8 +188,9 @@ void ScriptController::chainFailed(const QString &title, const QString &text)
     window->setGlobalState(DEV_READY);
 }
 
-// The link takes one request at a time: nothing starts while a chain runs.
-bool ScriptController::refusedWhileBusy()
+// A chain goes on from its own answers (a script to start after its upload,
+// a list after a removal): nothing else of the page starts meanwhile.
+bool ScriptController::refusedWhileChainRuns()
 {
     if (!flow.busy())
         return false;
@@ -215,22 +227,23 @@ void ScriptController::uploadScript(const QStringList &names)
         window->setGlobalState(DEV_READY);
         return;
     }
-    if (!window->waitEndReadStatus()) {
-        releaseList(); // the state line says the tracker is busy
-        return;
-    }
-    flow.uploadFromPage(path, kind == ScriptPageRules::Upload::Overwrite);
+    window->claimLink(
+        LinkAction::ScriptList, this,
+        [this, path, overwrite = kind == ScriptPageRules::Upload::Overwrite] { flow.uploadFromPage(path, overwrite); },
+        [this] { releaseList(); });
 }
 
 void ScriptController::removeScript(const QString &name)
 {
-    if (Prompt::question(window, tr("Удаление скрипта"), tr("Удалить скрипт ") + name + tr(" ?")) != Prompt::Yes
-        || !window->waitEndReadStatus()) {
+    const auto restoreList = [this] {
         if (selectScriptForm)
             selectScriptForm->restoreList();
+    };
+    if (Prompt::question(window, tr("Удаление скрипта"), tr("Удалить скрипт ") + name + tr(" ?")) != Prompt::Yes) {
+        restoreList();
         return;
     }
-    flow.requestRemoval(name);
+    window->claimLink(LinkAction::ScriptList, this, [this, name] { flow.requestRemoval(name); }, restoreList);
 }
 
 // ---- The chosen script and its state ----
@@ -290,14 +303,15 @@ void ScriptController::runOrStop()
         Prompt::warning(window, tr("Запуск скрипта"), tr("Не выбран скрипт для запуска!"));
         return;
     }
-    if (!refusedWhileBusy() && window->waitEndReadStatus())
-        flow.startOrStop();
+    // Started or stopped as the script is when the link is free.
+    if (!refusedWhileChainRuns())
+        window->claimLink(LinkAction::ScriptRun, this, [this] { flow.startOrStop(); });
 }
 
 void ScriptController::stopPawnScript()
 {
-    if (flow.running() && !refusedWhileBusy() && window->waitEndReadStatus())
-        flow.stopIfRunning();
+    if (flow.running() && !refusedWhileChainRuns())
+        window->claimLink(LinkAction::ScriptRun, this, [this] { flow.stopIfRunning(); });
 }
 
 void ScriptController::onRunning(DevStates state)
@@ -343,17 +357,17 @@ void ScriptController::runPawnScript(const QString &scriptPath, const QString &r
         Prompt::warning(window, tr("Запуск скрипта"), tr("Терминал не подключен"));
         return;
     }
-    if (refusedWhileBusy())
+    if (refusedWhileChainRuns())
         return;
     ui->scriptAutoRunCheckBox->setChecked(false);
     ui->scriptArgLineEdit->setText(runArgs);
-    if (window->waitEndReadStatus())
-        flow.runBuiltScript(scriptPath);
+    window->claimLink(LinkAction::ScriptBuildAndRun, this, [this, scriptPath] { flow.runBuiltScript(scriptPath); });
 }
 
+// A step of the configuration write, which holds the link.
 void ScriptController::placeConfigurationScript(const QString &pcPath)
 {
-    if (!refusedWhileBusy())
+    if (!refusedWhileChainRuns())
         flow.placeConfigurationScript(pcPath);
 }
 

@@ -74,7 +74,8 @@ private:
     // Gives the dialog its list back, or ends the file-system session when no
     // dialog is left to use it.
     void releaseList();
-    bool refusedWhileBusy();
+    // True (and the user told) while a chain of the page runs.
+    bool refusedWhileChainRuns();
 
     void onRunning(DevStates state);
     bool onStopped(DevStates state);

@@ -38,7 +38,7 @@ struct CanControls
     Picture picture = Picture::Keep;
     Progress progress = Progress::Keep;
     bool clearMismatch = false; // forget which rows or values differ
-    bool busy = false;          // wait for the status read and the link before sending
+    bool busy = false;          // a request goes out: the main buttons are off until its answer
 
     bool operator==(const CanControls &other) const;
 };

@@ -2,6 +2,7 @@
 
 #include "commands/deviceinterface.h"
 #include "commands/fslogincode.h"
+#include "link/linkcore.h"
 #include "services/fsnames.h"
 
 #include <QDebug>
@@ -106,30 +107,43 @@ void FsRequestRouter::addExistsStep(Waiter waiter, QObject *owner, ExistsStep st
     existsSteps.insert(waiter, {owner, std::move(step)});
 }
 
-bool FsRequestRouter::authDevFs(bool waitForStatusRead)
+bool FsRequestRouter::authDevFs()
 {
     const QString code = FsLoginCode::fromSerial(serialSource ? serialSource() : QString());
     if (code.isEmpty()) {
         emit codeUnknown();
         return false;
     }
-    if (waitForStatusRead && beforeLogin)
-        beforeLogin();
     loginWithCode(code);
     return true;
 }
 
+// Step of "file browser": and of every feature that logs in first: the caller holds the link.
 void FsRequestRouter::loginWithCode(const QString &code)
 {
     if (link)
         FileTransfer::of(*link).login(code);
 }
 
+// Step of "file-system logout": at once on a free link, else in its turn.
 void FsRequestRouter::logout()
 {
-    if (link)
+    if (!link)
+        return;
+    const auto send = [this] {
+        if (!link)
+            return;
         FileTransfer::of(*link).logout();
-    emit fsLogout();
+        emit fsLogout();
+    };
+    // The window decides when it goes; without it only a free link takes it.
+    if (logoutClaim) {
+        logoutClaim(send);
+    } else if (!link->linkCore().exchangeRunning()) {
+        send();
+    } else {
+        qWarning().noquote() << QStringLiteral("FsLogout not sent: a request's answer is awaited/C:12");
+    }
 }
 
 bool FsRequestRouter::route(Event event)

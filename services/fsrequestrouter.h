@@ -29,8 +29,14 @@ class DeviceInterface;
 // the files page (setPageSteps()).
 //
 // It needs nothing of the window: the window hands it the serial number and
-// the wait before a login, logs out when it closes and passes it the
-// link's file-system states (takeLinkState()).
+// the way a logout waits for the link, and passes it the link's file-system
+// states (takeLinkState()); closing, the window logs out on a free link only.
+//
+// A login is a step of the exchange that asks for it (a user action that has
+// claimed the link, or the next step after an answer), so it goes at once.
+// A logout ends a feature's session whenever the user ends it (a chooser
+// closed, an operation stopped), also while a request's answer is still
+// awaited: it then waits for the link to come free.
 class FsRequestRouter : public QObject
 {
     Q_OBJECT
@@ -60,18 +66,22 @@ public:
     void addNamesStep(Waiter waiter, QObject *owner, NamesStep step);
     void addExistsStep(Waiter waiter, QObject *owner, ExistsStep step);
 
-    // Where the login code comes from (the serial number the window shows),
-    // and what runs before a login is sent (a running status read ends first).
+    // Where the login code comes from (the serial number the window shows).
     void setSerialSource(std::function<QString()> source) { serialSource = std::move(source); }
-    void setBeforeLogin(std::function<void()> hook) { beforeLogin = std::move(hook); }
+    // How a logout gets the link: `go` sends it at once, once the link is
+    // free, or never (the claim logs why). Without one it goes only while
+    // no answer is awaited.
+    using LinkClaim = std::function<void(std::function<void()> go)>;
+    void setLogoutClaim(LinkClaim claim) { logoutClaim = std::move(claim); }
 
-    // Logs in with the code derived from the serial number, after a running
-    // status read has ended (unless the exchange that calls it holds the link
-    // already). Without a serial number nothing is sent: false, and
-    // codeUnknown() follows.
-    bool authDevFs(bool waitForStatusRead = true);
+    // Logs in with the code derived from the serial number, at once: the
+    // caller holds the link. Without a serial number nothing is sent: false,
+    // and codeUnknown() follows.
+    bool authDevFs();
     // Logs in with a code the user typed, at once.
     void loginWithCode(const QString &code);
+    // Ends the session of a feature: at once, or once the answer awaited has
+    // come. fsLogout() when it has been sent.
     void logout();
 
     // What the files page does with a login, a read or a removal that no step took.
@@ -110,7 +120,7 @@ private:
     QMap<Waiter, Entry<NamesStep>> namesSteps;
     QMap<Waiter, Entry<ExistsStep>> existsSteps;
     std::function<QString()> serialSource;
-    std::function<void()> beforeLogin;
+    LinkClaim logoutClaim;
     std::function<void()> pageLoggedIn;
     std::function<void()> pageFileRead;
     std::function<void()> pageFileRemoved;

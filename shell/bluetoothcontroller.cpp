@@ -27,13 +27,12 @@ void BluetoothController::startSearchBtDevices()
     if (link->isBtMode()) {
         if (!window->allowDiscard())
             return; // the edits stay, and the link with them
+        // Closing ends what runs on the link: nothing is sent to the tracker.
         qDebug().noquote() << "Disconnecting from BT device...";
-        window->waitEndReadStatus();
         link->deviceSearch().closeBtConnection();
         ui->btCfgButton->setEnabled(true);
         if (link->isRemoteMode()) {
             qDebug().noquote() << "Disconnecting from remote config server...";
-            window->waitEndReadStatus();
             link->linkCore().closeRemoteSocket();
         }
         return;
@@ -44,11 +43,3 @@ void BluetoothController::startSearchBtDevices()
     link->deviceSearch().searchBtDevs();
 }
 
-void BluetoothController::disconnectBtOrRemDevice()
-{
-    if (!link->isBtMode())
-        return;
-    qDebug().noquote() << "Disconnecting from BT device...";
-    window->waitEndReadStatus();
-    link->deviceSearch().closeBtConnection();
-}

@@ -25,7 +25,6 @@ public:
 public slots:
     void startSearchBtDevices();
     // For the QML pages.
-    void disconnectBtOrRemDevice();
 
 private:
     DeviceSelectionController &deviceSelection;

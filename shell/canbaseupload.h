@@ -6,6 +6,9 @@
 class CanBaseUpload
 {
 public:
+    // Another program than the tracker's is chosen and at hand: a write
+    // would upload it first.
+    virtual bool uploadWanted() const = 0;
     // True when an upload started; the configuration's extCanBaseUploadEnded() follows.
     virtual bool uploadBeforeWrite() = 0;
 

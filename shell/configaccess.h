@@ -34,6 +34,9 @@ public:
     virtual const QJsonObject &workingCopy() const = 0;
     // Edits not written yet.
     virtual bool hasChanges() const = 0;
+    // A tracker's configuration has been read and is on the pages (false
+    // while the next read runs and after the tracker has gone).
+    virtual bool trackerShown() const = 0;
     // A field of the read copy as text; empty when the group or field is missing.
     virtual QString getCurConfigParam(const QString &confName, const QString &paramName) const = 0;
     // The tracker holds this value now: the read copy says so.
@@ -69,9 +72,12 @@ public:
 signals:
     // A configuration read has started: the CAN pages' edit states go back to idle.
     void readStarted();
-    // A configuration read has ended (or another exchange): the CAN pages
-    // show what the tracker runs.
-    void readEnded();
+    // A whole configuration read from the tracker is on the pages, as
+    // they show what the tracker runs.
+    void configurationRead();
+    // A read of a few values a page asked has ended; the pages keep their
+    // values, and the CAN pages show what the tracker runs.
+    void valuesRead();
     // A configuration file is on the pages, and the tables of other pages
     // take their groups from it: with a tracker (`withTracker`) what differs
     // from it enters the changed set; with none the file is the working copy

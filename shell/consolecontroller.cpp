@@ -167,18 +167,23 @@ void ConsoleController::printToTerminal(const QString &html)
 
 void ConsoleController::sendCommandLine()
 {
-    QComboBox *cmdLine = ui->cmdLine;
-    const QString command = cmdLine->currentText();
-    if (command.isEmpty() || !window->claimLink(LinkAction::ConsoleCommand))
+    const QString command = ui->cmdLine->currentText();
+    if (command.isEmpty())
         return;
-    link->sendTerminalCmd(command);
-    emit sendTerminalCommand(command);
-    // The line sent is kept in the history (Return has put it there already);
-    // the next command is typed into an empty line.
-    if (cmdLine->findText(command, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-        cmdLine->insertItem(0, command); // newest first, as Return puts it
-    cmdLine->setCurrentIndex(-1);
-    cmdLine->clearEditText();
+    // Refused, the line stays to be sent again.
+    window->claimLink(LinkAction::ConsoleCommand, this, [this, command] {
+        link->sendTerminalCmd(command);
+        emit sendTerminalCommand(command);
+        // The line sent is kept in the history (Return has put it there
+        // already); the next command is typed into an empty line.
+        QComboBox *cmdLine = ui->cmdLine;
+        if (cmdLine->findText(command, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            cmdLine->insertItem(0, command); // newest first, as Return puts it
+        if (cmdLine->currentText() == command) {
+            cmdLine->setCurrentIndex(-1);
+            cmdLine->clearEditText();
+        }
+    });
 }
 
 void ConsoleController::clearConsole()
@@ -272,10 +277,10 @@ void ConsoleController::sendCommandList()
         return;
     }
     const QString line = ConsoleFiles::commandListLine(file.readAll());
-    if (!window->claimLink(LinkAction::ConsoleCommand))
-        return;
-    link->sendTerminalCmd(line);
-    emit sendTerminalCommand(line);
+    window->claimLink(LinkAction::ConsoleCommand, this, [this, line] {
+        link->sendTerminalCmd(line);
+        emit sendTerminalCommand(line);
+    });
 }
 
 QMenu *ConsoleController::createConsoleMenu()
@@ -303,7 +308,9 @@ void ConsoleController::openDebugForm()
         return;
     }
     auto *form = new DebugForm(window);
-    connect(form, &DebugForm::sendCmd, link, &DeviceInterface::activateDebugMode);
+    connect(form, &DebugForm::sendCmd, this, [this](const QString &line) {
+        window->claimLink(LinkAction::DebugOutput, this, [this, line] { link->activateDebugMode(line); });
+    });
     connect(form, &DebugForm::setTerminalDebugMode, this, &ConsoleController::setDebugMode);
     form->fill([this](const QString &name) { return catalogue->getFormElements(name); });
     lastDebugForm = form;

@@ -87,28 +87,31 @@ bool DeviceActionsController::isWaitingForRestart() const
 
 void DeviceActionsController::reloadDevice()
 {
-    if (!window->claimLink(LinkAction::Restart))
-        return;
-    statusPoll.pause();
-    reloadForm = new ReloadForm(window);
-    connect(reloadForm, &ReloadForm::fastReload, link, [this] { link->request(CMD_RESET_EXEC); });
-    connect(reloadForm, &ReloadForm::fullReload, this, &DeviceActionsController::reloadConfirm);
-    connect(reloadForm, &ReloadForm::rebootCancel, &statusPoll, &PollActivities::resume);
-    reloadForm->show();
+    window->claimLink(LinkAction::Restart, this, [this] {
+        statusPoll.pause();
+        reloadForm = new ReloadForm(window);
+        connect(reloadForm, &ReloadForm::fastReload, this, [this] {
+            window->claimLink(LinkAction::Restart, this, [this] { link->request(CMD_RESET_EXEC); },
+                              [this] { statusPoll.resume(); });
+        });
+        connect(reloadForm, &ReloadForm::fullReload, this, &DeviceActionsController::reloadConfirm);
+        connect(reloadForm, &ReloadForm::rebootCancel, &statusPoll, &PollActivities::resume);
+        reloadForm->show();
+    });
 }
 
+// The dialog's choice: the link may have been taken meanwhile.
 void DeviceActionsController::reloadConfirm()
 {
-    if (!window->waitEndReadStatus())
-        return;
-    window->setDeviceBusy(true);
-    link->request(CMD_RELOAD_EXEC);
+    window->claimLink(
+        LinkAction::Restart, this,
+        [this] { link->request(CMD_RELOAD_EXEC); },
+        [this] { statusPoll.resume(); });
 }
 
 void DeviceActionsController::rebootComplite()
 {
     qDebug().noquote() << "Reload timeout. Device busy state: " << window->isDeviceBusy();
-    window->setDeviceBusy(false);
     rebootTimer->stop();
     ui->refreshButton->setEnabled(true);
     // A tracker that restarts without leaving the port list sends no device
@@ -116,31 +119,24 @@ void DeviceActionsController::rebootComplite()
     usbDiscovery.searchNow();
 }
 
-void DeviceActionsController::rebootDevice()
-{
-    if (!window->waitEndReadStatus())
-        return;
-    link->request(CMD_RELOAD_EXEC);
-}
-
 // ---- Memory erase ----
 
 void DeviceActionsController::eraseMemory()
 {
-    if (!window->claimLink(LinkAction::EraseMemory))
-        return;
-    statusPoll.pause();
-    eraseForm = new EraseForm(window);
-    connect(eraseForm, &EraseForm::eraseMemory, link, &DeviceInterface::eraseMemory);
-    connect(eraseForm, &EraseForm::eraseCancel, &statusPoll, &PollActivities::resume);
-    eraseForm->show();
+    window->claimLink(LinkAction::EraseMemory, this, [this] {
+        statusPoll.pause();
+        eraseForm = new EraseForm(window);
+        connect(eraseForm, &EraseForm::eraseMemory, this, &DeviceActionsController::eraseMem);
+        connect(eraseForm, &EraseForm::eraseCancel, &statusPoll, &PollActivities::resume);
+        eraseForm->show();
+    });
 }
 
+// The dialog's choice: the link may have been taken meanwhile.
 void DeviceActionsController::eraseMem(const QString &type)
 {
-    if (!window->waitEndReadStatus())
-        return;
-    link->eraseMemory(type);
+    window->claimLink(
+        LinkAction::EraseMemory, this, [this, type] { link->eraseMemory(type); }, [this] { statusPoll.resume(); });
 }
 
 // ---- Extra packet ----
@@ -149,11 +145,12 @@ void DeviceActionsController::extraSendPack()
 {
     ui->extraSendButton->setEnabled(false);
     window->displayDeviceStatus(2, [this] { return tr("Отправка пакета"); });
-    if (!window->claimLink(LinkAction::ExtraPacket)) {
-        ui->extraSendButton->setEnabled(true);
-        return;
-    }
-    link->request(CMD_BBOX_PUSH_EXEC);
+    window->claimLink(
+        LinkAction::ExtraPacket, this, [this] { link->request(CMD_BBOX_PUSH_EXEC); },
+        [this] {
+            ui->extraSendButton->setEnabled(true);
+            window->showLinkStateLine();
+        });
 }
 
 // ---- Outputs ----
@@ -161,11 +158,14 @@ void DeviceActionsController::extraSendPack()
 void DeviceActionsController::outputStateChanged(QCheckBox *box, bool checked)
 {
     const int number = DeviceActionRules::outputNumber(box->objectName());
-    if (!window->claimLink(LinkAction::OutputSwitch)) {
-        box->setChecked(!checked); // not sent: the box keeps the output's state
-        return;
-    }
-    link->changeOutputState(checked, number);
+    // Not sent: the box goes back to the output's state.
+    const QPointer<QCheckBox> shown(box);
+    window->claimLink(
+        LinkAction::OutputSwitch, this, [this, checked, number] { link->changeOutputState(checked, number); },
+        [shown, checked] {
+            if (shown)
+                shown->setChecked(!checked);
+        });
 }
 
 void DeviceActionsController::setOutputState(const QString &outputState, int outNum)
@@ -200,11 +200,16 @@ void DeviceActionsController::switchToInterfaceConverter()
         window->setGlobalState(DEV_READY);
         return;
     }
+    const QString line =
+        DeviceActionRules::rs2usbLine(ui->rsSourseComboBox->currentIndex(), ui->rsSpeedComboBox->currentText());
+    window->claimLink(LinkAction::InterfaceConverter, this, [this, line, title] {
+        link->sendTerminalCmd(line);
+        afterConverterSwitch(title);
+    });
+}
 
-    window->waitEndReadStatus();
-    link->sendTerminalCmd(
-        DeviceActionRules::rs2usbLine(ui->rsSourseComboBox->currentIndex(), ui->rsSpeedComboBox->currentText()));
-
+void DeviceActionsController::afterConverterSwitch(const QString &title)
+{
     const QString keepConsole = tr("Оставить открытым порт терминала для работы через консоль конфигуратора?");
     if (Prompt::question(window, title, keepConsole, Prompt::Yes | Prompt::No) == Prompt::Yes) {
         keepConsoleForConverter();
@@ -217,7 +222,6 @@ void DeviceActionsController::switchToInterfaceConverter()
 
 void DeviceActionsController::keepConsoleForConverter()
 {
-    window->waitEndReadStatus();
     // The tracker's values go; no edit is tracked until the next read.
     config.setTracking(false);
     window->clearLabels();

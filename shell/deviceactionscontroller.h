@@ -47,13 +47,13 @@ public slots:
     void switchToInterfaceConverter();
 
     // For the QML pages: the same without the dialogs.
-    void rebootDevice();
     void eraseMem(const QString &type);
 
 private:
     void outputStateChanged(QCheckBox *box, bool checked);
     void showSliderValue(QAbstractSlider *slider, const QString &text);
     void keepConsoleForConverter();
+    void afterConverterSwitch(const QString &title);
 
     PollActivities &statusPoll;
     ConfigAccess &config;

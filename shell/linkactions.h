@@ -2,6 +2,7 @@
 
 #include "link/devstates.h"
 
+#include <QMetaType>
 #include <QStringList>
 #include <QVector>
 
@@ -16,26 +17,62 @@
 // saying why, until the exchange ends. No widgets here: the window applies
 // the rows (MainWindow::claimLink, shell/mainwindow_state.cpp).
 enum class LinkAction {
+    // The frame and the configuration
     ReadConfiguration,
     WriteConfiguration,
     WriteBeforeClosing,
+    Closing,
     SaveConfigurationFile,
     Restart,
     EraseMemory,
     ExtraPacket,
     OutputSwitch,
+    InterfaceConverter,
     TamperReset,
     PasswordChange,
+    RemoteConfigSwitch,
+    SimPin,
+    ConsoleCommand,
+    DebugOutput,
+    // Fuel level sensors
     SensorChoice,
     FuelLevelSet,
     FuelSmoothing,
     SensorReport,
+    TankSensorRead,
+    SensorFirmware,
+    // History and reports
+    HistoryPage,
     HistoryDateSearch,
     HistoryPaging,
     HistoryRead,
     SystemInformation,
-    ConsoleCommand,
+    // Tracker files and scripts
+    FileBrowser,
+    TachographFile,
+    CameraSnapshot,
+    ScriptList,
+    ScriptRun,
+    ScriptBuildAndRun,
+    FilesPage,
+    FileSystemLogout,
+    // CAN bus
+    CanBaseChoice,
+    CanAutodetect,
+    CanSettings,
+    CanBaudDetect,
+    ExtCanBaseUpload,
+    CanLog,
+    CanScan,
+    // Monitoring
+    BleScan,
+    EcoCalibration,
+    GeofenceTransfer,
+    // Updates
+    FirmwareUpdate,
 };
+
+Q_DECLARE_METATYPE(LinkAction)
 
 namespace LinkActions {
 
@@ -49,7 +86,8 @@ enum class Exchange {
 };
 
 // The choice of an action against another exchange.
-enum class WhileBusy { Wait, Refuse, Disable };
+// Skip: the action goes on without the link (nothing said to the user).
+enum class WhileBusy { Wait, Refuse, Disable, Skip };
 
 struct Row
 {
@@ -71,6 +109,7 @@ enum class Step {
     WaitEnd,     // let the exchange end, then decide again
     Refuse,      // tell the user the tracker is busy
     Disabled,    // its controls are off: reached anyway, it does nothing
+    Skipped,     // it goes on without the link
 };
 Step decide(Exchange now, WhileBusy choice);
 

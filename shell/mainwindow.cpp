@@ -264,6 +264,7 @@ void MainWindow::createLink()
     deviceInterface->setObjectName(QStringLiteral("deviceInterface"));
     deviceInterface->linkCore().setAppVersion(QLatin1String(AppVersion::version));
     new LinkQuestions(deviceInterface, this); // the link asks, the window answers
+    createLinkClaims();
 }
 
 void MainWindow::wireWindow()
@@ -272,6 +273,9 @@ void MainWindow::wireWindow()
     connect(deviceInterface, &DeviceInterface::setProgressValue, this, &MainWindow::setCurProgressValue);
     connect(deviceInterface, &DeviceInterface::setProgress, this, &MainWindow::setMaxProgressValue);
     connect(deviceInterface, &DeviceInterface::hideRefreshButton, this, &MainWindow::hideRefreshButton);
+    // An answer has come or its wait was given up: an action may go.
+    connect(deviceInterface, &DeviceInterface::deviceAnswerWaitCancel, claims, &LinkClaims::linkMayBeFree);
+    connect(this, &MainWindow::aboutToClose, claims, [this] { claims->dropAll(QStringLiteral("the window closes")); });
 
 
     connect(ui->terminalMenu, &QAbstractItemView::activated, this, &MainWindow::itemSelected);
@@ -369,39 +373,55 @@ void MainWindow::clearLabels()
 
 void MainWindow::closeAppFromQml()
 {
-    if (!closeGuards.allow())
-        return;
-    waitEndReadStatus();
-    QCoreApplication::quit();
+    close();
 }
 
-// Every close request (the close button, the window manager, the task bar)
-// comes here, so unsaved changes are asked about whichever way the user closes.
+// Every close request (the close button, the window manager, the task bar,
+// the QML pages) comes here, so unsaved changes are asked about whichever way
+// the user closes. What the user asked for and still waits for the link goes
+// with the window; what the program tells the tracker on the way out (its
+// debug output off, its files logged out) waits for the poll's cycle or an
+// answer awaited, and is left out while another exchange runs.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (closeInProgress) {
-        event->ignore();
+    if (quitting) {
+        event->accept();
         return;
     }
+    event->ignore();
+    if (closeInProgress)
+        return;
     closeInProgress = true;
     if (!closeGuards.allow()) {
         closeInProgress = false;
-        event->ignore();
         return;
     }
-    waitEndReadStatus();
-
     qDebug().noquote() << "Close event received/C:16";
+    claims->dropAll(QStringLiteral("the window closes"));
+    closingInEvent = true;
+    claims->claim(LinkAction::Closing, this, [this] { endSession(true); }, [this] { endSession(false); });
+    closingInEvent = false;
+    if (quitting)
+        event->accept(); // the link was free: the way out is done already
+}
+
+void MainWindow::endSession(bool trackerFree)
+{
     emit closeDebugLog();
-    console->switchDebugOutputOff(5000);
+    if (trackerFree)
+        console->switchDebugOutputOff(5000);
+    else
+        qDebug().noquote() << "Closing while an exchange runs: the tracker's debug output is left as it is/C:16";
     emit aboutToClose();
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *other : windows) {
         if (other != this && other->isVisible())
             other->close();
     }
+    quitting = true;
     closeInProgress = false;
-    event->accept();
+    if (!closingInEvent)
+        close(); // after a wait for the link
 }
 
 // ---- File dialogs ----

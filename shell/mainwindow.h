@@ -3,6 +3,7 @@
 #include "link/devstates.h"
 #include "shell/guardlist.h"
 #include "shell/linkactions.h"
+#include "shell/linkclaims.h"
 #include "shell/linkstatereactions.h"
 #include "shell/pageenums.h"
 #include "shell/pagenavigator.h"
@@ -63,9 +64,8 @@ public:
     DevStates state() const { return globalState; }
     // Stores a state without showing it (the transient BLE scan states).
     void storeState(DevStates state) { globalState = state; }
-    bool isDeviceBusy() const { return deviceBusy; }
-    // A long exchange (a restart) runs; the wait for the tracker ends it.
-    void setDeviceBusy(bool busy) { deviceBusy = busy; }
+    // An exchange other than the poll's runs, or the tracker is restarting.
+    bool isDeviceBusy() const;
     bool isDeviceReady() const { return deviceReady; }
     void setDeviceReady(bool ready) { deviceReady = ready; }
     // The window is closing and waits for the write it started to end.
@@ -169,18 +169,20 @@ public slots:
     QString getSaveFileDlg(QWidget *parent = nullptr, QString caption = QString(),
                            QString dirPath = QString(), QString fileName = QString(),
                            QString filter = QString(), QString *chosenFilter = nullptr);
-    // Holds the status poll for a user command and waits for a running status
-    // read to end. False when its bound ran out with a status request still
-    // outstanding: the command must not be sent (the state line says so).
-    bool waitEndReadStatus();
-    bool waitDevNoWaitAnswerState();
-    // A user action that needs the link (shell/linkactions.h): true when its
-    // request may go out now, after the poll's cycle or an awaited answer;
-    // false when it must not, another exchange running (refused with a
-    // message, or its control is off and says why). Never for the steps of
-    // an exchange already running.
-    bool claimLink(LinkAction action);
+    // A user action that needs the link (shell/linkactions.h). `go` sends its
+    // request: at once when the link is free; after the poll's cycle, an
+    // awaited answer or, for a Wait row, the exchange running, in the order
+    // the actions came (LinkClaims). It does not run when its row refuses it
+    // (the user is told) or its control is off, when the wait passes its
+    // bound (the state line says so), the tracker goes or the window closes:
+    // `notSent` then runs, to put back what the control showed. Nothing is
+    // sent for `owner` once it is gone. Never for the steps of an exchange
+    // already running.
+    LinkClaims::Outcome claimLink(LinkAction action, QObject *owner, std::function<void()> go,
+                                  std::function<void()> notSent = {});
     LinkActions::Exchange runningExchange() const;
+    // Actions waiting for the link (tests).
+    const LinkClaims &linkClaims() const { return *claims; }
 
 signals:
     // ---- Window events the features follow ----
@@ -210,6 +212,7 @@ private:
     void centreGridCheckBoxes();
     void fillTimeZones();
     void createLink();
+    void createLinkClaims(); // shell/mainwindow_state.cpp
     void installCopyFilters();
     void wireWindow();
 
@@ -262,6 +265,7 @@ private:
     // Asked for the text of the box that says the tracker restarts.
     FirmwareQueries *firmwareQueries = nullptr;
 
+    LinkClaims *claims = nullptr;
     GuardList closeGuards;
     GuardList discardGuards;
     QList<QWidget *> exchangeControls;       // those of the actions disabled during an exchange
@@ -269,7 +273,6 @@ private:
 
     // Link and exchange state
     DevStates globalState = DEV_DISCONNECTED;
-    bool deviceBusy = false;
     bool deviceReady = false;
     bool closing = false;
 
@@ -295,6 +298,11 @@ private:
     void installDisabledHints();
     void explainHistoryCount();
 
+    // The steps of the way out once the link allows them (the tracker is told
+    // only when `trackerFree`), then the window closes.
+    void endSession(bool trackerFree);
     bool usable = true;
     bool closeInProgress = false;
+    bool quitting = false;       // the way out is done: the next close event is taken
+    bool closingInEvent = false; // the way out runs inside the close event itself
 };

@@ -11,9 +11,9 @@
 #include "shell/linkstatedisplay.h"
 #include "shell/filenotice.h"
 #include "shell/firmwarequeries.h"
-#include "shell/signalwait.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDebug>
 #include <QHash>
 #include <QSet>
@@ -39,24 +39,6 @@ constexpr int ExchangeWaitMs = 60000;
 // How long a notice stays on the state line while the link's line repeats.
 constexpr int NoticeHoldMs = 10000;
 
-// States in which no status read can be running.
-bool statusReadCannotRun(DevStates state)
-{
-    switch (state) {
-    case DEV_DISCONNECTED: case DEV_CONNECTED: case DEV_READ_CONFIG:
-    case DEV_WRITE_CONFIG: case DEV_READ_ERROR: case DEV_WRITE_ERROR: case DEV_NOT_RESPOND:
-    case DEV_AUTH_ERROR: case DEV_RELOAD: case DEV_PASS_CHANGE_OK: case DEV_PASS_CHANGE_ERROR:
-    case DEV_FILE_READ_END: case DEV_FILE_WRITE_END: case DEV_FILE_READ_ERROR: case DEV_FILE_WRITE_ERROR:
-    case DEV_APP_UPDATE: case DEV_FS_LOGIN_OK: case DEV_REMOTE_NOT_REGISTERED: case DEV_REMOTE_BUSY:
-    case DEV_REMOTE_SERVER_UNAVAILABLE: case DEV_REMOTE_EXCHANGE_ERROR: case DEV_REMCFG_ENABLE_OK:
-    case DEV_REMCFG_ENABLE_ERROR: case DEV_REMCFG_DISABLE_OK: case DEV_REMCFG_DISABLE_ERROR:
-    case DEV_HISTORY_READ: case DEV_BT_DISCONNECTED: case DEV_SCRIPT_WRITE_END: case DEV_FILE_REMOVED:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void showBox(QWidget *parent, BoxKind kind, const QString &title, const QString &text)
 {
     switch (kind) {
@@ -77,6 +59,12 @@ using StateReaction = bool (MainWindow::*)();
 void MainWindow::setGlobalState(DevStates state)
 {
     globalState = state;
+    // What waits for the link goes once it is free (looked at after this
+    // state's handling), and nowhere when the tracker has gone.
+    if (runningExchange() == LinkActions::Exchange::NoTracker)
+        claims->dropAll(QStringLiteral("the tracker is not connected"));
+    else
+        claims->linkMayBeFree();
     const Row *row = rowFor(state);
     if (!row)
         return;
@@ -265,8 +253,6 @@ bool MainWindow::onDisconnected()
         changePage(STATUS_PAGE);
     }
     dbWorker->closeDb();
-    if (!deviceActions->isWaitingForRestart())
-        deviceBusy = false;
     frame->showRefreshButton();
     WindowFrame::setLinkButtonConnected(ui->remCfgButton, false, QStringLiteral(":/pict/svg/remoteconfig.svg"));
     deviceReady = false;
@@ -290,7 +276,6 @@ bool MainWindow::onReady()
     deviceActions->stopWaitingForRestart();
     deviceInterface->setDeviceConnected(true);
     ui->terminalMenu->setEnabled(!navigator->isLocked());
-    deviceBusy = false;
     deviceReady = true;
     frame->restoreRefreshButton();
     return true;
@@ -302,20 +287,17 @@ bool MainWindow::onReadConfig()
         changePage(STATUS_PAGE);
     clearLabels();
     emit historyClearNeeded();
-    deviceBusy = true;
     deviceReady = false;
     return true;
 }
 
 bool MainWindow::onWriteConfig()
 {
-    deviceBusy = true;
     return true;
 }
 
 bool MainWindow::onLinkError()
 {
-    deviceBusy = false;
     frame->showRefreshButton();
     if (globalState == DEV_NOT_RESPOND)
         closing = false;
@@ -326,7 +308,6 @@ bool MainWindow::onLinkError()
 bool MainWindow::onWriteError()
 {
     setProgress(0, 1);
-    deviceBusy = false;
     deviceReady = false;
     closing = false;
     frame->showRefreshButton();
@@ -343,7 +324,7 @@ bool MainWindow::onReload()
     ui->refreshButton->setEnabled(false);
     ui->updateFwButton->setEnabled(false);
     deviceActions->waitForRestart();
-    qDebug().noquote() << "Device busy state: " << deviceBusy;
+    qDebug().noquote() << "Device busy state: " << isDeviceBusy();
     const QString text = notice.isEmpty() ? tr("Терминал перезагружается...") : notice;
     if (closing) {
         showRebootBox(text);
@@ -377,21 +358,18 @@ void MainWindow::showRebootBox(const QString &text)
 
 bool MainWindow::onFileRead()
 {
-    deviceBusy = true;
     return true;
 }
 
 bool MainWindow::onFileWrite()
 {
     displayDeviceStatus(uchar(Light::Yellow), [this] { return tr("Запись файла"); });
-    deviceBusy = true;
     return true;
 }
 
 bool MainWindow::onAppUpdate()
 {
     changePage(STATUS_PAGE);
-    deviceBusy = true;
     return true;
 }
 
@@ -403,7 +381,6 @@ bool MainWindow::onRemoteConnected()
 
 bool MainWindow::onHistoryRead()
 {
-    deviceBusy = true;
     deviceReady = false;
     return true;
 }
@@ -454,6 +431,11 @@ bool MainWindow::onBtNotFound()
 
 // ---- Actions against the running exchange ----
 
+bool MainWindow::isDeviceBusy() const
+{
+    return runningExchange() == LinkActions::Exchange::Other || deviceActions->isWaitingForRestart();
+}
+
 LinkActions::Exchange MainWindow::runningExchange() const
 {
     const bool awaited = deviceInterface->getDeviceWaitAnswerState();
@@ -486,79 +468,35 @@ void MainWindow::lockExchangeControls(const QSet<QWidget *> &enabledByState)
     }
 }
 
-bool MainWindow::claimLink(LinkAction action)
+void MainWindow::createLinkClaims()
 {
-    using LinkActions::Step;
-    const LinkActions::Row &wanted = LinkActions::row(action);
-    // Each wait ends in another look: after a poll's cycle an answer may be
-    // awaited still, after an exchange the poll may have started again.
-    for (int look = 0; look < 4; ++look) {
-        switch (LinkActions::decide(runningExchange(), wanted.choice)) {
-        case Step::Go:
-            return true;
+    using Step = LinkActions::Step;
+    const auto boundMs = [this](Step step) {
+        const LinkCore &core = deviceInterface->linkCore();
+        switch (step) {
         case Step::WaitCycle:
-            if (!waitEndReadStatus())
-                return false;
-            if (deviceInterface->getDeviceWaitAnswerState())
-                waitDevNoWaitAnswerState(); // the poll's batch answer
-            continue;
+            // The poll ends its cycle at its next answer once actions wait.
+            return deviceInterface->isRemoteMode() ? 25000 : std::max(5000, core.readTimeout() + 1000);
         case Step::WaitAnswer:
-            waitDevNoWaitAnswerState();
-            continue;
-        case Step::WaitEnd:
-            qDebug().noquote() << QStringLiteral("%1 waits for the exchange running/C:14").arg(QLatin1String(wanted.name));
-            waitForSignal(this, &MainWindow::readyStatus, ExchangeWaitMs);
-            continue;
-        case Step::Refuse:
-            qWarning().noquote() << QStringLiteral("%1 not sent: another exchange runs (state %2)/C:12")
-                                        .arg(QLatin1String(wanted.name))
-                                        .arg(int(globalState));
-            Prompt::warning(this, tr("Терминал занят"),
-                            tr("Идёт обмен с терминалом. Повторите действие, когда он закончится."));
-            return false;
-        case Step::Disabled:
-            qWarning().noquote() << QStringLiteral("%1 not sent: its control waits for the exchange running/C:12")
-                                        .arg(QLatin1String(wanted.name));
-            return false;
+            // The link's own time-out with its resends normally ends it first.
+            return core.writeTimeout() * (core.requestCount() + 1) + 1000;
+        default:
+            return ExchangeWaitMs;
         }
-    }
-    qWarning().noquote() << QStringLiteral("%1 not sent: the link did not come free/C:12").arg(QLatin1String(wanted.name));
-    displayDeviceStatus(2, [this] { return tr("Терминал занят: команда не отправлена"); });
-    return false;
-}
-
-// ---- Waits for the link ----
-
-bool MainWindow::waitEndReadStatus()
-{
-    qDebug().noquote() << "Current state" << int(globalState);
-    if (statusReadCannotRun(globalState))
-        return true;
-    emit pollingHeld(true);
-    if (globalState != DEV_READY) {
-        qDebug().noquote() << "Wait end read status.../C:14";
-        waitForSignal(this, &MainWindow::readyStatus, deviceInterface->isRemoteMode() ? 25000 : 5000);
-    }
-    emit pollingHeld(false);
-    // A status request still unanswered: a command now would cross its answer.
-    const bool ended = globalState != DEV_READ_STATUS;
-    if (!ended) {
-        qWarning().noquote() << "Status read did not end: command not sent/C:12";
+    };
+    claims = new LinkClaims([this] { return runningExchange(); }, boundMs, this);
+    connect(claims, &LinkClaims::waitingChanged, this, &MainWindow::pollingHeld);
+    connect(claims, &LinkClaims::refused, this, [this] {
+        Prompt::warning(this, tr("Терминал занят"),
+                        tr("Идёт обмен с терминалом. Повторите действие, когда он закончится."));
+    });
+    connect(claims, &LinkClaims::gaveUp, this, [this] {
         displayDeviceStatus(2, [this] { return tr("Терминал занят: команда не отправлена"); });
-    }
-    return ended;
+    });
 }
 
-bool MainWindow::waitDevNoWaitAnswerState()
+LinkClaims::Outcome MainWindow::claimLink(LinkAction action, QObject *owner, std::function<void()> go,
+                                          std::function<void()> notSent)
 {
-    const bool waiting = deviceInterface->getDeviceWaitAnswerState();
-    if (waiting) {
-        qDebug().noquote() << "Wait end device answer timeout.../C:14";
-        // The link's answer time-out (with its resends) normally ends the
-        // wait; the bound only guards against a link that never reports.
-        const int bound =
-            deviceInterface->linkCore().writeTimeout() * (deviceInterface->linkCore().requestCount() + 1) + 1000;
-        waitForSignal(deviceInterface, &DeviceInterface::deviceAnswerWaitCancel, bound);
-    }
-    return waiting;
+    return claims->claim(action, owner, std::move(go), std::move(notSent));
 }

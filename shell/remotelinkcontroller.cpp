@@ -27,9 +27,9 @@ void RemoteLinkController::startRemoteConfig()
     if (link->isRemoteMode()) {
         if (!window->allowDiscard())
             return; // the edits stay, and the link with them
+        // Closing ends what runs on the link: nothing is sent to the tracker.
         qDebug().noquote() << "Disconnecting from remote config server...";
         ui->remCfgButton->setEnabled(false);
-        window->waitEndReadStatus();
         link->linkCore().closeRemoteSocket();
         return;
     }

@@ -95,8 +95,9 @@ void UsbDiscoveryController::usbDevicesChanged()
 
 void UsbDiscoveryController::systemSuspending()
 {
+    // The system does not wait for an exchange: the port goes now, and what
+    // was under way ends with the link.
     qDebug().noquote() << "System is suspending operation.";
-    window->waitEndReadStatus();
     link->linkCore().releasePort();
 }
 

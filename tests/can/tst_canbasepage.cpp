@@ -10,6 +10,9 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "services/opener.h"
+#include "monitor/statuspollcontroller.h"
+#include "shell/formstyles.h"
+#include "shell/linkactions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +20,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -108,6 +113,118 @@ private slots:
         QCOMPARE(page->runningProgramme(), state == int(S::SETCURRENT) ? 12u : 5u);
         QCOMPARE(rig.window.form()->discartCarBasePushButton->isEnabled(), true);
         QVERIFY(rig.window.form()->canBaseIdComboBox->isEnabled());
+    }
+
+    // A programme chosen while the status poll's batch is out goes out after
+    // the batch's answer, never across it, whether the window shows the
+    // poll's cycle or (as the batch form may) the ready state meanwhile.
+    void choiceWaitsForThePollsBatch_data()
+    {
+        QTest::addColumn<bool>("shownReady");
+        QTest::newRow("status read shown") << false;
+        QTest::newRow("ready shown") << true;
+    }
+
+    void choiceWaitsForThePollsBatch()
+    {
+        QFETCH(bool, shownReady);
+        CanWindowRig rig;
+        readOnBasePage(rig);
+        auto *page = rig.window.controller<CanBaseController>();
+        auto *poll = rig.window.controller<StatusPollController>();
+        QVERIFY(poll->multiCommands());
+        rig.usb->latencyMs = 200;
+        int wireAtBatchAnswer = -1;
+        QObject::connect(rig.link, &DeviceInterface::answerComplete, &rig.window, [&](quint16 id) {
+            if (id == CMD_BATCH_STATUS_READ && wireAtBatchAnswer < 0)
+                wireAtBatchAnswer = rig.wire().size();
+        });
+        rig.clearWire();
+        poll->setSurvey(true);
+        poll->getStatusInfo();
+        QTRY_VERIFY(!rig.wire().isEmpty());
+        const QString batch = rig.wire().constFirst();
+        QVERIFY2(batch.endsWith(QLatin1String("|STATUS")), qPrintable(batch));
+        if (shownReady)
+            rig.window.storeState(DEV_READY);
+        QCOMPARE(rig.window.runningExchange(), LinkActions::Exchange::StatusPoll);
+
+        choose(rig, 12);
+        QTRY_COMPARE(page->state(), S::SETCURRENT);
+        QCOMPARE(rig.wire().mid(0, 2), (QStringList{batch, "BASECONFIG L:1,12"}));
+        QCOMPARE(wireAtBatchAnswer, 1);
+        for (const QString &line : qAsConst(logLines))
+            QVERIFY2(!line.contains(QLatin1String("Programming fault")), qPrintable(line));
+    }
+
+    // While another exchange runs the choice is refused: the user is told,
+    // the list shows the tracker's programme again and nothing is recorded;
+    // a reset refused the same way leaves the page as it was.
+    void choiceRefusedWhileTheTrackerIsBusy()
+    {
+        CanWindowRig rig;
+        readOnBasePage(rig);
+        auto *page = rig.window.controller<CanBaseController>();
+        rig.clearWire();
+        rig.window.storeState(DEV_HISTORY_READ);
+        choose(rig, 12);
+        QCOMPARE(rig.prompts.asked.size(), 1);
+        QCOMPARE(rig.prompts.asked.constFirst().title, QStringLiteral("Терминал занят"));
+        QCOMPARE(rig.window.form()->canBaseIdComboBox->currentData().toUInt(), 5u);
+        QCOMPARE(page->state(), S::DISCART);
+        QVERIFY(rig.window.form()->canBaseIdComboBox->isEnabled());
+        QCOMPARE(rig.window.controller<ConfigController>()->changes(), QJsonObject());
+
+        rig.window.storeState(DEV_READY);
+        choose(rig, 12);
+        QTRY_COMPARE(page->state(), S::SETCURRENT);
+        rig.window.storeState(DEV_HISTORY_READ);
+        rig.prompts.asked.clear();
+        rig.window.form()->discartCarBasePushButton->click();
+        QCOMPARE(rig.texts(), (QStringList{"Сбросить программу базы CAN до текущей конфигурации?",
+                                           "Идёт обмен с терминалом. Повторите действие, когда он закончится."}));
+        QCOMPARE(page->state(), S::SETCURRENT);
+        QCOMPARE(rig.window.form()->canBaseIdComboBox->currentData().toUInt(), 12u);
+        QCOMPARE(rig.wire(), QStringList{"BASECONFIG L:1,12"});
+    }
+
+    // A read shows the tracker's programme as it is: whatever the value, the
+    // page records no edit of it, so the configuration holds nothing to
+    // write. (A programme number the list cannot show, such as -1, was
+    // replaced by the empty entry after the read and counted as a change.)
+    void readLeavesNothingChanged_data()
+    {
+        QTest::addColumn<QString>("canId");
+        QTest::newRow("in the list") << "5";
+        QTest::newRow("missing from the list") << "999";
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("no number") << "abc";
+        QTest::newRow("empty") << "";
+    }
+
+    void readLeavesNothingChanged()
+    {
+        QFETCH(QString, canId);
+        CanWindowRig rig;
+        CanWindowRig::Groups groups = trackerConfig;
+        groups["can_base"]["can_id"] = canId;
+        rig.read(groups);
+        rig.showPage(CAN_BASE_PAGE);
+        auto *page = rig.window.controller<CanBaseController>();
+        ConfigController *config = rig.window.controller<ConfigController>();
+        QCOMPARE(page->state(), S::DISCART);
+        QCOMPARE(config->changes(), QJsonObject());
+        QVERIFY(!config->hasChanges());
+        QCOMPARE(rig.window.form()->canBaseIdComboBox->styleSheet(), QLatin1String(FormStyles::comboBoxNormal));
+        // Choosing the entry the tracker runs, when the list has it, changes nothing either.
+        if (canId == QLatin1String("5")) {
+            choose(rig, 12);
+            QTRY_COMPARE(page->state(), S::SETCURRENT);
+            QVERIFY(config->changes().contains("can_base"));
+            choose(rig, 5);
+            QTRY_COMPARE(page->runningProgramme(), 5u);
+            QCOMPARE(config->changes(), QJsonObject());
+        }
     }
 
     // Nothing is applied while a read runs, nor where the firmware takes no
@@ -282,6 +399,19 @@ private slots:
         QFETCH(QStringList, sent);
         QFETCH(QStringList, boxes);
         Clock::setScale(0.001);
+        // The clock that shortens the search's limit shortens the link's
+        // answer time-out too: at its longest it stays longer than an answer
+        // takes, so no request is sent again.
+        const QStringList timeouts{QStringLiteral("UsbReadTimeout"), QStringLiteral("UsbWriteTimeout")};
+        QVariantList before;
+        for (const QString &timeout : timeouts) {
+            before.append(settingValue(QStringLiteral("Device"), timeout));
+            writeSetting(QStringLiteral("Device"), timeout, 600000);
+        }
+        const std::shared_ptr<void> restore(nullptr, [timeouts, before](void *) {
+            for (int i = 0; i < timeouts.size(); ++i)
+                writeSetting(QStringLiteral("Device"), timeouts.at(i), before.at(i));
+        });
         CanWindowRig rig;
         if (outcome == QLatin1String("found"))
             rig.tracker.setAnswer(QStringLiteral("BASEFIND GET"), QStringLiteral("BASEFIND=1,12"));

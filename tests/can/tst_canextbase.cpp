@@ -4,6 +4,8 @@
 #include "canwindowrig.h"
 #include "testenvironment.h"
 
+#include "commands/fslogincode.h"
+
 #include "can/extcanbasecontroller.h"
 #include "catalogue/db_worker.h"
 #include "core/apppaths.h"
@@ -29,6 +31,17 @@
 #include <memory>
 
 namespace {
+
+// The link's refusals logged while a test runs: two exchanges on the wire.
+QStringList faults;
+QtMessageHandler previousHandler = nullptr;
+
+void collectFaults(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("Programming fault")))
+        faults.append(message);
+    previousHandler(type, context, message);
+}
 
 CanWindowRig::Groups trackerConfig()
 {
@@ -280,8 +293,12 @@ private slots:
         // write, which has nobody to go to, is abandoned.
         QTest::newRow("silent mid-transfer") << "MkFile /eeprom/cbprog.bin,-rw-rw-rw-,0"
                                              << "Связь с терминалом потеряна" << false;
-        // The upload's own bound ends it before the link gives up.
-        QTest::newRow("login unanswered") << "*" << "Терминал не принял вход в файловую систему" << true;
+        // The same while the login's answer is awaited: the upload's own
+        // bound leaves that answer to the link (a write sent across it was
+        // refused).
+        QTest::newRow("login unanswered") << "*" << "Связь с терминалом потеряна" << false;
+        // The login answered without success: the upload's own bound ends it.
+        QTest::newRow("login refused") << "FsLogin" << "Терминал не принял вход в файловую систему" << true;
     }
 
     void failedUploadLetsTheWriteGoOn()
@@ -293,6 +310,9 @@ private slots:
         ExtRig rig;
         if (silentAt.isEmpty())
             rig.tracker.setAnswer(QStringLiteral("EXBASELOAD"), QStringLiteral("EXBASELOAD=0"));
+        else if (silentAt == QLatin1String("FsLogin"))
+            rig.tracker.setAnswer(QStringLiteral("FsLogin ") + FsLoginCode::fromSerial(rig.window.form()->snLabel->text()),
+                                  QStringLiteral("FSLOGIN=1"));
         else if (silentAt != QLatin1String("*"))
             rig.tracker.setAnswer(silentAt, QString());
         choose(rig, 20);
@@ -308,6 +328,9 @@ private slots:
         });
         if (silentAt == QLatin1String("*"))
             rig.usb->dropAnswers = 1000;
+        faults.clear();
+        previousHandler = qInstallMessageHandler(collectFaults);
+        const std::shared_ptr<void> restore(nullptr, [](void *) { qInstallMessageHandler(previousHandler); });
         rig.config()->writeChanges();
         QTRY_VERIFY_WITH_TIMEOUT(rig.texts().contains(box), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(written, writes ? 1 : 0, 10000);
@@ -315,6 +338,7 @@ private slots:
         QCOMPARE(FileTransfer::of(*rig.link).uploadKind(), FileTransfer::UploadKind::Ordinary);
         if (writes)
             QCOMPARE(runningAtWrite, QStringLiteral("0"));
+        QCOMPARE(faults, QStringList());
     }
 
     void applyWithoutAProgramme()

@@ -251,6 +251,9 @@ private slots:
         rig.tracker.setAnswer(QStringLiteral("CANAUTOBAUD"), answer);
         rig.read(trackerConfig);
         MainWindowForm *ui = rig.window.form();
+        // The model has no CAN1: its group stays off after the detection.
+        QVERIFY(!ui->can1GroupBox->isEnabled());
+        const QStringList usable = usableEditors(rig);
         ui->getCanSpeedPushButton->click();
         QTRY_VERIFY(ui->canGroupBox->isEnabled());
         QTRY_COMPARE(rig.window.state(), DEV_READY);
@@ -258,6 +261,7 @@ private slots:
         QCOMPARE(int(rig.window.controller<CanInterfacesController>()->state(0)), state);
         QCOMPARE(rig.texts(), boxes);
         QVERIFY(ui->rsToUsbButton->isEnabled());
+        QCOMPARE(usableEditors(rig), usable);
         QCOMPARE(ui->progressBar->maximum(), 1);
     }
 
@@ -733,6 +737,66 @@ private slots:
             QCOMPARE(rig.window.form()->progressBar->maximum(), 1);
             QCOMPARE(usableEditors(rig), usable);
         }
+    }
+
+    // While another exchange runs, a live request is refused: the user is
+    // told, nothing goes out, and the page is as it was before the click
+    // (its state, what it shows, its editors, no running progress bar).
+    void liveRequestsRefusedWhileBusy_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const char *action : {"CAN0 apply", "CAN0 discard", "CAN0 speed", "filter apply", "filter discard",
+                                   "pusher apply", "pusher discard"})
+            QTest::newRow(action) << QString::fromLatin1(action);
+    }
+
+    void liveRequestsRefusedWhileBusy()
+    {
+        QFETCH(QString, action);
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        MainWindowForm *ui = rig.window.form();
+        auto *interfaces = rig.window.controller<CanInterfacesController>();
+        auto *filters = rig.window.controller<CanFilterController>();
+        auto *pushers = rig.window.controller<CanPusherController>();
+        std::function<int()> state;
+        std::function<QString()> shown;
+        std::function<void()> use;
+        if (action.startsWith(QLatin1String("CAN0"))) {
+            ui->canSpeedComboBox->setCurrentText(QStringLiteral("250000"));
+            state = [interfaces] { return int(interfaces->state(0)); };
+            shown = [ui] { return ui->canSpeedComboBox->currentText(); };
+            use = action.endsWith(QLatin1String("apply"))     ? std::function<void()>([ui] { ui->acceptCan0ParamsPushButton->click(); })
+                  : action.endsWith(QLatin1String("discard")) ? std::function<void()>([ui] { ui->discartCan0ParamsPushButton->click(); })
+                                                              : std::function<void()>([ui] { ui->getCanSpeedPushButton->click(); });
+        } else if (action.startsWith(QLatin1String("filter"))) {
+            cell(rig, "formula0")->setText(QStringLiteral("X/2"));
+            state = [filters] { return int(filters->state()); };
+            shown = [&rig] { return cell(rig, "formula0")->text(); };
+            use = action.endsWith(QLatin1String("apply")) ? std::function<void()>([ui] { ui->acceptCarFilterPushButton->click(); })
+                                                          : std::function<void()>([ui] { ui->discartCarFilterPushButton->click(); });
+        } else {
+            cell(rig, "canPusherPeriod0")->setText(QStringLiteral("500"));
+            state = [pushers] { return int(pushers->state()); };
+            shown = [&rig] { return cell(rig, "canPusherPeriod0")->text(); };
+            use = action.endsWith(QLatin1String("apply")) ? std::function<void()>([ui] { ui->acceptCarPusherPushButton->click(); })
+                                                          : std::function<void()>([ui] { ui->discartCarPusherPushButton->click(); });
+        }
+        QCOMPARE(state(), int(S::DISCART_E));
+        const QString before = shown();
+        const QStringList usable = usableEditors(rig);
+        rig.clearWire();
+        rig.window.storeState(DEV_HISTORY_READ);
+
+        use();
+        QVERIFY2(rig.texts().contains(QStringLiteral("Идёт обмен с терминалом. Повторите действие, когда он закончится.")),
+                 qPrintable(rig.texts().join('\n')));
+        QCOMPARE(rig.wire(), QStringList());
+        QCOMPARE(state(), int(S::DISCART_E));
+        QCOMPARE(shown(), before);
+        QCOMPARE(usableEditors(rig), usable);
+        QVERIFY(ui->canGroupBox->isEnabled());
+        QCOMPARE(ui->progressBar->maximum(), 1);
     }
 
     // ---- Vehicle profiles ----

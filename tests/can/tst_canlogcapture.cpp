@@ -116,6 +116,34 @@ private slots:
         QCOMPARE(rig.tracker.received.count(QStringLiteral("SYSLOG LEVEL=ALL,F")), 1);
     }
 
+    // While another exchange runs the capture is refused before a file is
+    // asked for; once the link is free it starts as usual.
+    void busyTrackerIsRefusedFirst()
+    {
+        QTemporaryDir dir;
+        CanWindowRig rig;
+        rig.read({});
+        rig.showPage(CAN_SCANER_PAGE);
+        rig.clearWire();
+        rig.window.storeState(DEV_HISTORY_READ);
+        rig.window.form()->canBusLogsPushButton->click();
+        QCOMPARE(rig.texts(), QStringList{"Идёт обмен с терминалом. Повторите действие, когда он закончится."});
+        QTest::qWait(100);
+        QCOMPARE(rig.window.findChildren<QFileDialog *>().size(), 0);
+        QCOMPARE(rig.wire(), QStringList());
+
+        rig.window.storeState(DEV_READY);
+        const QString path = dir.filePath(QStringLiteral("can.log"));
+        answerFileDialog(path);
+        rig.window.form()->canBusLogsPushButton->click();
+        auto *capture = rig.window.controller<CanLogCaptureController>();
+        QTRY_VERIFY(capture->waitForm());
+        QCOMPARE(rig.wire().value(0), captureStartLine);
+        capture->waitForm()->findChild<QPushButton *>(QStringLiteral("stopPushButton"))->click();
+        QTRY_VERIFY(!capture->waitForm());
+        QVERIFY(framedAsCapture(path));
+    }
+
     // A file that cannot be written ends the capture before anything is sent.
     void unwritableFileSendsNothing()
     {

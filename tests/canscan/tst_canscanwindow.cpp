@@ -138,6 +138,7 @@ private slots:
     void cycleEnds();
     void userCommandEndsTheCycleFirst();
     void refusalsWhileAutodetecting();
+    void refusedWhileAnotherExchangeRuns();
     void modeSwitchStopsAndClears();
     void filterRowFromASelection();
     void csvFile();
@@ -274,6 +275,19 @@ void TestCanScanWindow::refusalsWhileAutodetecting()
     QCOMPARE(rig.prompts.asked.first().text,
              QStringLiteral("Запущено автоопределение ТС в базе CAN, дождитесь окончания выполнения"));
     QVERIFY(rig.scanLines().isEmpty());
+}
+
+// Another exchange on the link: the start is refused with the busy box.
+void TestCanScanWindow::refusedWhileAnotherExchangeRuns()
+{
+    ScanRig rig;
+    rig.window.storeState(DEV_HISTORY_READ);
+    rig.ui->getCanMsgPushButton->click();
+    QCOMPARE(rig.prompts.asked.size(), 1);
+    QCOMPARE(rig.prompts.asked.first().title, QStringLiteral("Терминал занят"));
+    QVERIFY(rig.scanLines().isEmpty());
+    QVERIFY(!rig.scan->isRunning());
+    QCOMPARE(rig.ui->getCanMsgPushButton->text(), QStringLiteral("Запустить опрос"));
 }
 
 void TestCanScanWindow::modeSwitchStopsAndClears()

@@ -152,9 +152,10 @@ private slots:
         QTest::newRow("uploads before a write") << int(DEV_READY) << true << true << true << false << int(V::Busy);
         QTest::newRow("file transfer") << int(DEV_FILE_WRITE) << true << true << false << true << int(V::Busy);
         QTest::newRow("file system login") << int(DEV_FS_LOGIN_OK) << true << true << false << false << int(V::Busy);
-        QTest::newRow("live CAN setting awaited") << int(DEV_READY) << true << true << false << true << int(V::Busy);
+        // What the file sends waits its turn behind an answer awaited.
+        QTest::newRow("live CAN setting awaited") << int(DEV_READY) << true << true << false << true << int(V::Tracker);
         QTest::newRow("password change answered") << int(DEV_PASS_CHANGE_OK) << true << true << false << false
-                                                  << int(V::Busy);
+                                                  << int(V::Tracker);
         QTest::newRow("write failed") << int(DEV_WRITE_ERROR) << true << false << false << false << int(V::Busy);
     }
 
@@ -166,12 +167,12 @@ private slots:
         QFETCH(bool, ownExchange);
         QFETCH(bool, answerAwaited);
         QFETCH(int, verdict);
+        // The exchange as the window's table has it for the state.
         FileOpenGate::Input input;
-        input.state = DevStates(state);
+        input.exchange = LinkActions::exchangeOf(DevStates(state), answerAwaited, false);
         input.trackerConnected = connected;
         input.trackerReady = ready;
         input.ownExchange = ownExchange;
-        input.answerAwaited = answerAwaited;
         QCOMPARE(int(FileOpenGate::decide(input)), verdict);
     }
 

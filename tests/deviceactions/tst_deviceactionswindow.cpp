@@ -230,14 +230,13 @@ void TestDeviceActionsWindow::restartDialog()
     ReloadForm *form = rig.actions->openReloadForm();
     QTest::mouseClick(child<QPushButton>(form, "fullReload"), Qt::LeftButton);
     QCOMPARE(rig.wire(), QStringList{"RELOAD"});
-    QVERIFY(rig.window.isDeviceBusy());
     QTRY_VERIFY(rig.actions->restartTimer()->isActive());
     QVERIFY(!rig.ui->refreshButton->isEnabled());
 
     // The wait ends: the window is free again and looks for the tracker.
     QSignalSpy search(rig.window.controller<UsbDiscoveryController>(), &UsbDiscoveryController::enumerateDevices);
-    rig.window.setDeviceBusy(true);
     rig.actions->restartTimer()->start(1);
+    QVERIFY(rig.window.isDeviceBusy());
     QTRY_VERIFY(!rig.window.isDeviceBusy());
     QVERIFY(rig.ui->refreshButton->isEnabled());
     QVERIFY(!rig.actions->restartTimer()->isActive());
@@ -252,8 +251,10 @@ void TestDeviceActionsWindow::outputs()
     output2->setChecked(false);
     output2->click();
     QCOMPARE(rig.wire(), QStringList{"OUTPUT2 1"});
+    // The second switch goes once the first is answered.
     output2->click();
-    QCOMPARE(rig.wire().last(), QStringLiteral("OUTPUT2 0"));
+    QTRY_COMPARE(rig.wire().last(), QStringLiteral("OUTPUT2 0"));
+    QCOMPARE(rig.wire().size(), 2);
 
     // The tracker's answer sets the box.
     output2->setChecked(true);

@@ -17,6 +17,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
+#include "wirefaults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -408,6 +409,7 @@ void TestFilesWindow::browseUploadAndDownload()
 
 void TestFilesWindow::dddAndSnapshot()
 {
+    WireFaults faults;
     PromptScript prompts;
     FilesRig rig({QStringLiteral("--ddd"), fixture(QStringLiteral("5F5E1000.ddd")), QStringLiteral("--ddd-time"),
                   QStringLiteral("1600000000"), QStringLiteral("--snapshot"), fixture(QStringLiteral("snapshot.jpg"))});
@@ -457,13 +459,17 @@ void TestFilesWindow::dddAndSnapshot()
     QVERIFY(run(QStringLiteral("file"), {QStringLiteral("-b"), picture}).second.startsWith(QLatin1String("JPEG")));
     viewer->close();
 
-    // "Прервать" while the camera works logs out at once.
+    // "Прервать" while the camera works gives the button back at once and
+    // logs out once the camera has answered: the logout never goes while
+    // the snapshot's answer is awaited.
     QSignalSpy logout(rig.window->controller<FsRequestRouter>(), &FsRequestRouter::fsLogout);
     ui->getSnapShotPushButton->click();
     ui->getSnapShotPushButton->click();
-    QCOMPARE(logout.count(), 1);
     QCOMPARE(ui->getSnapShotPushButton->text(), QStringLiteral("Получить снимок"));
     QVERIFY(!snapshots->isFetching());
+    QTRY_COMPARE_WITH_TIMEOUT(logout.count(), 1, 15000);
+    QVERIFY(rig.idle());
+    QVERIFY2(faults.seen().isEmpty(), qPrintable(faults.text()));
 }
 
 // Picks a name in the open chooser, as the user does.
@@ -615,7 +621,8 @@ void TestFilesWindow::refusalsAndRejections()
     prompts.asked.clear();
     rig.openRow(QStringLiteral("flash"));
     QCOMPARE(prompts.asked.size(), 1);
-    QCOMPARE(prompts.asked.first().text, QStringLiteral("Идёт передача файла. Дождитесь её окончания или прервите её."));
+    QCOMPARE(prompts.asked.first().title, QStringLiteral("Терминал занят"));
+    QCOMPARE(prompts.asked.first().text, QStringLiteral("Идёт обмен с терминалом. Повторите действие, когда он закончится."));
     QCOMPARE(rig.browser()->trackerPath(), QString());
     rig.window->setGlobalState(DEV_READY);
     QVERIFY(!ui->abortFSOperate->isEnabled());

@@ -5,6 +5,7 @@
 #include "core/apppaths.h"
 #include "core/settings.h"
 #include "services/fsrequestrouter.h"
+#include "link/linkcore.h"
 
 #include <QtTest>
 
@@ -93,6 +94,7 @@ private slots:
     void loginCodeFollowsTheKeySetting();
     void authDevFsSendsTheDerivedCode();
     void authDevFsWithoutSerialSendsNothing();
+    void logoutWaitsForTheAnswerAwaited();
 
     void fileRequests_data();
     void fileRequests();
@@ -238,7 +240,6 @@ void TestFsRouter::authDevFsSendsTheDerivedCode()
     FsRequestRouter router{&rig.link};
     QStringList calls;
     router.setSerialSource([&] { calls << "serial"; return rig.tracker.identity.serial; });
-    router.setBeforeLogin([&] { calls << "before"; });
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
 
     capturedLog.clear();
@@ -248,7 +249,7 @@ void TestFsRouter::authDevFsSendsTheDerivedCode()
     qInstallMessageHandler(previous);
 
     const QString code = FsLoginCode::fromSerial(rig.tracker.identity.serial);
-    QCOMPARE(calls, (QStringList{"serial", "before"}));
+    QCOMPARE(calls, QStringList{"serial"});
     QCOMPARE(rig.wire(), QStringList{QStringLiteral("FsLogin ") + code});
     // The code is a secret: never in the log.
     QVERIFY(!capturedLog.isEmpty());
@@ -261,14 +262,51 @@ void TestFsRouter::authDevFsWithoutSerialSendsNothing()
     ConnectedRig rig;
     FsRequestRouter router{&rig.link};
     router.setSerialSource([] { return QString(); });
-    bool waited = false;
-    router.setBeforeLogin([&] { waited = true; });
     QSignalSpy unknown(&router, &FsRequestRouter::codeUnknown);
 
     QVERIFY(!router.authDevFs());
     QCOMPARE(unknown.count(), 1);
-    QVERIFY(!waited);
     QVERIFY(rig.wire().isEmpty());
+}
+
+// A session ended while another request's answer is awaited (a snapshot
+// stopped while the camera works): the logout waits for the link, never
+// sharing the wire with that answer.
+void TestFsRouter::logoutWaitsForTheAnswerAwaited()
+{
+    ConnectedRig rig;
+    FsRequestRouter router{&rig.link};
+    QList<std::function<void()>> waiting;
+    // As the window's claim does: at once on a free link, else in turn.
+    router.setLogoutClaim([&](std::function<void()> go) {
+        if (rig.link.linkCore().exchangeRunning())
+            waiting.append(std::move(go));
+        else
+            go();
+    });
+    QSignalSpy sent(&router, &FsRequestRouter::fsLogout);
+    capturedLog.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+
+    router.logout(); // the link is free: at once
+    QCOMPARE(rig.wire(), QStringList{"FsLogout"});
+    QCOMPARE(sent.count(), 1);
+    QVERIFY(waiting.isEmpty());
+    QTRY_VERIFY(!rig.link.linkCore().exchangeRunning());
+
+    FileTransfer::of(rig.link).readDirectory(QStringLiteral("/flash/"));
+    router.logout();
+    QCOMPARE(waiting.size(), 1);
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(rig.wire(), (QStringList{"FsLogout", "RdDir /flash/"}));
+    QTRY_VERIFY(!rig.link.linkCore().exchangeRunning());
+    waiting.takeFirst()(); // the link has come free
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(rig.wire(), (QStringList{"FsLogout", "RdDir /flash/", "FsLogout"}));
+    QCOMPARE(sent.count(), 2);
+    for (const QString &line : qAsConst(capturedLog))
+        QVERIFY2(!line.contains(QLatin1String("Programming fault")), qPrintable(line));
 }
 
 void TestFsRouter::fileRequests_data()

@@ -107,6 +107,7 @@ void TestFlsLink::calibrationReadsTakeTheirAddresses()
     rig.link.fuelSensors().setCalibrationFls(0x105, 2); // only the low byte enters the frame
     rig.link.fuelSensors().getCalibrationFls1();
     QCOMPARE(int(rig.link.pendingCommand()), int(CMD_S485_CALIB1_READ));
+    rig.answered();
     rig.link.fuelSensors().getCalibrationFls2();
     QCOMPARE(int(rig.link.pendingCommand()), int(CMD_S485_CALIB2_READ));
     QCOMPARE(rig.wire().mid(0, 2),

@@ -315,9 +315,10 @@ void TestFuelDialogs::smoothingLevelSetAskedAndShown_data()
     QTest::newRow("sensor 1 full") << "fls1SetMaxLevelPushButton" << "fls1MaxLevelLabel" << "fls2MaxLevelLabel";
 }
 
-// A set button asks, waits for the status read, then asks the set of its
-// sensor's address; the level the controller matched to it is shown on
-// that sensor only (the answers themselves: tst_fuelpage).
+// A set button asks, then asks the set of its sensor's address (the
+// controller sends it when the link is free); the level the controller
+// matched to it is shown on that sensor only (the answers themselves:
+// tst_fuelpage).
 void TestFuelDialogs::smoothingLevelSetAskedAndShown()
 {
     QFETCH(QString, button);
@@ -328,14 +329,13 @@ void TestFuelDialogs::smoothingLevelSetAskedAndShown()
     SmoothingSetupForm form;
     form.setFlsParams(escortSensor(5, 3, 0, 0), escortSensor(6, 3, 0, 0));
     QStringList order;
-    connect(&form, &SmoothingSetupForm::waitEndReadStutus, this, [&] { order << "wait"; });
     connect(&form, &SmoothingSetupForm::setFlsMinLevel, this, [&](quint8 a) { order << "empty " + QString::number(a); });
     connect(&form, &SmoothingSetupForm::setFlsMaxLevel, this, [&](quint8 a) { order << "full " + QString::number(a); });
 
     child<QPushButton>(&form, qPrintable(button))->click();
     const bool empty = button.contains("Min");
     const int sensor = button.contains("fls1") ? 1 : 2;
-    QCOMPARE(order, (QStringList{"wait", (empty ? "empty " : "full ") + QString(sensor == 1 ? "5" : "6")}));
+    QCOMPARE(order, (QStringList{(empty ? "empty " : "full ") + QString(sensor == 1 ? "5" : "6")}));
     QCOMPARE(prompts.asked.size(), 1);
 
     const QString before = child<QLabel>(&form, qPrintable(otherLabel))->text();

@@ -1,3 +1,4 @@
+#include "catalogue/db_worker.h"
 #include "commands/flsframes.h"
 #include "services/fsrequestrouter.h"
 #include "fuel/flsupdatefwform.h"
@@ -65,6 +66,7 @@ private slots:
     void levelSets_data();
     void levelSets();
     void levelSetOfNoSensorSendsNothing();
+    void choiceAndLevelSetDuringAStatusCycle();
     void twoLevelSetsOneBoxEach_data();
     void twoLevelSetsOneBoxEach();
     void levelSetWhileAnotherWaitsIsRefused_data();
@@ -72,7 +74,7 @@ private slots:
     void levelSetsOfTheSmoothingDialog();
     void manualSmoothing_data();
     void manualSmoothing();
-    void manualSmoothingTheLinkCannotTakeIsReported();
+    void manualSmoothingWaitsForAPausedWrite();
     void restoreSequenceMarksSensor2First();
     void smoothingDialogOfTheCalibrationEnd();
     void italonAveragingIsKeptIn2To128_data();
@@ -265,6 +267,74 @@ void twoSpillSensors(FuelRig &rig, const QString &sensor1 = QString(), const QSt
 
 } // namespace
 
+namespace {
+
+// The link's refusals of a second request while an answer is awaited.
+QStringList &programmingFaults()
+{
+    static QStringList faults;
+    return faults;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void keepProgrammingFaults(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("Programming fault")))
+        programmingFaults() << message;
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
+// The sensor chosen in the list and "Установить пустой" pressed while the
+// status poll's cycle runs, on a tracker that answers after a while: both
+// wait for the link; the sensor is read first, then the set goes to it, and
+// every request goes out after the answer to the one before. Before, the
+// set went out first, to the address of no sensor chosen (00), and the
+// choice's read was lost.
+void TestFuelPage::choiceAndLevelSetDuringAStatusCycle()
+{
+    writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), 200);
+    FuelRig rig;
+    slowEnoughForALoadedMachine();
+    QVERIFY(rig.tracker.flsBus.addSensor("number=0,address=1,level=300"));
+    rig.configure({"1"});
+    rig.usb->latencyMs = 200;
+    // Each answer, before the link handles it, must find only the request it
+    // answers written since the answer before.
+    int answers = 0;
+    QStringList overlaps;
+    QObject::disconnect(rig.usb, &TrackerTransport::readyRead, rig.link(), &DeviceInterface::readComPortData);
+    QObject::connect(rig.usb, &TrackerTransport::readyRead, rig.usb, [&] {
+        ++answers;
+        if (rig.usb->writes.size() != answers)
+            overlaps << QString::fromUtf8(rig.usb->writes.last()).trimmed();
+    });
+    QObject::connect(rig.usb, &TrackerTransport::readyRead, rig.link(), &DeviceInterface::readComPortData);
+    programmingFaults().clear();
+    previousHandler = qInstallMessageHandler(keepProgrammingFaults);
+    LevelBoxes shown;
+    rig.window->controller<StatusPollController>()->setSurvey(true);
+    rig.window->setGlobalState(DEV_READY);
+    QVERIFY(QTest::qWaitFor([&] { return rig.window->state() == DEV_READ_STATUS; }, 5000));
+
+    rig.ui()->flsComboBox->setCurrentIndex(1);
+    emit rig.ui()->flsComboBox->activated(1);
+    rig.ui()->flsSetMinLevelPushButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(shown.boxes, QStringList{"Уровень пустого успешно установлен (300)"}, 10000);
+    qInstallMessageHandler(previousHandler);
+
+    const QStringList sensorLines = rig.tracker.received.filter(QStringLiteral("S485"));
+    QCOMPARE(sensorLines.size(), 3);
+    QVERIFY2(sensorLines.at(0).endsWith(QLatin1String(":3101FC66")), qPrintable(sensorLines.at(0))); // identity
+    QVERIFY2(sensorLines.at(1).endsWith(QLatin1String(":3101F0C5")), qPrintable(sensorLines.at(1))); // settings
+    QVERIFY2(sensorLines.at(2).contains(QLatin1String(":3101FA5AA53C")), qPrintable(sensorLines.at(2))); // empty set
+    QCOMPARE(rig.ui()->flsMinLevelLabel->text(), QStringLiteral("300"));
+    QCOMPARE(overlaps, QStringList());
+    QCOMPARE(programmingFaults(), QStringList());
+}
+
 void TestFuelPage::twoLevelSetsOneBoxEach_data()
 {
     // How each set is met: its answer, an answer from the tracker that its
@@ -433,9 +503,9 @@ void TestFuelPage::manualSmoothing()
              (QStringList{QStringLiteral("Медианный"), QStringLiteral("4")}));
 }
 
-// A smoothing asked while another sensor request waits for its pause would
-// be refused by the link: it is reported as not sent, and nothing goes out.
-void TestFuelPage::manualSmoothingTheLinkCannotTakeIsReported()
+// A smoothing asked while another sensor request waits for its pause waits
+// its turn: it goes once the level set is answered, never beside it.
+void TestFuelPage::manualSmoothingWaitsForAPausedWrite()
 {
     FuelRig rig;
     slowEnoughForALoadedMachine();
@@ -446,11 +516,15 @@ void TestFuelPage::manualSmoothingTheLinkCannotTakeIsReported()
     QVERIFY(rig.sensors()->flsSetMaxLevel(0));
     QVERIFY(rig.link()->fuelSensors().isPausing());
     rig.ui()->setManualFlsSmoothPushButton->click();
-    QCOMPARE(prompts.asked.last().text, QStringLiteral("Ошибка установки параметров ДУТ\n"
-                                                       "Запрос не отправлен: предыдущий запрос к ДУТу ещё не ушёл"));
-    QTRY_COMPARE(prompts.asked.last().text, QStringLiteral("Уровень полного успешно установлен (1000)"));
-    QCOMPARE(rig.tracker.received.size(), 1);
+    QVERIFY(rig.window->linkClaims().isWaiting(LinkAction::FuelSmoothing));
+    QTRY_COMPARE(rig.tracker.received.size(), 2);
     QVERIFY(rig.tracker.received.first().contains(QStringLiteral(":3105F5")));
+    QVERIFY(rig.tracker.received.last().contains(QStringLiteral(":3105F2")));
+    bool levelSetTold = false;
+    for (const Prompt::Request &request : qAsConst(prompts.asked))
+        levelSetTold = levelSetTold || request.text == QStringLiteral("Уровень полного успешно установлен (1000)");
+    QVERIFY(levelSetTold);
+    QVERIFY(!rig.window->linkClaims().isWaiting());
 }
 
 void TestFuelPage::restoreSequenceMarksSensor2First()
@@ -595,13 +669,15 @@ void TestFuelPage::aBusyTrackerGetsNoSensorRequest_data()
 }
 
 // A status read that does not end within its wait: the request would cross
-// its answer, so nothing is sent and the page stays usable.
+// its answer, so nothing is sent, the state line says why, a choice not read
+// is taken back and the page stays usable.
 void TestFuelPage::aBusyTrackerGetsNoSensorRequest()
 {
     QFETCH(QString, action);
     FuelRig rig;
     QVERIFY(rig.tracker.flsBus.addSensor("number=0,address=5"));
     rig.configure({"5"});
+    rig.window->findChild<DB_Worker *>()->setCurrentFwGroup(QStringLiteral("group_710")); // lists the report
     rig.takeWire();
     rig.window->setGlobalState(DEV_READ_STATUS);
     if (action == QLatin1String("choose")) {
@@ -610,7 +686,10 @@ void TestFuelPage::aBusyTrackerGetsNoSensorRequest()
     } else {
         rig.ui()->getLlsReportPushButton->click();
     }
+    QTRY_COMPARE(rig.ui()->globalStatusText->text(), QStringLiteral("Терминал занят: команда не отправлена"));
     QVERIFY(rig.takeWire().isEmpty());
+    QCOMPARE(rig.ui()->flsComboBox->currentIndex(), 0);
+    QVERIFY(!rig.ui()->flsSetMinLevelPushButton->isEnabled());
     QVERIFY(rig.ui()->getLlsReportPushButton->isEnabled());
     QVERIFY(rig.ui()->flsComboBox->isEnabled());
 }

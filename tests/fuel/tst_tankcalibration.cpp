@@ -134,6 +134,7 @@ private slots:
     void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void stepsOfTheTankVolume();
     void sourceWiringIsMadeOnce();
+    void sourceNotReadIsTakenBack();
     void returnMovesThroughTheJobFields();
     void startChecksComeFirst();
     void modelChosenAfterTheSourceKeepsTheSerial_data();
@@ -207,6 +208,31 @@ void TestTankCalibration::sourceWiringIsMadeOnce()
     rig.ui()->fls1Source->setCurrentIndex(1);
     emit rig.ui()->fls1Source->activated(1);
     QCOMPARE(rig.takeWire(), QStringList{"S485 4:64:1500:19200:3101FC66"});
+}
+
+// A sensor chosen while a status read runs that does not end: its identity
+// is not asked, and the source is left empty rather than showing a sensor
+// whose serial number and model were never read.
+void TestTankCalibration::sourceNotReadIsTakenBack()
+{
+    FuelRig rig;
+    PromptScript prompts;
+    QVERIFY(rig.tracker.flsBus.addSensor("number=0,address=1,serial=12345"));
+    rig.configure({"1"});
+    rig.sensors()->takeFuelLevels({{"0", "500", "20"}});
+    rig.window->setGlobalState(DEV_READ_STATUS);
+    rig.ui()->fls1Source->setCurrentIndex(1);
+    emit rig.ui()->fls1Source->activated(1);
+    QTRY_COMPARE(rig.ui()->globalStatusText->text(), QStringLiteral("Терминал занят: команда не отправлена"));
+    QVERIFY(rig.takeWire().isEmpty());
+    QCOMPARE(rig.ui()->fls1Source->currentIndex(), 0);
+    QCOMPARE(rig.sensors()->state().fls1Info.inNum, -1);
+
+    // Chosen again once the tracker is free: read.
+    rig.window->setGlobalState(DEV_READY);
+    rig.ui()->fls1Source->setCurrentIndex(1);
+    emit rig.ui()->fls1Source->activated(1);
+    QTRY_COMPARE(rig.ui()->fls1SnLine->text(), QStringLiteral("012345"));
 }
 
 // Return in a job field of page 15 moves on to the next field, as Tab
@@ -355,14 +381,15 @@ void TestTankCalibration::twoSensorsAreSwitchedOffSensor2First()
 }
 
 // A status read that does not end within its wait keeps the switch-off from
-// being sent: the start is given up, and a later press starts.
+// being sent: the start waits for it, is given up, and a later press starts.
 void TestTankCalibration::startOnABusyTrackerIsGivenUp()
 {
     CalibrationRig rig;
     PromptScript prompts;
     rig.window->setGlobalState(DEV_READ_STATUS);
     rig.ui()->goToTankCalibrationPage->click();
-    QVERIFY(!rig.calibration()->isRunning());
+    QTRY_VERIFY(!rig.calibration()->isRunning());
+    QCOMPARE(rig.ui()->globalStatusText->text(), QStringLiteral("Терминал занят: команда не отправлена"));
     QVERIFY(!rig.calibration()->stepDialog());
     QVERIFY(rig.takeWire().isEmpty());
     QVERIFY(rig.ui()->terminalMenu->isEnabled());
@@ -600,13 +627,15 @@ void TestTankCalibration::endSetsTheSmoothingBack()
     const QList<quint8> addresses = twoSensors ? QList<quint8>{1, 2} : QList<quint8>{1};
     for (quint8 address : addresses)
         QCOMPARE(int(rig.tracker.flsBus.sensorAt(address)->mode), 0x80);
-    // The calibration reads of the status polling, answered with the smoothing off.
+    // The calibration reads of the status polling, answered with the smoothing
+    // off, each asked once the one before has its answer (as the poll does).
     rig.link()->fuelSensors().getCalibrationFls1();
     QTRY_COMPARE(rig.tracker.received.filter(QStringLiteral("19200:3101F0")).size(), 1);
+    QTRY_VERIFY(!rig.link()->getDeviceWaitAnswerState());
     if (twoSensors) {
-        QTRY_VERIFY(!rig.link()->fuelSensors().isPausing());
         rig.link()->fuelSensors().getCalibrationFls2();
         QTRY_COMPARE(rig.tracker.received.filter(QStringLiteral("19200:3102F0")).size(), 1);
+        QTRY_VERIFY(!rig.link()->getDeviceWaitAnswerState());
     }
     QTRY_COMPARE(rig.window->state(), DEV_READY);
     if (!early) {

@@ -77,6 +77,8 @@ void feed(const Setup &setup, const QVector<QByteArray> &answers)
         link.writeConfiguration(&writeCopy); // an empty write: the writer has its object
         link.setWriteMode(true);
     }
+    // The id fed stands in for what the walk sent before: no longer awaited.
+    link.linkCore().stopAnswerTimer();
     link.setPendingCommand(setup.id);
     for (const QByteArray &answer : answers) {
         usb->inject(answer + "\r\n");

@@ -24,6 +24,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
+#include "../files/wirefaults.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,6 +83,7 @@ private slots:
     void exportTypeFollowsTheFilter();
     void searchByDayAndTheTableWindow();
     void systemInformationAndItsReport();
+    void pageShownDuringAReadWaitsForIt();
     void unpluggedOnTheHistoryPageKeepsTheRecords();
 
 private:
@@ -481,6 +483,26 @@ void TestHistoryWindow::systemInformationAndItsReport()
                 later.end());
     QVERIFY2(later.isEmpty(), qPrintable(later.join(' ')));
     window->controller<ConfigController>()->setChanges({});
+}
+
+// Coming back to the page while the whole box is read: its header is asked
+// once the read has ended (before, it went between two pages of the read,
+// and the link refused it).
+void TestHistoryWindow::pageShownDuringAReadWaitsForIt()
+{
+    QVERIFY(showTheHistoryPage());
+    WireFaults faults;
+    ui()->getAllHistoryPushButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window->state(), DEV_HISTORY_READ, 10000);
+    const int from = tracker->requests().size();
+    window->changePage(SERVER_PAGE);
+    window->changePage(HISTORY_PAGE);
+    QTRY_VERIFY_WITH_TIMEOUT(tracker->requests().size() >= from + 3, 10000);
+    QVERIFY(!tracker->requests().mid(from).contains(QStringLiteral("HISTORY")));
+    ui()->getAllHistoryPushButton->click(); // stopped
+    QTRY_VERIFY_WITH_TIMEOUT(tracker->requests().mid(from).contains(QStringLiteral("HISTORY")), 10000);
+    QVERIFY(tableSettled());
+    QVERIFY2(faults.seen().isEmpty(), qPrintable(faults.text()));
 }
 
 void TestHistoryWindow::unpluggedOnTheHistoryPageKeepsTheRecords()

@@ -75,10 +75,15 @@ void TestEchoedSecrets::nothingSecretAtRest()
         rig.link.startWriteBinLogFile(rawPath);
 
         // The program's own secret requests, then what the user types.
+        // Each line goes out once the answer to the one before has come.
+        const auto answered = [&rig] { return !rig.link.getDeviceWaitAnswerState(); };
         rig.link.authenticationDevice(trackerPassword);
+        QTRY_VERIFY(answered());
         rig.link.viewAuthPhones(); // older firmware: the list asked with the password
-        for (const QString &typed : {typedLogin, typedChange, QStringLiteral("NAME")})
+        for (const QString &typed : {typedLogin, typedChange, QStringLiteral("NAME")}) {
+            QTRY_VERIFY(answered());
             rig.link.sendTerminalCmd(typed);
+        }
         // Every line echoed and answered: two lines back for each of five.
         QTRY_COMPARE(rig.link.linkCore().debugMessages(), 10ull);
         rig.link.stopWriteBinLogFile();

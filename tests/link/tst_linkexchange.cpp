@@ -247,6 +247,7 @@ void TestLinkExchange::writeOpensClosedPort()
     QCOMPARE(rig.usb->writes.size(), 1);
 
     // A port that cannot be opened: echoed all the same, nothing sent, false.
+    rig.link.linkCore().stopAnswerTimer();
     rig.usb->close();
     rig.usb->canOpen = false;
     QSignalSpy terminal(&rig.link, &DeviceInterface::printToTerminal);
@@ -503,6 +504,7 @@ void TestLinkExchange::slowAndSilentTracker()
     QElapsedTimer clock;
     clock.start();
     rig.link.writeCommand(QStringLiteral("WHO")); // dropped: the tracker stays silent
+    rig.link.linkCore().stopAnswerTimer(); // given up
     rig.link.writeCommand(QStringLiteral("SN 1"));
     QTRY_COMPARE(dispatched.count(), 1);
     QVERIFY(clock.elapsed() >= 70);

@@ -220,9 +220,11 @@ void TestMonitorPages::scanStopWaitsForTheStatusRead()
     QSignalSpy statusAnswers(rig.link, &DeviceInterface::answerGetBleScanStatus);
     QObject::connect(rig.bleScan, &BleScanController::stopBleScan, rig.bleScan,
                      [&] { statusAnsweredFirst = statusAnswers.count() == 1; });
+    QSignalSpy stopAsked(rig.bleScan, &BleScanController::stopBleScan);
     rig.window.storeState(DEV_READ_STATUS);
     rig.link->request(CMD_BLESCAN_STATUS_READ);
     QTest::mouseClick(rig.ui->scanBlePushButton, Qt::LeftButton);
+    QTRY_COMPARE(stopAsked.count(), 1);
     QVERIFY(statusAnsweredFirst);
     QTRY_VERIFY(!rig.bleScan->isRunning());
     QCOMPARE(rig.wire().mid(1), (QStringList{"BLESCAN STATUS", "BLESCAN STOP"}));
@@ -249,15 +251,14 @@ void TestMonitorPages::scanTableOrderAndMenu()
 {
     PagesRig rig;
     QVERIFY(!rig.bleScan->prepareContextMenu()); // no current row
-    rig.bleScan->updateGetBleScanStatus(11);
-    for (int i = 0; i < 11; ++i) {
-        BLE_DEV_PARAMS device;
-        device.DevMac = QStringLiteral("AA:BB:CC:DD:EE:%1").arg(i, 2, 10, QLatin1Char('0'));
-        device.DevRssi = QString::number(-40 - i);
-        device.DevName = QStringLiteral("Sensor %1").arg(i);
-        rig.bleScan->updateGetBleScanRecord(device);
-    }
+    // A scan running on the tracker: eleven devices, fetched as the tracker
+    // answers each record.
+    rig.window.setGlobalState(DEV_BLE_SCAN_STARTED);
+    QVERIFY(rig.bleScan->isRunning());
+    rig.scanRecords(0, 10);
+    rig.pollScanStatus(11);
     QTableWidget *table = rig.ui->bleDevsTable;
+    QTRY_COMPARE(table->rowCount(), 11);
     table->sortItems(0, Qt::AscendingOrder);
     QCOMPARE(table->item(9, 0)->text(), QStringLiteral("9"));
     QCOMPARE(table->item(10, 0)->text(), QStringLiteral("10"));

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
+#include "commands/flsrequests.h"
 #include "monitor/polltable.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/mainwindow.h"
@@ -270,8 +271,9 @@ private slots:
         }
     }
 
-    // A user command in the middle of a cycle: the outstanding answer comes,
-    // the cycle stops there, and polling waits for the command's own ready.
+    // A user command in the middle of a cycle waits: the outstanding answer
+    // comes, the cycle stops there, the command goes, and polling comes back
+    // once the command's own answer is in.
     void userCommandStopsTheCycle()
     {
         PollRig rig(false);
@@ -280,30 +282,52 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rig.count(QStringLiteral("BBOX")) == 1, 3000);
         capturedLog().clear();
         const auto previous = qInstallMessageHandler(captureMessage);
-        const bool ended = rig.window->waitEndReadStatus();
+        bool sent = false;
+        const LinkClaims::Outcome outcome =
+            rig.window->claimLink(LinkAction::ConsoleCommand, rig.window.get(), [&rig, &sent] {
+                sent = true;
+                rig.window->link()->request(CMD_TEMP_READ);
+            });
+        QCOMPARE(outcome, LinkClaims::Outcome::Queued);
+        QTRY_VERIFY_WITH_TIMEOUT(sent, 3000);
         qInstallMessageHandler(previous);
-        QVERIFY(ended);
-        QCOMPARE(rig.window->state(), DEV_READY);
-        QCOMPARE(rig.tracker.received, (QStringList{"STATUS", "BBOX"}));
+        QCOMPARE(rig.tracker.received, (QStringList{"STATUS", "BBOX", "TEMP"}));
         QVERIFY(capturedLog().contains(QStringLiteral("Stop read status")));
 
-        QTest::qWait(300);
-        QCOMPARE(rig.tracker.received.size(), 2);
-        rig.window->setGlobalState(DEV_READY); // the command's exchange has ended
         QTRY_VERIFY_WITH_TIMEOUT(rig.count(QStringLiteral("STATUS")) == 2, 3000);
+        QCOMPARE(rig.tracker.received.mid(0, 4), (QStringList{"STATUS", "BBOX", "TEMP", "STATUS"}));
     }
 
     // A status request still unanswered when the wait's bound runs out: the
-    // command must not go out, and the state line says why.
+    // command does not go out, and the state line says why.
     void silentTrackerKeepsTheCommandBack()
     {
         PollRig rig(false);
         rig.usb->dropAnswers = 100;
         rig.start();
         QTRY_VERIFY_WITH_TIMEOUT(rig.count(QStringLiteral("STATUS")) == 1, 3000);
-        QVERIFY(!rig.window->waitEndReadStatus());
+        bool sent = false;
+        bool notSent = false;
+        rig.window->claimLink(
+            LinkAction::ConsoleCommand, rig.window.get(), [&sent] { sent = true; }, [&notSent] { notSent = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(notSent, 15000);
+        QVERIFY(!sent);
         QCOMPARE(rig.window->form()->globalStatusText->text(),
                  QStringLiteral("Терминал занят: команда не отправлена"));
+    }
+
+    // A fuel sensor write waits for its pause before it goes out: a cycle
+    // due meanwhile comes after the write's answer, instead of taking the
+    // link the write is about to use.
+    void noCycleWhileASensorWriteWaitsForItsPause()
+    {
+        PollRig rig(false);
+        rig.start(); // the first cycle is due in 200 ms, the write goes out after 300 ms
+        rig.window->link()->fuelSensors().setFlsMaxLevel(1);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.count(QStringLiteral("STATUS")) >= 1, 3000);
+        QVERIFY2(rig.tracker.received.first().startsWith(QStringLiteral("S485")),
+                 qPrintable(rig.tracker.received.first()));
+        QCOMPARE(rig.tracker.received.at(1), QStringLiteral("STATUS"));
     }
 
     // Every command the poll asks alone is one the link asks by its id: the

@@ -312,8 +312,11 @@ void TestReadSequence::headerAskedAgainABoundedNumberOfTimes()
     rig.tracker.setAnswer(QStringLiteral("HISTORY"), QString());
     rig.link.setPendingCommand(CMD_HISTORY_HEADER_READ);
     AnswerContext context(rig.link);
+    // Each time an unusable answer has come.
     QVERIFY(context.askAgainBounded(2));
+    rig.answered();
     QVERIFY(context.askAgainBounded(2));
+    rig.answered();
     QVERIFY(!context.askAgainBounded(2)); // given up: nothing more is sent
     QCOMPARE(rig.wire(), (QStringList{"HISTORY", "HISTORY"}));
     // The count starts afresh for the next request.

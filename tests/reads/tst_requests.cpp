@@ -270,8 +270,10 @@ void TestRequests::secretRequestsAreHidden()
 
     rig.link.changePass(QStringLiteral("9999"));
     QCOMPARE(int(rig.link.pendingCommand()), int(CMD_PASS_WRITE));
+    rig.answered();
     rig.link.clearTamperState();
     QCOMPARE(int(rig.link.pendingCommand()), int(CMD_TAMPER_CLEAR_EXEC));
+    rig.answered();
     rig.link.authenticationDevice(QStringLiteral("4321"));
     QCOMPARE(int(rig.link.pendingCommand()), int(CMD_AUTH_EXEC));
 
@@ -282,6 +284,7 @@ void TestRequests::secretRequestsAreHidden()
 
     // A new password that would add a field or a command is refused.
     QSignalSpy states(&rig.link, &DeviceInterface::changeDeviceStatus);
+    rig.answered();
     rig.link.changePass(QStringLiteral("1,2"));
     QCOMPARE(rig.wire().size(), 3);
     QCOMPARE(states.count(), 1);

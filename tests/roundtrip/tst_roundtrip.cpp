@@ -453,7 +453,7 @@ class TestRoundTrip : public QObject
         }
         int ended = 0;
         const QMetaObject::Connection onEnd =
-            connect(rig.config, &ConfigController::readEnded, this, [&ended] { ++ended; });
+            connect(rig.config, &ConfigController::configurationRead, this, [&ended] { ++ended; });
         rig.config->readConfig();
         const bool ready = waitUntil([&] { return ended > 0 && rig.ready(); });
         disconnect(onEnd);

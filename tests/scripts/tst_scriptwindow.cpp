@@ -15,6 +15,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
+#include "../files/wirefaults.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -231,6 +232,7 @@ void TestScriptWindow::buildAndRunOnTheTracker()
 
 void TestScriptWindow::pageChoosesStartsUploadsAndDeletes()
 {
+    WireFaults faults;
     PromptScript prompts;
     ScriptRig rig({QStringLiteral("--fs-serial-code"), QStringLiteral("--fixture"), fixture("tracker.fixture")});
     QVERIFY(rig.start());
@@ -309,6 +311,8 @@ void TestScriptWindow::pageChoosesStartsUploadsAndDeletes()
     // The close button ends the session.
     rig.dialogButton("closeSelectScriptFormButton")->click();
     QCOMPARE(rig.trafficUntil(QStringLiteral("FsLogout")), Traffic({"FsLogout"}));
+    // No request went while another one's answer was awaited.
+    QVERIFY2(faults.seen().isEmpty(), qPrintable(faults.text()));
 }
 
 // A refused upload or removal says so once and gives the list back.
@@ -327,7 +331,8 @@ void TestScriptWindow::refusalsGiveTheListBack()
     QCOMPARE(prompts.asked.value(0).title, QStringLiteral("Загрузка скрипта"));
     QCOMPARE(prompts.asked.value(0).text, QStringLiteral("Не удалось загрузить скрипт в терминал"));
     QCOMPARE(rig.listed(), names);
-    QCOMPARE(rig.window->state(), DEV_READY);
+    // Ready again (the status poll runs while the list is open).
+    QTRY_COMPARE(rig.window->state(), DEV_READY);
 
     prompts.asked.clear();
     rig.pick(QStringLiteral("stuck.amx"));

@@ -31,6 +31,9 @@ AnswerRig::AnswerRig(Mode mode)
 
 void AnswerRig::answer(quint16 id, bool writeMode, const QString &line)
 {
+    // The chosen request stands in for whatever the rig sent before it: that
+    // one is no longer awaited.
+    answered();
     link.setPendingCommand(id);
     link.setWriteMode(writeMode);
     if (mode == Mode::Injected && !writeMode)

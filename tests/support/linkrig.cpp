@@ -13,6 +13,11 @@ LinkRig::LinkRig(Tracker mode)
                      Qt::UniqueConnection);
 }
 
+void LinkRig::answered()
+{
+    link.linkCore().stopAnswerTimer();
+}
+
 QStringList LinkRig::wire() const
 {
     QStringList lines;

@@ -20,6 +20,9 @@ struct LinkRig
 
     // The lines put on the wire, without their CR LF.
     QStringList wire() const;
+    // The last request is no longer awaited, as when its answer has come:
+    // tests that only look at the lines send the next one after it.
+    void answered();
 
     SimTracker tracker; // before the link: outlives the transport that asks it
     DeviceInterface link;

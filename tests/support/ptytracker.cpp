@@ -30,6 +30,9 @@ bool PtyTracker::plug()
 
 void PtyTracker::unplug()
 {
+    // The link goes too: its pseudo-terminal's number may be given to
+    // another process's terminal, which would then look plugged in.
+    QFile::remove(linkPath);
     if (process.state() == QProcess::NotRunning)
         return;
     process.terminate();

@@ -122,11 +122,18 @@ CancelWatch cancelledBy(void (Dialog::*signal)(Args...))
 // and what must hold of the window afterwards.
 struct DialogCase
 {
+    DialogCase(const char *name, std::function<QDialog *(Rig &)> open, CancelWatch cancelSignal = {},
+               bool kept = false, std::function<bool(Rig &)> usable = [](Rig &) { return true; })
+        : name(name), open(std::move(open)), cancelSignal(std::move(cancelSignal)), kept(kept),
+          usable(std::move(usable))
+    {
+    }
+
     const char *name;
     std::function<QDialog *(Rig &)> open;
     CancelWatch cancelSignal;
     bool kept = false;
-    std::function<bool(Rig &)> usable = [](Rig &) { return true; };
+    std::function<bool(Rig &)> usable;
 };
 
 template<class T>

@@ -1,12 +1,10 @@
-// The user's actions that need the link against a running exchange, row by
-// row of the window's table (shell/linkactions.h), on the real window with
-// the simulated tracker of tools/trksim on a pseudo-terminal: read at once,
-// then slow (600 ms an answer) from the black box on. Each row is tried while
-// the whole black box is being read: it is refused with a message or its
-// control is off with a tool tip that says why, and nothing of it reaches the
-// tracker between the read's requests. The waiting row (the write asked for
-// on the way out) goes out once the read has ended. Also the decisions
-// without the window, and the restart box that closes itself only.
+// The window's table of user actions against a running exchange
+// (shell/linkactions.h): its decisions without the window, and on the real
+// window with the simulated tracker of tools/trksim on a pseudo-terminal
+// (read at once, then 600 ms an answer from the black box on) the write
+// asked for on the way out, which goes once the black box read has ended,
+// and the restart box that closes itself only. tst_actionrows tries every
+// row against every kind of exchange.
 #include "catalogue/db_worker.h"
 #include "commands/commandid.h"
 #include "commands/deviceinterface.h"
@@ -39,12 +37,6 @@
 
 #include <memory>
 
-namespace {
-
-const QString busyTitle = QStringLiteral("Терминал занят");
-
-} // namespace
-
 class TestLinkActions : public QObject
 {
     Q_OBJECT
@@ -59,8 +51,6 @@ private slots:
     void exchangeOfStates();
     void everyActionHasItsControls();
 
-    void rowsAgainstAHistoryRead_data();
-    void rowsAgainstAHistoryRead();
     void writeBeforeClosingWaitsForTheReadToEnd();
 
     void restartBoxClosesOnlyItself();
@@ -69,8 +59,6 @@ private:
     MainWindowForm *ui() const { return window->form(); }
     HistoryPager *pager() const { return window->controller<HistoryController>()->historyPager(); }
     void startTheWholeBox();
-    // Whatever reached the tracker since `from`: only the read's own pages.
-    bool onlyHistoryPagesSince(int from, QString *other);
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<PtyTracker> tracker;
@@ -129,6 +117,8 @@ void TestLinkActions::decisions_data()
         {"other exchange, wait", Exchange::Other, WhileBusy::Wait, Step::WaitEnd},
         {"other exchange, refuse", Exchange::Other, WhileBusy::Refuse, Step::Refuse},
         {"other exchange, disable", Exchange::Other, WhileBusy::Disable, Step::Disabled},
+        {"other exchange, skip", Exchange::Other, WhileBusy::Skip, Step::Skipped},
+        {"poll, skipping row: the cycle too", Exchange::StatusPoll, WhileBusy::Skip, Step::WaitCycle},
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << int(row.exchange) << int(row.choice) << int(row.step);
@@ -181,8 +171,8 @@ void TestLinkActions::everyActionHasItsControls()
         QCOMPARE(&LinkActions::row(row.action), &row);
         for (const QString &name : row.controls)
             QVERIFY2(window->findChild<QWidget *>(name), qPrintable(name));
-        // Only what no control starts (the write on the way out, a scroll) has none.
-        QVERIFY2(!row.controls.isEmpty() || row.choice == LinkActions::WhileBusy::Wait
+        // A control the exchange turns off is one the row names.
+        QVERIFY2(!row.controls.isEmpty() || row.choice != LinkActions::WhileBusy::Disable
                      || row.action == LinkAction::HistoryPaging,
                  row.name);
     }
@@ -196,90 +186,6 @@ void TestLinkActions::startTheWholeBox()
     }
     QTRY_COMPARE_WITH_TIMEOUT(window->state(), DEV_HISTORY_READ, 30000);
     QVERIFY(pager()->isReadingAll());
-}
-
-bool TestLinkActions::onlyHistoryPagesSince(int from, QString *other)
-{
-    for (const QString &line : tracker->requests().mid(from)) {
-        if (!line.startsWith(QLatin1String("HISTORY "))) {
-            *other = line;
-            return false;
-        }
-    }
-    return true;
-}
-
-void TestLinkActions::rowsAgainstAHistoryRead_data()
-{
-    QTest::addColumn<int>("action");
-    for (const LinkActions::Row &row : LinkActions::table()) {
-        // The read's own buttons stop it: they are tried against the poll.
-        if (!row.controls.isEmpty() && row.action != LinkAction::HistoryRead)
-            QTest::newRow(row.name) << int(row.action);
-    }
-}
-
-// Before, only the frame's command buttons were off during a history read;
-// the write button, the search by date and the page controls sent their
-// lines between the read's pages (and the read then took their answers).
-void TestLinkActions::rowsAgainstAHistoryRead()
-{
-    QFETCH(int, action);
-    const LinkActions::Row &row = LinkActions::row(LinkAction(action));
-    // What a user has done before the action: a sensor chosen, a password
-    // typed, a command written.
-    switch (LinkAction(action)) {
-    case LinkAction::SensorChoice:
-    case LinkAction::FuelLevelSet:
-    case LinkAction::FuelSmoothing:
-        if (ui()->flsComboBox->count() < 2) {
-            ui()->flsComboBox->clear();
-            ui()->flsComboBox->addItem(QString(), -1);
-            ui()->flsComboBox->addItem(QStringLiteral("ДУТ 0 (адр: 1)"), 1);
-        }
-        ui()->flsComboBox->setCurrentIndex(1);
-        break;
-    case LinkAction::PasswordChange:
-        ui()->passLine->setText(QStringLiteral("4321"));
-        ui()->changePasspushButton->setEnabled(true);
-        break;
-    case LinkAction::ConsoleCommand:
-        ui()->cmdLine->setCurrentText(QStringLiteral("STATUS"));
-        break;
-    case LinkAction::SensorReport:
-        if (!window->findChild<DB_Worker *>()->checkSupportedCmd(CMD_LLSREPORT_READ))
-            QSKIP("the model has no sensor report");
-        break;
-    default:
-        break;
-    }
-    startTheWholeBox();
-    const int from = tracker->requests().size();
-    prompts->asked.clear();
-
-    auto *control = window->findChild<QWidget *>(row.controls.value(0));
-    QVERIFY(control);
-    if (row.choice == LinkActions::WhileBusy::Disable) {
-        QVERIFY2(!control->isEnabled(), row.name);
-        QVERIFY(!DisabledHints::toolTipOf(control).isEmpty());
-    }
-    // Used as a user would, enabled or not (a disabled button ignores it).
-    if (auto *box = qobject_cast<QComboBox *>(control))
-        emit box->activated(box->currentIndex());
-    else if (auto *button = qobject_cast<QAbstractButton *>(control))
-        button->click();
-
-    if (row.choice == LinkActions::WhileBusy::Refuse) {
-        bool told = false;
-        for (const Prompt::Request &request : qAsConst(prompts->asked))
-            told = told || request.title == busyTitle;
-        QVERIFY2(told, row.name);
-    }
-    // The read goes on, and nothing else went between its pages.
-    QTRY_VERIFY_WITH_TIMEOUT(tracker->requests().size() >= from + 2, 30000);
-    QString other;
-    QVERIFY2(onlyHistoryPagesSince(from, &other), qPrintable(QStringLiteral("%1: %2").arg(row.name, other)));
-    QCOMPARE(window->state(), DEV_HISTORY_READ);
 }
 
 // The write asked for on the way out waits until the read has ended, then
@@ -311,12 +217,12 @@ void TestLinkActions::writeBeforeClosingWaitsForTheReadToEnd()
                 QTimer::singleShot(0, ui()->getAllHistoryPushButton, &QAbstractButton::click);
         });
     window->close();
-    disconnect(stop);
     QVERIFY(window->isVisible());
     QCOMPARE(prompts->asked.value(0).text,
              QStringLiteral("Имеются не записанные в терминал изменения.\nЗаписать изменения в терминал?"));
     QTRY_VERIFY_WITH_TIMEOUT(tracker->requests().mid(from).contains(QStringLiteral("SETSERV gps.other.test:20100,alt.sim.test:20200")),
                              30000);
+    disconnect(stop);
     const QStringList sent = tracker->requests().mid(from);
     const int firstWrite = sent.indexOf(QRegularExpression(QStringLiteral("^(?!HISTORY ).*")));
     QVERIFY2(firstWrite > 0, qPrintable(sent.join(QLatin1Char('\n'))));

@@ -17,6 +17,7 @@
 #include "shell/deviceactionscontroller.h"
 #include "shell/formstyles.h"
 #include "shell/mainwindow.h"
+#include "core/clock.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
@@ -861,7 +862,8 @@ private slots:
             QSignalSpy logout(window->controller<FsRequestRouter>(), &FsRequestRouter::fsLogout);
             QVERIFY(window->close());
             QVERIFY(prompts.asked.isEmpty());
-            QCOMPARE(logout.count(), 1);
+            // Not in the middle of the read: its answers would cross the logout's.
+            QCOMPARE(logout.count(), 0);
         }
         auto window = makeWindow();
         window->show();
@@ -874,7 +876,7 @@ private slots:
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked.first().text,
                  QStringLiteral("Имеются не записанные в терминал изменения.\nЗаписать изменения в терминал?"));
-        QCOMPARE(logout.count(), 1);
+        QCOMPARE(logout.count(), 0);
     }
 
     // The title bar's buttons: the close button takes the road of every
@@ -898,34 +900,29 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
-    void statusWaitIsBounded()
+    // An action that waits for the poll's cycle holds the poll, goes as soon
+    // as the cycle ends, and waits no longer than its bound (the state line
+    // then says it was not sent).
+    void actionWaitingForThePollIsBounded()
     {
         auto window = makeWindow();
-        window->setGlobalState(DEV_READY);
-        QElapsedTimer timer;
-        timer.start();
-        window->waitEndReadStatus(); // ready: stops the polling, no wait
-        QVERIFY(timer.elapsed() < 1000);
+        Clock::setScale(0.01);
+        window->setGlobalState(DEV_READ_STATUS);
+        int ran = 0;
+        QCOMPARE(window->claimLink(LinkAction::TamperReset, window.get(), [&ran] { ++ran; }),
+                 LinkClaims::Outcome::Queued);
         QVERIFY(!window->controller<StatusPollController>()->timer()->isActive());
+        QSignalSpy gaveUp(&window->linkClaims(), &LinkClaims::gaveUp);
+        QVERIFY(gaveUp.wait(5000));
+        QCOMPARE(ran, 0);
+        QCOMPARE(window->form()->globalStatusText->text(), QStringLiteral("Терминал занят: команда не отправлена"));
 
-        window->setGlobalState(DEV_READ_STATUS);
-        timer.restart();
-        window->waitEndReadStatus();
-        QVERIFY2(timer.elapsed() >= 4800, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(timer.elapsed() < 8000);
-
-        // A ready state ends the wait at once.
-        window->setGlobalState(DEV_READ_STATUS);
-        QTimer::singleShot(100, window.get(), [&] { window->setGlobalState(DEV_READY); });
-        timer.restart();
-        window->waitEndReadStatus();
-        QVERIFY(timer.elapsed() < 2000);
-    }
-
-    void answerWaitReturnsAtOnceWhenIdle()
-    {
-        auto window = makeWindow();
-        QVERIFY(!window->waitDevNoWaitAnswerState());
+        // The cycle's end lets it go at once.
+        window->claimLink(LinkAction::TamperReset, window.get(), [&ran] { ++ran; });
+        window->setGlobalState(DEV_READY);
+        QTRY_COMPARE(ran, 1);
+        QVERIFY(!window->linkClaims().isWaiting());
+        Clock::setScale(1);
     }
 
     void refreshButtonFollowsTheSearch()

@@ -87,6 +87,7 @@ void TestDeviceActions::phoneListFollowsTheProtocolAtCallTime()
 
     rig.link.setNewProtocol(true);
     rig.link.viewAuthPhones();
+    rig.answered();
     rig.link.setNewProtocol(false);
     rig.link.viewAuthPhones();
 

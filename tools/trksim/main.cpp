@@ -2,7 +2,7 @@
 //
 //   trksim [--pty] [--tcp PORT] [--fixture FILE] [--password P] [--model M]
 //          [--firmware F] [--serial S] [--options O] [--imei I] [--fs-code C]
-//          [--latency MS] [--latency-from WORD] [--baud RATE] [--drop N] [--black-box TOP,COUNT] [--log-requests]
+//          [--latency MS] [--latency-from WORD] [--latency-of WORD=MS] [--baud RATE] [--drop N] [--black-box TOP,COUNT] [--log-requests]
 //          [--log FILE] [--fs-dir DIR] [--fs-serial-code] [--fs-files DIR,N]... [--ddd FILE] [--ddd-time SECONDS]
 //          [--snapshot FILE] [--fail-writes N] [--fls SENSOR]...
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
@@ -21,7 +21,8 @@
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
 // serves, and with --log-requests "REQ <line>" for every line the pseudo-
-// terminal receives (secrets by keyword only), with --log-exchanges
+// terminal receives (secrets by keyword only) and "CROSS <line> | <word>" for
+// one that comes while an earlier request's answer is still owed, with --log-exchanges
 // "XCH <request us> <answer us> <request bytes> <answer bytes> <keyword>" for
 // every answer the pseudo-terminal sends (times in microseconds of the
 // monotonic clock, so that another process can set them against its own);
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption imeiOption(QStringLiteral("imei"), QStringLiteral("IMEI."), QStringLiteral("imei"));
     const QCommandLineOption fsCodeOption(QStringLiteral("fs-code"), QStringLiteral("File-system login code (default: any)."), QStringLiteral("code"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Delay of every answer."), QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption latencyOfOption(QStringLiteral("latency-of"), QStringLiteral("The latency of the requests with this first word (or batch part), once latencies apply: WORD=MS; repeatable."), QStringLiteral("word=ms"));
     const QCommandLineOption latencyFromOption(QStringLiteral("latency-from"), QStringLiteral("Answer at once until a request with this first word comes; the latency applies from then on."), QStringLiteral("word"));
     const QCommandLineOption baudOption(QStringLiteral("baud"), QStringLiteral("Pace answers like a serial line at this rate (0: latency only)."), QStringLiteral("rate"), QStringLiteral("0"));
     const QCommandLineOption exchangesOption(QStringLiteral("log-exchanges"), QStringLiteral("Print every answered request with its times and bytes."));
@@ -85,7 +87,7 @@ int main(int argc, char *argv[])
                        fsDirOption, fsFilesOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption, failWritesOption,
                        blackBoxOption, logOption, logBeforeOption, logAfterOption, echoOption, floodOption,
                        streamIdleOption, streamRateOption, streamBreakOption, fileLogOption, flsOption, answersOption,
-                       baudOption, exchangesOption, latencyFromOption});
+                       baudOption, exchangesOption, latencyFromOption, latencyOfOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -189,6 +191,8 @@ int main(int argc, char *argv[])
         }
         pty->session()->latencyMs = latency;
         pty->session()->latencyFrom = parser.value(latencyFromOption);
+        for (const QString &entry : parser.values(latencyOfOption))
+            pty->session()->latencyOf.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1).toInt());
         pty->session()->baud = parser.value(baudOption).toInt();
         if (parser.isSet(exchangesOption)) {
             pty->session()->exchangeDone = [&out](const LineSession::Exchange &x) {
@@ -200,6 +204,9 @@ int main(int argc, char *argv[])
         pty->session()->log = lineLog;
         if (parser.isSet(logOption)) {
             pty->session()->requestSeen = [&out](const QString &line) { out << "REQ " << LineSession::withoutSecrets(line) << Qt::endl;
+            };
+            pty->session()->crossed = [&out](const QString &line, const QString &owed) {
+                out << "CROSS " << line << " | " << owed << Qt::endl;
             };
         }
         out << "PTY " << pty->slavePath() << Qt::endl;

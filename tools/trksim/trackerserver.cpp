@@ -37,6 +37,11 @@ void LineSession::sendCanLogLine()
     writer(line.toUtf8() + "\r\n");
 }
 
+bool LineSession::asks(const QString &keyword, const QString &word)
+{
+    return keyword == word || keyword.split(QLatin1Char('|')).contains(word);
+}
+
 void LineSession::logLine(const QString &line)
 {
     if (!log)
@@ -86,10 +91,12 @@ void LineSession::feed(const QByteArray &bytes)
         exchange.requestBytes = skip;
         exchange.keyword = withoutSecrets(QString::fromUtf8(line)).section(QLatin1Char(' '), 0, 0);
         logLine(QString::fromUtf8(line));
-        if (!latencyFrom.isEmpty() && exchange.keyword == latencyFrom)
+        if (!latencyFrom.isEmpty() && asks(exchange.keyword, latencyFrom))
             latencyFrom.clear();
         if (requestSeen)
             requestSeen(QString::fromUtf8(line));
+        if (crossed && !answersOwed.isEmpty())
+            crossed(withoutSecrets(QString::fromUtf8(line)), answersOwed.first());
         chatter->requestArrived();
         const QByteArray bytesOut = tracker->wireAnswer(QString::fromUtf8(line));
         if (bytesOut.isEmpty())
@@ -107,8 +114,14 @@ void LineSession::feed(const QByteArray &bytes)
 void LineSession::answer(const QByteArray &bytesOut, Exchange exchange)
 {
     exchange.answerBytes = bytesOut.size();
-    const int latencyMs = latencyFrom.isEmpty() ? this->latencyMs : 0;
+    int latencyMs = latencyFrom.isEmpty() ? this->latencyMs : 0;
+    for (auto word = latencyOf.constBegin(); latencyFrom.isEmpty() && word != latencyOf.constEnd(); ++word) {
+        if (asks(exchange.keyword, word.key()))
+            latencyMs = word.value();
+    }
+    answersOwed.append(exchange.keyword);
     const auto send = [this, bytesOut, exchange] {
+        answersOwed.removeOne(exchange.keyword);
         writer(bytesOut);
         if (exchangeDone) {
             Exchange done = exchange;

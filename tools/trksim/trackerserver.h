@@ -4,6 +4,7 @@
 #include "simtrackerchatter.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -39,6 +40,9 @@ public:
     // comes, and after the latency from then on (a tracker that is read
     // quickly and then polled slowly).
     QString latencyFrom;
+    // The latency of the requests with these first words (a batch counts by
+    // each of its parts), in place of latencyMs once it applies.
+    QMap<QString, int> latencyOf;
     // With a baud rate, an answer also waits the time that the request's and
     // the answer's bytes take on a serial line at that rate (ten bits a byte),
     // as a tracker on a real USB-serial link does.
@@ -61,11 +65,16 @@ public:
     QIODevice *log = nullptr;
     // Called with every request line received (trksim --log-requests).
     std::function<void(const QString &)> requestSeen;
+    // Called with a line that arrives while the answer to an earlier one is
+    // still owed (its first word): two exchanges on the wire at once.
+    std::function<void(const QString &line, const QString &owed)> crossed;
 
     static qint64 monotonicUs();
 
 private:
     void logLine(const QString &line);
+    // The request's first word is `word`, or one of its batch parts is.
+    static bool asks(const QString &keyword, const QString &word);
     void answer(const QByteArray &bytesOut, Exchange exchange);
 
     void sendCanLogLine();
@@ -74,6 +83,7 @@ private:
     Writer writer;
     QByteArray buffer;
     double owedMs = 0; // the pacing's carry: timers count whole milliseconds
+    QStringList answersOwed; // the first words of the requests whose answers wait for their latency
     QTimer *canLogTimer; // the tracker's own CAN log lines while a capture runs
     SimTrackerChatter *chatter; // its flood and stream, when it misbehaves so
 };

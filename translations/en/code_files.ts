@@ -96,10 +96,6 @@
         <translation>Files</translation>
     </message>
     <message>
-        <source>Идёт передача файла. Дождитесь её окончания или прервите её.</source>
-        <translation>A file transfer is running. Wait for it to end or abort it.</translation>
-    </message>
-    <message>
         <source>Новый каталог</source>
         <translation>New folder</translation>
     </message>

@@ -96,10 +96,6 @@
         <translation>Archivos</translation>
     </message>
     <message>
-        <source>Идёт передача файла. Дождитесь её окончания или прервите её.</source>
-        <translation>Hay una transferencia de archivo en curso. Espere a que termine o interrúmpala.</translation>
-    </message>
-    <message>
         <source>Новый каталог</source>
         <translation>Nueva carpeta</translation>
     </message>

@@ -1,0 +1,121 @@
+#!/usr/bin/python3
+"""Plants exchanges in a small tree and sees check_exchanges.py find them."""
+import os
+import subprocess
+import sys
+import tempfile
+
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_exchanges.py")
+
+TABLE = """    static const QVector<Row> rows = {
+        {LinkAction::ReadConfiguration, "read configuration", W::Disable, {"readConfigButton"}},
+        {LinkAction::FileBrowser, "file browser", W::Refuse, {"sendFileToDevice"}},
+    };
+"""
+
+CASES = [
+    # (name, feature file, the check passes)
+    ("sent inside a claim", """
+void Feature::read()
+{
+    window->claimLink(LinkAction::ReadConfiguration, this, [this] { link->readConfiguration(); });
+}
+""", True),
+    ("sent in its notSent too", """
+void Feature::list()
+{
+    window->claimLink(
+        LinkAction::FileBrowser, this, [this] { files().readDirectory(path); },
+        [this] { FileTransfer::of(*link).logout(); });
+}
+""", True),
+    ("sent inside a feature's own claim that names the action", """
+void Feature::apply()
+{
+    controls.request(CanCurrentState::SETCURRENT_W, LinkAction::ReadConfiguration, this,
+                     [this, changes] { link->liveCan().writeCurrentCanFilter(changes); });
+}
+""", True),
+    ("a marked step", """
+// Step of "file browser": the listing after the login.
+void Feature::loggedIn()
+{
+    FileTransfer::of(*link).readDirectory(path);
+}
+""", True),
+    ("a step sends before the claim", """
+void Feature::list()
+{
+    link->request(CMD_RDDIR_ROOT_READ);
+    window->claimLink(LinkAction::FileBrowser, this, [this] { files().readDirectory(path); });
+}
+""", False),
+    ("sent without a claim", """
+void Feature::calibrate()
+{
+    if (asked)
+        link->request(CMD_ECOZERO_EXEC);
+}
+""", False),
+    ("a fuel sensor request without a claim", """
+void Feature::levels()
+{
+    link->fuelSensors().getFlsInfo(address);
+}
+""", False),
+    ("a step of a row the table lacks", """
+// Step of "eco calibration": the second request.
+void Feature::next()
+{
+    link->request(CMD_INCLINEZERO_EXEC);
+}
+""", False),
+    ("the old wait", """
+void Feature::stop()
+{
+    if (window->waitEndReadStatus())
+        stopped = true;
+}
+""", False),
+    ("the old claim that answered at once", """
+void Feature::start()
+{
+    if (!window->claimLink(LinkAction::ReadConfiguration))
+        return;
+}
+""", False),
+    ("a send named in a comment or a text only", """
+void Feature::explain()
+{
+    // link->request(CMD_ECOZERO_EXEC) is what the button does.
+    log("link->request(CMD_ECOZERO_EXEC)");
+}
+""", True),
+]
+
+
+def run(feature):
+    with tempfile.TemporaryDirectory() as root:
+        os.makedirs(os.path.join(root, "shell"))
+        os.makedirs(os.path.join(root, "monitor"))
+        with open(os.path.join(root, "shell", "linkactions.cpp"), "w", encoding="utf-8") as table:
+            table.write(TABLE)
+        with open(os.path.join(root, "monitor", "feature.cpp"), "w", encoding="utf-8") as source:
+            source.write(feature)
+        return subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+
+
+def main():
+    failed = 0
+    for name, feature, passes in CASES:
+        result = run(feature)
+        if (result.returncode == 0) != passes:
+            failed += 1
+            print("FAIL: %s: exit %d\n%s" % (name, result.returncode, result.stdout))
+        else:
+            print("ok: %s" % name)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
