@@ -277,6 +277,9 @@ void TestFileTransfer::uploadKindClearedAtEveryEnd()
                                                      UploadKind::Firmware);
         QTRY_VERIFY(statesOf(states).contains(DEV_FILE_WRITE_ERROR));
         QCOMPARE(FileTransfer::of(rig.link).uploadKind(), UploadKind::Ordinary);
+        // The partial file's deletion is answered before the user's next
+        // upload gets the link.
+        QTRY_VERIFY(!rig.link.linkCore().exchangeRunning());
 
         // The next ordinary upload keeps its own name and folder.
         rig.usb->writes.clear();

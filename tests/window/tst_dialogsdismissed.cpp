@@ -280,7 +280,8 @@ void TestDialogsDismissed::dismissed()
     QFETCH(int, index);
     QFETCH(bool, escape);
     const DialogCase &dialogCase = cases().at(index);
-    QVERIFY(rig->idle());
+    // The poll may have asked its status meanwhile: its answer comes first.
+    QTRY_VERIFY(rig->idle());
     rig->usb->writes.clear();
 
     QPointer<QDialog> dialog = dialogCase.open(*rig);

@@ -283,7 +283,10 @@ def main():
     context.load_cert_chain(cert_path, key_path)
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
-    server.socket = context.wrap_socket(server.socket, server_side=True)
+    # The handshake runs in each connection's own thread, at its first read:
+    # a client that connects and hangs up (the program's internet probe) or
+    # one slow to greet never holds the accepting loop.
+    server.socket = context.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
     event("CA %s" % ca_path)
     event("PORT %d" % server.server_address[1])
     threading.Thread(target=read_commands, daemon=True).start()
