@@ -5,17 +5,16 @@
 #include "can/canbaseflags.h"
 #include "shell/framelessdrag.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
 
 CanBaseFlagsForm::CanBaseFlagsForm(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), ui(new Ui::CanBaseFlagsForm)
+    : ProgramDialog(parent, Qt::Window | Qt::FramelessWindowHint), ui(new Ui::CanBaseFlagsForm)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
     FramelessDrag::install(this);
-    connect(ui->closeCanBaseFlagsFormButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->closeCanBaseFlagsFormButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 CanBaseFlagsForm::~CanBaseFlagsForm()
@@ -49,17 +48,4 @@ void CanBaseFlagsForm::updateCanBaseFlags(const QString &flags)
         label->setToolTip(tr(flag.caption));
         label->setPixmap(QPixmap(flag.picturePath(lit)));
     }
-}
-
-// Escape closes the dialog for good, like its close button: a hidden dialog
-// would never be shown again.
-void CanBaseFlagsForm::reject()
-{
-    close();
-}
-
-void CanBaseFlagsForm::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    deleteLater();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -13,7 +14,7 @@ class CanBaseFlagsForm;
 // frameless, modeless window, dragged by any point; it follows the live
 // values through updateCanBaseFlags() and goes away when closed (close
 // button, Escape or any other close).
-class CanBaseFlagsForm : public QDialog
+class CanBaseFlagsForm : public ProgramDialog
 {
     Q_OBJECT
 
@@ -28,10 +29,6 @@ public:
 public slots:
     // The flag word as hexadecimal text; text that does not read lights nothing.
     void updateCanBaseFlags(const QString &flags);
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     Ui::CanBaseFlagsForm *ui;

@@ -8,7 +8,6 @@
 #include "services/opener.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QCursor>
 #include <QDebug>
 #include <QDir>
@@ -40,7 +39,7 @@ QString fileNameOf(const QListWidgetItem *item)
 } // namespace
 
 CansShematicForm::CansShematicForm(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
+    : ProgramDialog(parent, Qt::Window | Qt::FramelessWindowHint),
       schmDirPath(CanSchematics::localFolder())
 {
     setObjectName(QStringLiteral("CansShematicForm"));
@@ -86,7 +85,8 @@ CansShematicForm::CansShematicForm(QWidget *parent)
     connect(searchSchmLineEdit, &QLineEdit::textChanged, this, &CansShematicForm::filterSchmList);
     connect(shcmListWidget, &QListWidget::doubleClicked, this, &CansShematicForm::canSchmClicked);
     connect(shcmListWidget, &QWidget::customContextMenuRequested, this, &CansShematicForm::showSchmListContextMenu);
-    connect(closeButton, &QPushButton::clicked, this, &CansShematicForm::closeCanSchmForm);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, &CansShematicForm::endConnection);
     connect(getSelectedPushButton, &QPushButton::clicked, this, &CansShematicForm::startBatch);
     connect(updateSchmListPushButton, &QPushButton::clicked, this, &CansShematicForm::updateCanSchematicList);
 
@@ -350,22 +350,9 @@ void CansShematicForm::setControlsEnabled(bool enabled)
 
 // ---- Closing ----
 
-void CansShematicForm::closeCanSchmForm()
+// The connection and a transfer still running end with the client.
+void CansShematicForm::endConnection()
 {
-    // The connection and a transfer still running end with the client.
     ftp->abort();
     dlFile.reset();
-    deleteLater();
-}
-
-void CansShematicForm::reject()
-{
-    closeCanSchmForm();
-}
-
-// Every close ends the window for good.
-void CansShematicForm::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    closeCanSchmForm();
 }

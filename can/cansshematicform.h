@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
+
 #include <QPointer>
 #include <QStringList>
 
@@ -21,8 +22,9 @@ class QTemporaryFile;
 // double click opens a downloaded one with the desktop's viewer or fetches
 // one still to download and opens it; ticked entries are fetched as a batch.
 // A frameless window dragged by its title strip, with an FTP connection of
-// its own, made when it opens.
-class CansShematicForm : public QDialog
+// its own, made when it opens; its close button, Escape and the window's
+// close end the connection and the window.
+class CansShematicForm : public ProgramDialog
 {
     Q_OBJECT
 
@@ -44,7 +46,6 @@ public slots:
     void updateCanSchematicList();
     void openCanSchm(bool isDlFlag, QString schmFileName);
     void filterSchmList(QString txt);
-    void closeCanSchmForm();
     void updateCanSchmList();
     void canSchmClicked();
     void downloadCanSchmFile(QString fileName);
@@ -60,8 +61,7 @@ private:
     void setControlsEnabled(bool enabled);
     void showSchmListContextMenu();
     void failed(const QString &text);
-    void reject() override;
-    void closeEvent(QCloseEvent *event) override;
+    void endConnection();
 
     QString schmDirPath;
     FtpClient *ftp = nullptr;

@@ -2,7 +2,6 @@
 
 #include "shell/framelessdrag.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,7 +22,7 @@ int indexOf(Word word)
 } // namespace
 
 SecurityFlagsForm::SecurityFlagsForm(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
+    : ProgramDialog(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setObjectName(QStringLiteral("SecurityFlagsForm"));
@@ -40,7 +39,7 @@ SecurityFlagsForm::SecurityFlagsForm(QWidget *parent)
     closeButton->setObjectName(QStringLiteral("closeSecurityFlagsFormButton"));
     closeButton->setGeometry(690, 1, 22, 22);
     closeButton->setIcon(QIcon(QStringLiteral(":/pict/svg/close.svg")));
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     buildGroup(Word::Security, "sFlagsGroupBox", QRect(0, 25, 711, 116));
     buildGroup(Word::Alarms, "pFlagsGroupBox", QRect(0, 140, 711, 116));
@@ -122,16 +121,4 @@ void SecurityFlagsForm::updatePflags(QString Pflags)
 void SecurityFlagsForm::updateWAflags(QString WAflags)
 {
     showWord(Word::Machinery, WAflags);
-}
-
-// Escape closes the dialog for good, like its close button.
-void SecurityFlagsForm::reject()
-{
-    close();
-}
-
-void SecurityFlagsForm::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    deleteLater();
 }

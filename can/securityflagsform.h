@@ -1,8 +1,8 @@
 #pragma once
 
 #include "can/securityflags.h"
+#include "shell/programdialog.h"
 
-#include <QDialog>
 
 class QGroupBox;
 
@@ -10,8 +10,9 @@ class QGroupBox;
 // security system (S), the alarm controllers (P) and the agricultural
 // machinery (WA). A frameless, modeless window dragged by any point; it
 // follows the live CAN log through the three slots and goes away when
-// closed. Several can be open at once.
-class SecurityFlagsForm : public QDialog
+// closed (close button, Escape or any other close). Several can be open at
+// once.
+class SecurityFlagsForm : public ProgramDialog
 {
     Q_OBJECT
 
@@ -24,10 +25,6 @@ public slots:
     void updateSflags(QString Sflags);
     void updatePflags(QString Pflags);
     void updateWAflags(QString WAflags);
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildGroup(SecurityFlags::Word word, const char *objectName, const QRect &geometry);

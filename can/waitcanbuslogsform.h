@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
 
 class QTimer;
 
@@ -10,9 +10,9 @@ class WaitCanBusLogsForm;
 
 // The modal wait of a CAN bus log capture: a busy bar, the count of messages
 // received (asked for ten times a second through getCanMsgCount()) and Stop.
-// Stop, Escape and any other close all end the capture: stopCanBusLogs() is
-// emitted once and the dialog goes away.
-class WaitCanBusLogsForm : public QDialog
+// Stop, Escape and any other close all are its cancel and end the capture:
+// stopCanBusLogs() is emitted once and the dialog goes away.
+class WaitCanBusLogsForm : public ProgramDialog
 {
     Q_OBJECT
 
@@ -22,19 +22,14 @@ public:
 
 public slots:
     void setCanMsgCount(quint64 count);
-    void reject() override;
 
 signals:
     void stopCanBusLogs();
     void getCanMsgCount();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void stop();
 
     Ui::WaitCanBusLogsForm *ui;
     QTimer *pollTimer;
-    bool stopped = false;
 };

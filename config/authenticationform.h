@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
+
 #include <QString>
 
 namespace Ui {
@@ -10,8 +11,10 @@ class AuthenticationForm;
 // Asks for the tracker password (mode 0) after the tracker refused the one
 // sent, or for the developer code of the tracker file-system login (mode 1).
 // Frameless and application-modal, shown without a nested event loop: it
-// answers through its signals and then deletes itself. The text is masked.
-class AuthenticationForm : public QDialog
+// answers through its signals; "Отмена", Escape and the window's close are its
+// cancel, dismiss() closes it without an answer (the tracker has gone
+// meanwhile). The text is masked.
+class AuthenticationForm : public ProgramDialog
 {
     Q_OBJECT
 
@@ -23,28 +26,19 @@ public:
 
     int mode() const { return m_mode; }
 
-    // Closes the dialog without an answer (the tracker has gone meanwhile).
-    void dismiss();
-
 signals:
     void passUpdated(const QString &password);
     void authenticationCanceled();
     void fsLoginOk(const QString &code);
     void fsLoginCanceled();
 
-public slots:
-    // Escape cancels, as the cancel button does.
-    void reject() override;
-
 private slots:
     void passEdited();
 
 private:
     void answer();
-    void cancel();
-    void finish();
+    void cancelled();
 
     Ui::AuthenticationForm *ui;
     int m_mode;
-    bool m_answered = false;
 };

@@ -34,7 +34,6 @@ class IoPageHooks;
 class ModelSetupController;
 class NetListEditor;
 class SensorPageHooks;
-class QEventLoop;
 class QTemporaryDir;
 class ScriptAccess;
 class QTimer;
@@ -240,7 +239,7 @@ private:
     bool waitFsAuth = false;
     QByteArray savedFileBody;
     // The wait of a save for that script, while it runs.
-    QEventLoop *scriptWait = nullptr;
+    bool waitingForScript = false;
     // Remote configuration a file switches on is offered once the tracker
     // holds the file's password: after the change is answered, when the
     // window is ready again.

@@ -17,13 +17,13 @@
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
+#include "shell/signalwait.h"
 #include "services/statusmask.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -74,10 +74,6 @@ void ConfigController::wireFiles()
 {
     connect(ui->openFileButton, &QPushButton::pressed, this, &ConfigController::openFileSlot);
     connect(ui->saveFileButton, &QPushButton::pressed, this, &ConfigController::saveFileSlot);
-    connect(this, &ConfigController::scriptToSaveReadOk, this, [this] {
-        if (scriptWait)
-            scriptWait->quit();
-    });
 
     // Remote configuration a file switches on waits for the answer to the
     // file's password change, then for the ready state that follows it (the
@@ -347,7 +343,7 @@ void ConfigController::saveFileSlot()
 bool ConfigController::saveConfFile(QString filePath, bool replaceConfirmed)
 {
     qDebug().noquote() << "SAVE CONFIGURATION PATH:" << filePath;
-    if (scriptWait)
+    if (waitingForScript)
         return false; // a save is waiting for the tracker's script already
     if (!replaceConfirmed && QFileInfo::exists(filePath)) {
         const QString text = tr("Файл с именем ") + filePath + tr(" существует, перезаписать?");
@@ -415,11 +411,9 @@ std::optional<QJsonObject> ConfigController::scriptToSave()
     savedFileBody.clear();
     waitFsAuth = true;
     if (fileSystem.authDevFs()) {
-        QEventLoop loop;
-        scriptWait = &loop;
-        Clock::singleShot(kScriptReadMs, &loop, [&loop] { loop.quit(); });
-        loop.exec();
-        scriptWait = nullptr;
+        waitingForScript = true;
+        waitForSignal(this, &ConfigController::scriptToSaveReadOk, Clock::ms(kScriptReadMs));
+        waitingForScript = false;
     }
     waitFsAuth = false;
     if (savedFileBody.isEmpty()) {

@@ -19,11 +19,12 @@ constexpr int kTitleBand = 32; // a press above this line drags the dialog
 } // namespace
 
 NetListForm::NetListForm(int length, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), listLength(length)
+    : ProgramDialog(parent, Qt::Window | Qt::FramelessWindowHint), listLength(length)
 {
     setObjectName(QStringLiteral("NetListForm"));
     setWindowTitle(QStringLiteral("Dialog"));
     setFixedSize(447, 504);
+    keepForOwner();
 
     auto *band = new QWidget(this);
     band->setObjectName(QStringLiteral("netListFormTitleWidget"));
@@ -77,13 +78,13 @@ NetListForm::NetListForm(int length, QWidget *parent)
         table->setCellWidget(row, column + 1, edit);
     }
 
-    connect(close, &QPushButton::clicked, this, &QDialog::hide);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(placedButton(this, "importFromCsvPushButton", tr("Загрузить из CSV"), QRect(15, 470, 106, 24)),
             &QPushButton::clicked, this, &NetListForm::importNetListFromCsv);
     connect(placedButton(this, "exportToCsvPushButton", tr("Сохранить в CSV"), QRect(135, 470, 106, 24)),
             &QPushButton::clicked, this, &NetListForm::exportNetListToCsv);
     connect(placedButton(this, "okPushButton", tr("ОК"), QRect(361, 470, 76, 24)), &QPushButton::clicked, this,
-            &QDialog::hide);
+            &QDialog::accept);
     FramelessDrag::install(this, kTitleBand);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,8 +8,9 @@ class QTableWidget;
 
 // The editor of one mobile network list: a frameless dialog whose table lays
 // the rows out in five blocks of 20, each row a number and an editor. Rows at
-// or past the list length are grey and have no editor.
-class NetListForm : public QDialog
+// or past the list length are grey and have no editor. Its owner keeps it:
+// "ОК" and the close button only hide it.
+class NetListForm : public ProgramDialog
 {
     Q_OBJECT
 

@@ -18,7 +18,7 @@ constexpr int kLongest = 8;
 } // namespace
 
 SetupPinForm::SetupPinForm(QWidget *parent, int simNum)
-    : QDialog(parent, (Qt::Window | Qt::FramelessWindowHint) & ~Qt::WindowContextHelpButtonHint)
+    : ProgramDialog(parent, (Qt::Window | Qt::FramelessWindowHint) & ~Qt::WindowContextHelpButtonHint)
 {
     if (simNum >= 0)
         sim = static_cast<uchar>(simNum);
@@ -27,7 +27,6 @@ SetupPinForm::SetupPinForm(QWidget *parent, int simNum)
     setModal(true);
     setFixedSize(212, 130);
     setFont(QFont(QStringLiteral("PT Sans")));
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto *band = new QWidget(this);
     band->setObjectName(QStringLiteral("setupPinFormTitleWidget"));
@@ -53,35 +52,22 @@ SetupPinForm::SetupPinForm(QWidget *parent, int simNum)
     connect(placedButton(this, "setupButton", tr("Установить"), QRect(20, 95, 75, 23)), &QPushButton::clicked, this,
             &SetupPinForm::confirm);
     connect(placedButton(this, "cancelButton", tr("Отмена"), QRect(117, 95, 75, 23)), &QPushButton::clicked, this,
-            &SetupPinForm::cancel);
-    connect(close, &QPushButton::clicked, this, &SetupPinForm::cancel);
-    // Escape or the window closed some other way counts as cancel too.
-    connect(this, &QDialog::rejected, this, &SetupPinForm::cancel);
+            &QDialog::reject);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, [this] { emit cancelSetPin(sim); });
     FramelessDrag::install(this, band->height());
 }
 
 void SetupPinForm::confirm()
 {
-    if (answered)
+    if (answered())
         return; // handed over or given up already
     const QString pin = line->text();
     if (pin.size() < kShortest || pin.size() > kLongest) {
         Prompt::warning(this, tr("Ошибка ввода"), tr("PIN должен состоять от 4 до 8 цифр"));
         return;
     }
-    answered = true;
     line->clear(); // the PIN lives no longer than its request
+    accept();
     emit setPin(pin, sim);
-    hide();
-    deleteLater();
-}
-
-void SetupPinForm::cancel()
-{
-    if (answered)
-        return;
-    answered = true;
-    emit cancelSetPin(sim);
-    hide();
-    deleteLater();
 }

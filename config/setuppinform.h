@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
 
 class QLineEdit;
 
 // The small frameless dialog in which the user types a new PIN for one SIM
-// card (4 to 8 digits). It hands the PIN over once and deletes itself.
-class SetupPinForm : public QDialog
+// card (4 to 8 digits). It hands the PIN over once; "Отмена", Escape and the
+// window's close are its cancel.
+class SetupPinForm : public ProgramDialog
 {
     Q_OBJECT
 
@@ -21,9 +22,7 @@ signals:
 
 private:
     void confirm();
-    void cancel();
 
     QLineEdit *line;
     uchar sim = 0;
-    bool answered = false;
 };

@@ -6,7 +6,7 @@
 
 FileDialogForm::FileDialogForm(QWidget *parent, const QString &title, const QString &prompt,
                                const QString &initialText, int actionType)
-    : QDialog(parent), ui(new Ui::FileDialogForm), initialText(initialText), actionType(actionType)
+    : ProgramDialog(parent), ui(new Ui::FileDialogForm), initialText(initialText), actionType(actionType)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -15,11 +15,9 @@ FileDialogForm::FileDialogForm(QWidget *parent, const QString &title, const QStr
     ui->lineEdit->setText(initialText);
     ui->okPushButton->setEnabled(false);
     connect(ui->lineEdit, &QLineEdit::textEdited, this, &FileDialogForm::textEdited);
-    connect(ui->lineEdit, &QLineEdit::returnPressed, this, &FileDialogForm::accept);
-    connect(ui->okPushButton, &QPushButton::clicked, this, &FileDialogForm::accept);
-    connect(ui->cancelPushButton, &QPushButton::clicked, this, &FileDialogForm::reject);
-    // Closing by the title bar or Escape ends the dialog like Cancel.
-    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
+    connect(ui->lineEdit, &QLineEdit::returnPressed, this, &FileDialogForm::confirm);
+    connect(ui->okPushButton, &QPushButton::clicked, this, &FileDialogForm::confirm);
+    connect(ui->cancelPushButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 FileDialogForm::~FileDialogForm()
@@ -27,14 +25,12 @@ FileDialogForm::~FileDialogForm()
     delete ui;
 }
 
-void FileDialogForm::accept()
+void FileDialogForm::confirm()
 {
-    if (answered) // a second Return before the dialog is gone
+    if (answered()) // a second Return before the dialog is gone
         return;
-    answered = true;
+    accept();
     emit fNameChanged(initialText, ui->lineEdit->text(), actionType);
-    hide();
-    deleteLater();
 }
 
 void FileDialogForm::textEdited()

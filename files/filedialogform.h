@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
+
 #include <QString>
 
 namespace Ui {
@@ -9,10 +10,10 @@ class FileDialogForm;
 
 // Asks for one name: of a new directory, of a new file, or a new name for an
 // entry. OK (or Return in the input) reports the old and the new name with
-// the action type, and the dialog deletes itself; Cancel and closing delete
-// it without a report. OK is enabled only while the name differs from the
-// initial one; Return accepts whatever is typed.
-class FileDialogForm : public QDialog
+// the action type; Cancel, Escape and closing end it without a report. OK is
+// enabled only while the name differs from the initial one; Return accepts
+// whatever is typed.
+class FileDialogForm : public ProgramDialog
 {
     Q_OBJECT
 
@@ -25,11 +26,10 @@ signals:
     void fNameChanged(const QString &oldName, const QString &newName, int actionType);
 
 private:
-    void accept() override;
+    void confirm();
     void textEdited();
 
     Ui::FileDialogForm *ui;
     QString initialText;
     int actionType;
-    bool answered = false;
 };

@@ -4,7 +4,7 @@
 #include "ui_selectfileform.h"
 
 SelectFileForm::SelectFileForm(const QStringList &names, QWidget *parent)
-    : QDialog(parent), ui(new Ui::SelectFileForm)
+    : ProgramDialog(parent), ui(new Ui::SelectFileForm)
 {
     ui->setupUi(this);
     setWindowFlags((Qt::Window | Qt::FramelessWindowHint) & ~Qt::WindowContextHelpButtonHint);
@@ -14,8 +14,9 @@ SelectFileForm::SelectFileForm(const QStringList &names, QWidget *parent)
     connect(ui->fileList, &QAbstractItemView::clicked, this, &SelectFileForm::setCurrentIndex);
     connect(ui->fileList, &QAbstractItemView::doubleClicked, this, &SelectFileForm::sendCurrentIndex);
     connect(ui->selectButton, &QPushButton::clicked, this, &SelectFileForm::choose);
-    connect(ui->cancelButton, &QPushButton::clicked, this, &SelectFileForm::cancel);
-    connect(ui->closeSelectFileFormButton, &QPushButton::clicked, this, &SelectFileForm::cancel);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->closeSelectFileFormButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, &SelectFileForm::selectionCanceled);
     connect(ui->delFileButton, &QPushButton::clicked, this, &SelectFileForm::deleteSelected);
 }
 
@@ -68,40 +69,11 @@ void SelectFileForm::sendCurrentIndex(const QModelIndex &index)
 
 void SelectFileForm::choose()
 {
-    if (answered || !selectionValid())
+    if (answered() || !selectionValid())
         return;
-    answered = true;
+    accept();
     emit selectFileIndex(selectedRow);
     emit selectFileName(ui->fileList->item(selectedRow)->text());
-    finish();
-}
-
-void SelectFileForm::cancel()
-{
-    if (answered)
-        return;
-    answered = true;
-    emit selectionCanceled();
-    finish();
-}
-
-// Escape and the window manager's close: the caller must learn of the end,
-// or its operation would wait on a hidden dialog for ever.
-void SelectFileForm::reject()
-{
-    cancel();
-}
-
-void SelectFileForm::dismiss()
-{
-    answered = true;
-    finish();
-}
-
-void SelectFileForm::finish()
-{
-    hide();
-    deleteLater();
 }
 
 void SelectFileForm::deleteSelected()

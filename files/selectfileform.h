@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
+
 #include <QModelIndex>
 #include <QPointer>
 #include <QStringList>
@@ -14,9 +15,9 @@ class SelectFileForm;
 // A small frameless dialog that offers tracker file names: the user picks one,
 // or deletes one on the tracker and stays. It knows nothing of the tracker;
 // the caller fetches or deletes and hands it the new list after a deletion.
-// Choosing and cancelling delete the dialog (later, through the event loop);
-// Escape and the window manager's close count as cancelling.
-class SelectFileForm : public QDialog
+// "Отмена", Escape and the window's close are its cancel; dismiss() closes it
+// for its caller, which has ended the operation itself: nothing is emitted.
+class SelectFileForm : public ProgramDialog
 {
     Q_OBJECT
 
@@ -25,11 +26,6 @@ public:
     ~SelectFileForm() override;
 
     void updateFileList(const QStringList &names);
-    // Closes the dialog for its caller, which has ended the operation itself:
-    // nothing is emitted.
-    void dismiss();
-    // Escape and the window manager's close end here.
-    void reject() override;
 
     // The list step of the features that read one tracker file of a folder:
     // an open chooser gets the new list; a single name is read at once; none
@@ -54,14 +50,9 @@ private:
     void setCurrentIndex(const QModelIndex &index);
     void sendCurrentIndex(const QModelIndex &index);
     void choose();
-    void cancel();
     void deleteSelected();
     bool selectionValid() const;
 
-    // Hidden and deleted later: one answer only.
-    void finish();
-
     Ui::SelectFileForm *ui;
     int selectedRow = -1;
-    bool answered = false;
 };

@@ -5,15 +5,14 @@
 #include "ui_snapshotviewer.h"
 
 SnapshotViewer::SnapshotViewer(QWidget *parent)
-    : QDialog(parent), ui(new Ui::SnapshotViewer)
+    : ProgramDialog(parent), ui(new Ui::SnapshotViewer)
 {
     ui->setupUi(this);
     setWindowFlags((Qt::Window | Qt::FramelessWindowHint) & ~Qt::WindowContextHelpButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
     FramelessDrag::install(this);
     connect(ui->savePushButton, &QPushButton::clicked, this, &SnapshotViewer::save);
-    connect(ui->closePushButton, &QPushButton::clicked, this, &QDialog::close);
-    connect(ui->closeSnapshotViewerFormButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->closePushButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->closeSnapshotViewerFormButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 SnapshotViewer::~SnapshotViewer()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
+
 #include <QPixmap>
 
 namespace Ui {
@@ -9,7 +10,7 @@ class SnapshotViewer;
 
 // A frameless window that shows one camera picture at its own size; "Save"
 // asks the owner to save the picture it holds. It deletes itself when closed.
-class SnapshotViewer : public QDialog
+class SnapshotViewer : public ProgramDialog
 {
     Q_OBJECT
 

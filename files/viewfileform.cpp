@@ -6,12 +6,11 @@
 #include <QFile>
 
 ViewFileForm::ViewFileForm(QWidget *parent)
-    : QDialog(parent), ui(new Ui::ViewFileForm)
+    : ProgramDialog(parent), ui(new Ui::ViewFileForm)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::reject);
     show();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
+
 #include <QString>
 
 namespace Ui {
@@ -10,7 +11,7 @@ class ViewFileForm;
 // Shows a local copy of a tracker file as text and as hexadecimal bytes, and
 // deletes the copy once it has read it. It shows itself when created and
 // deletes itself when closed.
-class ViewFileForm : public QDialog
+class ViewFileForm : public ProgramDialog
 {
     Q_OBJECT
 

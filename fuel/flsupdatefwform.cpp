@@ -19,7 +19,7 @@ FlsUpdateFwForm::FileChooser &installedChooser()
 } // namespace
 
 FlsUpdateFwForm::FlsUpdateFwForm(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), ui(new Ui::FlsUpdateFwForm)
+    : ProgramDialog(parent, Qt::Window | Qt::FramelessWindowHint), ui(new Ui::FlsUpdateFwForm)
 {
     ui->setupUi(this);
     FramelessDrag::install(this, 32);
@@ -30,8 +30,9 @@ FlsUpdateFwForm::FlsUpdateFwForm(QWidget *parent)
     ui->updateFlsPushButton->setEnabled(false);
     connect(ui->openFlsFwFilePushButton, &QPushButton::clicked, this, &FlsUpdateFwForm::openFile);
     connect(ui->updateFlsPushButton, &QPushButton::clicked, this, &FlsUpdateFwForm::startUpdate);
-    connect(ui->cancelPushButton, &QPushButton::clicked, this, &FlsUpdateFwForm::cancel);
-    connect(ui->closeFlsUpdateFwFormButton, &QPushButton::clicked, this, &FlsUpdateFwForm::cancel);
+    connect(ui->cancelPushButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->closeFlsUpdateFwFormButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, &FlsUpdateFwForm::cancelUpdateFlsFw);
 }
 
 FlsUpdateFwForm::~FlsUpdateFwForm()
@@ -85,17 +86,8 @@ void FlsUpdateFwForm::startUpdate()
     updateParams.flsAdr = ui->flsComboBox->currentData().toInt();
     updateParams.flsModel = ui->modelComboBox->currentData().toInt();
     updateParams.resetParams = ui->resetSettingsCheckBox->isChecked();
+    if (answered())
+        return;
+    accept();
     emit startUpdateFlsFw(updateParams);
-    deleteLater();
-}
-
-void FlsUpdateFwForm::cancel()
-{
-    emit cancelUpdateFlsFw();
-    deleteLater();
-}
-
-void FlsUpdateFwForm::reject()
-{
-    cancel();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fuel/flsparams.h"
+#include "shell/programdialog.h"
 
-#include <QDialog>
 #include <QMap>
 
 #include <functional>
@@ -13,9 +13,10 @@ class FlsUpdateFwForm;
 
 // Prepares the firmware update of one ESCORT sensor: the sensor, its model,
 // the firmware file (size and CRC-32 taken when it is chosen) and whether
-// the sensor's settings are reset. "Обновить" hands the record over and the
-// dialog deletes itself; cancel and close report that nothing is to be done.
-class FlsUpdateFwForm : public QDialog
+// the sensor's settings are reset. "Обновить" hands the record over; cancel,
+// the close button, Escape and the window's close report that nothing is to
+// be done.
+class FlsUpdateFwForm : public ProgramDialog
 {
     Q_OBJECT
 
@@ -34,9 +35,6 @@ public:
     using FileChooser = std::function<QString(QWidget *parent, const QString &caption, const QString &filter)>;
     static void setFileChooser(FileChooser chooser);
 
-    // Esc closes like the close button.
-    void reject() override;
-
 signals:
     void startUpdateFlsFw(FLS_UPDATE_PARAMS params);
     void cancelUpdateFlsFw();
@@ -44,7 +42,6 @@ signals:
 private:
     void openFile();
     void startUpdate();
-    void cancel();
 
     Ui::FlsUpdateFwForm *ui;
     FLS_UPDATE_PARAMS updateParams;

@@ -322,8 +322,7 @@ void FuelSensorController::showSmoothSetupDialog()
     qDebug().noquote() << "Run smooth setup form...";
     QPointer<SmoothingSetupForm> running(dialog);
     dialog->exec();
-    // Esc leaves the dialog without deleting it.
-    delete running;
+    delete running; // kept by its owner, however it ended
 }
 
 void FuelSensorController::changeSmoothParams(const FLS_PARAMS &fls1, const FLS_PARAMS &fls2)

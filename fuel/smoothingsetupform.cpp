@@ -9,10 +9,11 @@
 #include <QRegularExpressionValidator>
 
 SmoothingSetupForm::SmoothingSetupForm(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), ui(new Ui::SmoothingSetupForm)
+    : ProgramDialog(parent, Qt::Window | Qt::FramelessWindowHint), ui(new Ui::SmoothingSetupForm)
 {
     ui->setupUi(this);
     FramelessDrag::install(this, 32);
+    keepForOwner();
     // Closing keeps the choice, as "OK" does; the cancel button is not offered.
     ui->cancelPushButton->hide();
     connect(ui->savePushButton, &QPushButton::clicked, this, &SmoothingSetupForm::save);
@@ -118,7 +119,7 @@ void SmoothingSetupForm::save()
         sensor.params.smoothLevel = FlsSmoothing::levelFromText(sensor.level->text());
     emit setConfigurationFlsFlag(true);
     emit changeSmoothParams(sensors[0].params, sensors[1].params);
-    deleteLater();
+    accept();
 }
 
 void SmoothingSetupForm::askLevelSet(int number, Level level)

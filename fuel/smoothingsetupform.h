@@ -2,8 +2,7 @@
 
 #include "fuel/flsanswers.h"
 #include "fuel/flsparams.h"
-
-#include <QDialog>
+#include "shell/programdialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,8 +23,8 @@ class SmoothingSetupForm;
 // on "OK" (or the close button); Esc leaves without a result. A section of
 // each sensor asks to set the current level as its empty or full level; the
 // answers are matched and reported by the fuel sensor controller, which
-// shows a set level here.
-class SmoothingSetupForm : public QDialog
+// shows a set level here. Its owner runs it and deletes it however it ended.
+class SmoothingSetupForm : public ProgramDialog
 {
     Q_OBJECT
 

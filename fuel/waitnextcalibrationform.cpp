@@ -18,13 +18,14 @@ bool disableKeysFilter::eventFilter(QObject *watched, QEvent *event)
 }
 
 WaitNextCalibrationForm::WaitNextCalibrationForm(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
+    : ProgramDialog(parent, Qt::Window | Qt::FramelessWindowHint),
       ui(new Ui::WaitNextCalibrationForm),
       countdownTimer(new QTimer(this))
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     FramelessDrag::install(this);
+    keepForOwner();
     ui->closeWaitCalibrationFormButton->hide();
     ui->stopCalibration->installEventFilter(new disableKeysFilter(ui->stopCalibration));
     ui->nextButton->installEventFilter(new disableKeysFilter(ui->nextButton));
@@ -47,6 +48,7 @@ WaitNextCalibrationForm::WaitNextCalibrationForm(QWidget *parent)
     connect(ui->volLineEdit, &QLineEdit::selectionChanged, this, &WaitNextCalibrationForm::nextTimerStop);
     connect(ui->nextButton, &QPushButton::clicked, this, [this] { confirmEntered(false); });
     connect(ui->stopCalibration, &QPushButton::clicked, this, &WaitNextCalibrationForm::stopOrFinish);
+    connect(this, &QDialog::rejected, this, &WaitNextCalibrationForm::stopped);
 }
 
 WaitNextCalibrationForm::~WaitNextCalibrationForm()
@@ -71,7 +73,7 @@ void WaitNextCalibrationForm::startCalibration(bool firstFlag)
 {
     showEntry(false);
     ui->stopCalibration->setText(tr("Остановить"));
-    levelFixed = false;
+    setLevelFixed(false);
     show();
     if (firstFlag) {
         ui->msgLabel->setText(tr("Ожидание стабилизации показаний датчика уровня топлива..."));
@@ -111,7 +113,7 @@ void WaitNextCalibrationForm::showFixed(const QString &proliv, const QString &re
         ui->volLineEdit->selectAll();
     }
     ui->stopCalibration->setText(tr("Завершить"));
-    levelFixed = true;
+    setLevelFixed(true);
     // A countdown of no minutes would run backwards from 59:59: none is run.
     if (autoContinuationEnabled && autoContinuationMinutes > 0) {
         restartCountdownTime();
@@ -123,7 +125,7 @@ void WaitNextCalibrationForm::waitNextSpill()
 {
     showEntry(false);
     ui->stopCalibration->setText(tr("Остановить"));
-    levelFixed = false;
+    setLevelFixed(false);
     show();
     ui->msgLabel->setText(tr("Ожидание начала следующено пролива..."));
     ui->animationLabel->setPixmap(QIcon(collectingPicture()).pixmap(42, 42));
@@ -214,15 +216,15 @@ bool WaitNextCalibrationForm::confirmEntered(bool endFlag)
         return false;
     }
     nextTimerStop();
-    hide();
+    accept();
     emit confirmCalibration(enteredVolume(), endFlag);
     return true;
 }
 
-void WaitNextCalibrationForm::reject()
+void WaitNextCalibrationForm::setLevelFixed(bool fixed)
 {
-    if (!levelFixed)
-        stopOrFinish();
+    levelFixed = fixed;
+    setCancellable(!fixed);
 }
 
 void WaitNextCalibrationForm::stopOrFinish()
@@ -232,7 +234,11 @@ void WaitNextCalibrationForm::stopOrFinish()
         confirmEntered(true);
         return;
     }
+    reject();
+}
+
+void WaitNextCalibrationForm::stopped()
+{
     nextTimerStop();
-    hide();
     emit stopCalibration();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "shell/programdialog.h"
+
 #include <QColor>
-#include <QDialog>
 
 class QTimer;
 
@@ -26,8 +27,10 @@ protected:
 // (recording, settling, fixed, waiting for the next pour), the sensor
 // readings, the expected volumes, and takes the poured volume of a fixed step.
 // The wizard pushes every content in; the dialog reports the installer's
-// decision through its two signals and only hides itself.
-class WaitNextCalibrationForm : public QDialog
+// decision through its two signals and only hides itself: its owner keeps it.
+// Escape and the window's close are "Остановить" while it waits; a fixed
+// step refuses them and stays on screen, since it waits for its volume.
+class WaitNextCalibrationForm : public ProgramDialog
 {
     Q_OBJECT
 
@@ -42,10 +45,6 @@ public:
 
     bool isLevelFixed() const { return levelFixed; }
     bool isCountingDown() const;
-
-    // Escape and the window manager's close: "Остановить" while waiting; a
-    // fixed step stays on screen, since it waits for its volume.
-    void reject() override;
 
 public slots:
     // Back to waiting: recording (firstFlag false) or settling (true).
@@ -74,6 +73,8 @@ signals:
 private:
     // "Остановить" while waiting, "Завершить" on a fixed step.
     void stopOrFinish();
+    void stopped();
+    void setLevelFixed(bool fixed);
     void showEntry(bool shown);
     void showFixed(const QString &proliv, const QString &message, bool focusEntry);
     // Confirms the fixed step when a volume is entered; warns otherwise.

@@ -10,12 +10,11 @@ const int titleBandHeight = 24;
 }
 
 HistoryRecDateForm::HistoryRecDateForm(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
+    : ProgramDialog(parent, Qt::Window | Qt::FramelessWindowHint)
     , ui(new Ui::HistoryRecDateForm)
 {
     ui->setupUi(this);
     setFixedSize(170, 108);
-    setAttribute(Qt::WA_DeleteOnClose);
     FramelessDrag::install(this, titleBandHeight);
     connect(ui->searchPushButton, &QPushButton::clicked, this, &HistoryRecDateForm::search);
     connect(ui->cancelPushButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "shell/programdialog.h"
+
 #include <QDate>
-#include <QDialog>
 
 namespace Ui {
 class HistoryRecDateForm;
@@ -9,8 +10,8 @@ class HistoryRecDateForm;
 
 // The small frameless dialog of the history search: a date, "Поиск" and
 // "Отмена" (the close button of the title strip cancels too). It reports the
-// chosen date through searchRecord() and deletes itself when closed.
-class HistoryRecDateForm : public QDialog
+// chosen date through searchRecord().
+class HistoryRecDateForm : public ProgramDialog
 {
     Q_OBJECT
 

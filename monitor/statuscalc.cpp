@@ -44,7 +44,7 @@ StatusCalc::StatusCalc(QWidget *parent, QString statCode, StatusCalcDef::StatusC
     connect(ui->modemStatusRadioButton, &QRadioButton::toggled, this, &StatusCalc::typeStatusChanged);
     connect(ui->decryptButton, &QPushButton::clicked, this, &StatusCalc::decryptStatus);
     connect(ui->updStatPushButton, &QPushButton::clicked, this, &StatusCalc::decodeLatest);
-    connect(ui->closeStatusCalcButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->closeStatusCalcButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 StatusCalc::~StatusCalc()

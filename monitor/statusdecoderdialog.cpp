@@ -24,10 +24,9 @@ const char kScrollBarStyle[] =
 } // namespace
 
 StatusDecoderDialog::StatusDecoderDialog(QWidget *parent, quint32 statusMask, quint32 priorityMask)
-    : QDialog(parent), statusMask(statusMask), priorityMask(priorityMask)
+    : ProgramDialog(parent), statusMask(statusMask), priorityMask(priorityMask)
 {
     setWindowFlags((Qt::Window | Qt::FramelessWindowHint) & ~Qt::WindowContextHelpButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
     FramelessDrag::install(this, 24);
 }
 

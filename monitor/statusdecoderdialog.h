@@ -2,8 +2,8 @@
 
 #include "catalogue/catalogue_records.h"
 #include "monitor/statuscode.h"
+#include "shell/programdialog.h"
 
-#include <QDialog>
 #include <QMap>
 
 #include <functional>
@@ -28,7 +28,7 @@ struct StatusTexts
 // window that decodes a status code into the terminal table (one row per
 // supported bit, with an event and a priority check box) or the modem/Wi-Fi
 // list, and keeps its copies of the event and priority masks.
-class StatusDecoderDialog : public QDialog
+class StatusDecoderDialog : public ProgramDialog
 {
     Q_OBJECT
 

@@ -41,7 +41,7 @@ StatusViewForm::StatusViewForm(QWidget *parent, quint32 statusMask, quint32 prio
     ui->modemTableWidget->verticalHeader()->setDefaultSectionSize(24);
     for (QRadioButton *button : {ui->terminalStatusRadioButton, ui->modemStatusRadioButton, ui->wifiStatusRadioButton})
         connect(button, &QRadioButton::toggled, this, &StatusViewForm::decryptStatus);
-    connect(ui->closeStatusCalcButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->closeStatusCalcButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 StatusViewForm::~StatusViewForm()

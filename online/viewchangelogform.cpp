@@ -23,16 +23,14 @@ const int titleBandHeight = 32;
 } // namespace
 
 ViewChangelogForm::ViewChangelogForm(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
+    : ProgramDialog(parent, Qt::Window | Qt::FramelessWindowHint)
     , ui(new Ui::ViewChangelogForm)
 {
     ui->setupUi(this);
     ui->textBrowser->verticalScrollBar()->setStyleSheet(QString::fromLatin1(scrollBarStyle));
     ui->textBrowser->setFont(QFont(QStringLiteral("Courier New"), 10));
-    connect(ui->closePushButton, &QPushButton::clicked, this, &QObject::deleteLater);
-    connect(ui->closeViewChangelogFormButton, &QPushButton::clicked, this, &QObject::deleteLater);
-    // Escape and the window manager's close end it as its close button does.
-    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
+    connect(ui->closePushButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->closeViewChangelogFormButton, &QPushButton::clicked, this, &QDialog::reject);
     FramelessDrag::install(this, titleBandHeight);
 }
 

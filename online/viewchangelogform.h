@@ -1,15 +1,16 @@
 #pragma once
 
+#include "shell/programdialog.h"
+
 #include <QByteArray>
-#include <QDialog>
 
 namespace Ui {
 class ViewChangelogForm;
 }
 
-// A frameless window that shows a change list as plain text. It deletes
-// itself when one of its close buttons is clicked; several may be open.
-class ViewChangelogForm : public QDialog
+// A frameless window that shows a change list as plain text; its close
+// buttons, Escape and the window's close end it. Several may be open.
+class ViewChangelogForm : public ProgramDialog
 {
     Q_OBJECT
 

@@ -3,7 +3,6 @@
 #include "scripts/editorframe.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QToolButton>
@@ -87,9 +86,6 @@ bool ActiveWindowWatcher::eventFilter(QObject *watched, QEvent *event)
             widget->setWindowOpacity(1.0);
         else
             emit rePaintEvent();
-    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        emit closeForm();
-        return true;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -50,8 +50,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// The find dialog: painted while another window is active (it then turns
-// translucent), and Escape (which closes it, consumed here).
+// The find dialog painted while another window is active: it then turns
+// translucent.
 class ActiveWindowWatcher : public QObject
 {
     Q_OBJECT
@@ -59,7 +59,6 @@ public:
     using QObject::QObject;
 signals:
     void rePaintEvent();
-    void closeForm();
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -5,7 +5,7 @@
 #include "shell/framelessdrag.h"
 
 FindTextForm::FindTextForm(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint), ui(new Ui::FindTextForm)
+    : ProgramDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint), ui(new Ui::FindTextForm)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
@@ -15,12 +15,9 @@ FindTextForm::FindTextForm(QWidget *parent)
     auto *watcher = new ActiveWindowWatcher(this);
     installEventFilter(watcher);
     connect(watcher, &ActiveWindowWatcher::rePaintEvent, this, &FindTextForm::changeOpacity);
-    connect(watcher, &ActiveWindowWatcher::closeForm, this, &QObject::deleteLater);
     connect(ui->opacityHorizontalSlider, &QSlider::valueChanged, this, &FindTextForm::changeOpacity);
 
-    connect(ui->closeFindTextFormButton, &QPushButton::clicked, this, &QObject::deleteLater);
-    // Escape and the window manager's close end it as its close button does.
-    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
+    connect(ui->closeFindTextFormButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->findPushButton, &QPushButton::clicked, this, &FindTextForm::find);
     connect(ui->findNextPushButton, &QPushButton::clicked, this, &FindTextForm::findNextClicked);
     connect(ui->replacePushButton, &QPushButton::clicked, this, [this] { replace(false); });

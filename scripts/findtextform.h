@@ -1,8 +1,7 @@
 #pragma once
 
 #include "scripts/findparams.h"
-
-#include <QDialog>
+#include "shell/programdialog.h"
 
 namespace Ui {
 class FindTextForm;
@@ -11,8 +10,8 @@ class FindTextForm;
 // The script editor's find and replace dialog: a small frameless window over
 // the editor that sends its requests as signals and shows the result of a
 // replace-all. Translucent (by its slider) while another window is active;
-// Escape or its close button deletes it.
-class FindTextForm : public QDialog
+// its close button, Escape and the window's close end it.
+class FindTextForm : public ProgramDialog
 {
     Q_OBJECT
 

@@ -4,7 +4,7 @@
 #include "shell/framelessdrag.h"
 
 PawnBuildRunOptForm::PawnBuildRunOptForm(const QString &buildOpt, const QString &runArg, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), ui(new Ui::PawnBuildRunOptForm)
+    : ProgramDialog(parent, Qt::Window | Qt::FramelessWindowHint), ui(new Ui::PawnBuildRunOptForm)
 {
     ui->setupUi(this);
     FramelessDrag::install(this);
@@ -12,12 +12,10 @@ PawnBuildRunOptForm::PawnBuildRunOptForm(const QString &buildOpt, const QString 
     ui->runArgsLineEdit->setText(runArg);
     connect(ui->savePushButton, &QPushButton::clicked, this, [this] {
         emit updateBuilRunOptions(ui->buildFlagsLineEdit->text(), ui->runArgsLineEdit->text());
-        deleteLater();
+        accept();
     });
-    connect(ui->cancelPushButton, &QPushButton::clicked, this, &QObject::deleteLater);
-    connect(ui->closeBuildRunOptForm, &QPushButton::clicked, this, &QObject::deleteLater);
-    // Escape and the window manager's close end it as its close button does.
-    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
+    connect(ui->cancelPushButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->closeBuildRunOptForm, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 PawnBuildRunOptForm::~PawnBuildRunOptForm()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
 
 namespace Ui {
 class PawnBuildRunOptForm;
@@ -8,8 +8,8 @@ class PawnBuildRunOptForm;
 
 // Shows the compiler flags (not editable here: they live in the settings) and
 // edits the run arguments of the script editor. "Сохранить" reports both;
-// every button deletes the dialog.
-class PawnBuildRunOptForm : public QDialog
+// the other buttons, Escape and the window's close only close it.
+class PawnBuildRunOptForm : public ProgramDialog
 {
     Q_OBJECT
 

@@ -42,7 +42,7 @@ const QVector<PawnOptionsForm::ColourButton> &PawnOptionsForm::colourButtons()
 }
 
 PawnOptionsForm::PawnOptionsForm(EDITOR_OPTIONS *options, COLOR_THEME *theme, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), ui(new Ui::PawnOptionsForm), options(options),
+    : ProgramDialog(parent, Qt::Window | Qt::FramelessWindowHint), ui(new Ui::PawnOptionsForm), options(options),
       theme(theme)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -77,10 +77,8 @@ PawnOptionsForm::PawnOptionsForm(EDITOR_OPTIONS *options, COLOR_THEME *theme, QW
         connect(button, &QPushButton::clicked, this, [this, entry] { pickColour(entry); });
     }
     connect(ui->savePushButton, &QPushButton::clicked, this, &PawnOptionsForm::save);
-    connect(ui->cancelPushButton, &QPushButton::clicked, this, &QObject::deleteLater);
-    connect(ui->closeEditorOptionsFormButton, &QPushButton::clicked, this, &QObject::deleteLater);
-    // Escape and the window manager's close end it as its close button does.
-    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
+    connect(ui->cancelPushButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->closeEditorOptionsFormButton, &QPushButton::clicked, this, &QDialog::reject);
     updateButtons();
 }
 
@@ -161,6 +159,5 @@ void PawnOptionsForm::save()
     if (ui->themeComboBox->currentIndex() >= 0)
         theme->name = ui->themeComboBox->currentText();
     emit updateEditorOptions();
-    close();
-    deleteLater();
+    accept();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "scripts/colorthemes.h"
+#include "shell/programdialog.h"
 
-#include <QDialog>
 #include <QJsonArray>
 
 class QPushButton;
@@ -16,8 +16,9 @@ class PawnOptionsForm;
 // window's two records in place as the user works; every colour picked goes
 // into the user theme "Пользовательская" of a working copy of the theme list,
 // which "Сохранить" writes back before the window applies and stores the
-// options. "Отмена" and the close button only close it.
-class PawnOptionsForm : public QDialog
+// options. "Отмена", the close button, Escape and the window's close only
+// close it.
+class PawnOptionsForm : public ProgramDialog
 {
     Q_OBJECT
 

@@ -4,7 +4,7 @@
 #include "shell/framelessdrag.h"
 
 SelectScriptForm::SelectScriptForm(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), ui(new Ui::SelectScriptForm)
+    : ProgramDialog(parent, Qt::Window | Qt::FramelessWindowHint), ui(new Ui::SelectScriptForm)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
@@ -27,9 +27,8 @@ SelectScriptForm::SelectScriptForm(QWidget *parent)
         ui->scriptList->setEnabled(false);
         emit addScript(scriptNames);
     });
-    connect(ui->cancelButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->closeSelectScriptFormButton, &QPushButton::clicked, this, &QWidget::close);
-    setAttribute(Qt::WA_DeleteOnClose);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->closeSelectScriptFormButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 SelectScriptForm::~SelectScriptForm()
@@ -70,5 +69,5 @@ void SelectScriptForm::choose()
     if (name.isEmpty())
         return;
     emit updateScriptName(name);
-    close();
+    accept();
 }

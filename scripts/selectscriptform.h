@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
+
 #include <QStringList>
 
 namespace Ui {
@@ -10,8 +11,9 @@ class SelectScriptForm;
 // The list of the scripts stored on the tracker: pick one, add one from the
 // PC or delete one. It only shows names and reports the user's choice; the
 // list stays disabled while the window works on a request and comes back
-// with setScriptList(). Select, cancel and the close button delete it.
-class SelectScriptForm : public QDialog
+// with setScriptList(). Select answers it; cancel, the close button, Escape
+// and the window's close only close it.
+class SelectScriptForm : public ProgramDialog
 {
     Q_OBJECT
 

@@ -30,7 +30,7 @@ const Language kLanguages[] = {
 } // namespace
 
 AboutForm::AboutForm(const QString &version, const QString &canBaseVersion, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : ProgramDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       ui(new Ui::AboutForm),
       version(version),
       canBaseVersion(canBaseVersion)
@@ -46,10 +46,8 @@ AboutForm::AboutForm(const QString &version, const QString &canBaseVersion, QWid
     ui->hidenLabel->installEventFilter(presses);
     connect(presses, &LogoMouseClickEventFilter::mouseClick, this, &AboutForm::incrementCounter);
 
-    connect(ui->okPushButton, &QPushButton::clicked, this, &QObject::deleteLater);
-    connect(ui->closeAboutFormButton, &QPushButton::clicked, this, &QObject::deleteLater);
-    // Escape and the window manager's close end it as its close button does.
-    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
+    connect(ui->okPushButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->closeAboutFormButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->aboutText, &QLabel::linkActivated, this, &AboutForm::onLinkActivated);
     connect(ui->languageComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AboutForm::langChanged);
@@ -98,7 +96,7 @@ void AboutForm::langChanged()
 void AboutForm::onLinkActivated()
 {
     emit showChangelog();
-    deleteLater();
+    accept();
 }
 
 void AboutForm::incrementCounter()
@@ -119,9 +117,8 @@ void AboutForm::resetCounter()
 
 void AboutForm::showPicture()
 {
-    auto *box = new QDialog(this, Qt::Dialog | Qt::FramelessWindowHint);
+    auto *box = new ProgramDialog(this, Qt::Dialog | Qt::FramelessWindowHint);
     box->setObjectName(QStringLiteral("hiddenPictureBox"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setFixedSize(400, 400);
     auto *picture = new QLabel(box);
     picture->setGeometry(0, 0, 400, 400);

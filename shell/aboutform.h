@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
+
 #include <QString>
 #include <QTimer>
 
@@ -11,8 +12,8 @@ class AboutForm;
 // The about box: the program and CAN base versions, the link to the program's
 // change list and the choice of the interface language. Four quick presses
 // on a hidden spot of the box show the maker's picture. Frameless, dragged
-// by its title bar, not modal; it deletes itself when it is done.
-class AboutForm : public QDialog
+// by its title bar, not modal.
+class AboutForm : public ProgramDialog
 {
     Q_OBJECT
 

@@ -22,16 +22,14 @@ void fillBox(QComboBox *box, const QStringList &elements, QMap<int, QString> *co
 } // namespace
 
 DebugForm::DebugForm(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : ProgramDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       ui(new Ui::DebugForm)
 {
     ui->setupUi(this);
     FramelessDrag::install(this, ui->debugFormTitleWidget->height());
     connect(ui->runDebugButton, &QPushButton::clicked, this, &DebugForm::apply);
-    connect(ui->cancelButton, &QPushButton::clicked, this, &QObject::deleteLater);
-    connect(ui->closeDebugFormButton, &QPushButton::clicked, this, &QObject::deleteLater);
-    // Escape and the window manager's close end it as its close button does.
-    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->closeDebugFormButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 DebugForm::~DebugForm()
@@ -51,10 +49,12 @@ void DebugForm::fill(const std::function<QStringList(const QString &)> &formElem
 
 void DebugForm::apply()
 {
+    if (answered())
+        return;
+    accept();
     const QString source = sourceCodes.value(ui->sourceDbgComboBox->currentIndex());
     const QString level = levelCodes.value(ui->levelDbgcomboBox->currentIndex());
     qDebug().noquote() << "SYSLOG: " + source + QLatin1Char(',') + level;
     emit setTerminalDebugMode(DebugChoice::switchesOn(source, level));
     emit sendCmd(DebugChoice::command(source, level));
-    deleteLater();
 }

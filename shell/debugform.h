@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,8 @@ class DebugForm;
 // The tracker's debug output: the operator picks a log source and a level
 // from the device catalogue's lists; applying sends "SYSLOG LEVEL=src,lvl"
 // and says whether the output is on. Frameless, dragged by its title bar,
-// not modal; it deletes itself when applied, cancelled or closed.
-class DebugForm : public QDialog
+// not modal; applying answers it, cancelling or closing is its cancel.
+class DebugForm : public ProgramDialog
 {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 #include "shell/framelessdrag.h"
 
 EraseForm::EraseForm(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : ProgramDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       ui(new Ui::EraseForm)
 {
     ui->setupUi(this);
@@ -14,8 +14,9 @@ EraseForm::EraseForm(QWidget *parent)
     for (QRadioButton *area : {ui->eraseEeprom, ui->eraseFlash, ui->eraseSD, ui->eraseAll})
         connect(area, &QRadioButton::clicked, this, &EraseForm::buttonEnable);
     connect(ui->okButton, &QPushButton::clicked, this, &EraseForm::erase);
-    connect(ui->cancelButton, &QPushButton::clicked, this, &EraseForm::cancel);
-    connect(ui->closeEraseMemFormButton, &QPushButton::clicked, this, &EraseForm::cancel);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->closeEraseMemFormButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, &EraseForm::eraseCancel);
 }
 
 EraseForm::~EraseForm()
@@ -35,28 +36,11 @@ void EraseForm::erase()
                                                        ui->eraseFlash->isChecked(), ui->eraseSD->isChecked()});
     // Nothing to erase ends the dialog as "Отмена" does: its caller waits for an answer.
     if (area.isEmpty()) {
-        cancel();
+        reject();
         return;
     }
-    if (answered)
+    if (answered())
         return;
-    answered = true;
+    accept();
     emit eraseMemory(area);
-    hide();
-    deleteLater();
-}
-
-void EraseForm::cancel()
-{
-    if (answered)
-        return;
-    answered = true;
-    emit eraseCancel();
-    hide();
-    deleteLater();
-}
-
-void EraseForm::reject()
-{
-    cancel();
 }

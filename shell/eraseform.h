@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
+
 #include <QString>
 
 namespace Ui {
@@ -9,18 +10,15 @@ class EraseForm;
 
 // Asks which memory of the tracker to erase: settings (EEPROM), black box
 // (FLASH), SD card or everything. "Стереть" is enabled once an area is
-// chosen. Frameless and window-modal, dragged by its title strip; every way
-// out deletes it (later, through the event loop), Escape and the window
-// manager's close as "Отмена".
-class EraseForm : public QDialog
+// chosen. Frameless and window-modal, dragged by its title strip; "Отмена",
+// Escape and the window's close are its cancel.
+class EraseForm : public ProgramDialog
 {
     Q_OBJECT
 
 public:
     explicit EraseForm(QWidget *parent = nullptr);
     ~EraseForm() override;
-
-    void reject() override;
 
 signals:
     void eraseMemory(const QString &area);
@@ -31,8 +29,6 @@ private slots:
 
 private:
     void erase();
-    void cancel();
 
     Ui::EraseForm *ui;
-    bool answered = false;
 };

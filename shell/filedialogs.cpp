@@ -1,10 +1,10 @@
 #include "shell/filedialogs.h"
 
 #include "core/prompt.h"
+#include "shell/signalwait.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -32,10 +32,8 @@ QString runFileDialog(QWidget *parent, const QString &caption, const QString &di
     dialog.setStyleSheet(QLatin1String(kDialogStyle));
     dialog.setWindowModality(Qt::ApplicationModal);
 
-    QEventLoop loop;
-    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     dialog.show();
-    loop.exec();
+    waitForSignal(&dialog, &QDialog::finished, NoBound);
 
     if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();

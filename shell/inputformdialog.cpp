@@ -6,7 +6,7 @@
 #include <QRegularExpressionValidator>
 
 InputFormDialog::InputFormDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : ProgramDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(212, 130);
@@ -40,9 +40,10 @@ InputFormDialog::InputFormDialog(QWidget *parent)
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setGeometry(117, 95, 75, 23);
 
-    connect(okButton, &QPushButton::clicked, this, [this] { finish(true); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { finish(false); });
-    connect(closeButton, &QPushButton::clicked, this, [this] { finish(false); });
+    connect(okButton, &QPushButton::clicked, this, &InputFormDialog::confirm);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, &InputFormDialog::cancelPresed);
     line->setFocus();
 }
 
@@ -53,11 +54,6 @@ void InputFormDialog::setFormParams(const QString &title, const QString &inputTi
     promptLabel->setText(inputTitle);
     line->setValidator(new QRegularExpressionValidator(QRegularExpression(inputValidator), line));
     line->setText(defaultText);
-}
-
-void InputFormDialog::reject()
-{
-    finish(false);
 }
 
 void InputFormDialog::setNote(const QString &note)
@@ -85,15 +81,10 @@ void InputFormDialog::setNote(const QString &note)
     setFixedSize(Width, 130 + shift);
 }
 
-void InputFormDialog::finish(bool ok)
+void InputFormDialog::confirm()
 {
-    if (answered)
+    if (answered())
         return;
-    answered = true;
-    if (ok)
-        emit okPresed(line->text());
-    else
-        emit cancelPresed();
-    hide();
-    deleteLater();
+    accept();
+    emit okPresed(line->text());
 }

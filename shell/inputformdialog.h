@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // A small frameless dialog asking for one line of text. It reports through
-// okPresed(text) or cancelPresed() and then deletes itself; Escape and the
-// window manager's close count as "Отмена".
-class InputFormDialog : public QDialog
+// okPresed(text) or cancelPresed(); "Отмена", Escape and the window's close
+// are its cancel.
+class InputFormDialog : public ProgramDialog
 {
     Q_OBJECT
 
@@ -27,14 +27,12 @@ public:
 
     QLineEdit *inputLine() const { return line; }
 
-    void reject() override;
-
 signals:
     void okPresed(QString text);
     void cancelPresed();
 
 private:
-    void finish(bool ok);
+    void confirm();
 
     QWidget *titleWidget = nullptr;
     QLabel *titleLabel = nullptr;
@@ -44,5 +42,4 @@ private:
     QLineEdit *line = nullptr;
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
-    bool answered = false;
 };

@@ -1,23 +1,20 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
 
 namespace Ui {
 class ReloadForm;
 }
 
 // Asks whether to restart the tracker. Frameless and modal, dragged by its
-// title strip; every way out deletes it (later, through the event loop),
-// Escape and the window manager's close as "Отмена".
-class ReloadForm : public QDialog
+// title strip; "Отмена", Escape and the window's close are its cancel.
+class ReloadForm : public ProgramDialog
 {
     Q_OBJECT
 
 public:
     explicit ReloadForm(QWidget *parent = nullptr);
     ~ReloadForm() override;
-
-    void reject() override;
 
 signals:
     void fullReload();
@@ -26,9 +23,5 @@ signals:
     void rebootCancel();
 
 private:
-    void restart();
-    void cancel();
-
     Ui::ReloadForm *ui;
-    bool answered = false;
 };

@@ -13,7 +13,7 @@ const QString lastImeiKey = QStringLiteral("lastImei");
 } // namespace
 
 RemoteConnectForm::RemoteConnectForm(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : ProgramDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       ui(new Ui::RemoteConnectForm)
 {
     ui->setupUi(this);
@@ -24,10 +24,8 @@ RemoteConnectForm::RemoteConnectForm(QWidget *parent)
     ui->imeiLineEdit->setText(openedImei);
     ui->remoteCfgFormTitleWidget->installEventFilter(this);
     connect(ui->connectButton, &QPushButton::clicked, this, &RemoteConnectForm::connectToTracker);
-    connect(ui->cancelButton, &QPushButton::clicked, this, &RemoteConnectForm::cancel);
-    connect(ui->closeRemoteCfgFormButton, &QPushButton::clicked, this, &RemoteConnectForm::cancel);
-    // Escape and the window manager's close end it as "Отмена" does.
-    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->closeRemoteCfgFormButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 RemoteConnectForm::~RemoteConnectForm()
@@ -47,12 +45,6 @@ void RemoteConnectForm::connectToTracker()
         writeSetting(remConfGroup, lastImeiKey, imei);
     emit connectToServer(imei, password);
     accept();
-    deleteLater();
-}
-
-void RemoteConnectForm::cancel()
-{
-    reject();
 }
 
 bool RemoteConnectForm::eventFilter(QObject *watched, QEvent *event)
@@ -68,5 +60,5 @@ bool RemoteConnectForm::eventFilter(QObject *watched, QEvent *event)
                 move(mouse->globalPos() - dragOffset);
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return ProgramDialog::eventFilter(watched, event);
 }

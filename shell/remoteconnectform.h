@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -10,8 +11,8 @@ class RemoteConnectForm;
 
 // Asks for the IMEI of a far tracker and its password, and hands them on to
 // open the configuration server link. Frameless, dragged by its title bar;
-// deletes itself when it is done.
-class RemoteConnectForm : public QDialog
+// "Отмена", Escape and the window's close are its cancel.
+class RemoteConnectForm : public ProgramDialog
 {
     Q_OBJECT
 
@@ -27,7 +28,6 @@ protected:
 
 private:
     void connectToTracker();
-    void cancel();
 
     Ui::RemoteConnectForm *ui;
     QString openedImei; // the IMEI remembered when the dialog opened

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 
 SelectDeviceForm::SelectDeviceForm(QWidget *parent, const QStringList &lines)
-    : QDialog(parent), ui(new Ui::SelectDeviceForm)
+    : ProgramDialog(parent), ui(new Ui::SelectDeviceForm)
 {
     ui->setupUi(this);
     setWindowFlags((windowFlags() | Qt::FramelessWindowHint) & ~Qt::WindowContextHelpButtonHint);
@@ -16,8 +16,9 @@ SelectDeviceForm::SelectDeviceForm(QWidget *parent, const QStringList &lines)
     connect(ui->deviceList, &QAbstractItemView::doubleClicked, this, &SelectDeviceForm::sendCurrentIndex);
     connect(ui->deviceList, &QAbstractItemView::clicked, this, &SelectDeviceForm::setCurrentIndex);
     connect(ui->selectButton, &QPushButton::clicked, this, &SelectDeviceForm::sendSelected);
-    connect(ui->cancelButton, &QPushButton::clicked, this, &SelectDeviceForm::cancel);
-    connect(ui->closeSelectDeviceFormButton, &QPushButton::clicked, this, &SelectDeviceForm::cancel);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->closeSelectDeviceFormButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, &SelectDeviceForm::selectionCanceled);
 }
 
 SelectDeviceForm::~SelectDeviceForm()
@@ -44,27 +45,10 @@ void SelectDeviceForm::sendCurrentIndex(const QModelIndex &index)
 
 void SelectDeviceForm::sendSelected()
 {
-    if (answered || selectedIndex < 0)
+    if (answered() || selectedIndex < 0)
         return;
-    answered = true;
+    accept();
     emit selectDeviceIndex(selectedIndex);
-    hide();
-    deleteLater();
-}
-
-void SelectDeviceForm::cancel()
-{
-    if (answered)
-        return;
-    answered = true;
-    emit selectionCanceled();
-    hide();
-    deleteLater();
-}
-
-void SelectDeviceForm::reject()
-{
-    cancel();
 }
 
 void SelectDeviceForm::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/programdialog.h"
+
 #include <QModelIndex>
 #include <QStringList>
 
@@ -11,9 +12,8 @@ class SelectDeviceForm;
 // The small frameless dialog in which the user picks one of several trackers
 // (USB ports found by a search, or Bluetooth devices as a search finds them).
 // It reports only the row; what the row means is the link's business.
-// Every way out deletes the dialog (later, through the event loop); Escape
-// and the window manager's close count as "Отмена".
-class SelectDeviceForm : public QDialog
+// "Отмена", Escape and the window's close are its cancel.
+class SelectDeviceForm : public ProgramDialog
 {
     Q_OBJECT
 
@@ -22,8 +22,6 @@ public:
     ~SelectDeviceForm() override;
 
     void appendDevice(const QString &line);
-
-    void reject() override;
 
 signals:
     void selectDeviceIndex(int index);
@@ -39,11 +37,9 @@ protected:
 
 private:
     void sendSelected();
-    void cancel();
 
     Ui::SelectDeviceForm *ui;
     int selectedIndex = -1;
-    bool answered = false;
     int pressX = 0;
     int pressY = 0;
 };

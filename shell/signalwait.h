@@ -6,7 +6,10 @@
 
 // The window's waits: a local event loop that ends when the sender emits the
 // signal or when the bound has passed, whichever comes first. Events keep
-// being handled meanwhile, so callers must tolerate re-entry.
+// being handled meanwhile, so callers must tolerate re-entry. Without a bound
+// (NoBound) only the signal ends it: a wait for the user, as on a dialog.
+constexpr int NoBound = -1;
+
 template<class Sender, class Signal>
 void waitForSignal(const Sender *sender, Signal signal, int timeoutMs)
 {
@@ -18,6 +21,7 @@ void waitForSignal(const Sender *sender, Signal signal, int timeoutMs)
     bound.setTimerType(Qt::PreciseTimer);
     QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(sender, signal, &loop, &QEventLoop::quit);
-    bound.start(timeoutMs);
+    if (timeoutMs != NoBound)
+        bound.start(timeoutMs);
     loop.exec();
 }

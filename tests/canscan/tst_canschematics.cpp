@@ -291,7 +291,7 @@ private slots:
             QCOMPARE(entries(form->list()), (QList<Entry>{{"Big", false}}));
         } else if (how == "close") {
             QTRY_VERIFY_WITH_TIMEOUT(form->progressBar()->value() > 0, 5000);
-            form->closeCanSchmForm();
+            form->reject();
             (void)form.release(); // deletes itself
             QTest::qWait(50);
         } else {

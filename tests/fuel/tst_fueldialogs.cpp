@@ -287,16 +287,19 @@ void TestFuelDialogs::smoothingSecondSensorNotEscort()
 
 void TestFuelDialogs::smoothingCloseSavesEscapeDoesNot()
 {
-    auto *closed = new SmoothingSetupForm;
-    QPointer<SmoothingSetupForm> alive(closed);
-    QSignalSpy saved(closed, &SmoothingSetupForm::changeSmoothParams);
-    QSignalSpy flagged(closed, &SmoothingSetupForm::setConfigurationFlsFlag);
-    closed->setFlsParams(escortSensor(5, 3, 0, 0), FLS_PARAMS());
-    child<QPushButton>(closed, "closeSmoothingSetupFormButton")->click();
+    // Its owner deletes it however it ended: it is never deleted by itself.
+    SmoothingSetupForm closed;
+    QSignalSpy saved(&closed, &SmoothingSetupForm::changeSmoothParams);
+    QSignalSpy flagged(&closed, &SmoothingSetupForm::setConfigurationFlsFlag);
+    closed.setFlsParams(escortSensor(5, 3, 0, 0), FLS_PARAMS());
+    closed.show();
+    child<QPushButton>(&closed, "closeSmoothingSetupFormButton")->click();
     QCOMPARE(saved.count(), 1);
     QCOMPARE(flagged.count(), 1);
     QCOMPARE(int(saved.first().at(0).value<FLS_PARAMS>().smoothLevel), 3);
-    QTRY_VERIFY(!alive);
+    QVERIFY(closed.answered() && !closed.isVisible());
+    QCOMPARE(closed.result(), int(QDialog::Accepted));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     SmoothingSetupForm escaped;
     QSignalSpy none(&escaped, &SmoothingSetupForm::changeSmoothParams);

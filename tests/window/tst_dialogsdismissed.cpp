@@ -1,7 +1,10 @@
-// Every dialog of the program dismissed by Escape and by the window manager's
-// close: it answers as its cancel does (the signal its caller waits for, once),
-// goes away, and the window is usable at once. The dialogs a flow waits on are
-// opened through the real window on an in-process simulated tracker.
+// Every dialog of the program (each stands on ProgramDialog) dismissed by
+// Escape and by the window manager's close: it answers once, as its cancel
+// (rejected() and the signal its caller waits for; a second cancel asks
+// nothing), is deleted or, when its owner keeps it, only hidden, and the window
+// is usable at once. The dialogs a flow waits on are opened through the real
+// window on an in-process simulated tracker. Every dialog class of the
+// program's sources has a row.
 #include "faketransport.h"
 #include "promptscript.h"
 #include "readywindow.h"
@@ -9,6 +12,7 @@
 #include "testenvironment.h"
 
 #include "can/canbaseflagsform.h"
+#include "can/cansshematicform.h"
 #include "can/securityflagsform.h"
 #include "can/waitcanbuslogsform.h"
 #include "commands/deviceinterface.h"
@@ -27,6 +31,7 @@
 #include "fuel/smoothingsetupform.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "history/historyrecdateform.h"
+#include "monitor/statuscalc.h"
 #include "monitor/statuspollcontroller.h"
 #include "monitor/statusviewform.h"
 #include "online/viewchangelogform.h"
@@ -41,14 +46,19 @@
 #include "shell/eraseform.h"
 #include "shell/inputformdialog.h"
 #include "shell/mainwindow.h"
+#include "shell/programdialog.h"
 #include "shell/reloadform.h"
 #include "shell/remoteconnectform.h"
 #include "shell/selectdeviceform.h"
 #include "shell/usbdiscoverycontroller.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -109,52 +119,63 @@ struct Rig : ReadyWindow
 };
 
 // Watches the signal the caller of a dialog waits for on its cancel.
-using CancelWatch = std::function<std::unique_ptr<QSignalSpy>(QDialog *)>;
+using CancelWatch = std::function<std::unique_ptr<QSignalSpy>(ProgramDialog *)>;
 
 template<class Dialog, class... Args>
 CancelWatch cancelledBy(void (Dialog::*signal)(Args...))
 {
-    return [signal](QDialog *dialog) { return std::make_unique<QSignalSpy>(static_cast<Dialog *>(dialog), signal); };
+    return [signal](ProgramDialog *dialog) {
+        return std::make_unique<QSignalSpy>(static_cast<Dialog *>(dialog), signal);
+    };
 }
+
+// How a row's dialog is opened, and its class.
+struct Opener
+{
+    std::function<ProgramDialog *(Rig &)> open;
+    const char *className;
+};
 
 // One dialog: how it is opened, the signal its caller waits for (none: it is
 // only closed), whether it is kept hidden for its owner instead of deleted,
 // and what must hold of the window afterwards.
 struct DialogCase
 {
-    DialogCase(const char *name, std::function<QDialog *(Rig &)> open, CancelWatch cancelSignal = {},
-               bool kept = false, std::function<bool(Rig &)> usable = [](Rig &) { return true; })
-        : name(name), open(std::move(open)), cancelSignal(std::move(cancelSignal)), kept(kept),
+    DialogCase(const char *name, Opener opener, CancelWatch cancelSignal = {}, bool kept = false,
+               std::function<bool(Rig &)> usable = [](Rig &) { return true; })
+        : name(name), opener(std::move(opener)), cancelSignal(std::move(cancelSignal)), kept(kept),
           usable(std::move(usable))
     {
     }
 
     const char *name;
-    std::function<QDialog *(Rig &)> open;
+    Opener opener;
     CancelWatch cancelSignal;
     bool kept = false;
     std::function<bool(Rig &)> usable;
 };
 
 template<class T>
-std::function<QDialog *(Rig &)> shownThrough(std::function<void(Rig &)> action)
+Opener shownThrough(std::function<void(Rig &)> action)
 {
-    return [action](Rig &rig) -> QDialog * {
-        action(rig);
-        QDialog *dialog = nullptr;
-        (void)QTest::qWaitFor([&] { return (dialog = rig.shown<T>()) != nullptr; }, 10000); // null: the row fails
-        return dialog;
-    };
+    return {[action](Rig &rig) -> ProgramDialog * {
+                action(rig);
+                T *dialog = nullptr;
+                (void)QTest::qWaitFor([&] { return (dialog = rig.shown<T>()) != nullptr; }, 10000); // null: the row fails
+                return dialog;
+            },
+            T::staticMetaObject.className()};
 }
 
 template<class T>
-std::function<QDialog *(Rig &)> made(std::function<T *(QWidget *)> make)
+Opener made(std::function<T *(QWidget *)> make)
 {
-    return [make](Rig &rig) -> QDialog * {
-        T *dialog = make(&rig.window);
-        dialog->show();
-        return dialog;
-    };
+    return {[make](Rig &rig) -> ProgramDialog * {
+                T *dialog = make(&rig.window);
+                dialog->show();
+                return dialog;
+            },
+            T::staticMetaObject.className()};
 }
 
 const QVector<DialogCase> &cases()
@@ -213,6 +234,11 @@ const QVector<DialogCase> &cases()
         {"change list", made<ViewChangelogForm>([](QWidget *parent) { return new ViewChangelogForm(parent); })},
         {"status word",
          made<StatusViewForm>([](QWidget *parent) { return new StatusViewForm(parent, 0, 0, 0, 0, false); })},
+        {"status calculator",
+         made<StatusCalc>([](QWidget *parent) {
+             return new StatusCalc(parent, QStringLiteral("0"), StatusCalcDef::TERMINAL_STATUS_MODE, 0, 0);
+         })},
+        {"CAN schematics", made<CansShematicForm>([](QWidget *parent) { return new CansShematicForm(parent); })},
         {"CAN base flags", made<CanBaseFlagsForm>([](QWidget *parent) { return new CanBaseFlagsForm(parent); })},
         {"security flags", made<SecurityFlagsForm>([](QWidget *parent) { return new SecurityFlagsForm(parent); })},
         {"CAN bus log", made<WaitCanBusLogsForm>([](QWidget *parent) { return new WaitCanBusLogsForm(parent); }),
@@ -242,6 +268,49 @@ const QVector<DialogCase> &cases()
     return all;
 }
 
+// The dialog classes of the program's sources: every class that stands on
+// ProgramDialog, through any number of steps, and has no class of its own
+// standing on it.
+QSet<QString> dialogClassesInSources()
+{
+    static const QRegularExpression declaration(
+        QStringLiteral("class\\s+(\\w+)\\s*(?:final\\s*)?:\\s*public\\s+(\\w+)"));
+    const QDir root(QStringLiteral(TEST_SOURCE_DIR "/../.."));
+    QMap<QString, QString> baseOf;
+    for (const QString &folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (folder == QLatin1String("build") || folder == QLatin1String("tests") || folder == QLatin1String("tools"))
+            continue;
+        QDirIterator headers(root.filePath(folder), {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (headers.hasNext()) {
+            QFile header(headers.next());
+            if (!header.open(QIODevice::ReadOnly))
+                continue;
+            auto matches = declaration.globalMatch(QString::fromUtf8(header.readAll()));
+            while (matches.hasNext()) {
+                const QRegularExpressionMatch match = matches.next();
+                baseOf.insert(match.captured(1), match.captured(2));
+            }
+        }
+    }
+    const auto standsOnBase = [&baseOf](QString name) {
+        while (baseOf.contains(name)) {
+            name = baseOf.value(name);
+            if (name == QLatin1String("ProgramDialog"))
+                return true;
+        }
+        return false;
+    };
+    QSet<QString> bases;
+    for (const QString &base : baseOf)
+        bases.insert(base);
+    QSet<QString> dialogs;
+    for (auto it = baseOf.cbegin(); it != baseOf.cend(); ++it) {
+        if (standsOnBase(it.key()) && !bases.contains(it.key()))
+            dialogs.insert(it.key());
+    }
+    return dialogs;
+}
+
 } // namespace
 
 class TestDialogsDismissed : public QObject
@@ -257,12 +326,24 @@ private slots:
     }
     void cleanupTestCase() { rig.reset(); }
 
+    void everyDialogHasARow();
     void dismissed_data();
     void dismissed();
 
 private:
     std::unique_ptr<Rig> rig;
 };
+
+void TestDialogsDismissed::everyDialogHasARow()
+{
+    QSet<QString> inRows;
+    for (const DialogCase &dialogCase : cases())
+        inRows.insert(QString::fromLatin1(dialogCase.opener.className));
+    const QSet<QString> inSources = dialogClassesInSources();
+    QVERIFY(inSources.contains(QStringLiteral("EraseForm"))); // the scan found the program
+    const QSet<QString> missing = inSources - inRows;
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringList(missing.values()).join(", ")));
+}
 
 void TestDialogsDismissed::dismissed_data()
 {
@@ -280,13 +361,16 @@ void TestDialogsDismissed::dismissed()
     QFETCH(int, index);
     QFETCH(bool, escape);
     const DialogCase &dialogCase = cases().at(index);
-    // The poll may have asked its status meanwhile: its answer comes first.
-    QTRY_VERIFY(rig->idle());
+    // A status poll that went out as the last row ended has its answer first.
+    QVERIFY(QTest::qWaitFor([&] { return rig->idle(); }, 10000));
     rig->usb->writes.clear();
 
-    QPointer<QDialog> dialog = dialogCase.open(*rig);
+    QPointer<ProgramDialog> dialog = dialogCase.opener.open(*rig);
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->keptByOwner(), dialogCase.kept);
+    QSignalSpy rejected(dialog.data(), &QDialog::rejected);
+    QSignalSpy finished(dialog.data(), &QDialog::finished);
     std::unique_ptr<QSignalSpy> cancelled;
     if (dialogCase.cancelSignal)
         cancelled = dialogCase.cancelSignal(dialog.data());
@@ -298,9 +382,18 @@ void TestDialogsDismissed::dismissed()
         dialog->close(); // what the window manager's close does
     }
 
+    QCOMPARE(rejected.count(), 1);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(dialog && dialog->answered() && !dialog->isVisible());
+    // A second cancel before the dialog is gone asks nothing.
+    dialog->reject();
+    dialog->close();
+    QCOMPARE(rejected.count(), 1);
+    QCOMPARE(finished.count(), 1);
     if (cancelled)
         QCOMPARE(cancelled->count(), 1);
     if (dialogCase.kept) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // a deletion would run now
         QVERIFY(dialog && !dialog->isVisible());
         delete dialog;
     } else {

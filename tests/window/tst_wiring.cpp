@@ -390,7 +390,6 @@ const Row kRows[] = {
     {"liveStatus", "updateWAflags(QString)", "securityFlags"},
     {"scripts", "scriptFromCfgWriteOk()", "config"},
     {"scripts", "autorunPathChanged(QString)", "config"},
-    {"config", "scriptToSaveReadOk()", "config"},
     {"extCanBase", "endUploadExtCanBaseProg()", "config"},
     {"about", "changelogNeeded()", "appUpdate"},
     {"about", "internetTestNeeded(AboutController::InternetTestDone)", "appUpdate"},
