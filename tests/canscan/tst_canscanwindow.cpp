@@ -130,7 +130,7 @@ private slots:
         qRegisterMetaType<can_flt_t>();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }
-    void cleanup() { qunsetenv("ORVIK7XX_EXTRA_PORTS"); }
+    void cleanup() { ExtraPorts::withdraw(); }
 
     void startFetchAndStop();
     void cycleIsMergedOnceComplete();
@@ -492,7 +492,7 @@ void TestCanScanWindow::endToEndStopMidCycleOnTrksim()
                        {QStringLiteral("--fixture"), fixture, QStringLiteral("--log-requests"), QStringLiteral("--model"),
                         QStringLiteral("Orvik710")});
     QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    ExtraPorts::offer({tracker.portEntry()});
     PromptScript prompts;
     MainWindow window;
     window.show();

@@ -218,7 +218,7 @@ void TestAboutBox::languageSwitchTranslatesAndRemembers()
     QTemporaryDir dir;
     PtyTracker tracker(dir.filePath("tracker0"), "AVL0012345");
     QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    ExtraPorts::offer({tracker.portEntry()});
     auto window = std::make_unique<MainWindow>();
     window->controller<StatusPollController>()->setSurvey(false);
     QTRY_COMPARE_WITH_TIMEOUT(window->state(), DEV_READY, 30000);
@@ -257,7 +257,7 @@ void TestAboutBox::languageSwitchTranslatesAndRemembers()
     QCOMPARE(window->controller<ConsoleController>()->action(ConsoleController::Save)->text(),
              QString("Сохранить в файл"));
     QVERIFY(!config->hasChanges());
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+    ExtraPorts::withdraw();
 }
 
 void TestAboutBox::missingTranslationLeavesRussian()

@@ -397,7 +397,7 @@ void TestConsolePage::commandFileReachesTrksimAsOneLine()
 {
     PtyTracker tracker(dir->filePath("tracker0"), "AVL0012345");
     QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    ExtraPorts::offer({tracker.portEntry()});
     MainWindow window;
     window.controller<StatusPollController>()->setSurvey(false);
     QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
@@ -411,7 +411,7 @@ void TestConsolePage::commandFileReachesTrksimAsOneLine()
     QVERIFY(answer.answered);
     QPlainTextEdit *edit = window.form()->terminalEdit;
     QTRY_COMPARE(edit->toPlainText(), QString("> A|B|\n< Not supported!|Not supported!"));
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+    ExtraPorts::withdraw();
 }
 
 void TestConsolePage::unreadableCommandFileIsReported()

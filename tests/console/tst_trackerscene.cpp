@@ -159,7 +159,7 @@ void TestTrackerScene::readTrackerIsShown()
     QTemporaryDir dir;
     PtyTracker tracker(dir.filePath("tracker0"), "AVL0012345");
     QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    ExtraPorts::offer({tracker.portEntry()});
     MainWindow window;
     window.controller<StatusPollController>()->setSurvey(false);
     window.move(0, 0);
@@ -194,7 +194,7 @@ void TestTrackerScene::readTrackerIsShown()
     // The view is drawn (its clear colour around) and the model covers part of it.
     QVERIFY2(background > view.width() * view.height() / 4, qPrintable(QString::number(background)));
     QVERIFY2(covered > view.width() * view.height() / 20, qPrintable(QString::number(covered)));
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+    ExtraPorts::withdraw();
 }
 
 void TestTrackerScene::programWithTheViewReadsATracker()
@@ -207,7 +207,7 @@ void TestTrackerScene::programWithTheViewReadsATracker()
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("ORVIK7XX_HOME", dir.filePath("home"));
     env.insert("ORVIK7XX_AUTO_ANSWER", "1");
-    env.insert("ORVIK7XX_EXTRA_PORTS", tracker.portEntry());
+    ExtraPorts::offer(env, {tracker.portEntry()});
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(TEST_BINARY_DIR "/orvik7xx", QStringList());

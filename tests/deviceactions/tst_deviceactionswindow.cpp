@@ -377,7 +377,7 @@ void TestDeviceActionsWindow::restartOfASimulatedTracker()
     QTemporaryDir dir;
     PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"));
     QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    ExtraPorts::offer({tracker.portEntry()});
     PromptScript prompts;
     MainWindow window;
     QSignalSpy answers(window.link(), &DeviceInterface::answerComplete);
@@ -406,7 +406,7 @@ void TestDeviceActionsWindow::restartOfASimulatedTracker()
     }
     QTRY_VERIFY_WITH_TIMEOUT(answered(CMD_WHO_READ, before) >= 0, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+    ExtraPorts::withdraw();
 }
 
 QTEST_MAIN(TestDeviceActionsWindow)

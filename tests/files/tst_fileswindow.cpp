@@ -139,7 +139,7 @@ struct FilesRig
     {
         if (!tracker.plug())
             return false;
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+        ExtraPorts::offer({tracker.portEntry()});
         window = std::make_unique<MainWindow>();
         window->show();
         return QTest::qWaitFor([this] { return window->state() == DEV_READY; }, 30000);
@@ -268,7 +268,7 @@ private slots:
         tzset();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }
-    void cleanup() { qunsetenv("ORVIK7XX_EXTRA_PORTS"); }
+    void cleanup() { ExtraPorts::withdraw(); }
 
     void browseUploadAndDownload();
     void dddAndSnapshot();

@@ -283,7 +283,7 @@ private slots:
                             QStringLiteral("CAN CAN1 WIFI Hosting KEY 1-Wire RS485 RS232 SDCARD BLE SoftAcc"),
                             QStringLiteral("--answers"), QStringLiteral("plain")});
         QVERIFY(tracker.plug());
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+        ExtraPorts::offer({tracker.portEntry()});
         PromptScript prompts;
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), language);
         MainWindow window;
@@ -291,7 +291,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window.state() == DEV_READY && window.isDeviceReady(), 30000);
         window.controller<StatusPollController>()->setSurvey(false);
         const QVector<TextFit::Clipping> found = clippedOnEveryPage(window);
-        qunsetenv("ORVIK7XX_EXTRA_PORTS");
+        ExtraPorts::withdraw();
         verifyNoneCut(found);
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, listed above").arg(found.size())));
     }

@@ -172,7 +172,7 @@ private slots:
         QTemporaryDir dir;
         PtyTracker tracker(dir.filePath(QStringLiteral("tracker2")), QStringLiteral("AVL0012347"), trackerOptions());
         QVERIFY(tracker.plug());
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+        ExtraPorts::offer({tracker.portEntry()});
 
         QProcess first;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

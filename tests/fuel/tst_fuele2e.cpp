@@ -61,7 +61,7 @@ void TestFuelEndToEnd::cleanup()
     Tone::setPlayer({});
     Clock::setScale(1);
     Clock::setNowSource({});
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+    ExtraPorts::withdraw();
 }
 
 void TestFuelEndToEnd::sensorsOfTheTrackerOnTheRs485Page()
@@ -78,7 +78,7 @@ void TestFuelEndToEnd::sensorsOfTheTrackerOnTheRs485Page()
                                                         "mode=0x03"),
                                          QStringLiteral("--log"), log});
     QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    ExtraPorts::offer({tracker.portEntry()});
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     PromptScript prompts;
 
@@ -138,7 +138,7 @@ void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
                                                         "step=80,reads=%1,noise=1")
                                              .arg(ReadsPerLevel)});
     QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    ExtraPorts::offer({tracker.portEntry()});
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), 200);
     writeSetting(QStringLiteral("TankCalibration"), QStringLiteral("AutoContinuationEnable"), false);

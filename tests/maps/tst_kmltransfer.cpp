@@ -93,7 +93,7 @@ void TestKmlTransfer::throughTheTracker()
     PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
                        {QStringLiteral("--fixture"), fixture});
     QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    ExtraPorts::offer({tracker.portEntry()});
     PromptScript prompts;
     MainWindow mainWindow;
     window = &mainWindow;
@@ -184,7 +184,7 @@ void TestKmlTransfer::deepFileOnTheTracker()
     PtyTracker tracker(dir.filePath(QStringLiteral("tracker1")), QStringLiteral("AVL0012346"),
                        {QStringLiteral("--fixture"), fixture});
     QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    ExtraPorts::offer({tracker.portEntry()});
     PromptScript prompts;
     MainWindow mainWindow;
     window = &mainWindow;

@@ -78,7 +78,7 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("ORVIK7XX_HOME"), home);
         env.insert(QStringLiteral("ORVIK7XX_AUTO_ANSWER"), QStringLiteral("1"));
-        env.insert(QStringLiteral("ORVIK7XX_EXTRA_PORTS"), tracker.portEntry());
+        ExtraPorts::offer(env, {tracker.portEntry()});
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(TEST_BINARY_DIR "/orvik7xx"), {QStringLiteral("-no3d")});
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(tracker.plug());
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
         writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), 300);
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+        ExtraPorts::offer({tracker.portEntry()});
         MainWindow window;
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(window.form()->status_lbl->text().contains(QLatin1String("0002A004")), 60000);
@@ -127,7 +127,7 @@ private slots:
                                   10000);
         QTRY_VERIFY_WITH_TIMEOUT(window.form()->modemStatusLabel->text().contains(QLatin1String("0x0000200A")), 10000);
         window.grab().save(QStringLiteral(TEST_BINARY_DIR "/statuspoll_statuspage.png"));
-        qunsetenv("ORVIK7XX_EXTRA_PORTS");
+        ExtraPorts::withdraw();
     }
 };
 

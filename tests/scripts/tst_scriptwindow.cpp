@@ -77,7 +77,7 @@ struct ScriptRig
     {
         if (!tracker.plug())
             return false;
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+        ExtraPorts::offer({tracker.portEntry()});
         window = std::make_unique<MainWindow>();
         window->show();
         return QTest::qWaitFor([this] { return window->state() == DEV_READY; }, 30000);
@@ -167,7 +167,7 @@ private slots:
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
         writeSetting(QStringLiteral("Pawn"), QStringLiteral("CompilerPath"), kStandIn);
     }
-    void cleanup() { qunsetenv("ORVIK7XX_EXTRA_PORTS"); }
+    void cleanup() { ExtraPorts::withdraw(); }
 
     void buildAndRunOnTheTracker();
     void pageChoosesStartsUploadsAndDeletes();
