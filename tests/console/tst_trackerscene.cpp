@@ -4,6 +4,7 @@
 // Set ORVIK7XX_SHOTS to a folder to keep the picture. The same program
 // without "-no3d" reads a tracker to the end.
 #include "ptytracker.h"
+#include "trackerwindow.h"
 #include "testenvironment.h"
 
 #include "core/apppaths.h"
@@ -156,11 +157,9 @@ void TestTrackerScene::modelThatDoesNotLoadIsLogged()
 // The simulated tracker is read in, the GNSS monitor page shows its model.
 void TestTrackerScene::readTrackerIsShown()
 {
-    QTemporaryDir dir;
-    PtyTracker tracker(dir.filePath("tracker0"), "AVL0012345");
-    QVERIFY(tracker.plug());
-    ExtraPorts::offer({tracker.portEntry()});
-    MainWindow window;
+    TrackerWindow rig;
+    QVERIFY(rig.open());
+    MainWindow &window = *rig.window;
     window.controller<StatusPollController>()->setSurvey(false);
     window.move(0, 0);
     window.show();
@@ -194,7 +193,6 @@ void TestTrackerScene::readTrackerIsShown()
     // The view is drawn (its clear colour around) and the model covers part of it.
     QVERIFY2(background > view.width() * view.height() / 4, qPrintable(QString::number(background)));
     QVERIFY2(covered > view.width() * view.height() / 20, qPrintable(QString::number(covered)));
-    ExtraPorts::withdraw();
 }
 
 void TestTrackerScene::programWithTheViewReadsATracker()
