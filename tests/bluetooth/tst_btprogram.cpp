@@ -1,6 +1,7 @@
 // The real program under Xvfb on a machine without BlueZ: a system bus of its
 // own with nobody owning org.bluez. The Bluetooth worker starts, finds no
 // radio, and ends in order when the program is closed.
+#include "extraports.h"
 #include "privatebus.h"
 
 #include <QElapsedTimer>
@@ -72,7 +73,7 @@ void TestBtProgram::noRadioAndACleanEnd()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("ORVIK7XX_HOME"), home.path());
     env.insert(QStringLiteral("ORVIK7XX_AUTO_ANSWER"), QStringLiteral("1"));
-    env.insert(QStringLiteral("ORVIK7XX_EXTRA_PORTS"), QString());
+    ExtraPorts::offer(env, {});
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus.address());
     program.setProcessEnvironment(env);
     program.setReadChannel(QProcess::StandardError);

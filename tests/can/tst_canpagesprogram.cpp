@@ -73,7 +73,7 @@ struct ProgramRig
     {
         if (!tracker.plug())
             return false;
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+        ExtraPorts::offer({tracker.portEntry()});
         window = std::make_unique<MainWindow>();
         return true;
     }
@@ -81,7 +81,7 @@ struct ProgramRig
     ~ProgramRig()
     {
         window.reset();
-        qunsetenv("ORVIK7XX_EXTRA_PORTS");
+        ExtraPorts::withdraw();
     }
 
     QStringList lines() const { return received(dir.filePath(QStringLiteral("received.log"))); }

@@ -8,9 +8,9 @@
 #include "filedialoganswer.h"
 #include "promptscript.h"
 #include "readywindow.h"
-#include "ptytracker.h"
 #include "simtracker.h"
 #include "testenvironment.h"
+#include "trackerwindow.h"
 
 #include "can/byteitem.h"
 #include "can/canscancontroller.h"
@@ -130,7 +130,6 @@ private slots:
         qRegisterMetaType<can_flt_t>();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }
-    void cleanup() { qunsetenv("ORVIK7XX_EXTRA_PORTS"); }
 
     void startFetchAndStop();
     void cycleIsMergedOnceComplete();
@@ -488,15 +487,12 @@ void TestCanScanWindow::endToEndStopMidCycleOnTrksim()
             out << "@canscan 1 " << record << "\n";
         out << "CANSCAN GET=24,6 => CANSCAN=0\n";
     }
-    PtyTracker tracker(home.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
-                       {QStringLiteral("--fixture"), fixture, QStringLiteral("--log-requests"), QStringLiteral("--model"),
-                        QStringLiteral("Orvik710")});
-    QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    TrackerWindow rig({QStringLiteral("--fixture"), fixture, QStringLiteral("--log-requests"), QStringLiteral("--model"),
+                      QStringLiteral("Orvik710")});
+    PtyTracker &tracker = rig.tracker;
     PromptScript prompts;
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitFor([&] { return window.state() == DEV_READY; }, 30000));
+    QVERIFY(rig.start());
+    MainWindow &window = *rig.window;
     MainWindowForm *ui = window.form();
     window.changePage(CAN_SCANER_PAGE);
     QCOMPARE(ui->stackedWidget->currentWidget(), ui->canScanPage);

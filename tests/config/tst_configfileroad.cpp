@@ -99,13 +99,13 @@ private slots:
                                                QStringList{"--log-requests", "--fixture",
                                                            TEST_FIXTURES_DIR "/configfile/tracker.fixture"});
         QVERIFY(tracker->plug());
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker->portEntry().toUtf8());
+        ExtraPorts::offer({tracker->portEntry()});
     }
 
     void cleanupTestCase()
     {
         Clock::setScale(1);
-        qunsetenv("ORVIK7XX_EXTRA_PORTS");
+        ExtraPorts::withdraw();
         tracker.reset();
     }
 
@@ -173,7 +173,7 @@ private slots:
         PtyTracker own(dir.filePath(QStringLiteral("tracker1")), QStringLiteral("AVL0012346"),
                        QStringList{"--log-requests", "--fixture", TEST_FIXTURES_DIR "/configfile/tracker.fixture"});
         QVERIFY(own.plug());
-        qputenv("ORVIK7XX_EXTRA_PORTS", own.portEntry().toUtf8());
+        ExtraPorts::offer({own.portEntry()});
         {
             MainWindow window;
             auto *config = window.controller<ConfigController>();
@@ -200,7 +200,7 @@ private slots:
             QVERIFY2(titles.at(3).startsWith(QStringLiteral("Удаленное конфигурирование: ")), qPrintable(titles.join('\n')));
             QCOMPARE(window.link()->devPassword(), QStringLiteral("1234"));
         }
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker->portEntry().toUtf8());
+        ExtraPorts::offer({tracker->portEntry()});
     }
 
     void fileAgainstTheConnectedTracker()

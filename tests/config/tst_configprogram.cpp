@@ -59,7 +59,7 @@ private slots:
                    env.contains(QStringLiteral("DISPLAY")) ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
         env.insert(QStringLiteral("ORVIK7XX_HOME"), home);
         env.insert(QStringLiteral("ORVIK7XX_AUTO_ANSWER"), QStringLiteral("1"));
-        env.insert(QStringLiteral("ORVIK7XX_EXTRA_PORTS"), tracker.portEntry());
+        ExtraPorts::offer(env, {tracker.portEntry()});
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(TEST_BINARY_DIR "/orvik7xx"), {QStringLiteral("-no3d")});
@@ -96,12 +96,12 @@ namespace {
 class DrivenProgram
 {
 public:
-    DrivenProgram(const QString &home, const QString &extraPorts)
+    DrivenProgram(const QString &home, const QStringList &extraPorts)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("ORVIK7XX_HOME"), home);
-        env.insert(QStringLiteral("ORVIK7XX_EXTRA_PORTS"), extraPorts);
+        ExtraPorts::offer(env, extraPorts);
         env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(TEST_BINARY_DIR "/testplugins"));
         env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("orvikuidriver"));
         env.remove(QStringLiteral("ORVIK7XX_AUTO_ANSWER"));
@@ -197,7 +197,7 @@ struct ProgramOnTracker
         const QString home = tracker.plug() ? russianHome(dir) : QString();
         if (home.isEmpty())
             return false;
-        program.emplace(home, tracker.portEntry());
+        program.emplace(home, QStringList{tracker.portEntry()});
         return program->start();
     }
 

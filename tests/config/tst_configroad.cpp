@@ -66,7 +66,7 @@ class TestConfigRoad : public QObject
         tracker = std::make_unique<PtyTracker>(dir->filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
                                                QStringList{QStringLiteral("--log"), logPath} + extra);
         QVERIFY(tracker->plug());
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker->portEntry().toUtf8());
+        ExtraPorts::offer({tracker->portEntry()});
     }
 
     // The password prompt answered by script: each answer once, then cancel.
@@ -99,7 +99,7 @@ private slots:
     void cleanup()
     {
         PasswordPrompt::setAnswerer({});
-        qunsetenv("ORVIK7XX_EXTRA_PORTS");
+        ExtraPorts::withdraw();
         prompts.reset();
         tracker.reset();
         dir.reset();

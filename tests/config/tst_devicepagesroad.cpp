@@ -59,7 +59,7 @@ private slots:
                            {QStringLiteral("--log"), logPath, QStringLiteral("--password"), kPassword,
                             QStringLiteral("--fixture"), QStringLiteral(TEST_FIXTURES_DIR "/config/devicepages.fixture")});
         QVERIFY(tracker.plug());
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+        ExtraPorts::offer({tracker.portEntry()});
         PasswordPrompt::setAnswerer([](int, const PasswordPrompt::Reply &reply) {
             QTimer::singleShot(0, [reply] { reply(kPassword); });
         });
@@ -123,7 +123,7 @@ private slots:
         }
         qInstallMessageHandler(previous);
         PasswordPrompt::setAnswerer({});
-        qunsetenv("ORVIK7XX_EXTRA_PORTS");
+        ExtraPorts::withdraw();
 
         const QString log = messages.join(QLatin1Char('\n'));
         QVERIFY(log.contains(QLatin1String("SETCANLOG")));

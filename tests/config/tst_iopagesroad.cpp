@@ -78,12 +78,12 @@ private slots:
             QStringList{QStringLiteral("--log"), logPath, QStringLiteral("--fixture"),
                         QStringLiteral(TEST_FIXTURES_DIR "/config/iopages.fixture")});
         QVERIFY(tracker->plug());
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker->portEntry().toUtf8());
+        ExtraPorts::offer({tracker->portEntry()});
     }
 
     void cleanupTestCase()
     {
-        qunsetenv("ORVIK7XX_EXTRA_PORTS");
+        ExtraPorts::withdraw();
         tracker.reset();
     }
 

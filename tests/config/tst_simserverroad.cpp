@@ -59,7 +59,7 @@ class TestSimServerRoad : public QObject
             QStringList{QStringLiteral("--log"), logPath, QStringLiteral("--fixture"),
                         QStringLiteral(TEST_FIXTURES_DIR "/config/simserver.fixture")});
         QVERIFY(tracker->plug());
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker->portEntry().toUtf8());
+        ExtraPorts::offer({tracker->portEntry()});
     }
 
     static bool ready(const MainWindow &window) { return window.state() == DEV_READY && window.isDeviceReady(); }
@@ -84,7 +84,7 @@ private slots:
 
     void cleanup()
     {
-        qunsetenv("ORVIK7XX_EXTRA_PORTS");
+        ExtraPorts::withdraw();
         tracker.reset();
         dir.reset();
     }

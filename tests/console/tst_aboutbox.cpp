@@ -4,7 +4,7 @@
 // through the opener seam, boxes through the prompt seam.
 #include "consolewindow.h"
 #include "promptscript.h"
-#include "ptytracker.h"
+#include "trackerwindow.h"
 
 #include "config/configcontroller.h"
 #include "core/apppaths.h"
@@ -215,11 +215,9 @@ void TestAboutBox::fourQuickPressesShowThePicture()
 // edit, the setting is written only when the code changes.
 void TestAboutBox::languageSwitchTranslatesAndRemembers()
 {
-    QTemporaryDir dir;
-    PtyTracker tracker(dir.filePath("tracker0"), "AVL0012345");
-    QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
-    auto window = std::make_unique<MainWindow>();
+    TrackerWindow rig;
+    QVERIFY(rig.open());
+    std::unique_ptr<MainWindow> &window = rig.window;
     window->controller<StatusPollController>()->setSurvey(false);
     QTRY_COMPARE_WITH_TIMEOUT(window->state(), DEV_READY, 30000);
     window->controller<UsbDiscoveryController>()->searchTimer()->stop();
@@ -257,7 +255,6 @@ void TestAboutBox::languageSwitchTranslatesAndRemembers()
     QCOMPARE(window->controller<ConsoleController>()->action(ConsoleController::Save)->text(),
              QString("Сохранить в файл"));
     QVERIFY(!config->hasChanges());
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
 }
 
 void TestAboutBox::missingTranslationLeavesRussian()

@@ -5,7 +5,7 @@
 #include "consolewindow.h"
 #include "eventprocess.h"
 #include "promptscript.h"
-#include "ptytracker.h"
+#include "trackerwindow.h"
 #include "testenvironment.h"
 
 #include "core/apppaths.h"
@@ -395,10 +395,9 @@ void TestConsolePage::commandFileGoesAsOneBatchLine()
 // one batch, so it has received them as one line.
 void TestConsolePage::commandFileReachesTrksimAsOneLine()
 {
-    PtyTracker tracker(dir->filePath("tracker0"), "AVL0012345");
-    QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
-    MainWindow window;
+    TrackerWindow rig;
+    QVERIFY(rig.open());
+    MainWindow &window = *rig.window;
     window.controller<StatusPollController>()->setSurvey(false);
     QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
     window.changePage(TERMINAL_PAGE);
@@ -411,7 +410,6 @@ void TestConsolePage::commandFileReachesTrksimAsOneLine()
     QVERIFY(answer.answered);
     QPlainTextEdit *edit = window.form()->terminalEdit;
     QTRY_COMPARE(edit->toPlainText(), QString("> A|B|\n< Not supported!|Not supported!"));
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
 }
 
 void TestConsolePage::unreadableCommandFileIsReported()

@@ -4,6 +4,7 @@
 // Set ORVIK7XX_SHOTS to a folder to keep the picture. The same program
 // without "-no3d" reads a tracker to the end.
 #include "ptytracker.h"
+#include "trackerwindow.h"
 #include "testenvironment.h"
 
 #include "core/apppaths.h"
@@ -156,11 +157,9 @@ void TestTrackerScene::modelThatDoesNotLoadIsLogged()
 // The simulated tracker is read in, the GNSS monitor page shows its model.
 void TestTrackerScene::readTrackerIsShown()
 {
-    QTemporaryDir dir;
-    PtyTracker tracker(dir.filePath("tracker0"), "AVL0012345");
-    QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
-    MainWindow window;
+    TrackerWindow rig;
+    QVERIFY(rig.open());
+    MainWindow &window = *rig.window;
     window.controller<StatusPollController>()->setSurvey(false);
     window.move(0, 0);
     window.show();
@@ -194,7 +193,6 @@ void TestTrackerScene::readTrackerIsShown()
     // The view is drawn (its clear colour around) and the model covers part of it.
     QVERIFY2(background > view.width() * view.height() / 4, qPrintable(QString::number(background)));
     QVERIFY2(covered > view.width() * view.height() / 20, qPrintable(QString::number(covered)));
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
 }
 
 void TestTrackerScene::programWithTheViewReadsATracker()
@@ -207,7 +205,7 @@ void TestTrackerScene::programWithTheViewReadsATracker()
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("ORVIK7XX_HOME", dir.filePath("home"));
     env.insert("ORVIK7XX_AUTO_ANSWER", "1");
-    env.insert("ORVIK7XX_EXTRA_PORTS", tracker.portEntry());
+    ExtraPorts::offer(env, {tracker.portEntry()});
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(TEST_BINARY_DIR "/orvik7xx", QStringList());

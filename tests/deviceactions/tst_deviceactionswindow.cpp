@@ -4,10 +4,10 @@
 // program finds again once it is back.
 #include "faketransport.h"
 #include "promptscript.h"
-#include "ptytracker.h"
 #include "readywindow.h"
 #include "simtracker.h"
 #include "testenvironment.h"
+#include "trackerwindow.h"
 
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -374,12 +374,11 @@ void TestDeviceActionsWindow::restartOfASimulatedTracker_data()
 void TestDeviceActionsWindow::restartOfASimulatedTracker()
 {
     QFETCH(bool, replug);
-    QTemporaryDir dir;
-    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"));
-    QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    TrackerWindow rig;
+    PtyTracker &tracker = rig.tracker;
     PromptScript prompts;
-    MainWindow window;
+    QVERIFY(rig.open());
+    MainWindow &window = *rig.window;
     QSignalSpy answers(window.link(), &DeviceInterface::answerComplete);
     const auto answered = [&answers](quint16 id, int from = 0) {
         for (int i = from; i < answers.size(); ++i) {
@@ -406,7 +405,6 @@ void TestDeviceActionsWindow::restartOfASimulatedTracker()
     }
     QTRY_VERIFY_WITH_TIMEOUT(answered(CMD_WHO_READ, before) >= 0, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
 }
 
 QTEST_MAIN(TestDeviceActionsWindow)

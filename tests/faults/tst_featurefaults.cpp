@@ -116,7 +116,7 @@ struct FeatureRig
     {
         if (!tracker.plug())
             return false;
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+        ExtraPorts::offer({tracker.portEntry()});
         // The login asks the tracker's password once per connection.
         PasswordPrompt::setAnswerer([](int, const PasswordPrompt::Reply &reply) {
             QTimer::singleShot(0, [reply] { reply(kPassword); });
@@ -129,7 +129,7 @@ struct FeatureRig
     ~FeatureRig()
     {
         PasswordPrompt::setAnswerer({});
-        qunsetenv("ORVIK7XX_EXTRA_PORTS");
+        ExtraPorts::withdraw();
     }
 
     MainWindowForm *ui() const { return window->form(); }

@@ -15,8 +15,8 @@
 #include "shell/mainwindow.h"
 
 #include "promptscript.h"
-#include "ptytracker.h"
 #include "testenvironment.h"
+#include "trackerwindow.h"
 #include "wirefaults.h"
 
 #include <QAction>
@@ -121,28 +121,17 @@ void answerFileDialog(QObject *context, const QString &name, QString *proposed =
 // A window read from a simulated tracker with its file system mirrored. The
 // tracker takes the file-system code derived from its serial number, or only
 // a developer code.
-struct FilesRig
+struct FilesRig : TrackerWindow
 {
     enum class Login { SerialCode, DeveloperCode };
 
     explicit FilesRig(const QStringList &trackerOptions = {}, Login login = Login::SerialCode)
-        : login(login),
-          tracker(home.filePath(QStringLiteral("tracker0")), kSerial,
-                  QStringList{QStringLiteral("--fs-dir"), mirror.path()}
-                      + (login == Login::SerialCode ? QStringList{QStringLiteral("--fs-serial-code")}
+        : TrackerWindow((login == Login::SerialCode ? QStringList{QStringLiteral("--fs-serial-code")}
                                                     : QStringList{QStringLiteral("--fs-code"), kDeveloperCode})
-                      + trackerOptions)
+                            + trackerOptions,
+                        Files::Mirrored, kSerial),
+          login(login)
     {
-    }
-
-    bool start()
-    {
-        if (!tracker.plug())
-            return false;
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
-        window = std::make_unique<MainWindow>();
-        window->show();
-        return QTest::qWaitFor([this] { return window->state() == DEV_READY; }, 30000);
     }
 
     MainWindowForm *ui() const { return window->form(); }
@@ -243,11 +232,7 @@ struct FilesRig
     }
 
     const Login login;
-    QTemporaryDir home;
-    QTemporaryDir mirror;
     QTemporaryDir pc;
-    PtyTracker tracker;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -268,7 +253,6 @@ private slots:
         tzset();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }
-    void cleanup() { qunsetenv("ORVIK7XX_EXTRA_PORTS"); }
 
     void browseUploadAndDownload();
     void dddAndSnapshot();

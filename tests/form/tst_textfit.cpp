@@ -5,9 +5,9 @@
 // check itself is shown to find an over-long text.
 #include "textfit.h"
 #include "testenvironment.h"
+#include "trackerwindow.h"
 
 #include "config/passwordprompt.h"
-#include "ptytracker.h"
 #include "promptscript.h"
 
 #include "core/settings.h"
@@ -276,22 +276,18 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, model);
         QFETCH(QString, firmware);
-        QTemporaryDir dir;
-        PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
-                           {QStringLiteral("--model"), model, QStringLiteral("--firmware"), firmware,
-                            QStringLiteral("--options"),
-                            QStringLiteral("CAN CAN1 WIFI Hosting KEY 1-Wire RS485 RS232 SDCARD BLE SoftAcc"),
-                            QStringLiteral("--answers"), QStringLiteral("plain")});
-        QVERIFY(tracker.plug());
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+        TrackerWindow rig({QStringLiteral("--model"), model, QStringLiteral("--firmware"), firmware,
+                           QStringLiteral("--options"),
+                           QStringLiteral("CAN CAN1 WIFI Hosting KEY 1-Wire RS485 RS232 SDCARD BLE SoftAcc"),
+                           QStringLiteral("--answers"), QStringLiteral("plain")});
         PromptScript prompts;
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), language);
-        MainWindow window;
+        QVERIFY(rig.open());
+        MainWindow &window = *rig.window;
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(window.state() == DEV_READY && window.isDeviceReady(), 30000);
         window.controller<StatusPollController>()->setSurvey(false);
         const QVector<TextFit::Clipping> found = clippedOnEveryPage(window);
-        qunsetenv("ORVIK7XX_EXTRA_PORTS");
         verifyNoneCut(found);
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, listed above").arg(found.size())));
     }

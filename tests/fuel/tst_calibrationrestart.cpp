@@ -4,7 +4,6 @@
 // window offers the stored calibration, takes it up with its tables as they
 // were, and the next confirmed step is stored as the fourth.
 #include "core/clock.h"
-#include "core/settings.h"
 #include "fuel/calibrationplan.h"
 #include "fuel/calibrationstate.h"
 #include "fuel/fuelsensorcontroller.h"
@@ -14,13 +13,13 @@
 #include "form/mainwindowform.h"
 #include "shell/mainwindow.h"
 
+#include "calibrationwindow.h"
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "widgetlookup.h"
 #include "testenvironment.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -38,29 +37,6 @@ namespace {
 // 30 settled ticks).
 constexpr int ReadsPerLevel = 260;
 const char childVariable[] = "ORVIK7XX_RESTART_CHILD";
-
-QStringList trackerOptions()
-{
-    return {QStringLiteral("--model"), QStringLiteral("Orvik710"), QStringLiteral("--firmware"),
-            QStringLiteral("3.2.9"), QStringLiteral("--options"),
-            QStringLiteral("CAN CAN1 RS485 RS232 1-Wire BLE WIFI SDCARD KEY Hosting"), QStringLiteral("--fixture"),
-            QStringLiteral(TEST_FIXTURES_DIR "/fuel/registered.fixture"), QStringLiteral("--fls"),
-            QStringLiteral("number=0,address=1,serial=555,fw=207,model=2,level=100,step=80,reads=%1,noise=1")
-                .arg(ReadsPerLevel)};
-}
-
-void setUpRun()
-{
-    writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
-    writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), 200);
-    writeSetting(QStringLiteral("TankCalibration"), QStringLiteral("AutoContinuationEnable"), false);
-    // The simulated tracker's status carries 17.12.26: the calibration takes it for today.
-    Clock::setNowSource([] { return QDateTime(QDate(2026, 12, 17), QTime(12, 0)); });
-    // The step ticks run faster than real time, yet slowly enough that a
-    // reading a poll late on a loaded machine still counts as fresh.
-    Clock::setScale(0.35);
-    Tone::setPlayer([](int, int) {});
-}
 
 // Every cell of a table, row by row.
 QStringList cells(const QTableWidget *table)
@@ -130,26 +106,14 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty(childVariable))
             QSKIP("the first program of resumedAfterKill");
-        setUpRun();
-        PromptScript prompts;
-        MainWindow window;
-        window.show();
-        MainWindowForm *ui = window.form();
-        auto *calibration = window.controller<TankCalibrationController>();
-        QFile::remove(calibration->stateFile().path());
-        QTRY_COMPARE_WITH_TIMEOUT(ui->fls1Source->count(), 2, 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
-        window.changePage(TANK_CALIBRATION_PAGE);
-        for (QLineEdit *field : {ui->contrAgentLine, ui->customerLine, ui->postCustomerLine, ui->installer1Line,
-                                 ui->vehicleBrandLine, ui->vehicleModelLine, ui->vehicleNumLine})
-            field->setText(QStringLiteral("test"));
-        ui->gotoTankCalibrationPage->click();
-        ui->volTank1Line->setText(QStringLiteral("400"));
-        auto *sensors = window.controller<FuelSensorController>();
-        QTRY_VERIFY_WITH_TIMEOUT(sensors->state().flsSourceMap.value(0, false), 10000);
-        ui->fls1Source->setCurrentIndex(1);
-        emit ui->fls1Source->activated(1);
-        QTRY_COMPARE_WITH_TIMEOUT(ui->fls1SnLine->text(), QStringLiteral("000555"), 10000);
+        CalibrationWindow rig;
+        const PromptScript &prompts = rig.prompts;
+        MainWindowForm *ui = rig.ui;
+        TankCalibrationController *calibration = rig.calibration;
+        FuelSensorController *sensors = rig.sensors;
+        rig.prepare();
+        if (QTest::currentTestFailed())
+            return;
         // The sensor's model comes with its settings, the answer after its serial.
         QTRY_VERIFY_WITH_TIMEOUT(CalibrationPlan::firmwareVerdict(sensors->state().fls1Info, ui->fls1Model->currentIndex())
                                      == CalibrationPlan::FirmwareVerdict::Accepted,
@@ -170,9 +134,10 @@ private slots:
         if (!qEnvironmentVariableIsEmpty(childVariable))
             QSKIP("the child runs calibrateUntilKilled only");
         QTemporaryDir dir;
-        PtyTracker tracker(dir.filePath(QStringLiteral("tracker2")), QStringLiteral("AVL0012347"), trackerOptions());
+        PtyTracker tracker(dir.filePath(QStringLiteral("tracker2")), QStringLiteral("AVL0012347"),
+                           CalibrationWindow::trackerOptions(ReadsPerLevel));
         QVERIFY(tracker.plug());
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+        ExtraPorts::offer({tracker.portEntry()});
 
         QProcess first;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -196,12 +161,11 @@ private slots:
         const int at = output.indexOf("CELLS ") + 6;
         const QStringList before = QString::fromUtf8(output.mid(at, output.indexOf('\n', at) - at)).split('|');
 
-        setUpRun();
-        PromptScript prompts({Prompt::Yes});
-        MainWindow window;
-        window.show();
-        MainWindowForm *ui = window.form();
-        auto *calibration = window.controller<TankCalibrationController>();
+        CalibrationWindow rig({Prompt::Yes});
+        const PromptScript &prompts = rig.prompts;
+        MainWindow &window = rig.window;
+        MainWindowForm *ui = rig.ui;
+        TankCalibrationController *calibration = rig.calibration;
         QVERIFY(calibration->stateFile().exists());
         QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 60000);
         QTRY_VERIFY_WITH_TIMEOUT(ui->lat_lbl->text().startsWith(QStringLiteral("55.75")), 10000);

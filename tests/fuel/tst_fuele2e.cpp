@@ -17,6 +17,7 @@
 #include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"
 
+#include "calibrationwindow.h"
 #include "promptscript.h"
 #include "widgetlookup.h"
 #include "ptytracker.h"
@@ -27,7 +28,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -61,7 +61,7 @@ void TestFuelEndToEnd::cleanup()
     Tone::setPlayer({});
     Clock::setScale(1);
     Clock::setNowSource({});
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+    ExtraPorts::withdraw();
 }
 
 void TestFuelEndToEnd::sensorsOfTheTrackerOnTheRs485Page()
@@ -78,7 +78,7 @@ void TestFuelEndToEnd::sensorsOfTheTrackerOnTheRs485Page()
                                                         "mode=0x03"),
                                          QStringLiteral("--log"), log});
     QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    ExtraPorts::offer({tracker.portEntry()});
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     PromptScript prompts;
 
@@ -120,9 +120,7 @@ void TestFuelEndToEnd::sensorsOfTheTrackerOnTheRs485Page()
 
 void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
 {
-    // The level rises by 80 from 100 after every 260 of its readings (two a
-    // poll: the level and the settings), each reading off by up to 1: a
-    // plateau lasts as many polls however loaded the machine is. A step needs
+    // The level rises by 80 from 100 after every 260 of its readings. A step needs
     // 40 steady readings and then 30 steady ticks (1 s each, run at 350 ms: a
     // reading a poll late still comes within 3 ticks). The waits below end on
     // their events; their bounds are for a loaded machine.
@@ -130,46 +128,16 @@ void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
     constexpr int StepWaitMs = 240000;
     QTemporaryDir dir;
     PtyTracker tracker(dir.filePath(QStringLiteral("tracker1")), QStringLiteral("AVL0012346"),
-                       trackerOptions()
-                           + QStringList{QStringLiteral("--fixture"),
-                                         QStringLiteral(TEST_FIXTURES_DIR "/fuel/registered.fixture"),
-                                         QStringLiteral("--fls"),
-                                         QStringLiteral("number=0,address=1,serial=555,fw=207,model=2,level=100,"
-                                                        "step=80,reads=%1,noise=1")
-                                             .arg(ReadsPerLevel)});
+                       CalibrationWindow::trackerOptions(ReadsPerLevel));
     QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
-    writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
-    writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), 200);
-    writeSetting(QStringLiteral("TankCalibration"), QStringLiteral("AutoContinuationEnable"), false);
-    // The simulated tracker's status carries 17.12.26: the calibration takes it for today.
-    Clock::setNowSource([] { return QDateTime(QDate(2026, 12, 17), QTime(12, 0)); });
-    Clock::setScale(0.35);
-    Tone::setPlayer([](int, int) {});
-    PromptScript prompts;
-
-    MainWindow window;
-    window.show();
-    MainWindowForm *ui = window.form();
-    auto *calibration = window.controller<TankCalibrationController>();
-    QFile::remove(calibration->stateFile().path());
-    QTRY_COMPARE_WITH_TIMEOUT(ui->fls1Source->count(), 2, 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_READY, 30000);
-
-    // The job page, then the tank page with the sensor chosen: its identity
-    // and settings are read from the bus.
-    window.changePage(TANK_CALIBRATION_PAGE);
-    for (QLineEdit *field : {ui->contrAgentLine, ui->customerLine, ui->postCustomerLine, ui->installer1Line,
-                             ui->vehicleBrandLine, ui->vehicleModelLine, ui->vehicleNumLine})
-        field->setText(QStringLiteral("test"));
-    ui->gotoTankCalibrationPage->click();
-    ui->volTank1Line->setText(QStringLiteral("400"));
-    // A sensor is offered once the polling's fuel answer shows it delivering.
-    auto *sensors = window.controller<FuelSensorController>();
-    QTRY_VERIFY_WITH_TIMEOUT(sensors->state().flsSourceMap.value(0, false), 10000);
-    ui->fls1Source->setCurrentIndex(1);
-    emit ui->fls1Source->activated(1);
-    QTRY_COMPARE_WITH_TIMEOUT(ui->fls1SnLine->text(), QStringLiteral("000555"), 10000);
+    ExtraPorts::offer({tracker.portEntry()});
+    CalibrationWindow rig;
+    MainWindow &window = rig.window;
+    MainWindowForm *ui = rig.ui;
+    TankCalibrationController *calibration = rig.calibration;
+    rig.prepare();
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(ui->fls1Model->currentText(), QStringLiteral("ДУТ-Стандарт 150"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(ui->lat_lbl->text().startsWith(QStringLiteral("55.75")), 10000);
 

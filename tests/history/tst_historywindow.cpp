@@ -129,7 +129,7 @@ void TestHistoryWindow::initTestCase()
                     // the serial number the tracker itself reports (its USB serial carries "AVL")
                     "--serial", "12345678", "--log-requests"});
     QVERIFY(tracker->plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker->portEntry().toUtf8());
+    ExtraPorts::offer({tracker->portEntry()});
     prompts = std::make_unique<PromptScript>();
     Opener::setHandler([this](const QUrl &url) {
         opened.append(url);
@@ -147,7 +147,7 @@ void TestHistoryWindow::cleanupTestCase()
     Opener::setHandler(nullptr);
     prompts.reset();
     tracker.reset();
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+    ExtraPorts::withdraw();
 }
 
 bool TestHistoryWindow::showTheHistoryPage()

@@ -3,8 +3,8 @@
 // back and saved (compared with sha256sum), a missing file, an overwrite
 // declined and accepted, and a file on the tracker that is no KML.
 #include "promptscript.h"
-#include "ptytracker.h"
 #include "testenvironment.h"
+#include "trackerwindow.h"
 
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -90,13 +90,10 @@ void TestKmlTransfer::throughTheTracker()
 {
     // A tracker whose flash holds a geofence file that is no KML.
     const QString fixture = write(QStringLiteral("tracker.txt"), "@file /flash/geofence.kml <kml>broken\n");
-    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
-                       {QStringLiteral("--fixture"), fixture});
-    QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    TrackerWindow rig({QStringLiteral("--fixture"), fixture}, TrackerWindow::Files::Kept, QStringLiteral("AVL0012345"));
     PromptScript prompts;
-    MainWindow mainWindow;
-    window = &mainWindow;
+    QVERIFY(rig.open());
+    window = rig.window.get();
     window->controller<StatusPollController>()->setSurvey(false);
     QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
 
@@ -181,13 +178,10 @@ void TestKmlTransfer::deepFileOnTheTracker()
 {
     const QByteArray deep = "<kml><Document>" + QByteArray("<a>").repeated(200000);
     const QString fixture = write(QStringLiteral("deep.txt"), "@file /flash/geofence.kml " + deep + "\n");
-    PtyTracker tracker(dir.filePath(QStringLiteral("tracker1")), QStringLiteral("AVL0012346"),
-                       {QStringLiteral("--fixture"), fixture});
-    QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    TrackerWindow rig({QStringLiteral("--fixture"), fixture}, TrackerWindow::Files::Kept, QStringLiteral("AVL0012346"));
     PromptScript prompts;
-    MainWindow mainWindow;
-    window = &mainWindow;
+    QVERIFY(rig.open());
+    window = rig.window.get();
     window->controller<StatusPollController>()->setSurvey(false);
     QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
 

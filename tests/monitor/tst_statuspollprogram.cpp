@@ -8,6 +8,7 @@
 
 #include "ptytracker.h"
 #include "testenvironment.h"
+#include "trackerwindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -78,7 +79,7 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("ORVIK7XX_HOME"), home);
         env.insert(QStringLiteral("ORVIK7XX_AUTO_ANSWER"), QStringLiteral("1"));
-        env.insert(QStringLiteral("ORVIK7XX_EXTRA_PORTS"), tracker.portEntry());
+        ExtraPorts::offer(env, {tracker.portEntry()});
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(TEST_BINARY_DIR "/orvik7xx"), {QStringLiteral("-no3d")});
@@ -110,14 +111,11 @@ private slots:
     // the device status box; the picture is kept in the build folder.
     void windowShowsTheTrackersStatusWord()
     {
-        QTemporaryDir dir;
-        PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
-                           {QStringLiteral("--fixture"), QLatin1String(kFixture)});
-        QVERIFY(tracker.plug());
+        TrackerWindow rig({QStringLiteral("--fixture"), QLatin1String(kFixture)});
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
         writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), 300);
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
-        MainWindow window;
+        QVERIFY(rig.open());
+        MainWindow &window = *rig.window;
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(window.form()->status_lbl->text().contains(QLatin1String("0002A004")), 60000);
         QCOMPARE(window.form()->status_lbl->text(), QStringLiteral("<A HREF='0002A004'>0002A004</A>"));
@@ -127,7 +125,6 @@ private slots:
                                   10000);
         QTRY_VERIFY_WITH_TIMEOUT(window.form()->modemStatusLabel->text().contains(QLatin1String("0x0000200A")), 10000);
         window.grab().save(QStringLiteral(TEST_BINARY_DIR "/statuspoll_statuspage.png"));
-        qunsetenv("ORVIK7XX_EXTRA_PORTS");
     }
 };
 

@@ -3,6 +3,7 @@
 // window driver (tests/support/uidriver), and is killed while it unpacks.
 // Started again, it clears what the killed run left; the update installed
 // before stays as it was.
+#include "extraports.h"
 #include "peerprocess.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ public:
         env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(TEST_BINARY_DIR "/testplugins"));
         env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("orvikuidriver"));
         env.remove(QStringLiteral("ORVIK7XX_AUTO_ANSWER"));
-        env.remove(QStringLiteral("ORVIK7XX_EXTRA_PORTS"));
+        ExtraPorts::withdraw(env);
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(QStringLiteral(TEST_BINARY_DIR "/orvik7xx"), {QStringLiteral("-log"), QStringLiteral("-no3d")});

@@ -13,8 +13,8 @@
 #include "editorrig.h"
 #include "filedialoganswer.h"
 #include "promptscript.h"
-#include "ptytracker.h"
 #include "testenvironment.h"
+#include "trackerwindow.h"
 #include "../files/wirefaults.h"
 
 #include <QCheckBox>
@@ -64,23 +64,11 @@ QStringList scriptTraffic(const QStringList &lines)
 }
 
 // A window read from a simulated tracker with its file system mirrored.
-struct ScriptRig
+struct ScriptRig : TrackerWindow
 {
     explicit ScriptRig(const QStringList &trackerOptions)
-        : tracker(home.filePath(QStringLiteral("tracker0")), kSerial,
-                  QStringList{QStringLiteral("--fs-dir"), mirror.path(), QStringLiteral("--log-requests")}
-                      + trackerOptions)
+        : TrackerWindow(QStringList{QStringLiteral("--log-requests")} + trackerOptions, Files::Mirrored, kSerial)
     {
-    }
-
-    bool start()
-    {
-        if (!tracker.plug())
-            return false;
-        qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
-        window = std::make_unique<MainWindow>();
-        window->show();
-        return QTest::qWaitFor([this] { return window->state() == DEV_READY; }, 30000);
     }
 
     MainWindowForm *ui() const { return window->form(); }
@@ -144,11 +132,7 @@ struct ScriptRig
         return path;
     }
 
-    QTemporaryDir home;
-    QTemporaryDir mirror;
     QTemporaryDir pc;
-    PtyTracker tracker;
-    std::unique_ptr<MainWindow> window;
     int seen = 0;
 };
 
@@ -167,7 +151,6 @@ private slots:
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
         writeSetting(QStringLiteral("Pawn"), QStringLiteral("CompilerPath"), kStandIn);
     }
-    void cleanup() { qunsetenv("ORVIK7XX_EXTRA_PORTS"); }
 
     void buildAndRunOnTheTracker();
     void pageChoosesStartsUploadsAndDeletes();

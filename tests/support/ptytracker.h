@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extraports.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>

@@ -18,13 +18,13 @@ namespace {
 class Program
 {
 public:
-    explicit Program(const QString &home, const QString &extraPorts)
+    explicit Program(const QString &home, const QStringList &extraPorts)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("ORVIK7XX_HOME"), home);
         env.insert(QStringLiteral("ORVIK7XX_AUTO_ANSWER"), QStringLiteral("1"));
-        env.insert(QStringLiteral("ORVIK7XX_EXTRA_PORTS"), extraPorts);
+        ExtraPorts::offer(env, extraPorts);
         process.setProcessEnvironment(env);
         process.setProgram(QStringLiteral(TEST_BINARY_DIR "/orvik7xx"));
         process.setArguments({QStringLiteral("-no3d")});
@@ -125,7 +125,7 @@ void TestUsbProgram::findsReadsLosesAndFindsAgain()
     QTemporaryDir dir;
     PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"));
     QVERIFY(tracker.plug());
-    Program program(dir.filePath(QStringLiteral("home")), tracker.portEntry());
+    Program program(dir.filePath(QStringLiteral("home")), {tracker.portEntry()});
     QVERIFY(program.start());
 
     // Found as the only tracker, opened and identified.
@@ -164,7 +164,7 @@ void TestUsbProgram::twoTrackersAreOfferedNotRead()
     PtyTracker second(dir.filePath(QStringLiteral("tracker1")), QStringLiteral("AVL200"));
     QVERIFY(first.plug());
     QVERIFY(second.plug());
-    Program program(dir.filePath(QStringLiteral("home")), first.portEntry() + QLatin1Char(';') + second.portEntry());
+    Program program(dir.filePath(QStringLiteral("home")), {first.portEntry(), second.portEntry()});
     QVERIFY(program.start());
 
     int at = program.waitFor(QStringLiteral("Found available device on: ") + first.linkPath, 15000);
@@ -198,7 +198,7 @@ void TestUsbProgram::readHoldsAgainstAnUnrulyTracker()
     QTemporaryDir dir;
     PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"), misbehaviour);
     QVERIFY(tracker.plug());
-    Program program(dir.filePath(QStringLiteral("home")), tracker.portEntry());
+    Program program(dir.filePath(QStringLiteral("home")), {tracker.portEntry()});
     QVERIFY(program.start());
 
     int at = program.waitFor(QStringLiteral("Answer: WHO: "), 15000);

@@ -91,7 +91,7 @@ void TestUsbWindow::init()
 
 void TestUsbWindow::cleanup()
 {
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+    ExtraPorts::withdraw();
     prompts.reset();
     dir.reset();
 }
@@ -178,7 +178,7 @@ void TestUsbWindow::severalTrackersOpenTheDialog()
     PtyTracker second(dir->filePath(QStringLiteral("tracker1")), QStringLiteral("AVL200"));
     QVERIFY(first.plug());
     QVERIFY(second.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", (first.portEntry() + QLatin1Char(';') + second.portEntry()).toUtf8());
+    ExtraPorts::offer({first.portEntry(), second.portEntry()});
 
     MainWindow window;
     window.show();
@@ -220,7 +220,7 @@ void TestUsbWindow::unplugAndPlugAgain()
 {
     PtyTracker tracker(dir->filePath(QStringLiteral("tracker0")), QStringLiteral("AVL300"));
     QVERIFY(tracker.plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    ExtraPorts::offer({tracker.portEntry()});
 
     MainWindow window;
     DeviceInterface *link = window.link();

@@ -50,7 +50,7 @@ QStringList ActionRig::sentSince(int from)
 ActionRig::~ActionRig()
 {
     window.reset();
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+    ExtraPorts::withdraw();
 }
 
 bool ActionRig::start()
@@ -58,7 +58,7 @@ bool ActionRig::start()
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     if (!tracker.plug())
         return false;
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker.portEntry().toUtf8());
+    ExtraPorts::offer({tracker.portEntry()});
     window = std::make_unique<MainWindow>();
     window->show();
     claimed = std::make_unique<QSignalSpy>(&window->linkClaims(), &LinkClaims::claimed);

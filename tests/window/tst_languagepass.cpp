@@ -168,7 +168,7 @@ void TestLanguagePass::initTestCase()
                     "plain", "--fs-serial-code", "--black-box", "3000,40", "--fls",
                     "number=0,address=1,serial=12345,level=1500,min=10,max=4000", "--fixture", fixture.fileName()});
     QVERIFY(tracker->plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker->portEntry().toUtf8());
+    ExtraPorts::offer({tracker->portEntry()});
     prompts = std::make_unique<PromptScript>();
     window = std::make_unique<MainWindow>();
     window->show();
@@ -180,7 +180,7 @@ void TestLanguagePass::cleanupTestCase()
     window.reset();
     prompts.reset();
     tracker.reset();
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+    ExtraPorts::withdraw();
 }
 
 void TestLanguagePass::show(int page)

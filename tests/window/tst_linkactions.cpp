@@ -75,7 +75,7 @@ void TestLinkActions::initTestCase()
         QStringList{"--black-box", "5000,5000", "--answers", "plain", "--firmware", "3.2.1", "--serial", "12345678",
                     "--latency", "600", "--latency-from", "HISTORY", "--log-requests"});
     QVERIFY(tracker->plug());
-    qputenv("ORVIK7XX_EXTRA_PORTS", tracker->portEntry().toUtf8());
+    ExtraPorts::offer({tracker->portEntry()});
     prompts = std::make_unique<PromptScript>();
     window = std::make_unique<MainWindow>();
     window->show();
@@ -93,7 +93,7 @@ void TestLinkActions::cleanupTestCase()
     window.reset();
     prompts.reset();
     tracker.reset();
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+    ExtraPorts::withdraw();
 }
 
 void TestLinkActions::decisions_data()
@@ -236,11 +236,10 @@ void TestLinkActions::writeBeforeClosingWaitsForTheReadToEnd()
 void TestLinkActions::restartBoxClosesOnlyItself()
 {
     // A window of its own, without the tracker.
-    const QByteArray ports = qgetenv("ORVIK7XX_EXTRA_PORTS");
-    qunsetenv("ORVIK7XX_EXTRA_PORTS");
+    ExtraPorts::withdraw();
     MainWindow bare;
     bare.controller<UsbDiscoveryController>()->searchTimer()->stop();
-    qputenv("ORVIK7XX_EXTRA_PORTS", ports);
+    ExtraPorts::offer({tracker->portEntry()});
     // The real boxes for these two; what the links of the windows report
     // meanwhile is answered at once.
     prompts.reset();
