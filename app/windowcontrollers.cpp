@@ -1,9 +1,9 @@
-// The one place that knows every feature: the window's controllers, created
-// in an order that counts. Hooks of one kind run in creation order: the leave
-// guards, the gates and reactions of a state, the close guards, the
-// receivers of one window signal. Features know each other only through
-// the interfaces of shell/ they are handed here; a signal of one feature that
-// another takes is joined here too.
+// The one place that knows every feature: the window's controllers. The
+// leave guards and the receivers of one window signal run in creation order;
+// the gates and reactions of a state and the close guards in the order each
+// declares where it is added (shell/hookorder.h), whatever the order here.
+// Features know each other only through the interfaces of shell/ they are
+// handed here; a signal of one feature that another takes is joined here too.
 #include "shell/mainwindow.h"
 
 #include "catalogue/db_worker.h"
@@ -108,11 +108,8 @@ void MainWindow::createControllers()
     stateReactions.addGate({DEV_FS_LOGIN_OK, DEV_FILE_READ_END, DEV_FILE_REMOVED}, fileSystem,
                            &FsRequestRouter::takeLinkState);
     add(new FsBrowserController(context, *fileSystem, *modelSetup));
-    // Ready: a pending BLE scan record first, then the CAN scan table.
     auto *bleScan = add(new BleScanController(context, *statusPoll));
     auto *fuelSensors = add(new FuelSensorController(context, *fileSystem));
-    // Closing: a report being written, then the script editor, then the
-    // changes not written.
     auto *tankCalibration = add(new TankCalibrationController(context, *fuelSensors, *modelSetup, *statusPoll));
     auto *canScan = add(new CanScanController(context, *statusPoll));
     add(new CanSchematicsController(context));
@@ -141,8 +138,8 @@ void MainWindow::createControllers()
     add(new GeofenceController(context, *fileSystem, *geofenceMap));
     auto *statusCalculator = add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
     auto *about = add(new AboutController(context, *modelSetup, *config));
-    // The CAN pages' edit states follow a read in this order: CAN0 and CAN1,
-    // the CAN base, the filters, the pushers.
+    // The CAN pages take a read's values (the configuration's signals) in
+    // this order: CAN0 and CAN1, the CAN base, the filters, the pushers.
     add(new CanInterfacesController(context, *config));
     add(new CanBaseController(context, *config, *canScan, *modelSetup, *statusPoll));
     auto *canPusher = new CanPusherController(context, *config);

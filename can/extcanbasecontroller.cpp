@@ -138,8 +138,8 @@ void ExtCanBaseController::wire()
 
     reactions->addReaction({DEV_CAN_BASE_LOAD_OK, DEV_CAN_BASE_LOAD_ERROR}, this,
                            &ExtCanBaseController::onProgramLoaded);
-    reactions->addReaction({DEV_DISCONNECTED, DEV_NOT_RESPOND, DEV_FILE_WRITE_ERROR}, this,
-                           &ExtCanBaseController::onUploadBroken);
+    reactions->addReaction({DEV_DISCONNECTED, DEV_NOT_RESPOND, DEV_FILE_WRITE_ERROR}, HookOrder::CanBaseUploadEnd,
+                           this, &ExtCanBaseController::onUploadBroken);
     fileSystem.addStep(FsRequestRouter::Event::LoggedIn, FsRequestRouter::Waiter::CanBaseProgram, this,
                        [this] { return checkProgramFile(); });
     fileSystem.addExistsStep(FsRequestRouter::Waiter::CanBaseProgram, this,

@@ -230,11 +230,12 @@ void ConfigController::wire()
     reactions->addReaction({DEV_REMCFG_ENABLE_OK, DEV_REMCFG_ENABLE_ERROR, DEV_REMCFG_DISABLE_OK,
                             DEV_REMCFG_DISABLE_ERROR},
                            this, &ConfigController::onRemoteConfigSwitched);
-    reactions->addGate({DEV_DISCONNECTED, DEV_READ_CONFIG}, this, &ConfigController::pauseTracking);
+    reactions->addGate({DEV_DISCONNECTED, DEV_READ_CONFIG}, HookOrder::ConfigEditTracking, this,
+                       &ConfigController::pauseTracking);
     reactions->addReaction({DEV_DISCONNECTED, DEV_READ_ERROR, DEV_NOT_RESPOND, DEV_AUTH_ERROR}, this,
                            &ConfigController::onLinkLost);
     reactions->addReaction({DEV_READ_CONFIG}, this, &ConfigController::onReadStarted);
-    window->addCloseGuard(this, [this] { return writeBeforeClosing(); });
+    window->addCloseGuard(HookOrder::UnwrittenChanges, this, [this] { return writeBeforeClosing(); });
     // The link goes next: what the user let go is not kept aside when it does.
     window->addDiscardGuard(this, [this] {
         if (!discardChanges())

@@ -78,7 +78,7 @@ void TankCalibrationController::wire()
 {
     connect(window, &MainWindow::calibrationGroupOpened, this, &TankCalibrationController::enterWizard);
     reactions->addReaction({DEV_DISCONNECTED}, this, [this](DevStates) { firmwareNoteShown = false; });
-    window->addCloseGuard(this, [this] {
+    window->addCloseGuard(HookOrder::CalibrationReport, this, [this] {
         if (reportInProgress)
             waitForSignal(this, &TankCalibrationController::generateReportFinished, ReportWaitMs);
         return true;

@@ -63,7 +63,7 @@ void BleScanController::wire()
     connect(bleScanMenu, &QMenu::triggered, this, &BleScanController::askFlsBle);
     connect(window, &MainWindow::pollingHeld, this, [this](bool held) { pollingHeld = held; });
     window->addLeaveGuard(this, [this] { return stopBeforeLeaving(); });
-    reactions->addGate({DEV_READY}, this, &BleScanController::fetchNextRecord);
+    reactions->addGate({DEV_READY}, HookOrder::BleScanRecord, this, &BleScanController::fetchNextRecord);
     reactions->addReaction({DEV_BLE_SCAN_STARTED, DEV_BLE_SCAN_STOPPED}, this, &BleScanController::onScanSwitched);
 }
 

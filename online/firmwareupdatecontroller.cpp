@@ -53,7 +53,8 @@ void FirmwareUpdateController::wire()
     connect(&appUpdate, &AppUpdateController::firmwareStoreRefreshed, this,
             &FirmwareUpdateController::checkAvailableNewFw);
     connect(loginTimer, &QTimer::timeout, this, &FirmwareUpdateController::giveUp);
-    reactions->addReaction({DEV_FILE_WRITE}, this, &FirmwareUpdateController::onUploadStarted);
+    reactions->addReaction({DEV_FILE_WRITE}, HookOrder::FirmwareUploadShown, this,
+                           &FirmwareUpdateController::onUploadStarted);
     reactions->addGate({DEV_FILE_WRITE_END}, this, &FirmwareUpdateController::restartAfterUpload);
     reactions->addGate({DEV_FILE_WRITE_ERROR}, this, &FirmwareUpdateController::onUploadFailed);
     reactions->addReaction({DEV_DISCONNECTED}, this, &FirmwareUpdateController::onDisconnected);

@@ -71,7 +71,8 @@ void ScriptController::wire()
     fileSystem.addStep(Event::FileRemoved, Waiter::ScriptList, this, [this] { return flow.removed(); });
     fileSystem.addNamesStep(Waiter::ScriptList, this, [this](const QStringList &names) { flow.listReceived(names); });
     // An open script editor keeps the window open when the user cancels saving its tabs.
-    window->addCloseGuard(this, [this] { return !pawnEditorForm || pawnEditorForm->closeAllTabs(); });
+    window->addCloseGuard(HookOrder::ScriptEditor, this,
+                          [this] { return !pawnEditorForm || pawnEditorForm->closeAllTabs(); });
 }
 
 // Step of "script list": the steps of the script chains, each from its claim or the answer before it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/devstates.h"
+#include "shell/closeguards.h"
 #include "shell/guardlist.h"
 #include "shell/linkactions.h"
 #include "shell/linkclaims.h"
@@ -88,8 +89,11 @@ public:
 
     // ---- Closing ----
     // Runs when the user closes the window; false keeps it open. Guards are
-    // asked in the order they were added.
-    void addCloseGuard(QObject *owner, std::function<bool()> guard) { closeGuards.add(owner, std::move(guard)); }
+    // asked in their order (shell/hookorder.h).
+    void addCloseGuard(HookOrder order, QObject *owner, std::function<bool()> guard)
+    {
+        closeGuards.add(order, owner, std::move(guard));
+    }
     // Runs before a step of the user drops the tracker's configuration shown
     // (its link closed by its button, another tracker picked); false keeps
     // things as they are. Asked in the order they were added.
@@ -118,6 +122,9 @@ public:
     // ---- A controller by its type (tests; controllers get each other as constructor arguments) ----
     template<class Controller>
     Controller *controller() const { return findChild<Controller *>(QString(), Qt::FindDirectChildrenOnly); }
+    // The features' link-state hooks and close guards, in their run order (tests).
+    const LinkStateReactions &linkStateHooks() const { return stateReactions; }
+    const CloseGuards &closeGuardHooks() const { return closeGuards; }
 
 public slots:
     // ---- Shell: construction and teardown ----
@@ -266,7 +273,7 @@ private:
     FirmwareQueries *firmwareQueries = nullptr;
 
     LinkClaims *claims = nullptr;
-    GuardList closeGuards;
+    CloseGuards closeGuards;
     GuardList discardGuards;
     QList<QWidget *> exchangeControls;       // those of the actions disabled during an exchange
     QList<QPointer<QWidget>> exchangeLocked; // those of them turned off by the exchange running
