@@ -9,6 +9,7 @@
 #include "catalogue/db_worker.h"
 #include "commands/cancommands.h"
 #include "can/cantablefills.h"
+#include "shell/cellwidgetgrid.h"
 #include "shell/configaccess.h"
 #include "services/masktext.h"
 #include "core/prompt.h"
@@ -112,6 +113,7 @@ CanFilterController::CanFilterController(const WindowContext &context, ConfigAcc
 void CanFilterController::buildTable()
 {
     QTableWidget *table = ui->canFilterTableWidget;
+    CellWidgetGrid::install(table);
     table->setRowCount(FilterCount);
     for (int n = 0; n < FilterCount; ++n) {
         table->setItem(n, 0, centredItem(QString::number(n)));

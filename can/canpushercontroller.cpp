@@ -3,6 +3,7 @@
 #include "can/canpusherrows.h"
 #include "commands/cancommands.h"
 #include "can/cantablefills.h"
+#include "shell/cellwidgetgrid.h"
 #include "shell/configaccess.h"
 #include "core/prompt.h"
 #include "form/mainwindowform.h"
@@ -70,6 +71,7 @@ CanPusherController::CanPusherController(const WindowContext &context, ConfigAcc
 void CanPusherController::buildTable()
 {
     QTableWidget *table = ui->canPusherTableWidget;
+    CellWidgetGrid::install(table);
     table->setRowCount(PusherCount);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int i = 0; i < PusherCount; ++i) {

@@ -2,6 +2,7 @@
 
 #include "config/configform.h"
 #include "config/devicepagerules.h"
+#include "shell/cellwidgetgrid.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
 
@@ -113,6 +114,7 @@ bool ModbusTable::eventFilter(QObject *watched, QEvent *event)
 QVector<QCheckBox *> ModbusTable::build()
 {
     QVector<QCheckBox *> sendBoxes;
+    CellWidgetGrid::install(table);
     table->setRowCount(DevicePageRules::kModbusRows);
     table->setSortingEnabled(false);
     showFloatHeader();

@@ -1,5 +1,6 @@
 #include "monitor/beaconscontroller.h"
 
+#include "shell/cellwidgetgrid.h"
 #include "shell/configaccess.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
@@ -45,6 +46,7 @@ BeaconsController::BeaconsController(const WindowContext &context, ConfigAccess 
       config(config)
 {
     QTableWidget *table = ui->bleIdBeaconRecvTableWidget;
+    CellWidgetGrid::install(table);
     auto *wheelFilter = new MouseWheelEventFilterCanFilterTypeComboBox(this);
     // Cells are made on the table's viewport, where the table keeps them, and
     // with their normal style: neither moves nor polishes them a second time.

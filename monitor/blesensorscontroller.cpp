@@ -3,6 +3,7 @@
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "monitor/blescancontroller.h"
+#include "shell/cellwidgetgrid.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
 #include "shell/mainwindow.h"
@@ -33,6 +34,7 @@ BleSensorsController::BleSensorsController(const WindowContext &context, ConfigA
       bleScan(bleScan)
 {
     QTableWidget *table = ui->bleSensorsTableWidget;
+    CellWidgetGrid::install(table);
     auto *wheelFilter = new MouseWheelEventFilterCanFilterTypeComboBox(this);
     for (int row = 0; row < SlotCount; ++row) {
         table->insertRow(row);

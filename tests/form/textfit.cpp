@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QScrollBar>
+#include <QSet>
 #include <QtMath>
 
 namespace TextFit {
@@ -260,7 +262,128 @@ void checkCellWidgets(QTableView *table, const QWidget *root, QVector<Clipping> 
     }
 }
 
+// The grid line below each row and right of each column of the part of the
+// table its viewport shows, as the table paints it: where it runs, in the
+// viewport's pixels, and along which stretch the cells are shown.
+struct GridLine
+{
+    Qt::Orientation orientation;
+    int index; // the row or the column the line closes
+    int at;    // y of a row's line, x of a column's
+    int length;
+};
+
+QVector<GridLine> shownGridLines(QTableView *table)
+{
+    QAbstractItemModel *model = table->model();
+    const QRect room = table->viewport()->rect();
+    int right = 0;
+    int bottom = 0;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (!table->isColumnHidden(column))
+            right = qMax(right, table->columnViewportPosition(column) + table->columnWidth(column));
+    }
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (!table->isRowHidden(row))
+            bottom = qMax(bottom, table->rowViewportPosition(row) + table->rowHeight(row));
+    }
+    right = qMin(right, room.width());
+    bottom = qMin(bottom, room.height());
+    QVector<GridLine> lines;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const int y = table->rowViewportPosition(row) + table->rowHeight(row) - 1;
+        if (!table->isRowHidden(row) && table->rowHeight(row) > 0 && y >= 0 && y < bottom)
+            lines.append({Qt::Horizontal, row, y, right});
+    }
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int x = table->columnViewportPosition(column) + table->columnWidth(column) - 1;
+        if (!table->isColumnHidden(column) && table->columnWidth(column) > 0 && x >= 0 && x < right)
+            lines.append({Qt::Vertical, column, x, bottom});
+    }
+    return lines;
+}
+
+// How many device pixels along the line lack the grid's colour, and the
+// first of them. On a screen scaled by a fraction a line one pixel wide
+// spans one or two device pixels across: it is there where either has it.
+// The line's last pixel, where it meets the last line across or the edge of
+// the viewport, the table itself draws only in part there: it is left out.
+QPair<int, int> brokenStretch(const QImage &picture, const GridLine &line, QRgb grid)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    const int firstAcross = qFloor(line.at * ratio);
+    const int lastAcross = qMax(firstAcross, qCeil((line.at + 1) * ratio) - 1);
+    const bool horizontal = line.orientation == Qt::Horizontal;
+    const int end = qMin(qFloor((line.length - 1) * ratio), horizontal ? picture.width() : picture.height());
+    int broken = 0;
+    int first = -1;
+    for (int along = 0; along < end; ++along) {
+        bool drawn = false;
+        for (int across = firstAcross; across <= lastAcross && !drawn; ++across) {
+            const QPoint point = horizontal ? QPoint(along, across) : QPoint(across, along);
+            drawn = picture.valid(point) && qRgb(qRed(picture.pixel(point)), qGreen(picture.pixel(point)),
+                                                 qBlue(picture.pixel(point))) == grid;
+        }
+        if (!drawn) {
+            if (first < 0)
+                first = along;
+            ++broken;
+        }
+    }
+    return {broken, first};
+}
+
+// The scroll bar's positions, a page apart, from its start to its end.
+QVector<int> pagesOf(const QScrollBar *bar)
+{
+    QVector<int> positions{bar->minimum()};
+    while (positions.last() < bar->maximum())
+        positions.append(qMin(bar->maximum(), positions.last() + qMax(1, bar->pageStep())));
+    return positions;
+}
+
 } // namespace
+
+QVector<Clipping> brokenGridLines(QTableView *table, const QWidget *root)
+{
+    QVector<Clipping> found;
+    if (!table->model() || !table->showGrid() || !table->isVisible())
+        return found;
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    const QRgb gridHint = static_cast<QRgb>(table->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, table));
+    const QRgb grid = qRgb(qRed(gridHint), qGreen(gridHint), qBlue(gridHint));
+    QScrollBar *vertical = table->verticalScrollBar();
+    QScrollBar *horizontal = table->horizontalScrollBar();
+    const int shownRow = vertical->value();
+    const int shownColumn = horizontal->value();
+    QSet<QPair<int, int>> told; // (orientation, index): one finding a line
+    for (int down : pagesOf(vertical)) {
+        for (int across : pagesOf(horizontal)) {
+            vertical->setValue(down);
+            horizontal->setValue(across);
+            const QImage picture = table->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (const GridLine &line : shownGridLines(table)) {
+                const QPair<int, int> key(int(line.orientation), line.index);
+                if (told.contains(key))
+                    continue;
+                const QPair<int, int> broken = brokenStretch(picture, line, grid);
+                if (broken.first == 0)
+                    continue;
+                told.insert(key);
+                const bool below = line.orientation == Qt::Horizontal;
+                const QString what = below ? QStringLiteral("grid line below row %1 broken from x %2")
+                                           : QStringLiteral("grid line right of column %1 broken from y %2");
+                const int length = qFloor((line.length - 1) * picture.devicePixelRatio());
+                found.append({nameOf(table, root), what.arg(line.index).arg(broken.second), length,
+                              length - broken.first, !below});
+            }
+        }
+    }
+    vertical->setValue(shownRow);
+    horizontal->setValue(shownColumn);
+    return found;
+}
 
 QVector<Clipping> clippedTexts(QWidget *root)
 {
@@ -284,8 +407,10 @@ QVector<Clipping> clippedTexts(QWidget *root)
             checkGroupBox(box, root, found);
         else if (auto *header = qobject_cast<QHeaderView *>(widget))
             checkHeader(header, root, found);
-        if (auto *table = qobject_cast<QTableView *>(widget))
+        if (auto *table = qobject_cast<QTableView *>(widget)) {
             checkCellWidgets(table, root, found);
+            found += brokenGridLines(table, root);
+        }
     }
     return found;
 }

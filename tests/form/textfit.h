@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector>
 
+class QTableView;
 class QWidget;
 
 // Finds texts that the widgets below a root cannot show whole: a label, a
@@ -24,6 +25,13 @@ struct Clipping
 };
 
 QVector<Clipping> clippedTexts(QWidget *root);
+
+// The grid lines of a shown table that its picture, cell widgets and all,
+// does not draw whole: a cell widget that paints past its cell breaks the
+// line below or beside it and leaves dots of it. The table is scrolled a page
+// at a time so that every row and column is seen, and put back. One finding
+// a line; clippedTexts() includes them.
+QVector<Clipping> brokenGridLines(QTableView *table, const QWidget *root);
 
 // Shown labels that still hold a build-time placeholder of the form
 // ("TextLabel", or the device status box's "-113dBm" and "sig"): a value

@@ -1,14 +1,14 @@
 // Every text of the window fits its widget: each page is shown in the
 // fixed-size window, offscreen, in Russian, English and Spanish, and no
 // label, combo box entry (in a table cell too), button, check box, group box
-// title or column label is cut, and no cell widget covers a grid line. The
-// check itself is shown to find an over-long text.
+// title or column label is cut, no cell widget covers a grid line and the
+// picture of every table shows its grid lines whole. The check itself is
+// shown to find an over-long text.
+#include "readwindow.h"
 #include "textfit.h"
 #include "testenvironment.h"
-#include "trackerwindow.h"
 
 #include "config/passwordprompt.h"
-#include "promptscript.h"
 
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -28,7 +28,6 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -224,9 +223,10 @@ private slots:
     }
 
     // Inside tables too: a column label cut by its column, an entry of a
-    // combo box in a cell cut by the box, and a cell widget wider than its
-    // cell, which covers the grid line, are found. A label set longer than its
-    // column widens the column instead.
+    // combo box in a cell cut by the box, a cell widget wider than its cell,
+    // which covers the grid line, and the grid lines that the picture of the
+    // table shows broken, by that widget or by one left over the cells, are
+    // found. A label set longer than its column widens the column instead.
     void findsPlantedFaultsInTables()
     {
         auto window = shownWindow(QStringLiteral("en"));
@@ -243,18 +243,34 @@ private slots:
 
         table->horizontalHeader()->setMinimumSectionSize(1);
         table->horizontalHeader()->resizeSection(0, 8);
+        QCoreApplication::processEvents();
         auto *type = qobject_cast<QComboBox *>(table->cellWidget(0, 3));
         QVERIFY(type);
         type->addItem(QStringLiteral("An entry far too long for its cell"));
         QWidget *byte = table->cellWidget(0, 6);
         QVERIFY(byte);
         byte->setMaximumWidth(QWIDGETSIZE_MAX);
+        byte->setMinimumWidth(table->columnWidth(6) + 30);
         byte->setGeometry(byte->geometry().adjusted(0, 0, 30, 0));
+        // A widget on the cells that is no cell widget: only the picture shows it.
+        auto *stray = new QWidget(table->viewport());
+        stray->setAutoFillBackground(true);
+        stray->setGeometry(table->visualRect(table->model()->index(2, 2)).translated(0, 2));
+        stray->show();
         QStringList names;
-        for (const TextFit::Clipping &clipping : TextFit::clippedTexts(ui->canPusherPage))
-            names << clipping.widget.section(QLatin1Char('/'), -1);
+        QStringList lines;
+        for (const TextFit::Clipping &clipping : TextFit::clippedTexts(ui->canPusherPage)) {
+            if (clipping.text.startsWith(QLatin1String("grid line")))
+                lines << clipping.widget.section(QLatin1Char('/'), -1) + QLatin1Char(' ')
+                             + clipping.text.section(QLatin1String(" broken"), 0, 0);
+            else
+                names << clipping.widget.section(QLatin1Char('/'), -1);
+        }
         names.sort();
         QCOMPARE(names, (QStringList{"canPusherData_0_byte_0", "header 0", "type0"}));
+        lines.sort();
+        QCOMPARE(lines, (QStringList{"canPusherTableWidget grid line below row 2",
+                                     "canPusherTableWidget grid line right of column 6"}));
     }
 
     // With a tracker read in: the model's pages and entries from the catalogue,
@@ -276,18 +292,9 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, model);
         QFETCH(QString, firmware);
-        TrackerWindow rig({QStringLiteral("--model"), model, QStringLiteral("--firmware"), firmware,
-                           QStringLiteral("--options"),
-                           QStringLiteral("CAN CAN1 WIFI Hosting KEY 1-Wire RS485 RS232 SDCARD BLE SoftAcc"),
-                           QStringLiteral("--answers"), QStringLiteral("plain")});
-        PromptScript prompts;
-        writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), language);
-        QVERIFY(rig.open());
-        MainWindow &window = *rig.window;
-        window.show();
-        QTRY_VERIFY_WITH_TIMEOUT(window.state() == DEV_READY && window.isDeviceReady(), 30000);
-        window.controller<StatusPollController>()->setSurvey(false);
-        const QVector<TextFit::Clipping> found = clippedOnEveryPage(window);
+        ReadWindow read(language, model, firmware);
+        QVERIFY(read.read());
+        const QVector<TextFit::Clipping> found = clippedOnEveryPage(*read.window);
         verifyNoneCut(found);
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, listed above").arg(found.size())));
     }
