@@ -7,9 +7,9 @@
 #include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/mainwindow.h"
-#include "shell/usbdiscoverycontroller.h"
 
 #include "faketransport.h"
+#include "readywindow.h"
 #include "simtracker.h"
 
 #include <QtTest>
@@ -27,16 +27,9 @@ struct ReadWindow
     void open()
     {
         window = std::make_unique<MainWindow>();
-        window->controller<UsbDiscoveryController>()->searchTimer()->stop();
         window->controller<StatusPollController>()->setSurvey(false);
-        DeviceInterface *link = window->link();
-        usb = new FakeTransport(TrackerTransport::Kind::Usb, tracker.get());
-        link->setTransport(usb);
-        usb->setPortName(QStringLiteral("ttyACM-read"));
-        usb->open();
-        link->setDeviceConnected(true);
-        QObject::connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData,
-                         Qt::UniqueConnection);
+        usb = attachFakeTracker(*window, tracker.get(), QStringLiteral("ttyACM-read"));
+        window->link()->setDeviceConnected(true);
         config = window->controller<ConfigController>();
     }
 

@@ -15,17 +15,11 @@
 //   left open, it is read again once, on its first identification;
 // - closing with an edit not written, while the slow tracker is polled,
 //   asks every time, and Cancel keeps the program open.
-#include "ptytracker.h"
+#include "programontracker.h"
 #include "trackerlog.h"
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <optional>
 
 class TestConfigProgram : public QObject
 {
@@ -39,49 +33,20 @@ private slots:
 
     void refusedPasswordIsAskedAndCancelled()
     {
-        QTemporaryDir dir;
-        const QString logPath = dir.filePath(QStringLiteral("trksim.log"));
-        PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
-                           {QStringLiteral("--password"), QStringLiteral("1234"), QStringLiteral("--log"), logPath});
-        QVERIFY(tracker.plug());
-
-        // The program's own home, in Russian.
-        const QString home = dir.filePath(QStringLiteral("home"));
-        QVERIFY(QDir().mkpath(home));
-        QFile settings(home + QStringLiteral("/settings.conf"));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write("[Language]\nlang=ru\n");
-        settings.close();
-
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                   env.contains(QStringLiteral("DISPLAY")) ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("ORVIK7XX_HOME"), home);
-        env.insert(QStringLiteral("ORVIK7XX_AUTO_ANSWER"), QStringLiteral("1"));
-        ExtraPorts::offer(env, {tracker.portEntry()});
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QStringLiteral(TEST_BINARY_DIR "/orvik7xx"), {QStringLiteral("-no3d")});
-        QVERIFY(program.waitForStarted(5000));
-
-        QString output;
-        QElapsedTimer clock;
-        clock.start();
-        while (!output.contains(QLatin1String("Login abandoned: ")) && clock.elapsed() < 30000
-               && program.state() == QProcess::Running) {
-            program.waitForReadyRead(200);
-            output += QString::fromUtf8(program.readAll());
-        }
+        ProgramOptions options;
+        options.onScreen = true;
+        ProgramOnTracker rig({QStringLiteral("--password"), QStringLiteral("1234")}, options);
+        QVERIFY(rig.start());
+        ProgramProcess &program = *rig.program;
+        program.waitUntil([&] { return program.output().contains(QLatin1String("Login abandoned: ")); }, 30000);
         program.terminate();
-        program.waitForFinished(10000);
-        output += QString::fromUtf8(program.readAll());
+        const QString output = program.output();
 
         // The prompt was printed and answered (cancel), and the state line says why.
         QVERIFY2(output.contains(QStringLiteral("Prompt: Авторизация\nВведите пароль")), qPrintable(output.right(3000)));
         QVERIFY2(output.contains(QStringLiteral("Login abandoned: Ошибка авторизации")), qPrintable(output.right(3000)));
         // One login reached the tracker, and its password was never shown.
-        QFile log(logPath);
+        QFile log(rig.logPath);
         QVERIFY(log.open(QIODevice::ReadOnly));
         // Each line is "<ms since trksim started> <line>".
         const QStringList received = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -92,124 +57,17 @@ private slots:
 
 namespace {
 
-// The program's output (its log and the driver's answers) line by line.
-class DrivenProgram
+// The program in Russian, driven by the window driver.
+ProgramOptions driven()
 {
-public:
-    DrivenProgram(const QString &home, const QStringList &extraPorts)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("ORVIK7XX_HOME"), home);
-        ExtraPorts::offer(env, extraPorts);
-        env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(TEST_BINARY_DIR "/testplugins"));
-        env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("orvikuidriver"));
-        env.remove(QStringLiteral("ORVIK7XX_AUTO_ANSWER"));
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-    }
-    ~DrivenProgram()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(3000);
-        }
-    }
-
-    bool start()
-    {
-        process.start(QStringLiteral(TEST_BINARY_DIR "/orvik7xx"), {QStringLiteral("-no3d")});
-        return process.waitForStarted(5000);
-    }
-
-    // The index of the first line from `from` on that contains text, waiting
-    // for it at most timeoutMs; -1 when it did not come.
-    int waitFor(const QString &text, int timeoutMs, int from = 0)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        for (;;) {
-            while (process.canReadLine())
-                lines.append(QString::fromUtf8(process.readLine()).trimmed());
-            for (int i = from; i < lines.size(); ++i) {
-                if (lines.at(i).contains(text))
-                    return i;
-            }
-            if (clock.elapsed() > timeoutMs || process.state() == QProcess::NotRunning)
-                return -1;
-            process.waitForReadyRead(100);
-        }
-    }
-
-    // Sends a driver command and waits for its answer; true when it was done.
-    bool drive(const QString &command)
-    {
-        const int from = lines.size();
-        process.write(command.toUtf8() + '\n');
-        const int answer = waitFor(QStringLiteral("DRIVER ok ") + command, 30000, from);
-        return answer >= 0;
-    }
-
-    bool finished(int timeoutMs)
-    {
-        if (!process.waitForFinished(timeoutMs))
-            return false;
-        while (process.canReadLine())
-            lines.append(QString::fromUtf8(process.readLine()).trimmed());
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-
-    int lineCount() const { return lines.size(); }
-    QStringList linesFrom(int from) const { return lines.mid(from); }
-    QString tail() const { return lines.mid(qMax(0, lines.size() - 40)).join(QLatin1Char('\n')); }
-
-private:
-    QProcess process;
-    QStringList lines;
-};
-
-// The program's writable root in dir, its language Russian (the texts
-// compared are the source texts); empty when it cannot be made.
-QString russianHome(const QTemporaryDir &dir)
-{
-    const QString home = dir.filePath(QStringLiteral("home"));
-    QFile settings(home + QStringLiteral("/settings.conf"));
-    if (!QDir().mkpath(home) || !settings.open(QIODevice::WriteOnly))
-        return QString();
-    settings.write("[Language]\nlang=ru\n");
-    return home;
+    ProgramOptions options;
+    options.driven = true;
+    return options;
 }
-
-// trksim with `arguments` on a pseudo-terminal, its log in logPath, and the
-// program in Russian driven on it.
-struct ProgramOnTracker
-{
-    explicit ProgramOnTracker(const QStringList &arguments)
-        : logPath(dir.filePath(QStringLiteral("trksim.log"))),
-          tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
-                  arguments + QStringList{QStringLiteral("--log"), logPath})
-    {
-    }
-
-    // The tracker plugged and the program started on it.
-    bool start()
-    {
-        const QString home = tracker.plug() ? russianHome(dir) : QString();
-        if (home.isEmpty())
-            return false;
-        program.emplace(home, QStringList{tracker.portEntry()});
-        return program->start();
-    }
-
-    QTemporaryDir dir;
-    QString logPath;
-    PtyTracker tracker;
-    std::optional<DrivenProgram> program;
-};
 
 // Confirms the write question and presses Write; the set lines the tracker
 // received up to its RELOAD, or none when no RELOAD came.
-QStringList setLinesOfWrite(DrivenProgram &program, const QString &logPath)
+QStringList setLinesOfWrite(ProgramProcess &program, const QString &logPath)
 {
     const int before = TrackerLog::received(logPath).size();
     if (!program.drive(QStringLiteral("answer Yes")) || !program.drive(QStringLiteral("click writeConfigButton")))
@@ -226,9 +84,9 @@ QStringList setLinesOfWrite(DrivenProgram &program, const QString &logPath)
 void TestConfigProgram::oneEditWrittenThenClosedWithoutQuestion()
 {
     ProgramOnTracker rig({QStringLiteral("--answers"), QStringLiteral("plain"), QStringLiteral("--fixture"),
-                          QStringLiteral(TEST_FIXTURES_DIR "/config/emptymodbus.fixture")});
+                          QStringLiteral(TEST_FIXTURES_DIR "/config/emptymodbus.fixture")}, driven());
     QVERIFY(rig.start());
-    DrivenProgram &program = *rig.program;
+    ProgramProcess &program = *rig.program;
     int at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 60000);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
 
@@ -258,9 +116,9 @@ void TestConfigProgram::oneEditWrittenThenClosedWithoutQuestion()
 void TestConfigProgram::labelledEchoWrittenWithoutQuestion()
 {
     ProgramOnTracker rig({QStringLiteral("--answers"), QStringLiteral("labelled"), QStringLiteral("--fixture"),
-                          QStringLiteral(TEST_FIXTURES_DIR "/config/labelledperiod.fixture")});
+                          QStringLiteral(TEST_FIXTURES_DIR "/config/labelledperiod.fixture")}, driven());
     QVERIFY(rig.start());
-    DrivenProgram &program = *rig.program;
+    ProgramProcess &program = *rig.program;
     const int at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 60000);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
 
@@ -282,9 +140,9 @@ void TestConfigProgram::labelledEchoWrittenWithoutQuestion()
 void TestConfigProgram::writtenAndReadAgainOnTheSamePort()
 {
     ProgramOnTracker rig({QStringLiteral("--answers"), QStringLiteral("plain"), QStringLiteral("--firmware"),
-                          QStringLiteral("3.2.9")});
+                          QStringLiteral("3.2.9")}, driven());
     QVERIFY(rig.start());
-    DrivenProgram &program = *rig.program;
+    ProgramProcess &program = *rig.program;
     int at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 60000);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
     QVERIFY(program.drive(QStringLiteral("type host0_ip_line gps.new.test")));
@@ -324,9 +182,9 @@ void TestConfigProgram::closingWithAnEditAsksWhateverThePollDoes()
 {
     // Read at once, then every answer after 600 ms, as over Bluetooth.
     ProgramOnTracker rig({QStringLiteral("--answers"), QStringLiteral("plain"), QStringLiteral("--latency"),
-                          QStringLiteral("600"), QStringLiteral("--latency-from"), QStringLiteral("STATUS")});
+                          QStringLiteral("600"), QStringLiteral("--latency-from"), QStringLiteral("STATUS")}, driven());
     QVERIFY(rig.start());
-    DrivenProgram &program = *rig.program;
+    ProgramProcess &program = *rig.program;
     int at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 120000);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
     QVERIFY(program.drive(QStringLiteral("type host0_ip_line gps.new.test")));

@@ -2,7 +2,7 @@
 
 // What the console tests share: a quiet window whose link talks to an
 // in-process simulated tracker, and the answer to the next file dialog.
-#include "faketransport.h"
+#include "readywindow.h"
 #include "simtracker.h"
 
 #include "form/mainwindowform.h"
@@ -27,14 +27,8 @@ inline std::unique_ptr<MainWindow> quietWindow(SimTracker *tracker = nullptr)
     window->controller<UsbDiscoveryController>()->searchTimer()->stop();
     window->controller<StatusPollController>()->setSurvey(false);
     if (tracker) {
-        DeviceInterface *link = window->link();
-        auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, tracker);
-        link->setTransport(usb);
-        usb->setPortName(QStringLiteral("ttyACM-test"));
-        usb->open();
-        link->setDeviceConnected(true);
-        QObject::connect(usb, &TrackerTransport::readyRead, link, &DeviceInterface::readComPortData,
-                         Qt::UniqueConnection);
+        attachFakeTracker(*window, tracker);
+        window->link()->setDeviceConnected(true);
         // As for any identified tracker.
         window->form()->sendCommand->setEnabled(true);
     }

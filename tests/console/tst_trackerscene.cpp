@@ -3,7 +3,7 @@
 // does not load, and a picture of the view with a simulated tracker read in.
 // Set ORVIK7XX_SHOTS to a folder to keep the picture. The same program
 // without "-no3d" reads a tracker to the end.
-#include "ptytracker.h"
+#include "programontracker.h"
 #include "trackerwindow.h"
 #include "testenvironment.h"
 
@@ -16,12 +16,9 @@
 #include "shell/trackersceneview.h"
 #include "shell/usbdiscoverycontroller.h"
 
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QStackedWidget>
-#include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <Qt3DExtras/QForwardRenderer>
@@ -197,33 +194,19 @@ void TestTrackerScene::readTrackerIsShown()
 
 void TestTrackerScene::programWithTheViewReadsATracker()
 {
-    QTemporaryDir dir;
-    PtyTracker tracker(dir.filePath("tracker0"), "AVL0012345");
-    QVERIFY(tracker.plug());
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("ORVIK7XX_HOME", dir.filePath("home"));
-    env.insert("ORVIK7XX_AUTO_ANSWER", "1");
-    ExtraPorts::offer(env, {tracker.portEntry()});
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(TEST_BINARY_DIR "/orvik7xx", QStringList());
-    QVERIFY(program.waitForStarted(5000));
+    ProgramOptions options;
+    options.onScreen = true;
+    options.view3d = true;
+    ProgramOnTracker rig({}, options, {});
+    QVERIFY(rig.start());
+    ProgramProcess &program = *rig.program;
 
-    QByteArray log;
-    QElapsedTimer clock;
-    clock.start();
-    while (!log.contains("DEVICE STATUS: ready") && clock.elapsed() < 45000
-           && program.state() == QProcess::Running) {
-        program.waitForReadyRead(200);
-        log += program.readAll();
-    }
+    program.waitFor("DEVICE STATUS: ready", 45000);
+    QByteArray log = program.output().toUtf8();
     QVERIFY2(log.contains("DEVICE STATUS: ready"), log.right(3000).constData());
     QVERIFY(!log.contains("3D model not loaded"));
-    program.terminate();
-    QVERIFY(program.waitForFinished(10000));
-    log += program.readAll();
+    QVERIFY(program.terminate());
+    log = program.output().toUtf8();
     QVERIFY2(log.contains("Configurator closed."), log.right(2000).constData());
 }
 

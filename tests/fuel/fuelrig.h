@@ -8,8 +8,8 @@
 #include "fuel/tankcalibrationcontroller.h"
 #include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
+#include "readywindow.h"
 #include "shell/mainwindow.h"
-#include "shell/usbdiscoverycontroller.h"
 #include "simtracker.h"
 
 #include <QJsonObject>
@@ -26,14 +26,8 @@ struct FuelRig
         // The texts compared are the Russian source texts.
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
         window = std::make_unique<MainWindow>();
-        window->controller<UsbDiscoveryController>()->searchTimer()->stop();
         window->controller<StatusPollController>()->setSurvey(false);
-        usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
-        window->link()->setTransport(usb);
-        usb->setPortName(QStringLiteral("ttyACM-test"));
-        usb->open();
-        QObject::connect(usb, &TrackerTransport::readyRead, window->link(), &DeviceInterface::readComPortData,
-                         Qt::UniqueConnection);
+        usb = attachFakeTracker(*window, &tracker);
         window->link()->setDeviceConnected(true);
         window->link()->setNewProtocol(true);
         window->setGlobalState(DEV_READY);

@@ -6,15 +6,12 @@
 #include "core/settings.h"
 #include "shell/mainwindow.h"
 
-#include "ptytracker.h"
+#include "programontracker.h"
 #include "testenvironment.h"
 #include "trackerwindow.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -38,12 +35,6 @@ QList<qint64> cycleStarts(const QString &logPath)
     return starts;
 }
 
-bool writeFile(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
 } // namespace
 
 class TestStatusPollProgram : public QObject
@@ -64,34 +55,14 @@ private slots:
     {
         QFETCH(QString, firmware);
         QFETCH(bool, batch);
-        QTemporaryDir dir;
-        const QString logPath = dir.filePath(QStringLiteral("trksim.log"));
-        PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
-                           {QStringLiteral("--firmware"), firmware, QStringLiteral("--fixture"),
-                            QLatin1String(kFixture), QStringLiteral("--log"), logPath});
-        QVERIFY(tracker.plug());
-        const QString home = dir.filePath(QStringLiteral("home"));
-        QVERIFY(QDir().mkpath(home));
-        QVERIFY(writeFile(home + QStringLiteral("/settings.conf"), "[Device]\nGetStatusTime=300\n"));
-
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("ORVIK7XX_HOME"), home);
-        env.insert(QStringLiteral("ORVIK7XX_AUTO_ANSWER"), QStringLiteral("1"));
-        ExtraPorts::offer(env, {tracker.portEntry()});
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QStringLiteral(TEST_BINARY_DIR "/orvik7xx"), {QStringLiteral("-no3d")});
-        QVERIFY(program.waitForStarted(5000));
-
-        QElapsedTimer clock;
-        clock.start();
-        while (cycleStarts(logPath).size() < 5 && clock.elapsed() < 60000)
-            program.waitForReadyRead(200);
-        const QByteArray output = program.readAll();
+        ProgramOnTracker rig({QStringLiteral("--firmware"), firmware, QStringLiteral("--fixture"), QLatin1String(kFixture)},
+                             {}, "[Device]\nGetStatusTime=300\n");
+        const QString &logPath = rig.logPath;
+        QVERIFY(rig.start());
+        ProgramProcess &program = *rig.program;
+        program.waitUntil([&] { return cycleStarts(logPath).size() >= 5; }, 60000);
+        const QByteArray output = program.output().toUtf8();
         program.terminate();
-        program.waitForFinished(10000);
 
         const QList<qint64> starts = cycleStarts(logPath);
         QVERIFY2(starts.size() >= 5, output.right(3000).constData());

@@ -2,110 +2,20 @@
 // offscreen with its own home, prompts answered automatically, and finds
 // simulated trackers (tools/trksim on pseudo-terminals) through
 // ORVIK7XX_EXTRA_PORTS.
-#include "ptytracker.h"
+#include "programontracker.h"
 
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
 
-// The configurator as a separate process; its log is what it writes on
-// standard error.
-class Program
+// What the program's log holds: it writes it on standard error.
+ProgramOptions logOnly()
 {
-public:
-    explicit Program(const QString &home, const QStringList &extraPorts)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("ORVIK7XX_HOME"), home);
-        env.insert(QStringLiteral("ORVIK7XX_AUTO_ANSWER"), QStringLiteral("1"));
-        ExtraPorts::offer(env, extraPorts);
-        process.setProcessEnvironment(env);
-        process.setProgram(QStringLiteral(TEST_BINARY_DIR "/orvik7xx"));
-        process.setArguments({QStringLiteral("-no3d")});
-        process.setReadChannel(QProcess::StandardError);
-    }
-    ~Program()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(3000);
-        }
-    }
-
-    bool start()
-    {
-        process.start();
-        return process.waitForStarted(5000);
-    }
-
-    // Waits until a line of the log from position `from` on contains text;
-    // the index of that line, or -1.
-    int waitFor(const QString &text, int timeoutMs, int from = 0)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        for (;;) {
-            collect();
-            for (int i = from; i < lines.size(); ++i) {
-                if (lines.at(i).contains(text))
-                    return i;
-            }
-            if (clock.elapsed() > timeoutMs || process.state() == QProcess::NotRunning)
-                return -1;
-            process.waitForReadyRead(100);
-        }
-    }
-
-    // Waits until the log stays quiet for quietMs.
-    void waitQuiet(int quietMs, int timeoutMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        QElapsedTimer quiet;
-        quiet.start();
-        int seen = lines.size();
-        while (clock.elapsed() < timeoutMs && quiet.elapsed() < quietMs) {
-            process.waitForReadyRead(100);
-            collect();
-            if (lines.size() != seen) {
-                seen = lines.size();
-                quiet.restart();
-            }
-        }
-    }
-
-    bool running() const { return process.state() == QProcess::Running; }
-
-    // Ends the program as the session does; true when it closed in order.
-    bool stop()
-    {
-        process.terminate();
-        if (!process.waitForFinished(10000))
-            return false;
-        collect();
-        return process.exitStatus() == QProcess::NormalExit;
-    }
-
-    int lineCount() const { return lines.size(); }
-    QStringList logFrom(int from) const { return lines.mid(from); }
-    QString tail(int count = 30) const { return lines.mid(qMax(0, lines.size() - count)).join(QLatin1Char('\n')); }
-
-private:
-    void collect()
-    {
-        while (process.canReadLine())
-            lines.append(QString::fromUtf8(process.readLine()).trimmed());
-    }
-
-    QProcess process;
-    QStringList lines;
-};
+    ProgramOptions options;
+    options.output = ProgramOptions::Output::LogOnly;
+    return options;
+}
 
 } // namespace
 
@@ -122,11 +32,10 @@ private slots:
 
 void TestUsbProgram::findsReadsLosesAndFindsAgain()
 {
-    QTemporaryDir dir;
-    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"));
-    QVERIFY(tracker.plug());
-    Program program(dir.filePath(QStringLiteral("home")), {tracker.portEntry()});
-    QVERIFY(program.start());
+    ProgramOnTracker rig({}, logOnly(), {});
+    QVERIFY(rig.start());
+    ProgramProcess &program = *rig.program;
+    PtyTracker &tracker = rig.tracker;
 
     // Found as the only tracker, opened and identified.
     int at = program.waitFor(QStringLiteral("Found available device on: ") + tracker.linkPath, 15000);
@@ -164,7 +73,11 @@ void TestUsbProgram::twoTrackersAreOfferedNotRead()
     PtyTracker second(dir.filePath(QStringLiteral("tracker1")), QStringLiteral("AVL200"));
     QVERIFY(first.plug());
     QVERIFY(second.plug());
-    Program program(dir.filePath(QStringLiteral("home")), {first.portEntry(), second.portEntry()});
+    // Two trackers: the program on its own, with both ports.
+    ProgramOptions options = logOnly();
+    options.home = dir.filePath(QStringLiteral("home"));
+    options.extraPorts = QStringList{first.portEntry(), second.portEntry()};
+    ProgramProcess program(options);
     QVERIFY(program.start());
 
     int at = program.waitFor(QStringLiteral("Found available device on: ") + first.linkPath, 15000);
@@ -195,25 +108,22 @@ void TestUsbProgram::readHoldsAgainstAnUnrulyTracker()
     QFETCH(QStringList, misbehaviour);
     QFETCH(int, gluedLines);
 
-    QTemporaryDir dir;
-    PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"), misbehaviour);
-    QVERIFY(tracker.plug());
-    Program program(dir.filePath(QStringLiteral("home")), {tracker.portEntry()});
-    QVERIFY(program.start());
+    ProgramOnTracker rig(misbehaviour, logOnly(), {});
+    QVERIFY(rig.start());
+    ProgramProcess &program = *rig.program;
 
     int at = program.waitFor(QStringLiteral("Answer: WHO: "), 15000);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
     at = program.waitFor(QStringLiteral("DEVICE STATUS: ready"), 60000, at);
     QVERIFY2(at >= 0, qPrintable(program.tail()));
 
-    const QStringList read = program.logFrom(0).mid(0, at);
+    const QStringList read = program.linesFrom(0).mid(0, at);
     // No request went unanswered, and no answer was taken apart or glued.
     QVERIFY2(read.filter(QStringLiteral("Data IO Error")).isEmpty(), qPrintable(program.tail()));
     const QStringList modem = read.filter(QStringLiteral("MODEM: State="));
     QCOMPARE(modem.size(), gluedLines);
     for (const QString &line : modem)
         QCOMPARE(line.section(QStringLiteral("/C:"), 0, 0), QStringLiteral("Answer: I12:00:00 MODEM: State=registered"));
-    { QFile dump("/tmp/usbread.txt"); dump.open(QIODevice::WriteOnly); dump.write(program.logFrom(0).join("\n").toUtf8()); }
     if (misbehaviour.contains(QStringLiteral("--flood")))
         QVERIFY(read.filter(QStringLiteral("GSM: flood line")).size() > 10);
     QVERIFY2(program.stop(), qPrintable(program.tail()));
