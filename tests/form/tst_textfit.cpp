@@ -277,14 +277,7 @@ private slots:
     // and the values the tracker gave.
     void everyPageFitsWithATracker_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("firmware");
-        for (const char *language : {"ru", "en", "es"}) {
-            QTest::addRow("%s, Orvik710 3.x", language) << language << "Orvik710" << "3.1.0";
-            QTest::addRow("%s, Orvik702 2.x", language) << language << "Orvik702" << "2.5.14";
-            QTest::addRow("%s, Orvik704", language) << language << "Orvik704" << "3.2.0";
-        }
+        addReadWindowRows();
     }
 
     void everyPageFitsWithATracker()

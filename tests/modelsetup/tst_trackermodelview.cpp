@@ -2,6 +2,11 @@
 
 #include <QtTest>
 
+#include <QApplication>
+
+#include <cstdio>
+#include <unistd.h>
+
 #include <Qt3DCore/QEntity>
 #include <Qt3DCore/QTransform>
 #include <Qt3DExtras/QForwardRenderer>
@@ -119,5 +124,16 @@ private:
     Qt3DCore::QEntity *previousRoot = nullptr;
 };
 
-QTEST_MAIN(TestTrackerModelView)
+// Qt 3D's render thread and the software GL driver can deadlock in the
+// display's teardown at the application's end (seen on a busy machine): the
+// results are written by then, so the process ends without that teardown.
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestTrackerModelView test;
+    const int result = QTest::qExec(&test, argc, argv);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(result);
+}
 #include "tst_trackermodelview.moc"
