@@ -1,23 +1,15 @@
 #include "can/canbaseupdatedbox.h"
 
-#include <QLabel>
-
-CanBaseUpdatedBox::CanBaseUpdatedBox(const QString &version, QWidget *parent)
-    : QMessageBox(parent)
+Prompt::Request CanBaseUpdatedBox::request(const QString &version,
+                                           std::function<void(const QString &origin)> changelogRequested)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setIcon(QMessageBox::Information);
-    setWindowTitle(tr("Обновление базы CAN"));
-    setTextFormat(Qt::RichText);
-    setText(tr("База CAN успешно обновлена") + QStringLiteral("<br>") + tr("Bерсия ") + version.toHtmlEscaped()
-            + QStringLiteral("&nbsp;<A HREF='canbase'>") + tr("Список изменений") + QStringLiteral("</A>"));
-    setStandardButtons(QMessageBox::Ok);
-    if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
-        label->setOpenExternalLinks(false);
-        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        connect(label, &QLabel::linkActivated, this, [this](const QString &link) {
-            emit changelogRequested(link);
-            close();
-        });
-    }
+    Prompt::Request notice;
+    notice.kind = Prompt::Kind::Information;
+    notice.title = tr("Обновление базы CAN");
+    notice.text = tr("База CAN успешно обновлена") + QStringLiteral("<br>") + tr("Bерсия ") + version.toHtmlEscaped()
+                  + QStringLiteral("&nbsp;<A HREF='canbase'>") + tr("Список изменений") + QStringLiteral("</A>");
+    notice.buttons = Prompt::Ok;
+    notice.linkActivated = std::move(changelogRequested);
+    notice.closeOnLink = true;
+    return notice;
 }

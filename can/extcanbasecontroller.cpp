@@ -539,9 +539,9 @@ void ExtCanBaseController::replaceBase(const QByteArray &file)
                          tr("Загруженная база CAN не установлена: %1").arg(result.error));
         return;
     }
-    auto *box = new CanBaseUpdatedBox(result.version, window);
-    connect(box, &CanBaseUpdatedBox::changelogRequested, this, &ExtCanBaseController::changelogNeeded);
-    box->open();
+    Prompt::open(window, CanBaseUpdatedBox::request(result.version, [this](const QString &origin) {
+                     emit changelogNeeded(origin);
+                 }));
 }
 
 void ExtCanBaseController::fillProgrammes(const QString &version)

@@ -18,6 +18,18 @@ Prompt::BoxAnswerer &boxAnswerer()
     return answerer;
 }
 
+Prompt::Opener &scriptedOpener()
+{
+    static Prompt::Opener opener;
+    return opener;
+}
+
+Prompt::Opener &boxOpener()
+{
+    static Prompt::Opener opener;
+    return opener;
+}
+
 // With ORVIK7XX_AUTO_ANSWER set (end-to-end tests driving the real program)
 // no box is shown: the request goes to standard output and gets its default
 // answer.
@@ -55,6 +67,18 @@ Prompt::Button Prompt::ask(QWidget *parent, const Request &request)
     return defaultAnswer(request);
 }
 
+void Prompt::open(QWidget *parent, const Request &request, Answered answered)
+{
+    if (!answered)
+        answered = [](Button) {};
+    if (scriptedOpener())
+        scriptedOpener()(parent, request, answered);
+    else if (scriptedAnswerer() || autoAnswerRequested() || !boxOpener())
+        answered(ask(parent, request));
+    else
+        boxOpener()(parent, request, answered);
+}
+
 void Prompt::information(QWidget *parent, const QString &title, const QString &text)
 {
     ask(parent, {Kind::Information, title, text, Ok, Ok});
@@ -84,4 +108,14 @@ void Prompt::setAnswerer(Answerer answerer)
 void Prompt::setBoxAnswerer(BoxAnswerer answerer)
 {
     boxAnswerer() = std::move(answerer);
+}
+
+void Prompt::setOpener(Opener opener)
+{
+    scriptedOpener() = std::move(opener);
+}
+
+void Prompt::setBoxOpener(Opener opener)
+{
+    boxOpener() = std::move(opener);
 }

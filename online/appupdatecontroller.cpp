@@ -10,7 +10,6 @@
 #include "commands/deviceinterface.h"
 #include "form/mainwindowform.h"
 #include "online/net.h"
-#include "online/updateofferbox.h"
 #include "online/updatereports.h"
 #include "online/updateunpacker.h"
 #include "online/viewchangelogform.h"
@@ -159,21 +158,20 @@ void AppUpdateController::onOffer(const QString &version, qint64 size, const QSt
                                   + " available; this installation is updated by the system's packages";
         return;
     }
+    Prompt::Request offer{Prompt::Kind::Question, UpdateReports::offerTitle(), UpdateReports::offerText(version, size),
+                          Prompt::Buttons(Prompt::Yes) | Prompt::No};
+    offer.linkActivated = [this](const QString &origin) { showChangelog(origin); };
     // One offer at a time: a newer check's offer replaces an unanswered one.
-    if (offerBox)
-        offerBox->close();
-    auto *box = new UpdateOfferBox(version, size, window);
-    offerBox = box;
-    connect(box, &UpdateOfferBox::changelogRequested, this, &AppUpdateController::showChangelog);
-    connect(box, &QMessageBox::finished, this, [this, box, size, fileName](int) {
-        if (box->clickedButton() != box->button(QMessageBox::Yes))
+    offer.name = QStringLiteral("updateOfferBox");
+    // Not modal: the change list opened from its link stays usable beside it.
+    offer.windowModal = false;
+    Prompt::open(window, offer, [this, size, fileName](Prompt::Button answer) {
+        if (answer != Prompt::Yes)
             return;
         manualCheck = true;
         window->setGlobalState(DEV_APP_UPDATE);
         net->requestDownloadSw(QLatin1String(AppVersion::version), size, fileName);
     });
-    // Not modal: the change list opened from its link stays usable beside it.
-    box->show();
 }
 
 // Unpacked away from the window's thread, which shows the progress and stays

@@ -6,7 +6,6 @@
 #include "online/updateunpacker.h"
 
 #include <QFutureWatcher>
-#include <QPointer>
 
 #include <atomic>
 #include <memory>
@@ -14,7 +13,6 @@
 class AboutController;
 class Net;
 class QTimer;
-class UpdateOfferBox;
 
 // The program's own updates: the check 7 s after the window is first shown
 // and on the check button, the reports of a check asked for by the user, the
@@ -74,7 +72,6 @@ private:
 
     AboutController &about;
     Net *net = nullptr;
-    QPointer<UpdateOfferBox> offerBox;
     bool manualCheck = false;
     bool firstShowSeen = false;
     bool installPending = false;

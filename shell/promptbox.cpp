@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/prompt.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -26,14 +27,29 @@ QMessageBox::Icon iconFor(Prompt::Kind kind)
     return QMessageBox::NoIcon;
 }
 
-} // namespace
-
-Prompt::Button showPromptBox(QWidget *parent, const Prompt::Request &request)
+// What the user sees of a request, shown modal or not.
+void fill(QMessageBox &box, const Prompt::Request &request)
 {
-    QMessageBox box(iconFor(request.kind), request.title, request.text,
-                    QMessageBox::StandardButtons(int(request.buttons)), parent);
+    box.setIcon(iconFor(request.kind));
+    box.setWindowTitle(request.title);
+    if (request.linkActivated)
+        box.setTextFormat(Qt::RichText);
+    box.setText(request.text);
+    box.setStandardButtons(QMessageBox::StandardButtons(int(request.buttons)));
     if (request.defaultButton != Prompt::NoButton)
         box.setDefaultButton(QMessageBox::StandardButton(request.defaultButton));
+    if (request.linkActivated) {
+        if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            label->setOpenExternalLinks(false);
+            label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+            QObject::connect(label, &QLabel::linkActivated, &box,
+                             [&box, activated = request.linkActivated, closes = request.closeOnLink](const QString &link) {
+                                 activated(link);
+                                 if (closes)
+                                     box.close();
+                             });
+        }
+    }
     if (request.closeAfterMs > 0) {
         // The box's own timer on the box itself: whatever is shown over it
         // when the time is up keeps waiting for the user.
@@ -43,10 +59,41 @@ Prompt::Button showPromptBox(QWidget *parent, const Prompt::Request &request)
         QObject::connect(timer, &QTimer::timeout, &box, [&box, answer] { box.done(answer); });
         Clock::start(timer, request.closeAfterMs);
     }
+}
+
+} // namespace
+
+Prompt::Button showPromptBox(QWidget *parent, const Prompt::Request &request)
+{
+    QMessageBox box(parent);
+    fill(box, request);
     return Prompt::Button(box.exec());
+}
+
+void openPromptBox(QWidget *parent, const Prompt::Request &request, const Prompt::Answered &answered)
+{
+    if (parent && !request.name.isEmpty()) {
+        if (auto *open = parent->findChild<QMessageBox *>(request.name, Qt::FindDirectChildrenOnly)) {
+            open->setObjectName(QString()); // not found again while it is being deleted
+            open->done(Prompt::NoButton);
+        }
+    }
+    auto *box = new QMessageBox(parent);
+    box->setObjectName(request.name);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    fill(*box, request);
+    QObject::connect(box, &QDialog::finished, box, [answered](int button) { answered(Prompt::Button(button)); });
+    if (request.windowModal) {
+        box->open();
+    } else {
+        // show(): open() would make it window-modal.
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    }
 }
 
 void installPromptBoxes()
 {
     Prompt::setBoxAnswerer(showPromptBox);
+    Prompt::setBoxOpener(openPromptBox);
 }

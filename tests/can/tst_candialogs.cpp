@@ -1,8 +1,10 @@
 #include "can/canbaseupdatedbox.h"
 #include "can/waitcanbuslogsform.h"
 #include "core/clock.h"
+#include "shell/promptbox.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -53,20 +55,27 @@ private slots:
         QCOMPARE(count, asked); // no more polling
     }
 
+    // In its real box: the version as text, the link asks for the CAN
+    // base's change list and closes the notice.
     void updatedNotice()
     {
         QWidget window;
-        QPointer<CanBaseUpdatedBox> box = new CanBaseUpdatedBox(QStringLiteral("2026.12<1>"), &window);
-        QSignalSpy wanted(box.data(), &CanBaseUpdatedBox::changelogRequested);
-        box->open();
+        QStringList wanted;
+        openPromptBox(&window,
+                      CanBaseUpdatedBox::request(QStringLiteral("2026.12<1>"),
+                                                 [&wanted](const QString &origin) { wanted << origin; }),
+                      [](Prompt::Button) {});
+        QPointer<QMessageBox> box = window.findChild<QMessageBox *>();
+        QVERIFY(box);
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
         QCOMPARE(box->windowTitle(), QStringLiteral("Обновление базы CAN"));
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
         auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(!label->openExternalLinks());
         QCOMPARE(label->text(), QStringLiteral("База CAN успешно обновлена<br>Bерсия 2026.12&lt;1&gt;&nbsp;"
                                                "<A HREF='canbase'>Список изменений</A>"));
         emit label->linkActivated(QStringLiteral("canbase"));
-        QCOMPARE(wanted.count(), 1);
-        QCOMPARE(wanted.at(0).at(0).toString(), QStringLiteral("canbase"));
+        QCOMPARE(wanted, QStringList{QStringLiteral("canbase")});
         QTRY_VERIFY(box.isNull());
     }
 };

@@ -21,7 +21,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -364,16 +363,17 @@ private slots:
         QCOMPARE(rig.window.form()->canBaseDbVerLabel->text(), QStringLiteral("dev-2027.01.15"));
         QCOMPARE(rig.window.form()->extCanBaseIdComboBox->currentIndex(), 0);
         QVERIFY(rig.window.form()->extCanBaseIdComboBox->count() > 1);
-        auto *notice = rig.window.findChild<QMessageBox *>();
-        QVERIFY(notice);
-        QVERIFY(notice->text().contains(QLatin1String("dev-2027.01.15")));
-        notice->close();
+        QCOMPARE(rig.prompts.asked.size(), 1);
+        const Prompt::Request notice = rig.prompts.asked.first();
+        QCOMPARE(notice.title, QStringLiteral("Обновление базы CAN"));
+        QVERIFY(notice.text.contains(QLatin1String("dev-2027.01.15")));
+        QVERIFY(notice.windowModal);
 
         const QString before = run("sha256sum", {target});
         emit updates->canBaseDownloaded(QByteArray("not a database at all"));
         QCOMPARE(run("sha256sum", {target}), before);
-        QCOMPARE(rig.prompts.asked.size(), 1);
-        QVERIFY(rig.prompts.asked.first().text.startsWith(QStringLiteral("Загруженная база CAN не установлена")));
+        QCOMPARE(rig.prompts.asked.size(), 2);
+        QVERIFY(rig.prompts.asked.last().text.startsWith(QStringLiteral("Загруженная база CAN не установлена")));
         QCOMPARE(rig.window.form()->canBaseDbVerLabel->text(), QStringLiteral("dev-2027.01.15"));
         QFile::remove(target);
     }
@@ -405,8 +405,6 @@ private slots:
 
         emit rig.window.controller<AppUpdateController>()->canBaseDownloaded(
             baseWithVersion(QStringLiteral("dev-2027.02.01")));
-        if (auto *notice = rig.window.findChild<QMessageBox *>())
-            notice->close();
         rig.read(trackerConfig()); // the next tracker
         QCOMPARE(ui->canBaseDbVerLabel->text(), QStringLiteral("dev-2027.02.01"));
         QVERIFY(ui->extCanBaseIdComboBox->count() > 1);

@@ -24,6 +24,7 @@
 #include "readywindow.h"
 #include "shell/mainwindow.h"
 #include "shell/pageenums.h"
+#include "shell/promptbox.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -32,6 +33,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QProgressBar>
 #include <QJsonObject>
@@ -543,6 +545,7 @@ private slots:
                                       {"params", QJsonObject{{"sw", "3.10.0"}, {"size", 1000}, {"fileName", "upd/conf.bin"}}}}}});
         QVERIFY(server);
         PromptScript prompts;
+        prompts.openBoxesWith(openPromptBox);
         MainWindow window;
         window.controller<UsbDiscoveryController>()->searchTimer()->stop();
         window.show();
@@ -551,6 +554,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((offer = window.findChild<QMessageBox *>("updateOfferBox")), 10000);
         QTRY_VERIFY(offer->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(offer->windowTitle(), QString("Обновление конфигуратора"));
+        QCOMPARE(offer->standardButtons(), QMessageBox::Yes | QMessageBox::No);
 
         auto *label = offer->findChild<QLabel *>("qt_msgbox_label");
         QVERIFY(label);
@@ -563,6 +568,15 @@ private slots:
         QTest::mouseClick(changes->findChild<QPushButton *>("closePushButton"), Qt::LeftButton);
         QTRY_VERIFY(!window.findChild<ViewChangelogForm *>());
         QVERIFY(offer->isVisible());
+
+        // The next check's offer takes the unanswered one's place.
+        const QPointer<QMessageBox> first = offer;
+        QTRY_VERIFY(window.form()->checkUpdatesButton->isEnabled());
+        QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 10000);
+        QVERIFY((offer = window.findChild<QMessageBox *>("updateOfferBox")));
+        QTRY_VERIFY(offer->isVisible());
+        QCOMPARE(window.findChildren<QMessageBox *>().size(), 1);
 
         offer->button(QMessageBox::No)->click();
         QTRY_VERIFY(!window.findChild<QMessageBox *>("updateOfferBox"));
@@ -627,13 +641,12 @@ private slots:
         window.controller<UsbDiscoveryController>()->searchTimer()->stop();
         window.show();
         QSignalSpy closing(&window, &MainWindow::aboutToClose);
+        prompts.answers = {Prompt::Yes}; // the offer
         QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
-        QMessageBox *offer = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((offer = window.findChild<QMessageBox *>("updateOfferBox")), 10000);
-        offer->button(QMessageBox::Yes)->click();
-        QTRY_COMPARE_WITH_TIMEOUT(prompts.asked.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.asked.size(), 2, 10000);
+        QCOMPARE(prompts.asked.first().title, QString("Обновление конфигуратора"));
         // What was wrong, and that the same archive fails again.
-        QCOMPARE(prompts.asked.first().text,
+        QCOMPARE(prompts.asked.last().text,
                  QString("Обновление конфигуратора отклонено: архив распаковывается больше чем в 2 МБ. Повторная "
                          "загрузка не поможет, пока сервер предлагает этот архив."));
         QCOMPARE(closing.size(), 0);
@@ -675,6 +688,7 @@ private slots:
                                                              {"fileName", "upd/missing.bin"}}}}}});
         QVERIFY(server);
         PromptScript prompts;
+        prompts.openBoxesWith(openPromptBox);
         SimTracker tracker;
         MainWindow window;
         connectTracker(window, tracker, "Orvik710", "710", "3.2.5");
@@ -738,11 +752,11 @@ private slots:
             if (window.form()->globalStatusText->text().startsWith(QStringLiteral("Распаковка обновления")))
                 unpackShown << value;
         });
+        prompts.answers = {Prompt::Yes}; // the offer
         QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
-        QMessageBox *offer = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((offer = window.findChild<QMessageBox *>("updateOfferBox")), 10000);
-        QVERIFY(offer->text().contains("3.10.0"));
-        offer->button(QMessageBox::Yes)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!prompts.asked.isEmpty(), 10000);
+        QCOMPARE(prompts.asked.first().title, QString("Обновление конфигуратора"));
+        QVERIFY(prompts.asked.first().text.contains("3.10.0"));
         QTRY_COMPARE_WITH_TIMEOUT(closing.size(), 1, 120000);
         QVERIFY2(std::any_of(unpackShown.cbegin(), unpackShown.cend(), [](int value) { return value > 0 && value < 100; }),
                  qPrintable(QString::number(unpackShown.size())));

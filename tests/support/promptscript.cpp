@@ -14,4 +14,14 @@ PromptScript::PromptScript(QList<Prompt::Button> scripted)
 PromptScript::~PromptScript()
 {
     Prompt::setAnswerer({});
+    Prompt::setOpener({});
+}
+
+void PromptScript::openBoxesWith(Prompt::Opener boxes)
+{
+    Prompt::setOpener([this, boxes = std::move(boxes)](QWidget *parent, const Prompt::Request &request,
+                                                       const Prompt::Answered &answered) {
+        asked.append(request);
+        boxes(parent, request, answered);
+    });
 }
