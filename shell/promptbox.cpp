@@ -4,7 +4,9 @@
 #include "core/prompt.h"
 
 #include <QLabel>
+#include <QHash>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -27,7 +29,16 @@ QMessageBox::Icon iconFor(Prompt::Kind kind)
     return QMessageBox::NoIcon;
 }
 
+// The boxes shown without waiting that carry a name, by that name.
+QHash<QString, QPointer<QMessageBox>> &openBoxes()
+{
+    static QHash<QString, QPointer<QMessageBox>> boxes;
+    return boxes;
+}
+
 // What the user sees of a request, shown modal or not.
+// The link label is QMessageBox's own, found once as the box is made: the
+// class gives no other way to its links.
 void fill(QMessageBox &box, const Prompt::Request &request)
 {
     box.setIcon(iconFor(request.kind));
@@ -72,14 +83,16 @@ Prompt::Button showPromptBox(QWidget *parent, const Prompt::Request &request)
 
 void openPromptBox(QWidget *parent, const Prompt::Request &request, const Prompt::Answered &answered)
 {
-    if (parent && !request.name.isEmpty()) {
-        if (auto *open = parent->findChild<QMessageBox *>(request.name, Qt::FindDirectChildrenOnly)) {
-            open->setObjectName(QString()); // not found again while it is being deleted
-            open->done(Prompt::NoButton);
-        }
-    }
     auto *box = new QMessageBox(parent);
     box->setObjectName(request.name);
+    if (!request.name.isEmpty()) {
+        // A newer box of the same name over the same window replaces the
+        // one still open.
+        QPointer<QMessageBox> &open = openBoxes()[request.name];
+        if (open && open->parentWidget() == parent)
+            open->done(Prompt::NoButton);
+        open = box;
+    }
     box->setAttribute(Qt::WA_DeleteOnClose);
     fill(*box, request);
     QObject::connect(box, &QDialog::finished, box, [answered](int button) { answered(Prompt::Button(button)); });
