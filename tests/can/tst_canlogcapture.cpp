@@ -128,7 +128,7 @@ private slots:
         rig.window.storeState(DEV_HISTORY_READ);
         rig.window.form()->canBusLogsPushButton->click();
         QCOMPARE(rig.texts(), QStringList{"Идёт обмен с терминалом. Повторите действие, когда он закончится."});
-        QTest::qWait(100);
+        QCoreApplication::processEvents(); // a file dialog opened later would show now
         QCOMPARE(rig.window.findChildren<QFileDialog *>().size(), 0);
         QCOMPARE(rig.wire(), QStringList());
 

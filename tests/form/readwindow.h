@@ -26,7 +26,7 @@ struct ReadWindow : TrackerWindow
     // stopped then.
     bool read()
     {
-        if (!start() || !QTest::qWaitFor([this] { return window->isDeviceReady(); }, 30000))
+        if (!start())
             return false;
         window->controller<StatusPollController>()->setSurvey(false);
         return true;

@@ -1,4 +1,5 @@
 #include "actionrows.h"
+#include "trackerwindow.h"
 
 #include "commands/commandid.h"
 #include "commands/deviceinterface.h"
@@ -63,7 +64,7 @@ bool ActionRig::start()
     window->show();
     claimed = std::make_unique<QSignalSpy>(&window->linkClaims(), &LinkClaims::claimed);
     ran = std::make_unique<QSignalSpy>(&window->linkClaims(), &LinkClaims::ran);
-    return QTest::qWaitFor([this] { return window->state() == DEV_READY && window->isDeviceReady(); }, 60000);
+    return QTest::qWaitFor([this] { return trackerReadAndFree(*window); }, 60000);
 }
 
 MainWindowForm *ActionRig::ui() const
@@ -88,9 +89,8 @@ bool ActionRig::linkFree() const
 
 bool ActionRig::settled(int timeoutMs)
 {
-    return QTest::qWaitFor(
-        [this] { return window->state() == DEV_READY && linkFree() && !window->linkClaims().isWaiting(); },
-        timeoutMs);
+    return QTest::qWaitFor([this] { return trackerReadAndFree(*window) && !window->linkClaims().isWaiting(); },
+                           timeoutMs);
 }
 
 bool ActionRig::bring(ActionRows::Kind kind)

@@ -36,8 +36,8 @@ struct ActionRig
     StatusPollController *poll() const;
     HistoryPager *pager() const;
     bool linkFree() const;
-    // What the user started has ended: the tracker ready, no answer owed
-    // and no action waiting.
+    // What the user started has ended: the tracker read, no answer owed
+    // but the status poll's and no action waiting.
     bool settled(int timeoutMs = 30000);
 
     // Puts the link into the kind of exchange a case is tried against.

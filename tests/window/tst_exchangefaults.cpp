@@ -182,7 +182,7 @@ void TestExchangeFaults::readOverEditsAsks()
                                       "Да - оставить, Нет - отказаться от них, Отмена - не читать конфигурацию.")));
     if (read)
         QTRY_VERIFY_WITH_TIMEOUT(rig.sentSince(from).contains(QStringLiteral("WHO")), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.window->state() == DEV_READY && rig.linkFree(), 30000);
+    QVERIFY(rig.settled());
     QCoreApplication::processEvents(); // what the read keeps is shown once it has ended
     QCOMPARE(rig.sentSince(from).contains(QStringLiteral("WHO")), read);
     QCOMPARE(rig.ui()->host0_ip_line->text() == QStringLiteral("gps.other.test"), editKept);

@@ -13,6 +13,13 @@ QStringList filesOptions(TrackerWindow::Files files, const QTemporaryDir &mirror
 
 } // namespace
 
+bool trackerReadAndFree(const MainWindow &window)
+{
+    const LinkActions::Exchange now = window.runningExchange();
+    return window.isDeviceReady()
+           && (now == LinkActions::Exchange::None || now == LinkActions::Exchange::StatusPoll);
+}
+
 TrackerWindow::TrackerWindow(const QStringList &trackerOptions, Files files, const QString &serial)
     : tracker(dir.filePath(QStringLiteral("tracker0")), serial, filesOptions(files, mirror) + trackerOptions)
 {
@@ -38,5 +45,5 @@ bool TrackerWindow::start(int timeoutMs)
     if (!open())
         return false;
     window->show();
-    return QTest::qWaitFor([this] { return window->state() == DEV_READY; }, timeoutMs);
+    return QTest::qWaitFor([this] { return trackerReadAndFree(*window); }, timeoutMs);
 }

@@ -14,6 +14,12 @@
 // tracker on USB as a plugged one and reads it over the serial line. The
 // tracker's file system is mirrored into `mirror` when asked. The window
 // closes before the tracker is unplugged, and the port is withdrawn.
+// The tracker is read, no feature's exchange runs and no answer but the
+// status poll's is owed: what a user may act on. The poll may be in its
+// cycle (at 600 ms an answer it mostly is) and an action waits only behind
+// it, so the rigs do not wait for the link state to be exactly "ready".
+bool trackerReadAndFree(const MainWindow &window);
+
 struct TrackerWindow
 {
     enum class Files { Kept, Mirrored };
