@@ -46,9 +46,11 @@ AppUpdateController::AppUpdateController(const WindowContext &context, AboutCont
     });
 }
 
+// An installed program belongs to the system's packages, even when the user
+// running it could write over it.
 bool AppUpdateController::selfUpdateAllowed()
 {
-    return QFileInfo(AppPaths::programDir()).isWritable();
+    return !AppPaths::installed() && QFileInfo(AppPaths::programDir()).isWritable();
 }
 
 void AppUpdateController::wire()

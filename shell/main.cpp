@@ -104,6 +104,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     QCoreApplication::setApplicationName(QStringLiteral("Конфигуратор Орвик7ХХ"));
     QCoreApplication::setOrganizationName(QStringLiteral("Веларис"));
+    // The desktop entry's name: the desktop shows the entry's icon and name
+    // for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVIK7XX_APP_ID));
 
     // Decided before the application object: the help needs no display.
     const StartOptions earlyOptions = parseStartOptions(argumentsOf(argc, argv));
