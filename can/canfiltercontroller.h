@@ -5,6 +5,9 @@
 #include "can/canconfig.h"
 #include "can/canlivecontrols.h"
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/canfilterpage.h"
+#include "form/pagewidgets/interfacespage.h"
 
 #include <QJsonObject>
 #include <QMap>
@@ -54,6 +57,8 @@ public slots:
     void loadProfile();
 
 private:
+    const PageView<CanFilterPageWidgets, InterfacesPageWidgets> ui;
+
     struct Cells
     {
         QCheckBox *transmit = nullptr;
