@@ -8,6 +8,13 @@
 #include "config/configfile.h"
 #include "config/fileopengate.h"
 #include "config/simpinswitch.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/extcanbasepage.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/scriptpage.h"
+#include "form/pagewidgets/serverpage.h"
+#include "form/pagewidgets/simpage.h"
+#include "form/pagewidgets/systempage.h"
 #include "link/devstates.h"
 
 #include <QByteArray>
@@ -160,6 +167,9 @@ signals:
     void setupRemoteConfig(bool state);
 
 private:
+    const PageView<SystemPageWidgets, SimPageWidgets, ServerPageWidgets, ScriptPageWidgets, ExtCanBasePageWidgets,
+                   FrameWidgets> ui;
+
     void fillProviderBoxes();
     // The server presets rebuilt for a model: the maker's, the catalogue's, "other".
     void setGpsServiceList(const QString &deviceType);
