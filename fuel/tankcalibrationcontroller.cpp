@@ -3,7 +3,6 @@
 #include "catalogue/db_worker.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "form/mainwindowform.h"
 #include "fuel/calibrationend.h"
 #include "fuel/calibrationform.h"
 #include "fuel/calibrationresume.h"
@@ -18,14 +17,19 @@
 #include "shell/signalwait.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDebug>
 #include <QGroupBox>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtCharts/QLineSeries>
@@ -40,6 +44,8 @@ TankCalibrationController::TankCalibrationController(const WindowContext &contex
                                                      ModelSetupController &modelSetup,
                                                      PollActivities &statusPoll)
     : FeatureController(context, QStringLiteral("tankCalibration")),
+      ui(context.ui),
+      wholeForm(context.ui),
       fuelSensors(fuelSensors),
       modelSetup(modelSetup),
       statusPoll(statusPoll),
@@ -143,7 +149,7 @@ void TankCalibrationController::wire()
     const CalibrationWizardParts parts{run, calibrationTimer, waitNextCalibrationForm, plot1View, plot2View,
                                       tank1Series, tank1Fls2Series, tank2Series, reportInProgress, lbsParams,
                                       [this] { setUpTables(); }, [this] { setChartRanges(); }};
-    const WindowContext context{window, ui, link, catalogue, reactions};
+    const WindowContext context{window, wholeForm, link, catalogue, reactions};
     auto *end = new CalibrationEnd(context, *this, fuelSensors, parts);
     auto *resume = new CalibrationResume(context, *this, fuelSensors, parts);
     connect(this, &TankCalibrationController::calibrationEndNeeded, this, [end] { end->onGoToReportPage(); });
