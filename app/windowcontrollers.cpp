@@ -8,7 +8,6 @@
 
 #include "catalogue/db_worker.h"
 #include "commands/deviceinterface.h"
-#include "form/mainwindowform.h"
 
 #include "can/canbasecontroller.h"
 #include "can/canfiltercontroller.h"
@@ -57,6 +56,7 @@
 #include "shell/usbdiscoverycontroller.h"
 
 #include <QDebug>
+#include <QLabel>
 #include <QPointer>
 
 // Step of "closing": the tracker's files are logged out on the way out, on a
@@ -95,7 +95,7 @@ void MainWindow::createControllers()
     // The door to the tracker's file system: no controller, the window's
     // serial number, link, close and file-system states handed in here.
     auto *fileSystem = new FsRequestRouter(deviceInterface, this);
-    fileSystem->setSerialSource([this] { return ui->snLabel->text(); });
+    fileSystem->setSerialSource([this] { return frameWidgets.snLabel->text(); });
     // The last step of the exchange running goes between its answers; a
     // session the user ends takes the table's row, like any action.
     fileSystem->setLogoutClaim([this, fileSystem](std::function<void()> go) {

@@ -5,7 +5,6 @@
 #include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "services/commandhistory.h"
 #include "services/consolefeed.h"
@@ -73,7 +72,8 @@ void rememberFolder(const QString &filePath)
 } // namespace
 
 ConsoleController::ConsoleController(const WindowContext &context)
-    : FeatureController(context, QStringLiteral("console"))
+    : FeatureController(context, QStringLiteral("console")),
+      ui(context.ui)
 {
     ui->cmdLine->installEventFilter(new DeleteHighlightedItemWhenShiftDelPressedEventFilter(this));
     lines = new ConsoleFeed(ui->terminalEdit, consoleMaxLines, this);

@@ -4,6 +4,8 @@
 
 #include "catalogue/modelsetup_plan.h"
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
 
 #include <memory>
 
@@ -59,6 +61,8 @@ signals:
     void netListFormNeeded(int maxCount);
 
 private:
+    const PageView<FrameWidgets> ui;
+
     ModelPlan plan;
     QString canBaseVersion;
     bool noReadCfg = false;
