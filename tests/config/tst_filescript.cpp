@@ -4,7 +4,7 @@
 // nothing warns about a missing script.
 #include "config/configcontroller.h"
 #include "core/settings.h"
-#include "form/mainwindowform.h"
+#include "form/pagewidgets/scriptpage.h"
 #include "scripts/scriptcontroller.h"
 #include "shell/mainwindow.h"
 
@@ -77,7 +77,7 @@ private slots:
 
         const QJsonObject autorun{{"mode", fileMode}, {"path", filePath}, {"arg", ""}};
         QVERIFY(rig.config->openConfFile(configFile(autorun, "AMX\\script of the file")));
-        QCOMPARE(rig.window->form()->scriptNameLabel->text(), filePath.section('/', -1));
+        QCOMPARE(ScriptPageWidgets::of(*rig.window->form()).scriptNameLabel->text(), filePath.section('/', -1));
         QCOMPARE(rig.config->changes().value("script_autorun").toObject(), autorun);
         QVERIFY(rig.config->changes().contains("script_file"));
 
