@@ -10,11 +10,13 @@
 #include "config/simpinswitch.h"
 #include "form/pageview.h"
 #include "form/pagewidgets/extcanbasepage.h"
+#include "form/pagewidgets/fotocampage.h"
 #include "form/pagewidgets/frame.h"
 #include "form/pagewidgets/scriptpage.h"
 #include "form/pagewidgets/serverpage.h"
 #include "form/pagewidgets/simpage.h"
 #include "form/pagewidgets/systempage.h"
+#include "form/pagewidgets/tachopage.h"
 #include "link/devstates.h"
 
 #include <QByteArray>
@@ -168,7 +170,7 @@ signals:
 
 private:
     const PageView<SystemPageWidgets, SimPageWidgets, ServerPageWidgets, ScriptPageWidgets, ExtCanBasePageWidgets,
-                   FrameWidgets> ui;
+                   TachoPageWidgets, FotocamPageWidgets, FrameWidgets> ui;
 
     void fillProviderBoxes();
     // The server presets rebuilt for a model: the maker's, the catalogue's, "other".
