@@ -371,6 +371,20 @@ void FormBinding::mark(const QVector<BoundWidget> &widgets, const QVector<Widget
     }
 }
 
+void FormBinding::showUnedited(const QString &name)
+{
+    QWidget *widget = m_widgets.value(name);
+    if (!widget)
+        return;
+    const std::optional<QString> held = m_heldToolTips.contains(name) ? kept(name) : std::nullopt;
+    if (held) {
+        applyHeldMark(widget);
+        widget->setToolTip(*held);
+    } else {
+        applyMark(widget, false);
+    }
+}
+
 void FormBinding::markWidget(QWidget *widget, WidgetMark mark)
 {
     if (widget && mark != WidgetMark::Keep)
