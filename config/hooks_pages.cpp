@@ -20,12 +20,6 @@ QString registrationPause(const QString &text)
     return FieldCorrections::applied(QStringLiteral("net_reg_pause"), QStringLiteral("time"), text);
 }
 
-QTime switchInterval(const QTime &time)
-{
-    const QTime least(0, 10, 0);
-    return time < least ? least : time;
-}
-
 bool unsupported(const QString &value)
 {
     return value == QLatin1String("Not supported.");
@@ -153,14 +147,18 @@ void installNavigation(ConfigForm &form, QWidget *root, const PageHooks::FormEle
 void installSim(ConfigForm &form, QWidget *root)
 {
     ConfigForm::ChangeHooks simMode;
-    simMode.prepare = [root](const QString &) {
+    // The interval as it is to be written (what the tracker gave while the
+    // edit still shows it, else the time typed), raised by the table's rule.
+    simMode.prepare = [root, &form](const QString &) {
         auto *edit = widget<QTimeEdit>(root, "switchTimeEdit");
         if (!edit)
             return;
-        const QTime raised = PageRules::switchInterval(edit->time());
-        if (raised != edit->time()) {
+        const QString seconds = form.binding().kept(edit->objectName())
+                                    .value_or(QString::number(QTime(0, 0).secsTo(edit->time())));
+        const QString raised = FieldCorrections::applied(QStringLiteral("sim_mode"), QStringLiteral("switch_time"), seconds);
+        if (raised != seconds) {
             const QSignalBlocker quiet(edit); // this rebuild reads it next
-            edit->setTime(raised);
+            edit->setTime(QTime(0, 0).addSecs(raised.toInt()));
         }
     };
     form.setChangeHooks(11, simMode);
