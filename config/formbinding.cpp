@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -208,8 +209,23 @@ void FormBinding::connectRow(const BindingRow &row, QWidget *widget)
                 if (m_tracking)
                     emit editFinished(number);
             });
+            // A text its validator does not take yet (an emptied number)
+            // ends no editing for Qt, but the user has left the field all
+            // the same: its check runs then too.
+            m_leftNumbers.insert(edit, number);
+            edit->installEventFilter(this);
         }
     }
+}
+
+bool FormBinding::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && m_tracking) {
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (edit && !edit->hasAcceptableInput() && m_leftNumbers.contains(edit))
+            emit editFinished(m_leftNumbers.value(edit));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void FormBinding::raise(int number, const QString &group)

@@ -85,6 +85,9 @@ signals:
     void groupChanged(const QString &group); // a row without a number (ownGroup)
     void editFinished(int number);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void connectRow(const BindingRow &row, QWidget *widget);
     void raise(int number, const QString &group);
@@ -104,4 +107,5 @@ private:
     bool m_tracking = false;
     bool m_deferring = false;
     QVector<QPair<int, QString>> m_deferred; // number (0: the group), group
+    QHash<QObject *, int> m_leftNumbers;     // validated line edits and the number their leaving checks
 };

@@ -164,15 +164,19 @@ void installSim(ConfigForm &form, QWidget *root)
     form.setChangeHooks(11, simMode);
 
     // Corrected once the typing is over (120 can be typed through 1 and 12),
-    // and only what the user typed: the pause the tracker or a file gave is
-    // written as it stands.
+    // and only what the user brought (typed, or a file's): the pause the
+    // tracker holds is written as it stands.
     ConfigForm::ChangeHooks pause;
-    pause.leave = [root] {
+    pause.leave = [root, &form] {
         auto *line = widget<QLineEdit>(root, "netRegPauseLineEdit");
-        if (!line || !line->isModified())
+        if (!line)
             return;
-        const QString corrected = PageRules::registrationPause(line->text());
-        if (corrected != line->text())
+        // What the field writes: the text the fill gave while the line still shows it, else the typed one.
+        const QString value = form.binding().kept(line->objectName()).value_or(line->text());
+        if (value == form.document().readValue(QStringLiteral("net_reg_pause"), QStringLiteral("time")))
+            return;
+        const QString corrected = PageRules::registrationPause(value);
+        if (corrected != value)
             line->setText(corrected);
     };
     form.setChangeHooks(146, pause);
