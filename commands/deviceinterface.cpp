@@ -21,6 +21,13 @@ DeviceInterface::DeviceInterface(QObject *parent)
 {
     registerAnswerRecordTypes();
 
+    // First of all receivers: the link knows every state it reports before
+    // anyone acts on it.
+    connect(this, &LinkSignals::changeDeviceStatus, core, &LinkCore::noteState);
+    connect(this, &LinkSignals::syslogCmdRecv, this, [this] {
+        if (std::exchange(debugOffAwaited, false))
+            emit debugOutputOffEnded();
+    });
     connect(core, &LinkCore::changeDeviceStatus, this, &DeviceInterface::changeDeviceStatus);
     connect(core, &LinkCore::deviceAnswerWaitCancel, this, &DeviceInterface::deviceAnswerWaitCancel);
     connect(core, &LinkCore::questionRaised, this, &DeviceInterface::questionRaised);
@@ -102,6 +109,8 @@ void DeviceInterface::readWanted()
 void DeviceInterface::exchangeForgotten()
 {
     batches.linkLost();
+    if (std::exchange(debugOffAwaited, false))
+        emit debugOutputOffEnded();
 }
 
 // ---- The link's state ----
@@ -131,6 +140,17 @@ bool DeviceInterface::getDeviceWaitAnswerState() const
     return core->isAwaitingAnswer() || (flsLink && flsLink->isPausing());
 }
 bool DeviceInterface::isAwaitingChoice() const { return core->isAwaitingChoice(); }
+
+LinkExchange DeviceInterface::runningExchange() const
+{
+    const bool requestOpen = core->exchangeRunning() || (flsLink && flsLink->isPausing());
+    return exchangeOf(core->state(), requestOpen, requestOpen && core->pending() == CMD_BATCH_STATUS_READ);
+}
+
+void DeviceInterface::exchangeEnded()
+{
+    core->endExchange();
+}
 QString DeviceInterface::devPassword() const { return core->password(); }
 void DeviceInterface::setDevPassword(const QString &password) { core->setPassword(password); }
 
@@ -198,6 +218,15 @@ void DeviceInterface::activateDebugMode(const QString &cmd)
 {
     if (core->sendDebugLine(cmd) && core->pending() != CMD_WHO_READ)
         core->setPending(CMD_SYSLOG_EXEC);
+}
+
+void DeviceInterface::switchDebugOutputOff()
+{
+    // Answered "SYSLOG=0", handled as idle (syslogCmdRecv()).
+    debugOffAwaited = true;
+    sendRequest(CMD_NONE, QStringLiteral("SYSLOG LEVEL=ALL,F"));
+    if (!core->isAwaitingAnswer() && std::exchange(debugOffAwaited, false))
+        emit debugOutputOffEnded(); // not sent: nothing to wait for
 }
 
 void DeviceInterface::startWriteBinLogFile(const QString &fPath)
@@ -335,6 +364,14 @@ void DeviceInterface::answerTimeout()
 
 bool DeviceInterface::silenceEndsRequest(quint16 request)
 {
+    if (request == CMD_NONE && std::exchange(debugOffAwaited, false)) {
+        // The switch-off is not sent again: the tracker may keep its log on,
+        // nothing else is lost.
+        core->endRequest();
+        qWarning().noquote() << "The debug output's switch-off was not answered/C:12";
+        emit debugOutputOffEnded();
+        return true;
+    }
     const auto canSetup = std::find_if(std::begin(canSetupFailures), std::end(canSetupFailures),
                                        [request](const CanSetupFailure &row) { return row.id == request; });
     if (canSetup == std::end(canSetupFailures))
@@ -424,8 +461,15 @@ void DeviceInterface::skipUnansweredRequest()
     } else if (core->pending() == CMD_BATCH_STATUS_READ) {
         batches.dropOpen();
         dispatchBatchAnswers();
-    } else {
+    } else if (walk.isRunning() || core->pending() == CMD_WHO_READ || core->pending() == CMD_AUTH_EXEC) {
         nextReadCommand();
+    } else {
+        // A request of its own (an action, a page's read, a step of the
+        // status cycle): nothing follows it, so its exchange ends here and
+        // the link is free again.
+        qDebug().noquote() << QStringLiteral("Request %1 given up without its answer/C:16").arg(core->pending());
+        core->endRequest();
+        core->endExchange();
     }
 }
 

@@ -50,7 +50,8 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
       modelSetup(modelSetup),
       scripts(scripts),
       pins(new SimPinSwitch(window, ui, link, this)),
-      writeWait(new QTimer(this))
+      writeWait(new QTimer(this)),
+      scriptReadBound(new QTimer(this))
 {
     link->setConfigurationObject(document.readCopyObject());
     link->setFieldCheck(FieldChecks::forTable(BindingTable::form(), document.readCopyObject()));
@@ -70,6 +71,8 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     }});
     PageHooks::install(*form, window, [this](const QString &element) { return catalogue->getFormElements(element); });
     writeWait->setSingleShot(true);
+    scriptReadBound->setObjectName(QStringLiteral("scriptReadBound"));
+    scriptReadBound->setSingleShot(true);
     // Until the user types a new password for a tracker that was read.
     ui->changePasspushButton->setEnabled(false);
 
@@ -217,6 +220,7 @@ void ConfigController::wire()
         if (writeStep == WriteStep::Script)
             afterScript();
     });
+    connect(scriptReadBound, &QTimer::timeout, this, &ConfigController::scriptReadEnded);
     connect(writeWait, &QTimer::timeout, this, [this] {
         if (writeStep == WriteStep::Script)
             afterScript(); // the upload is slow: the configuration goes anyway
@@ -371,7 +375,7 @@ void ConfigController::readXmlBuffer(QStringList noAnswerList)
         emit configurationRead();
     else
         emit valuesRead();
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void ConfigController::offerKept()
@@ -612,6 +616,7 @@ bool ConfigController::writeRunning() const
     return writeStep != WriteStep::None || window->state() == DEV_WRITE_CONFIG;
 }
 
+
 bool ConfigController::discardChanges()
 {
     if (!hasChanges() && !kept)
@@ -638,8 +643,10 @@ bool ConfigController::readScriptToSave()
 
 bool ConfigController::scriptToSaveRead()
 {
-    if (waitFsAuth)
-        emit scriptToSaveReadOk();
+    if (!waitFsAuth)
+        return false;
+    emit scriptToSaveReadOk();
+    scriptReadEnded();
     return false;
 }
 

@@ -170,7 +170,7 @@ void HistoryController::onReadEnded()
     window->setProgress(0, 1);
     ui->historyTable->resizeColumnsToContents();
     updateReadControls();
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void HistoryController::onReadAllRunning(bool running)

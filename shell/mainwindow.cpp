@@ -408,10 +408,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::endSession(bool trackerFree)
 {
     emit closeDebugLog();
-    if (trackerFree)
-        console->switchDebugOutputOff(5000);
-    else
+    if (!trackerFree) {
         qDebug().noquote() << "Closing while an exchange runs: the tracker's debug output is left as it is/C:16";
+        finishSession();
+        return;
+    }
+    // Its files are logged out once the debug output's switch-off is over.
+    console->switchDebugOutputOff([this] { finishSession(); });
+}
+
+void MainWindow::finishSession()
+{
     emit aboutToClose();
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *other : windows) {

@@ -59,6 +59,8 @@ using StateReaction = bool (MainWindow::*)();
 void MainWindow::setGlobalState(DevStates state)
 {
     globalState = state;
+    // The link knows every state shown, also one a feature shows itself.
+    deviceInterface->linkCore().noteState(state);
     // What waits for the link goes once it is free (looked at after this
     // state's handling), and nowhere when the tracker has gone.
     if (runningExchange() == LinkActions::Exchange::NoTracker)
@@ -102,7 +104,7 @@ void MainWindow::setGlobalState(DevStates state)
         showBox(this, row->box, tr(row->boxTitle), tr(row->boxText));
 
     if (row->then == Then::Ready)
-        setGlobalState(DEV_READY);
+        deviceInterface->exchangeEnded();
     else if (row->then == Then::Disconnected)
         setGlobalState(DEV_DISCONNECTED);
 }
@@ -431,6 +433,12 @@ bool MainWindow::onBtNotFound()
 
 // ---- Actions against the running exchange ----
 
+void MainWindow::storeState(DevStates state)
+{
+    globalState = state;
+    deviceInterface->linkCore().noteState(state);
+}
+
 bool MainWindow::isDeviceBusy() const
 {
     return runningExchange() == LinkActions::Exchange::Other || deviceActions->isWaitingForRestart();
@@ -438,10 +446,9 @@ bool MainWindow::isDeviceBusy() const
 
 LinkActions::Exchange MainWindow::runningExchange() const
 {
-    const bool awaited = deviceInterface->getDeviceWaitAnswerState();
-    return LinkActions::exchangeOf(globalState, awaited,
-                                   awaited && deviceInterface->pendingCommand() == CMD_BATCH_STATUS_READ);
+    return deviceInterface->runningExchange();
 }
+
 
 void MainWindow::lockExchangeControls(const QSet<QWidget *> &enabledByState)
 {

@@ -158,7 +158,7 @@ void TestLinkActions::exchangeOfStates()
     QFETCH(int, state);
     QFETCH(bool, awaited);
     QFETCH(bool, batch);
-    QTEST(int(LinkActions::exchangeOf(DevStates(state), awaited, batch)), "exchange");
+    QTEST(int(exchangeOf(DevStates(state), awaited, batch)), "exchange");
 }
 
 // Every row names its controls by the names the form has, once.

@@ -498,6 +498,7 @@ private slots:
         restartWait->stop();
 
         // With a BLE scan status pending, ready only fetches the next record.
+        window->link()->setDeviceConnected(true); // a tracker to be ready with
         auto *bleScan = window->controller<BleScanController>();
         QSignalSpy nextRecord(bleScan, &BleScanController::getBleScanRecord);
         window->setGlobalState(DEV_BLE_SCAN_STARTED);
@@ -601,6 +602,7 @@ private slots:
                                           {DEV_FILE_READ_END, Event::FileRead},
                                           {DEV_FILE_REMOVED, Event::FileRemoved}};
         auto window = makeWindow();
+        window->link()->setDeviceConnected(true); // a tracker whose file system is used
         auto *fileSystem = window->controller<FsRequestRouter>();
         QStringList calls;
         for (const QString &name : takers + passers) {

@@ -1,0 +1,255 @@
+// Who decides that the tracker is busy and when it is free again, on the
+// real window against trksim (600 ms an answer once the black box is first
+// asked, the status cycle 3 s), the boxes answered late where a user would:
+// a request left unanswered, Cancel on a question while another exchange
+// runs, closing while a write waits or runs, the steps that end what runs on
+// the tracker (a vehicle search, a CAN scan, the debug output), the history
+// without a tracker, an action overtaken by another exchange, controls that
+// ignore clicks. One window per test function.
+#include "actionrows.h"
+
+#include "commands/commandid.h"
+#include "commands/deviceinterface.h"
+#include "core/clock.h"
+#include "core/settings.h"
+#include "form/mainwindowform.h"
+#include "monitor/statuspollcontroller.h"
+#include "history/historymodel.h"
+#include "history/historypager.h"
+#include "shell/linkclaims.h"
+#include "shell/pollactivities.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QEvent>
+#include <QProgressBar>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// The latency of trksim applies from the first black box request on.
+bool slowed(ActionRig &rig)
+{
+    rig.window->link()->request(CMD_BBOX_PARAMS_READ);
+    return QTest::qWaitFor([&rig] { return rig.linkFree(); }, 10000);
+}
+
+void press(QPushButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A user who answers a box late keeps it open until `until` holds (or the
+// bound passes), as the box's own event loop runs meanwhile.
+void answerWhen(const std::function<bool()> &until)
+{
+    if (!QTest::qWaitFor(until, 60000))
+        qWarning("The box was answered before what the user waited for");
+}
+
+// A status request among the lines, alone or in a batch.
+bool polled(const QStringList &lines)
+{
+    return std::any_of(lines.cbegin(), lines.cend(), [](const QString &line) {
+        return line.split(QLatin1Char('|')).contains(QStringLiteral("STATUS"));
+    });
+}
+
+// A row of the navigation list clicked as the user does.
+void clickRow(ActionRig &rig, int row)
+{
+    QListWidget *list = rig.ui()->terminalMenu;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+}
+
+bool askedWith(const ActionRig &rig, const QString &text)
+{
+    return std::any_of(rig.prompts.asked.cbegin(), rig.prompts.asked.cend(),
+                       [&text](const Prompt::Request &request) { return request.text == text; });
+}
+
+} // namespace
+
+class TestBusyFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Clock::setScale(1); }
+    void unansweredRequestHoldsTheLinkUntilAnswered();
+    void cancelledConverterLeavesTheExchangeRunning();
+    void vehicleSearchEndsAfterTheReadItsTimeMet();
+    void canScanStopWaitsForTheExchangeRunning();
+    void leavingTheConsoleSwitchesDebugOffOnce();
+};
+
+// Before, the poll started a cycle under the question about the unanswered
+// request ("Programming fault ... refused" in the log); after "go on" the
+// state stayed "reading status" with nothing sent, and every action waited
+// and gave up.
+void TestBusyFaults::unansweredRequestHoldsTheLinkUntilAnswered()
+{
+    // The tamper reset is never answered, the status cycle in 600 ms; the
+    // time-out and its two resends in 1.5 s each.
+    ActionRig rig({"--latency-of", "TAMPER=900000", "--latency-of", "STATUS=600", "--latency-of", "BBOX=600"});
+    writeSetting(QStringLiteral("Device"), QStringLiteral("UsbReadTimeout"), 1500);
+    QVERIFY(rig.start());
+    QVERIFY(slowed(rig));
+    QVERIFY(rig.bring(ActionRows::Kind::Poll));
+    QSignalSpy pollTurns(rig.poll()->timer(), &QTimer::timeout);
+    QSignalSpy refused(&rig.window->link()->linkCore(), &LinkCore::requestRefused);
+    // The user reads the question while the poll has its turns, then goes on.
+    rig.prompts.answers = {Prompt::Yes};
+    rig.prompts.whileOpen = [&pollTurns](const Prompt::Request &) {
+        pollTurns.clear();
+        answerWhen([&pollTurns] { return pollTurns.count() >= 2; });
+    };
+    rig.window->changePage(SYSTEM_PAGE);
+    press(rig.ui()->clearTamperPushButton);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.prompts.asked.size(), 1, 60000);
+    QCOMPARE(rig.prompts.asked.first().title, QStringLiteral("Ошибка обмена"));
+    rig.prompts.whileOpen = {};
+    QVERIFY(!rig.window->link()->isAwaitingChoice());
+
+    // The link is free again: the poll goes on and the next action goes at once.
+    const int from = rig.tracker.requests().size();
+    QTRY_VERIFY_WITH_TIMEOUT(polled(rig.sentSince(from)), 30000);
+    rig.poll()->setSurvey(false);
+    QVERIFY(rig.settled());
+    const int before = rig.tracker.requests().size();
+    press(rig.ui()->extraSendButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sentSince(before).filter(QRegularExpression(QStringLiteral("^BBOX PUSH"))).isEmpty(),
+                             30000);
+    // Nothing was tried on the wire while the question was open. (The
+    // tracker still owes its answer afterwards: the user gave it up.)
+    QCOMPARE(refused.count(), 0);
+}
+
+// Before, Cancel on the interface converter's question declared the tracker
+// ready while the black box read ran: the state line said "connected" and
+// the read and write buttons came back in the middle of it.
+void TestBusyFaults::cancelledConverterLeavesTheExchangeRunning()
+{
+    ActionRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.bring(ActionRows::Kind::Other));
+    rig.prompts.answers = {Prompt::Cancel};
+    rig.window->changePage(INTERFACES_PAGE);
+    press(rig.ui()->rsToUsbButton);
+    QCOMPARE(rig.prompts.asked.size(), 1);
+    QCOMPARE(rig.window->state(), DEV_HISTORY_READ);
+    QVERIFY(!rig.ui()->readConfigButton->isEnabled());
+    QVERIFY(!rig.ui()->writeConfigButton->isEnabled());
+    rig.endOther();
+}
+
+// Before, the search's end came during the read and was refused as another
+// action ("another exchange runs"), with a busy box nobody asked for, and
+// BASEFIND STOP never went: the tracker went on searching.
+void TestBusyFaults::vehicleSearchEndsAfterTheReadItsTimeMet()
+{
+    // The search's minute in 12 s; the read waits 15 s for its "WHO", and the
+    // answer time-outs are long enough for it.
+    ActionRig rig({"--latency-of", "WHO=15000"});
+    writeSetting(QStringLiteral("Device"), QStringLiteral("UsbReadTimeout"), 600000);
+    QVERIFY(rig.start());
+    QVERIFY(slowed(rig));
+    rig.poll()->setSurvey(false);
+    QVERIFY(rig.settled());
+    Clock::setScale(0.2);
+    rig.window->changePage(CAN_BASE_PAGE);
+    press(rig.ui()->switchStdCanBasePushButton);
+    rig.prompts.answers = {Prompt::Yes}; // start it
+    press(rig.ui()->autodetectCanTsPushButton);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.poll()->isActive(PollActivities::Activity::CanAutodetect), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.linkFree(), 30000);
+    rig.prompts.answers = {Prompt::No}; // the read leaves the page: the search goes on
+    press(rig.ui()->readConfigButton);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.window->state(), DEV_READ_CONFIG, 10000);
+    const int from = rig.tracker.requests().size();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.poll()->isActive(PollActivities::Activity::CanAutodetect), 30000);
+    QCOMPARE(rig.window->state(), DEV_READ_CONFIG); // its time was up during the read
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sentSince(from).contains(QStringLiteral("BASEFIND STOP")), 60000);
+    const QStringList sent = rig.sentSince(from);
+    QVERIFY2(sent.indexOf(QStringLiteral("BASEFIND STOP")) > sent.indexOf(QStringLiteral("WHO")), qPrintable(sent.join('\n')));
+    QVERIFY(!askedWith(rig, QStringLiteral("Идёт обмен с терминалом. Повторите действие, когда он закончится.")));
+}
+
+// Before, "changed only" while the black box was read stopped the scan in
+// the window but was refused on the link: the tracker went on scanning.
+void TestBusyFaults::canScanStopWaitsForTheExchangeRunning()
+{
+    ActionRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(slowed(rig));
+    rig.window->changePage(CAN_SCANER_PAGE);
+    press(rig.ui()->getCanMsgPushButton);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.ui()->getCanMsgPushButton->text(), QStringLiteral("Остановить"), 30000);
+    QVERIFY(rig.bring(ActionRows::Kind::Other));
+    const int from = rig.tracker.requests().size();
+    rig.window->changePage(CAN_SCANER_PAGE);
+    QTest::mouseClick(rig.ui()->viewChangedOnlyCheckBox, Qt::LeftButton);
+    QVERIFY(!askedWith(rig, QStringLiteral("Идёт обмен с терминалом. Повторите действие, когда он закончится.")));
+    rig.endOther();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sentSince(from).contains(QStringLiteral("CANSCAN STOP")), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.ui()->getCanMsgPushButton->text(), QStringLiteral("Запустить опрос"), 30000);
+    QVERIFY2(rig.crossings().isEmpty(), qPrintable(rig.crossings().join('\n')));
+}
+
+// Before, leaving the console waited for the switch-off's answer in an event
+// loop of its own: a second click meanwhile asked again, sent the switch-off
+// twice and ended on the first page clicked.
+void TestBusyFaults::leavingTheConsoleSwitchesDebugOffOnce()
+{
+    ActionRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(slowed(rig));
+    rig.window->changePage(TERMINAL_PAGE);
+    press(rig.ui()->debugModeButton);
+    QWidget *form = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("DebugForm") && widget->isVisible())
+            form = widget;
+    }
+    QVERIFY(form);
+    auto *source = form->findChild<QComboBox *>(QStringLiteral("sourceDbgComboBox"));
+    QVERIFY(source && source->count() > 1);
+    source->setCurrentIndex(1);
+    press(form->findChild<QPushButton *>(QStringLiteral("runDebugButton")));
+    QVERIFY(rig.settled());
+    const int from = rig.tracker.requests().size();
+    const QString off = QStringLiteral("SYSLOG LEVEL=ALL,F");
+    // Once the switch-off is on its way, the user clicks the next row.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!rig.sentSince(from).contains(off))
+            return;
+        watch.stop();
+        clickRow(rig, INTERFACES_PAGE);
+    });
+    watch.start(10);
+    rig.prompts.asked.clear();
+    rig.prompts.answers = {Prompt::Yes, Prompt::Yes}; // switch it off
+    clickRow(rig, STATUS_PAGE);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.isActive(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.window->currentPage(), int(INTERFACES_PAGE), 10000);
+    QVERIFY(rig.settled());
+    QCOMPARE(rig.prompts.asked.size(), 1);
+    QCOMPARE(rig.sentSince(from).count(off), 1);
+    QCOMPARE(rig.window->currentPage(), int(INTERFACES_PAGE));
+}
+
+QTEST_MAIN(TestBusyFaults)
+#include "tst_busyfaults.moc"
