@@ -183,6 +183,9 @@ private:
     void sendNewPassword(const QString &password, std::function<void()> sent = {},
                          std::function<void()> notSent = {});
     bool writeBeforeClosing();
+    // A write confirmed waits in the queue for the link.
+    bool writeWaiting() const;
+    bool closeAroundTheWrite();
     // Edits not written are dropped only when the user says so.
     bool discardChanges();
     // Work kept aside meets the read of a tracker: kept as the changes to

@@ -417,6 +417,18 @@ void MainWindow::endSession(bool trackerFree)
     console->switchDebugOutputOff([this] { finishSession(); });
 }
 
+// The write asked for on the way out has ended with the tracker's restart:
+// nothing is left to tell the tracker, the window goes.
+void MainWindow::closeAfterWrite()
+{
+    if (quitting || closeInProgress)
+        return;
+    qDebug().noquote() << "The write before closing has ended: the program closes/C:16";
+    closeInProgress = true;
+    emit closeDebugLog();
+    finishSession();
+}
+
 void MainWindow::finishSession()
 {
     emit aboutToClose();

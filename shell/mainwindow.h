@@ -311,6 +311,7 @@ private:
     // only when `trackerFree`), then the window closes.
     void endSession(bool trackerFree);
     void finishSession();
+    void closeAfterWrite();
     bool usable = true;
     bool closeInProgress = false;
     bool quitting = false;       // the way out is done: the next close event is taken

@@ -318,8 +318,9 @@ bool MainWindow::onWriteError()
 
 bool MainWindow::onReload()
 {
-    if (closing)
-        QCoreApplication::quit(); // takes effect when this reaction is over
+    // The write the user wanted before closing has ended: the program goes
+    // after the restart box (the disconnect below forgets it).
+    const bool closeNow = closing;
     // Asked first: the disconnect below forgets why the tracker restarts.
     const QString notice = firmwareQueries ? firmwareQueries->restartNotice() : QString();
     setGlobalState(DEV_DISCONNECTED);
@@ -328,15 +329,15 @@ bool MainWindow::onReload()
     deviceActions->waitForRestart();
     qDebug().noquote() << "Device busy state: " << isDeviceBusy();
     const QString text = notice.isEmpty() ? tr("Терминал перезагружается...") : notice;
-    if (closing) {
+    // Shown from the event loop, not inside the handling of the answer that
+    // reported the restart: the port's own announcement of data stays
+    // blocked while that handling runs, and the tracker is found and read
+    // again while the box is still open.
+    QTimer::singleShot(0, this, [this, text, closeNow] {
         showRebootBox(text);
-    } else {
-        // Shown from the event loop, not inside the handling of the answer
-        // that reported the restart: the port's own announcement of data
-        // stays blocked while that handling runs, and the tracker is found
-        // and read again while the box is still open.
-        QTimer::singleShot(0, this, [this, text] { showRebootBox(text); });
-    }
+        if (closeNow)
+            closeAfterWrite();
+    });
     if (deviceInterface->isBtMode())
         closeBluetoothLink();
     else if (deviceInterface->isRemoteMode())

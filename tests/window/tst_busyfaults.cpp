@@ -67,6 +67,32 @@ bool polled(const QStringList &lines)
     });
 }
 
+const QString kEditedLine = QStringLiteral("SETSERV gps.other.test:20100,alt.sim.test:20200");
+const QString kWriteRuns = QStringLiteral("Идёт запись конфигурации в терминал.\nЗакрыть программу после её окончания?");
+
+// Whether the tracker had been told to restart when the window went.
+struct ClosedAfterRestart : QObject
+{
+    explicit ClosedAfterRestart(ActionRig &rig) : rig(rig), states(rig.window->link(), &DeviceInterface::changeDeviceStatus)
+    {
+        rig.window->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            restartedBefore = restarted();
+        return false;
+    }
+    bool restarted() const
+    {
+        return std::any_of(states.cbegin(), states.cend(),
+                           [](const QList<QVariant> &args) { return args.value(0).value<DevStates>() == DEV_RELOAD; });
+    }
+    ActionRig &rig;
+    QSignalSpy states;
+    bool restartedBefore = false;
+};
+
 // A row of the navigation list clicked as the user does.
 void clickRow(ActionRig &rig, int row)
 {
@@ -90,6 +116,9 @@ private slots:
     void cleanup() { Clock::setScale(1); }
     void unansweredRequestHoldsTheLinkUntilAnswered();
     void cancelledConverterLeavesTheExchangeRunning();
+    void lateNoToTheCloseQuestionNeverCutsTheWrite();
+    void lateYesClosesOnceTheWriteHasEnded();
+    void closingWithAWriteWaitingLetsItFinish();
     void vehicleSearchEndsAfterTheReadItsTimeMet();
     void canScanStopWaitsForTheExchangeRunning();
     void leavingTheConsoleSwitchesDebugOffOnce();
@@ -153,6 +182,79 @@ void TestBusyFaults::cancelledConverterLeavesTheExchangeRunning()
     QVERIFY(!rig.ui()->readConfigButton->isEnabled());
     QVERIFY(!rig.ui()->writeConfigButton->isEnabled());
     rig.endOther();
+}
+
+// Before, No quit the program with the write begun under the question: the
+// tracker kept part of the configuration and never got its RELOAD.
+void TestBusyFaults::lateNoToTheCloseQuestionNeverCutsTheWrite()
+{
+    ActionRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(slowed(rig));
+    QVERIFY(rig.editServer());
+    QVERIFY(rig.bring(ActionRows::Kind::Poll));
+    ClosedAfterRestart closed(rig);
+    const int from = rig.tracker.requests().size();
+    rig.prompts.answers = {Prompt::Yes, Prompt::No}; // write: yes; on the way out: no, once the write has begun
+    rig.prompts.whileOpen = [&rig](const Prompt::Request &request) {
+        if (request.title == QStringLiteral("Предупреждение"))
+            answerWhen([&rig] { return rig.window->state() == DEV_WRITE_CONFIG; });
+    };
+    press(rig.ui()->writeConfigButton);
+    QVERIFY(rig.window->linkClaims().isWaiting(LinkAction::WriteConfiguration));
+    rig.window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), 60000);
+    QVERIFY(closed.restartedBefore);
+    const QStringList sent = rig.sentSince(from);
+    QVERIFY2(sent.contains(kEditedLine) && sent.indexOf(kEditedLine) < sent.indexOf(QStringLiteral("RELOAD")),
+             qPrintable(sent.join('\n')));
+}
+
+// Before, a Yes given after the write had ended closed nothing, and the next
+// write quit the program at its RELOAD without asking.
+void TestBusyFaults::lateYesClosesOnceTheWriteHasEnded()
+{
+    ActionRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(slowed(rig));
+    QVERIFY(rig.editServer());
+    ClosedAfterRestart closed(rig);
+    rig.prompts.answers = {Prompt::Yes}; // write: yes
+    press(rig.ui()->writeConfigButton);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.window->state(), DEV_WRITE_CONFIG, 30000);
+    // The user reads the question until the tracker has restarted.
+    rig.prompts.answers = {Prompt::Yes};
+    rig.prompts.whileOpen = [&closed](const Prompt::Request &request) {
+        if (request.text == kWriteRuns)
+            answerWhen([&closed] { return closed.restarted(); });
+    };
+    rig.window->close();
+    QVERIFY(askedWith(rig, kWriteRuns));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), 30000);
+    QVERIFY(closed.restartedBefore);
+}
+
+// Before, Yes ("write the changes") while a confirmed write waited for the
+// link left the program open: the write went, and the close-time write was
+// dropped with the tracker's restart.
+void TestBusyFaults::closingWithAWriteWaitingLetsItFinish()
+{
+    ActionRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(slowed(rig));
+    QVERIFY(rig.editServer());
+    QVERIFY(rig.bring(ActionRows::Kind::Poll));
+    ClosedAfterRestart closed(rig);
+    const int from = rig.tracker.requests().size();
+    rig.prompts.answers = {Prompt::Yes, Prompt::Yes}; // write: yes; on the way out: yes, after the write
+    press(rig.ui()->writeConfigButton);
+    QVERIFY(rig.window->linkClaims().isWaiting(LinkAction::WriteConfiguration));
+    rig.window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), 60000);
+    QVERIFY(closed.restartedBefore);
+    const QStringList sent = rig.sentSince(from);
+    QCOMPARE(sent.count(kEditedLine), 1);
+    QCOMPARE(sent.count(QStringLiteral("RELOAD")), 1);
 }
 
 // Before, the search's end came during the read and was refused as another

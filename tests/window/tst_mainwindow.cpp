@@ -964,8 +964,6 @@ private slots:
         navigationWindow.reset();
     }
 
-    // Last: once the application has been told to quit, no local event loop
-    // runs any more in this process.
     void yesWritesToTheTrackerAndQuitsAfterTheRestart()
     {
         auto window = makeWindow();
@@ -979,9 +977,8 @@ private slots:
         QVERIFY(!window->close());
         QVERIFY(window->isClosing());
 
-        QEventLoop running;
-        QTimer::singleShot(15000, &running, [&] { running.exit(1); });
-        QCOMPARE(running.exec(), 0); // the program was told to end after the tracker's restart
+        // The window goes after the tracker's restart (and with it the program).
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 15000);
         QVERIFY(tracker.received.contains(QStringLiteral("RELOAD")));
     }
 
