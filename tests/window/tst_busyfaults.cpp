@@ -116,12 +116,15 @@ private slots:
     void cleanup() { Clock::setScale(1); }
     void unansweredRequestHoldsTheLinkUntilAnswered();
     void cancelledConverterLeavesTheExchangeRunning();
+    void historyReadButtonsWaitForTheFirstPage();
     void lateNoToTheCloseQuestionNeverCutsTheWrite();
     void lateYesClosesOnceTheWriteHasEnded();
     void closingWithAWriteWaitingLetsItFinish();
     void vehicleSearchEndsAfterTheReadItsTimeMet();
     void canScanStopWaitsForTheExchangeRunning();
     void leavingTheConsoleSwitchesDebugOffOnce();
+    void historyWithoutATrackerReadsNothing();
+    void historyReadEndsWithTheTracker();
 };
 
 // Before, the poll started a cycle under the question about the unanswered
@@ -182,6 +185,22 @@ void TestBusyFaults::cancelledConverterLeavesTheExchangeRunning()
     QVERIFY(!rig.ui()->readConfigButton->isEnabled());
     QVERIFY(!rig.ui()->writeConfigButton->isEnabled());
     rig.endOther();
+}
+
+// Before, "read all" looked ready during the page's first load; a click on
+// it cut that load short and read nothing.
+void TestBusyFaults::historyReadButtonsWaitForTheFirstPage()
+{
+    ActionRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(slowed(rig));
+    rig.window->setRowsHidden(HISTORY_PAGE, HISTORY_PAGE, false);
+    rig.window->changePage(HISTORY_PAGE);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.window->state(), DEV_HISTORY_READ, 30000);
+    QVERIFY(!rig.ui()->getAllHistoryPushButton->isEnabled());
+    QVERIFY(!rig.ui()->getRangeHistoryPushButton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.ui()->getAllHistoryPushButton->isEnabled(), 30000);
+    QVERIFY(rig.ui()->getRangeHistoryPushButton->isEnabled());
 }
 
 // Before, No quit the program with the write begun under the question: the
@@ -351,6 +370,44 @@ void TestBusyFaults::leavingTheConsoleSwitchesDebugOffOnce()
     QCOMPARE(rig.prompts.asked.size(), 1);
     QCOMPARE(rig.sentSince(from).count(off), 1);
     QCOMPARE(rig.window->currentPage(), int(INTERFACES_PAGE));
+}
+
+// Before, "read all" with the tracker gone sent to no device and never
+// ended; pressed again, it declared a tracker connected.
+void TestBusyFaults::historyWithoutATrackerReadsNothing()
+{
+    ActionRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(slowed(rig));
+    rig.window->setRowsHidden(HISTORY_PAGE, HISTORY_PAGE, false);
+    rig.window->changePage(HISTORY_PAGE);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.pager()->model() && rig.pager()->model()->rowCount() > 0 && rig.settled(), 30000);
+    rig.tracker.unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.window->state(), DEV_DISCONNECTED, 10000);
+    QCOMPARE(rig.window->currentPage(), int(HISTORY_PAGE)); // the table stays to be looked at
+    QPushButton *readAll = rig.ui()->getAllHistoryPushButton;
+    for (int press = 0; press < 2; ++press) {
+        QTest::mouseClick(readAll, Qt::LeftButton);
+        QCOMPARE(readAll->text(), QStringLiteral("Считать всю историю"));
+        QVERIFY(rig.ui()->progressBar->maximum() != 0);
+        QCOMPARE(rig.window->state(), DEV_DISCONNECTED);
+    }
+    QVERIFY(rig.ui()->globalStatusText->text() != QStringLiteral("Терминал подключен"));
+    QVERIFY(!rig.ui()->readConfigButton->isEnabled());
+}
+
+// Before, a read running when the tracker went kept "stop" and the busy bar.
+void TestBusyFaults::historyReadEndsWithTheTracker()
+{
+    ActionRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.bring(ActionRows::Kind::Other));
+    QCOMPARE(rig.ui()->getAllHistoryPushButton->text(), QStringLiteral("Прервать"));
+    rig.tracker.unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.window->state(), DEV_DISCONNECTED, 10000);
+    QTRY_COMPARE(rig.ui()->getAllHistoryPushButton->text(), QStringLiteral("Считать всю историю"));
+    QVERIFY(rig.ui()->progressBar->maximum() != 0);
+    QCOMPARE(rig.window->state(), DEV_DISCONNECTED);
 }
 
 QTEST_MAIN(TestBusyFaults)
