@@ -146,6 +146,8 @@ void LinkClaims::serve()
         Claim next = queue.takeFirst();
         bound->stop();
         boundFor = Step::Go;
+        if (step == Step::Disabled)
+            emit overtaken(next.action);
         settle(next, step);
     }
     if (queue.isEmpty()) {

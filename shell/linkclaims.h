@@ -64,6 +64,9 @@ signals:
     void refused(LinkAction action);
     // The wait ran past its bound: the action is not sent.
     void gaveUp(LinkAction action);
+    // An action that waited is not sent: another exchange began meanwhile,
+    // against which its controls are off. Tell the user what runs.
+    void overtaken(LinkAction action);
 
 private:
     struct Claim

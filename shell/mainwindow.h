@@ -190,6 +190,8 @@ public slots:
                                   std::function<void()> notSent = {});
     // What holds the link now: the link's own fact (DeviceInterface::runningExchange()).
     LinkActions::Exchange runningExchange() const;
+    // What runs on the link, as the user is told ("идёт запись конфигурации в терминал").
+    QString runningExchangeText() const;
     // Actions waiting for the link (tests).
     const LinkClaims &linkClaims() const { return *claims; }
 

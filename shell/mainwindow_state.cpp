@@ -450,6 +450,29 @@ LinkActions::Exchange MainWindow::runningExchange() const
     return deviceInterface->runningExchange();
 }
 
+QString MainWindow::runningExchangeText() const
+{
+    static const struct
+    {
+        DevStates state;
+        const char *text;
+    } running[] = {
+        {DEV_WRITE_CONFIG, QT_TR_NOOP("идёт запись конфигурации в терминал")},
+        {DEV_READ_CONFIG, QT_TR_NOOP("идёт чтение конфигурации терминала")},
+        {DEV_HISTORY_READ, QT_TR_NOOP("идёт чтение истории")},
+        {DEV_FILE_READ, QT_TR_NOOP("идёт чтение файла из терминала")},
+        {DEV_FILE_WRITE, QT_TR_NOOP("идёт запись файла в терминал")},
+        {DEV_RELOAD, QT_TR_NOOP("терминал перезагружается")},
+        {DEV_CAN_LOG_STARTED, QT_TR_NOOP("идёт запись лога CAN шины")},
+        {DEV_APP_UPDATE, QT_TR_NOOP("идёт обновление конфигуратора")},
+    };
+    const DevStates now = deviceInterface->linkCore().state();
+    for (const auto &entry : running) {
+        if (entry.state == now)
+            return tr(entry.text);
+    }
+    return tr("идёт обмен с терминалом");
+}
 
 void MainWindow::lockExchangeControls(const QSet<QWidget *> &enabledByState)
 {
@@ -500,6 +523,12 @@ void MainWindow::createLinkClaims()
     });
     connect(claims, &LinkClaims::gaveUp, this, [this] {
         displayDeviceStatus(2, [this] { return tr("Терминал занят: команда не отправлена"); });
+    });
+    // What the user asked does not go after all: the box says what runs.
+    connect(claims, &LinkClaims::overtaken, this, [this](LinkAction action) {
+        if (LinkActions::row(action).controls.isEmpty())
+            return; // a table's scroll: the next scroll fetches
+        Prompt::information(this, tr("Терминал занят"), tr("Команда не выполнена: %1.").arg(runningExchangeText()));
     });
 }
 

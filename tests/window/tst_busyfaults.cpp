@@ -116,6 +116,7 @@ private slots:
     void cleanup() { Clock::setScale(1); }
     void unansweredRequestHoldsTheLinkUntilAnswered();
     void cancelledConverterLeavesTheExchangeRunning();
+    void navigationListLooksOffWhileItIgnoresClicks();
     void historyReadButtonsWaitForTheFirstPage();
     void lateNoToTheCloseQuestionNeverCutsTheWrite();
     void lateYesClosesOnceTheWriteHasEnded();
@@ -125,6 +126,7 @@ private slots:
     void leavingTheConsoleSwitchesDebugOffOnce();
     void historyWithoutATrackerReadsNothing();
     void historyReadEndsWithTheTracker();
+    void readOvertakenByTheWriteSaysWhy();
 };
 
 // Before, the poll started a cycle under the question about the unanswered
@@ -185,6 +187,30 @@ void TestBusyFaults::cancelledConverterLeavesTheExchangeRunning()
     QVERIFY(!rig.ui()->readConfigButton->isEnabled());
     QVERIFY(!rig.ui()->writeConfigButton->isEnabled());
     rig.endOther();
+}
+
+// Before, the list ignored every click during the history page's first load
+// while its current row kept the bright look of a row one may leave.
+void TestBusyFaults::navigationListLooksOffWhileItIgnoresClicks()
+{
+    ActionRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(slowed(rig));
+    QListWidget *list = rig.ui()->terminalMenu;
+    rig.window->setRowsHidden(HISTORY_PAGE, HISTORY_PAGE, false);
+    rig.window->changePage(HISTORY_PAGE); // its first page is read at once
+    const QPoint history = list->visualItemRect(list->item(HISTORY_PAGE)).topLeft() + QPoint(2, 2);
+    const auto brightRow = [list, history] {
+        return list->viewport()->grab().toImage().pixelColor(history * list->devicePixelRatioF())
+               == QColor(61, 108, 138);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!list->isEnabled(), 30000);
+    QVERIFY(!brightRow());
+    const QPoint status = list->visualItemRect(list->item(STATUS_PAGE)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, status);
+    QCOMPARE(rig.window->currentPage(), int(HISTORY_PAGE));
+    QTRY_VERIFY_WITH_TIMEOUT(list->isEnabled(), 30000);
+    QVERIFY(brightRow());
 }
 
 // Before, "read all" looked ready during the page's first load; a click on
@@ -408,6 +434,26 @@ void TestBusyFaults::historyReadEndsWithTheTracker()
     QTRY_COMPARE(rig.ui()->getAllHistoryPushButton->text(), QStringLiteral("Считать всю историю"));
     QVERIFY(rig.ui()->progressBar->maximum() != 0);
     QCOMPARE(rig.window->state(), DEV_DISCONNECTED);
+}
+
+// Before, Read pressed while a confirmed write waited for the link was
+// dropped without a word once the write began.
+void TestBusyFaults::readOvertakenByTheWriteSaysWhy()
+{
+    ActionRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.editServer());
+    QVERIFY(rig.bring(ActionRows::Kind::Poll));
+    const int from = rig.tracker.requests().size();
+    rig.prompts.answers = {Prompt::Yes, Prompt::Yes}; // write: yes; read over the edits: keep them
+    press(rig.ui()->writeConfigButton);
+    press(rig.ui()->readConfigButton);
+    QVERIFY(rig.window->linkClaims().isWaiting(LinkAction::ReadConfiguration));
+    rig.poll()->setSurvey(false);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sentSince(from).contains(kEditedLine), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(askedWith(rig, QStringLiteral("Команда не выполнена: идёт запись конфигурации в терминал.")),
+                             30000);
+    QVERIFY(!rig.sentSince(from).mid(0, rig.sentSince(from).indexOf(kEditedLine)).contains(QStringLiteral("WHO")));
 }
 
 QTEST_MAIN(TestBusyFaults)
