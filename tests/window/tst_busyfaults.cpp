@@ -307,15 +307,15 @@ void TestBusyFaults::closingWithAWriteWaitingLetsItFinish()
 // BASEFIND STOP never went: the tracker went on searching.
 void TestBusyFaults::vehicleSearchEndsAfterTheReadItsTimeMet()
 {
-    // The search's minute in 12 s; the read waits 15 s for its "WHO", and the
-    // answer time-outs are long enough for it.
-    ActionRig rig({"--latency-of", "WHO=15000"});
+    // The search's minute in 15 s, and as long for a step to wait; the read
+    // waits 20 s for its "WHO", and the answer time-outs are long enough for it.
+    ActionRig rig({"--latency-of", "WHO=20000"});
     writeSetting(QStringLiteral("Device"), QStringLiteral("UsbReadTimeout"), 600000);
     QVERIFY(rig.start());
     QVERIFY(slowed(rig));
     rig.poll()->setSurvey(false);
     QVERIFY(rig.settled());
-    Clock::setScale(0.2);
+    Clock::setScale(0.25);
     rig.window->changePage(CAN_BASE_PAGE);
     press(rig.ui()->switchStdCanBasePushButton);
     rig.prompts.answers = {Prompt::Yes}; // start it
