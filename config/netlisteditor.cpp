@@ -74,12 +74,14 @@ void NetListEditor::prepare(int listLength)
 {
     length = listLength;
     prepared = true;
-    // A new tracker: the dialog of the last one closes (a dialog of the
-    // other length goes); it opens again with this tracker's rows.
-    if (form && form->length() != length)
+    // A new tracker: the dialog of the last one closes unanswered (a dialog
+    // of the other length goes); it opens again with this tracker's rows.
+    if (!form)
+        return;
+    if (form->isVisible())
+        form->dismiss();
+    if (form->length() != length)
         delete form;
-    else if (form)
-        form->hide();
 }
 
 void NetListEditor::open(int list)
