@@ -103,8 +103,6 @@ void CanLogCaptureController::onCaptureFailed(DevStates)
     capturePath.clear();
     closeCapture();
     window->setGlobalState(DEV_READY);
-    if (waitDialog) {
-        waitDialog->hide();
-        waitDialog->deleteLater();
-    }
+    if (waitDialog)
+        waitDialog->dismiss(); // gone without its cancel: nothing to stop
 }

@@ -3,7 +3,7 @@
 #include "can/canschematics.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "services/ftpclient.h"
+#include "can/ftpclient.h"
 #include "shell/framelessdrag.h"
 #include "services/opener.h"
 

@@ -605,7 +605,7 @@ void FsBrowserController::askCode(Refusal refusal)
 {
     loginTry = LoginTry::None;
     if (codeDialog)
-        codeDialog->deleteLater();
+        codeDialog->dismiss();
     auto *dialog = new InputFormDialog(window);
     dialog->setFormParams(tr("Файлы"), tr("Введите код разработчика"), QString(), QStringLiteral(".*"));
     // What happened, what the code is and what happens without it.
@@ -703,7 +703,7 @@ void FsBrowserController::onDisconnected(DevStates)
     ui->reciveFileFromDevice->setEnabled(false);
     ui->sendFileToDevice->setEnabled(false);
     if (codeDialog)
-        codeDialog->deleteLater();
+        codeDialog->dismiss();
 }
 
 void FsBrowserController::onTransferState(DevStates state)

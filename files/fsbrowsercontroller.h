@@ -14,6 +14,7 @@
 
 class FileTransfer;
 class FsRequestRouter;
+class InputFormDialog;
 class ModelSetupController;
 class QAction;
 class QFileSystemModel;
@@ -113,7 +114,7 @@ private:
     QString viewName;
     bool transferRunning = false;
     bool uploadStopped = false; // the upload failing now was stopped by the user
-    QPointer<QWidget> codeDialog;
+    QPointer<InputFormDialog> codeDialog;
     QFileSystemModel *pcModel = nullptr;
     QList<QAction *> actions;
     struct

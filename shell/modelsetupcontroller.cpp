@@ -6,7 +6,7 @@
 #include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 #include "shell/firmwarequeries.h"
-#include "services/modelsetup_applier.h"
+#include "shell/modelsetup_applier.h"
 
 #include <QCoreApplication>
 #include <QLabel>

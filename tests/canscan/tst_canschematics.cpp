@@ -12,7 +12,7 @@
 #include "core/clock.h"
 #include "core/secretstore.h"
 #include "core/settings.h"
-#include "services/ftpclient.h"
+#include "can/ftpclient.h"
 #include "services/opener.h"
 
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "shell/consolecontroller.h"
-#include "services/consolefeed.h"
+#include "shell/consolefeed.h"
 #include "shell/debugform.h"
 #include "shell/modelsetupcontroller.h"
 

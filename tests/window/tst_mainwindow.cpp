@@ -12,7 +12,7 @@
 #include "monitor/livestatuscontroller.h"
 #include "monitor/statuspollcontroller.h"
 #include "online/firmwareupdatecontroller.h"
-#include "services/commandhistory.h"
+#include "shell/commandhistory.h"
 #include "shell/consolecontroller.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/formstyles.h"

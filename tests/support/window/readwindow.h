@@ -12,6 +12,7 @@
 #include "readywindow.h"
 #include "simtracker.h"
 
+#include <QObject>
 #include <QtTest>
 
 #include <memory>
@@ -56,4 +57,19 @@ struct ReadWindow
         config->readConfig();
         return QTest::qWaitFor([this] { return ready(); }, 60000);
     }
+};
+
+// The object of a test on the read window: before the first case the
+// shipped files are required and the language is Russian; after each case
+// the window goes, before its tracker, and the next case gets a new rig.
+class ReadWindowTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    ReadWindow rig;
+
+private slots:
+    void initTestCase();
+    void cleanup();
 };

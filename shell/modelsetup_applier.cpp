@@ -1,4 +1,4 @@
-#include "services/modelsetup_applier.h"
+#include "shell/modelsetup_applier.h"
 
 #include "catalogue/modelsetup.h"
 #include "core/prompt.h"
