@@ -73,10 +73,25 @@ void DeviceInterface::modemState(const QString &state)
 }
 
 // The identification answers only WHO: one that comes later is the late
-// answer of an earlier WHO, never the answer of the request after it.
+// answer of an earlier WHO, never the answer of the request after it. Nor is
+// an answer that was on the wire before the request in flight went out, or
+// one that answers an earlier request and not this one (a tracker that
+// answers twice, or late).
 bool DeviceInterface::answerFitsPending(const QString &line) const
 {
-    return !line.startsWith(QLatin1String("WHO:")) || core->pending() == CMD_WHO_READ;
+    if (line.startsWith(QLatin1String("WHO:")) && core->pending() != CMD_WHO_READ)
+        return false;
+    switch (pairing.judge(core->pending(), line, core->receiveRound())) {
+    case AnswerPairing::Verdict::Fits:
+        return true;
+    case AnswerPairing::Verdict::BeforeRequest:
+        qDebug().noquote() << "Answer received before the request in flight was sent/C:12";
+        return false;
+    case AnswerPairing::Verdict::OtherRequest:
+        qDebug().noquote() << "Answer of an earlier request, not of the one in flight/C:12";
+        return false;
+    }
+    return true;
 }
 
 bool DeviceInterface::holdsReceiving() const
@@ -102,6 +117,7 @@ void DeviceInterface::readWanted()
 void DeviceInterface::exchangeForgotten()
 {
     batches.linkLost();
+    pairing.forget();
 }
 
 // ---- The link's state ----
@@ -179,7 +195,10 @@ bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSec
         nextReadCommand();
         return true;
     }
-    return core->send(commandData, secret, shownAs);
+    if (!core->send(commandData, secret, shownAs))
+        return false;
+    pairing.sent(core->pending(), commandData, core->receiveRound());
+    return true;
 }
 
 void DeviceInterface::readComPortData()
@@ -190,14 +209,18 @@ void DeviceInterface::readComPortData()
 void DeviceInterface::sendTerminalCmd(const QString &cmd)
 {
     // The answer is shown in the terminal, never parsed as that of an earlier request.
-    if (core->sendTerminalLine(cmd))
+    if (core->sendTerminalLine(cmd)) {
         core->setPending(CMD_NONE);
+        pairing.sent(CMD_NONE, cmd, core->receiveRound());
+    }
 }
 
 void DeviceInterface::activateDebugMode(const QString &cmd)
 {
-    if (core->sendDebugLine(cmd) && core->pending() != CMD_WHO_READ)
+    if (core->sendDebugLine(cmd) && core->pending() != CMD_WHO_READ) {
         core->setPending(CMD_SYSLOG_EXEC);
+        pairing.sent(CMD_SYSLOG_EXEC, cmd, core->receiveRound());
+    }
 }
 
 void DeviceInterface::startWriteBinLogFile(const QString &fPath)

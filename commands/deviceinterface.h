@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/answerpairing.h"
 #include "commands/batchexchange.h"
 #include "commands/changedsetcheck.h"
 #include "commands/commandid.h"
@@ -288,6 +289,7 @@ private:
     LiveCanSettings *const canSettings;
     ReadWalk walk;            // the read list, its position and the answers asked again
     BatchExchange batches;    // the batches of the read and of the status poll
+    AnswerPairing pairing;    // the lines sent, to tell an answer nobody asks for any more
     ConfigWriter writer{*this};
 
     QJsonObject *configObject = nullptr;
