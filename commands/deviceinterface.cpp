@@ -448,6 +448,8 @@ void DeviceInterface::skipUnansweredRequest()
         batches.dropOpen();
         dispatchBatchAnswers();
     } else {
+        if (!core->isWriteMode() && walk.isAt(core->pending()))
+            walk.leaveUnread(core->pending(), ReadWalk::Unread::Unanswered);
         nextReadCommand();
     }
 }
@@ -513,10 +515,11 @@ void DeviceInterface::addElement(QString elementName, QStringList params)
 
 void DeviceInterface::deviceExchangeEnd()
 {
+    const QStringList unread = reportUnreadGroups();
     core->setPending(CMD_NONE);
     batches.dropAnswers();
     search->setWaitBeforeRead(7000);
-    emit parceAnswerComplite(batches.unsupported());
+    emit parceAnswerComplite(unread);
 }
 
 // The writer's two edges that belong to the link: its start and its end.
@@ -599,17 +602,56 @@ void DeviceInterface::handleBatchAnswer()
     dispatchBatchAnswers();
 }
 
-void DeviceInterface::reportUnansweredCommands()
+namespace {
+
+QStringList shownNames(const QList<quint16> &ids)
 {
-    const QStringList unanswered = batches.takeUnanswered();
-    if (unanswered.isEmpty())
-        return;
-    // Their groups stay out of the read copy: nothing of them was answered.
-    const QString names = unanswered.join(QStringLiteral(", "));
-    qWarning().noquote() << QStringLiteral("Configuration read without answers to: ") + names
-                                + QStringLiteral("/C:12");
-    core->notify(Prompt::Kind::Warning, tr("Чтение конфигурации"),
-                 tr("Терминал не ответил на команды: %1.\nЭти настройки не прочитаны.").arg(names));
+    QStringList names;
+    for (const quint16 id : ids)
+        names << CommandIds::shownName(id);
+    return names;
+}
+
+void appendNew(QStringList &to, const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (!to.contains(name))
+            to << name;
+    }
+}
+
+} // namespace
+
+QStringList DeviceInterface::reportUnreadGroups()
+{
+    QStringList unanswered = batches.takeUnanswered();
+    appendNew(unanswered, shownNames(walk.takeUnread(ReadWalk::Unread::Unanswered)));
+    const QStringList unrecognised = shownNames(walk.takeUnread(ReadWalk::Unread::Unrecognised));
+    QStringList unsupported = batches.unsupported();
+    appendNew(unsupported, shownNames(walk.takeUnread(ReadWalk::Unread::Unsupported)));
+
+    // Their groups stay out of the read copy: the user is told which, except
+    // those the tracker itself says it does not have.
+    QStringList notice;
+    if (!unanswered.isEmpty()) {
+        const QString names = unanswered.join(QStringLiteral(", "));
+        qWarning().noquote() << QStringLiteral("Configuration read without answers to: ") + names
+                                    + QStringLiteral("/C:12");
+        notice << tr("Терминал не ответил на команды: %1.\nЭти настройки не прочитаны.").arg(names);
+    }
+    if (!unrecognised.isEmpty()) {
+        const QString names = unrecognised.join(QStringLiteral(", "));
+        qWarning().noquote() << QStringLiteral("Configuration read without usable answers to: ") + names
+                                    + QStringLiteral("/C:12");
+        notice << tr("Ответы терминала на команды %1 не распознаны.\nЭти настройки не прочитаны.").arg(names);
+    }
+    if (!notice.isEmpty())
+        core->notify(Prompt::Kind::Warning, tr("Чтение конфигурации"), notice.join(QStringLiteral("\n\n")));
+
+    QStringList unread = unsupported;
+    appendNew(unread, unanswered);
+    appendNew(unread, unrecognised);
+    return unread;
 }
 
 void DeviceInterface::dispatchBatchAnswers()
@@ -635,11 +677,11 @@ void DeviceInterface::dispatchBatchAnswers()
 void DeviceInterface::endConfigBatch()
 {
     qDebug().noquote() << "Parce multi cmd end";
-    reportUnansweredCommands();
+    const QStringList unread = reportUnreadGroups();
     core->setPending(CMD_NONE);
     batches.dropAnswers();
     search->setWaitBeforeRead(7000);
-    emit parceAnswerComplite(batches.unsupported());
+    emit parceAnswerComplite(unread);
 }
 
 void DeviceInterface::parseMultiCmd()

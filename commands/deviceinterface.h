@@ -277,7 +277,9 @@ private:
     // Command half helpers.
     void skipUnansweredRequest();
     void resumeAfterSilence(bool goOn, std::optional<QString> lateAnswer);
-    void reportUnansweredCommands();
+    // The groups this read left unread, named by keyword; the user is told
+    // of those the tracker did not answer, or answered in no usable form.
+    QStringList reportUnreadGroups();
     void endConfigBatch();
     void dispatchBatchAnswers();
     void handleBatchAnswer();

@@ -3,7 +3,8 @@
 // twice, or some answers only after the window's time-out, together with the
 // answer to the resend. Read one command a line (firmware 2.x) and in
 // batches (3.x), the window must store exactly the groups a clean read of the
-// same tracker stores, and say nothing about settings left unread.
+// same tracker stores, and say nothing about settings left unread. A read
+// that does leave settings unread says which, and is not logged as read OK.
 #include "commands/deviceinterface.h"
 #include "config/configcontroller.h"
 #include "core/settings.h"
@@ -53,6 +54,13 @@ QStringList options(const QString &firmware, const QStringList &unruly = {})
            + unruly;
 }
 
+QStringList messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    messages << message;
+}
+
 } // namespace
 
 class TestUnrulyReads : public QObject
@@ -70,6 +78,8 @@ private slots:
 
     void readStoresWhatACleanReadStores_data();
     void readStoresWhatACleanReadStores();
+    void readLeftShortSaysWhich_data();
+    void readLeftShortSaysWhich();
 };
 
 void TestUnrulyReads::readStoresWhatACleanReadStores_data()
@@ -115,6 +125,44 @@ void TestUnrulyReads::readStoresWhatACleanReadStores()
         QCOMPARE(got.keys(), want.keys());
     }
     QCOMPARE(read.keys(), clean.keys());
+}
+
+void TestUnrulyReads::readLeftShortSaysWhich_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QStringList>("named"); // what the notice names
+    // One command a line SETSERV goes unanswered; in a batch the tracker
+    // answers it "Not supported!", which the notice leaves out.
+    QTest::newRow("one command a line") << QStringLiteral("2.5.14") << QStringList{"PERIOD", "SETSERV"};
+    QTest::newRow("batches") << QStringLiteral("3.2.9") << QStringList{"PERIOD"};
+}
+
+void TestUnrulyReads::readLeftShortSaysWhich()
+{
+    QFETCH(QString, firmware);
+    QFETCH(QStringList, named);
+
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    const Read shortRead = readOf(
+        options(firmware, {QStringLiteral("--fixture"), QStringLiteral(TEST_FIXTURES_DIR "/reads/left_unread.fixture")}));
+    qInstallMessageHandler(previous);
+    const QJsonObject &read = shortRead.readCopy;
+    QVERIFY2(!read.isEmpty(), "the read did not end");
+    QVERIFY(!read.contains(QLatin1String("period")));
+    QVERIFY(!read.contains(QLatin1String("server_params")));
+
+    const QStringList notices = shortRead.boxes.filter(QStringLiteral("PERIOD"));
+    QCOMPARE(notices.size(), 1);
+    for (const QString &name : qAsConst(named))
+        QVERIFY2(notices.first().contains(name), qPrintable(notices.first()));
+    if (!named.contains(QStringLiteral("SETSERV")))
+        QVERIFY2(!notices.first().contains(QLatin1String("SETSERV")), qPrintable(notices.first()));
+    QCOMPARE(messages.filter(QStringLiteral("Configuration read OK")), QStringList());
+    const QStringList end = messages.filter(QStringLiteral("Configuration read without: "));
+    QCOMPARE(end.size(), 1);
+    QVERIFY2(end.first().contains(QLatin1String("PERIOD")) && end.first().contains(QLatin1String("SETSERV")),
+             qPrintable(end.first()));
 }
 
 QTEST_MAIN(TestUnrulyReads)
