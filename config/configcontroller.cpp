@@ -353,10 +353,13 @@ void ConfigController::fill(const QJsonObject &values)
 // ready again.
 void ConfigController::readXmlBuffer(QStringList noAnswerList)
 {
-    Q_UNUSED(noAnswerList) // the link reports the commands left without an answer
     const bool wholeRead = std::exchange(wholeReadRunning, false);
     if (wholeRead) {
-        qDebug().noquote() << "Configuration read OK/C:14";
+        // The link has told the user which settings it could not read.
+        if (noAnswerList.isEmpty())
+            qDebug().noquote() << "Configuration read OK/C:14";
+        else
+            qWarning().noquote() << "Configuration read without: " + noAnswerList.join(QStringLiteral(", ")) + "/C:12";
         document.takeOverRead();
         ui->writeConfigButton->setEnabled(false);
         // What the CAN interfaces run: the values just read.
