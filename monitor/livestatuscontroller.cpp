@@ -289,9 +289,18 @@ void LiveStatusController::updateAccVibValue(QString value)
 
 void LiveStatusController::updatePowerParams(POWER_PARAMS power)
 {
-    showPlain(QStringLiteral("powerVoltageLabel"), power.powerVoltage + tr(" В"));
-    showPlain(QStringLiteral("akbVoltageLabel"), power.akbVoltage + tr(" В"));
-    lastPowerVoltage = power.akbVoltage.toDouble(); // not a number: 0
+    // A voltage the tracker does not give ("Not supported!", nothing) is
+    // unknown: never a value of 0 V, nor a battery shown as discharged.
+    const auto shown = [this](const QString &volts) {
+        bool number = false;
+        volts.toDouble(&number);
+        return number ? volts + tr(" В") : tr("неизвестно");
+    };
+    showPlain(QStringLiteral("powerVoltageLabel"), shown(power.powerVoltage));
+    showPlain(QStringLiteral("akbVoltageLabel"), shown(power.akbVoltage));
+    bool number = false;
+    const double battery = power.akbVoltage.toDouble(&number);
+    lastPowerVoltage = number ? battery : -1; // none: the battery picture follows the status bit
 }
 
 void LiveStatusController::updateImei(QString imei)

@@ -33,6 +33,10 @@ Stop scanning?</translation>
 <context>
     <name>LiveStatusController</name>
     <message>
+        <source>неизвестно</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
         <source> В</source>
         <translation> V</translation>
     </message>

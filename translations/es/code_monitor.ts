@@ -33,6 +33,10 @@
 <context>
     <name>LiveStatusController</name>
     <message>
+        <source>неизвестно</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
         <source> В</source>
         <translation> V</translation>
     </message>
