@@ -10,6 +10,7 @@
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "commands/deviceinterface.h"
+#include "shell/disabledhints.h"
 #include "shell/pollactivities.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
@@ -135,6 +136,9 @@ void TankCalibrationController::wire()
                      ui->autoContinuationTimeLine->text().toInt());
     });
     connect(ui->goToTankCalibrationPage, &QPushButton::clicked, this, &TankCalibrationController::startCalibration);
+    (new DisabledHints(this))
+        ->add(ui->goToTankCalibrationPage,
+              QT_TRANSLATE_NOOP("DisabledHints", "Доступно, когда тарировка не идёт: завершите её или закройте мастер"));
 
     // Pages 17 and 18.
     connect(ui->endSpill, &QPushButton::clicked, this, &TankCalibrationController::continueCalibration);
@@ -481,6 +485,7 @@ void TankCalibrationController::closeWizard()
     sensors.smoothExchangeStarted = false;
     setRunning(false);
     ui->terminalMenu->setEnabled(true);
+    ui->goToTankCalibrationPage->setEnabled(true); // the next calibration may start
     calibrationTimer->stop();
     window->changePage(STATUS_PAGE);
     removeAllCalibrationData();
