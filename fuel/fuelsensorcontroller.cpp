@@ -1,4 +1,5 @@
 #include "fuel/fuelsensorcontroller.h"
+#include "fuel/tanksources.h"
 
 #include "catalogue/db_worker.h"
 #include "commands/flsframes.h"
@@ -204,9 +205,8 @@ void FuelSensorController::showSensorAddresses(const QJsonObject &group)
             continue;
         ++llsFlsCount;
         for (QComboBox *source : sources)
-            source->addItem(tr("LLS") + QString::number(n) + tr(" (адр: ") + address + QLatin1Char(')'), n);
-        ui->flsComboBox->addItem(tr("ДУТ ") + QString::number(n) + tr(" (адр: ") + address + QLatin1Char(')'),
-                                 address.toInt());
+            source->addItem(TankSources::sourceText(n, address), n);
+        ui->flsComboBox->addItem(TankSources::sensorText(n, address), address.toInt());
     }
 }
 
