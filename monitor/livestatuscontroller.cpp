@@ -128,7 +128,7 @@ void LiveStatusController::showPlain(const QString &name, const QString &text, b
 {
     if (QLabel *target = label(name)) {
         target->setTextFormat(Qt::PlainText);
-        target->setText(text);
+        target->setText(StatusPageText::value(text));
         if (alsoShow)
             target->show();
     }
@@ -189,10 +189,14 @@ void LiveStatusController::showStatusCaptions()
         showPlain(QStringLiteral("netTypeLabel"), StatusPageText::networkCaption(*statusNetwork, modelSetup.model().devType));
 }
 
-// The form's retranslation gives the captions their texts without a tracker.
+// The form's retranslation gives the captions their texts without a tracker;
+// the icons' tool tips take the status bits' texts in the new language from
+// the next status answer on.
 void LiveStatusController::retranslate()
 {
     showStatusCaptions();
+    if (!statusTextMap.isEmpty())
+        readStatusBits();
 }
 
 void LiveStatusController::clearGsmLevel()

@@ -237,6 +237,7 @@ private slots:
         SimTracker tracker;
         QVERIFY(tracker.loadFixture(QStringLiteral(TEST_FIXTURES_DIR "/monitor/status.txt")));
         tracker.setAnswer(QStringLiteral("POWER"), QStringLiteral("Not supported!"));
+        tracker.setAnswer(QStringLiteral("VIB"), QStringLiteral("Not supported!"));
         auto window = makeWindow();
         attachFakeTracker(*window, &tracker);
         window->link()->setDeviceConnected(true);
@@ -250,6 +251,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tracker.received.contains(QStringLiteral("POWER")), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(ui->akbVoltageLabel->text(), QStringLiteral("неизвестно"), 10000);
         QCOMPARE(ui->powerVoltageLabel->text(), QStringLiteral("неизвестно"));
+        // Any other value the tracker does not support says so in the window's language.
+        QTRY_COMPARE(ui->accVibValueLabel->text(), QStringLiteral("Не поддерживается"));
         auto *live = window->controller<LiveStatusController>();
         // The icons are painted by the status answer of the next cycle.
         const int cycles = tracker.received.count(QStringLiteral("STATUS"));

@@ -182,6 +182,10 @@ and power it.</translation>
 <context>
     <name>StatusPageText</name>
     <message>
+        <source>Не поддерживается</source>
+        <translation>Not supported</translation>
+    </message>
+    <message>
         <source>Время UTC</source>
         <translation>UTC time</translation>
     </message>

@@ -182,6 +182,10 @@ y aliméntelo.</translation>
 <context>
     <name>StatusPageText</name>
     <message>
+        <source>Не поддерживается</source>
+        <translation>No compatible</translation>
+    </message>
+    <message>
         <source>Время UTC</source>
         <translation>Hora UTC</translation>
     </message>
