@@ -8,13 +8,13 @@
 #include "services/fuelsamples.h"
 #include "monitor/statuscode.h"
 #include "monitor/statuspagetext.h"
+#include "shell/drawnpicture.h"
 #include "shell/pollactivities.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 
 #include <QDebug>
-#include <QIcon>
 #include <QLabel>
 
 namespace {
@@ -22,12 +22,7 @@ namespace {
 // Every answer repaints the icons: each picture is drawn from its SVG once.
 QPixmap picture(const QString &path, int size)
 {
-    static QHash<QPair<QString, int>, QPixmap> drawn;
-    const QPair<QString, int> key(path, size);
-    auto it = drawn.constFind(key);
-    if (it == drawn.constEnd())
-        it = drawn.insert(key, QIcon(path).pixmap(size, size));
-    return *it;
+    return drawnPicture(path, size, size);
 }
 
 } // namespace
