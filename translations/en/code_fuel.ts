@@ -632,7 +632,7 @@ If the poured volume matches the actual one press &quot;Continue&quot;; to chang
     </message>
     <message>
         <source>ДУТ </source>
-        <translation>Sensor </translation>
+        <translation>FLS </translation>
     </message>
     <message>
         <source> (адр: </source>

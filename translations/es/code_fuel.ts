@@ -632,7 +632,7 @@ Si el volumen vertido coincide con el real pulse &quot;Continuar&quot;; para cam
     </message>
     <message>
         <source>ДУТ </source>
-        <translation>Sensor </translation>
+        <translation>SNC </translation>
     </message>
     <message>
         <source> (адр: </source>
