@@ -163,6 +163,8 @@ private:
     void fillProviderBoxes();
     // The server presets rebuilt for a model: the maker's, the catalogue's, "other".
     void setGpsServiceList(const QString &deviceType);
+    QList<GPS_CONFIG> gpsServices(const QString &deviceType) const;
+    void retranslateGpsServices();
     struct ServerPresetBox
     {
         QComboBox *box;
@@ -235,6 +237,7 @@ private:
     SimPinSwitch *pins = nullptr;
     QList<GPRS_CONFIG> providerList;
     QList<GPS_CONFIG> serverPresets;
+    std::optional<QString> gpsDeviceType; // whose servers the lists offer
     // A configuration save waits for the script it holds.
     bool waitFsAuth = false;
     QByteArray savedFileBody;

@@ -232,6 +232,15 @@ void FsBrowserController::showListing(const QList<QStringList> &entries)
     updateTransferButtons();
 }
 
+// The sizes of the listing shown, in the new language.
+void FsBrowserController::retranslate()
+{
+    for (int row = 1; listed && row <= listing.size() && row < ui->deviceFs->rowCount(); ++row) {
+        if (QTableWidgetItem *size = ui->deviceFs->item(row, 2))
+            size->setText(FsEntries::sizeText(field(listing.at(row - 1), 2)));
+    }
+}
+
 void FsBrowserController::pressEntry(const QModelIndex &index)
 {
     blockFileSelected = false;

@@ -44,6 +44,9 @@ signals:
     // Told once the link has been asked.
     void getRootDirectories();
 
+protected:
+    void retranslate() override;
+
 private:
     // Page and row
     void enterPage(int page);

@@ -233,13 +233,15 @@ void MainWindow::applyLanguage(const QString &code)
     QCoreApplication::removeTranslator(&qtTranslator);
     if (qtTranslator.load(QStringLiteral("qtbase_") + code, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslator);
+    // The catalogue answers in the new language before the controllers set
+    // their texts again from it.
+    dbWorker->setLang(code);
     const FormReset::Values values = formReset->values();
     ui->retranslateForm(this);
     FormReset::restoreValues(values);
     QEvent languageChange(QEvent::LanguageChange);
     for (FeatureController *controller : qAsConst(controllers))
         QCoreApplication::sendEvent(controller, &languageChange);
-    dbWorker->setLang(code);
     // The frame's own texts (the form leaves them alone).
     formReset->retranslateParityBoxes();
     explainHistoryCount();

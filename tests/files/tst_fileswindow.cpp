@@ -658,7 +658,7 @@ void TestFilesWindow::folderOfFiveThousandNames()
     QTRY_COMPARE_WITH_TIMEOUT(ui->deviceFs->rowCount(), 5001, 30000);
     QCOMPARE(ui->deviceFs->item(1, 0)->text(), QStringLiteral("p00001.jpg"));
     QCOMPARE(ui->deviceFs->item(5000, 0)->text(), QStringLiteral("p05000.jpg"));
-    QCOMPARE(ui->deviceFs->item(5000, 2)->text(), QStringLiteral("10 bytes"));
+    QCOMPARE(ui->deviceFs->item(5000, 2)->text(), QStringLiteral("10 байт"));
     QVERIFY(rig.idle());
     QVERIFY(prompts.asked.isEmpty());
     QCOMPARE(rig.tracker.requests().filter(QStringLiteral("RdDir /sdcard/camera/")).size(), 1);

@@ -16,6 +16,8 @@
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
+#include "readywindow.h"
+#include "simtracker.h"
 #include "testenvironment.h"
 
 #include <QCheckBox>
@@ -225,6 +227,41 @@ private slots:
         identify(*window);
         emit window->link()->statusReaded(&status);
         QVERIFY(shows(live->iconLabel(StatusIcons::Battery), QStringLiteral(":/pict/svg/battery_low.svg")));
+    }
+
+    // A tracker that answers POWER with "Not supported!" gives no voltage:
+    // the polled box shows both as unknown, and the battery icon goes by its
+    // status bit (clear: charged), never "discharged" from a 0 V it never gave.
+    void unreportedVoltageIsUnknown()
+    {
+        SimTracker tracker;
+        QVERIFY(tracker.loadFixture(QStringLiteral(TEST_FIXTURES_DIR "/monitor/status.txt")));
+        tracker.setAnswer(QStringLiteral("POWER"), QStringLiteral("Not supported!"));
+        tracker.setAnswer(QStringLiteral("VIB"), QStringLiteral("Not supported!"));
+        auto window = makeWindow();
+        attachFakeTracker(*window, &tracker);
+        window->link()->setDeviceConnected(true);
+        window->controller<StatusPollController>()->setSurvey(true);
+        identify(*window);
+        // Asked alone, as such firmware is: a batch drops what it does not know.
+        ModelPlan single = window->controller<ModelSetupController>()->model();
+        single.multiCommands = false;
+        emit window->controller<ModelSetupController>()->modelSetUp(single);
+        MainWindowForm *ui = window->form();
+        QTRY_VERIFY_WITH_TIMEOUT(tracker.received.contains(QStringLiteral("POWER")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->akbVoltageLabel->text(), QStringLiteral("неизвестно"), 10000);
+        QCOMPARE(ui->powerVoltageLabel->text(), QStringLiteral("неизвестно"));
+        // Any other value the tracker does not support says so in the window's language.
+        QTRY_COMPARE(ui->accVibValueLabel->text(), QStringLiteral("Не поддерживается"));
+        auto *live = window->controller<LiveStatusController>();
+        // The icons are painted by the status answer of the next cycle.
+        const int cycles = tracker.received.count(QStringLiteral("STATUS"));
+        QTRY_VERIFY_WITH_TIMEOUT(tracker.received.count(QStringLiteral("STATUS")) > cycles + 1, 10000);
+        QLabel *battery = live->iconLabel(StatusIcons::Battery);
+        QVERIFY(shows(battery, QStringLiteral(":/pict/svg/battery_full.svg")));
+        QVERIFY2(battery->toolTip().endsWith(QStringLiteral(" (неизвестно)")), qPrintable(battery->toolTip()));
+        QVERIFY2(live->iconLabel(StatusIcons::Power)->toolTip().endsWith(QStringLiteral(" (неизвестно)")),
+                 qPrintable(live->iconLabel(StatusIcons::Power)->toolTip()));
     }
 
     void tamperIconNeedsKeySupport()

@@ -348,11 +348,11 @@ void TestScriptWindow::stateFromThePoll()
     MainWindowForm *ui = rig.ui();
     // The configuration read has asked once; the page shows what its poll brings.
     ui->scriptStateLabel->setText(QStringLiteral("Выполняется"));
-    ui->scriptErrStateLabel->setText(QStringLiteral("None"));
+    ui->scriptErrStateLabel->setText(QStringLiteral("Нет"));
     for (QLabel *label : {ui->amx0ValLabel, ui->amx31ValLabel})
         label->setText(QStringLiteral("7"));
     rig.window->changePage(SCRIPT_PAGE);
-    QTRY_COMPARE_WITH_TIMEOUT(ui->scriptErrStateLabel->text(), QStringLiteral("Unknown error"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ui->scriptErrStateLabel->text(), QStringLiteral("Неизвестная ошибка"), 10000);
     QCOMPARE(ui->scriptStateLabel->text(), QStringLiteral("Остановлен"));
     QCOMPARE(ui->runStopScriptPushButton->text(), QStringLiteral("Запустить"));
     QCOMPARE(ui->amx0ValLabel->text(), QString());

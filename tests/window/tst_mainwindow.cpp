@@ -672,6 +672,31 @@ private slots:
         QCOMPARE(window->form()->terminalMenu->currentRow(), row);
     }
 
+    // Every page can be reached without the mouse: Tab brings the keyboard
+    // to the navigation list, the arrows move along its rows and Return opens
+    // the page; the list keeps the keyboard for the next page.
+    void navigationListWorksFromTheKeyboard()
+    {
+        auto window = makeWindow();
+        PromptScript prompts;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QListWidget *menu = window->form()->terminalMenu;
+        window->setFocus();
+        for (int tab = 0; tab < 200 && QApplication::focusWidget() != menu; ++tab)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Home);
+        QTest::keyClick(menu, Qt::Key_Down); // row 1 is hidden without a tracker: History
+        QCOMPARE(menu->currentRow(), int(HISTORY_PAGE));
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCOMPARE(window->form()->stackedWidget->currentIndex(), int(HISTORY_PAGE));
+        QCOMPARE(QApplication::focusWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCOMPARE(window->form()->stackedWidget->currentIndex(), int(TERMINAL_PAGE));
+    }
+
     void calibrationGroupOpensAndCloses()
     {
         auto window = makeWindow();
