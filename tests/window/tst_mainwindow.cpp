@@ -677,6 +677,11 @@ private slots:
     // the page; the list keeps the keyboard for the next page.
     void navigationListWorksFromTheKeyboard()
     {
+        // The rows' window is gone, but its 3D scene's teardown is still
+        // queued; a window made active on top of it crashes Qt 3D's
+        // offscreen surface, so the teardown ends first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         auto window = makeWindow();
         PromptScript prompts;
         window->show();
