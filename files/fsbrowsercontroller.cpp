@@ -545,14 +545,11 @@ void FsBrowserController::download()
             return;
         replace = answer == Prompt::Yes;
     }
-    // The PC file is touched only once the read goes.
+    // The PC file is touched only once the read goes. A file replaced stays
+    // until the new one is whole.
     claimLink([this, local, replace, tracker = paths.path() + currentFile, folder = pcDir] {
-        if (replace && !QFile::remove(local)) {
-            Prompt::critical(window, tr("Ошибка ФС"), tr("Не возможно скопировать в выбранный каталог"));
-            return;
-        }
         const QFileInfo existing(local);
-        const int offset = existing.isFile() ? int(existing.size()) : 0;
+        const int offset = !replace && existing.isFile() ? int(existing.size()) : 0;
         downloadPath = local;
         files().getFileProperties(tracker, folder, offset, nullptr);
     });
