@@ -348,8 +348,12 @@ void FileTransfer::abort()
         // Stopped between blocks: the file on the tracker is incomplete, so the
         // upload ends as failed, never through the end steps of its kind (a
         // firmware's would restart the tracker onto half an image). The part
-        // stays, as a firmware upload resumes from it.
+        // stays, as a firmware upload resumes from it. An ordinary file's
+        // folder is listed again, as after a whole upload, so that the part
+        // shows.
         dev.setPendingCommand(CMD_NONE);
+        if (kind == UploadKind::Ordinary)
+            listWhenStopped(currentDirectory);
         failUpload(QStringLiteral("W::Upload stopped by the user"), false);
         break;
     case CMD_RMFILE_UPLOAD_WRITE:
@@ -363,6 +367,24 @@ void FileTransfer::abort()
     default:
         break;
     }
+}
+
+// The block in flight when an upload stops is answered still (its answer is
+// dropped): the listing follows that answer, before anything else is asked.
+// An answer to anything else first (the block went unanswered) means the
+// moment has passed.
+void FileTransfer::listWhenStopped(const QString &folder)
+{
+    if (!dev.getDeviceWaitAnswerState()) {
+        readDirectory(folder);
+        return;
+    }
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(&dev, &DeviceInterface::answerHandled, this, [this, folder, once](quint16 id) {
+        disconnect(*once);
+        if (id == CMD_NONE && !dev.getDeviceWaitAnswerState())
+            readDirectory(folder);
+    });
 }
 
 void FileTransfer::giveUp()

@@ -111,6 +111,7 @@ private:
     QFileDevice *pcFile();
     QString closePcFile(bool whole);
     void failUpload(const QString &reason, bool deletePartialFile);
+    void listWhenStopped(const QString &folder);
 
     DeviceInterface &dev;
     QString devFilePath;      // read: the tracker file; write: the tracker folder

@@ -841,7 +841,8 @@ void TestFilesWindow::receiveGoesToTheFolderHighlighted()
 
 // "Прервать операцию" during an upload: the user is told the file on the
 // tracker is incomplete, not that it was written (a stop once ended through
-// the upload's end steps) nor that the file system failed; the link stays.
+// the upload's end steps) nor that the file system failed; the link stays,
+// and the folder is listed again with the part the tracker holds.
 void TestFilesWindow::stoppedUploadIsNoWrittenFile()
 {
     PromptScript prompts;
@@ -864,6 +865,14 @@ void TestFilesWindow::stoppedUploadIsNoWrittenFile()
     QVERIFY(rig.idle());
     QVERIFY(QFileInfo(rig.mirrored(QStringLiteral("/flash/long.bin"))).size() < 4 * 1024 * 1024);
     QVERIFY(ui->sendFileToDevice->isEnabled());
+    // The folder is listed again: the part the tracker holds shows, with its size.
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("long.bin")) > 0);
+    const qint64 part = QFileInfo(rig.mirrored(QStringLiteral("/flash/long.bin"))).size();
+    const QString sizeText = part < 1024 ? QString::number(part) + QStringLiteral(" bytes")
+                             : part < 1024 * 1024
+                                 ? QString::number(part / 1024.0, 'f', 2) + QStringLiteral(" Kb")
+                                 : QString::number(part / (1024.0 * 1024.0), 'f', 2) + QStringLiteral(" Mb");
+    QCOMPARE(ui->deviceFs->item(rig.rowOf(QStringLiteral("long.bin")), 2)->text(), sizeText);
 }
 
 // "< Получить" over a PC file of the same name, answered Yes: the old file
