@@ -13,6 +13,7 @@
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/inputformdialog.h"
+#include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
@@ -499,8 +500,9 @@ void FsBrowserController::upload()
         });
         return;
     case UploadPlan::Step::WriteNew:
-        claimLink([this, folder, pressed, source] {
+        claimLink([this, folder, pressed, source, name] {
             enterTargetFolder(pressed);
+            uploadPath = folder + name;
             files().makeFileBeforeWrite(folder, source, ordinary);
         });
         return;
@@ -512,13 +514,22 @@ void FsBrowserController::upload()
                                          Prompt::Yes | Prompt::No | Prompt::Cancel);
     switch (UploadPlan::overwrite(answer, blockFileSelected)) {
     case UploadPlan::Overwrite::Replace:
-        claimLink([this, folder, source] { files().delFileBeforeWrite(folder, source, ordinary); });
+        claimLink([this, folder, source, name] {
+            uploadPath = folder + name;
+            files().delFileBeforeWrite(folder, source, ordinary);
+        });
         break;
     case UploadPlan::Overwrite::WriteOverBlock:
-        claimLink([this, folder, source] { files().writeFileToDevice(folder, source, 0, ordinary); });
+        claimLink([this, folder, source, name] {
+            uploadPath = folder + name;
+            files().writeFileToDevice(folder, source, 0, ordinary);
+        });
         break;
     case UploadPlan::Overwrite::Append:
-        claimLink([this, folder, source] { files().appendDevFile(folder, source, ordinary); });
+        claimLink([this, folder, source, name] {
+            uploadPath = folder + name;
+            files().appendDevFile(folder, source, ordinary);
+        });
         break;
     case UploadPlan::Overwrite::Nothing:
         break;
@@ -691,6 +702,7 @@ void FsBrowserController::onDisconnected(DevStates)
 {
     loginTry = LoginTry::None;
     downloadPath.clear();
+    uploadPath.clear();
     ui->deviceFs->clearContents();
     ui->deviceFs->setRowCount(0);
     ui->deviceFs->setEnabled(false);
@@ -708,6 +720,15 @@ void FsBrowserController::onTransferState(DevStates state)
     transferRunning = state == DEV_FILE_READ || state == DEV_FILE_WRITE;
     if (state == DEV_FILE_READ_ERROR)
         downloadPath.clear();
+    // An upload of the page says it has ended, as a download does.
+    if (state == DEV_FILE_WRITE_END && !uploadPath.isEmpty()) {
+        const QString path = uploadPath;
+        qInfo().noquote() << "File written to the tracker: " + path;
+        window->showNotice(uchar(LinkStateDisplay::Light::Green),
+                           [path] { return tr("Файл записан в терминал: %1").arg(path); });
+    }
+    if (state == DEV_FILE_WRITE_END || state == DEV_FILE_WRITE_ERROR)
+        uploadPath.clear();
     if (state == DEV_READY)
         ui->abortFSOperate->setEnabled(false);
     else if (transferRunning)

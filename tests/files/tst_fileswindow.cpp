@@ -723,6 +723,8 @@ void TestFilesWindow::codeExplainedAndButtonsOfferedAtOnce()
     QTest::mouseClick(ui->sendFileToDevice, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(sameFiles(original, rig.mirrored(QStringLiteral("/flash/once.bin"))), 15000);
     QTRY_VERIFY(rig.rowOf(QStringLiteral("once.bin")) > 0);
+    // The upload says it has ended, as the download below does.
+    QTRY_COMPARE(ui->globalStatusText->text(), QStringLiteral("Файл записан в терминал: /flash/once.bin"));
     QCOMPARE(rig.browser()->trackerPath(), QStringLiteral("/flash/"));
     QVERIFY(rig.idle());
     QVERIFY2(prompts.asked.isEmpty(), qPrintable(prompts.asked.value(0).text));

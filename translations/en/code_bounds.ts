@@ -20,4 +20,11 @@
         <translation>A group has more than %1 fields.</translation>
     </message>
 </context>
+<context>
+    <name>FsBrowserController</name>
+    <message>
+        <source>Файл записан в терминал: %1</source>
+        <translation>The file is written to the tracker: %1</translation>
+    </message>
+</context>
 </TS>

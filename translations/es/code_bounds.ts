@@ -20,4 +20,11 @@
         <translation>Un grupo tiene más de %1 campos.</translation>
     </message>
 </context>
+<context>
+    <name>FsBrowserController</name>
+    <message>
+        <source>Файл записан в терминал: %1</source>
+        <translation>Archivo escrito en el terminal: %1</translation>
+    </message>
+</context>
 </TS>
