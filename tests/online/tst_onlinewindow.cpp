@@ -584,6 +584,36 @@ private slots:
         QVERIFY(server->eventsStartingWith("RETR /upd").isEmpty());
     }
 
+    // A check asked for that ends in an offer: once the offer is there the
+    // state line no longer says the check is asked, and after "No" it shows
+    // the link's state.
+    void declinedOfferLeavesTheStateLine()
+    {
+        QTemporaryDir root;
+        const auto server = startUpdateServer(
+            root, {{"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
+                   {"sw", QJsonObject{{"type", "update"},
+                                      {"params", QJsonObject{{"sw", "3.10.0"}, {"size", 1000}, {"fileName", "upd/conf.bin"}}}}}});
+        QVERIFY(server);
+        PromptScript prompts;
+        prompts.openBoxesWith(openPromptBox);
+        // Not shown: the check that follows the first showing stays away.
+        MainWindow window;
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+        QLabel *stateLine = window.form()->globalStatusText;
+        const QString linkLine = stateLine->text();
+        QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
+        QCOMPARE(stateLine->text(), QString("Запрос обновлений конфигуратора"));
+        QMessageBox *offer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((offer = window.findChild<QMessageBox *>("updateOfferBox")), 10000);
+        QTRY_VERIFY(offer->isVisible());
+        QCOMPARE(stateLine->text(), linkLine);
+        QTest::mouseClick(offer->button(QMessageBox::No), Qt::LeftButton);
+        QTRY_VERIFY(!window.findChild<QMessageBox *>("updateOfferBox"));
+        QCOMPARE(stateLine->text(), linkLine);
+        QCOMPARE(window.state(), DEV_DISCONNECTED);
+    }
+
     // A signed archive the unpacker refuses: an error box, the window stays,
     // the install script is not run and updates/ is as it was.
     void refusedProgramUpdateChangesNothing_data()
