@@ -135,7 +135,9 @@ public slots:
     void storeStatusMaskGroup(const QStringList &keyValues, bool changed) override;
 
     // Configuration files (config/configfiles_slots.cpp). The open and save
-    // buttons ask for a path; openConfFile is true when the file was applied,
+    // buttons ask for a path; openConfFile is true when the file was applied
+    // (it is read away from the window's thread, which keeps answering
+    // meanwhile; a second file is refused while one is read),
     // saveConfFile when it was written; it asks before replacing a file
     // unless the save dialog has asked already (replaceConfirmed).
     // sendConfFile writes the documents-folder copy without asking.
@@ -251,6 +253,8 @@ private:
 
     // The pages show a configuration file opened with no tracker.
     bool offlineFile = false;
+    // A configuration file is being read.
+    bool readingFile = false;
     // Work not written that the window's reset would drop, asked about once
     // the next read is in: that configuration, edited (whole), or the changed
     // groups of a tracker that went away (only those, so that another

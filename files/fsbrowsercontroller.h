@@ -107,6 +107,7 @@ private:
     QString pcFile;  // the readable PC file chosen last
     QString pcDir;   // the PC directory chosen last (a file chosen: its folder)
     QString downloadPath; // the PC file of the running download
+    QString uploadPath;   // the tracker file of the running upload
     QString cutPath; // the tracker file cut for a paste
     bool loggedInOnce = false;
     bool listed = false; // a tracker folder is listed

@@ -155,6 +155,10 @@ void AppUpdateController::onFinished(int code)
 void AppUpdateController::onOffer(const QString &version, qint64 size, const QString &fileName)
 {
     ui->checkUpdatesButton->setEnabled(true);
+    // The check has its answer: its request line gives way to the link's,
+    // whatever the user answers the offer.
+    if (manualCheck)
+        window->showLinkStateLine();
     if (!selfUpdateAllowed()) {
         qDebug().noquote() << "Program update " + version
                                   + " available; this installation is updated by the system's packages";

@@ -17,6 +17,7 @@
 #include "shell/mainwindow.h"
 #include "shell/signalwait.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
@@ -75,7 +76,10 @@ void rememberFolder(const QString &filePath)
 ConsoleController::ConsoleController(const WindowContext &context)
     : FeatureController(context, QStringLiteral("console"))
 {
-    ui->cmdLine->installEventFilter(new DeleteHighlightedItemWhenShiftDelPressedEventFilter(this));
+    // The keys go to the combo box, and to its list while the list is open.
+    auto *deleteFilter = new DeleteHighlightedItemWhenShiftDelPressedEventFilter(this);
+    ui->cmdLine->installEventFilter(deleteFilter);
+    ui->cmdLine->view()->installEventFilter(deleteFilter);
     lines = new ConsoleFeed(ui->terminalEdit, consoleMaxLines, this);
     restoreCommandHistory();
     createContextActions();

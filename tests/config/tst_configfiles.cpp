@@ -373,6 +373,51 @@ private slots:
         QVERIFY(!messages.join('\n').contains(QString::fromLatin1(secretText)));
     }
 
+    // Files as large as a user may open, made here: the window's own timer
+    // keeps firing while one is read, and it is refused with the limit it
+    // crosses, nothing of the pages touched.
+    void bigFilesLeaveTheWindowAnswering_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("limit");
+        QByteArray group = "<period";
+        for (int i = 0; i < 500000; ++i)
+            group += " f" + QByteArray::number(i) + "=\"1\"";
+        QTest::newRow("XML group of 500,000 attributes")
+            << "big.xml" << "<configuration>" + group + "/></configuration>"
+            << QStringLiteral("В элементе больше 1024 атрибутов.");
+        QByteArray groups = "{\"OrvikConfiguration\":\"3.9.6\"";
+        for (int i = 0; i < 600000; ++i)
+            groups += ",\"g" + QByteArray::number(i) + "\":{\"f\":\"1\"}";
+        QTest::newRow("600,000 groups") << "big.json" << groups + "}" << QStringLiteral("В файле больше 4096 групп.");
+    }
+
+    void bigFilesLeaveTheWindowAnswering()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, limit);
+        writeFile(path(name), bytes);
+        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+        const QJsonObject working = config->workingCopy();
+        const QMap<QString, QString> pages = pagesOf(*window);
+
+        PromptScript prompts;
+        int beats = 0;
+        QTimer beat;
+        connect(&beat, &QTimer::timeout, this, [&beats] { ++beats; });
+        beat.start(0);
+        const bool opened = config->openConfFile(path(name));
+        beat.stop();
+        QVERIFY2(beats > 0, "the window's timer fired while the file was read");
+        QVERIFY(!opened);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().text, kRefused + '\n' + limit);
+        QCOMPARE(config->workingCopy(), working);
+        QCOMPARE(pagesOf(*window), pages);
+    }
+
     // Nothing is written before the document is whole, and a file that
     // cannot be written leaves the old one as it was.
     void saveFailuresKeepTheOldFile_data()
