@@ -870,10 +870,10 @@ void TestFilesWindow::stoppedUploadIsNoWrittenFile()
     // The folder is listed again: the part the tracker holds shows, with its size.
     QTRY_VERIFY(rig.rowOf(QStringLiteral("long.bin")) > 0);
     const qint64 part = QFileInfo(rig.mirrored(QStringLiteral("/flash/long.bin"))).size();
-    const QString sizeText = part < 1024 ? QString::number(part) + QStringLiteral(" bytes")
+    const QString sizeText = part < 1024 ? QString::number(part) + QStringLiteral(" байт")
                              : part < 1024 * 1024
-                                 ? QString::number(part / 1024.0, 'f', 2) + QStringLiteral(" Kb")
-                                 : QString::number(part / (1024.0 * 1024.0), 'f', 2) + QStringLiteral(" Mb");
+                                 ? QString::number(part / 1024.0, 'f', 2) + QStringLiteral(" Кб")
+                                 : QString::number(part / (1024.0 * 1024.0), 'f', 2) + QStringLiteral(" Мб");
     QCOMPARE(ui->deviceFs->item(rig.rowOf(QStringLiteral("long.bin")), 2)->text(), sizeText);
 }
 
