@@ -2,13 +2,13 @@
 // opened again, the XML form, damaged and hostile files refused with nothing
 // lost, saves that fail, the documents-folder copy. Written files are checked
 // with jq, stat, sha256sum, sqlite3 and Python's nacl.
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "config/fileopengate.h"
 #include "core/secretstore.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "monitor/statuscalculatorcontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
@@ -102,7 +102,7 @@ class TestConfigFiles : public QObject
 
     void openWindow()
     {
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<ProgramWindow>();
         window->controller<UsbDiscoveryController>()->searchTimer()->stop();
         config = window->controller<ConfigController>();
     }

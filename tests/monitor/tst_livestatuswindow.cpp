@@ -1,6 +1,7 @@
 // The live status displays in a real window: the status answer on the device
 // status box, the status bar's icons, the fuel table and its samples, the
 // status calculator and the live viewers with their masks.
+#include "app/programwindow.h"
 #include "commands/records.h"
 #include "config/configcontroller.h"
 #include "core/settings.h"
@@ -12,7 +13,6 @@
 #include "monitor/statuscalculatorcontroller.h"
 #include "monitor/statuspollcontroller.h"
 #include "monitor/statusviewform.h"
-#include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
@@ -57,7 +57,7 @@ public:
 
 std::unique_ptr<MainWindow> makeWindow()
 {
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<ProgramWindow>();
     window->controller<UsbDiscoveryController>()->searchTimer()->stop();
     window->controller<StatusPollController>()->setSurvey(false);
     return window;

@@ -22,7 +22,7 @@
 #include "peerprocess.h"
 #include "promptscript.h"
 #include "readywindow.h"
-#include "shell/mainwindow.h"
+#include "app/programwindow.h"
 #include "shell/pageenums.h"
 #include "shell/promptbox.h"
 
@@ -148,7 +148,7 @@ private slots:
     void servicePageSession()
     {
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         HostingSession *session = window.controller<HostingController>()->hostingSession();
         QCOMPARE(ui->connectToHostingLabel->text(), QString("Отсутствует"));
@@ -218,7 +218,7 @@ private slots:
         QFETCH(bool, slowAnswer);
         PromptScript prompts;
         SimTracker tracker;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         FakeTransport *usb = connectTracker(window, tracker, "Orvik710", "710", "3.2.5");
         window.link()->setDeviceConnected(true);
@@ -262,7 +262,7 @@ private slots:
     void spillPollingLeavesTheTable()
     {
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         auto *hosting = window.controller<HostingController>();
         connectService(window);
@@ -284,7 +284,7 @@ private slots:
     void newInstallation()
     {
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         connectService(window);
         QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
@@ -325,7 +325,7 @@ private slots:
     void statusIsCheckedOnThePageAsItIsThen()
     {
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         connectService(window);
         QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
@@ -372,7 +372,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(QString, message);
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         connectService(window);
         QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
@@ -396,7 +396,7 @@ private slots:
     void failedInstallerRequestLeavesTheBoxes()
     {
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         connectService(window);
         QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
@@ -417,7 +417,7 @@ private slots:
 
     void serviceRowShortcut()
     {
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         const bool hidden = ui->terminalMenu->isRowHidden(SERVICE_PAGE);
         QShortcut *shortcut = window.shortcut(MainWindow::Shortcut::ServiceRow);
@@ -474,7 +474,7 @@ private slots:
         }
 
         PromptScript prompts({Prompt::Yes});
-        MainWindow window;
+        ProgramWindow window;
         attachFakeTracker(window, &tracker);
 
         const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
@@ -516,7 +516,7 @@ private slots:
         const QString login = "FsLogin " + FsLoginCode::fromSerial("AVL0012345");
         tracker.setAnswer(login, "FSLOGIN=5");
         PromptScript prompts({Prompt::Yes});
-        MainWindow window;
+        ProgramWindow window;
         DeviceInterface *link = window.link();
         attachFakeTracker(window, &tracker, QString());
         const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
@@ -542,7 +542,7 @@ private slots:
         runPython({fixtureTool, "firmware", AppPaths::writablePath("firmware/f.bin"), "710", "3.3.0"});
         SimTracker tracker;
         PromptScript prompts({Prompt::Yes});
-        MainWindow window;
+        ProgramWindow window;
         DeviceInterface *link = window.link();
         attachFakeTracker(window, &tracker, QString());
         const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
@@ -579,7 +579,7 @@ private slots:
         {
             SimTracker tracker;
             PromptScript prompts;
-            MainWindow window;
+            ProgramWindow window;
             connectTracker(window, tracker, "Orvik710", "710", "3.2.9");
             const QString offered = ModelSetup::firmwareOfferToolTip("3.3.0");
             QVERIFY(window.form()->updateFwButton->toolTip() != offered);
@@ -597,7 +597,7 @@ private slots:
 
         // The next start.
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         runManualCheck(window, prompts);
         QCOMPARE(server->eventsStartingWith("REQUEST"), QStringList({"REQUEST fw", "REQUEST sw", "REQUEST fw", "REQUEST sw"}));
         QCOMPARE(server->eventsStartingWith("RETR").size(), 2);
@@ -620,7 +620,7 @@ private slots:
         QVERIFY(server);
         PromptScript prompts;
         prompts.openBoxesWith(openPromptBox);
-        MainWindow window;
+        ProgramWindow window;
         window.controller<UsbDiscoveryController>()->searchTimer()->stop();
         window.show();
         QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
@@ -672,7 +672,7 @@ private slots:
         PromptScript prompts;
         prompts.openBoxesWith(openPromptBox);
         // Not shown: the check that follows the first showing stays away.
-        MainWindow window;
+        ProgramWindow window;
         window.controller<UsbDiscoveryController>()->searchTimer()->stop();
         QLabel *stateLine = window.form()->globalStatusText;
         const QString linkLine = stateLine->text();
@@ -741,7 +741,7 @@ private slots:
         LogCapture log;
         const int logFrom = LogCapture::lines().size();
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         window.controller<UsbDiscoveryController>()->searchTimer()->stop();
         window.show();
         QSignalSpy closing(&window, &MainWindow::aboutToClose);
@@ -794,7 +794,7 @@ private slots:
         PromptScript prompts;
         prompts.openBoxesWith(openPromptBox);
         SimTracker tracker;
-        MainWindow window;
+        ProgramWindow window;
         connectTracker(window, tracker, "Orvik710", "710", "3.2.5");
         window.link()->setDeviceConnected(true);
         window.show();
@@ -847,7 +847,7 @@ private slots:
         writeSetting("UpdateServer", "FtpPort", ftp.toInt());
 
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         window.controller<UsbDiscoveryController>()->searchTimer()->stop();
         window.show();
         QSignalSpy closing(&window, &MainWindow::aboutToClose);
@@ -892,7 +892,7 @@ private slots:
         writeSetting("UpdateServer", "FtpPort", ftp.toInt());
 
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         QTest::mousePress(ui->checkUpdatesButton, Qt::LeftButton);
         QVERIFY(!ui->checkUpdatesButton->isEnabled());

@@ -2,13 +2,13 @@
 // simulated tracker served by tools/trksim on a pseudo-terminal, whose file
 // system is mirrored into a folder (--fs-dir) that cmp compares. The script
 // editor builds with the stand-in compiler.
+#include "app/programwindow.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "scripts/pawneditorform.h"
 #include "scripts/scriptcontroller.h"
 #include "scripts/selectscriptform.h"
-#include "shell/mainwindow.h"
 
 #include "editorrig.h"
 #include "filedialoganswer.h"
@@ -365,7 +365,7 @@ void TestScriptWindow::stateFromThePoll()
 void TestScriptWindow::editorKeepsTheWindowOpen()
 {
     PromptScript prompts({Prompt::Cancel});
-    MainWindow window;
+    ProgramWindow window;
     window.show();
     window.form()->pawnEditorButton->click();
     PawnEditorForm *editor = window.controller<ScriptController>()->editor();

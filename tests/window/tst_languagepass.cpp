@@ -5,12 +5,12 @@
 // at run time that the form's retranslation puts back to its build-time text,
 // and that the feature does not set again, shows up here. Some texts depend
 // on what the user did: those states are set up first (a table of cases).
+#include "app/programwindow.h"
 #include "commands/deviceinterface.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/aboutcontroller.h"
-#include "shell/mainwindow.h"
 
 #include "promptscript.h"
 #include "ptytracker.h"
@@ -174,7 +174,7 @@ void TestLanguagePass::initTestCase()
     QVERIFY(tracker->plug());
     ExtraPorts::offer({tracker->portEntry()});
     prompts = std::make_unique<PromptScript>();
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<ProgramWindow>();
     window->show();
     QTRY_COMPARE_WITH_TIMEOUT(window->state(), DEV_READY, 60000);
 }

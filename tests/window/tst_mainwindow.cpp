@@ -1,5 +1,6 @@
 // The main window as a whole: start-up order, wiring, the link-state
 // display over every state, navigation, reset, closing and waits.
+#include "app/programwindow.h"
 #include "catalogue/db_worker.h"
 #include "config/configcontroller.h"
 #include "core/settings.h"
@@ -16,7 +17,6 @@
 #include "shell/consolecontroller.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/formstyles.h"
-#include "shell/mainwindow.h"
 #include "core/clock.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
@@ -68,7 +68,7 @@ void captureMessage(QtMsgType, const QMessageLogContext &, const QString &messag
 
 std::unique_ptr<MainWindow> makeWindow()
 {
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<ProgramWindow>();
     quiet(*window);
     return window;
 }
@@ -266,7 +266,7 @@ private slots:
         capturedLog().clear();
         const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
         {
-            MainWindow window;
+            ProgramWindow window;
         }
         qInstallMessageHandler(previous);
         const QStringList steps{QStringLiteral("Configurator settings read OK!"),

@@ -27,7 +27,7 @@
 #include "commands/deviceinterface.h"
 #include "monitor/polltable.h"
 #include "monitor/statuspollcontroller.h"
-#include "shell/mainwindow.h"
+#include "app/programwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
@@ -85,7 +85,7 @@ Result pollCycles(bool batch, const QString &page, int cycles, int plantedLeak)
 {
     SimTracker tracker;
     tracker.loadFixture(QStringLiteral(STATUS_FIXTURE));
-    MainWindow window;
+    ProgramWindow window;
     window.controller<UsbDiscoveryController>()->searchTimer()->stop();
     auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
     window.link()->setTransport(usb);

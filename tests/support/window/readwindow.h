@@ -3,10 +3,10 @@
 // The real window over the fake USB link to a simulated tracker, as after a
 // search that found it: the tests of the configuration read it, edit it and
 // write it in process.
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
-#include "shell/mainwindow.h"
 
 #include "faketransport.h"
 #include "readywindow.h"
@@ -27,7 +27,7 @@ struct ReadWindow
     // A window whose link is open to the tracker; nothing read yet.
     void open()
     {
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<ProgramWindow>();
         window->controller<StatusPollController>()->setSurvey(false);
         usb = attachFakeTracker(*window, tracker.get(), QStringLiteral("ttyACM-read"));
         window->link()->setDeviceConnected(true);
