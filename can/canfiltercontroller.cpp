@@ -1,4 +1,6 @@
 #include "can/canfiltercontroller.h"
+
+#include "services/combotexts.h"
 #include "can/canscancontroller.h"
 
 #include "can/canfilterrules.h"
@@ -200,6 +202,16 @@ void CanFilterController::wire()
 void CanFilterController::reset()
 {
     clearTable();
+}
+
+void CanFilterController::retranslate()
+{
+    QList<QPair<QVariant, QString>> names;
+    for (const CanFilterRules::TypeEntry &entry :
+         CanFilterRules::typeEntries(catalogue->getFormElements(QStringLiteral("canFilterTypeCpmboBox"))))
+        names.append({entry.type, entry.text});
+    for (const Cells &row : qAsConst(cells))
+        ComboTexts::retitle(row.type, names);
 }
 
 void CanFilterController::fillTypes(QComboBox *box)

@@ -103,8 +103,6 @@ void CanLogCaptureController::onCaptureFailed(DevStates)
     capturePath.clear();
     closeCapture();
     link->exchangeEnded();
-    if (waitDialog) {
-        waitDialog->hide();
-        waitDialog->deleteLater();
-    }
+    if (waitDialog)
+        waitDialog->dismiss(); // gone without its cancel: nothing to stop
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/answerpairing.h"
 #include "commands/batchexchange.h"
 #include "commands/changedsetcheck.h"
 #include "commands/commandid.h"
@@ -291,7 +292,9 @@ private:
     // Command half helpers.
     void skipUnansweredRequest();
     void resumeAfterSilence(bool goOn, std::optional<QString> lateAnswer);
-    void reportUnansweredCommands();
+    // The groups this read left unread, named by keyword; the user is told
+    // of those the tracker did not answer, or answered in no usable form.
+    QStringList reportUnreadGroups();
     void endConfigBatch();
     void dispatchBatchAnswers();
     void handleBatchAnswer();
@@ -303,6 +306,7 @@ private:
     LiveCanSettings *const canSettings;
     ReadWalk walk;            // the read list, its position and the answers asked again
     BatchExchange batches;    // the batches of the read and of the status poll
+    AnswerPairing pairing;    // the lines sent, to tell an answer nobody asks for any more
     ConfigWriter writer{*this};
 
     QJsonObject *configObject = nullptr;

@@ -44,6 +44,9 @@ signals:
     void questionDropped(int id);
     void deviceAnswerWaitCancel();
     void printToTerminal(const QString &html);
+    // A configuration read (or a list of reads a page asked) has ended;
+    // `noAnswerList` names, by keyword, the reads whose groups it did not
+    // get: answered "Not supported!", not answered, or not in a usable form.
     void parceAnswerComplite(const QStringList &noAnswerList);
     void setProgress(int maximum);
     void setProgressValue(int value);

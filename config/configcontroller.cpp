@@ -139,9 +139,16 @@ void ConfigController::fillProviderBoxes()
     }
 }
 
-// The operators' names (the catalogue's, through the translations) in the new language.
+// The texts this controller composed, in the new language: the file recipient
+// lists, the navigation servers and the operators' names (the catalogue's,
+// through the translations).
 void ConfigController::retranslate()
 {
+    PageRules::retranslateRecipients(ui->dddServerComboBox, false);
+    PageRules::retranslateRecipients(ui->camServerComboBox, true);
+    retranslateGpsServices();
+    if (sensorHooks)
+        sensorHooks->retranslate();
     const QList<GPRS_CONFIG> renamed = Presets::operatorList(catalogue->getProviderList(), tr("Авто"));
     if (renamed.size() != providerList.size())
         return;
@@ -154,14 +161,49 @@ void ConfigController::retranslate()
     }
 }
 
-void ConfigController::setGpsServiceList(const QString &deviceType)
+// The navigation servers offered to a device type, named in the window's language.
+QList<GPS_CONFIG> ConfigController::gpsServices(const QString &deviceType) const
 {
     GPS_CONFIG maker;
     maker.name = tr("Веларис");
     maker.host = settingValue(QStringLiteral("App"), QStringLiteral("MakerServerHost")).toString();
     maker.port = QStringLiteral("15050");
     maker.icon = QStringLiteral(":/pict/velaris.png");
-    serverPresets = Presets::serverList(catalogue->getGpsList(deviceType), maker, tr("Другой"));
+    return Presets::serverList(catalogue->getGpsList(deviceType), maker, tr("Другой"));
+}
+
+// The servers offered keep their order and the choices; only their names change.
+void ConfigController::retranslateGpsServices()
+{
+    if (!gpsDeviceType)
+        return;
+    const QList<GPS_CONFIG> renamed = gpsServices(*gpsDeviceType);
+    const auto rename = [&renamed](GPS_CONFIG &preset) {
+        for (const GPS_CONFIG &fresh : renamed) {
+            if (fresh.host == preset.host && fresh.port == preset.port && fresh.icon == preset.icon) {
+                preset.name = fresh.name;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (GPS_CONFIG &preset : serverPresets)
+        rename(preset);
+    for (const ServerPresetBox &server : serverPresetBoxes()) {
+        for (int i = 0; i < server.box->count(); ++i) {
+            GPS_CONFIG preset = server.box->itemData(i).value<GPS_CONFIG>();
+            if (rename(preset)) {
+                server.box->setItemText(i, preset.name);
+                server.box->setItemData(i, QVariant::fromValue(preset));
+            }
+        }
+    }
+}
+
+void ConfigController::setGpsServiceList(const QString &deviceType)
+{
+    gpsDeviceType = deviceType;
+    serverPresets = gpsServices(deviceType);
     for (const ServerPresetBox &server : serverPresetBoxes()) {
         server.box->clear();
         for (const GPS_CONFIG &preset : qAsConst(serverPresets))
@@ -357,10 +399,13 @@ void ConfigController::fill(const QJsonObject &values)
 // ready again.
 void ConfigController::readXmlBuffer(QStringList noAnswerList)
 {
-    Q_UNUSED(noAnswerList) // the link reports the commands left without an answer
     const bool wholeRead = std::exchange(wholeReadRunning, false);
     if (wholeRead) {
-        qDebug().noquote() << "Configuration read OK/C:14";
+        // The link has told the user which settings it could not read.
+        if (noAnswerList.isEmpty())
+            qDebug().noquote() << "Configuration read OK/C:14";
+        else
+            qWarning().noquote() << "Configuration read without: " + noAnswerList.join(QStringLiteral(", ")) + "/C:12";
         document.takeOverRead();
         ui->writeConfigButton->setEnabled(false);
         // What the CAN interfaces run: the values just read.

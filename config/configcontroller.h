@@ -135,9 +135,12 @@ public slots:
     void storeStatusMaskGroup(const QStringList &keyValues, bool changed) override;
 
     // Configuration files (config/configfiles_slots.cpp). The open and save
-    // buttons ask for a path; openConfFile is true when the file was applied,
+    // buttons ask for a path; openConfFile is true when the file was applied
+    // (it is read away from the window's thread, which keeps answering
+    // meanwhile; a second file is refused while one is read),
     // saveConfFile when it was written (or, with a tracker whose autorun
-    // script goes into the file, once its read has started); it asks before replacing a file
+    // script goes into the file, once its read has started); it asks before
+    // replacing a file
     // unless the save dialog has asked already (replaceConfirmed).
     // sendConfFile writes the documents-folder copy without asking.
     void openFileSlot();
@@ -164,6 +167,8 @@ private:
     void fillProviderBoxes();
     // The server presets rebuilt for a model: the maker's, the catalogue's, "other".
     void setGpsServiceList(const QString &deviceType);
+    QList<GPS_CONFIG> gpsServices(const QString &deviceType) const;
+    void retranslateGpsServices();
     struct ServerPresetBox
     {
         QComboBox *box;
@@ -241,6 +246,7 @@ private:
     SimPinSwitch *pins = nullptr;
     QList<GPRS_CONFIG> providerList;
     QList<GPS_CONFIG> serverPresets;
+    std::optional<QString> gpsDeviceType; // whose servers the lists offer
     // A configuration save waits for the script it holds.
     bool waitFsAuth = false;
     QByteArray savedFileBody;
@@ -256,6 +262,8 @@ private:
 
     // The pages show a configuration file opened with no tracker.
     bool offlineFile = false;
+    // A configuration file is being read.
+    bool readingFile = false;
     // Work not written that the window's reset would drop, asked about once
     // the next read is in: that configuration, edited (whole), or the changed
     // groups of a tracker that went away (only those, so that another

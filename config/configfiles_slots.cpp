@@ -17,6 +17,7 @@
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
+#include "shell/signalwait.h"
 #include "services/statusmask.h"
 
 #include <QCheckBox>
@@ -142,9 +143,19 @@ bool ConfigController::openConfFile(QString filePath)
     qDebug().noquote() << "Open cfg file OK";
     if (filePath.endsWith(QLatin1String(".xml")))
         qDebug().noquote() << "Config in XML format, converting.../C:15";
-    // One byte more than allowed is enough to refuse a larger file.
-    const ConfigFile::Parsed parsed =
-        ConfigFile::parse(file.read(ConfigFile::kMaxBytes + 1), QFileInfo(filePath).fileName(), AppVersion::version);
+    if (readingFile) {
+        qWarning().noquote() << "Configuration file not opened: another one is being read/C:12";
+        return false;
+    }
+    // Read and checked off the window's thread: a file as large as allowed
+    // takes seconds. One byte more than allowed is enough to refuse a larger
+    // file.
+    readingFile = true;
+    const QString fileName = QFileInfo(filePath).fileName();
+    const ConfigFile::Parsed parsed = runOffWindowThread([&file, fileName] {
+        return ConfigFile::parse(file.read(ConfigFile::kMaxBytes + 1), fileName, AppVersion::version);
+    });
+    readingFile = false;
     file.close();
     if (!parsed.ok()) {
         qWarning().noquote() << "Configuration file refused: " + parsed.reason + QStringLiteral("/C:12");

@@ -140,6 +140,7 @@ private:
     void getFlsReport();
     void dutLabelsClear();
     void flsInfoClear();
+    void showReport(const QList<LLS_REPORT> &report);
     void showPageSettings(const FLS_PARAMS &sensor);
     bool setLevel(int flsNum, bool full);
     // The address a level set or a smoothing write of sensor 0, 1 or 2 goes
@@ -208,6 +209,7 @@ private:
     // form has none.
     static constexpr int ReportRows = 7;
     QVector<QVector<QLabel *>> reportLabels;
+    QList<LLS_REPORT> shownReport; // the sensor report the table shows
 
     FLS_UPDATE_PARAMS flsUpdateParams;
     bool updateRunning = false;  // upload and check in progress

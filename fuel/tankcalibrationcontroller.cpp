@@ -9,8 +9,10 @@
 #include "fuel/calibrationform.h"
 #include "fuel/calibrationresume.h"
 #include "fuel/fuelsensorcontroller.h"
+#include "fuel/tanksources.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "commands/deviceinterface.h"
+#include "shell/disabledhints.h"
 #include "shell/pollactivities.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
@@ -152,6 +154,9 @@ void TankCalibrationController::wire()
                      ui->autoContinuationTimeLine->text().toInt());
     });
     connect(ui->goToTankCalibrationPage, &QPushButton::clicked, this, &TankCalibrationController::startCalibration);
+    (new DisabledHints(this))
+        ->add(ui->goToTankCalibrationPage,
+              QT_TRANSLATE_NOOP("DisabledHints", "Доступно, когда тарировка не идёт: завершите её или закройте мастер"));
 
     // Pages 17 and 18.
     connect(ui->endSpill, &QPushButton::clicked, this, &TankCalibrationController::continueCalibration);
@@ -287,32 +292,20 @@ void TankCalibrationController::showTanksAndSensors()
 void TankCalibrationController::flsSourceChanged(int tank, int index)
 {
     QComboBox *source = tank == 1 ? ui->fls1Source : ui->fls2Source;
-    QComboBox *other = tank == 1 ? ui->fls2Source : ui->fls1Source;
-    QComboBox *model = tank == 1 ? ui->fls1Model : ui->fls2Model;
-    QLineEdit *serial = tank == 1 ? ui->fls1SnLine : ui->fls2SnLine;
-    qDebug().noquote() << QStringLiteral("FLS%1 Index changed!/C:12").arg(tank);
-    const QString text = source->itemText(index);
-    if (!text.isEmpty() && text == other->currentText()) {
-        model->setCurrentIndex(0);
-        Prompt::warning(window, tr("Выбор источника"), tr("Источником данных выбран один и тот же ДУТ!"));
-        return;
-    }
-    // The empty entry has position -1, which the map never holds.
-    if (!fuelSensors.state().flsSourceMap.value(index - 1, false)) {
-        Prompt::warning(window, tr("Предупреждение"), tr("С ДУТа ") + text + tr(" нет сигнала!"));
-        return;
-    }
-    serial->clear();
-    model->setCurrentIndex(0);
+    const TankSources::Picker picker{tank, source, tank == 1 ? ui->fls2Source : ui->fls1Source,
+                                     tank == 1 ? ui->fls1Model : ui->fls2Model,
+                                     tank == 1 ? ui->fls1SnLine : ui->fls2SnLine};
     FuelSensorState &sensors = fuelSensors.state();
+    if (!TankSources::accept(window, picker, index, sensors.flsSourceMap))
+        return;
     FLS_PARAMS &chosen = tank == 1 ? sensors.fls1Info : sensors.fls2Info;
     chosen.sn.clear(); // the serial number of the sensor chosen before
     if (index <= 0)
         return;
-    const QPair<int, int> entry = CalibrationPlan::sourceEntry(text);
-    chosen.inNum = entry.first;
+    const TankSources::Sensor entry = TankSources::named(source->itemText(index)).value_or(TankSources::Sensor());
+    chosen.inNum = entry.position;
     // Not read: no sensor is chosen, rather than one whose identity is unknown.
-    fuelSensors.requestTankSensor(tank, quint8(entry.second), [this, tank, source] {
+    fuelSensors.requestTankSensor(tank, quint8(entry.address), [this, tank, source] {
         source->setCurrentIndex(0);
         (tank == 1 ? fuelSensors.state().fls1Info : fuelSensors.state().fls2Info).inNum = -1;
     });
@@ -498,6 +491,7 @@ void TankCalibrationController::closeWizard()
     sensors.smoothExchangeStarted = false;
     setRunning(false);
     ui->terminalMenu->setEnabled(true);
+    ui->goToTankCalibrationPage->setEnabled(true); // the next calibration may start
     calibrationTimer->stop();
     window->changePage(STATUS_PAGE);
     removeAllCalibrationData();

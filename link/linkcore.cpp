@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "link/linkclient.h"
 #include "link/linkexchange.h"
+#include "link/portdenial.h"
 #include "link/serialporttransport.h"
 
 #include <QCoreApplication>
@@ -588,12 +589,12 @@ void LinkCore::errorHandler(QSerialPort::SerialPortError error)
         return;
 
     const bool wasConnected = deviceConnected;
+    // Taken before the disconnect forgets it.
+    const QString devicePath = PortDenial::devicePath(usbTransport->portName());
     disconnectDevice();
     if (error == QSerialPort::PermissionError) {
-        notify(Prompt::Kind::Critical, QCoreApplication::translate("DeviceInterface", "Ошибка"),
-               QCoreApplication::translate("DeviceInterface",
-                                           "Терминал занят другой программой.\nЗакройте программу использующую "
-                                           "терминал и повторите подключение."));
+        const PortDenial::Notice notice = PortDenial::notice(PortDenial::causeOf(devicePath), devicePath);
+        notify(Prompt::Kind::Critical, notice.title, notice.text);
     } else if (error == QSerialPort::WriteError && wasConnected) {
         notify(Prompt::Kind::Critical, QCoreApplication::translate("DeviceInterface", "Ошибка"),
                QCoreApplication::translate("DeviceInterface",

@@ -136,6 +136,9 @@ public:
     void deliverHeld(const QString &answer);
     // Once per request sent: the first tracker log line while it is awaited.
     bool takeFirstLogLine();
+    // Counts the reads taken from the transports: the lines of one read were
+    // all received before any request that their handling sends.
+    quint64 receiveRound() const { return receiveRounds; }
     qulonglong debugMessages() const { return debugMsgCount; }
     void resetDebugMessages() { debugMsgCount = 0; }
     bool colorsConsoleMessages() const { return colorConsoleMessages; }
@@ -257,6 +260,7 @@ private:
     // Framing
     LineSplitter receivedLines{LineRules::maxAnswerBytes()};
     quint64 receiveEpoch = 0;  // counts forgetReceived()
+    quint64 receiveRounds = 0; // counts the reads taken from the transports
     QStringList secretEchoes; // how the tracker may echo the secret lines sent last
     QString awaitedEcho;      // the line sent last, until its answer: a tracker that echoes repeats it first
     static constexpr int maxSecretEchoes = 16;

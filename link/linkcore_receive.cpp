@@ -81,6 +81,7 @@ void LinkCore::readComPortData()
     if (!source)
         return;
     const QByteArray received = source->readAll();
+    ++receiveRounds;
     // Until the server's first notice only a notice is valid: whatever else
     // comes is counted, not shown or logged (serverSilent() says how much).
     const bool screening = awaitingServerNotice();

@@ -46,9 +46,11 @@ AppUpdateController::AppUpdateController(const WindowContext &context, AboutCont
     });
 }
 
+// An installed program belongs to the system's packages, even when the user
+// running it could write over it.
 bool AppUpdateController::selfUpdateAllowed()
 {
-    return QFileInfo(AppPaths::programDir()).isWritable();
+    return !AppPaths::installed() && QFileInfo(AppPaths::programDir()).isWritable();
 }
 
 void AppUpdateController::wire()
@@ -153,6 +155,10 @@ void AppUpdateController::onFinished(int code)
 void AppUpdateController::onOffer(const QString &version, qint64 size, const QString &fileName)
 {
     ui->checkUpdatesButton->setEnabled(true);
+    // The check has its answer: its request line gives way to the link's,
+    // whatever the user answers the offer.
+    if (manualCheck)
+        window->showLinkStateLine();
     if (!selfUpdateAllowed()) {
         qDebug().noquote() << "Program update " + version
                                   + " available; this installation is updated by the system's packages";

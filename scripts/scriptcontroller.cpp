@@ -265,6 +265,7 @@ void ScriptController::clearStatus()
 {
     ui->scriptNameLabel->clear();
     ui->scriptStateLabel->clear();
+    shownState.reset();
     ui->scriptAutoRunCheckBox->setChecked(false);
     ui->scriptAutoRunCheckBox->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
 }
@@ -277,6 +278,7 @@ void ScriptController::updateScriptState(const QString &state, const QString &sc
     ui->scriptStateLabel->setText(view.stateText);
     ui->runStopScriptPushButton->setText(view.buttonText);
     ui->scriptErrStateLabel->setText(view.errorText);
+    shownState = state;
     if (view.clearValues) {
         for (QLabel *label : qAsConst(valueLabels))
             label->clear();
@@ -290,10 +292,18 @@ void ScriptController::showStopped()
     ui->runStopScriptPushButton->setText(tr("Запустить"));
 }
 
-// The form's retranslation shows "Запустить" also while the script runs.
+// The form's retranslation shows "Запустить" also while the script runs; the
+// state shown is named again in the new language.
 void ScriptController::retranslate()
 {
     ui->runStopScriptPushButton->setText(flow.running() ? tr("Остановить") : tr("Запустить"));
+    if (!shownState)
+        return;
+    const ScriptPageRules::StateView view = ScriptPageRules::stateView(
+        *shownState, [this](const QString &code) { return catalogue->getErrStateName(code); });
+    if (!ui->scriptStateLabel->text().isEmpty())
+        ui->scriptStateLabel->setText(flow.running() ? view.stateText : tr("Остановлен"));
+    ui->scriptErrStateLabel->setText(view.errorText);
 }
 
 // ---- Start and stop ----

@@ -7,15 +7,16 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "services/commandhistory.h"
-#include "services/consolefeed.h"
-#include "services/consolefiles.h"
+#include "shell/commandhistory.h"
+#include "shell/consolefeed.h"
+#include "shell/consolefiles.h"
 #include "shell/debugform.h"
 #include "shell/eventfilters.h"
 #include "shell/linkstatereactions.h"
 #include "shell/filenotice.h"
 #include "shell/mainwindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
@@ -80,7 +81,10 @@ ConsoleController::ConsoleController(const WindowContext &context)
 {
     debugOffBound->setObjectName(QStringLiteral("debugOffBound"));
     debugOffBound->setSingleShot(true);
-    ui->cmdLine->installEventFilter(new DeleteHighlightedItemWhenShiftDelPressedEventFilter(this));
+    // The keys go to the combo box, and to its list while the list is open.
+    auto *deleteFilter = new DeleteHighlightedItemWhenShiftDelPressedEventFilter(this);
+    ui->cmdLine->installEventFilter(deleteFilter);
+    ui->cmdLine->view()->installEventFilter(deleteFilter);
     lines = new ConsoleFeed(ui->terminalEdit, consoleMaxLines, this);
     restoreCommandHistory();
     createContextActions();

@@ -77,7 +77,7 @@ const CheckBoxFamily kCentredCheckBoxes[] = {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(const ControllerFactory &createControllers, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     // Widgets without a font of their own, the dialogs' too, take the one
@@ -118,7 +118,12 @@ MainWindow::MainWindow(QWidget *parent)
     scene = new TrackerSceneView(ui->view3dGridLayout,
                                  !QCoreApplication::arguments().contains(QStringLiteral("-no3d")), this);
     createLink();
-    createControllers();
+    const WindowControllers made = createControllers(WindowContext{this, ui, deviceInterface, dbWorker, &stateReactions});
+    controllers = made.all;
+    console = made.console;
+    deviceActions = made.deviceActions;
+    usbDiscovery = made.usbDiscovery;
+    firmwareQueries = made.firmwareQueries;
     qDebug() << "Configurator settings read OK!";
 
     qDebug() << "Variables init OK!";
@@ -233,13 +238,15 @@ void MainWindow::applyLanguage(const QString &code)
     QCoreApplication::removeTranslator(&qtTranslator);
     if (qtTranslator.load(QStringLiteral("qtbase_") + code, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslator);
+    // The catalogue answers in the new language before the controllers set
+    // their texts again from it.
+    dbWorker->setLang(code);
     const FormReset::Values values = formReset->values();
     ui->retranslateForm(this);
     FormReset::restoreValues(values);
     QEvent languageChange(QEvent::LanguageChange);
     for (FeatureController *controller : qAsConst(controllers))
         QCoreApplication::sendEvent(controller, &languageChange);
-    dbWorker->setLang(code);
     // The frame's own texts (the form leaves them alone).
     formReset->retranslateParityBoxes();
     explainHistoryCount();

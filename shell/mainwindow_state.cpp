@@ -9,6 +9,7 @@
 #include "shell/deviceactionscontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 #include "shell/linkstatedisplay.h"
+#include "shell/drawnpicture.h"
 #include "shell/filenotice.h"
 #include "shell/firmwarequeries.h"
 
@@ -179,12 +180,9 @@ void MainWindow::showStateLine(const StateLine &line)
         return;
     // Every poll cycle shows two states: the lamps are drawn from their SVG
     // files once, not twice a cycle.
-    static QHash<QString, QPixmap> lamps;
-    auto lamp = lamps.find(icon);
-    if (lamp == lamps.end())
-        lamp = lamps.insert(icon, QIcon(icon).pixmap(24, 8));
-    if (ui->globalStatusPict->pixmap(Qt::ReturnByValue).cacheKey() != lamp->cacheKey())
-        ui->globalStatusPict->setPixmap(*lamp);
+    const QPixmap lamp = drawnPicture(icon, 24, 8);
+    if (ui->globalStatusPict->pixmap(Qt::ReturnByValue).cacheKey() != lamp.cacheKey())
+        ui->globalStatusPict->setPixmap(lamp);
 }
 
 void MainWindow::setCurProgressValue(int value)

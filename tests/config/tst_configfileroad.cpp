@@ -4,13 +4,13 @@
 // carries and the remote configuration it switches on, a file turned into
 // the changed set and written, and a save that carries the tracker's
 // autorun script.
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "core/clock.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "monitor/statuscalculatorcontroller.h"
-#include "shell/mainwindow.h"
 
 #include "promptscript.h"
 #include "ptytracker.h"
@@ -114,7 +114,7 @@ private slots:
     // sees, bounded by the link's time-out; the password stays the old one.
     void passwordChangeNeverAnswered()
     {
-        MainWindow window;
+        ProgramWindow window;
         auto *config = window.controller<ConfigController>();
         QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
         PromptScript prompts({Prompt::Yes});
@@ -128,7 +128,7 @@ private slots:
     // command of its list.
     void fileOpenedDuringARead()
     {
-        MainWindow window;
+        ProgramWindow window;
         auto *config = window.controller<ConfigController>();
         QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
         const QStringList firstRead = commandsOf(tracker->requests());
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(own.plug());
         ExtraPorts::offer({own.portEntry()});
         {
-            MainWindow window;
+            ProgramWindow window;
             auto *config = window.controller<ConfigController>();
             QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
             QCOMPARE(config->readCopy().value("remote_config").toObject().value("param").toString(), QStringLiteral("0"));
@@ -206,7 +206,7 @@ private slots:
 
     void fileAgainstTheConnectedTracker()
     {
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         auto *config = window.controller<ConfigController>();
         QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);

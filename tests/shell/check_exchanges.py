@@ -62,11 +62,10 @@ SENDS = [
 OLD_WAITS = re.compile(r"\b(waitEndReadStatus|waitDevNoWaitAnswerState)\s*\(|\bclaimLink\s*\(\s*LinkAction::\w+\s*\)")
 # A wait in an event loop of its own: for a signal, or a dialog run to its end.
 NESTED_LOOPS = re.compile(r"\bwaitForSignal\s*\(|\bQEventLoop\b|(?:\.|->)\s*exec\s*\(\s*\)")
-# The program's own loop, the modal box behind Prompt and the file dialogs
-# (the window's and the script editor's) run loops of their own.
-NESTED_LOOPS_ALLOWED = {os.path.join("shell", "main.cpp"), os.path.join("shell", "promptbox.cpp"),
-                        os.path.join("shell", "filedialogs.cpp"), os.path.join("shell", "signalwait.h"),
-                        os.path.join("scripts", "pawneditorform_files.cpp")}
+# The program's own loop, the modal box behind Prompt and the one helper of
+# the file dialogs run loops of their own.
+NESTED_LOOPS_ALLOWED = {os.path.join("app", "main.cpp"), os.path.join("shell", "promptbox.cpp"),
+                        os.path.join("shell", "filedialogs.cpp"), os.path.join("shell", "signalwait.h")}
 # "Ready" declared: a state shown, stored or reported outside the link.
 READY_DECLARED = re.compile(r"\b(?:setGlobalState|storeState|report|changeDeviceStatus)\s*\([^;]*\bDEV_READY\b")
 CLAIM = re.compile(r"\bclaimLink\s*\(")

@@ -2,11 +2,11 @@
 // serves each on a pseudo-terminal, reached through a symbolic link named in
 // ORVIK7XX_EXTRA_PORTS as a tracker port 0483:5740 with an "AVL" serial.
 // Removing a simulator is unplugging its tracker.
+#include "app/programwindow.h"
 #include "commands/deviceinterface.h"
 #include "shell/selectdeviceform.h"
 #include "link/sleepwatcher.h"
 #include "shell/deviceselectioncontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"
 
 #include "promptscript.h"
@@ -98,7 +98,7 @@ void TestUsbWindow::cleanup()
 
 void TestUsbWindow::noticesStartTheDelayedSearch()
 {
-    MainWindow window;
+    ProgramWindow window;
     QTimer *timer = discovery(window)->searchTimer();
     timer->stop();
 
@@ -142,7 +142,7 @@ void TestUsbWindow::cancelFollowsTheState()
     QFETCH(int, shown);
     QFETCH(int, after);
     QFETCH(bool, stopsBluetoothSearch);
-    MainWindow window;
+    ProgramWindow window;
     discovery(window)->searchTimer()->stop();
     window.storeState(DevStates(shown));
     QSignalSpy stopSearch(selection(window), &DeviceSelectionController::stopSearchBtDevs);
@@ -158,7 +158,7 @@ void TestUsbWindow::cancelFollowsTheState()
 
 void TestUsbWindow::bluetoothRowsAppendLive()
 {
-    MainWindow window;
+    ProgramWindow window;
     discovery(window)->searchTimer()->stop();
     window.setDeviceReady(true);
 
@@ -182,7 +182,7 @@ void TestUsbWindow::severalTrackersOpenTheDialog()
     QVERIFY(second.plug());
     ExtraPorts::offer({first.portEntry(), second.portEntry()});
 
-    MainWindow window;
+    ProgramWindow window;
     window.show();
     DeviceInterface *link = window.link();
     QSignalSpy answers(link, &DeviceInterface::answerComplete);
@@ -224,7 +224,7 @@ void TestUsbWindow::unplugAndPlugAgain()
     QVERIFY(tracker.plug());
     ExtraPorts::offer({tracker.portEntry()});
 
-    MainWindow window;
+    ProgramWindow window;
     DeviceInterface *link = window.link();
     QSignalSpy answers(link, &DeviceInterface::answerComplete);
 

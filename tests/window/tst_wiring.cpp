@@ -35,11 +35,11 @@
 //   for the requests without arguments), not through connections: the
 //   tests of each feature check the lines the link sends (tst_requests has
 //   the table of request(id)).
+#include "app/programwindow.h"
 #include "catalogue/db_worker.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/featurecontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"
 
 #include "promptscript.h"
@@ -541,7 +541,7 @@ QString liveProblem(MainWindow &window, const Row &row)
 
 std::unique_ptr<MainWindow> makeWindow()
 {
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<ProgramWindow>();
     // No device search while the test looks at the connections.
     window->controller<UsbDiscoveryController>()->searchTimer()->stop();
     return window;

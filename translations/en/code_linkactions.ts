@@ -45,6 +45,10 @@ Yes - keep them, No - discard them and show the tracker's configuration.</transl
 <context>
     <name>DisabledHints</name>
     <message>
+        <source>Доступно, когда тарировка не идёт: завершите её или закройте мастер</source>
+        <translation>Available when no calibration is running: finish it or close the wizard</translation>
+    </message>
+    <message>
         <source>Выберите ДУТ в списке</source>
         <translation>Choose a fuel sensor in the list</translation>
     </message>

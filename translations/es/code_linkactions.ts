@@ -45,6 +45,10 @@ Sí: conservarlos; No: descartarlos y mostrar la configuración del rastreador.<
 <context>
     <name>DisabledHints</name>
     <message>
+        <source>Доступно, когда тарировка не идёт: завершите её или закройте мастер</source>
+        <translation>Disponible cuando no hay una calibración en curso: termínela o cierre el asistente</translation>
+    </message>
+    <message>
         <source>Выберите ДУТ в списке</source>
         <translation>Elija un sensor de combustible en la lista</translation>
     </message>
