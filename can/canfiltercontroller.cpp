@@ -387,7 +387,7 @@ void CanFilterController::onSetAnswer(bool status, const QMap<quint32, can_flt_t
     } else {
         controls.handle(CanEditState::Event::SetConfirmed);
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 // The rows as the tracker has them.
@@ -439,7 +439,7 @@ void CanFilterController::onResetAnswer(bool status)
         Prompt::critical(window, tr("CAN фильтр"), tr("Ошибка сброса текущего CAN фильтра"));
         controls.handle(CanEditState::Event::ResetFailed);
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void CanFilterController::showValues(const QMap<int, QString> &values)

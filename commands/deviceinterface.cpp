@@ -21,6 +21,13 @@ DeviceInterface::DeviceInterface(QObject *parent)
 {
     registerAnswerRecordTypes();
 
+    // First of all receivers: the link knows every state it reports before
+    // anyone acts on it.
+    connect(this, &LinkSignals::changeDeviceStatus, core, &LinkCore::noteState);
+    connect(this, &LinkSignals::syslogCmdRecv, this, [this] {
+        if (std::exchange(debugOffAwaited, false))
+            emit debugOutputOffEnded();
+    });
     connect(core, &LinkCore::changeDeviceStatus, this, &DeviceInterface::changeDeviceStatus);
     connect(core, &LinkCore::deviceAnswerWaitCancel, this, &DeviceInterface::deviceAnswerWaitCancel);
     connect(core, &LinkCore::questionRaised, this, &DeviceInterface::questionRaised);
@@ -117,6 +124,8 @@ void DeviceInterface::readWanted()
 void DeviceInterface::exchangeForgotten()
 {
     batches.linkLost();
+    if (std::exchange(debugOffAwaited, false))
+        emit debugOutputOffEnded();
     pairing.forget();
 }
 
@@ -147,6 +156,17 @@ bool DeviceInterface::getDeviceWaitAnswerState() const
     return core->isAwaitingAnswer() || (flsLink && flsLink->isPausing());
 }
 bool DeviceInterface::isAwaitingChoice() const { return core->isAwaitingChoice(); }
+
+LinkExchange DeviceInterface::runningExchange() const
+{
+    const bool requestOpen = core->exchangeRunning() || (flsLink && flsLink->isPausing());
+    return exchangeOf(core->state(), requestOpen, requestOpen && core->pending() == CMD_BATCH_STATUS_READ);
+}
+
+void DeviceInterface::exchangeEnded()
+{
+    core->endExchange();
+}
 QString DeviceInterface::devPassword() const { return core->password(); }
 void DeviceInterface::setDevPassword(const QString &password) { core->setPassword(password); }
 
@@ -221,6 +241,15 @@ void DeviceInterface::activateDebugMode(const QString &cmd)
         core->setPending(CMD_SYSLOG_EXEC);
         pairing.sent(CMD_SYSLOG_EXEC, cmd, core->receiveRound());
     }
+}
+
+void DeviceInterface::switchDebugOutputOff()
+{
+    // Answered "SYSLOG=0", handled as idle (syslogCmdRecv()).
+    debugOffAwaited = true;
+    sendRequest(CMD_NONE, QStringLiteral("SYSLOG LEVEL=ALL,F"));
+    if (!core->isAwaitingAnswer() && std::exchange(debugOffAwaited, false))
+        emit debugOutputOffEnded(); // not sent: nothing to wait for
 }
 
 void DeviceInterface::startWriteBinLogFile(const QString &fPath)
@@ -358,6 +387,14 @@ void DeviceInterface::answerTimeout()
 
 bool DeviceInterface::silenceEndsRequest(quint16 request)
 {
+    if (request == CMD_NONE && std::exchange(debugOffAwaited, false)) {
+        // The switch-off is not sent again: the tracker may keep its log on,
+        // nothing else is lost.
+        core->endRequest();
+        qWarning().noquote() << "The debug output's switch-off was not answered/C:12";
+        emit debugOutputOffEnded();
+        return true;
+    }
     const auto canSetup = std::find_if(std::begin(canSetupFailures), std::end(canSetupFailures),
                                        [request](const CanSetupFailure &row) { return row.id == request; });
     if (canSetup == std::end(canSetupFailures))
@@ -447,10 +484,17 @@ void DeviceInterface::skipUnansweredRequest()
     } else if (core->pending() == CMD_BATCH_STATUS_READ) {
         batches.dropOpen();
         dispatchBatchAnswers();
-    } else {
+    } else if (walk.isRunning() || core->pending() == CMD_WHO_READ || core->pending() == CMD_AUTH_EXEC) {
         if (!core->isWriteMode() && walk.isAt(core->pending()))
             walk.leaveUnread(core->pending(), ReadWalk::Unread::Unanswered);
         nextReadCommand();
+    } else {
+        // A request of its own (an action, a page's read, a step of the
+        // status cycle): nothing follows it, so its exchange ends here and
+        // the link is free again.
+        qDebug().noquote() << QStringLiteral("Request %1 given up without its answer/C:16").arg(core->pending());
+        core->endRequest();
+        core->endExchange();
     }
 }
 

@@ -51,6 +51,9 @@ signals:
     void setProgress(int maximum);
     void setProgressValue(int value);
     void syslogCmdRecv();
+    // The switch-off of switchDebugOutputOff() is over: answered, or not
+    // within its time-out.
+    void debugOutputOffEnded();
     void updateModemStatus(MODEM_STATUS status);
     // A complete answer, just before it is dispatched under the outstanding
     // request; for observers such as the benchmark and the tests.

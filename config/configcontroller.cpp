@@ -50,7 +50,8 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
       modelSetup(modelSetup),
       scripts(scripts),
       pins(new SimPinSwitch(window, ui, link, this)),
-      writeWait(new QTimer(this))
+      writeWait(new QTimer(this)),
+      scriptReadBound(new QTimer(this))
 {
     link->setConfigurationObject(document.readCopyObject());
     link->setFieldCheck(FieldChecks::forTable(BindingTable::form(), document.readCopyObject()));
@@ -70,6 +71,8 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     }});
     PageHooks::install(*form, window, [this](const QString &element) { return catalogue->getFormElements(element); });
     writeWait->setSingleShot(true);
+    scriptReadBound->setObjectName(QStringLiteral("scriptReadBound"));
+    scriptReadBound->setSingleShot(true);
     // Until the user types a new password for a tracker that was read.
     ui->changePasspushButton->setEnabled(false);
 
@@ -259,6 +262,7 @@ void ConfigController::wire()
         if (writeStep == WriteStep::Script)
             afterScript();
     });
+    connect(scriptReadBound, &QTimer::timeout, this, &ConfigController::scriptReadEnded);
     connect(writeWait, &QTimer::timeout, this, [this] {
         if (writeStep == WriteStep::Script)
             afterScript(); // the upload is slow: the configuration goes anyway
@@ -416,7 +420,7 @@ void ConfigController::readXmlBuffer(QStringList noAnswerList)
         emit configurationRead();
     else
         emit valuesRead();
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void ConfigController::offerKept()
@@ -613,15 +617,8 @@ bool ConfigController::writeBeforeClosing()
 {
     // A write on its way is work not yet on the tracker until its last group
     // is answered: the program goes once it has ended with the restart.
-    if (writeRunning()) {
-        const auto answer = Prompt::question(
-            window, tr("Предупреждение"),
-            tr("Идёт запись конфигурации в терминал.\nЗакрыть программу после её окончания?"),
-            Prompt::Yes | Prompt::Cancel, Prompt::Cancel);
-        if (answer == Prompt::Yes)
-            window->closeAfterRestart();
-        return false;
-    }
+    if (writeRunning() || writeWaiting())
+        return closeAroundTheWrite();
     if (!hasChanges() && !kept)
         return true;
     const bool noTracker = window->runningExchange() == LinkActions::Exchange::NoTracker || !link->isDeviceConnected();
@@ -657,6 +654,47 @@ bool ConfigController::writeRunning() const
     return writeStep != WriteStep::None || window->state() == DEV_WRITE_CONFIG;
 }
 
+bool ConfigController::writeWaiting() const
+{
+    const LinkClaims &claims = window->linkClaims();
+    return claims.isWaiting(LinkAction::WriteConfiguration) || claims.isWaiting(LinkAction::WriteBeforeClosing);
+}
+
+// The question says whether the write runs or still waits for the link, and
+// what is done is decided by what holds once the user has answered: a write
+// that started meanwhile is never cut before its restart, one that ended
+// meanwhile lets the program close at once.
+bool ConfigController::closeAroundTheWrite()
+{
+    const bool waiting = !writeRunning();
+    const Prompt::Button answer =
+        waiting ? Prompt::question(window, tr("Предупреждение"),
+                                   tr("Запись конфигурации в терминал ждёт окончания обмена с ним.\n"
+                                      "Да - закрыть программу после записи, Нет - закрыть без записи, "
+                                      "Отмена - не закрывать."),
+                                   Prompt::Yes | Prompt::No | Prompt::Cancel, Prompt::Cancel)
+                : Prompt::question(window, tr("Предупреждение"),
+                                   tr("Идёт запись конфигурации в терминал.\nЗакрыть программу после её окончания?"),
+                                   Prompt::Yes | Prompt::Cancel, Prompt::Cancel);
+    if (answer == Prompt::Cancel)
+        return false;
+    if (writeRunning()) {
+        if (answer == Prompt::No)
+            qDebug().noquote() << "The write began while the user was asked: the program closes after it/C:14";
+        window->closeAfterRestart();
+        return false;
+    }
+    if (answer == Prompt::No)
+        return true; // the waiting write goes with the window
+    if (writeWaiting()) {
+        window->closeAfterRestart();
+        return false;
+    }
+    // The write has ended meanwhile: the program closes at once, unless it
+    // left edits behind (they are asked about as ever).
+    return hasChanges() || kept ? writeBeforeClosing() : true;
+}
+
 bool ConfigController::discardChanges()
 {
     if (!hasChanges() && !kept)
@@ -683,8 +721,10 @@ bool ConfigController::readScriptToSave()
 
 bool ConfigController::scriptToSaveRead()
 {
-    if (waitFsAuth)
-        emit scriptToSaveReadOk();
+    if (!waitFsAuth)
+        return false;
+    emit scriptToSaveReadOk();
+    scriptReadEnded();
     return false;
 }
 

@@ -121,7 +121,7 @@ void FsBrowserController::wire()
     });
     // The partial file of a failed upload is gone: back to ready.
     fileSystem.setPageSteps([this] { loggedIn(); }, [this] { fileRead(); },
-                            [this] { window->setGlobalState(DEV_READY); });
+                            [this] { link->exchangeEnded(); });
 
     reactions->addReaction({DEV_DISCONNECTED}, this, &FsBrowserController::onDisconnected);
     reactions->addReaction({DEV_READY, DEV_FILE_READ, DEV_FILE_WRITE, DEV_FILE_READ_END, DEV_FILE_WRITE_END,
@@ -690,12 +690,12 @@ void FsBrowserController::loggedIn()
         loggedInOnce = true;
         listRoot(); // the login's answer has come: the link is ours
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void FsBrowserController::fileRead()
 {
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
     if (viewRequested) {
         openViewer();
         return;

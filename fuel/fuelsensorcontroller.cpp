@@ -308,7 +308,7 @@ void FuelSensorController::applyManualSmoothing()
     });
 }
 
-void FuelSensorController::showSmoothSetupDialog()
+void FuelSensorController::showSmoothSetupDialog(std::function<void()> closed)
 {
     sensors.smoothSetupActive = true;
     auto *dialog = new SmoothingSetupForm(window);
@@ -325,9 +325,13 @@ void FuelSensorController::showSmoothSetupDialog()
             [levelSet](quint8 address) { levelSet(address, FlsLevelSets::Kind::Full); });
     dialog->setFlsParams(sensors.fls1Info, sensors.fls2Info);
     qDebug().noquote() << "Run smooth setup form...";
-    QPointer<SmoothingSetupForm> running(dialog);
-    dialog->exec();
-    delete running; // kept by its owner, however it ended
+    // Kept by its owner, however it ends; what follows it goes on from its end.
+    connect(dialog, &QDialog::finished, this, [dialog, closed = std::move(closed)] {
+        dialog->deleteLater();
+        if (closed)
+            closed();
+    });
+    dialog->open();
 }
 
 void FuelSensorController::changeSmoothParams(const FLS_PARAMS &fls1, const FLS_PARAMS &fls2)
@@ -557,7 +561,7 @@ void FuelSensorController::updateLlsReport(QList<LLS_REPORT> *report)
     showReport(*report);
     setPageLocked(false);
     // The system report takes the report it asked for from the link itself.
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void FuelSensorController::showReport(const QList<LLS_REPORT> &report)

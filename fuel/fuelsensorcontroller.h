@@ -102,7 +102,9 @@ public:
     void takeFuelLevels(const QList<FUEL_PARAMS> &fuel);
     // The smoothing the sensors keep after a calibration: the dialog runs
     // modally on copies of the two sensor records and stores what it returns.
-    void showSmoothSetupDialog();
+    // The smoothing dialog of the calibration end, shown beside the window
+    // (modal to it); `closed` runs once it has ended, however.
+    void showSmoothSetupDialog(std::function<void()> closed);
     // The counters the QML pages read.
     int getLlsFlsCount() const { return llsFlsCount; }
 

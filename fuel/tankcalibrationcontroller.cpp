@@ -1,6 +1,7 @@
 #include "fuel/tankcalibrationcontroller.h"
 
 #include "catalogue/db_worker.h"
+#include "core/clock.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
@@ -17,7 +18,6 @@
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
-#include "shell/signalwait.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -46,8 +46,11 @@ TankCalibrationController::TankCalibrationController(const WindowContext &contex
       modelSetup(modelSetup),
       statusPoll(statusPoll),
       calibrationTimer(new QTimer(this)),
-      fiveMinTimer(new QTimer(this))
+      fiveMinTimer(new QTimer(this)),
+      reportWait(new QTimer(this))
 {
+    reportWait->setObjectName(QStringLiteral("reportWait"));
+    reportWait->setSingleShot(true);
     calibrationTimer->setObjectName(QStringLiteral("calibrationTimer"));
     fiveMinTimer->setObjectName(QStringLiteral("fiveMinTimer"));
     qDebug().noquote() << QStringLiteral("Check calibration file is: %1")
@@ -67,6 +70,13 @@ TankCalibrationController::~TankCalibrationController()
     delete waitNextCalibrationForm;
 }
 
+void TankCalibrationController::reportEnded()
+{
+    reportWait->stop();
+    if (std::exchange(closeAfterReport, false))
+        window->close();
+}
+
 void TankCalibrationController::readSettings()
 {
     const QString group = QStringLiteral("TankCalibration");
@@ -80,11 +90,18 @@ void TankCalibrationController::wire()
 {
     connect(window, &MainWindow::calibrationGroupOpened, this, &TankCalibrationController::enterWizard);
     reactions->addReaction({DEV_DISCONNECTED}, this, [this](DevStates) { firmwareNoteShown = false; });
+    // A report being written is finished first: the window closes once it
+    // is done, or when its time is up.
     window->addCloseGuard(HookOrder::CalibrationReport, this, [this] {
-        if (reportInProgress)
-            waitForSignal(this, &TankCalibrationController::generateReportFinished, ReportWaitMs);
-        return true;
+        if (!reportInProgress)
+            return true;
+        qDebug().noquote() << "Closing once the calibration report is written/C:16";
+        closeAfterReport = true;
+        Clock::start(reportWait, ReportWaitMs);
+        return false;
     });
+    connect(this, &TankCalibrationController::generateReportFinished, this, &TankCalibrationController::reportEnded);
+    connect(reportWait, &QTimer::timeout, this, &TankCalibrationController::reportEnded);
     // The last cell the tracker was registered in, as the status page keeps it.
     connect(link, &DeviceInterface::updateLbsParams, this, [this](LBS_PARAMS params) {
         if (params.valid)

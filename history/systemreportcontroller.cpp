@@ -192,7 +192,7 @@ void SystemReportController::buildCheckList(const NET_INFO &net)
                            "мастер позволит сформировать отчет с соответствующими предупреждениями."));
     }
     if (!askSensors)
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
 }
 
 void SystemReportController::addSensorRows(QList<LLS_REPORT> *sensors)
@@ -206,7 +206,7 @@ void SystemReportController::addSensorRows(QList<LLS_REPORT> *sensors)
         SysInfoTable::appendRows(ui->sysInfoTableWidget, llsReportRows(*sensors));
         SysInfoTable::fitSensorRows(ui->sysInfoTableWidget);
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void SystemReportController::createPdfReport()

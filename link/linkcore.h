@@ -75,6 +75,16 @@ public:
     // silence or the user's choice about it. No other line goes out meanwhile
     // (its own resends excepted).
     bool exchangeRunning() const;
+    // The link state last reported or shown: whether an exchange of several
+    // requests holds the link (a read, a write, a transfer, a status cycle)
+    // is read from it (DeviceInterface::runningExchange()).
+    DevStates state() const { return linkState; }
+    void noteState(DevStates state) { linkState = state; }
+    // The one who held the link says its exchange has ended: the link is
+    // free again and says so with DEV_READY, only while a tracker is
+    // connected; an exchange that ran on without one ends in DEV_DISCONNECTED.
+    // Only the link reports the ready state.
+    void endExchange();
     // A write-type exchange runs: the write time-out, resends of the line.
     bool isWriteMode() const { return writeMode; }
     void setWriteMode(bool on) { writeMode = on; }
@@ -225,6 +235,8 @@ private:
     bool awaitingServerNotice() const;
 
     LinkClient &client;
+
+    DevStates linkState = DEV_DISCONNECTED;
 
     // Transports
     bool deviceConnected = false;

@@ -233,7 +233,7 @@ void GeofenceController::continueRead(bool exists)
     if (!exists) {
         kmlReadRequested = false;
         Prompt::warning(window, tr("Чтение KML файла"), tr("В указанном месте хранения отсутсвует файл геозон"));
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
         return;
     }
     FileTransfer::of(*link).getFileProperties(transferFolder + QLatin1String(kGeofenceFile), QString(), 0, &kmlData);
@@ -245,14 +245,14 @@ void GeofenceController::continueWrite(bool exists)
 {
     if (!upload) {
         endRequest();
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
         return;
     }
     if (exists) {
         const auto answer = Prompt::question(window, tr("Запись KML файла"), tr("KML файл существует, перезаписать?"));
         if (answer != Prompt::Yes) {
             endRequest();
-            window->setGlobalState(DEV_READY);
+            link->exchangeEnded();
             return;
         }
         FileTransfer::of(*link).delFileBeforeWrite(transferFolder, upload->fileName(),
@@ -277,7 +277,7 @@ bool GeofenceController::geofenceFileRead()
         show(reading->result(), true);
     });
     reading->setFuture(QtConcurrent::run([kml = kmlData] { return KmlLoader::load(kml); }));
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
     return true;
 }
 

@@ -75,6 +75,7 @@ void LiveStatusController::reset()
     wifiStatusCode.clear();
     // The next tracker's battery icon shows its own voltage, never this one's.
     lastPowerVoltage = -1.0;
+    shownPower.reset();
     mainServerQueue = altServerQueue = thirdServerQueue = 0;
     flsBleCount = flsInCount = fmsCanFuelCount = 0;
     statusZone.reset();
@@ -190,6 +191,8 @@ void LiveStatusController::showStatusCaptions()
 void LiveStatusController::retranslate()
 {
     showStatusCaptions();
+    if (shownPower)
+        updatePowerParams(*shownPower);
     if (!statusTextMap.isEmpty())
         readStatusBits();
 }
@@ -295,6 +298,7 @@ void LiveStatusController::updatePowerParams(POWER_PARAMS power)
         volts.toDouble(&number);
         return number ? volts + tr(" В") : tr("неизвестно");
     };
+    shownPower = power;
     showPlain(QStringLiteral("powerVoltageLabel"), shown(power.powerVoltage));
     showPlain(QStringLiteral("akbVoltageLabel"), shown(power.akbVoltage));
     bool number = false;

@@ -249,7 +249,7 @@ void AppUpdateController::failUpdate(const QString &text)
     // Only the state the download set is given back: a tracker unplugged or
     // read meanwhile has moved the link on.
     if (window->state() == DEV_APP_UPDATE)
-        window->setGlobalState(link->isDeviceConnected() ? DEV_READY : DEV_DISCONNECTED);
+        link->exchangeEnded(); // without a tracker the link reports none
     window->setCurProgressValue(0);
     Prompt::critical(window, UpdateReports::offerTitle(), text);
 }

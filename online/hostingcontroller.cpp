@@ -262,7 +262,7 @@ void HostingController::onVehicleState(const QJsonObject &state)
     table->resizeColumnsToContents();
     // The answer may come after the tracker was unplugged or while an exchange runs.
     if (LateReply::maySetReady(window->runningExchange(), link->isDeviceConnected()))
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
 }
 
 void HostingController::toggleServiceRow()

@@ -415,10 +415,29 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::endSession(bool trackerFree)
 {
     emit closeDebugLog();
-    if (trackerFree)
-        console->switchDebugOutputOff(5000);
-    else
+    if (!trackerFree) {
         qDebug().noquote() << "Closing while an exchange runs: the tracker's debug output is left as it is/C:16";
+        finishSession();
+        return;
+    }
+    // Its files are logged out once the debug output's switch-off is over.
+    console->switchDebugOutputOff([this] { finishSession(); });
+}
+
+// The write asked for on the way out has ended with the tracker's restart:
+// nothing is left to tell the tracker, the window goes.
+void MainWindow::closeAfterWrite()
+{
+    if (quitting || closeInProgress)
+        return;
+    qDebug().noquote() << "The write before closing has ended: the program closes/C:16";
+    closeInProgress = true;
+    emit closeDebugLog();
+    finishSession();
+}
+
+void MainWindow::finishSession()
+{
     emit aboutToClose();
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *other : windows) {

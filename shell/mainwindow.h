@@ -80,8 +80,9 @@ public:
 
     // ---- Link state ----
     DevStates state() const { return globalState; }
-    // Stores a state without showing it (the transient BLE scan states).
-    void storeState(DevStates state) { globalState = state; }
+    // Stores a state without showing it (the transient BLE scan states); the
+    // link knows it too.
+    void storeState(DevStates state);
     // An exchange other than the poll's runs, or the tracker is restarting.
     bool isDeviceBusy() const;
     bool isDeviceReady() const { return deviceReady; }
@@ -204,7 +205,10 @@ public slots:
     // already running.
     LinkClaims::Outcome claimLink(LinkAction action, QObject *owner, std::function<void()> go,
                                   std::function<void()> notSent = {});
+    // What holds the link now: the link's own fact (DeviceInterface::runningExchange()).
     LinkActions::Exchange runningExchange() const;
+    // What runs on the link, as the user is told ("идёт запись конфигурации в терминал").
+    QString runningExchangeText() const;
     // Actions waiting for the link (tests).
     const LinkClaims &linkClaims() const { return *claims; }
 
@@ -323,6 +327,8 @@ private:
     // The steps of the way out once the link allows them (the tracker is told
     // only when `trackerFree`), then the window closes.
     void endSession(bool trackerFree);
+    void finishSession();
+    void closeAfterWrite();
     bool usable = true;
     bool closeInProgress = false;
     bool quitting = false;       // the way out is done: the next close event is taken

@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <memory>
@@ -270,6 +271,8 @@ private slots:
             PromptScript prompts;
             const QString saved = dir.filePath("saved.json");
             QVERIFY(config->saveConfFile(saved));
+            // Written once the script has been read (no event loop waits for it).
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(saved), 30000);
             QCOMPARE(shell("jq -r .script_file.body \"$1\" | base64 -d | sha256sum", {saved}),
                      shell("printf 'AMX\\\\bytes of the autorun script\\r\\n' | sha256sum", {}));
             QVERIFY(ready(window));
@@ -279,6 +282,7 @@ private slots:
             config->setReadValue("script_autorun", "path", "/flash/missing.amx");
             const QString without = dir.filePath("without.json");
             QVERIFY(config->saveConfFile(without));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(without), 30000);
             Clock::setScale(1);
             QCOMPARE(shell("jq -r 'has(\"script_file\")' \"$1\"", {without}), QStringLiteral("false"));
             // The failed read leaves the link in an error state: read again.

@@ -169,7 +169,7 @@ private slots:
         QFETCH(int, verdict);
         // The exchange as the window's table has it for the state.
         FileOpenGate::Input input;
-        input.exchange = LinkActions::exchangeOf(DevStates(state), answerAwaited, false);
+        input.exchange = exchangeOf(DevStates(state), answerAwaited, false);
         input.trackerConnected = connected;
         input.trackerReady = ready;
         input.ownExchange = ownExchange;

@@ -69,6 +69,7 @@ struct PollRig
         window = std::make_unique<ProgramWindow>();
         usb = attachFakeTracker(*window, &tracker, QStringLiteral("ttyACM-poll"));
         usb->latencyMs = 5;
+        window->link()->setDeviceConnected(true);
         ModelPlan plan;
         plan.statusCmdList = list;
         plan.multiCommands = batch;

@@ -132,7 +132,9 @@ void TestUsbWindow::cancelFollowsTheState_data()
     QTest::newRow("disconnected: nothing") << int(DEV_DISCONNECTED) << int(DEV_DISCONNECTED) << false;
     // The link ends the search and shows the window ready again.
     QTest::newRow("Bluetooth search: stopped") << int(DEV_BT_SEARCH) << int(DEV_READY) << true;
-    QTest::newRow("any other: ready") << int(DEV_BT_SEARCH_END) << int(DEV_READY) << false;
+    // Before, any other state became ready: a tracker claimed that nobody picked.
+    QTest::newRow("search ended, none picked: no tracker claimed")
+        << int(DEV_BT_SEARCH_END) << int(DEV_BT_SEARCH_END) << false;
 }
 
 void TestUsbWindow::cancelFollowsTheState()

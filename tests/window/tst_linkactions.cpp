@@ -119,6 +119,11 @@ void TestLinkActions::decisions_data()
         {"other exchange, disable", Exchange::Other, WhileBusy::Disable, Step::Disabled},
         {"other exchange, skip", Exchange::Other, WhileBusy::Skip, Step::Skipped},
         {"poll, skipping row: the cycle too", Exchange::StatusPoll, WhileBusy::Skip, Step::WaitCycle},
+        // The poll's own cycle goes only on a free link, and never waits.
+        {"poll's cycle, idle: go", Exchange::None, WhileBusy::Yield, Step::Go},
+        {"poll's cycle, no tracker: none", Exchange::NoTracker, WhileBusy::Yield, Step::Skipped},
+        {"poll's cycle, an answer awaited: none", Exchange::Answer, WhileBusy::Yield, Step::Skipped},
+        {"poll's cycle, other exchange: none", Exchange::Other, WhileBusy::Yield, Step::Skipped},
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << int(row.exchange) << int(row.choice) << int(row.step);
@@ -158,7 +163,7 @@ void TestLinkActions::exchangeOfStates()
     QFETCH(int, state);
     QFETCH(bool, awaited);
     QFETCH(bool, batch);
-    QTEST(int(LinkActions::exchangeOf(DevStates(state), awaited, batch)), "exchange");
+    QTEST(int(exchangeOf(DevStates(state), awaited, batch)), "exchange");
 }
 
 // Every row names its controls by the names the form has, once.

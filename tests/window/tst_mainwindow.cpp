@@ -498,6 +498,7 @@ private slots:
         restartWait->stop();
 
         // With a BLE scan status pending, ready only fetches the next record.
+        window->link()->setDeviceConnected(true); // a tracker to be ready with
         auto *bleScan = window->controller<BleScanController>();
         QSignalSpy nextRecord(bleScan, &BleScanController::getBleScanRecord);
         window->setGlobalState(DEV_BLE_SCAN_STARTED);
@@ -601,6 +602,7 @@ private slots:
                                           {DEV_FILE_READ_END, Event::FileRead},
                                           {DEV_FILE_REMOVED, Event::FileRemoved}};
         auto window = makeWindow();
+        window->link()->setDeviceConnected(true); // a tracker whose file system is used
         auto *fileSystem = window->controller<FsRequestRouter>();
         QStringList calls;
         for (const QString &name : takers + passers) {
@@ -992,8 +994,6 @@ private slots:
         navigationWindow.reset();
     }
 
-    // Last: once the application has been told to quit, no local event loop
-    // runs any more in this process.
     void yesWritesToTheTrackerAndQuitsAfterTheRestart()
     {
         auto window = makeWindow();
@@ -1007,9 +1007,8 @@ private slots:
         QVERIFY(!window->close());
         QVERIFY(window->isClosing());
 
-        QEventLoop running;
-        QTimer::singleShot(15000, &running, [&] { running.exit(1); });
-        QCOMPARE(running.exec(), 0); // the program was told to end after the tracker's restart
+        // The window goes after the tracker's restart (and with it the program).
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 15000);
         QVERIFY(tracker.received.contains(QStringLiteral("RELOAD")));
     }
 

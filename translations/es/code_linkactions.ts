@@ -57,12 +57,12 @@ Sí: conservarlos; No: descartarlos y mostrar la configuración del rastreador.<
         <translation>Elija un sensor de combustible como fuente de datos</translation>
     </message>
     <message>
-        <source>Доступно по окончании поиска по дате</source>
-        <translation>Disponible cuando termine la búsqueda por fecha</translation>
+        <source>Доступно при подключённом терминале, когда не идёт поиск по дате и не читается страница истории</source>
+        <translation>Disponible con un terminal conectado, cuando no hay búsqueda por fecha ni se lee una página del historial</translation>
     </message>
     <message>
-        <source>Доступно, когда история не считывается</source>
-        <translation>Disponible cuando no se está leyendo el historial</translation>
+        <source>Доступно при подключённом терминале, когда история не считывается</source>
+        <translation>Disponible con un terminal conectado, cuando no se está leyendo el historial</translation>
     </message>
 </context>
 <context>
