@@ -230,7 +230,7 @@ void CanBaseController::onSetAnswer(bool status, uint prog)
         canBaseProgId = prog;
         controls.handle(CanEditState::Event::SetConfirmed);
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
     if (std::exchange(resetAfterSet, false))
         sendReset();
 }
@@ -270,7 +270,7 @@ void CanBaseController::onResetAnswer(bool status)
         Prompt::critical(window, tr("База CAN"), tr("Ошибка сброса текущей программы базы CAN"));
         controls.handle(CanEditState::Event::ResetFailed);
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 // ---- Configuration read ----
@@ -398,13 +398,14 @@ void CanBaseController::onAutodetectSwitched(DevStates state)
 }
 
 // The search ends: its limit, progress and flag go, and the tracker is told
-// to stop searching once the link is free. Every way out takes this one
-// road, so a stopped search never warns late.
+// to stop searching once the link is free: a step of the search that waits
+// for whatever runs meanwhile, never refused by it. Every way out takes this
+// one road, so a stopped search never warns late.
 void CanBaseController::endAutodetection()
 {
     autodetectCanTimer->stop();
     window->setProgress(0, 1);
-    window->claimLink(LinkAction::CanAutodetect, this, [this] { link->request(CMD_BASEFIND_STOP_EXEC); });
+    window->claimLink(LinkAction::CanAutodetectStop, this, [this] { link->request(CMD_BASEFIND_STOP_EXEC); });
     autodetectRunning = false;
     emit autodetectSwitched(false);
 }

@@ -125,10 +125,10 @@ void ExtCanBaseController::wire()
     connect(ui->openCanBaseTablePushButton, &QPushButton::clicked, this, &ExtCanBaseController::toggleEnlargedTable);
     connect(ui->enableSendExtCanBaseParamsCheckBox, &QCheckBox::toggled, this, &ExtCanBaseController::recordEnable);
     connect(uploadTimer, &QTimer::timeout, this, [this] {
-        // An answer still awaited is the link's to bound: its time-out or
-        // the tracker's loss ends the upload, and a write waiting for it
-        // never goes out across that answer.
-        if (link->getDeviceWaitAnswerState()) {
+        // An answer still awaited (or a question about its silence) is the
+        // link's to bound: its time-out or the tracker's loss ends the
+        // upload, and a write waiting for it never goes out across that answer.
+        if (link->linkCore().exchangeRunning()) {
             Clock::start(uploadTimer, loggingIn ? loginBoundMs : uploadBoundMs);
             return;
         }

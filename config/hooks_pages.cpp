@@ -36,7 +36,7 @@ int entryByNumber(const QStringList &data, const QString &value)
     return -1;
 }
 
-QVector<Recipient> serverRecipients(const QStringList &hosts, bool withMemory)
+QString recipientText(int data, bool withMemory)
 {
     // Short names for the tachograph list, box titles for the camera list.
     static const char *const shortNames[] = {QT_TRANSLATE_NOOP("PageRules", "Основной"),
@@ -45,15 +45,29 @@ QVector<Recipient> serverRecipients(const QStringList &hosts, bool withMemory)
     static const char *const boxNames[] = {QT_TRANSLATE_NOOP("PageRules", "Основной сервер"),
                                            QT_TRANSLATE_NOOP("PageRules", "Альтернативный сервер"),
                                            QT_TRANSLATE_NOOP("PageRules", "Дополнительный сервер")};
+    if (data < 0)
+        return QCoreApplication::translate("PageRules", "Память терминала");
+    if (data > 2)
+        return QString();
+    return QCoreApplication::translate("PageRules", withMemory ? boxNames[data] : shortNames[data]);
+}
+
+QVector<Recipient> serverRecipients(const QStringList &hosts, bool withMemory)
+{
     QVector<Recipient> recipients;
     if (withMemory)
-        recipients.append({QCoreApplication::translate("PageRules", "Память терминала"), -1});
+        recipients.append({recipientText(-1, true), -1});
     for (int server = 0; server < 3; ++server) {
         if (!hosts.value(server).isEmpty())
-            recipients.append({QCoreApplication::translate("PageRules", withMemory ? boxNames[server] : shortNames[server]),
-                               server});
+            recipients.append({recipientText(server, withMemory), server});
     }
     return recipients;
+}
+
+void retranslateRecipients(QComboBox *box, bool withMemory)
+{
+    for (int i = 0; i < box->count(); ++i)
+        box->setItemText(i, recipientText(box->itemData(i).toInt(), withMemory));
 }
 
 } // namespace PageRules

@@ -7,6 +7,7 @@
 #include <functional>
 
 class ConfigForm;
+class QComboBox;
 class QTime;
 class QWidget;
 
@@ -31,6 +32,10 @@ struct Recipient
 // alternative, third; an empty one is left out). Named as their server boxes;
 // `withMemory` puts the tracker's own memory (-1) first.
 QVector<Recipient> serverRecipients(const QStringList &hosts, bool withMemory);
+// The name of one recipient (-1 the memory, 0 .. 2 the servers).
+QString recipientText(int data, bool withMemory);
+// The entries of a recipient list named again in the window's language.
+void retranslateRecipients(QComboBox *box, bool withMemory);
 
 } // namespace PageRules
 

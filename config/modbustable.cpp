@@ -107,8 +107,13 @@ void ModbusTable::showFloatHeader()
 
 bool ModbusTable::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == table && event->type() == QEvent::LanguageChange)
+    if (watched == table && event->type() == QEvent::LanguageChange) {
         showFloatHeader();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (QWidget *request = table->cellWidget(row, RequestColumn))
+                request->setToolTip(tr("Функция Тип регистра Порядок байт"));
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

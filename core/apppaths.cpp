@@ -19,6 +19,12 @@ bool isWritableDir(const QString &dir)
     return info.isDir() && info.isWritable();
 }
 
+// Where an installed program's shipped files are: bin/../share/orvik7xx.
+QString installedDataDir()
+{
+    return QDir::cleanPath(AppPaths::programDir() + QStringLiteral("/../share/orvik7xx"));
+}
+
 } // namespace
 
 QString AppPaths::programDir()
@@ -28,12 +34,17 @@ QString AppPaths::programDir()
     return QDir::currentPath();
 }
 
+bool AppPaths::installed()
+{
+    return QFileInfo(installedDataDir()).isDir();
+}
+
 QString AppPaths::writableRoot()
 {
     QString root = envPath("ORVIK7XX_HOME");
     if (root.isEmpty()) {
         root = programDir();
-        if (!isWritableDir(root))
+        if (installed() || !isWritableDir(root))
             // Named after the program rather than its display name, which is
             // Russian and carries the organisation as a parent folder.
             root = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
@@ -52,7 +63,7 @@ QString AppPaths::shippedPath(const QString &relative)
 {
     QString dir = envPath("ORVIK7XX_DATA_DIR");
     if (dir.isEmpty())
-        dir = programDir();
+        dir = installed() ? installedDataDir() : programDir();
     return QDir(dir).filePath(relative);
 }
 

@@ -114,6 +114,8 @@ protected:
     void retranslate() override;
 
 private:
+    // The report has been written, or the close has waited long enough.
+    void reportEnded();
     // Pages 15 and 16.
     void readSettings();
     void enterWizard();
@@ -170,6 +172,8 @@ private:
 
     QTimer *calibrationTimer;
     QTimer *fiveMinTimer;
+    QTimer *reportWait;            // the bound of a close that waits for the report
+    bool closeAfterReport = false; // the user closed the window while a report was written
     QPointer<WaitNextCalibrationForm> waitNextCalibrationForm;
     QtCharts::QChartView *plot1View = nullptr;
     QtCharts::QChartView *plot2View = nullptr;

@@ -50,6 +50,7 @@ protected:
 private:
     void showHistoryPage(int page);
     void onNothingFound(DevStates state);
+    void onTrackerGone(DevStates state);
     void layOutHistoryGroup();
 
     void askCounters();

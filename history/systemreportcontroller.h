@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 class ConfigAccess;
 class ModelSetupController;
@@ -33,7 +34,12 @@ public:
     // What the checks read, taken from the pages now.
     SysCheckInput checkInput(const NET_INFO &net);
 
+protected:
+    // The list shown is written again in the new language.
+    void retranslate() override;
+
 private:
+    void showCheckList();
     void collect();
     void buildCheckList(const NET_INFO &net);
     void addSensorRows(QList<LLS_REPORT> *sensors);
@@ -47,4 +53,7 @@ private:
     std::function<bool()> accValuesOk;
     bool reportAllowed = false;
     bool sensorReportAsked = false;
+    // What the list shown was built from.
+    std::optional<SysCheckInput> shownInput;
+    std::optional<QList<LLS_REPORT>> shownSensors;
 };

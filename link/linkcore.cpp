@@ -3,6 +3,8 @@
 #include "core/clock.h"
 #include "core/settings.h"
 #include "link/linkclient.h"
+#include "link/linkexchange.h"
+#include "link/portdenial.h"
 #include "link/serialporttransport.h"
 
 #include <QCoreApplication>
@@ -217,6 +219,20 @@ void LinkCore::forgetLastLine()
 bool LinkCore::exchangeRunning() const
 {
     return answerTimer->isActive() || questionWait.isOpen();
+}
+
+void LinkCore::endExchange()
+{
+    const bool noTracker = exchangeOf(linkState, false, false) == LinkExchange::NoTracker;
+    if (deviceConnected && !noTracker) {
+        emit changeDeviceStatus(DEV_READY);
+        return;
+    }
+    // Nothing to be ready with: a tracker that has gone is not claimed back,
+    // and an exchange that ran on without one says so.
+    qDebug().noquote() << "Exchange ended with no tracker connected/C:14";
+    if (!noTracker)
+        emit changeDeviceStatus(DEV_DISCONNECTED);
 }
 
 bool LinkCore::refusedWhileExchangeRuns(const QString &what)
@@ -573,12 +589,12 @@ void LinkCore::errorHandler(QSerialPort::SerialPortError error)
         return;
 
     const bool wasConnected = deviceConnected;
+    // Taken before the disconnect forgets it.
+    const QString devicePath = PortDenial::devicePath(usbTransport->portName());
     disconnectDevice();
     if (error == QSerialPort::PermissionError) {
-        notify(Prompt::Kind::Critical, QCoreApplication::translate("DeviceInterface", "Ошибка"),
-               QCoreApplication::translate("DeviceInterface",
-                                           "Терминал занят другой программой.\nЗакройте программу использующую "
-                                           "терминал и повторите подключение."));
+        const PortDenial::Notice notice = PortDenial::notice(PortDenial::causeOf(devicePath), devicePath);
+        notify(Prompt::Kind::Critical, notice.title, notice.text);
     } else if (error == QSerialPort::WriteError && wasConnected) {
         notify(Prompt::Kind::Critical, QCoreApplication::translate("DeviceInterface", "Ошибка"),
                QCoreApplication::translate("DeviceInterface",

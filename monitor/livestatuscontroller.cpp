@@ -8,13 +8,13 @@
 #include "services/fuelsamples.h"
 #include "monitor/statuscode.h"
 #include "monitor/statuspagetext.h"
+#include "shell/drawnpicture.h"
 #include "shell/pollactivities.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 
 #include <QDebug>
-#include <QIcon>
 #include <QLabel>
 
 namespace {
@@ -22,12 +22,7 @@ namespace {
 // Every answer repaints the icons: each picture is drawn from its SVG once.
 QPixmap picture(const QString &path, int size)
 {
-    static QHash<QPair<QString, int>, QPixmap> drawn;
-    const QPair<QString, int> key(path, size);
-    auto it = drawn.constFind(key);
-    if (it == drawn.constEnd())
-        it = drawn.insert(key, QIcon(path).pixmap(size, size));
-    return *it;
+    return drawnPicture(path, size, size);
 }
 
 } // namespace
@@ -80,6 +75,7 @@ void LiveStatusController::reset()
     wifiStatusCode.clear();
     // The next tracker's battery icon shows its own voltage, never this one's.
     lastPowerVoltage = -1.0;
+    shownPower.reset();
     mainServerQueue = altServerQueue = thirdServerQueue = 0;
     flsBleCount = flsInCount = fmsCanFuelCount = 0;
     statusZone.reset();
@@ -128,7 +124,7 @@ void LiveStatusController::showPlain(const QString &name, const QString &text, b
 {
     if (QLabel *target = label(name)) {
         target->setTextFormat(Qt::PlainText);
-        target->setText(text);
+        target->setText(StatusPageText::value(text));
         if (alsoShow)
             target->show();
     }
@@ -189,10 +185,16 @@ void LiveStatusController::showStatusCaptions()
         showPlain(QStringLiteral("netTypeLabel"), StatusPageText::networkCaption(*statusNetwork, modelSetup.model().devType));
 }
 
-// The form's retranslation gives the captions their texts without a tracker.
+// The form's retranslation gives the captions their texts without a tracker;
+// the icons' tool tips take the status bits' texts in the new language from
+// the next status answer on.
 void LiveStatusController::retranslate()
 {
     showStatusCaptions();
+    if (shownPower)
+        updatePowerParams(*shownPower);
+    if (!statusTextMap.isEmpty())
+        readStatusBits();
 }
 
 void LiveStatusController::clearGsmLevel()
@@ -289,9 +291,19 @@ void LiveStatusController::updateAccVibValue(QString value)
 
 void LiveStatusController::updatePowerParams(POWER_PARAMS power)
 {
-    showPlain(QStringLiteral("powerVoltageLabel"), power.powerVoltage + tr(" В"));
-    showPlain(QStringLiteral("akbVoltageLabel"), power.akbVoltage + tr(" В"));
-    lastPowerVoltage = power.akbVoltage.toDouble(); // not a number: 0
+    // A voltage the tracker does not give ("Not supported!", nothing) is
+    // unknown: never a value of 0 V, nor a battery shown as discharged.
+    const auto shown = [this](const QString &volts) {
+        bool number = false;
+        volts.toDouble(&number);
+        return number ? volts + tr(" В") : tr("неизвестно");
+    };
+    shownPower = power;
+    showPlain(QStringLiteral("powerVoltageLabel"), shown(power.powerVoltage));
+    showPlain(QStringLiteral("akbVoltageLabel"), shown(power.akbVoltage));
+    bool number = false;
+    const double battery = power.akbVoltage.toDouble(&number);
+    lastPowerVoltage = number ? battery : -1; // none: the battery picture follows the status bit
 }
 
 void LiveStatusController::updateImei(QString imei)

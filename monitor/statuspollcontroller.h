@@ -51,6 +51,8 @@ public slots:
 
 private:
     void statusTimerTimeout();
+    void startCycle();
+    void cycleNotStarted();
     void nextReadStatus();
     void endCycle();
     void answerHandled(quint16 id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/featurecontroller.h"
+#include "online/hostingapi.h"
 #include "shell/spillhosting.h"
 
 #include <QDateTime>
@@ -53,7 +54,9 @@ private:
     void clearVehicleTable();
     void onInstallers(const QJsonArray &installers);
     void onVehicleState(const QJsonObject &state);
+    HostingApi::Installation pageInstallation() const;
     void createVehicle();
+    void setVehicleStatus();
     void onInstallationAccepted();
     void setInstallInputsEnabled(bool enabled);
     void showInstallationBackButton();

@@ -119,11 +119,10 @@ QString setWidget(QWidget *window, const QString &setting)
 
 } // namespace
 
-class TestAnswerForms : public QObject
+class TestAnswerForms : public ReadWindowTest
 {
     Q_OBJECT
 
-    ReadWindow rig;
     ConfigController *config = nullptr;
     MainWindow *window = nullptr;
 
@@ -159,18 +158,6 @@ class TestAnswerForms : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_SHIPPED_FILES();
-        writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
-    }
-
-    void cleanup()
-    {
-        rig.window.reset(); // before its tracker
-        rig = ReadWindow();
-    }
-
     void readFillNoEditChangesNothing_data()
     {
         QTest::addColumn<SimConfiguration::Form>("form");

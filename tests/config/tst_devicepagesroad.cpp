@@ -2,12 +2,12 @@
 // tracker (tools/trksim on a pseudo-terminal, every line it receives logged):
 // a parameter mask, the name and a Modbus row written, and the tracker
 // password changed, with no secret in the program's log.
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "config/passwordprompt.h"
 #include "core/settings.h"
 #include "commands/deviceinterface.h"
 #include "form/mainwindowform.h"
-#include "shell/mainwindow.h"
 
 #include "promptscript.h"
 #include "ptytracker.h"
@@ -68,7 +68,7 @@ private slots:
         messages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
         {
-            MainWindow window;
+            ProgramWindow window;
             MainWindowForm *ui = window.form();
             auto *config = window.controller<ConfigController>();
             QTRY_VERIFY_WITH_TIMEOUT(window.state() == DEV_READY && window.isDeviceReady(), 30000);
@@ -151,7 +151,7 @@ private slots:
         QFETCH(bool, remoteConfig);
         QFETCH(QString, warning);
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         auto *config = window.controller<ConfigController>();
         QSignalSpy sent(config, &ConfigController::changePassword);
         window.form()->enableRemCfg->setChecked(remoteConfig);

@@ -1,11 +1,11 @@
 // The inputs and RS-485 pages in the real window against the simulated
 // tracker (tools/trksim on a pseudo-terminal, every received line logged):
 // the lines each edit writes, every write ending with the restart.
+#include "app/programwindow.h"
 #include "catalogue/modelsetup_plan.h"
 #include "config/configcontroller.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "shell/mainwindow.h"
 
 #include "promptscript.h"
 #include "ptytracker.h"
@@ -91,7 +91,7 @@ private slots:
     void inputsAndSensorsWritten()
     {
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
         QCOMPARE(ui->in1comboBox->currentData().value<IN_MODE>().value, QStringLiteral("D"));

@@ -1,9 +1,9 @@
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "config/configform.h"
 #include "config/presets.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
@@ -99,7 +99,7 @@ private slots:
     void choicesInTheWindow()
     {
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         window.controller<UsbDiscoveryController>()->searchTimer()->stop();
         MainWindowForm *ui = window.form();
         auto *config = window.controller<ConfigController>();

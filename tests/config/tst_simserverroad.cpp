@@ -1,6 +1,7 @@
 // The SIM and server settings in the real window, over the serial link to the
 // simulated tracker (every line it receives logged): servers, APN and a
 // network list row written, and the PIN switched at the tracker.
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "config/netlisteditor.h"
 #include "config/netlistform.h"
@@ -8,7 +9,6 @@
 #include "config/setuppinform.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "shell/mainwindow.h"
 
 #include "promptscript.h"
 #include "ptytracker.h"
@@ -95,7 +95,7 @@ private slots:
         messages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
         {
-            MainWindow window;
+            ProgramWindow window;
             MainWindowForm *ui = window.form();
             auto *config = window.controller<ConfigController>();
             QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
@@ -140,7 +140,7 @@ private slots:
         messages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
         {
-            MainWindow window;
+            ProgramWindow window;
             MainWindowForm *ui = window.form();
             QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
             const auto pinLines = [this] { return received(logPath).filter(QRegularExpression("^PIN\\d ")); };

@@ -4,6 +4,7 @@
 // stays silent to one request. One window per row: every answer still reaches
 // the page, no secret (the tracker password, the file-system login code)
 // reaches the messages or a file of the program, and the user keeps control.
+#include "app/programwindow.h"
 #include "commands/fslogincode.h"
 #include "config/configcontroller.h"
 #include "config/passwordprompt.h"
@@ -18,7 +19,6 @@
 #include "scripts/scriptcontroller.h"
 #include "scripts/selectscriptform.h"
 #include "shell/inputformdialog.h"
-#include "shell/mainwindow.h"
 
 #include "promptscript.h"
 #include "ptytracker.h"
@@ -122,7 +122,7 @@ struct FeatureRig
         PasswordPrompt::setAnswerer([](int, const PasswordPrompt::Reply &reply) {
             QTimer::singleShot(0, [reply] { reply(kPassword); });
         });
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<ProgramWindow>();
         window->show();
         return !waitReady || QTest::qWaitFor([this] { return ready(); }, 60000);
     }

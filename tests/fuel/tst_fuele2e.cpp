@@ -5,6 +5,7 @@
 // holds the pass-through lines as they went over the line. A tank
 // calibration on a sensor whose level rises in steps records one step per
 // level, read by the window's own status polling.
+#include "app/programwindow.h"
 #include "core/clock.h"
 #include "core/settings.h"
 #include "fuel/calibrationstate.h"
@@ -14,7 +15,6 @@
 #include "fuel/waitnextcalibrationform.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"
 
 #include "calibrationwindow.h"
@@ -83,7 +83,7 @@ void TestFuelEndToEnd::sensorsOfTheTrackerOnTheRs485Page()
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     PromptScript prompts;
 
-    MainWindow window;
+    ProgramWindow window;
     window.show();
     MainWindowForm *ui = window.form();
     // Found, identified, read: the sensor lists hold the tracker's two sensors.

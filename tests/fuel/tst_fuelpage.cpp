@@ -443,7 +443,9 @@ void TestFuelPage::levelSetsOfTheSmoothingDialog()
         QCOMPARE(child<QLabel>(dialog, "fls2MinLevelLabel")->text(), QStringLiteral("0"));
         child<QPushButton>(dialog, "savePushButton")->click();
     });
-    rig.sensors()->showSmoothSetupDialog();
+    bool closed = false;
+    rig.sensors()->showSmoothSetupDialog([&closed] { closed = true; });
+    QTRY_VERIFY(closed);
     QCOMPARE(shown.boxes, (QStringList{"Уровень полного успешно установлен (1000)",
                                        "Ошибка установки уровня пустого\nДУТ 2 (адрес 2)"}));
     // The page's labels are not the dialog's.
@@ -560,13 +562,15 @@ void TestFuelPage::smoothingDialogOfTheCalibrationEnd()
     state.fls1Info.adr = 4;
     state.fls1Info.smoothLevel = 3;
     state.fls1Info.configByte = FLS_PARAMS::ThermoOffBit;
-    // The dialog runs modally: its OK is pressed from the event loop.
+    // The dialog opens beside the window: its OK is pressed from the event loop.
     QTimer::singleShot(0, this, [&rig] {
         auto *dialog = rig.window->findChild<SmoothingSetupForm *>();
         QVERIFY(dialog);
         child<QPushButton>(dialog, "savePushButton")->click();
     });
-    rig.sensors()->showSmoothSetupDialog();
+    bool closed = false;
+    rig.sensors()->showSmoothSetupDialog([&closed] { closed = true; });
+    QTRY_VERIFY(closed);
     QVERIFY(state.smoothSetupActive); // settings answers wait until the end is through
     // Offered what the sensor had, and taken as it was.
     QCOMPARE(int(state.fls1Info.smoothLevel), 3);

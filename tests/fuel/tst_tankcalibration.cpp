@@ -6,6 +6,7 @@
 #include "testenvironment.h"
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup.h"
+#include "shell/disabledhints.h"
 #include "shell/modelsetupcontroller.h"
 #include "promptscript.h"
 #include "widgetlookup.h"
@@ -160,6 +161,7 @@ private slots:
     void levelAxisHoldsEveryReading();
     void failedStateWriteIsReported();
     void storedCalibrationIsOfferedAndDiscarded();
+    void startIsOfferedAgainOnceTheWizardCloses();
 };
 
 void TestTankCalibration::stepsOfTheTankVolume()
@@ -826,6 +828,35 @@ void TestTankCalibration::storedCalibrationIsOfferedAndDiscarded()
     QVERIFY(!file.exists());
     QVERIFY(rig.ui()->contrAgentLine->text().isEmpty());
     QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(STATUS_PAGE));
+}
+
+// While a calibration runs its start button waits and says why; a
+// calibration finished before its first pour closes the wizard, and the
+// next one starts from the same button without a restart of the program.
+void TestTankCalibration::startIsOfferedAgainOnceTheWizardCloses()
+{
+    CalibrationRig rig;
+    PromptScript prompts;
+    rig.start();
+    QPushButton *start = rig.ui()->goToTankCalibrationPage;
+    QVERIFY(!start->isEnabled());
+    QCOMPARE(DisabledHints::toolTipOf(start),
+             QStringLiteral("Доступно, когда тарировка не идёт: завершите её или закройте мастер"));
+
+    prompts.answers = {Prompt::Yes};
+    rig.ui()->goToReportPage->click();
+    QTRY_VERIFY(!rig.calibration()->isRunning());
+    QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(STATUS_PAGE));
+
+    rig.window->changePage(TANK_CALIBRATION_PAGE);
+    rig.window->changePage(TANKS_AND_FLS_SUB_PAGE);
+    QVERIFY(start->isEnabled());
+    // Pressed, it runs the start's checks again: the job data went with the wizard.
+    prompts.asked.clear();
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.first().title, QStringLiteral("Предупреждение"));
+    QVERIFY(!rig.calibration()->isRunning());
 }
 
 QTEST_MAIN(TestTankCalibration)

@@ -9,6 +9,7 @@
 #include "history/historyrecdateform.h"
 #include "history/systemreportcontroller.h"
 
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
@@ -16,7 +17,6 @@
 #include "commands/deviceinterface.h"
 #include "monitor/statuscalc.h"
 #include "monitor/statuscalculatorcontroller.h"
-#include "shell/mainwindow.h"
 #include "services/opener.h"
 #include "shell/resizabletableform.h"
 
@@ -137,7 +137,7 @@ void TestHistoryWindow::initTestCase()
         return true;
     });
 
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<ProgramWindow>();
     window->show();
     QTRY_VERIFY_WITH_TIMEOUT(window->state() == DEV_READY && window->isDeviceReady(), 60000);
 }

@@ -688,10 +688,12 @@ void TestLinkExchange::portErrors_data()
     QTest::addColumn<QSerialPort::SerialPortError>("error");
     QTest::addColumn<QString>("logText"); // empty: not logged
     QTest::addColumn<bool>("disconnects");
-    QTest::addColumn<QString>("box");     // text of the critical box, empty: none
+    QTest::addColumn<QString>("box");     // text of the critical box, empty: none; %1 is the port
 
+    // The port is a file the test may open: the system refused it because
+    // another program holds it.
     const QString busy = QStringLiteral("Терминал занят другой программой.\nЗакройте программу использующую "
-                                        "терминал и повторите подключение.");
+                                        "терминал и повторите подключение.\n\nПорт %1 уже открыт другой программой.");
     const QString unplugged = QStringLiteral("Ошибка обмена данными с терминалом:\nтерминал отключен от ПК");
     QTest::newRow("none") << QSerialPort::NoError << "" << false << "";
     QTest::newRow("not found") << QSerialPort::DeviceNotFoundError << "DeviceNotFoundError" << true << "";
@@ -719,7 +721,11 @@ void TestLinkExchange::portErrors()
 
     Rig rig;
     QuestionScript prompts(rig.link);
-    rig.usb->setPortName(QStringLiteral("/dev/ttyACM0"));
+    QTemporaryDir dir;
+    const QString port = dir.filePath(QStringLiteral("ttyACM0"));
+    QFile portFile(port);
+    QVERIFY(portFile.open(QIODevice::WriteOnly));
+    rig.usb->setPortName(port);
     rig.link.setPendingCommand(CMD_NAME_READ);
     rig.tracker.setAnswer(QStringLiteral("NAME"), QString());
     rig.link.writeCommand(QStringLiteral("NAME"));
@@ -762,7 +768,7 @@ void TestLinkExchange::portErrors()
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked.at(0).kind, Prompt::Kind::Critical);
         QCOMPARE(prompts.asked.at(0).title, QStringLiteral("Ошибка"));
-        QCOMPARE(prompts.asked.at(0).text, box);
+        QCOMPARE(prompts.asked.at(0).text, QString(box).replace(QStringLiteral("%1"), port));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "simtracker.h"
 #include "simtrackerchatter.h"
+#include "tcptracker.h"
 
 #include <QTcpSocket>
 #include <QProcess>
@@ -334,23 +335,17 @@ void TestSimTracker::configurationForms()
 
 void TestSimTracker::trksimAnswerForm()
 {
-    QProcess trksim;
-    trksim.start(QStringLiteral(TEST_BINARY_DIR "/trksim"),
-                 {QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--answers"), QStringLiteral("empty")});
-    QVERIFY(trksim.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(trksim.canReadLine() || trksim.waitForReadyRead(50), 5000);
-    const QString line = QString::fromUtf8(trksim.readLine()).trimmed();
-    QVERIFY2(line.startsWith(QStringLiteral("TCP 127.0.0.1:")), qPrintable(line));
+    TcpTracker trksim({QStringLiteral("--answers"), QStringLiteral("empty")});
+    QVERIFY2(trksim.start(), qPrintable(trksim.announcement()));
 
     QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(line.section(QLatin1Char(':'), 1).toUInt()));
+    socket.connectToHost(QStringLiteral("127.0.0.1"), trksim.port());
     QVERIFY(socket.waitForConnected(3000));
     socket.write("SETSERV\r\n");
     QByteArray received;
     QTRY_VERIFY_WITH_TIMEOUT((received += socket.readAll()).endsWith("\r\n") || socket.waitForReadyRead(50), 5000);
     QCOMPARE(received, QByteArray("SETSERV=:,:,:\r\n"));
-    trksim.terminate();
-    QVERIFY(trksim.waitForFinished(3000));
+    QVERIFY(trksim.stop());
 
     // A form it does not know is refused.
     QProcess refused;
@@ -362,25 +357,19 @@ void TestSimTracker::trksimAnswerForm()
 
 void TestSimTracker::trksimOnTcp()
 {
-    QProcess trksim;
-    trksim.start(QStringLiteral(TEST_BINARY_DIR "/trksim"),
-                 {QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--password"), QStringLiteral("77"),
-                  QStringLiteral("--fixture"), QStringLiteral(TEST_FIXTURES_DIR "/link/tracker.fixture")});
-    QVERIFY(trksim.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(trksim.canReadLine() || trksim.waitForReadyRead(50), 5000);
-    const QString line = QString::fromUtf8(trksim.readLine()).trimmed();
-    QVERIFY2(line.startsWith(QStringLiteral("TCP 127.0.0.1:")), qPrintable(line));
+    TcpTracker trksim({QStringLiteral("--password"), QStringLiteral("77"), QStringLiteral("--fixture"),
+                       QStringLiteral(TEST_FIXTURES_DIR "/link/tracker.fixture")});
+    QVERIFY2(trksim.start(), qPrintable(trksim.announcement()));
 
     QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(line.section(QLatin1Char(':'), 1).toUInt()));
+    socket.connectToHost(QStringLiteral("127.0.0.1"), trksim.port());
     QVERIFY(socket.waitForConnected(3000));
     socket.write("USB 77\r\nNAME\r\n");
     QByteArray received;
     QTRY_VERIFY_WITH_TIMEOUT((received += socket.readAll()).count("\r\n") >= 2 || socket.waitForReadyRead(50), 5000);
     QCOMPARE(received, QByteArray("PASS OK\r\nNAME=Truck 12\r\n"));
 
-    trksim.terminate();
-    QVERIFY(trksim.waitForFinished(3000));
+    QVERIFY(trksim.stop());
 }
 
 // With streamBreaks a request ends the idle stream's line, so that the

@@ -150,6 +150,8 @@ private slots:
 
     void currentGeofenceIsPlainText();
     void kmlFilesOnThePc();
+    void bigKmlFilesLeaveTheWindowAnswering_data();
+    void bigKmlFilesLeaveTheWindowAnswering();
     void kmlSaveFailureIsReported();
 };
 
@@ -697,6 +699,61 @@ void TestMonitorPages::kmlFilesOnThePc()
     const QString target = dir.filePath(QStringLiteral("geofence.kml"));
     geofence->saveKmlFileAt(target);
     QVERIFY(!QFile::exists(target));
+}
+
+// Files as large as a user may open, made here: the window's own timer
+// keeps firing while one is read, and what it holds is shown or refused as
+// for any file.
+void TestMonitorPages::bigKmlFilesLeaveTheWindowAnswering_data()
+{
+    QTest::addColumn<QByteArray>("kml");
+    QTest::addColumn<QString>("refusal"); // empty: loaded
+    QByteArray attributes;
+    for (int i = 0; i < 80000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    QTest::newRow("80,000 attributes")
+        << "<kml><Document><Placemark" + attributes
+               + "><Point><coordinates>37.5,55.5</coordinates></Point></Placemark></Document></kml>"
+        << QStringLiteral("Некорректный KML файл\nВ элементе больше 1024 атрибутов.");
+    QByteArray points;
+    points.reserve(12 * 1000000);
+    for (int i = 0; i < 1000000; ++i)
+        points += "37." + QByteArray::number(i % 1000) + ",55.5 ";
+    QTest::newRow("1,000,000 points")
+        << "<kml><Document><Placemark><LineString><coordinates>" + points
+               + "</coordinates></LineString></Placemark></Document></kml>"
+        << QString();
+}
+
+void TestMonitorPages::bigKmlFilesLeaveTheWindowAnswering()
+{
+    QFETCH(QByteArray, kml);
+    QFETCH(QString, refusal);
+    PagesRig rig;
+    QTemporaryDir dir;
+    auto *geofence = rig.window.controller<GeofenceController>();
+    auto *map = rig.window.controller<GeofenceMapController>();
+    QFile file(dir.filePath(QStringLiteral("big.kml")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kml) == kml.size());
+    file.close();
+
+    int beats = 0;
+    QTimer beat;
+    connect(&beat, &QTimer::timeout, this, [&beats] { ++beats; });
+    beat.start(0);
+    geofence->openKmlFileAt(file.fileName());
+    beat.stop();
+    QVERIFY2(beats > 0, "the window's timer fired while the file was read");
+    if (refusal.isEmpty()) {
+        QVERIFY(rig.prompts.asked.isEmpty());
+        QCOMPARE(map->lines().rowCount(), 1);
+        QCOMPARE(geofence->openedFile(), file.fileName());
+    } else {
+        QCOMPARE(rig.prompts.asked.size(), 1);
+        QCOMPARE(rig.prompts.asked[0].text, refusal);
+        QCOMPARE(map->points().rowCount(), 0);
+        QVERIFY(geofence->openedFile().isEmpty());
+    }
 }
 
 void TestMonitorPages::kmlSaveFailureIsReported()

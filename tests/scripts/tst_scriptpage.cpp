@@ -31,13 +31,13 @@ void TestScriptPage::stateView_data()
     QTest::addColumn<bool>("running");
     QTest::addColumn<QString>("error");
     QTest::addColumn<bool>("lookedUp");
-    QTest::newRow("running") << "0" << true << "None" << false;
-    QTest::newRow("stopped") << "1" << false << "None" << false;
-    QTest::newRow("negative") << "-4" << false << "None" << false;
+    QTest::newRow("running") << "0" << true << "Нет" << false;
+    QTest::newRow("stopped") << "1" << false << "Нет" << false;
+    QTest::newRow("negative") << "-4" << false << "Нет" << false;
     QTest::newRow("catalogue text") << "3" << false << "Переполнение стека" << true;
-    QTest::newRow("no catalogue text") << "99" << false << "Unknown error" << true;
-    QTest::newRow("garbled") << "busy" << false << "Unknown error" << false;
-    QTest::newRow("empty") << "" << false << "Unknown error" << false;
+    QTest::newRow("no catalogue text") << "99" << false << "Неизвестная ошибка" << true;
+    QTest::newRow("garbled") << "busy" << false << "Неизвестная ошибка" << false;
+    QTest::newRow("empty") << "" << false << "Неизвестная ошибка" << false;
 }
 
 void TestScriptPage::stateView()

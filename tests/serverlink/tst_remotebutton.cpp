@@ -8,12 +8,12 @@
 #include "testenvironment.h"
 #include "userinput.h"
 
+#include "app/programwindow.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
 #include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/remoteconnectform.h"
 
 #include <QLineEdit>
@@ -53,7 +53,7 @@ void TestRemoteButton::buttonOpensTheDialogAndTheLink()
     writeSetting("UpdateServer", "IP", address.section(':', 0, 0));
     writeSetting("UpdateServer", "Port", address.section(':', 1).toInt());
 
-    MainWindow window;
+    ProgramWindow window;
     quiet(window);
     DeviceInterface *link = window.link();
     auto *button = window.findChild<QPushButton *>(QStringLiteral("remCfgButton"));
@@ -93,7 +93,7 @@ void TestRemoteButton::withoutInternetTheButtonSaysSo()
     writeSetting("Language", "lang", "ru"); // the texts compared are the Russian source texts
 
     PromptScript prompts;
-    MainWindow window;
+    ProgramWindow window;
     quiet(window);
     QSignalSpy states(window.link(), &DeviceInterface::changeDeviceStatus);
     UserInput::click(window.findChild<QPushButton *>(QStringLiteral("remCfgButton")));

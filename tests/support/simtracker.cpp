@@ -223,15 +223,24 @@ QByteArray SimTracker::wireAnswer(const QString &line)
     QByteArray wire;
     if (unruly.echo)
         wire += line.toUtf8() + "\r\n";
+    wire += heldLate; // the answer to an earlier line comes only now
+    heldLate.clear();
     const QString answer = respond(line);
     if (answer.isNull())
         return wire;
     ++answerCount;
+    QByteArray answered;
     if (unruly.logBeforeAnswer.contains(answerCount))
-        wire += gluedLogLine.toUtf8() + "\r\n";
-    wire += answer.toUtf8() + "\r\n";
+        answered += gluedLogLine.toUtf8() + "\r\n";
+    answered += answer.toUtf8() + "\r\n";
+    if (unruly.answersTwice)
+        answered += answer.toUtf8() + "\r\n";
     if (unruly.logAfterAnswer.contains(answerCount))
-        wire += gluedLogLine.toUtf8() + "\r\n";
+        answered += gluedLogLine.toUtf8() + "\r\n";
+    if (unruly.lateAnswers.contains(answerCount))
+        heldLate = answered;
+    else
+        wire += answered;
     return wire;
 }
 

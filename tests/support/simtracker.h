@@ -144,6 +144,8 @@ public:
         int streamIdleMs = 0;      // bytes without a line end after this long without a request (0: never)
         int streamBytesPerSecond = 1024 * 1024;
         bool streamBreaks = false; // a request ends the stream's line, so the answer starts a line of its own
+        bool answersTwice = false; // every answer goes out twice, in the same write
+        QSet<int> lateAnswers;     // answer numbers (from 1) held back until the next line comes, then sent in front of its answer
     };
     Unruly unruly;
     // The log line a misbehaving tracker glues to an answer.
@@ -152,10 +154,13 @@ public:
     static QString floodLine(int n);
     // The answers given so far (silences not counted), for Unruly's numbers.
     int answerCount = 0;
+    // A late answer held back, with its CR LF (Unruly::lateAnswers).
+    QByteArray heldLate;
 
-    // What the tracker puts on the wire for one request line: its echo, the
-    // answer with CR LF and the log lines glued to it; empty when it stays
-    // silent. Transports send this in one write.
+    // What the tracker puts on the wire for one request line: its echo, a
+    // late answer held back from an earlier line, the answer with CR LF (twice
+    // when it answers twice) and the log lines glued to it; empty when it
+    // stays silent. Transports send this in one write.
     QByteArray wireAnswer(const QString &line);
 
     // Loads "request => answer" lines and directives; false with a message on error.

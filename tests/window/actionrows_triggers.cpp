@@ -500,6 +500,27 @@ const std::map<LinkAction, Trigger> &triggers()
 
         // ---- Updates ----
         add({LinkAction::FirmwareUpdate, firmwareOffered, [](Rig &rig) { click(rig.ui()->updateFwButton); }, {}});
+
+        // ---- The window's own exchanges and steps ----
+        add({LinkAction::StatusPoll, {}, {},
+             QStringLiteral("the poll's own timer starts a cycle, only on a free link (tst_statuspoll, tst_busyfaults)")});
+        add({LinkAction::DebugOutputOff, {}, {},
+             QStringLiteral("asked as the console is left, which no cycle of the poll reaches (tst_busyfaults)")});
+        add({LinkAction::CanAutodetectStop, {}, {},
+             QStringLiteral("the end of a vehicle search, on its page or by its time (tst_busyfaults)")});
+        add({LinkAction::CanScanStop,
+             [](Rig &rig) {
+                 // A scan running, started on its page.
+                 rig.window->changePage(CAN_SCANER_PAGE);
+                 click(rig.ui()->getCanMsgPushButton);
+                 return QTest::qWaitFor([&rig] { return rig.ui()->getCanMsgPushButton->text() == QStringLiteral("Остановить"); },
+                                        30000);
+             },
+             [](Rig &rig) {
+                 rig.window->changePage(CAN_SCANER_PAGE);
+                 click(rig.ui()->viewChangedOnlyCheckBox);
+             },
+             {}});
         return rows;
     }();
     return table;

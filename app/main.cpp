@@ -1,8 +1,8 @@
-#include "core/apppaths.h"
-#include "shell/debugconsole.h"
-#include "core/logging.h"
+#include "app/programwindow.h"
 #include "catalogue/catalogue_check.h"
-#include "shell/mainwindow.h"
+#include "core/apppaths.h"
+#include "core/logging.h"
+#include "shell/debugconsole.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "shell/promptbox.h"
@@ -104,6 +104,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     QCoreApplication::setApplicationName(QStringLiteral("Конфигуратор Орвик7ХХ"));
     QCoreApplication::setOrganizationName(QStringLiteral("Веларис"));
+    // The desktop entry's name: the desktop shows the entry's icon and name
+    // for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVIK7XX_APP_ID));
 
     // Decided before the application object: the help needs no display.
     const StartOptions earlyOptions = parseStartOptions(argumentsOf(argc, argv));
@@ -170,7 +173,7 @@ int main(int argc, char *argv[])
 
     int exitCode = 0;
     {
-        MainWindow window;
+        ProgramWindow window;
         if (!window.isUsable()) {
             qInstallMessageHandler(nullptr);
             Logging::closeLogFile();
