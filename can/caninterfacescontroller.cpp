@@ -302,12 +302,12 @@ void CanInterfacesController::resetAnswer(int interface, bool status)
 // ---- Configuration read ----
 
 // The states are moved by the configuration (DISCART once the read is on the
-// page); a whole read also shows the page unmarked.
+// page); a whole read also shows the page unmarked, but a value the page
+// cannot show (a speed the list lacks) stays drawn as held.
 void CanInterfacesController::showUnmarked()
 {
     for (Bus &b : bus) {
-        b.mode->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
-        b.speed->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
-        b.active->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
+        for (QWidget *widget : std::initializer_list<QWidget *>{b.mode, b.speed, b.active})
+            configSource.showUnedited(widget);
     }
 }

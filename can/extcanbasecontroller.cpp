@@ -244,7 +244,7 @@ void ExtCanBaseController::applyMasks()
         it.value()->setChecked(bit);
         it.value()->setStyleSheet(QLatin1String(maskStyle(bit, bit)));
     }
-    ui->enableSendExtCanBaseParamsCheckBox->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
+    config.showUnedited(ui->enableSendExtCanBaseParamsCheckBox);
 }
 
 // The read configuration on the page: the programme the tracker runs, the
@@ -280,12 +280,16 @@ void ExtCanBaseController::recordMasks()
 
 void ExtCanBaseController::recordEnable()
 {
-    const QString enable = ui->enableSendExtCanBaseParamsCheckBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    // A switch the box cannot show ("2") goes back as held until the box is clicked.
+    QCheckBox *enableBox = ui->enableSendExtCanBaseParamsCheckBox;
+    const QString enable = config.keptText(enableBox).value_or(enableBox->isChecked() ? QStringLiteral("1")
+                                                                                      : QStringLiteral("0"));
     const bool changed = enable != config.read(configGroup, QStringLiteral("enable"));
-    ui->enableSendExtCanBaseParamsCheckBox->setStyleSheet(
-        QLatin1String(!changed ? FormStyles::checkBoxNormal
-                      : ui->enableSendExtCanBaseParamsCheckBox->isChecked() ? FormStyles::checkBoxChecked
-                                                                            : FormStyles::checkBoxUncheckedEdit));
+    if (changed)
+        enableBox->setStyleSheet(QLatin1String(enableBox->isChecked() ? FormStyles::checkBoxChecked
+                                                                      : FormStyles::checkBoxUncheckedEdit));
+    else
+        config.showUnedited(enableBox);
     // The programme the working copy names stays (a saved file names it).
     config.store(configGroup,
                  {QStringLiteral("enable"), enable, QStringLiteral("config_id"),

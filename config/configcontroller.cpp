@@ -332,6 +332,17 @@ void ConfigController::rebuildGroup(int number)
     form->changeConfig(number);
 }
 
+std::optional<QString> ConfigController::keptText(const QWidget *widget) const
+{
+    return widget ? form->binding().kept(widget->objectName()) : std::nullopt;
+}
+
+void ConfigController::showUnedited(QWidget *widget)
+{
+    if (widget)
+        form->binding().showUnedited(widget->objectName());
+}
+
 void ConfigController::emptyCells(const QList<QWidget *> &cells)
 {
     const bool tracking = form->tracking();

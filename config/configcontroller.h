@@ -80,6 +80,8 @@ public:
     void bindBleSensorCells(QTableWidget *table) override;
     void bindListenerCells(QTableWidget *table) override;
     void rebuildGroup(int number) override;
+    std::optional<QString> keptText(const QWidget *widget) const override;
+    void showUnedited(QWidget *widget) override;
     void emptyCells(const QList<QWidget *> &cells) override;
     QMap<int, bool> &flsSourceMap() override;
     // Asked before a write whether another external CAN base program goes first.

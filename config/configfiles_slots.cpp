@@ -3,6 +3,7 @@
 #include "catalogue/db_worker.h"
 #include "commands/commandid.h"
 #include "config/configfile.h"
+#include "config/configform.h"
 #include "config/netlisteditor.h"
 #include "core/clock.h"
 #include "core/filewrite.h"
@@ -355,6 +356,7 @@ bool ConfigController::saveConfFile(QString filePath, bool replaceConfirmed)
     qDebug().noquote() << "SAVE CONFIGURATION PATH:" << filePath;
     if (waitingForScript)
         return false; // a save is waiting for the tracker's script already
+    form->finishEditing(); // a value corrected once the typing is over goes into the file corrected
     if (!replaceConfirmed && QFileInfo::exists(filePath)) {
         const QString text = tr("Файл с именем ") + filePath + tr(" существует, перезаписать?");
         if (Prompt::question(window, tr("Сохранение конфигурации"), text) != Prompt::Yes)

@@ -17,8 +17,6 @@ namespace PageRules {
 
 // The registration pause kept within 60 .. 86400 seconds (no number: 60).
 QString registrationPause(const QString &text);
-// The SIM switching interval, never below ten minutes.
-QTime switchInterval(const QTime &time);
 // The accelerometer fixation value "Not supported." hides its box.
 bool unsupported(const QString &value);
 // The entry whose data, read as a number, equals `value` read as a number

@@ -58,7 +58,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// Every mouse button press on the watched widget is announced; the press is
+// Every mouse button press on the watched widget is announced (the second of
+// two quick presses, which arrives as a double click, too); the press is
 // passed on.
 class LogoMouseClickEventFilter : public QObject
 {

@@ -15,6 +15,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -304,7 +305,7 @@ private slots:
             QCOMPARE(prompts.asked.size(), 0);
 
             const int before = tracker->requests().size();
-            emit ui->writeConfigButton->pressed();
+            UserInput::click(ui->writeConfigButton);
             QTRY_VERIFY_WITH_TIMEOUT(tracker->requests().mid(before).contains(QStringLiteral("RELOAD")), 15000);
             const QStringList written = setLines(tracker->requests().mid(before));
             QCOMPARE(written, (QStringList{"NETLIST0 3,26099", "PERIOD 20,60", "RELOAD"}));

@@ -17,6 +17,7 @@
 #include "ptytracker.h"
 #include "trackerlog.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -145,7 +146,7 @@ private slots:
             periodMin->selectAll();
             QTest::keyClicks(periodMin, QStringLiteral("20"));
             const int before = received(logPath).size();
-            emit ui->writeConfigButton->pressed();
+            UserInput::click(ui->writeConfigButton);
             QCOMPARE(prompts->asked.value(0).text, QStringLiteral("Записать конфигурацию в трекер?"));
             QTRY_VERIFY_WITH_TIMEOUT(received(logPath).mid(before).contains(QStringLiteral("RELOAD")), 15000);
             // The tracker restarts: on USB it leaves the port list and comes back.
@@ -170,7 +171,7 @@ private slots:
             periodMin->selectAll();
             QTest::keyClicks(periodMin, QStringLiteral("30"));
             const int beforeRefused = received(logPath).size();
-            emit ui->writeConfigButton->pressed();
+            UserInput::click(ui->writeConfigButton);
             QTest::qWait(500);
             QCOMPARE(setLines(received(logPath).mid(beforeRefused)), QStringList());
             QCOMPARE(prompts->asked.size(), 1);

@@ -13,6 +13,7 @@
 #include "ptytracker.h"
 #include "trackerlog.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -86,7 +87,7 @@ private slots:
             QCOMPARE(address->text(), QStringLiteral("247"));
 
             const int before = trackerLines(logPath).size();
-            emit ui->writeConfigButton->pressed();
+            UserInput::click(ui->writeConfigButton);
             QTRY_VERIFY_WITH_TIMEOUT(trackerLines(logPath).mid(before).contains(QStringLiteral("RELOAD")), 15000);
             const QStringList written = trackerLines(logPath).mid(before);
             QVERIFY2(written.contains(QStringLiteral("SETCANLOG 1,0x0000003f")), qPrintable(written.join('\n')));
@@ -102,8 +103,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(window.state() == DEV_READY && window.isDeviceReady(), 60000);
 
             prompts.asked.clear();
-            ui->passLine->setText(kNewPassword);
-            emit ui->passLine->textEdited(kNewPassword);
+            UserInput::typeOver(ui->passLine, kNewPassword);
             QVERIFY(ui->changePasspushButton->isEnabled());
             const int beforePass = trackerLines(logPath).size();
             ui->changePasspushButton->click();

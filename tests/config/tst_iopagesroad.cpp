@@ -11,6 +11,7 @@
 #include "ptytracker.h"
 #include "trackerlog.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -54,7 +55,7 @@ class TestIoPagesRoad : public QObject
     QStringList write(MainWindow &window)
     {
         const int before = received(logPath).size();
-        emit window.form()->writeConfigButton->pressed();
+        UserInput::click(window.form()->writeConfigButton);
         if (!QTest::qWaitFor([&] { return received(logPath).mid(before).contains(QStringLiteral("RELOAD")); }, 15000))
             return {QStringLiteral("no RELOAD")};
         // On USB the restarting tracker leaves the port list and comes back.

@@ -14,6 +14,7 @@
 #include "ptytracker.h"
 #include "trackerlog.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -66,9 +67,7 @@ class TestSimServerRoad : public QObject
 
     static void retype(QLineEdit *line, const QString &text)
     {
-        line->selectAll();
-        QTest::keyClicks(line, text);
-        emit line->editingFinished();
+        UserInput::retype(line, text);
     }
 
 private slots:
@@ -109,12 +108,11 @@ private slots:
             QVERIFY(lists.dialog());
             lists.open(0);
             QCOMPARE(lists.dialog()->editor(0)->text(), QStringLiteral("25001"));
-            lists.dialog()->editor(3)->setText(QStringLiteral("25001"));
-            emit lists.dialog()->editor(3)->editingFinished();
+            UserInput::retype(lists.dialog()->editor(3), QStringLiteral("25001"));
             lists.dialog()->hide();
 
             const int before = received(logPath).size();
-            emit ui->writeConfigButton->pressed();
+            UserInput::click(ui->writeConfigButton);
             QTRY_VERIFY_WITH_TIMEOUT(received(logPath).mid(before).contains(QStringLiteral("RELOAD")), 15000);
             const QStringList written = received(logPath).mid(before);
             const QStringList sets = written.mid(0, written.indexOf(QStringLiteral("RELOAD")) + 1)

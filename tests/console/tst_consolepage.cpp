@@ -7,6 +7,7 @@
 #include "promptscript.h"
 #include "trackerwindow.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include "core/apppaths.h"
 #include "core/settings.h"
@@ -198,7 +199,7 @@ void TestConsolePage::returnSendsTheLineAndTheAnswerIsShown()
 
     // An empty line sends nothing.
     typeAndSend(*window, QString());
-    emit window->form()->sendCommand->clicked();
+    UserInput::click(window->form()->sendCommand);
     QCOMPARE(usb->writes, QList<QByteArray>{"WHO\r\n"});
 }
 

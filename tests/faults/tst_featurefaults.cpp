@@ -23,6 +23,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QDirIterator>
 #include <QLabel>
@@ -251,7 +252,7 @@ void TestFeatureFaults::exercise(Feature feature, FeatureRig &rig)
     case Feature::ConfigWrite: {
         ui->periodMinLine->selectAll();
         QTest::keyClicks(ui->periodMinLine, QStringLiteral("20"));
-        emit ui->writeConfigButton->pressed();
+        UserInput::click(ui->writeConfigButton);
         QTRY_VERIFY_WITH_TIMEOUT(rig.tracker.requests().contains(QStringLiteral("RELOAD")), 20000);
         QVERIFY(rig.tracker.requests().contains(QStringLiteral("PERIOD 20,60")));
         QTRY_COMPARE_WITH_TIMEOUT(rig.window->state(), DEV_DISCONNECTED, 10000);
@@ -302,8 +303,7 @@ void TestFeatureFaults::exercise(Feature feature, FeatureRig &rig)
     case Feature::Fuel:
         QTRY_COMPARE_WITH_TIMEOUT(ui->flsComboBox->count(), 2, 10000);
         rig.window->changePage(RS485_PAGE);
-        ui->flsComboBox->setCurrentIndex(1);
-        emit ui->flsComboBox->activated(1);
+        QVERIFY(UserInput::choose(ui->flsComboBox, 1));
         QTRY_COMPARE_WITH_TIMEOUT(ui->flsMaxLevelLabel->text(), QStringLiteral("4000"), 15000);
         QCOMPARE(ui->flsMinLevelLabel->text(), QStringLiteral("10"));
         QCOMPARE(ui->flsCurLevelLabel->text(), QStringLiteral("1500"));

@@ -19,6 +19,7 @@
 #include "testenvironment.h"
 #include "trackerwindow.h"
 #include "wirefaults.h"
+#include "userinput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,8 +173,7 @@ struct FilesRig : TrackerWindow
         const QModelIndex index = model->index(path);
         if (!index.isValid())
             return false;
-        emit ui()->pcFs_view->clicked(index);
-        return true;
+        return UserInput::clickItem(ui()->pcFs_view, index);
     }
 
     // The code dialog on screen, if any.
@@ -584,11 +584,11 @@ void TestFilesWindow::refusalsAndRejections()
     // goes to the first page.
     QShortcut *filesRow = rig.window->shortcut(MainWindow::Shortcut::FilesRow);
     QVERIFY(ui->terminalMenu->item(FS_PAGE)->isHidden());
-    emit filesRow->activated();
+    UserInput::pressKeys(ui->terminalMenu, filesRow->key());
     QVERIFY(!ui->terminalMenu->item(FS_PAGE)->isHidden());
     rig.window->changePage(FS_PAGE);
     QTRY_VERIFY(rig.codeDialog());
-    emit filesRow->activated();
+    UserInput::pressKeys(ui->terminalMenu, filesRow->key());
     QVERIFY(ui->terminalMenu->item(FS_PAGE)->isHidden());
     QCOMPARE(rig.window->currentPage(), 0);
     QVERIFY(rig.idle());
@@ -819,9 +819,7 @@ void TestFilesWindow::receiveGoesToTheFolderHighlighted()
     // walks to the one wanted.
     const QModelIndex top = model->index(rig.pc.path());
     QVERIFY(top.isValid());
-    pcView->setFocus();
-    pcView->setCurrentIndex(top);
-    emit pcView->clicked(top);
+    QVERIFY(UserInput::clickItem(pcView, top));
     const auto stepInto = [&](const QString &folder) {
         const QModelIndex parent = pcView->currentIndex();
         QTest::keyClick(pcView, Qt::Key_Right);

@@ -22,6 +22,7 @@
 #include "widgetlookup.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,8 +93,7 @@ void TestFuelEndToEnd::sensorsOfTheTrackerOnTheRs485Page()
     QCOMPARE(ui->fls1Source->itemText(2), QStringLiteral("LLS1 (адр: 2)"));
 
     window.changePage(RS485_PAGE);
-    ui->flsComboBox->setCurrentIndex(1);
-    emit ui->flsComboBox->activated(1);
+    QVERIFY(UserInput::choose(ui->flsComboBox, 1));
     QTRY_COMPARE_WITH_TIMEOUT(ui->flsMaxLevelLabel->text(), QStringLiteral("4000"), 10000);
     QCOMPARE(ui->flsCurLevelLabel->text(), QStringLiteral("1500"));
     QCOMPARE(ui->flsMinLevelLabel->text(), QStringLiteral("10"));

@@ -8,6 +8,7 @@
 #include "promptscript.h"
 #include "widgetlookup.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,8 +103,7 @@ void TestFuelPage::choosingASensorShowsItsSettings()
     QCOMPARE(sensors->itemText(1), QStringLiteral("ДУТ 0 (адр: 5)"));
     QCOMPARE(rig.ui()->fls1Source->itemText(1), QStringLiteral("LLS0 (адр: 5)"));
 
-    sensors->setCurrentIndex(1);
-    emit sensors->activated(1);
+    QVERIFY(UserInput::choose(sensors, 1));
     QTRY_COMPARE(rig.ui()->flsMaxLevelLabel->text(), QStringLiteral("4000"));
     QCOMPARE(rig.ui()->flsCurLevelLabel->text(), QStringLiteral("1500"));
     QCOMPARE(rig.ui()->flsMinLevelLabel->text(), QStringLiteral("10"));
@@ -319,8 +319,7 @@ void TestFuelPage::choiceAndLevelSetDuringAStatusCycle()
     rig.window->setGlobalState(DEV_READY);
     QVERIFY(QTest::qWaitFor([&] { return rig.window->state() == DEV_READ_STATUS; }, 5000));
 
-    rig.ui()->flsComboBox->setCurrentIndex(1);
-    emit rig.ui()->flsComboBox->activated(1);
+    QVERIFY(UserInput::choose(rig.ui()->flsComboBox, 1));
     rig.ui()->flsSetMinLevelPushButton->click();
     QTRY_COMPARE_WITH_TIMEOUT(shown.boxes, QStringList{"Уровень пустого успешно установлен (300)"}, 10000);
     qInstallMessageHandler(previousHandler);
@@ -685,8 +684,7 @@ void TestFuelPage::aBusyTrackerGetsNoSensorRequest()
     rig.takeWire();
     rig.window->setGlobalState(DEV_READ_STATUS);
     if (action == QLatin1String("choose")) {
-        rig.ui()->flsComboBox->setCurrentIndex(1);
-        emit rig.ui()->flsComboBox->activated(1);
+        QVERIFY(UserInput::choose(rig.ui()->flsComboBox, 1));
     } else {
         rig.ui()->getLlsReportPushButton->click();
     }

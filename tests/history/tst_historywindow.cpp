@@ -24,6 +24,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
+#include "userinput.h"
 #include "../files/wirefaults.h"
 
 #include <QCheckBox>
@@ -201,9 +202,8 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     // A double click on a status cell asks for the calculator with the cell's text.
     QSignalSpy calculator(history(), &HistoryController::statusCalculatorNeeded);
     const QModelIndex status = model()->index(3, model()->columnIndex(QStringLiteral("Status")));
-    ui()->historyTable->setCurrentIndex(status);
-    emit ui()->historyTable->doubleClicked(status);
-    emit ui()->historyTable->doubleClicked(model()->index(3, 0));
+    QVERIFY(UserInput::doubleClickItem(ui()->historyTable, status));
+    QVERIFY(UserInput::doubleClickItem(ui()->historyTable, model()->index(3, 0)));
     QCOMPARE(calculator.count(), 1);
     QCOMPARE(calculator.at(0).at(0).toString(), model()->text(3, status.column()));
     QCOMPARE(calculator.at(0).at(1).toInt(), int(HistoryController::TerminalStatusMode));

@@ -401,9 +401,8 @@ void TestMonitorPages::beaconTableBoundsAndSwitches()
 // Values a cell cannot show (no entry, a radius or an identifier past its
 // bound, a MAC the input mask cannot hold) stay as the tracker gave them
 // until their cell is edited; only a typed value is held to its bound. A
-// switch neither 0 nor 1 is kept while the row stands as read, and goes as
-// its box shows it, marked, once the row is written (it used to be kept
-// then too: the box said off while "2" was written).
+// switch neither 0 nor 1 is kept too, also once another cell of the row is
+// edited: its box is drawn as holding what it cannot show.
 void TestMonitorPages::bleCellsKeepWhatWasRead()
 {
     PagesRig rig;
@@ -427,12 +426,12 @@ void TestMonitorPages::bleCellsKeepWhatWasRead()
     pages.changeConfig(BleSensorsController::FirstSensorNumber + 3);
     QVERIFY2(rig.config->changes().isEmpty(), QJsonDocument(rig.config->changes()).toJson());
 
-    // An edit of one cell writes the others as they were read, the switch as its box shows it.
+    // An edit of one cell writes the others as they were read, the switch too (drawn as held).
     QTest::keyClicks(rig.beacons->uuidEditor(2), QStringLiteral("ab"));
     QCOMPARE(rig.config->changes().value(QStringLiteral("ble_id_listen_2")).toObject(),
-             group({{"mode", "9"}, {"maxdist", "150"}, {"defen", "0"}, {"eventen", "1"}, {"uuid", "ab"},
+             group({{"mode", "9"}, {"maxdist", "150"}, {"defen", "2"}, {"eventen", "1"}, {"uuid", "ab"},
                     {"major", "70000"}, {"minor", ""}}));
-    QCOMPARE(rig.beacons->defaultBox(2)->styleSheet(), QLatin1String(FormStyles::checkBoxUncheckedEdit));
+    QVERIFY(rig.beacons->defaultBox(2)->styleSheet().contains(QLatin1String("dashed")));
     QCOMPARE(rig.beacons->uuidEditor(2)->styleSheet(), QLatin1String(FormStyles::cellChanged));
     QCOMPARE(rig.beacons->distanceEditor(2)->styleSheet(), QLatin1String(FormStyles::cellNormal));
     rig.sensors->assignMac(3, QStringLiteral("11:22:33:44:55:66"));

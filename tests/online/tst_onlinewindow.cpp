@@ -22,6 +22,7 @@
 #include "peerprocess.h"
 #include "promptscript.h"
 #include "readywindow.h"
+#include "userinput.h"
 #include "app/programwindow.h"
 #include "shell/pageenums.h"
 #include "shell/promptbox.h"
@@ -422,9 +423,9 @@ private slots:
         const bool hidden = ui->terminalMenu->isRowHidden(SERVICE_PAGE);
         QShortcut *shortcut = window.shortcut(MainWindow::Shortcut::ServiceRow);
         QCOMPARE(shortcut->key(), QKeySequence("Ctrl+Alt+S"));
-        emit shortcut->activated();
+        UserInput::pressKeys(ui->terminalMenu, shortcut->key());
         QCOMPARE(ui->terminalMenu->isRowHidden(SERVICE_PAGE), !hidden);
-        emit shortcut->activated();
+        UserInput::pressKeys(ui->terminalMenu, shortcut->key());
         QCOMPARE(ui->terminalMenu->isRowHidden(SERVICE_PAGE), hidden);
     }
 
@@ -633,7 +634,7 @@ private slots:
 
         auto *label = offer->findChild<QLabel *>("qt_msgbox_label");
         QVERIFY(label);
-        emit label->linkActivated("conf7xx");
+        QVERIFY(UserInput::clickLink(label, "conf7xx"));
         ViewChangelogForm *changes = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((changes = window.findChild<ViewChangelogForm *>()), 10000);
         changes->show();

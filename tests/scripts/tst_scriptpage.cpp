@@ -2,6 +2,7 @@
 // upload rules, and the script list dialog.
 #include "scripts/scriptpagerules.h"
 #include "scripts/selectscriptform.h"
+#include "userinput.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -104,8 +105,7 @@ void TestScriptPage::dialogChoosesAddsAndDeletes()
     QVERIFY(!list->isEnabled());
 
     dialog->setScriptList({"a.amx", "b.amx"});
-    list->setCurrentRow(1);
-    emit list->clicked(list->currentIndex());
+    QVERIFY(UserInput::clickItem(list, list->model()->index(1, 0)));
     QVERIFY(select->isEnabled() && remove->isEnabled());
     QSignalSpy removed(dialog, &SelectScriptForm::removeScript);
     remove->click();
@@ -113,8 +113,7 @@ void TestScriptPage::dialogChoosesAddsAndDeletes()
     QVERIFY(!list->isEnabled());
 
     dialog->setScriptList({"a.amx", "b.amx"});
-    list->setCurrentRow(0);
-    emit list->clicked(list->currentIndex());
+    QVERIFY(UserInput::clickItem(list, list->model()->index(0, 0)));
     QSignalSpy chosen(dialog, &SelectScriptForm::updateScriptName);
     select->click();
     QCOMPARE(chosen.value(0).value(0).toString(), QString("a.amx"));

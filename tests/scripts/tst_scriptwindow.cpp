@@ -15,6 +15,7 @@
 #include "promptscript.h"
 #include "testenvironment.h"
 #include "trackerwindow.h"
+#include "userinput.h"
 #include "../files/wirefaults.h"
 
 #include <QCheckBox>
@@ -92,8 +93,7 @@ struct ScriptRig : TrackerWindow
     void pick(const QString &name) const
     {
         const QList<QListWidgetItem *> items = list()->findItems(name, Qt::MatchExactly);
-        list()->setCurrentItem(items.value(0));
-        emit list()->clicked(list()->currentIndex());
+        UserInput::clickItem(list(), list()->model()->index(list()->row(items.value(0)), 0));
     }
 
     // Opens the dialog and waits for its list.

@@ -6,6 +6,7 @@
 #include "eventprocess.h"
 #include "promptscript.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include "app/programwindow.h"
 #include "core/apppaths.h"
@@ -58,7 +59,7 @@ void TestRemoteButton::buttonOpensTheDialogAndTheLink()
     auto *button = window.findChild<QPushButton *>(QStringLiteral("remCfgButton"));
     QVERIFY(button);
 
-    emit button->pressed();
+    UserInput::click(button);
     QTRY_VERIFY(window.findChild<RemoteConnectForm *>()); // once the internet test has reached the server
     RemoteConnectForm *form = window.findChild<RemoteConnectForm *>();
     QVERIFY(form->isVisible());
@@ -72,7 +73,7 @@ void TestRemoteButton::buttonOpensTheDialogAndTheLink()
     QTRY_VERIFY(!window.findChild<RemoteConnectForm *>()); // the dialog is gone
 
     // Pressed again while the link runs: the link is closed.
-    emit button->pressed();
+    UserInput::click(button);
     QVERIFY(server.sees(QStringLiteral("SOCCLOSE")));
     QTRY_VERIFY(!link->isRemoteMode());
 }
@@ -95,7 +96,7 @@ void TestRemoteButton::withoutInternetTheButtonSaysSo()
     ProgramWindow window;
     quiet(window);
     QSignalSpy states(window.link(), &DeviceInterface::changeDeviceStatus);
-    emit window.findChild<QPushButton *>(QStringLiteral("remCfgButton"))->pressed();
+    UserInput::click(window.findChild<QPushButton *>(QStringLiteral("remCfgButton")));
     QTRY_COMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.first().title, QStringLiteral("Информация"));
     QCOMPARE(prompts.asked.first().text,
