@@ -4,7 +4,7 @@
 // declares where it is added (shell/hookorder.h), whatever the order here.
 // Features know each other only through the interfaces of shell/ they are
 // handed here; a signal of one feature that another takes is joined here too.
-#include "shell/mainwindow.h"
+#include "app/programwindow.h"
 
 #include "catalogue/db_worker.h"
 #include "commands/deviceinterface.h"
@@ -45,6 +45,7 @@
 #include "online/net.h"
 #include "scripts/scriptcontroller.h"
 #include "services/fsrequestrouter.h"
+#include "shell/featurecontroller.h"
 #include "shell/aboutcontroller.h"
 #include "shell/bluetoothcontroller.h"
 #include "shell/consolecontroller.h"
@@ -69,22 +70,25 @@ static void logoutOnClose(const MainWindow &window, FsRequestRouter &fileSystem)
         qDebug().noquote() << "FsLogout not sent: the link is not free as the window closes/C:14";
 }
 
-void MainWindow::createControllers()
+WindowControllers createWindowControllers(const WindowContext &context)
 {
-    const WindowContext context{this, ui, deviceInterface, dbWorker, &stateReactions};
-    auto add = [this](auto *controller) {
-        controllers.append(controller);
+    MainWindow *window = context.window;
+    DeviceInterface *deviceInterface = context.link;
+    TrackerSceneView *scene = window->trackerScene();
+    WindowControllers made;
+    auto add = [&made](auto *controller) {
+        made.all.append(controller);
         return controller;
     };
     // Leave guards: the debug output, then the BLE scan, then the auto-detection.
-    console = add(new ConsoleController(context));
-    usbDiscovery = add(new UsbDiscoveryController(context));
+    made.console = add(new ConsoleController(context));
+    auto *usbDiscovery = made.usbDiscovery = add(new UsbDiscoveryController(context));
     auto *deviceSelection = add(new DeviceSelectionController(context));
     auto *bluetooth = add(new BluetoothController(context, *deviceSelection));
     auto *remoteLink = add(new RemoteLinkController(context));
     auto *modelSetup = add(new ModelSetupController(context));
     modelSetup->setTerminalScene(scene->loader(), scene->transform());
-    deviceInterface->setReadList([catalogue = dbWorker] { return catalogue->getCommandList(); },
+    deviceInterface->setReadList([catalogue = context.catalogue] { return catalogue->getCommandList(); },
                                  [modelSetup] { return modelSetup->model().multiCommands; });
     auto *statusPoll = add(new StatusPollController(context, *usbDiscovery, *modelSetup));
     add(new SatelliteViewController(context));
@@ -94,18 +98,19 @@ void MainWindow::createControllers()
     add(new EcoDrivingController(context));
     // The door to the tracker's file system: no controller, the window's
     // serial number, link, close and file-system states handed in here.
-    auto *fileSystem = new FsRequestRouter(deviceInterface, this);
-    fileSystem->setSerialSource([this] { return frameWidgets.snLabel->text(); });
+    auto *fileSystem = new FsRequestRouter(deviceInterface, window);
+    QLabel *serialLabel = FrameWidgets::of(*context.ui).snLabel;
+    fileSystem->setSerialSource([serialLabel] { return serialLabel->text(); });
     // The last step of the exchange running goes between its answers; a
     // session the user ends takes the table's row, like any action.
-    fileSystem->setLogoutClaim([this, fileSystem](std::function<void()> go) {
-        if (runningExchange() == LinkActions::Exchange::Other && !deviceInterface->linkCore().exchangeRunning())
+    fileSystem->setLogoutClaim([window, deviceInterface, fileSystem](std::function<void()> go) {
+        if (window->runningExchange() == LinkActions::Exchange::Other && !deviceInterface->linkCore().exchangeRunning())
             go();
         else
-            claimLink(LinkAction::FileSystemLogout, fileSystem, std::move(go));
+            window->claimLink(LinkAction::FileSystemLogout, fileSystem, std::move(go));
     });
-    connect(this, &MainWindow::aboutToClose, fileSystem, [this, fileSystem] { logoutOnClose(*this, *fileSystem); });
-    stateReactions.addGate({DEV_FS_LOGIN_OK, DEV_FILE_READ_END, DEV_FILE_REMOVED}, fileSystem,
+    QObject::connect(window, &MainWindow::aboutToClose, fileSystem, [window, fileSystem] { logoutOnClose(*window, *fileSystem); });
+    context.reactions->addGate({DEV_FS_LOGIN_OK, DEV_FILE_READ_END, DEV_FILE_REMOVED}, fileSystem,
                            &FsRequestRouter::takeLinkState);
     add(new FsBrowserController(context, *fileSystem, *modelSetup));
     auto *bleScan = add(new BleScanController(context, *statusPoll));
@@ -127,14 +132,14 @@ void MainWindow::createControllers()
     config->qmlBridge().addServices(windowServices);
     add(new BleSensorsController(context, *config, *bleScan));
     add(new BeaconsController(context, *config));
-    deviceActions = add(new DeviceActionsController(context, *statusPoll, *config, *usbDiscovery));
+    made.deviceActions = add(new DeviceActionsController(context, *statusPoll, *config, *usbDiscovery));
     auto *liveStatus = add(new LiveStatusController(context, *modelSetup, *statusPoll, *config));
     liveStatus->setFuelSampleSink(tankCalibration);
     auto *geofenceMap = add(new GeofenceMapController(context, *liveStatus));
     auto *securityFlags = add(new SecurityFlagsController(context));
-    connect(liveStatus, &LiveStatusController::updateSflags, securityFlags, &SecurityFlagsController::updateSflags);
-    connect(liveStatus, &LiveStatusController::updatePflags, securityFlags, &SecurityFlagsController::updatePflags);
-    connect(liveStatus, &LiveStatusController::updateWAflags, securityFlags, &SecurityFlagsController::updateWAflags);
+    QObject::connect(liveStatus, &LiveStatusController::updateSflags, securityFlags, &SecurityFlagsController::updateSflags);
+    QObject::connect(liveStatus, &LiveStatusController::updatePflags, securityFlags, &SecurityFlagsController::updatePflags);
+    QObject::connect(liveStatus, &LiveStatusController::updateWAflags, securityFlags, &SecurityFlagsController::updateWAflags);
     add(new GeofenceController(context, *fileSystem, *geofenceMap));
     auto *statusCalculator = add(new StatusCalculatorController(context, *liveStatus, *modelSetup, *config));
     auto *about = add(new AboutController(context, *modelSetup, *config));
@@ -147,29 +152,35 @@ void MainWindow::createControllers()
     add(canPusher);
     add(new CanLogCaptureController(context));
     auto *history = add(new HistoryController(context));
-    connect(history, &HistoryController::statusCalculatorNeeded, statusCalculator,
+    QObject::connect(history, &HistoryController::statusCalculatorNeeded, statusCalculator,
             [statusCalculator](const QString &statusCode, int mode) {
                 statusCalculator->runStatusCalc(statusCode, StatusCalcDef::StatusCalcMode(mode));
             });
     add(new SystemReportController(context, *modelSetup, *config, [mounting] { return mounting->accValuesOk(); }));
     auto *appUpdate = add(new AppUpdateController(context, *about));
-    connect(remoteLink, &RemoteLinkController::internetTestNeeded, appUpdate,
+    QObject::connect(remoteLink, &RemoteLinkController::internetTestNeeded, appUpdate,
             [appUpdate](RemoteLinkController::InternetTestDone done) {
                 Net::testInternetConnection(appUpdate, std::move(done));
             });
     auto *extCanBase = add(new ExtCanBaseController(context, *fileSystem, *config, *modelSetup, *statusPoll));
     config->setCanBaseUpload(extCanBase);
-    connect(appUpdate, &AppUpdateController::canBaseDownloaded, extCanBase, &ExtCanBaseController::replaceBase);
-    connect(extCanBase, &ExtCanBaseController::changelogNeeded, appUpdate, &AppUpdateController::showChangelog);
+    QObject::connect(appUpdate, &AppUpdateController::canBaseDownloaded, extCanBase, &ExtCanBaseController::replaceBase);
+    QObject::connect(extCanBase, &ExtCanBaseController::changelogNeeded, appUpdate, &AppUpdateController::showChangelog);
     auto *firmwareUpdate = add(new FirmwareUpdateController(context, *fileSystem, *config, *appUpdate));
-    firmwareQueries = firmwareUpdate;
+    made.firmwareQueries = firmwareUpdate;
     modelSetup->setFirmwareQueries(firmwareUpdate);
     auto *hosting = add(new HostingController(context));
     // The control spill takes the level samples while it runs.
     auto *controlSpill = add(new ControlSpillController(context, *fuelSensors, *hosting, *modelSetup, *statusPoll));
-    connect(hosting, &HostingController::registeredSensorsReceived, controlSpill,
+    QObject::connect(hosting, &HostingController::registeredSensorsReceived, controlSpill,
             &ControlSpillController::parseServerValues);
-    connect(hosting, &HostingController::tankVolumeReceived, controlSpill,
+    QObject::connect(hosting, &HostingController::tankVolumeReceived, controlSpill,
             &ControlSpillController::takeServerTankVolume);
-    liveStatus->setFuelSampleSink(new FuelSampleSinks(*tankCalibration, *controlSpill, this));
+    liveStatus->setFuelSampleSink(new FuelSampleSinks(*tankCalibration, *controlSpill, window));
+    return made;
+}
+
+ProgramWindow::ProgramWindow(QWidget *parent)
+    : MainWindow(createWindowControllers, parent)
+{
 }

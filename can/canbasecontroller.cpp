@@ -168,11 +168,15 @@ void CanBaseController::recordProgramme()
 {
     if (controls.state() == CanCurrentState::INIT_W)
         return;
-    const QString programme = ui->canBaseIdComboBox->currentData().toString();
+    // A programme the list cannot show stays as the tracker holds it until another is chosen.
+    const QString programme =
+        config.keptText(ui->canBaseIdComboBox).value_or(ui->canBaseIdComboBox->currentData().toString());
     link->setCanBaseId(programme.toUInt());
     const bool changed = programme != config.read(baseGroup, QStringLiteral("can_id"));
-    ui->canBaseIdComboBox->setStyleSheet(QLatin1String(changed ? FormStyles::comboBoxChanged
-                                                               : FormStyles::comboBoxNormal));
+    if (changed)
+        ui->canBaseIdComboBox->setStyleSheet(QLatin1String(FormStyles::comboBoxChanged));
+    else
+        config.showUnedited(ui->canBaseIdComboBox);
     mismatch = canBaseProgId != programme.toUInt();
     config.store(baseGroup, {QStringLiteral("can_id"), programme}, changed);
     controls.handle(mismatch ? CanEditState::Event::EditedAway : CanEditState::Event::EditedBack);
@@ -196,12 +200,16 @@ void CanBaseController::recordTransmit()
                                          : checked[row] ? FormStyles::checkBoxChecked
                                                         : FormStyles::checkBoxUncheckedEdit));
     }
-    const QString enable = ui->enableSendCanBaseParamsCheckBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    // A switch the box cannot show ("2") goes back as held until the box is clicked.
+    QCheckBox *enableBox = ui->enableSendCanBaseParamsCheckBox;
+    const QString enable = config.keptText(enableBox).value_or(enableBox->isChecked() ? QStringLiteral("1")
+                                                                                      : QStringLiteral("0"));
     const bool enableEdited = enable != config.read(paramsGroup, QStringLiteral("enable"));
-    ui->enableSendCanBaseParamsCheckBox->setStyleSheet(
-        QLatin1String(!enableEdited ? FormStyles::checkBoxNormal
-                      : ui->enableSendCanBaseParamsCheckBox->isChecked() ? FormStyles::checkBoxChecked
-                                                                         : FormStyles::checkBoxUncheckedEdit));
+    if (enableEdited)
+        enableBox->setStyleSheet(QLatin1String(enableBox->isChecked() ? FormStyles::checkBoxChecked
+                                                                      : FormStyles::checkBoxUncheckedEdit));
+    else
+        config.showUnedited(enableBox);
     // The bits no box shows stay as the tracker holds them.
     const quint32 shownBits = (1u << CanBaseCodes::valueCount) - 1;
     const quint32 mask = MaskText::value(CanBaseCodes::transmitMask(checked), 8)
@@ -223,7 +231,7 @@ void CanBaseController::onSetAnswer(bool status, uint prog)
         canBaseProgId = prog;
         controls.handle(CanEditState::Event::SetConfirmed);
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
     if (std::exchange(resetAfterSet, false))
         sendReset();
 }
@@ -263,7 +271,7 @@ void CanBaseController::onResetAnswer(bool status)
         Prompt::critical(window, tr("База CAN"), tr("Ошибка сброса текущей программы базы CAN"));
         controls.handle(CanEditState::Event::ResetFailed);
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 // ---- Configuration read ----
@@ -285,7 +293,7 @@ void CanBaseController::fill()
     const uint programme = config.read(baseGroup, QStringLiteral("can_id")).toUInt();
     canBaseProgId = programme;
     link->setCanBaseId(programme);
-    ui->canBaseIdComboBox->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
+    config.showUnedited(ui->canBaseIdComboBox);
     const QVector<bool> rows = CanBaseCodes::transmitRows(config.read(paramsGroup, QStringLiteral("mask")));
     for (int row = 0; row < CanBaseCodes::valueCount; ++row) {
         QCheckBox *box = rowWidget<QCheckBox>(window, "canBase%1_checkBox", row);
@@ -294,7 +302,7 @@ void CanBaseController::fill()
     }
     ui->enableSendCanBaseParamsCheckBox->setChecked(config.read(paramsGroup, QStringLiteral("enable"))
                                                     == QLatin1String("1"));
-    ui->enableSendCanBaseParamsCheckBox->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
+    config.showUnedited(ui->enableSendCanBaseParamsCheckBox);
     controls.enter(CanCurrentState::DISCART);
 }
 
@@ -391,13 +399,14 @@ void CanBaseController::onAutodetectSwitched(DevStates state)
 }
 
 // The search ends: its limit, progress and flag go, and the tracker is told
-// to stop searching once the link is free. Every way out takes this one
-// road, so a stopped search never warns late.
+// to stop searching once the link is free: a step of the search that waits
+// for whatever runs meanwhile, never refused by it. Every way out takes this
+// one road, so a stopped search never warns late.
 void CanBaseController::endAutodetection()
 {
     autodetectCanTimer->stop();
     window->setProgress(0, 1);
-    window->claimLink(LinkAction::CanAutodetect, this, [this] { link->request(CMD_BASEFIND_STOP_EXEC); });
+    window->claimLink(LinkAction::CanAutodetectStop, this, [this] { link->request(CMD_BASEFIND_STOP_EXEC); });
     autodetectRunning = false;
     emit autodetectSwitched(false);
 }

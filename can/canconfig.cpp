@@ -38,3 +38,13 @@ void CanConfig::bindMask(int number, const QString &group, const QString &field,
 {
     config.bindMaskBoxes(number, group, field, boxes);
 }
+
+std::optional<QString> CanConfig::keptText(const QWidget *widget) const
+{
+    return config.keptText(widget);
+}
+
+void CanConfig::showUnedited(QWidget *widget)
+{
+    config.showUnedited(widget);
+}

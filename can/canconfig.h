@@ -5,8 +5,11 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 class ConfigAccess;
 class QCheckBox;
+class QWidget;
 
 // What the CAN pages use of the configuration document: the values read
 // from the tracker, and the groups they rebuild from their widgets. One
@@ -36,6 +39,11 @@ public:
     // while every box still shows that fill; once one does not, it is "0x"
     // and eight hexadecimal digits.
     void bindMask(int number, const QString &group, const QString &field, const QVector<QCheckBox *> &boxes);
+    // A bound widget's field text while the widget still shows what the last
+    // fill gave it, and the widget drawn unedited (as held where it holds a
+    // value it cannot show).
+    std::optional<QString> keptText(const QWidget *widget) const;
+    void showUnedited(QWidget *widget);
 
 private:
     ConfigAccess &config;

@@ -1,4 +1,6 @@
 #include "can/canfiltercontroller.h"
+
+#include "services/combotexts.h"
 #include "can/canscancontroller.h"
 
 #include "can/canfilterrules.h"
@@ -202,6 +204,16 @@ void CanFilterController::reset()
     clearTable();
 }
 
+void CanFilterController::retranslate()
+{
+    QList<QPair<QVariant, QString>> names;
+    for (const CanFilterRules::TypeEntry &entry :
+         CanFilterRules::typeEntries(catalogue->getFormElements(QStringLiteral("canFilterTypeCpmboBox"))))
+        names.append({entry.type, entry.text});
+    for (const Cells &row : qAsConst(cells))
+        ComboTexts::retitle(row.type, names);
+}
+
 void CanFilterController::fillTypes(QComboBox *box)
 {
     const QSignalBlocker blocker(box);
@@ -375,7 +387,7 @@ void CanFilterController::onSetAnswer(bool status, const QMap<quint32, can_flt_t
     } else {
         controls.handle(CanEditState::Event::SetConfirmed);
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 // The rows as the tracker has them.
@@ -427,7 +439,7 @@ void CanFilterController::onResetAnswer(bool status)
         Prompt::critical(window, tr("CAN фильтр"), tr("Ошибка сброса текущего CAN фильтра"));
         controls.handle(CanEditState::Event::ResetFailed);
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void CanFilterController::showValues(const QMap<int, QString> &values)

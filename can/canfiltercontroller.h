@@ -56,6 +56,10 @@ public slots:
     void saveProfile();
     void loadProfile();
 
+protected:
+    // The type entries named in the new language.
+    void retranslate() override;
+
 private:
     const PageView<CanFilterPageWidgets, InterfacesPageWidgets> ui;
 

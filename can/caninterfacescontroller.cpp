@@ -174,7 +174,7 @@ void CanInterfacesController::detected(int interface, const QString &baud)
     const int index = b.speed->findText(baud);
     if (index >= 0)
         b.speed->setCurrentIndex(index);
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void CanInterfacesController::detectionFailed(int interface)
@@ -185,7 +185,7 @@ void CanInterfacesController::detectionFailed(int interface)
     Prompt::warning(window, tr("Автоопределение скорости CAN"),
                     tr("Не удалось определить скорость шины CAN%1, проверьте подключение к шине").arg(interface));
     setDetectionControls(true);
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 // An answer to the detection that named no speed and no failure ends it as
@@ -253,7 +253,7 @@ void CanInterfacesController::setAnswer(int interface, bool status, const can_pa
         edits.setInEffect(interface, params);
         edits.handle(interface, CanEditState::Event::SetConfirmed);
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void CanInterfacesController::discard(int interface)
@@ -294,7 +294,7 @@ void CanInterfacesController::resetAnswer(int interface, bool status)
         Prompt::critical(window, QStringLiteral("CAN%1").arg(interface), tr("Ошибка сброса текущих настроек"));
         edits.handle(interface, CanEditState::Event::ResetFailed);
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 // ---- The configuration groups can and can1 ----
@@ -302,12 +302,12 @@ void CanInterfacesController::resetAnswer(int interface, bool status)
 // ---- Configuration read ----
 
 // The states are moved by the configuration (DISCART once the read is on the
-// page); a whole read also shows the page unmarked.
+// page); a whole read also shows the page unmarked, but a value the page
+// cannot show (a speed the list lacks) stays drawn as held.
 void CanInterfacesController::showUnmarked()
 {
     for (Bus &b : bus) {
-        b.mode->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
-        b.speed->setStyleSheet(QLatin1String(FormStyles::comboBoxNormal));
-        b.active->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
+        for (QWidget *widget : std::initializer_list<QWidget *>{b.mode, b.speed, b.active})
+            configSource.showUnedited(widget);
     }
 }

@@ -83,7 +83,7 @@ void CanLogCaptureController::stop()
 {
     link->liveCan().endCanLogGuard();
     closeCapture();
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
     if (!capturePath.isEmpty())
         window->showFileWritten(capturePath);
     capturePath.clear();
@@ -102,9 +102,7 @@ void CanLogCaptureController::onCaptureFailed(DevStates)
 {
     capturePath.clear();
     closeCapture();
-    window->setGlobalState(DEV_READY);
-    if (waitDialog) {
-        waitDialog->hide();
-        waitDialog->deleteLater();
-    }
+    link->exchangeEnded();
+    if (waitDialog)
+        waitDialog->dismiss(); // gone without its cancel: nothing to stop
 }

@@ -259,7 +259,7 @@ void CanPusherController::onSetAnswer(bool status, const QMap<quint32, can_push_
     } else {
         controls.handle(CanEditState::Event::SetConfirmed);
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 // A row as the tracker has it.
@@ -311,7 +311,7 @@ void CanPusherController::onResetAnswer(bool status)
         Prompt::critical(window, tr("CAN пушер"), tr("Ошибка сброса текущего CAN пушера"));
         controls.handle(CanEditState::Event::ResetFailed);
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void CanPusherController::loadRow(int r, const can_push_t &values)

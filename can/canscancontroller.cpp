@@ -168,7 +168,7 @@ void CanScanController::updateCanScanParams(QList<CAN_SCAN_PARAMS> csp)
     endCycle();
     scanTable->setTypeEntries(catalogue->getFormElements(QStringLiteral("canFilterTypeCpmboBox")));
     scanTable->merge(csp);
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void CanScanController::endCycle()
@@ -189,7 +189,7 @@ void CanScanController::clearCanScanTable()
 void CanScanController::viewCanDataChanged()
 {
     if (running)
-        window->claimLink(LinkAction::CanScan, this, [this] { link->request(CMD_CANSCAN_STOP_EXEC); });
+        window->claimLink(LinkAction::CanScanStop, this, [this] { link->request(CMD_CANSCAN_STOP_EXEC); });
     scanTable->clear();
     scanTable->setChangedOnly(ui->viewChangedOnlyCheckBox->isChecked());
 }

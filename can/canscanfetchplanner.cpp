@@ -17,12 +17,11 @@ std::optional<CanScanFetchPlanner::Block> CanScanFetchPlanner::next(int received
     if (!asked)
         return std::nullopt;
     collected += received;
-    const bool shortBlock = received < asked->count;
-    if (shortBlock || collected >= total) {
+    if (received <= 0 || collected >= total) {
         reset();
         return std::nullopt;
     }
-    asked = Block{asked->offset + asked->count, qMin(total - collected, BlockSize)};
+    asked = Block{asked->offset + received, qMin(total - collected, BlockSize)};
     return asked;
 }
 

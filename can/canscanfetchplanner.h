@@ -4,9 +4,10 @@
 
 // How the records of one CAN scan cycle are fetched: in blocks of at most
 // BlockSize records from offset 0 until the count the tracker reported has
-// come. A block with fewer records than asked ends the cycle with what came:
-// asking again for the rest could go on for ever when the tracker holds
-// fewer records than it counted.
+// come. A tracker may answer a block with fewer records than asked: the next
+// block starts after the records received, so none is skipped. A block of no
+// records ends the cycle with what came: the tracker holds fewer than it
+// counted, and asking again would go on for ever.
 class CanScanFetchPlanner
 {
 public:

@@ -1,9 +1,10 @@
 #include "can/cansshematicform.h"
 
 #include "can/canschematics.h"
+#include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "services/ftpclient.h"
+#include "can/ftpclient.h"
 #include "shell/framelessdrag.h"
 #include "services/opener.h"
 
@@ -290,12 +291,9 @@ void CansShematicForm::endTransfer(bool error)
         return;
     const QString path = schmDirPath + dlName;
     bool ok = !error && dlFile->flush() && dlFile->seek(0) && CanSchematics::looksLikePdf(dlFile->read(5));
-    if (ok) {
-        QFile::remove(path);
-        ok = dlFile->rename(path);
-        if (ok)
-            dlFile->setAutoRemove(false);
-    }
+    // A schematic fetched before stays until the new one takes its name.
+    if (ok)
+        ok = FileWrite::replaceWith(*dlFile, path).isEmpty();
     QString failure;
     if (!ok) {
         qWarning().noquote() << "CAN schematic not fetched: " + dlName
@@ -305,7 +303,7 @@ void CansShematicForm::endTransfer(bool error)
                       .arg(dlName, error ? ftp->errorString() : tr("получен не PDF-файл, или его не удалось записать"));
         endBatch();
     }
-    dlFile.reset(); // removes the temporary file unless it was renamed
+    dlFile.reset(); // removes the temporary file unless it took the schematic's name
     dlProgressBar->setValue(0);
     if (multiDlFlag && !dlQueue.isEmpty()) {
         downloadCanSchmFile(dlQueue.takeFirst());

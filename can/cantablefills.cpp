@@ -40,9 +40,18 @@ void setText(QTableWidget *table, int row, int column, const QString &text, QStr
 }
 
 // The combo box entry whose data is the field's integer (none: no entry), and that integer.
+// A row the tracker left empty shows no entry and keeps its empty text: it
+// is no filter of type 0.
 void selectByNumber(QComboBox *box, const QJsonObject &values, const char *field, QStringList &record, int index)
 {
-    const int number = values.value(QLatin1String(field)).toString().toInt();
+    const QString text = values.value(QLatin1String(field)).toString();
+    if (text.isEmpty()) {
+        box->setCurrentIndex(-1);
+        if (index < record.size())
+            record[index] = text;
+        return;
+    }
+    const int number = text.toInt();
     int found = -1;
     for (int i = 0; i < box->count() && found < 0; ++i) {
         bool ok = false;

@@ -125,10 +125,10 @@ void ExtCanBaseController::wire()
     connect(ui->openCanBaseTablePushButton, &QPushButton::clicked, this, &ExtCanBaseController::toggleEnlargedTable);
     connect(ui->enableSendExtCanBaseParamsCheckBox, &QCheckBox::toggled, this, &ExtCanBaseController::recordEnable);
     connect(uploadTimer, &QTimer::timeout, this, [this] {
-        // An answer still awaited is the link's to bound: its time-out or
-        // the tracker's loss ends the upload, and a write waiting for it
-        // never goes out across that answer.
-        if (link->getDeviceWaitAnswerState()) {
+        // An answer still awaited (or a question about its silence) is the
+        // link's to bound: its time-out or the tracker's loss ends the
+        // upload, and a write waiting for it never goes out across that answer.
+        if (link->linkCore().exchangeRunning()) {
             Clock::start(uploadTimer, loggingIn ? loginBoundMs : uploadBoundMs);
             return;
         }
@@ -244,7 +244,7 @@ void ExtCanBaseController::applyMasks()
         it.value()->setChecked(bit);
         it.value()->setStyleSheet(QLatin1String(maskStyle(bit, bit)));
     }
-    ui->enableSendExtCanBaseParamsCheckBox->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
+    config.showUnedited(ui->enableSendExtCanBaseParamsCheckBox);
 }
 
 // The read configuration on the page: the programme the tracker runs, the
@@ -280,12 +280,16 @@ void ExtCanBaseController::recordMasks()
 
 void ExtCanBaseController::recordEnable()
 {
-    const QString enable = ui->enableSendExtCanBaseParamsCheckBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    // A switch the box cannot show ("2") goes back as held until the box is clicked.
+    QCheckBox *enableBox = ui->enableSendExtCanBaseParamsCheckBox;
+    const QString enable = config.keptText(enableBox).value_or(enableBox->isChecked() ? QStringLiteral("1")
+                                                                                      : QStringLiteral("0"));
     const bool changed = enable != config.read(configGroup, QStringLiteral("enable"));
-    ui->enableSendExtCanBaseParamsCheckBox->setStyleSheet(
-        QLatin1String(!changed ? FormStyles::checkBoxNormal
-                      : ui->enableSendExtCanBaseParamsCheckBox->isChecked() ? FormStyles::checkBoxChecked
-                                                                            : FormStyles::checkBoxUncheckedEdit));
+    if (changed)
+        enableBox->setStyleSheet(QLatin1String(enableBox->isChecked() ? FormStyles::checkBoxChecked
+                                                                      : FormStyles::checkBoxUncheckedEdit));
+    else
+        config.showUnedited(enableBox);
     // The programme the working copy names stays (a saved file names it).
     config.store(configGroup,
                  {QStringLiteral("enable"), enable, QStringLiteral("config_id"),

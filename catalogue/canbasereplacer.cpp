@@ -1,18 +1,15 @@
 #include "catalogue/canbasereplacer.h"
 
+#include "core/filewrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <QUuid>
 #include <QVariant>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 QString CanBaseReplacer::checkedVersion(const QString &path, QString *error)
 {
@@ -50,22 +47,14 @@ CanBaseReplacer::Result CanBaseReplacer::replace(const QByteArray &bytes, const 
         result.error = tr("нет папки %1").arg(info.absolutePath());
         return result;
     }
-    QTemporaryFile temporary(info.absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    if (!temporary.open() || temporary.write(bytes) != bytes.size() || !temporary.flush()) {
-        result.error = temporary.errorString();
+    QString version;
+    result.error = FileWrite::saveChecked(info.absoluteFilePath(), bytes, [&version](const QString &written) {
+        QString problem;
+        version = checkedVersion(written, &problem);
+        return version.isEmpty() ? problem : QString();
+    });
+    if (!result.error.isEmpty())
         return result;
-    }
-    temporary.close();
-    const QString version = checkedVersion(temporary.fileName(), &result.error);
-    if (version.isEmpty())
-        return result;
-    // rename() puts the new file in the old one's place in one step.
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
-        result.error = QString::fromLocal8Bit(std::strerror(errno));
-        return result;
-    }
-    temporary.setAutoRemove(false); // it has become the target
     result.ok = true;
     result.version = version;
     return result;

@@ -4,11 +4,11 @@
 #include <QCoreApplication>
 #include <QString>
 
-// Puts a downloaded CAN base in place of the local one. The bytes are
-// written to a temporary file beside the target and checked there (a
-// readable SQLite file that passes its integrity check and names a version);
-// only then does the temporary file take the target's name, in one step. A
-// base that fails anywhere leaves the old file as it was.
+// Puts a downloaded CAN base in place of the local one through
+// FileWrite::saveChecked: the bytes are written beside the target and
+// checked there (a readable SQLite file that passes its integrity check and
+// names a version); only then do they take the target's name, in one step.
+// A base that fails anywhere leaves the old file as it was.
 class CanBaseReplacer
 {
     Q_DECLARE_TR_FUNCTIONS(CanBaseReplacer)

@@ -1,5 +1,6 @@
 #include "answercontext.h"
 
+#include "commands/answertext.h"
 #include "commands/deviceinterface.h"
 
 // Every step goes to the part that owns it: the outstanding request, the
@@ -89,16 +90,34 @@ void AnswerContext::storeGroup(const QString &group, const QStringList &fieldVal
     recognised();
 }
 
+bool AnswerContext::inConfigurationRead() const
+{
+    if (link.isWriteMode())
+        return false;
+    const BatchExchange &batches = dev.batchExchange();
+    return batches.isHandingOver() ? !batches.isStatus() : walk.isAt(link.pending());
+}
+
+void AnswerContext::passOver()
+{
+    if (!inConfigurationRead())
+        return;
+    const bool unsupported = AnswerText::contains(link.answer(), QStringLiteral("Not supported!"));
+    walk.leaveUnread(link.pending(), unsupported ? ReadWalk::Unread::Unsupported : ReadWalk::Unread::Unrecognised);
+}
+
 void AnswerContext::notRecognised(WhenUnrecognised inWriteMode)
 {
     if (walk.askedOnce()) {
         // Asked once already: pass the group over.
         walk.setAskedOnce(false);
+        passOver();
         nextStep();
         return;
     }
     if (inBatchHandOver()) {
         // A batch part is not asked alone: the batch goes on with the next part.
+        passOver();
         nextStep();
         return;
     }
@@ -107,6 +126,7 @@ void AnswerContext::notRecognised(WhenUnrecognised inWriteMode)
         // Ask the same read again; a read without a request of its own is passed over.
         if (!dev.requestRead(link.pending()) && !dev.repeatRequest(link.pending())) {
             walk.setAskedOnce(false);
+            passOver();
             nextStep();
         }
         return;

@@ -101,6 +101,12 @@ public:
     QString newPassword() const;
 
 private:
+    // The answer belongs to the configuration read (one command a line, or
+    // a batch of it handed over), not to a write, a status poll or a page.
+    bool inConfigurationRead() const;
+    // A read of the configuration passed over without its group.
+    void passOver();
+
     DeviceInterface &dev;
     LinkCore &link;
     ReadWalk &walk;

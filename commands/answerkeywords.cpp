@@ -2,6 +2,8 @@
 
 #include "commands/answertext.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -17,6 +19,10 @@ const AnswerForms kForms[] = {
     {"SETGPRS0", {QStringLiteral("GPRS0"), QStringLiteral("GPRS")}},
     {"SETGPRS1", {QStringLiteral("GPRS1"), QStringLiteral("GPRS")}},
     {"NAME", {QStringLiteral("Device Name")}},
+    // The login, by transport.
+    {"USB", {QStringLiteral("PASS")}},
+    {"BT", {QStringLiteral("PASS")}},
+    {"REMOTE", {QStringLiteral("PASS")}},
 };
 
 } // namespace
@@ -48,6 +54,17 @@ bool answersUnder(const QString &requestKeyword, const QString &leadingWord)
     return std::any_of(keywords.cbegin(), keywords.cend(), [&leadingWord](const QString &keyword) {
         return keyword.section(QLatin1Char(' '), 0, 0).compare(leadingWord, Qt::CaseInsensitive) == 0;
     });
+}
+
+QString leadingWord(const QString &answer)
+{
+    static const QRegularExpression word(QStringLiteral("^\\w+"));
+    return word.match(answer).captured(0);
+}
+
+bool answersLine(const QString &line, const QString &leadingWord)
+{
+    return answersUnder(AnswerKeywords::leadingWord(line), leadingWord);
 }
 
 } // namespace AnswerKeywords

@@ -46,9 +46,10 @@ void protocols(AnswerContext &ctx)
         ctx.notRecognised(Unrecognised::GoesOnAtOnce);
         return;
     }
-    // Unlike the other groups, empty values are dropped before the fields are taken.
+    // Each value stays in its slot: an empty second protocol before a third
+    // one is the second, not the third moved up.
     const QString rest = AnswerText::removeText(ctx.answer(), QStringLiteral("SETPROTOCOL="));
-    const QStringList values = rest.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList values = rest.split(QLatin1Char(','));
     ctx.storeGroup(QStringLiteral("protocol"),
                    AnswerText::fieldPairs({QStringLiteral("main"), QStringLiteral("alt"), QStringLiteral("third")}, values));
 }

@@ -8,20 +8,9 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
-
-// The command as the user knows it; never the line, which may carry a secret.
-QString commandKeyword(int id)
-{
-    const CommandInfo *info = CommandIds::find(quint16(id));
-    return info ? QString::fromLatin1(info->keyword).trimmed() : CommandIds::name(quint16(id));
-}
-
-} // namespace
-
 void BatchExchange::newRead()
 {
-    unsupportedLines.clear();
+    unsupportedKeywords.clear();
     unansweredKeywords.clear();
     statusKind = false;
 }
@@ -98,9 +87,11 @@ BatchExchange::Next BatchExchange::takeAnswer(const QString &answer, bool status
         answers.insert(it.key(), it->answer);
     }
     for (const QString &dropped : qAsConst(round.unsupported)) {
-        qDebug().noquote() << QStringLiteral("Not supported: ") + dropped + QStringLiteral("/C:12");
-        if (!status)
-            unsupportedLines.append(dropped);
+        // Named by its keyword: the line may carry a secret.
+        const QString keyword = CommandIds::shownName(quint16(open.value(dropped)));
+        qDebug().noquote() << QStringLiteral("Not supported: ") + keyword + QStringLiteral("/C:12");
+        if (!status && !unsupportedKeywords.contains(keyword))
+            unsupportedKeywords.append(keyword);
     }
     const bool progress = round.open.size() < open.size();
     open = round.open;
@@ -129,7 +120,7 @@ void BatchExchange::giveUpOpen(const QString &why)
         return;
     QStringList given;
     for (const int id : qAsConst(open)) {
-        const QString keyword = commandKeyword(id);
+        const QString keyword = CommandIds::shownName(quint16(id));
         given.append(keyword);
         if (!unansweredKeywords.contains(keyword))
             unansweredKeywords.append(keyword);

@@ -82,8 +82,8 @@ public:
     // A single-command read ends: no matched answer is left.
     void dropAnswers() { answers.clear(); }
 
-    // Commands the tracker answered "Not supported!" during this read.
-    const QStringList &unsupported() const { return unsupportedLines; }
+    // Commands the tracker answered "Not supported!" during this read, by keyword.
+    const QStringList &unsupported() const { return unsupportedKeywords; }
     // Commands given up without an answer during this read, by keyword;
     // taken once, to be reported.
     QStringList takeUnanswered();
@@ -101,6 +101,6 @@ private:
     int totalCommands = 0;
     QStringList sentKeys;         // the commands of the line in flight, in line order
     int stallCount = 0;           // answers in a row that settled none of the open commands
-    QStringList unsupportedLines;
+    QStringList unsupportedKeywords;
     QStringList unansweredKeywords;
 };

@@ -2,37 +2,30 @@
 
 #include "commands/answerkeywords.h"
 #include "commands/commandid.h"
-
-#include <QRegularExpression>
+#include "commands/secretmask.h"
+#include "link/linerules.h"
 
 namespace {
 
 const QString notSupported = QStringLiteral("Not supported!");
-
-QString leadingWord(const QString &part)
-{
-    static const QRegularExpression word(QStringLiteral("^(\\w+)"));
-    const QRegularExpressionMatch match = word.match(part);
-    return match.hasMatch() ? match.captured(1) : QString();
-}
 
 void store(BatchRound &round, int id, const QString &part, const QString &logLine = QString())
 {
     round.matched.insert(id, BatchMatch{part, logLine});
 }
 
-// Every open command that contains the word, in line order.
-void matchByContainment(BatchRound &round, const QString &word, const QString &part)
+// The first open command, in line order, that the part answers by its
+// leading word taken whole: "BLESCAN=1" answers "BLESCAN STATUS", "SERVER="
+// answers "SETSERV", "PASS OK" answers none of "GSMBYPASSMODE". The two
+// "UPDATE" reads both answer "UPDATE ..."; the field count tells which
+// (fewer than three fields: the boot loader read).
+void matchByKeyword(BatchRound &round, const QString &word, const QString &part)
 {
-    if (word.isEmpty())
-        return;
     const QStringList keys = round.open.keys();
     for (const QString &key : keys) {
-        if (!key.contains(word, Qt::CaseInsensitive))
+        if (!AnswerKeywords::answersLine(key, word))
             continue;
         if (key == QLatin1String("UPDATE BOOT") || key == QLatin1String("UPDATE STATUS")) {
-            // Both answer "UPDATE="; the field count tells which one this is,
-            // and that one (not merely the first met) is settled.
             const int fields = part.split(QLatin1Char(',')).size();
             const int id = fields < 3 ? CMD_UPDATE_BOOT_READ : CMD_UPDATE_STATUS_READ;
             const QString settled = round.open.key(id);
@@ -41,24 +34,14 @@ void matchByContainment(BatchRound &round, const QString &word, const QString &p
             return;
         }
         const int id = round.open.take(key);
+        // Neither the line nor the answer is logged in clear where it holds a secret.
+        const QString command = LineRules::carriesSecret(key) ? word : key;
         store(round, id, part,
-              QStringLiteral("Num: %1 Command: %2 Answer: %3 CMD Full: %4").arg(id).arg(word, part, key));
-        if (part.contains(QLatin1String("S485=")))
-            return; // one pass-through answer serves one pass-through request
+              QStringLiteral("Num: %1 Command: %2 Answer: %3 CMD Full: %4")
+                  .arg(id)
+                  .arg(word, SecretMask::readAnswer(part), command));
+        return;
     }
-}
-
-// The first open command answered under the word although its own keyword
-// is another ("SERVER=" for "SETSERV"), as the read parser takes it.
-QString pairedByAnswerKeyword(const BatchRound &round, const QString &word)
-{
-    const QStringList keys = round.open.keys();
-    for (const QString &key : keys) {
-        const QString keyword = key.section(QLatin1Char(' '), 0, 0);
-        if (keyword.compare(word, Qt::CaseInsensitive) != 0 && AnswerKeywords::answersUnder(keyword, word))
-            return key;
-    }
-    return QString();
 }
 
 } // namespace
@@ -80,15 +63,11 @@ void matchBatchAnswer(const QString &answer, BatchRound &round)
         }
         if (part.endsWith(QLatin1Char('*')))
             continue; // cut short: its command stays open
-        const QString word = leadingWord(part);
+        const QString word = AnswerKeywords::leadingWord(part);
         if (!word.isEmpty() && round.open.contains(word)) {
             store(round, round.open.take(word), part);
             continue;
         }
-        const QString paired = pairedByAnswerKeyword(round, word);
-        if (!paired.isEmpty())
-            store(round, round.open.take(paired), part);
-        else
-            matchByContainment(round, word, part);
+        matchByKeyword(round, word, part);
     }
 }

@@ -24,13 +24,13 @@ struct BatchRound
 
 // Splits the answer at "|" and matches each part:
 // - a part ending in "*" is incomplete and leaves its command open;
-// - its leading word is looked up as a command line, else as a keyword the
-//   read parser takes for an open command (commands/answerkeywords.h: "SERVER"
-//   answers "SETSERV"), else every open command
-//   containing that word (any case) takes it, in line order; the visit stops
-//   after a pass-through answer ("S485=") has been stored, and "UPDATE BOOT" /
-//   "UPDATE STATUS" take an answer by its field count (fewer than three fields:
-//   the boot loader read);
+// - its leading word is looked up as a command line, else the first open
+//   command, in line order, that it answers by that word taken whole: the
+//   command's first word or a keyword the read parser takes for it
+//   (commands/answerkeywords.h: "SERVER" answers "SETSERV"); never by a part
+//   of a word. One part answers one command; "UPDATE BOOT" / "UPDATE STATUS"
+//   take an answer by its field count (fewer than three fields: the boot
+//   loader read). A part that answers no open command is left unmatched;
 // - a "Not supported!" part drops the command at the same position of the
 //   line that was sent, and no other one.
 void matchBatchAnswer(const QString &answer, BatchRound &round);

@@ -420,6 +420,13 @@ QString name(quint16 id)
     return row ? QString::fromLatin1(row->name) : QString::number(id);
 }
 
+QString shownName(quint16 id)
+{
+    const CommandInfo *row = find(id);
+    const QString keyword = row ? QString::fromLatin1(row->keyword).trimmed() : QString();
+    return keyword.isEmpty() ? name(id) : keyword;
+}
+
 QVector<CommandId> readsOfWrite(CommandId writeId)
 {
     QVector<CommandId> reads;

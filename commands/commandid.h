@@ -52,6 +52,10 @@ const CommandInfo *findByName(const QString &name);
 // The enumerator name of id, or the number as text for an unknown id (for logs).
 QString name(quint16 id);
 
+// The command as the user knows it: its keyword ("SETLIM1"), or its name
+// where it has none. Never a line sent, which may carry a secret.
+QString shownName(quint16 id);
+
 // The reads whose answers a write shares; empty for anything but a write.
 QVector<CommandId> readsOfWrite(CommandId writeId);
 

@@ -21,6 +21,13 @@ DeviceInterface::DeviceInterface(QObject *parent)
 {
     registerAnswerRecordTypes();
 
+    // First of all receivers: the link knows every state it reports before
+    // anyone acts on it.
+    connect(this, &LinkSignals::changeDeviceStatus, core, &LinkCore::noteState);
+    connect(this, &LinkSignals::syslogCmdRecv, this, [this] {
+        if (std::exchange(debugOffAwaited, false))
+            emit debugOutputOffEnded();
+    });
     connect(core, &LinkCore::changeDeviceStatus, this, &DeviceInterface::changeDeviceStatus);
     connect(core, &LinkCore::deviceAnswerWaitCancel, this, &DeviceInterface::deviceAnswerWaitCancel);
     connect(core, &LinkCore::questionRaised, this, &DeviceInterface::questionRaised);
@@ -73,10 +80,25 @@ void DeviceInterface::modemState(const QString &state)
 }
 
 // The identification answers only WHO: one that comes later is the late
-// answer of an earlier WHO, never the answer of the request after it.
+// answer of an earlier WHO, never the answer of the request after it. Nor is
+// an answer that was on the wire before the request in flight went out, or
+// one that answers an earlier request and not this one (a tracker that
+// answers twice, or late).
 bool DeviceInterface::answerFitsPending(const QString &line) const
 {
-    return !line.startsWith(QLatin1String("WHO:")) || core->pending() == CMD_WHO_READ;
+    if (line.startsWith(QLatin1String("WHO:")) && core->pending() != CMD_WHO_READ)
+        return false;
+    switch (pairing.judge(core->pending(), line, core->receiveRound())) {
+    case AnswerPairing::Verdict::Fits:
+        return true;
+    case AnswerPairing::Verdict::BeforeRequest:
+        qDebug().noquote() << "Answer received before the request in flight was sent/C:12";
+        return false;
+    case AnswerPairing::Verdict::OtherRequest:
+        qDebug().noquote() << "Answer of an earlier request, not of the one in flight/C:12";
+        return false;
+    }
+    return true;
 }
 
 bool DeviceInterface::holdsReceiving() const
@@ -102,6 +124,9 @@ void DeviceInterface::readWanted()
 void DeviceInterface::exchangeForgotten()
 {
     batches.linkLost();
+    if (std::exchange(debugOffAwaited, false))
+        emit debugOutputOffEnded();
+    pairing.forget();
 }
 
 // ---- The link's state ----
@@ -131,6 +156,17 @@ bool DeviceInterface::getDeviceWaitAnswerState() const
     return core->isAwaitingAnswer() || (flsLink && flsLink->isPausing());
 }
 bool DeviceInterface::isAwaitingChoice() const { return core->isAwaitingChoice(); }
+
+LinkExchange DeviceInterface::runningExchange() const
+{
+    const bool requestOpen = core->exchangeRunning() || (flsLink && flsLink->isPausing());
+    return exchangeOf(core->state(), requestOpen, requestOpen && core->pending() == CMD_BATCH_STATUS_READ);
+}
+
+void DeviceInterface::exchangeEnded()
+{
+    core->endExchange();
+}
 QString DeviceInterface::devPassword() const { return core->password(); }
 void DeviceInterface::setDevPassword(const QString &password) { core->setPassword(password); }
 
@@ -179,7 +215,10 @@ bool DeviceInterface::sendCommandLine(const QString &commandData, bool markedSec
         nextReadCommand();
         return true;
     }
-    return core->send(commandData, secret, shownAs);
+    if (!core->send(commandData, secret, shownAs))
+        return false;
+    pairing.sent(core->pending(), commandData, core->receiveRound());
+    return true;
 }
 
 void DeviceInterface::readComPortData()
@@ -190,14 +229,27 @@ void DeviceInterface::readComPortData()
 void DeviceInterface::sendTerminalCmd(const QString &cmd)
 {
     // The answer is shown in the terminal, never parsed as that of an earlier request.
-    if (core->sendTerminalLine(cmd))
+    if (core->sendTerminalLine(cmd)) {
         core->setPending(CMD_NONE);
+        pairing.sent(CMD_NONE, cmd, core->receiveRound());
+    }
 }
 
 void DeviceInterface::activateDebugMode(const QString &cmd)
 {
-    if (core->sendDebugLine(cmd) && core->pending() != CMD_WHO_READ)
+    if (core->sendDebugLine(cmd) && core->pending() != CMD_WHO_READ) {
         core->setPending(CMD_SYSLOG_EXEC);
+        pairing.sent(CMD_SYSLOG_EXEC, cmd, core->receiveRound());
+    }
+}
+
+void DeviceInterface::switchDebugOutputOff()
+{
+    // Answered "SYSLOG=0", handled as idle (syslogCmdRecv()).
+    debugOffAwaited = true;
+    sendRequest(CMD_NONE, QStringLiteral("SYSLOG LEVEL=ALL,F"));
+    if (!core->isAwaitingAnswer() && std::exchange(debugOffAwaited, false))
+        emit debugOutputOffEnded(); // not sent: nothing to wait for
 }
 
 void DeviceInterface::startWriteBinLogFile(const QString &fPath)
@@ -335,6 +387,14 @@ void DeviceInterface::answerTimeout()
 
 bool DeviceInterface::silenceEndsRequest(quint16 request)
 {
+    if (request == CMD_NONE && std::exchange(debugOffAwaited, false)) {
+        // The switch-off is not sent again: the tracker may keep its log on,
+        // nothing else is lost.
+        core->endRequest();
+        qWarning().noquote() << "The debug output's switch-off was not answered/C:12";
+        emit debugOutputOffEnded();
+        return true;
+    }
     const auto canSetup = std::find_if(std::begin(canSetupFailures), std::end(canSetupFailures),
                                        [request](const CanSetupFailure &row) { return row.id == request; });
     if (canSetup == std::end(canSetupFailures))
@@ -424,8 +484,17 @@ void DeviceInterface::skipUnansweredRequest()
     } else if (core->pending() == CMD_BATCH_STATUS_READ) {
         batches.dropOpen();
         dispatchBatchAnswers();
-    } else {
+    } else if (walk.isRunning() || core->pending() == CMD_WHO_READ || core->pending() == CMD_AUTH_EXEC) {
+        if (!core->isWriteMode() && walk.isAt(core->pending()))
+            walk.leaveUnread(core->pending(), ReadWalk::Unread::Unanswered);
         nextReadCommand();
+    } else {
+        // A request of its own (an action, a page's read, a step of the
+        // status cycle): nothing follows it, so its exchange ends here and
+        // the link is free again.
+        qDebug().noquote() << QStringLiteral("Request %1 given up without its answer/C:16").arg(core->pending());
+        core->endRequest();
+        core->endExchange();
     }
 }
 
@@ -490,10 +559,11 @@ void DeviceInterface::addElement(QString elementName, QStringList params)
 
 void DeviceInterface::deviceExchangeEnd()
 {
+    const QStringList unread = reportUnreadGroups();
     core->setPending(CMD_NONE);
     batches.dropAnswers();
     search->setWaitBeforeRead(7000);
-    emit parceAnswerComplite(batches.unsupported());
+    emit parceAnswerComplite(unread);
 }
 
 // The writer's two edges that belong to the link: its start and its end.
@@ -576,17 +646,56 @@ void DeviceInterface::handleBatchAnswer()
     dispatchBatchAnswers();
 }
 
-void DeviceInterface::reportUnansweredCommands()
+namespace {
+
+QStringList shownNames(const QList<quint16> &ids)
 {
-    const QStringList unanswered = batches.takeUnanswered();
-    if (unanswered.isEmpty())
-        return;
-    // Their groups stay out of the read copy: nothing of them was answered.
-    const QString names = unanswered.join(QStringLiteral(", "));
-    qWarning().noquote() << QStringLiteral("Configuration read without answers to: ") + names
-                                + QStringLiteral("/C:12");
-    core->notify(Prompt::Kind::Warning, tr("Чтение конфигурации"),
-                 tr("Терминал не ответил на команды: %1.\nЭти настройки не прочитаны.").arg(names));
+    QStringList names;
+    for (const quint16 id : ids)
+        names << CommandIds::shownName(id);
+    return names;
+}
+
+void appendNew(QStringList &to, const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (!to.contains(name))
+            to << name;
+    }
+}
+
+} // namespace
+
+QStringList DeviceInterface::reportUnreadGroups()
+{
+    QStringList unanswered = batches.takeUnanswered();
+    appendNew(unanswered, shownNames(walk.takeUnread(ReadWalk::Unread::Unanswered)));
+    const QStringList unrecognised = shownNames(walk.takeUnread(ReadWalk::Unread::Unrecognised));
+    QStringList unsupported = batches.unsupported();
+    appendNew(unsupported, shownNames(walk.takeUnread(ReadWalk::Unread::Unsupported)));
+
+    // Their groups stay out of the read copy: the user is told which, except
+    // those the tracker itself says it does not have.
+    QStringList notice;
+    if (!unanswered.isEmpty()) {
+        const QString names = unanswered.join(QStringLiteral(", "));
+        qWarning().noquote() << QStringLiteral("Configuration read without answers to: ") + names
+                                    + QStringLiteral("/C:12");
+        notice << tr("Терминал не ответил на команды: %1.\nЭти настройки не прочитаны.").arg(names);
+    }
+    if (!unrecognised.isEmpty()) {
+        const QString names = unrecognised.join(QStringLiteral(", "));
+        qWarning().noquote() << QStringLiteral("Configuration read without usable answers to: ") + names
+                                    + QStringLiteral("/C:12");
+        notice << tr("Ответы терминала на команды %1 не распознаны.\nЭти настройки не прочитаны.").arg(names);
+    }
+    if (!notice.isEmpty())
+        core->notify(Prompt::Kind::Warning, tr("Чтение конфигурации"), notice.join(QStringLiteral("\n\n")));
+
+    QStringList unread = unsupported;
+    appendNew(unread, unanswered);
+    appendNew(unread, unrecognised);
+    return unread;
 }
 
 void DeviceInterface::dispatchBatchAnswers()
@@ -612,11 +721,11 @@ void DeviceInterface::dispatchBatchAnswers()
 void DeviceInterface::endConfigBatch()
 {
     qDebug().noquote() << "Parce multi cmd end";
-    reportUnansweredCommands();
+    const QStringList unread = reportUnreadGroups();
     core->setPending(CMD_NONE);
     batches.dropAnswers();
     search->setWaitBeforeRead(7000);
-    emit parceAnswerComplite(batches.unsupported());
+    emit parceAnswerComplite(unread);
 }
 
 void DeviceInterface::parseMultiCmd()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/answerpairing.h"
 #include "commands/batchexchange.h"
 #include "commands/changedsetcheck.h"
 #include "commands/commandid.h"
@@ -15,6 +16,7 @@
 #include "link/devstates.h"
 #include "link/linkclient.h"
 #include "link/linkcore.h"
+#include "link/linkexchange.h"
 #include "link/linkquestion.h"
 #include "link/trackertransport.h"
 
@@ -108,6 +110,15 @@ public:
     // True while an answer is awaited, or a fuel sensor write waits out its
     // pause before it goes: either way the link is not free.
     bool getDeviceWaitAnswerState() const;
+    // One exchange on the wire, one busy fact: what holds the link now, from
+    // the state it reported last, the request outstanding (or a question
+    // about its silence) and a sensor write waiting for its pause. The claim
+    // queue, the status poll, the window's guards and its state line read it.
+    LinkExchange runningExchange() const;
+    // The one who held the link says its exchange has ended; the link then
+    // reports DEV_READY (LinkCore::endExchange()). Features never declare the
+    // link ready themselves.
+    void exchangeEnded();
     // True while the link waits for the user's choice on a question.
     bool isAwaitingChoice() const;
     QString currentPortName() const;
@@ -198,6 +209,11 @@ public slots:
 
     void sendTerminalCmd(const QString &cmd);
     void activateDebugMode(const QString &cmd);
+    // The tracker's debug output switched off ("SYSLOG LEVEL=ALL,F") as a
+    // request of its own: the link is busy until its answer or one time-out;
+    // a silence is not sent again nor asked about. debugOutputOffEnded()
+    // follows either way.
+    void switchDebugOutputOff();
     void startWriteBinLogFile(const QString &fPath);
     void stopWriteBinLogFile();
 
@@ -276,7 +292,9 @@ private:
     // Command half helpers.
     void skipUnansweredRequest();
     void resumeAfterSilence(bool goOn, std::optional<QString> lateAnswer);
-    void reportUnansweredCommands();
+    // The groups this read left unread, named by keyword; the user is told
+    // of those the tracker did not answer, or answered in no usable form.
+    QStringList reportUnreadGroups();
     void endConfigBatch();
     void dispatchBatchAnswers();
     void handleBatchAnswer();
@@ -288,6 +306,7 @@ private:
     LiveCanSettings *const canSettings;
     ReadWalk walk;            // the read list, its position and the answers asked again
     BatchExchange batches;    // the batches of the read and of the status poll
+    AnswerPairing pairing;    // the lines sent, to tell an answer nobody asks for any more
     ConfigWriter writer{*this};
 
     QJsonObject *configObject = nullptr;
@@ -299,6 +318,7 @@ private:
     uint canBaseProgramme = 0;
     quint8 hostId = 0;
     QString requestedPassword;
+    bool debugOffAwaited = false; // the debug output's switch-off waits for its answer
 
     FlsRequests *flsLink = nullptr; // made on first use
 };

@@ -134,6 +134,9 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
 
     QString echo = writeAnswer;
     QString echoKeyword;
+    // The keyword alone ("CHARGE", no "=") confirms the line; the keyword and
+    // "=" with nothing after it is an echo without the values sent.
+    bool keywordAlone = false;
     const std::optional<QString> olderPhones = olderPhonesSent(sentLine);
     if (const std::optional<QString> labelled = readLabelled(sentKeyword, echo)) {
         echoKeyword = sentKeyword;
@@ -146,6 +149,7 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
         // The keyword alone (or a line of another form): no values to compare.
         echoKeyword = echo;
         echo.clear();
+        keywordAlone = true;
     } else {
         echoKeyword = beforeFirst(echo, QLatin1Char('='));
         echo.remove(echoKeyword + QLatin1Char('='));
@@ -158,7 +162,6 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
             echo.remove(QStringLiteral("APN=")).remove(QStringLiteral("user=")).remove(QStringLiteral("pass="));
         }
     }
-    const bool keywordAlone = echo.isEmpty(); // nothing after the keyword, not even a comma
     removeTrailingCommas(echo);
     QString echoParams = echo;
 
@@ -176,7 +179,11 @@ EchoComparison compareEcho(const QString &lastCommand, const QString &writeAnswe
             sentParams = comma < 0 ? QString() : sentParams.mid(comma + 1);
         }
     } else if (sentKeyword == QLatin1String("LLS485") && sentParams == QLatin1String("-")) {
-        sentParams.clear(); // the list without entries; a "-" inside an address is the address's
+        // The list without entries, as the read gives it too ("-" or
+        // nothing); a "-" inside an address is the address's.
+        sentParams.clear();
+        if (echoParams == QLatin1String("-"))
+            echoParams.clear();
     } else if (sentKeyword == QLatin1String("BLEIDBEACON") || sentKeyword.contains(QLatin1String("WIFISSID"))
                || sentKeyword == QLatin1String("UPDATE")) {
         sentParams = echoParams;

@@ -2,6 +2,7 @@
 
 #include "commands/answertext.h"
 #include "commands/deviceinterface.h"
+#include "core/filewrite.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -128,19 +129,16 @@ void FileTransfer::readFileFromDevice()
         qDebug().noquote() << QStringLiteral("Read normal file to array");
     } else {
         mode = fileSize > 0 ? CMD_RDFILE_READ : CMD_RDFILE_TO_PC_READ;
-        if (pcFile.isOpen())
-            pcFile.close();
-        pcFile.setFileName(pcPath + transferFileName);
-        // An existing file is not cut: the window removes it first when it is to be replaced.
-        const bool opened = pcFile.open(fileOffset > 0 ? QIODevice::Append : QIODevice::ReadWrite);
+        const QString pcFileName = pcPath + transferFileName;
+        const bool opened = openPcFile(pcFileName);
         if (mode == CMD_RDFILE_TO_PC_READ) {
             qDebug().noquote() << QStringLiteral("Read block file");
-            qDebug().noquote() << QStringLiteral("Open PC file %1 is: %2").arg(pcFile.fileName()).arg(opened);
+            qDebug().noquote() << QStringLiteral("Open PC file %1 is: %2").arg(pcFileName).arg(opened);
         } else {
             qDebug().noquote() << QStringLiteral("Read normal file");
         }
         if (!opened) {
-            failRead(QStringLiteral("cannot open ") + pcFile.fileName());
+            failRead(QStringLiteral("cannot open ") + pcFileName + QStringLiteral(": ") + FileWrite::reason(*pcFile()));
             return;
         }
     }
@@ -157,9 +155,12 @@ void FileTransfer::readFileFromDevice()
 
 void FileTransfer::endReadFile()
 {
+    const QString notWritten = closePcFile(true);
+    if (!notWritten.isEmpty()) {
+        failRead(notWritten);
+        return;
+    }
     dev.setWriteMode(false);
-    if (pcFile.isOpen())
-        pcFile.close();
     readTarget = nullptr;
     emit dev.setProgress(1);
     emit dev.setProgressValue(0);
@@ -289,9 +290,46 @@ void FileTransfer::endWriteFile()
 
 void FileTransfer::linkLost()
 {
-    if (pcFile.isOpen())
-        pcFile.close();
+    closePcFile(false);
     kind = UploadKind::Ordinary;
+}
+
+bool FileTransfer::openPcFile(const QString &path)
+{
+    closePcFile(false);
+    if (fileOffset > 0) {
+        pcAppendFile.setFileName(path);
+        return pcAppendFile.open(QIODevice::Append);
+    }
+    pcNewFile = std::make_unique<QSaveFile>(path);
+    return pcNewFile->open(QIODevice::WriteOnly);
+}
+
+QFileDevice *FileTransfer::pcFile()
+{
+    if (pcNewFile)
+        return pcNewFile.get();
+    return &pcAppendFile;
+}
+
+QString FileTransfer::closePcFile(bool whole)
+{
+    if (pcAppendFile.isOpen())
+        pcAppendFile.close();
+    if (!pcNewFile)
+        return QString();
+    const std::unique_ptr<QSaveFile> file = std::move(pcNewFile);
+    if (!file->isOpen())
+        return QString(); // it never opened: the open's failure is reported
+    if (!whole && QFileInfo::exists(file->fileName())) {
+        qWarning().noquote() << QStringLiteral("W::The file read in part is dropped: %1 stays as it was")
+                                    .arg(file->fileName());
+        file->cancelWriting();
+        return QString();
+    }
+    if (!file->commit())
+        return QStringLiteral("%1 is not written: %2").arg(file->fileName(), FileWrite::reason(*file));
+    return QString();
 }
 
 void FileTransfer::abort()
@@ -301,8 +339,7 @@ void FileTransfer::abort()
     case CMD_RDFILE_TO_PC_READ:
         dev.setPendingCommand(CMD_NONE);
         dev.setWriteMode(false);
-        if (pcFile.isOpen())
-            pcFile.close(); // the part read so far stays in the file
+        closePcFile(false);
         emit dev.setProgress(1);
         emit dev.setProgressValue(0);
         emit dev.changeDeviceStatus(DEV_FILE_READ_END);
@@ -311,8 +348,12 @@ void FileTransfer::abort()
         // Stopped between blocks: the file on the tracker is incomplete, so the
         // upload ends as failed, never through the end steps of its kind (a
         // firmware's would restart the tracker onto half an image). The part
-        // stays, as a firmware upload resumes from it.
+        // stays, as a firmware upload resumes from it. An ordinary file's
+        // folder is listed again, as after a whole upload, so that the part
+        // shows.
         dev.setPendingCommand(CMD_NONE);
+        if (kind == UploadKind::Ordinary)
+            listWhenStopped(currentDirectory);
         failUpload(QStringLiteral("W::Upload stopped by the user"), false);
         break;
     case CMD_RMFILE_UPLOAD_WRITE:
@@ -326,6 +367,24 @@ void FileTransfer::abort()
     default:
         break;
     }
+}
+
+// The block in flight when an upload stops is answered still (its answer is
+// dropped): the listing follows that answer, before anything else is asked.
+// An answer to anything else first (the block went unanswered) means the
+// moment has passed.
+void FileTransfer::listWhenStopped(const QString &folder)
+{
+    if (!dev.getDeviceWaitAnswerState()) {
+        readDirectory(folder);
+        return;
+    }
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(&dev, &DeviceInterface::answerHandled, this, [this, folder, once](quint16 id) {
+        disconnect(*once);
+        if (id == CMD_NONE && !dev.getDeviceWaitAnswerState())
+            readDirectory(folder);
+    });
 }
 
 void FileTransfer::giveUp()
@@ -378,7 +437,7 @@ bool FileTransfer::acceptReadBlock(const FsParse::ReadBlock &block)
 {
     if (block.status == FsParse::Error) {
         dev.setWriteMode(false);
-        pcFile.close();
+        closePcFile(false);
         emit dev.changeDeviceStatus(DEV_FILE_READ_ERROR);
         return false;
     }
@@ -404,8 +463,8 @@ void FileTransfer::readAnswer(const FsParse::ReadBlock &block)
         if (readTarget)
             readTarget->append(block.data);
     } else {
-        pcFile.write(block.data);
-        pcFile.flush();
+        FileWrite::writeAll(*pcFile(), block.data);
+        pcFile()->flush();
     }
     transferredBytes += block.count;
     qDebug().noquote() << QStringLiteral("Size counter: %1").arg(transferredBytes);
@@ -422,8 +481,8 @@ void FileTransfer::readToPcAnswer(const FsParse::ReadBlock &block)
 {
     if (!acceptReadBlock(block))
         return;
-    const qint64 written = pcFile.write(block.data);
-    const bool flushed = pcFile.flush();
+    const qint64 written = FileWrite::writeAll(*pcFile(), block.data) ? block.data.size() : -1;
+    const bool flushed = pcFile()->flush();
     qDebug().noquote() << QStringLiteral("PC file bytes writen: %1 flush is: %2").arg(written).arg(flushed);
     if (block.count < dev.linkCore().packetSize()) { // a short block is the last one
         endReadFile();
@@ -527,7 +586,7 @@ void FileTransfer::failRead(const QString &reason)
 {
     qWarning().noquote() << QStringLiteral("E::File read stopped: ") + reason;
     dev.setWriteMode(false);
-    pcFile.close();
+    closePcFile(false);
     readTarget = nullptr;
     emit dev.changeDeviceStatus(DEV_FILE_READ_ERROR);
 }

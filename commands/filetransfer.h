@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QObject>
+#include <QSaveFile>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class DeviceInterface;
 
@@ -100,7 +102,16 @@ private:
     QString uploadTarget(const QString &directory, const QString &pcFilePath) const;
     bool acceptReadBlock(const FsParse::ReadBlock &block);
     void failRead(const QString &reason);
+    // The PC file a read goes into. A new or replaced file is written beside
+    // its name and takes it once whole (QSaveFile): a read cut short leaves
+    // a file it was to replace as it was, and keeps what came under the name
+    // when there was none (an append can go on from it). An append adds to
+    // the file there. closePcFile() says why a whole file was not written.
+    bool openPcFile(const QString &path);
+    QFileDevice *pcFile();
+    QString closePcFile(bool whole);
     void failUpload(const QString &reason, bool deletePartialFile);
+    void listWhenStopped(const QString &folder);
 
     DeviceInterface &dev;
     QString devFilePath;      // read: the tracker file; write: the tracker folder
@@ -109,7 +120,8 @@ private:
     QString currentDirectory; // the tracker folder of an upload
     QString uploadFileName;   // the PC file of an upload that deletes or creates first
     QString fileAttributes;
-    QFile pcFile;
+    std::unique_ptr<QSaveFile> pcNewFile;
+    QFile pcAppendFile;
     QByteArray *readTarget = nullptr;
     QByteArray upload;        // the whole PC file being uploaded
     qint64 fileSize = 0;

@@ -44,10 +44,16 @@ signals:
     void questionDropped(int id);
     void deviceAnswerWaitCancel();
     void printToTerminal(const QString &html);
+    // A configuration read (or a list of reads a page asked) has ended;
+    // `noAnswerList` names, by keyword, the reads whose groups it did not
+    // get: answered "Not supported!", not answered, or not in a usable form.
     void parceAnswerComplite(const QStringList &noAnswerList);
     void setProgress(int maximum);
     void setProgressValue(int value);
     void syslogCmdRecv();
+    // The switch-off of switchDebugOutputOff() is over: answered, or not
+    // within its time-out.
+    void debugOutputOffEnded();
     void updateModemStatus(MODEM_STATUS status);
     // A complete answer, just before it is dispatched under the outstanding
     // request; for observers such as the benchmark and the tests.

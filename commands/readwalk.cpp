@@ -5,6 +5,7 @@
 int ReadWalk::load(const QList<int> &list, bool withoutBle)
 {
     ids = list;
+    unreadIds.clear();
     if (withoutBle) {
         ids.removeAll(CMD_LLSBLE_READ);
         ids.removeAll(CMD_LLSBLE_WRITE);
@@ -50,4 +51,11 @@ int ReadWalk::countUnusable(quint16 id)
 {
     followId(id);
     return reaskCount++;
+}
+
+void ReadWalk::leaveUnread(quint16 id, Unread why)
+{
+    QList<quint16> &left = unreadIds[why];
+    if (!left.contains(id))
+        left.append(id);
 }

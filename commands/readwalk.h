@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QtGlobal>
 
 #include <optional>
@@ -53,6 +54,17 @@ public:
     int reasks() const { return reaskCount; }
     void endReasks() { reaskCount = 0; }
 
+    // Reads of the configuration read whose group was not stored, and why.
+    // Forgotten when the next read list is loaded.
+    enum class Unread {
+        Unanswered,   // passed over after a silence
+        Unrecognised, // answered twice in no form its handling takes
+        Unsupported,  // answered "Not supported!"
+    };
+    void leaveUnread(quint16 id, Unread why);
+    // Taken once, to be reported at the read's end.
+    QList<quint16> takeUnread(Unread why) { return unreadIds.take(why); }
+
 private:
     void followId(quint16 id);
 
@@ -61,4 +73,5 @@ private:
     bool asked = false;
     quint16 reaskId = 0;
     int reaskCount = 0;
+    QMap<Unread, QList<quint16>> unreadIds;
 };

@@ -2,14 +2,23 @@
 
 #include "commands/secretmask.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
 
 const QString kMask = QStringLiteral("***");
+
+// C0 controls and DEL.
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
 
 // Values that go to the tracker inside other set commands but are secret:
 // the table the console and the logs mask typed lines and answers by.
@@ -18,9 +27,11 @@ bool isSecretField(const QString &key, const QString &field)
     return SecretMask::isSecretField(key, field);
 }
 
-// Reads field values for one line. A value holding "|", CR or LF would add
-// commands to the line, and a "," would shift the fields after it; both are
-// refused instead of sent. With masking on, secret values read as "***".
+// Reads field values for one line. A value holding "|" or a control
+// character (CR and LF end the line, NUL and the others are no text the
+// tracker takes) would add commands or break the line, and a "," would shift
+// the fields after it; all are refused instead of sent. With masking on,
+// secret values read as "***".
 class Fields
 {
 public:
@@ -54,8 +65,7 @@ private:
 
     QString checked(const QString &field, const QString &value, bool commaAllowed)
     {
-        const bool breaksLine = value.contains(QLatin1Char('|')) || value.contains(QLatin1Char('\r'))
-            || value.contains(QLatin1Char('\n'));
+        const bool breaksLine = value.contains(QLatin1Char('|')) || std::any_of(value.cbegin(), value.cend(), isControl);
         if (m_refused.isEmpty() && (breaksLine || (!commaAllowed && value.contains(QLatin1Char(',')))))
             m_refused = field;
         if (m_masked && !value.isEmpty() && isSecretField(m_key, field))
@@ -98,15 +108,37 @@ QString joinFields(Fields &f, const QStringList &names, bool trailingComma)
     return text;
 }
 
+// Whether an empty value stands before a filled one: left out, the filled
+// ones would move to other slots of the tracker.
+bool hasGap(const QStringList &values)
+{
+    const auto filled = std::find_if(values.crbegin(), values.crend(), [](const QString &v) { return !v.isEmpty(); });
+    return std::any_of(filled, values.crend(), [](const QString &v) { return v.isEmpty(); });
+}
+
+// The values up to the last filled one, each in its own slot.
+QStringList upToLastFilled(QStringList values)
+{
+    while (!values.isEmpty() && values.constLast().isEmpty())
+        values.removeLast();
+    return values;
+}
+
 // All but the last member each followed by "," when non-empty; the last bare.
+// Where an empty member stands before a filled one, every member up to the
+// last filled one keeps its slot (the empty ones sent empty), in the same
+// form.
 QString optionalList(Fields &f, const QStringList &names)
 {
+    QStringList values;
+    for (const QString &name : names)
+        values << f.field(name);
+    const bool keepSlots = hasGap(values);
     QString text;
-    for (int i = 0; i < names.size(); ++i) {
-        const QString value = f.field(names.at(i));
-        if (value.isEmpty())
+    for (int i = 0; i < values.size(); ++i) {
+        if (values.at(i).isEmpty() && (!keepSlots || i >= upToLastFilled(values).size()))
             continue;
-        text += value;
+        text += values.at(i);
         if (i < names.size() - 1)
             text += QLatin1Char(',');
     }
@@ -115,32 +147,59 @@ QString optionalList(Fields &f, const QStringList &names)
 
 QString hostWithoutSpaces(Fields &f, const QString &field)
 {
-    return f.field(field).remove(QLatin1Char(' '));
+    return hostOnTheLine(f.field(field));
 }
 
+// The main server, then each further one whose host and port are both set.
+// Where that would drop a value the group holds (a host without its port)
+// or move one (a third server behind a second left out), every server up
+// to the last one holding anything keeps its slot, empty or as held.
 QString serverBody(Fields &f, const SetCommandContext &)
 {
     QString text = hostWithoutSpaces(f, QStringLiteral("ip")) + QLatin1Char(':')
         + f.field(QStringLiteral("port"));
-    const auto addPair = [&](const QString &host, const QString &port) {
-        if (!f.peek(host).isEmpty() && !f.peek(port).isEmpty())
-            text += QLatin1Char(',') + hostWithoutSpaces(f, host) + QLatin1Char(':') + f.field(port);
+    struct Server
+    {
+        QString host;
+        QString port;
+        bool complete() const { return !host.isEmpty() && !port.isEmpty(); }
+        bool any() const { return !host.isEmpty() || !port.isEmpty(); }
+        QString text() const { return any() ? host + QLatin1Char(':') + port : QString(); }
     };
-    addPair(QStringLiteral("dn"), QStringLiteral("dn_port"));
-    addPair(QStringLiteral("third_ip"), QStringLiteral("third_port"));
+    const Server further[] = {{hostWithoutSpaces(f, QStringLiteral("dn")), f.field(QStringLiteral("dn_port"))},
+                              {hostWithoutSpaces(f, QStringLiteral("third_ip")), f.field(QStringLiteral("third_port"))}};
+    const bool keepSlots = (further[0].any() && !further[0].complete())
+                           || (further[1].any() && !further[1].complete())
+                           || (further[1].complete() && !further[0].complete());
+    if (keepSlots) {
+        const int last = further[1].any() ? 1 : 0;
+        for (int i = 0; i <= last; ++i)
+            text += QLatin1Char(',') + further[i].text();
+        return text;
+    }
+    for (const Server &server : further) {
+        if (server.complete())
+            text += QLatin1Char(',') + server.text();
+    }
     return text;
 }
 
+// Four values, then the optional ones up to the first empty one; where an
+// empty one stands before a filled one, up to the last filled one.
 QString trackBody(Fields &f, const SetCommandContext &)
 {
     QStringList values;
     for (const char *name : {"speed_min", "angle", "distance", "speed_change"})
         values << f.field(QString::fromLatin1(name));
-    for (const char *name : {"min_diastance_between_points", "threshold_speed", "additional_points"}) {
-        const QString field = QString::fromLatin1(name);
-        if (f.peek(field).isEmpty())
+    QStringList optional;
+    for (const char *name : {"min_diastance_between_points", "threshold_speed", "additional_points"})
+        optional << f.field(QString::fromLatin1(name));
+    if (hasGap(optional))
+        return (values + upToLastFilled(optional)).join(QLatin1Char(','));
+    for (const QString &value : qAsConst(optional)) {
+        if (value.isEmpty())
             break;
-        values << f.field(field);
+        values << value;
     }
     return values.join(QLatin1Char(','));
 }
@@ -163,14 +222,16 @@ QString dashOrList(Fields &f, const QString &first, const QStringList &names)
     return optionalList(f, names);
 }
 
+// The modes that are set; where an empty one stands before a set one, every
+// input up to the last set one in its own slot.
 QString inputsModeBody(Fields &f, const SetCommandContext &)
 {
     QStringList values;
-    for (int n = 0; n < 6; ++n) {
-        const QString value = f.field(QStringLiteral("input%1_mode").arg(n));
-        if (!value.isEmpty())
-            values << value;
-    }
+    for (int n = 0; n < 6; ++n)
+        values << f.field(QStringLiteral("input%1_mode").arg(n));
+    if (hasGap(values))
+        return upToLastFilled(values).join(QLatin1Char(','));
+    values.removeAll(QString());
     return values.join(QLatin1Char(','));
 }
 
@@ -181,14 +242,17 @@ QString withOptional(Fields &f, const QStringList &fixed, const QString &optiona
     return joinFields(f, fixed + QStringList{optional}, false);
 }
 
+// The main protocol; the second when set, the third when both are. A third
+// one set behind an empty second keeps its slot.
 QString protocolBody(Fields &f, const SetCommandContext &)
 {
     QStringList names{QStringLiteral("main")};
-    if (!f.peek(QStringLiteral("alt")).isEmpty()) {
+    const bool alt = !f.peek(QStringLiteral("alt")).isEmpty();
+    const bool third = !f.peek(QStringLiteral("third")).isEmpty();
+    if (alt || third)
         names << QStringLiteral("alt");
-        if (!f.peek(QStringLiteral("third")).isEmpty())
-            names << QStringLiteral("third");
-    }
+    if (third)
+        names << QStringLiteral("third");
     return joinFields(f, names, false);
 }
 
@@ -455,15 +519,27 @@ const Row *findRow(const QString &key)
     return nullptr;
 }
 
+// The index a numbered group's key gives its head. Where the index goes
+// into the head as it stands it must be a number: anything else (a "|" and
+// another command, a blank) would make the line another command than the
+// group's own. Nothing for such a key.
+std::optional<QString> indexOf(const Row &row, const QString &key)
+{
+    QString index = key;
+    index.remove(row.indexStrip);
+    if (row.indexAsNumber)
+        return QString::number(index.toInt());
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    if (!digits.match(index).hasMatch())
+        return std::nullopt;
+    return index;
+}
+
 QString headOf(const Row &row, const QString &key)
 {
     if (!row.prefix || row.indexStrip == QLatin1String("\x01"))
         return row.head;
-    QString index = key;
-    index.remove(row.indexStrip);
-    if (row.indexAsNumber)
-        index = QString::number(index.toInt());
-    return row.head + index + QLatin1Char(' ');
+    return row.head + indexOf(row, key).value_or(QString()) + QLatin1Char(' ');
 }
 
 QString lineOf(const Row &row, const QString &key, Fields &f, const SetCommandContext &context)
@@ -475,6 +551,11 @@ QString lineOf(const Row &row, const QString &key, Fields &f, const SetCommandCo
 }
 
 } // namespace
+
+QString hostOnTheLine(const QString &host)
+{
+    return QString(host).remove(QLatin1Char(' '));
+}
 
 bool isNeverWrittenKey(const QString &key)
 {
@@ -488,7 +569,8 @@ SetCommand buildSetCommand(const QString &key, const QJsonObject &group,
 {
     SetCommand command;
     const Row *row = findRow(key);
-    if (!row) {
+    const bool ownHead = row && (!row->prefix || row->indexStrip == QLatin1String("\x01") || indexOf(*row, key));
+    if (!ownHead) {
         command.status = isNeverWrittenKey(key) ? SetCommand::Status::NeverWritten
                                                 : SetCommand::Status::Unknown;
         return command;

@@ -43,3 +43,6 @@ SetCommand buildSetCommand(const QString &key, const QJsonObject &group,
 
 // Keys the writer never sends (identity, PINs, files).
 bool isNeverWrittenKey(const QString &key);
+
+// A server's host as its line carries it: every blank removed.
+QString hostOnTheLine(const QString &host);

@@ -50,7 +50,8 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
       modelSetup(modelSetup),
       scripts(scripts),
       pins(new SimPinSwitch(window, context.ui, link, this)),
-      writeWait(new QTimer(this))
+      writeWait(new QTimer(this)),
+      scriptReadBound(new QTimer(this))
 {
     link->setConfigurationObject(document.readCopyObject());
     link->setFieldCheck(FieldChecks::forTable(BindingTable::form(), document.readCopyObject()));
@@ -70,6 +71,8 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     }});
     PageHooks::install(*form, window, [this](const QString &element) { return catalogue->getFormElements(element); });
     writeWait->setSingleShot(true);
+    scriptReadBound->setObjectName(QStringLiteral("scriptReadBound"));
+    scriptReadBound->setSingleShot(true);
     // Until the user types a new password for a tracker that was read.
     ui->changePasspushButton->setEnabled(false);
 
@@ -136,9 +139,16 @@ void ConfigController::fillProviderBoxes()
     }
 }
 
-// The operators' names (the catalogue's, through the translations) in the new language.
+// The texts this controller composed, in the new language: the file recipient
+// lists, the navigation servers and the operators' names (the catalogue's,
+// through the translations).
 void ConfigController::retranslate()
 {
+    PageRules::retranslateRecipients(ui->dddServerComboBox, false);
+    PageRules::retranslateRecipients(ui->camServerComboBox, true);
+    retranslateGpsServices();
+    if (sensorHooks)
+        sensorHooks->retranslate();
     const QList<GPRS_CONFIG> renamed = Presets::operatorList(catalogue->getProviderList(), tr("Авто"));
     if (renamed.size() != providerList.size())
         return;
@@ -151,14 +161,49 @@ void ConfigController::retranslate()
     }
 }
 
-void ConfigController::setGpsServiceList(const QString &deviceType)
+// The navigation servers offered to a device type, named in the window's language.
+QList<GPS_CONFIG> ConfigController::gpsServices(const QString &deviceType) const
 {
     GPS_CONFIG maker;
     maker.name = tr("Веларис");
     maker.host = settingValue(QStringLiteral("App"), QStringLiteral("MakerServerHost")).toString();
     maker.port = QStringLiteral("15050");
     maker.icon = QStringLiteral(":/pict/velaris.png");
-    serverPresets = Presets::serverList(catalogue->getGpsList(deviceType), maker, tr("Другой"));
+    return Presets::serverList(catalogue->getGpsList(deviceType), maker, tr("Другой"));
+}
+
+// The servers offered keep their order and the choices; only their names change.
+void ConfigController::retranslateGpsServices()
+{
+    if (!gpsDeviceType)
+        return;
+    const QList<GPS_CONFIG> renamed = gpsServices(*gpsDeviceType);
+    const auto rename = [&renamed](GPS_CONFIG &preset) {
+        for (const GPS_CONFIG &fresh : renamed) {
+            if (fresh.host == preset.host && fresh.port == preset.port && fresh.icon == preset.icon) {
+                preset.name = fresh.name;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (GPS_CONFIG &preset : serverPresets)
+        rename(preset);
+    for (const ServerPresetBox &server : serverPresetBoxes()) {
+        for (int i = 0; i < server.box->count(); ++i) {
+            GPS_CONFIG preset = server.box->itemData(i).value<GPS_CONFIG>();
+            if (rename(preset)) {
+                server.box->setItemText(i, preset.name);
+                server.box->setItemData(i, QVariant::fromValue(preset));
+            }
+        }
+    }
+}
+
+void ConfigController::setGpsServiceList(const QString &deviceType)
+{
+    gpsDeviceType = deviceType;
+    serverPresets = gpsServices(deviceType);
     for (const ServerPresetBox &server : serverPresetBoxes()) {
         server.box->clear();
         for (const GPS_CONFIG &preset : qAsConst(serverPresets))
@@ -217,6 +262,7 @@ void ConfigController::wire()
         if (writeStep == WriteStep::Script)
             afterScript();
     });
+    connect(scriptReadBound, &QTimer::timeout, this, &ConfigController::scriptReadEnded);
     connect(writeWait, &QTimer::timeout, this, [this] {
         if (writeStep == WriteStep::Script)
             afterScript(); // the upload is slow: the configuration goes anyway
@@ -286,6 +332,17 @@ void ConfigController::rebuildGroup(int number)
     form->changeConfig(number);
 }
 
+std::optional<QString> ConfigController::keptText(const QWidget *widget) const
+{
+    return widget ? form->binding().kept(widget->objectName()) : std::nullopt;
+}
+
+void ConfigController::showUnedited(QWidget *widget)
+{
+    if (widget)
+        form->binding().showUnedited(widget->objectName());
+}
+
 void ConfigController::emptyCells(const QList<QWidget *> &cells)
 {
     const bool tracking = form->tracking();
@@ -353,10 +410,13 @@ void ConfigController::fill(const QJsonObject &values)
 // ready again.
 void ConfigController::readXmlBuffer(QStringList noAnswerList)
 {
-    Q_UNUSED(noAnswerList) // the link reports the commands left without an answer
     const bool wholeRead = std::exchange(wholeReadRunning, false);
     if (wholeRead) {
-        qDebug().noquote() << "Configuration read OK/C:14";
+        // The link has told the user which settings it could not read.
+        if (noAnswerList.isEmpty())
+            qDebug().noquote() << "Configuration read OK/C:14";
+        else
+            qWarning().noquote() << "Configuration read without: " + noAnswerList.join(QStringLiteral(", ")) + "/C:12";
         document.takeOverRead();
         ui->writeConfigButton->setEnabled(false);
         // What the CAN interfaces run: the values just read.
@@ -371,7 +431,7 @@ void ConfigController::readXmlBuffer(QStringList noAnswerList)
         emit configurationRead();
     else
         emit valuesRead();
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void ConfigController::offerKept()
@@ -568,15 +628,8 @@ bool ConfigController::writeBeforeClosing()
 {
     // A write on its way is work not yet on the tracker until its last group
     // is answered: the program goes once it has ended with the restart.
-    if (writeRunning()) {
-        const auto answer = Prompt::question(
-            window, tr("Предупреждение"),
-            tr("Идёт запись конфигурации в терминал.\nЗакрыть программу после её окончания?"),
-            Prompt::Yes | Prompt::Cancel, Prompt::Cancel);
-        if (answer == Prompt::Yes)
-            window->closeAfterRestart();
-        return false;
-    }
+    if (writeRunning() || writeWaiting())
+        return closeAroundTheWrite();
     if (!hasChanges() && !kept)
         return true;
     const bool noTracker = window->runningExchange() == LinkActions::Exchange::NoTracker || !link->isDeviceConnected();
@@ -612,6 +665,47 @@ bool ConfigController::writeRunning() const
     return writeStep != WriteStep::None || window->state() == DEV_WRITE_CONFIG;
 }
 
+bool ConfigController::writeWaiting() const
+{
+    const LinkClaims &claims = window->linkClaims();
+    return claims.isWaiting(LinkAction::WriteConfiguration) || claims.isWaiting(LinkAction::WriteBeforeClosing);
+}
+
+// The question says whether the write runs or still waits for the link, and
+// what is done is decided by what holds once the user has answered: a write
+// that started meanwhile is never cut before its restart, one that ended
+// meanwhile lets the program close at once.
+bool ConfigController::closeAroundTheWrite()
+{
+    const bool waiting = !writeRunning();
+    const Prompt::Button answer =
+        waiting ? Prompt::question(window, tr("Предупреждение"),
+                                   tr("Запись конфигурации в терминал ждёт окончания обмена с ним.\n"
+                                      "Да - закрыть программу после записи, Нет - закрыть без записи, "
+                                      "Отмена - не закрывать."),
+                                   Prompt::Yes | Prompt::No | Prompt::Cancel, Prompt::Cancel)
+                : Prompt::question(window, tr("Предупреждение"),
+                                   tr("Идёт запись конфигурации в терминал.\nЗакрыть программу после её окончания?"),
+                                   Prompt::Yes | Prompt::Cancel, Prompt::Cancel);
+    if (answer == Prompt::Cancel)
+        return false;
+    if (writeRunning()) {
+        if (answer == Prompt::No)
+            qDebug().noquote() << "The write began while the user was asked: the program closes after it/C:14";
+        window->closeAfterRestart();
+        return false;
+    }
+    if (answer == Prompt::No)
+        return true; // the waiting write goes with the window
+    if (writeWaiting()) {
+        window->closeAfterRestart();
+        return false;
+    }
+    // The write has ended meanwhile: the program closes at once, unless it
+    // left edits behind (they are asked about as ever).
+    return hasChanges() || kept ? writeBeforeClosing() : true;
+}
+
 bool ConfigController::discardChanges()
 {
     if (!hasChanges() && !kept)
@@ -638,8 +732,10 @@ bool ConfigController::readScriptToSave()
 
 bool ConfigController::scriptToSaveRead()
 {
-    if (waitFsAuth)
-        emit scriptToSaveReadOk();
+    if (!waitFsAuth)
+        return false;
+    emit scriptToSaveReadOk();
+    scriptReadEnded();
     return false;
 }
 

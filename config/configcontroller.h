@@ -89,6 +89,8 @@ public:
     void bindBleSensorCells(QTableWidget *table) override;
     void bindListenerCells(QTableWidget *table) override;
     void rebuildGroup(int number) override;
+    std::optional<QString> keptText(const QWidget *widget) const override;
+    void showUnedited(QWidget *widget) override;
     void emptyCells(const QList<QWidget *> &cells) override;
     QMap<int, bool> &flsSourceMap() override;
     // Asked before a write whether another external CAN base program goes first.
@@ -144,8 +146,12 @@ public slots:
     void storeStatusMaskGroup(const QStringList &keyValues, bool changed) override;
 
     // Configuration files (config/configfiles_slots.cpp). The open and save
-    // buttons ask for a path; openConfFile is true when the file was applied,
-    // saveConfFile when it was written; it asks before replacing a file
+    // buttons ask for a path; openConfFile is true when the file was applied
+    // (it is read away from the window's thread, which keeps answering
+    // meanwhile; a second file is refused while one is read),
+    // saveConfFile when it was written (or, with a tracker whose autorun
+    // script goes into the file, once its read has started); it asks before
+    // replacing a file
     // unless the save dialog has asked already (replaceConfirmed).
     // sendConfFile writes the documents-folder copy without asking.
     void openFileSlot();
@@ -175,6 +181,8 @@ private:
     void fillProviderBoxes();
     // The server presets rebuilt for a model: the maker's, the catalogue's, "other".
     void setGpsServiceList(const QString &deviceType);
+    QList<GPS_CONFIG> gpsServices(const QString &deviceType) const;
+    void retranslateGpsServices();
     struct ServerPresetBox
     {
         QComboBox *box;
@@ -194,6 +202,9 @@ private:
     void sendNewPassword(const QString &password, std::function<void()> sent = {},
                          std::function<void()> notSent = {});
     bool writeBeforeClosing();
+    // A write confirmed waits in the queue for the link.
+    bool writeWaiting() const;
+    bool closeAroundTheWrite();
     // Edits not written are dropped only when the user says so.
     bool discardChanges();
     // Work kept aside meets the read of a tracker: kept as the changes to
@@ -215,7 +226,9 @@ private:
     void offerRemoteConfig();
     void afterFileApplied(const QJsonObject &loaded);
     ConfigFile::SaveKeys fileKeys() const;
-    std::optional<QJsonObject> scriptToSave();
+    bool startScriptRead();
+    void scriptReadEnded();
+    bool writeConfFile(const QString &filePath, const std::optional<QJsonObject> &script);
     std::optional<QJsonObject> canProgramToSave() const;
 
     // The write, in steps (config/configcontroller_write.cpp).
@@ -247,11 +260,14 @@ private:
     SimPinSwitch *pins = nullptr;
     QList<GPRS_CONFIG> providerList;
     QList<GPS_CONFIG> serverPresets;
+    std::optional<QString> gpsDeviceType; // whose servers the lists offer
     // A configuration save waits for the script it holds.
     bool waitFsAuth = false;
     QByteArray savedFileBody;
-    // The wait of a save for that script, while it runs.
+    // The wait of a save for that script, while it runs, its bound and the
+    // file it is for.
     bool waitingForScript = false;
+    QString pendingSavePath;
     // Remote configuration a file switches on is offered once the tracker
     // holds the file's password: after the change is answered, when the
     // window is ready again.
@@ -260,6 +276,8 @@ private:
 
     // The pages show a configuration file opened with no tracker.
     bool offlineFile = false;
+    // A configuration file is being read.
+    bool readingFile = false;
     // Work not written that the window's reset would drop, asked about once
     // the next read is in: that configuration, edited (whole), or the changed
     // groups of a tracker that went away (only those, so that another
@@ -276,6 +294,7 @@ private:
 
     WriteStep writeStep = WriteStep::None;
     QTimer *writeWait = nullptr;
+    QTimer *scriptReadBound = nullptr; // the bound of a save's wait for the script
     // The private folder a configuration's script is written to before it goes up.
     std::unique_ptr<QTemporaryDir> scriptFolder;
     bool wholeReadRunning = false;   // a configuration read runs (not a page's few values)

@@ -77,10 +77,6 @@ bool ConfigController::writeConfig()
                                           .arg(script->name)
                                     : tr("Записать конфигурацию в трекер?");
     const Prompt::Button answer = Prompt::question(window, tr("Запись конфигурации"), question);
-    // Back to ready only from between exchanges: a poll's cycle or an
-    // answer still out keeps its state, and ends it itself.
-    if (answer == Prompt::No && window->runningExchange() == LinkActions::Exchange::None)
-        window->setGlobalState(DEV_READY);
     if (answer != Prompt::Yes)
         return false;
 

@@ -82,6 +82,7 @@ Parsed checked(const QJsonObject &document)
 {
     if (!document.value(kVersionKey).isString())
         return refused(QStringLiteral("no version key"));
+    int groups = 0;
     QJsonObject out;
     for (auto it = document.constBegin(); it != document.constEnd(); ++it) {
         const QString &key = it.key();
@@ -92,9 +93,14 @@ Parsed checked(const QJsonObject &document)
             out.insert(key, it.value());
             continue;
         }
+        if (++groups > kMaxGroups)
+            return refused(QStringLiteral("more than %1 groups").arg(kMaxGroups), FileLimits::tooManyGroups(kMaxGroups));
         if (!it.value().isObject())
             return refused(QStringLiteral("group %1 is not an object").arg(key));
         const QJsonObject fields = it.value().toObject();
+        if (fields.size() > kMaxFields)
+            return refused(QStringLiteral("group %1 has more than %2 fields").arg(key).arg(kMaxFields),
+                           FileLimits::tooManyFields(kMaxFields));
         QJsonObject group;
         for (auto field = fields.constBegin(); field != fields.constEnd(); ++field) {
             const std::optional<QString> text = fieldText(field.value());
@@ -136,6 +142,11 @@ Parsed fromXml(const QByteArray &bytes, const QString &version)
             for (const QXmlStreamAttribute &attribute : reader.attributes())
                 group.insert(attribute.qualifiedName().toString(), attribute.value().toString());
             document.insert(reader.qualifiedName().toString(), group);
+            // Each group goes in at its place in the order of names: past
+            // the bound, more would only cost more.
+            if (document.size() > kMaxGroups)
+                return refused(QStringLiteral("more than %1 groups").arg(kMaxGroups),
+                               FileLimits::tooManyGroups(kMaxGroups));
         }
     }
     if (xml.refusal() != BoundedXml::Refusal::None)

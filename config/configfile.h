@@ -18,6 +18,10 @@ namespace ConfigFile {
 constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
 // Groups are the root's children; nothing of ours nests deeper than a few levels.
 constexpr int kMaxXmlDepth = 64;
+// A configuration has some hundreds of groups of some dozens of fields each;
+// a file far past that is no configuration, and would hold the pages long.
+constexpr int kMaxGroups = 4096;
+constexpr int kMaxFields = 1024;
 
 extern const QLatin1String kVersionKey;  // "OrvikConfiguration"
 extern const QLatin1String kPasswordKey; // "dev_pass"
@@ -34,7 +38,9 @@ struct Parsed
 
 // The bytes of a file named fileName as a configuration document. Every check
 // runs here, before anything of the program is touched: size, UTF-8, the form
-// of the document and of each of its values; XML is streamed, its depth bounded. A number or true/false as a
+// of the document and of each of its values, the number of groups and of
+// fields in each; XML is streamed, its depth and attributes bounded. Pure,
+// so it may run away from the window's thread. A number or true/false as a
 // field value is taken as its text. An XML file converted gets the version
 // key with `version`.
 Parsed parse(const QByteArray &bytes, const QString &fileName, const QString &version);

@@ -3,6 +3,7 @@
 #include "catalogue/db_worker.h"
 #include "commands/commandid.h"
 #include "config/configfile.h"
+#include "config/configform.h"
 #include "config/netlisteditor.h"
 #include "core/clock.h"
 #include "core/filewrite.h"
@@ -142,9 +143,19 @@ bool ConfigController::openConfFile(QString filePath)
     qDebug().noquote() << "Open cfg file OK";
     if (filePath.endsWith(QLatin1String(".xml")))
         qDebug().noquote() << "Config in XML format, converting.../C:15";
-    // One byte more than allowed is enough to refuse a larger file.
-    const ConfigFile::Parsed parsed =
-        ConfigFile::parse(file.read(ConfigFile::kMaxBytes + 1), QFileInfo(filePath).fileName(), AppVersion::version);
+    if (readingFile) {
+        qWarning().noquote() << "Configuration file not opened: another one is being read/C:12";
+        return false;
+    }
+    // Read and checked off the window's thread: a file as large as allowed
+    // takes seconds. One byte more than allowed is enough to refuse a larger
+    // file.
+    readingFile = true;
+    const QString fileName = QFileInfo(filePath).fileName();
+    const ConfigFile::Parsed parsed = runOffWindowThread([&file, fileName] {
+        return ConfigFile::parse(file.read(ConfigFile::kMaxBytes + 1), fileName, AppVersion::version);
+    });
+    readingFile = false;
     file.close();
     if (!parsed.ok()) {
         qWarning().noquote() << "Configuration file refused: " + parsed.reason + QStringLiteral("/C:12");
@@ -344,18 +355,29 @@ bool ConfigController::saveConfFile(QString filePath, bool replaceConfirmed)
     qDebug().noquote() << "SAVE CONFIGURATION PATH:" << filePath;
     if (waitingForScript)
         return false; // a save is waiting for the tracker's script already
+    form->finishEditing(); // a value corrected once the typing is over goes into the file corrected
     if (!replaceConfirmed && QFileInfo::exists(filePath)) {
         const QString text = tr("Файл с именем ") + filePath + tr(" существует, перезаписать?");
         if (Prompt::question(window, tr("Сохранение конфигурации"), text) != Prompt::Yes)
             return false;
     }
 
+    // With a tracker its autorun script goes into the file: the file is
+    // written once the script is read (or its time is up).
+    if (!document.working().isEmpty() && window->state() != DEV_DISCONNECTED && startScriptRead()) {
+        pendingSavePath = filePath;
+        return true;
+    }
+    return writeConfFile(filePath, std::nullopt);
+}
+
+bool ConfigController::writeConfFile(const QString &filePath, const std::optional<QJsonObject> &script)
+{
     QString error = tr("нет конфигурации: прочитайте её из терминала или откройте файл");
     bool written = false;
     if (!document.working().isEmpty()) {
         ConfigFile::SaveKeys keys = fileKeys();
-        if (window->state() != DEV_DISCONNECTED)
-            keys.script = scriptToSave();
+        keys.script = script;
         keys.canProgram = canProgramToSave();
         written = writeOwnerOnly(filePath, ConfigFile::toJson(ConfigFile::forSave(document.working(), keys)), &error);
     }
@@ -401,25 +423,38 @@ ConfigFile::SaveKeys ConfigController::fileKeys() const
 }
 
 // Step of "save configuration file": the autorun script as the tracker holds
-// it, read through its file system; none when it is not read within the bound.
-std::optional<QJsonObject> ConfigController::scriptToSave()
+// it, read through its file system; false when there is none to read.
+bool ConfigController::startScriptRead()
 {
     const QJsonObject &working = document.working();
     if (field(working, "script_autorun", "mode") != QLatin1String("1") || field(working, "script_autorun", "path").isEmpty())
-        return std::nullopt;
+        return false;
     savedFileBody.clear();
     waitFsAuth = true;
-    if (fileSystem.authDevFs()) {
-        waitingForScript = true;
-        waitForSignal(this, &ConfigController::scriptToSaveReadOk, Clock::ms(kScriptReadMs));
-        waitingForScript = false;
+    if (!fileSystem.authDevFs()) {
+        waitFsAuth = false;
+        return false;
     }
+    waitingForScript = true;
+    Clock::start(scriptReadBound, kScriptReadMs);
+    return true;
+}
+
+// The script has been read, or its time is up: the file is written, with
+// the script or without it.
+void ConfigController::scriptReadEnded()
+{
+    if (!waitingForScript)
+        return;
+    scriptReadBound->stop();
+    waitingForScript = false;
     waitFsAuth = false;
-    if (savedFileBody.isEmpty()) {
+    std::optional<QJsonObject> script;
+    if (savedFileBody.isEmpty())
         qWarning().noquote() << "The autorun script was not read: the file is saved without it/C:12";
-        return std::nullopt;
-    }
-    return ConfigFile::scriptEntry(savedFileBody, ui->scriptNameLabel->text());
+    else
+        script = ConfigFile::scriptEntry(savedFileBody, ui->scriptNameLabel->text());
+    writeConfFile(std::exchange(pendingSavePath, QString()), script);
 }
 
 std::optional<QJsonObject> ConfigController::canProgramToSave() const

@@ -1,5 +1,6 @@
 #include "config/fieldcorrections.h"
 
+#include "commands/setcommandbuilder.h"
 #include "config/devicepagerules.h"
 
 #include <QRegularExpression>
@@ -19,18 +20,29 @@ std::optional<QString> registrationPause(const QString &value)
     return std::nullopt;
 }
 
-// The SIM switching interval never below ten minutes (its time edit shows the time of day).
+// The SIM switching interval never below ten minutes. An interval of a day
+// or more stays as it is, though its time edit shows the time of day.
 std::optional<QString> switchInterval(const QString &value)
 {
-    constexpr int kLeast = 600;
-    if (value.toLongLong() % 86400 < kLeast)
+    constexpr qlonglong kLeast = 600;
+    if (value.toLongLong() < kLeast)
         return QString::number(kLeast);
     return std::nullopt;
 }
 
+// A Modbus device address no higher than the highest one.
 std::optional<QString> modbusAddress(const QString &value)
 {
     return DevicePageRules::clampedModbusAddress(value);
+}
+
+// A server's host goes to the tracker without blanks.
+std::optional<QString> hostOnTheLine(const QString &value)
+{
+    const QString host = ::hostOnTheLine(value);
+    if (host == value)
+        return std::nullopt;
+    return host;
 }
 
 } // namespace
@@ -55,6 +67,9 @@ const std::vector<FieldCorrection> &table()
         {"net_reg_pause", "time", W::Typed, false, &registrationPause},
         {"sim_mode", "switch_time", W::GroupRebuilt, false, &switchInterval},
         {"mdb_param_", "devAddr", W::Shown, true, &modbusAddress},
+        {"server_params", "ip", W::Written, false, &hostOnTheLine},
+        {"server_params", "dn", W::Written, false, &hostOnTheLine},
+        {"server_params", "third_ip", W::Written, false, &hostOnTheLine},
     };
     return corrections;
 }

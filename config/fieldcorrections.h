@@ -11,9 +11,10 @@
 struct FieldCorrection
 {
     enum class When {
-        Typed,        // the user typed in the field and left it
+        Typed,        // a value the user brought (typed, or a file's) once the typing is over
         GroupRebuilt, // the group is rebuilt for an edit of any of its fields
         Shown,        // the fill shows it corrected (held and marked from the read on)
+        Written,      // the group's line to the tracker carries it so (the page shows it as held)
     };
 
     const char *group; // the key, or with `numbered` the prefix of the keys ("mdb_param_" + row)

@@ -200,24 +200,4 @@ bool isMarked(FieldKind kind)
     return kind != FieldKind::Slider && kind != FieldKind::None;
 }
 
-bool showsOtherValue(FieldKind kind, const QString &text)
-{
-    switch (kind) {
-    case FieldKind::Check:
-    case FieldKind::CheckKeep:
-    case FieldKind::CheckNotZero:
-    case FieldKind::CheckInverted:
-    case FieldKind::CheckExactKeep:
-        return true;
-    case FieldKind::Seconds:
-    case FieldKind::DaysPlusTime: {
-        bool number = false;
-        text.toLongLong(&number);
-        return number;
-    }
-    default:
-        return false;
-    }
-}
-
 } // namespace FieldKinds

@@ -78,12 +78,4 @@ bool differs(const KindUse &use, const WidgetValue &value, const QString &field,
 // Whether a widget of this kind gets the edited and normal styles.
 bool isMarked(FieldKind kind);
 
-// Whether a widget that cannot show a field's text exactly shows another
-// value in its place, the one a group written with it takes: a switch is on
-// or off whatever the text ("2", "Not supported.", a field left out), a time
-// edit shows seconds below zero or past a day within one day. Other widgets
-// show the same value in another form (the entry of "05") or nothing at all
-// (no entry carries it), and the text is written as it was read.
-bool showsOtherValue(FieldKind kind, const QString &text);
-
 } // namespace FieldKinds

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -208,8 +209,23 @@ void FormBinding::connectRow(const BindingRow &row, QWidget *widget)
                 if (m_tracking)
                     emit editFinished(number);
             });
+            // A text its validator does not take yet (an emptied number)
+            // ends no editing for Qt, but the user has left the field all
+            // the same: its check runs then too.
+            m_leftNumbers.insert(edit, number);
+            edit->installEventFilter(this);
         }
     }
+}
+
+bool FormBinding::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && m_tracking) {
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (edit && !edit->hasAcceptableInput() && m_leftNumbers.contains(edit))
+            emit editFinished(m_leftNumbers.value(edit));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void FormBinding::raise(int number, const QString &group)
@@ -368,6 +384,20 @@ void FormBinding::mark(const QVector<BoundWidget> &widgets, const QVector<Widget
             widget->setToolTip(*kept(name));
         } else
             applyMark(widget, marks.at(i) == WidgetMark::Edited);
+    }
+}
+
+void FormBinding::showUnedited(const QString &name)
+{
+    QWidget *widget = m_widgets.value(name);
+    if (!widget)
+        return;
+    const std::optional<QString> held = m_heldToolTips.contains(name) ? kept(name) : std::nullopt;
+    if (held) {
+        applyHeldMark(widget);
+        widget->setToolTip(*held);
+    } else {
+        applyMark(widget, false);
     }
 }
 

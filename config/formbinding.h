@@ -58,6 +58,10 @@ public:
     void mark(const QVector<BoundWidget> &widgets, const QVector<WidgetMark> &marks);
     // One widget of the form marked as its kind is (a table cell with the cell styles).
     static void markWidget(QWidget *widget, WidgetMark mark);
+    // The widget drawn as holding no edit: as held (the dashed frame and the
+    // whole value in its tool tip) while it holds a value it cannot show and
+    // still shows what the fill gave it, else in its normal style.
+    void showUnedited(const QString &widget);
     // Whether the widget shows the whole of the field's text as the fill
     // set it (a line edit cut by its length, a time past a day, a combo box
     // with no entry for the text, a switch given another number do not).
@@ -81,6 +85,9 @@ signals:
     void groupChanged(const QString &group); // a row without a number (ownGroup)
     void editFinished(int number);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void connectRow(const BindingRow &row, QWidget *widget);
     void raise(int number, const QString &group);
@@ -100,4 +107,5 @@ private:
     bool m_tracking = false;
     bool m_deferring = false;
     QVector<QPair<int, QString>> m_deferred; // number (0: the group), group
+    QHash<QObject *, int> m_leftNumbers;     // validated line edits and the number their leaving checks
 };

@@ -58,9 +58,6 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
         QString field;
         QString value;
         QVector<int> widgets;
-        // What the widgets show in place of a kept text they cannot show
-        // (FieldKinds::showsOtherValue): the value once the group is written.
-        std::optional<QString> shownInstead;
     };
     QVector<FieldValue> values;
     bool everyFieldKept = true;
@@ -83,16 +80,14 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
             continue;
         const FieldKind kind = widgets.at(present.first()).row->kind;
         everyFieldKept = everyFieldKept && allShowFilled;
-        const QString shown = FieldKinds::read(parts, filled.value_or(QString()));
-        // A mask is always written in its own form; the rest is kept as filled.
-        if (kind == FieldKind::MaskBit || !allShowFilled) {
-            values.append({field.first, shown, present, std::nullopt});
-            continue;
-        }
-        std::optional<QString> instead;
-        if (shown != *filled && FieldKinds::showsOtherValue(kind, *filled))
-            instead = shown;
-        values.append({field.first, *filled, present, instead});
+        // A mask is always written in its own form; the rest is kept as
+        // filled, also where the widget shows another value in its place (a
+        // switch "2" shown off, a time past a day shown as its time of day):
+        // a field the user did not edit goes back as the tracker gave it.
+        if (kind == FieldKind::MaskBit || !allShowFilled)
+            values.append({field.first, FieldKinds::read(parts, filled.value_or(QString())), present});
+        else
+            values.append({field.first, *filled, present});
     }
 
     // An address list with every field empty is the list without entries,
@@ -119,30 +114,18 @@ GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
         return result;
     }
 
-    const auto compared = [&](bool writtenAsShown) {
-        GroupRebuild out;
-        out.marks.fill(WidgetMark::Keep, widgets.size());
-        for (const FieldValue &v : values) {
-            const QString value = writtenAsShown && v.shownInstead ? *v.shownInstead : v.value;
-            const QString readValue = document.readValue(group, v.field);
-            out.keyValues << v.field << value;
-            for (int i : v.widgets) {
-                const BoundWidget &widget = widgets.at(i);
-                const bool edited = FieldKinds::differs(widget.row->use(), widget.value, value, readValue);
-                out.changed = out.changed || edited;
-                if (FieldKinds::isMarked(widget.row->kind))
-                    out.marks[i] = edited ? WidgetMark::Edited : WidgetMark::Normal;
-            }
+    for (const FieldValue &v : values) {
+        const QString readValue = document.readValue(group, v.field);
+        result.keyValues << v.field << v.value;
+        for (int i : v.widgets) {
+            const BoundWidget &widget = widgets.at(i);
+            const bool edited = FieldKinds::differs(widget.row->use(), widget.value, v.value, readValue);
+            result.changed = result.changed || edited;
+            if (FieldKinds::isMarked(widget.row->kind))
+                result.marks[i] = edited ? WidgetMark::Edited : WidgetMark::Normal;
         }
-        return out;
-    };
-    // A group that stands as it was read keeps every text a widget cannot
-    // show; once it is to be written, those fields go as their widgets show
-    // them, and are marked where that differs from the tracker.
-    const GroupRebuild asRead = compared(false);
-    const bool corrected = std::any_of(values.cbegin(), values.cend(),
-                                       [](const FieldValue &v) { return v.shownInstead.has_value(); });
-    return asRead.changed && corrected ? compared(true) : asRead;
+    }
+    return result;
 }
 
 QVector<WidgetValue> fill(const QString &group, const QJsonObject &values,

@@ -46,13 +46,11 @@ namespace GroupBinding {
 // The group rebuilt from its widgets and compared with the read copy. A
 // widget that is not present is left out, and so is a field none of whose
 // widgets is present. A field whose widgets all still show what the last
-// fill gave them takes the text that fill had (BoundWidget::kept()); the bits
-// of a mask that no box shows stay as they were filled. Where such a widget
-// shows another value in place of a text it cannot show (a switch "2" shown
-// off, a time of -1 shown as 23:59:59; FieldKinds::showsOtherValue), the
-// group keeps the text while it stands as it was read, and takes what the
-// widget shows, marked, once anything else in it is to be written: what is
-// written is what the page shows.
+// fill gave them takes the text that fill had (BoundWidget::kept()), also
+// where the widget shows another value in its place (a switch "2" shown off,
+// a time past a day shown as its time of day): a field the user did not
+// edit goes back as the tracker gave it, whatever else of its group is
+// written. The bits of a mask that no box shows stay as they were filled.
 GroupRebuild rebuild(const QString &group, const QVector<BoundWidget> &widgets,
                      const ConfigDocument &document);
 

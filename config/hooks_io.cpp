@@ -113,26 +113,8 @@ void IoPageHooks::install()
     form.addFillHook({QStringLiteral("digital_output"), false, showOutput});
     form.addFillHook({QStringLiteral("digital_output"), true, showOutput});
 
-    // Output 0 is switched at once by its click (a live control) and the
-    // click is also an edit of the configuration, recorded under
-    // "digital_output", the output group a write sends. Only the user's
-    // click counts: the states the tracker reports never become edits.
-    if (auto *output0 = find<QCheckBox>(root, QStringLiteral("output0CheckBox"))) {
-        QObject::connect(output0, &QCheckBox::clicked, output0, [this, output0] {
-            if (!form.tracking())
-                return;
-            // As the box stands now: a switch that could not be sent puts it back.
-            const QString value = output0->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-            const ConfigDocument &document = form.document();
-            const bool ownKey = document.readCopy().contains(QStringLiteral("digital_output"));
-            const QString held = document.readValue(ownKey ? QStringLiteral("digital_output")
-                                                           : QStringLiteral("digital_output0"),
-                                                    QStringLiteral("param"));
-            const bool changed = value != held;
-            form.storeGroup(QStringLiteral("digital_output"), {QStringLiteral("param"), value}, changed);
-            FormBinding::markWidget(output0, changed ? WidgetMark::Edited : WidgetMark::Normal);
-        });
-    }
+    // The output boxes are live controls: a click switches the output on the
+    // tracker at once (the device actions) and is no edit of the configuration.
     form.addFillEndHook([this] { showHeadings(); });
 }
 

@@ -20,12 +20,6 @@ QString registrationPause(const QString &text)
     return FieldCorrections::applied(QStringLiteral("net_reg_pause"), QStringLiteral("time"), text);
 }
 
-QTime switchInterval(const QTime &time)
-{
-    const QTime least(0, 10, 0);
-    return time < least ? least : time;
-}
-
 bool unsupported(const QString &value)
 {
     return value == QLatin1String("Not supported.");
@@ -42,7 +36,7 @@ int entryByNumber(const QStringList &data, const QString &value)
     return -1;
 }
 
-QVector<Recipient> serverRecipients(const QStringList &hosts, bool withMemory)
+QString recipientText(int data, bool withMemory)
 {
     // Short names for the tachograph list, box titles for the camera list.
     static const char *const shortNames[] = {QT_TRANSLATE_NOOP("PageRules", "Основной"),
@@ -51,15 +45,29 @@ QVector<Recipient> serverRecipients(const QStringList &hosts, bool withMemory)
     static const char *const boxNames[] = {QT_TRANSLATE_NOOP("PageRules", "Основной сервер"),
                                            QT_TRANSLATE_NOOP("PageRules", "Альтернативный сервер"),
                                            QT_TRANSLATE_NOOP("PageRules", "Дополнительный сервер")};
+    if (data < 0)
+        return QCoreApplication::translate("PageRules", "Память терминала");
+    if (data > 2)
+        return QString();
+    return QCoreApplication::translate("PageRules", withMemory ? boxNames[data] : shortNames[data]);
+}
+
+QVector<Recipient> serverRecipients(const QStringList &hosts, bool withMemory)
+{
     QVector<Recipient> recipients;
     if (withMemory)
-        recipients.append({QCoreApplication::translate("PageRules", "Память терминала"), -1});
+        recipients.append({recipientText(-1, true), -1});
     for (int server = 0; server < 3; ++server) {
         if (!hosts.value(server).isEmpty())
-            recipients.append({QCoreApplication::translate("PageRules", withMemory ? boxNames[server] : shortNames[server]),
-                               server});
+            recipients.append({recipientText(server, withMemory), server});
     }
     return recipients;
+}
+
+void retranslateRecipients(QComboBox *box, bool withMemory)
+{
+    for (int i = 0; i < box->count(); ++i)
+        box->setItemText(i, recipientText(box->itemData(i).toInt(), withMemory));
 }
 
 } // namespace PageRules
@@ -153,28 +161,36 @@ void installNavigation(ConfigForm &form, QWidget *root, const PageHooks::FormEle
 void installSim(ConfigForm &form, QWidget *root)
 {
     ConfigForm::ChangeHooks simMode;
-    simMode.prepare = [root](const QString &) {
+    // The interval as it is to be written (what the tracker gave while the
+    // edit still shows it, else the time typed), raised by the table's rule.
+    simMode.prepare = [root, &form](const QString &) {
         auto *edit = widget<QTimeEdit>(root, "switchTimeEdit");
         if (!edit)
             return;
-        const QTime raised = PageRules::switchInterval(edit->time());
-        if (raised != edit->time()) {
+        const QString seconds = form.binding().kept(edit->objectName())
+                                    .value_or(QString::number(QTime(0, 0).secsTo(edit->time())));
+        const QString raised = FieldCorrections::applied(QStringLiteral("sim_mode"), QStringLiteral("switch_time"), seconds);
+        if (raised != seconds) {
             const QSignalBlocker quiet(edit); // this rebuild reads it next
-            edit->setTime(raised);
+            edit->setTime(QTime(0, 0).addSecs(raised.toInt()));
         }
     };
     form.setChangeHooks(11, simMode);
 
     // Corrected once the typing is over (120 can be typed through 1 and 12),
-    // and only what the user typed: the pause the tracker or a file gave is
-    // written as it stands.
+    // and only what the user brought (typed, or a file's): the pause the
+    // tracker holds is written as it stands.
     ConfigForm::ChangeHooks pause;
-    pause.leave = [root] {
+    pause.leave = [root, &form] {
         auto *line = widget<QLineEdit>(root, "netRegPauseLineEdit");
-        if (!line || !line->isModified())
+        if (!line)
             return;
-        const QString corrected = PageRules::registrationPause(line->text());
-        if (corrected != line->text())
+        // What the field writes: the text the fill gave while the line still shows it, else the typed one.
+        const QString value = form.binding().kept(line->objectName()).value_or(line->text());
+        if (value == form.document().readValue(QStringLiteral("net_reg_pause"), QStringLiteral("time")))
+            return;
+        const QString corrected = PageRules::registrationPause(value);
+        if (corrected != value)
             line->setText(corrected);
     };
     form.setChangeHooks(146, pause);

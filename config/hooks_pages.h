@@ -7,6 +7,7 @@
 #include <functional>
 
 class ConfigForm;
+class QComboBox;
 class QTime;
 class QWidget;
 
@@ -16,8 +17,6 @@ namespace PageRules {
 
 // The registration pause kept within 60 .. 86400 seconds (no number: 60).
 QString registrationPause(const QString &text);
-// The SIM switching interval, never below ten minutes.
-QTime switchInterval(const QTime &time);
 // The accelerometer fixation value "Not supported." hides its box.
 bool unsupported(const QString &value);
 // The entry whose data, read as a number, equals `value` read as a number
@@ -33,6 +32,10 @@ struct Recipient
 // alternative, third; an empty one is left out). Named as their server boxes;
 // `withMemory` puts the tracker's own memory (-1) first.
 QVector<Recipient> serverRecipients(const QStringList &hosts, bool withMemory);
+// The name of one recipient (-1 the memory, 0 .. 2 the servers).
+QString recipientText(int data, bool withMemory);
+// The entries of a recipient list named again in the window's language.
+void retranslateRecipients(QComboBox *box, bool withMemory);
 
 } // namespace PageRules
 

@@ -1,5 +1,7 @@
 #include "config/hooks_sensors.h"
 
+#include "services/combotexts.h"
+
 #include "catalogue/modelsetup.h"
 #include "catalogue/pageenums.h"
 #include "config/configform.h"
@@ -342,6 +344,18 @@ void SensorPageHooks::prepareListenerModes(int row)
     for (const ComboEntry &entry : ModelEntries::textData(modes))
         mode->addItem(entry.text, entry.data);
     mode->setCurrentIndex(-1);
+}
+
+void SensorPageHooks::retranslate()
+{
+    auto *table = find<QTableWidget>(root, QStringLiteral("bleIdBeaconRecvTableWidget"));
+    if (!table || !services.formElements)
+        return;
+    QList<QPair<QVariant, QString>> names;
+    for (const ComboEntry &entry : ModelEntries::textData(services.formElements(QStringLiteral("bleIdListenModeComboBox"))))
+        names.append({entry.data, entry.text});
+    for (int row = 0; row < table->rowCount(); ++row)
+        ComboTexts::retitle(cell<QComboBox>(table, row, 1), names);
 }
 
 // A receiver with an active mode counts and has its status row.

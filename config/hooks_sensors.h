@@ -45,6 +45,8 @@ public:
     void bindListenerCells(QTableWidget *table);
     // The tracker's values are forgotten: counts and map emptied.
     void reset();
+    // The receiver modes named in the window's language, after a change of it.
+    void retranslate();
 
     int oneWireCount() const { return oneWire; }
     int rfidCount() const { return rfid; }

@@ -2,6 +2,7 @@
 
 #include "config/configform.h"
 #include "config/devicepagerules.h"
+#include "config/fieldcorrections.h"
 #include "shell/cellwidgetgrid.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
@@ -106,8 +107,13 @@ void ModbusTable::showFloatHeader()
 
 bool ModbusTable::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == table && event->type() == QEvent::LanguageChange)
+    if (watched == table && event->type() == QEvent::LanguageChange) {
         showFloatHeader();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (QWidget *request = table->cellWidget(row, RequestColumn))
+                request->setToolTip(tr("Функция Тип регистра Порядок байт"));
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -170,8 +176,9 @@ void ModbusTable::addressEdited(int row)
     if (clearing)
         return;
     auto *address = qobject_cast<QLineEdit *>(table->cellWidget(row, AddressColumn));
-    if (const auto clamped = DevicePageRules::clampedModbusAddress(address->text()))
-        address->setText(*clamped);
+    const QString clamped = FieldCorrections::applied(QStringLiteral("mdb_param_%1").arg(row), QStringLiteral("devAddr"), address->text());
+    if (clamped != address->text())
+        address->setText(clamped);
 }
 
 // The fill set the row's address cell; an address above the highest one
@@ -182,12 +189,13 @@ void ModbusTable::noteClampedAddress(const QString &key, const QJsonObject &valu
     auto *address = row < 0 || row >= table->rowCount()
                         ? nullptr
                         : qobject_cast<QLineEdit *>(table->cellWidget(row, AddressColumn));
-    const auto clamped = DevicePageRules::clampedModbusAddress(values.value(QLatin1String("devAddr")).toString());
-    if (!address || !clamped || clampedRows.contains(row))
+    const QString held = values.value(QLatin1String("devAddr")).toString();
+    const QString clamped = FieldCorrections::applied(key, QStringLiteral("devAddr"), held);
+    if (!address || clamped == held || clampedRows.contains(row))
         return;
     // An address longer than the cell was cut as it was set: the cell shows the clamped one too.
-    if (address->text() != *clamped)
-        address->setText(*clamped);
+    if (address->text() != clamped)
+        address->setText(clamped);
     clampedRows.append(row);
 }
 

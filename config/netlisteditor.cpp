@@ -5,6 +5,7 @@
 #include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
+#include "shell/filedialogs.h"
 #include "shell/formstyles.h"
 #include "shell/mainwindow.h"
 #include "shell/widgetindex.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,8 +36,8 @@ void rememberFolder(const QString &path)
 QString askForPath(bool save, const QString &title, const QString &folder, const QString &filter)
 {
     QWidget *parent = QApplication::activeWindow();
-    return save ? QFileDialog::getSaveFileName(parent, title, folder, filter)
-                : QFileDialog::getOpenFileName(parent, title, folder, filter);
+    return save ? FileDialogs::savePath(parent, title, folder, QString(), filter, nullptr)
+                : FileDialogs::openPath(parent, title, folder, QString(), filter);
 }
 
 } // namespace
@@ -74,12 +74,14 @@ void NetListEditor::prepare(int listLength)
 {
     length = listLength;
     prepared = true;
-    // A new tracker: the dialog of the last one closes (a dialog of the
-    // other length goes); it opens again with this tracker's rows.
-    if (form && form->length() != length)
+    // A new tracker: the dialog of the last one closes unanswered (a dialog
+    // of the other length goes); it opens again with this tracker's rows.
+    if (!form)
+        return;
+    if (form->isVisible())
+        form->dismiss();
+    if (form->length() != length)
         delete form;
-    else if (form)
-        form->hide();
 }
 
 void NetListEditor::open(int list)

@@ -57,7 +57,7 @@ void SimPinSwitch::cancelSetPin(uchar sim)
     if (QCheckBox *box = pinBox(ui, sim))
         box->setChecked(false);
     pinSimIndex = -1;
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 // Not sent, the box shows the SIM card's PIN as it was.

@@ -30,6 +30,26 @@ QString tooDeep(int maxDepth)
     return QCoreApplication::translate("FileLimits", "Элементы вложены глубже %1 уровней.").arg(maxDepth);
 }
 
+QString tooManyAttributes(int maxAttributes)
+{
+    return QCoreApplication::translate("FileLimits", "В элементе больше %1 атрибутов.").arg(maxAttributes);
+}
+
+QString tooManyAttributesInAll()
+{
+    return QCoreApplication::translate("FileLimits", "В элементах файла слишком много атрибутов.");
+}
+
+QString tooManyGroups(int maxGroups)
+{
+    return QCoreApplication::translate("FileLimits", "В файле больше %1 групп.").arg(maxGroups);
+}
+
+QString tooManyFields(int maxFields)
+{
+    return QCoreApplication::translate("FileLimits", "В группе больше %1 полей.").arg(maxFields);
+}
+
 QString excerpt(const QString &text, int maxChars)
 {
     QString shown;

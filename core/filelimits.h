@@ -21,6 +21,13 @@ std::optional<QByteArray> readAtMost(QIODevice &device, qint64 maxBytes);
 QString tooLarge(qint64 maxBytes);
 // "Элементы вложены глубже 256 уровней."
 QString tooDeep(int maxDepth);
+// "В элементе больше 1024 атрибутов."
+QString tooManyAttributes(int maxAttributes);
+// Elements within the bound each, but too many attributes in all.
+QString tooManyAttributesInAll();
+// "В файле больше 4096 групп." / "В группе больше 1024 полей."
+QString tooManyGroups(int maxGroups);
+QString tooManyFields(int maxFields);
 
 // A short, quoted excerpt of outside text for a message: every control,
 // format or separator character written as \uXXXX, the whole at most

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace FileWrite {
 
@@ -48,17 +50,50 @@ bool writeAll(QFileDevice &out, const char *data, qint64 size)
     return true;
 }
 
-QString reason(const QFileDevice &file)
+namespace {
+
+// The system's words for an error, or the user's for one of the known.
+QString userWords(const QString &said)
 {
-    if (file.error() == QFileDevice::NoError)
-        return QCoreApplication::translate("FileWrite", "система не назвала причину");
-    // Qt words the system's error as qt_error_string(errno) does.
-    const QString said = file.errorString();
     for (const KnownError &known : kKnownErrors) {
         if (said == qt_error_string(known.code))
             return QCoreApplication::translate("FileWrite", known.text);
     }
     return said;
+}
+
+} // namespace
+
+QString reason(const QFileDevice &file)
+{
+    if (file.error() == QFileDevice::NoError)
+        return QCoreApplication::translate("FileWrite", "система не назвала причину");
+    // Qt words the system's error as qt_error_string(errno) does.
+    return userWords(file.errorString());
+}
+
+QString replaceWith(QFile &finished, const QString &path)
+{
+    finished.close();
+    // rename() replaces the target in one step; QFile::rename() would not
+    // take the place of an existing file.
+    if (std::rename(QFile::encodeName(finished.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return userWords(qt_error_string(errno));
+    return QString();
+}
+
+QString saveChecked(const QString &path, const QByteArray &bytes, const Check &check)
+{
+    QTemporaryFile written(path + QStringLiteral(".XXXXXX"));
+    if (!written.open())
+        return reason(written);
+    if (!writeAll(written, bytes) || !written.flush())
+        return reason(written);
+    written.close();
+    const QString problem = check(written.fileName());
+    if (!problem.isEmpty())
+        return problem;
+    return replaceWith(written, path);
 }
 
 QString saveStreamed(const QString &path, const Fill &fill, QFileDevice::Permissions permissions)

@@ -1,13 +1,19 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileDevice>
 #include <QString>
 
 #include <functional>
 
 // Files the program writes are written whole or not at all: through
-// QSaveFile, so the old file stays until the new one is complete. A failure
+// QSaveFile, so the old file stays until the new one is complete. A file
+// that has to be judged on disk first (a downloaded database or archive) is
+// written beside its name and takes it in one step, as QSaveFile's commit
+// does (replaceWith, saveChecked); nothing deletes the old file before. A
+// file that arrives in pieces over time (a tracker's file read block by
+// block) is a QSaveFile of its own, written with writeAll. A failure
 // returns why in the user's words ("на диске нет места", "нет прав на
 // запись"), taken from the system's error of the call that failed. Texts go
 // through translation under "FileWrite".
@@ -23,6 +29,23 @@ QString save(const QString &path, const QByteArray &bytes, QFileDevice::Permissi
 // replaces the file.
 using Fill = std::function<bool(QFileDevice &out, QString *error)>;
 QString saveStreamed(const QString &path, const Fill &fill, QFileDevice::Permissions permissions = {});
+
+// Puts a finished file in path's place in one step, as QSaveFile's commit
+// does: what path held stays until the new file has taken its name. The
+// finished file must lie on path's file system (be written beside it), and
+// is closed first; the object keeps the name it had, which no file holds
+// any more (a QTemporaryFile's removal then finds nothing to remove). For a file that has to be judged on disk, by its name,
+// before it may replace anything (a database, a downloaded archive). Empty
+// on success, otherwise the reason; path is then as it was.
+QString replaceWith(QFile &finished, const QString &path);
+
+// Writes bytes beside path, lets check judge the file written (by its path:
+// a reader such as SQLite opens it by name; empty when it is sound, else
+// why not), and only then puts it in path's place with replaceWith. Empty
+// on success; otherwise the check's or the system's reason, and path is as
+// it was.
+using Check = std::function<QString(const QString &writtenPath)>;
+QString saveChecked(const QString &path, const QByteArray &bytes, const Check &check);
 
 // Writes all the bytes. A disk that takes only part of them makes a short
 // write that carries no error; the rest is written again, so that a failure

@@ -12,6 +12,7 @@
 #include "files/viewfileform.h"
 #include "commands/deviceinterface.h"
 #include "shell/inputformdialog.h"
+#include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
@@ -120,7 +121,7 @@ void FsBrowserController::wire()
     });
     // The partial file of a failed upload is gone: back to ready.
     fileSystem.setPageSteps([this] { loggedIn(); }, [this] { fileRead(); },
-                            [this] { window->setGlobalState(DEV_READY); });
+                            [this] { link->exchangeEnded(); });
 
     reactions->addReaction({DEV_DISCONNECTED}, this, &FsBrowserController::onDisconnected);
     reactions->addReaction({DEV_READY, DEV_FILE_READ, DEV_FILE_WRITE, DEV_FILE_READ_END, DEV_FILE_WRITE_END,
@@ -230,6 +231,15 @@ void FsBrowserController::showListing(const QList<QStringList> &entries)
     table->selectRow(0);
     listed = true;
     updateTransferButtons();
+}
+
+// The sizes of the listing shown, in the new language.
+void FsBrowserController::retranslate()
+{
+    for (int row = 1; listed && row <= listing.size() && row < ui->deviceFs->rowCount(); ++row) {
+        if (QTableWidgetItem *size = ui->deviceFs->item(row, 2))
+            size->setText(FsEntries::sizeText(field(listing.at(row - 1), 2)));
+    }
 }
 
 void FsBrowserController::pressEntry(const QModelIndex &index)
@@ -499,8 +509,9 @@ void FsBrowserController::upload()
         });
         return;
     case UploadPlan::Step::WriteNew:
-        claimLink([this, folder, pressed, source] {
+        claimLink([this, folder, pressed, source, name] {
             enterTargetFolder(pressed);
+            uploadPath = folder + name;
             files().makeFileBeforeWrite(folder, source, ordinary);
         });
         return;
@@ -512,13 +523,22 @@ void FsBrowserController::upload()
                                          Prompt::Yes | Prompt::No | Prompt::Cancel);
     switch (UploadPlan::overwrite(answer, blockFileSelected)) {
     case UploadPlan::Overwrite::Replace:
-        claimLink([this, folder, source] { files().delFileBeforeWrite(folder, source, ordinary); });
+        claimLink([this, folder, source, name] {
+            uploadPath = folder + name;
+            files().delFileBeforeWrite(folder, source, ordinary);
+        });
         break;
     case UploadPlan::Overwrite::WriteOverBlock:
-        claimLink([this, folder, source] { files().writeFileToDevice(folder, source, 0, ordinary); });
+        claimLink([this, folder, source, name] {
+            uploadPath = folder + name;
+            files().writeFileToDevice(folder, source, 0, ordinary);
+        });
         break;
     case UploadPlan::Overwrite::Append:
-        claimLink([this, folder, source] { files().appendDevFile(folder, source, ordinary); });
+        claimLink([this, folder, source, name] {
+            uploadPath = folder + name;
+            files().appendDevFile(folder, source, ordinary);
+        });
         break;
     case UploadPlan::Overwrite::Nothing:
         break;
@@ -545,14 +565,11 @@ void FsBrowserController::download()
             return;
         replace = answer == Prompt::Yes;
     }
-    // The PC file is touched only once the read goes.
+    // The PC file is touched only once the read goes. A file replaced stays
+    // until the new one is whole.
     claimLink([this, local, replace, tracker = paths.path() + currentFile, folder = pcDir] {
-        if (replace && !QFile::remove(local)) {
-            Prompt::critical(window, tr("Ошибка ФС"), tr("Не возможно скопировать в выбранный каталог"));
-            return;
-        }
         const QFileInfo existing(local);
-        const int offset = existing.isFile() ? int(existing.size()) : 0;
+        const int offset = !replace && existing.isFile() ? int(existing.size()) : 0;
         downloadPath = local;
         files().getFileProperties(tracker, folder, offset, nullptr);
     });
@@ -605,7 +622,7 @@ void FsBrowserController::askCode(Refusal refusal)
 {
     loginTry = LoginTry::None;
     if (codeDialog)
-        codeDialog->deleteLater();
+        codeDialog->dismiss();
     auto *dialog = new InputFormDialog(window);
     dialog->setFormParams(tr("Файлы"), tr("Введите код разработчика"), QString(), QStringLiteral(".*"));
     // What happened, what the code is and what happens without it.
@@ -673,12 +690,12 @@ void FsBrowserController::loggedIn()
         loggedInOnce = true;
         listRoot(); // the login's answer has come: the link is ours
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void FsBrowserController::fileRead()
 {
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
     if (viewRequested) {
         openViewer();
         return;
@@ -694,6 +711,7 @@ void FsBrowserController::onDisconnected(DevStates)
 {
     loginTry = LoginTry::None;
     downloadPath.clear();
+    uploadPath.clear();
     ui->deviceFs->clearContents();
     ui->deviceFs->setRowCount(0);
     ui->deviceFs->setEnabled(false);
@@ -703,7 +721,7 @@ void FsBrowserController::onDisconnected(DevStates)
     ui->reciveFileFromDevice->setEnabled(false);
     ui->sendFileToDevice->setEnabled(false);
     if (codeDialog)
-        codeDialog->deleteLater();
+        codeDialog->dismiss();
 }
 
 void FsBrowserController::onTransferState(DevStates state)
@@ -711,6 +729,15 @@ void FsBrowserController::onTransferState(DevStates state)
     transferRunning = state == DEV_FILE_READ || state == DEV_FILE_WRITE;
     if (state == DEV_FILE_READ_ERROR)
         downloadPath.clear();
+    // An upload of the page says it has ended, as a download does.
+    if (state == DEV_FILE_WRITE_END && !uploadPath.isEmpty()) {
+        const QString path = uploadPath;
+        qInfo().noquote() << "File written to the tracker: " + path;
+        window->showNotice(uchar(LinkStateDisplay::Light::Green),
+                           [path] { return tr("Файл записан в терминал: %1").arg(path); });
+    }
+    if (state == DEV_FILE_WRITE_END || state == DEV_FILE_WRITE_ERROR)
+        uploadPath.clear();
     if (state == DEV_READY)
         ui->abortFSOperate->setEnabled(false);
     else if (transferRunning)

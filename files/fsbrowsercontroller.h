@@ -17,6 +17,7 @@
 
 class FileTransfer;
 class FsRequestRouter;
+class InputFormDialog;
 class ModelSetupController;
 class QAction;
 class QFileSystemModel;
@@ -45,6 +46,9 @@ public:
 signals:
     // Told once the link has been asked.
     void getRootDirectories();
+
+protected:
+    void retranslate() override;
 
 private:
     const PageView<FsPageWidgets, FrameWidgets> ui;
@@ -108,6 +112,7 @@ private:
     QString pcFile;  // the readable PC file chosen last
     QString pcDir;   // the PC directory chosen last (a file chosen: its folder)
     QString downloadPath; // the PC file of the running download
+    QString uploadPath;   // the tracker file of the running upload
     QString cutPath; // the tracker file cut for a paste
     bool loggedInOnce = false;
     bool listed = false; // a tracker folder is listed
@@ -118,7 +123,7 @@ private:
     QString viewName;
     bool transferRunning = false;
     bool uploadStopped = false; // the upload failing now was stopped by the user
-    QPointer<QWidget> codeDialog;
+    QPointer<InputFormDialog> codeDialog;
     QFileSystemModel *pcModel = nullptr;
     QList<QAction *> actions;
     struct

@@ -1,5 +1,7 @@
 #include "files/fsentries.h"
 
+#include <QCoreApplication>
+
 namespace FsEntries {
 
 Kind kindOf(const QString &attributes)
@@ -24,10 +26,10 @@ QString sizeText(const QString &sizeField)
     constexpr qint64 mega = kilo * kilo;
     const qint64 size = sizeField.toLongLong(); // 0 when it is no number
     if (size < kilo)
-        return sizeField + QStringLiteral(" bytes");
+        return sizeField + QCoreApplication::translate("FsEntries", " байт");
     if (size < mega)
-        return QString::number(double(size) / kilo, 'f', 2) + QStringLiteral(" Kb");
-    return QString::number(double(size) / mega, 'f', 2) + QStringLiteral(" Mb");
+        return QString::number(double(size) / kilo, 'f', 2) + QCoreApplication::translate("FsEntries", " Кб");
+    return QString::number(double(size) / mega, 'f', 2) + QCoreApplication::translate("FsEntries", " Мб");
 }
 
 bool lists(const QList<QStringList> &entries, const QString &name)

@@ -18,9 +18,10 @@ Kind kindOf(const QString &attributes);
 // Files and block files can be viewed, downloaded, cut and uploaded over.
 bool isFileKind(Kind kind);
 
-// The size column: below 1024 the field's own text + " bytes", then
-// "1.50 Kb" and "1.00 Mb" with two decimals. A field that is no number
-// reads as 0 and keeps its text ("" gives " bytes").
+// The size column in the window's language: below 1024 the field's own text
+// + " байт" (" bytes"), then "1.50 Кб" and "1.00 Мб" ("Kb", "Mb") with two
+// decimals. A field that is no number reads as 0 and keeps its text ("" gives
+// " байт").
 QString sizeText(const QString &sizeField);
 
 // Whether the listing holds an entry of exactly this name.

@@ -231,7 +231,7 @@ void SnapshotController::viewSnapshot()
         Prompt::critical(window, tr("Ошибка"),
                          tr("Снимок ") + snapshotFileName + tr(" не читается как JPEG; он оставлен в терминале."));
         abortFetch();
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
         return;
     }
     lastViewer = new SnapshotViewer(window);
@@ -262,7 +262,7 @@ bool SnapshotController::fileRemoved()
         fetching = false;
         fileSystem.logout();
         restoreButtons();
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
     }
     return true;
 }

@@ -230,5 +230,5 @@ void TachoDddController::endOperation()
     fileSystem.logout();
     window->setProgress(0, 1);
     setButtonsEnabled(true);
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }

@@ -123,10 +123,16 @@ bool CalibrationEnd::restoreSmoothing(bool askFirst)
     if (!sensors.fls1Info.isEscort)
         return false;
     if (!sensors.smoothExchangeStarted) {
-        if (askFirst) {
-            fuelSensors.showSmoothSetupDialog();
-            qDebug().noquote() << "Smooth setup form closed.";
+        if (askFirst && !smoothingChosen) {
+            // The end goes on once the installer has closed the dialog.
+            fuelSensors.showSmoothSetupDialog([this] {
+                qDebug().noquote() << "Smooth setup form closed.";
+                smoothingChosen = true;
+                continueEnding();
+            });
+            return true;
         }
+        smoothingChosen = false;
         sensors.smoothExchangeStarted = true;
         sensors.smoothSetFlsCount = ui->useFls2->isChecked() ? 2 : 1;
     }

@@ -66,4 +66,5 @@ private:
     CalibrationWizardParts parts;
     QByteArray calibrationCsvData;
     bool closingEarly = false; // ended before its first step: no documents, the wizard closes
+    bool smoothingChosen = false; // the installer has closed the smoothing dialog of this end
 };

@@ -3,6 +3,7 @@
 #include "fuel/passportpieces.h"
 
 #include <QDate>
+#include <QDebug>
 #include <QMap>
 #include <QTime>
 #include <QUrl>
@@ -177,6 +178,13 @@ QMap<V, QString> values(CalibrationDocInput &in)
     v[V::Start2] = in.startTime2;
     v[V::End2] = in.endTime2;
     v[V::PourTime2] = pourTime(in.tank2Rows, 4);
+    // Two independent tanks have a pour time each; the others one for the tank.
+    if (in.scenario == 4) {
+        qDebug().noquote() << "Total tank 1 calibration time: " + v[V::PourTime1] + QStringLiteral("/C:17");
+        qDebug().noquote() << "Total tank 2 calibration time: " + v[V::PourTime2] + QStringLiteral("/C:17");
+    } else if (!scenarioRows(in.scenario).isEmpty()) {
+        qDebug().noquote() << "Total tank calibration time: " + v[V::PourTime1] + QStringLiteral("/C:17");
+    }
     v[V::TankCount] = in.useTank2 ? QStringLiteral("2") : QStringLiteral("1");
     v[V::Vol1] = in.volTank1;
     v[V::Vol2] = in.volTank2;
@@ -271,7 +279,9 @@ QString twoSensorTable(const QVector<QStringList> &rows)
 // quoted file URL, so a folder with spaces or odd characters still finds it.
 QString chart(const QString &plotPath)
 {
-    const QString url = QUrl::fromLocalFile(plotPath).toString(QUrl::FullyEncoded);
+    const QUrl picture = QUrl::fromLocalFile(plotPath);
+    qDebug().noquote() << "PLOT IMG PATH: " + picture.path(QUrl::FullyEncoded) + QStringLiteral("/C:18");
+    const QString url = picture.toString(QUrl::FullyEncoded);
     return tableClosing() + QStringLiteral("<p></p><p align=\"center\"><b>")
            + chartCaption().toHtmlEscaped() + QStringLiteral("</b></p><p align=\"center\"><img src=\"")
            + url.toHtmlEscaped() + QStringLiteral("\"></p><p></p>");
@@ -288,10 +298,12 @@ QString stepTables(const CalibrationDocInput &in)
     case 5:
     case 6:
         return twoSensorTable(in.tank1Rows) + chart(plot1);
-    case 4:
-        return oneSensorTable(1, in.tank2Shown, in.tank1Rows, 2, 5) + chart(plot1)
-               + oneSensorTable(2, in.tank2Shown, in.tank2Rows, 3, 4)
-               + chart(in.plotFolder + QStringLiteral("/plot_t2.png"));
+    case 4: {
+        // Built in order: the pictures are logged as the passport names them.
+        QString tables = oneSensorTable(1, in.tank2Shown, in.tank1Rows, 2, 5) + chart(plot1);
+        tables += oneSensorTable(2, in.tank2Shown, in.tank2Rows, 3, 4);
+        return tables + chart(in.plotFolder + QStringLiteral("/plot_t2.png"));
+    }
     default:
         return QString();
     }

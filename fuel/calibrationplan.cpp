@@ -2,7 +2,6 @@
 
 #include "core/naturalcompare.h"
 
-#include <QRegularExpression>
 #include <QTime>
 
 #include <cmath>
@@ -276,17 +275,6 @@ int levelRangeHolding(double level)
 int stepsRange(const QString &steps1, const QString &steps2)
 {
     return int(std::trunc(qMax(volumeValue(steps1), volumeValue(steps2))));
-}
-
-QPair<int, int> sourceEntry(const QString &text)
-{
-    static const QRegularExpression entry(QStringLiteral("LLS(\\d) \\((адр|addr): (\\d+)\\)"));
-    QPair<int, int> found{0, 0};
-    for (auto it = entry.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        found = {m.captured(1).toInt(), m.captured(3).toInt()};
-    }
-    return found;
 }
 
 } // namespace CalibrationPlan

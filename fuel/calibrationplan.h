@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -120,10 +119,6 @@ public:
 private:
     int counter = 0;
 };
-
-// The sensor number and address of a source entry ("LLS2 (адр: 5)"); the
-// last match counts, none gives 0 and 0.
-QPair<int, int> sourceEntry(const QString &text);
 
 // Chart ranges: steps on x, the sensor's range (1023, or 4095 with bit 7 of
 // the saved configuration byte) on y.

@@ -8,11 +8,13 @@
 #include "fuel/calibrationsteps.h"
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/spillcalc.h"
+#include "fuel/tanksources.h"
 #include "fuel/tankcalibrationcontroller.h"
 #include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,9 +136,35 @@ void CalibrationResume::resumeCalibration()
                              + problem);
         return;
     }
+    // The sensors are found by what their stored texts name: the file keeps
+    // the lists' texts, which follow the language. A sensor the tracker no
+    // longer lists would give no level, and the calibration would wait for ever.
+    const bool secondSensor = stored.value(QLatin1String("useFls2")).toBool();
+    int sources[2] = {-1, -1};
+    for (int tank : {1, 2}) {
+        QComboBox *list = tank == 1 ? ui->fls1Source : ui->fls2Source;
+        const QString named = text(stored, tank == 1 ? "fls1Source" : "fls2Source");
+        sources[tank - 1] = TankSources::find(list, named);
+        const bool needed = tank == 1 || secondSensor;
+        if (needed && (sources[tank - 1] < 0 || list->itemText(sources[tank - 1]).isEmpty())) {
+            qWarning().noquote() << QStringLiteral("Calibration state refused: sensor %1 \"%2\" is not listed")
+                                        .arg(tank)
+                                        .arg(named);
+            Prompt::critical(window, tr("Тарирование"),
+                             tr("Сохранённую тарировку нельзя продолжить: источника данных ДУТ %1 «%2» нет в "
+                                "списке ДУТов терминала.")
+                                 .arg(tank)
+                                 .arg(named));
+            return;
+        }
+    }
     newStepDialog();
 
     CalibrationForm::apply(ui->stackedWidget, stored, CalibrationState::formKeys());
+    if (sources[0] >= 0)
+        ui->fls1Source->setCurrentIndex(sources[0]);
+    if (sources[1] >= 0)
+        ui->fls2Source->setCurrentIndex(sources[1]);
     FuelSensorState &sensors = fuelSensors.state();
     CalibrationState::readSensorKeys(QStringLiteral("fls1"), stored, sensors.fls1Info);
     CalibrationState::readSensorKeys(QStringLiteral("fls2"), stored, sensors.fls2Info);

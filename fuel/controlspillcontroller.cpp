@@ -7,6 +7,7 @@
 #include "fuel/calibrationplan.h"
 #include "fuel/startsensor.h"
 #include "fuel/fuelsensorcontroller.h"
+#include "fuel/tanksources.h"
 #include "fuel/passportpieces.h"
 #include "fuel/reportfiles.h"
 #include "fuel/spillcalc.h"
@@ -230,30 +231,19 @@ void ControlSpillController::enableFls2(bool on)
 void ControlSpillController::sourceChanged(int tank, int index)
 {
     QComboBox *source = tank == 1 ? ui->fls1SpillSource : ui->fls2SpillSource;
-    QComboBox *other = tank == 1 ? ui->fls2SpillSource : ui->fls1SpillSource;
-    QComboBox *model = tank == 1 ? ui->fls1SpillModel : ui->fls2SpillModel;
-    QLineEdit *serial = tank == 1 ? ui->fls1SnSpillLine : ui->fls2SnSpillLine;
-    qDebug().noquote() << QStringLiteral("FLS%1 Index changed!/C:12").arg(tank);
-    const QString text = source->itemText(index);
-    if (!text.isEmpty() && text == other->currentText()) {
-        model->setCurrentIndex(0);
-        Prompt::warning(window, tr("Выбор источника"), tr("Источником данных выбран один и тот же ДУТ!"));
-        return;
-    }
+    const TankSources::Picker picker{tank, source, tank == 1 ? ui->fls2SpillSource : ui->fls1SpillSource,
+                                     tank == 1 ? ui->fls1SpillModel : ui->fls2SpillModel,
+                                     tank == 1 ? ui->fls1SnSpillLine : ui->fls2SnSpillLine};
     FuelSensorState &sensors = fuelSensors.state();
-    if (!sensors.flsSourceMap.value(index - 1, false)) {
-        Prompt::warning(window, tr("Предупреждение"), tr("С ДУТа ") + text + tr(" нет сигнала!"));
+    if (!TankSources::accept(window, picker, index, sensors.flsSourceMap))
         return;
-    }
-    serial->clear();
-    model->setCurrentIndex(0);
     if (index <= 0)
         return;
-    const QPair<int, int> entry = sourceEntry(text);
-    (tank == 1 ? sensors.fls1Info : sensors.fls2Info).inNum = entry.first;
+    const TankSources::Sensor entry = TankSources::named(source->itemText(index)).value_or(TankSources::Sensor());
+    (tank == 1 ? sensors.fls1Info : sensors.fls2Info).inNum = entry.position;
     sensors.flsInfoRequested = true;
     // Not read: no sensor is chosen, rather than one whose identity is unknown.
-    fuelSensors.requestTankSensor(tank, quint8(entry.second), [this, tank, source] {
+    fuelSensors.requestTankSensor(tank, quint8(entry.address), [this, tank, source] {
         source->setCurrentIndex(0);
         FuelSensorState &state = fuelSensors.state();
         (tank == 1 ? state.fls1Info : state.fls2Info).inNum = -1;

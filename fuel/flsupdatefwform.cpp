@@ -3,9 +3,9 @@
 
 #include "core/crc32.h"
 #include "core/prompt.h"
+#include "shell/filedialogs.h"
 #include "shell/framelessdrag.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -70,7 +70,7 @@ void FlsUpdateFwForm::openFile()
     const QString caption = tr("Выбор файла прошивки ДУТ");
     const QString filter = QStringLiteral("FLS FW Files (*.bin *.cri)");
     const QString path = installedChooser() ? installedChooser()(this, caption, filter)
-                                            : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+                                            : FileDialogs::openPath(this, caption, QString(), QString(), filter);
     if (!path.isEmpty())
         chooseFile(path);
 }

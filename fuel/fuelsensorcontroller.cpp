@@ -1,4 +1,5 @@
 #include "fuel/fuelsensorcontroller.h"
+#include "fuel/tanksources.h"
 
 #include "catalogue/db_worker.h"
 #include "commands/flsframes.h"
@@ -136,6 +137,11 @@ void FuelSensorController::retranslate()
 {
     for (int i = 0; i < FlsSmoothing::presets().size() && i < ui->flsSmoothLevelComboBox->count(); ++i)
         ui->flsSmoothLevelComboBox->setItemText(i, FlsSmoothing::presetText(i));
+    for (QComboBox *source : {ui->fls1Source, ui->fls2Source, ui->fls1SpillSource, ui->fls2SpillSource})
+        TankSources::retranslate(source);
+    TankSources::retranslate(ui->flsComboBox, true);
+    if (!shownReport.isEmpty())
+        showReport(QList<LLS_REPORT>(shownReport));
 }
 
 void FuelSensorController::reset()
@@ -210,9 +216,8 @@ void FuelSensorController::showSensorAddresses(const QJsonObject &group)
             continue;
         ++llsFlsCount;
         for (QComboBox *source : sources)
-            source->addItem(tr("LLS") + QString::number(n) + tr(" (адр: ") + address + QLatin1Char(')'), n);
-        ui->flsComboBox->addItem(tr("ДУТ ") + QString::number(n) + tr(" (адр: ") + address + QLatin1Char(')'),
-                                 address.toInt());
+            source->addItem(TankSources::sourceText(n, address), n);
+        ui->flsComboBox->addItem(TankSources::sensorText(n, address), address.toInt());
     }
 }
 
@@ -309,7 +314,7 @@ void FuelSensorController::applyManualSmoothing()
     });
 }
 
-void FuelSensorController::showSmoothSetupDialog()
+void FuelSensorController::showSmoothSetupDialog(std::function<void()> closed)
 {
     sensors.smoothSetupActive = true;
     auto *dialog = new SmoothingSetupForm(window);
@@ -326,9 +331,13 @@ void FuelSensorController::showSmoothSetupDialog()
             [levelSet](quint8 address) { levelSet(address, FlsLevelSets::Kind::Full); });
     dialog->setFlsParams(sensors.fls1Info, sensors.fls2Info);
     qDebug().noquote() << "Run smooth setup form...";
-    QPointer<SmoothingSetupForm> running(dialog);
-    dialog->exec();
-    delete running; // kept by its owner, however it ended
+    // Kept by its owner, however it ends; what follows it goes on from its end.
+    connect(dialog, &QDialog::finished, this, [dialog, closed = std::move(closed)] {
+        dialog->deleteLater();
+        if (closed)
+            closed();
+    });
+    dialog->open();
 }
 
 void FuelSensorController::changeSmoothParams(const FLS_PARAMS &fls1, const FLS_PARAMS &fls2)
@@ -555,9 +564,18 @@ void FuelSensorController::getFlsReport()
 
 void FuelSensorController::updateLlsReport(QList<LLS_REPORT> *report)
 {
+    showReport(*report);
+    setPageLocked(false);
+    // The system report takes the report it asked for from the link itself.
+    link->exchangeEnded();
+}
+
+void FuelSensorController::showReport(const QList<LLS_REPORT> &report)
+{
     flsInfoClear();
-    for (int row = 0; row < report->size() && row < ReportRows; ++row) {
-        const FlsSmoothing::ReportRow cells = FlsSmoothing::reportRow(row, report->at(row));
+    shownReport = report; // kept for a change of language
+    for (int row = 0; row < report.size() && row < ReportRows; ++row) {
+        const FlsSmoothing::ReportRow cells = FlsSmoothing::reportRow(row, report.at(row));
         for (int column = 0; column < reportLabels.at(row).size(); ++column) {
             QLabel *label = reportLabels.at(row).at(column);
             if (!label)
@@ -567,9 +585,6 @@ void FuelSensorController::updateLlsReport(QList<LLS_REPORT> *report)
                 label->setStyleSheet(cells.unknownSensor ? red : notBlack);
         }
     }
-    setPageLocked(false);
-    // The system report takes the report it asked for from the link itself.
-    window->setGlobalState(DEV_READY);
 }
 
 // The sensor's row of the report shows the mode the sensor confirmed, not
@@ -578,6 +593,12 @@ void FuelSensorController::showConfirmedMode(quint8 address, quint8 modeByte)
 {
     // Columns 1 (address), 5 and 6 (smoothing type and level).
     const QStringList cells = FlsSmoothing::confirmedModeCells(modeByte);
+    for (LLS_REPORT &sensor : shownReport) {
+        if (sensor.addr.toInt() == address) {
+            sensor.mode = modeByte & 0x40 ? QStringLiteral("M") : QStringLiteral("I");
+            sensor.level = QString::number(modeByte & 0x0F);
+        }
+    }
     for (const QVector<QLabel *> &row : qAsConst(reportLabels)) {
         const QLabel *addressLabel = row.at(1);
         bool isNumber = false;
@@ -599,6 +620,7 @@ void FuelSensorController::setPageLocked(bool locked)
 
 void FuelSensorController::flsInfoClear()
 {
+    shownReport.clear();
     for (const QVector<QLabel *> &row : qAsConst(reportLabels)) {
         for (QLabel *label : row) {
             if (label)

@@ -109,7 +109,9 @@ public:
     void takeFuelLevels(const QList<FUEL_PARAMS> &fuel);
     // The smoothing the sensors keep after a calibration: the dialog runs
     // modally on copies of the two sensor records and stores what it returns.
-    void showSmoothSetupDialog();
+    // The smoothing dialog of the calibration end, shown beside the window
+    // (modal to it); `closed` runs once it has ended, however.
+    void showSmoothSetupDialog(std::function<void()> closed);
     // The counters the QML pages read.
     int getLlsFlsCount() const { return llsFlsCount; }
 
@@ -148,6 +150,7 @@ private:
     void getFlsReport();
     void dutLabelsClear();
     void flsInfoClear();
+    void showReport(const QList<LLS_REPORT> &report);
     void showPageSettings(const FLS_PARAMS &sensor);
     bool setLevel(int flsNum, bool full);
     // The address a level set or a smoothing write of sensor 0, 1 or 2 goes
@@ -216,6 +219,7 @@ private:
     // form has none.
     static constexpr int ReportRows = 7;
     QVector<QVector<QLabel *>> reportLabels;
+    QList<LLS_REPORT> shownReport; // the sensor report the table shows
 
     FLS_UPDATE_PARAMS flsUpdateParams;
     bool updateRunning = false;  // upload and check in progress

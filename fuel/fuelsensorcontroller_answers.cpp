@@ -59,7 +59,7 @@ void FuelSensorController::updateFlsInfo(const QString &answer)
     if (!info.ok) {
         // Nothing, or less than the answer must hold.
         Prompt::critical(window, tr("Ошибка"), tr("Ошибка чтения информации с ДУТа"));
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
         return;
     }
     const bool escort = sensors.flsManufacturer == FlsFrames::Escort;
@@ -142,7 +142,7 @@ void FuelSensorController::escortSettings(const QByteArray &frame)
             break;
         case FlsSmoothing::RepeatCounter::Next::GiveUp:
             Prompt::critical(window, tr("Ошибка"), tr("Ошибка чтения параметров с ДУТа"));
-            window->setGlobalState(DEV_READY);
+            link->exchangeEnded();
             break;
         case FlsSmoothing::RepeatCounter::Next::Done:
             break;
@@ -201,7 +201,7 @@ void FuelSensorController::escortSettings(const QByteArray &frame)
     sensors.fls1Info.type = ui->fls1Model->currentText();
     sensors.fls2Info.type = ui->fls2Model->currentText();
     if (!wizardRuns())
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
 }
 
 void FuelSensorController::storeTankSettings(int tank, const QByteArray &frame)
@@ -264,7 +264,7 @@ void FuelSensorController::updateItalonFlsLevels(const QString &answer)
         ui->flsMinLevelLabel->setText(QString::number(levels.minLevel));
         ui->flsMaxLevelLabel->setText(QString::number(levels.maxLevel));
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 // Step of "fuel sensor smoothing": sent again on an unusable answer.
@@ -313,7 +313,7 @@ void FuelSensorController::answerSetSmoothing(const QString &answer)
     sensors.smoothSetFlsCount = SmoothingSequence::markTurn(sensors.smoothSetFlsCount, turn.switchOff,
                                                             FlsAnswers::smoothingLevel(frame), sensors.fls1Info,
                                                             sensors.fls2Info);
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
     const bool spill = turn.next == SmoothingSequence::Next::SpillSwitchOff
                        || turn.next == SmoothingSequence::Next::SpillEnd;
     qDebug().noquote() << QStringLiteral("%1 is: %2")

@@ -1,16 +1,14 @@
 #include "fuel/passportpieces.h"
 
 #include "core/crc32.h"
-#include "core/filewrite.h"
 #include "core/version.h"
 #include "fuel/flsparams.h"
+#include "services/pdfprint.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QAbstractTextDocumentLayout>
@@ -297,24 +295,14 @@ bool printPdf(const QString &html, const QString &path, QString *error)
         return false;
     }
     ensureFont();
-    // Printed into memory, then written whole: a disk that fills up midway
-    // leaves no cut PDF behind and says why.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QTextDocument document;
-        document.setDefaultFont(QFont(fontFamily));
-        document.setHtml(html);
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        keepChartsWithCaptions(document, printer);
-        QPdfWriter writer(&pdf);
-        writer.setResolution(printer.resolution());
-        writer.setPageLayout(printer.pageLayout());
-        document.print(&writer);
-    }
-    const QString problem = FileWrite::save(path, pdf.data());
+    QTextDocument document;
+    document.setDefaultFont(QFont(fontFamily));
+    document.setHtml(html);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    keepChartsWithCaptions(document, printer);
+    const QString problem = PdfPrint::write(document, printer, path);
     if (error)
         *error = problem;
     return problem.isEmpty();

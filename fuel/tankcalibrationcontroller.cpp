@@ -1,20 +1,22 @@
 #include "fuel/tankcalibrationcontroller.h"
 
 #include "catalogue/db_worker.h"
+#include "core/clock.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "fuel/calibrationend.h"
 #include "fuel/calibrationform.h"
 #include "fuel/calibrationresume.h"
 #include "fuel/fuelsensorcontroller.h"
+#include "fuel/tanksources.h"
 #include "fuel/waitnextcalibrationform.h"
 #include "commands/deviceinterface.h"
+#include "shell/disabledhints.h"
 #include "shell/pollactivities.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
-#include "shell/signalwait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,8 +52,11 @@ TankCalibrationController::TankCalibrationController(const WindowContext &contex
       modelSetup(modelSetup),
       statusPoll(statusPoll),
       calibrationTimer(new QTimer(this)),
-      fiveMinTimer(new QTimer(this))
+      fiveMinTimer(new QTimer(this)),
+      reportWait(new QTimer(this))
 {
+    reportWait->setObjectName(QStringLiteral("reportWait"));
+    reportWait->setSingleShot(true);
     calibrationTimer->setObjectName(QStringLiteral("calibrationTimer"));
     fiveMinTimer->setObjectName(QStringLiteral("fiveMinTimer"));
     qDebug().noquote() << QStringLiteral("Check calibration file is: %1")
@@ -71,6 +76,13 @@ TankCalibrationController::~TankCalibrationController()
     delete waitNextCalibrationForm;
 }
 
+void TankCalibrationController::reportEnded()
+{
+    reportWait->stop();
+    if (std::exchange(closeAfterReport, false))
+        window->close();
+}
+
 void TankCalibrationController::readSettings()
 {
     const QString group = QStringLiteral("TankCalibration");
@@ -84,11 +96,18 @@ void TankCalibrationController::wire()
 {
     connect(window, &MainWindow::calibrationGroupOpened, this, &TankCalibrationController::enterWizard);
     reactions->addReaction({DEV_DISCONNECTED}, this, [this](DevStates) { firmwareNoteShown = false; });
+    // A report being written is finished first: the window closes once it
+    // is done, or when its time is up.
     window->addCloseGuard(HookOrder::CalibrationReport, this, [this] {
-        if (reportInProgress)
-            waitForSignal(this, &TankCalibrationController::generateReportFinished, ReportWaitMs);
-        return true;
+        if (!reportInProgress)
+            return true;
+        qDebug().noquote() << "Closing once the calibration report is written/C:16";
+        closeAfterReport = true;
+        Clock::start(reportWait, ReportWaitMs);
+        return false;
     });
+    connect(this, &TankCalibrationController::generateReportFinished, this, &TankCalibrationController::reportEnded);
+    connect(reportWait, &QTimer::timeout, this, &TankCalibrationController::reportEnded);
     // The last cell the tracker was registered in, as the status page keeps it.
     connect(link, &DeviceInterface::updateLbsParams, this, [this](LBS_PARAMS params) {
         if (params.valid)
@@ -141,6 +160,9 @@ void TankCalibrationController::wire()
                      ui->autoContinuationTimeLine->text().toInt());
     });
     connect(ui->goToTankCalibrationPage, &QPushButton::clicked, this, &TankCalibrationController::startCalibration);
+    (new DisabledHints(this))
+        ->add(ui->goToTankCalibrationPage,
+              QT_TRANSLATE_NOOP("DisabledHints", "Доступно, когда тарировка не идёт: завершите её или закройте мастер"));
 
     // Pages 17 and 18.
     connect(ui->endSpill, &QPushButton::clicked, this, &TankCalibrationController::continueCalibration);
@@ -276,32 +298,20 @@ void TankCalibrationController::showTanksAndSensors()
 void TankCalibrationController::flsSourceChanged(int tank, int index)
 {
     QComboBox *source = tank == 1 ? ui->fls1Source : ui->fls2Source;
-    QComboBox *other = tank == 1 ? ui->fls2Source : ui->fls1Source;
-    QComboBox *model = tank == 1 ? ui->fls1Model : ui->fls2Model;
-    QLineEdit *serial = tank == 1 ? ui->fls1SnLine : ui->fls2SnLine;
-    qDebug().noquote() << QStringLiteral("FLS%1 Index changed!/C:12").arg(tank);
-    const QString text = source->itemText(index);
-    if (!text.isEmpty() && text == other->currentText()) {
-        model->setCurrentIndex(0);
-        Prompt::warning(window, tr("Выбор источника"), tr("Источником данных выбран один и тот же ДУТ!"));
-        return;
-    }
-    // The empty entry has position -1, which the map never holds.
-    if (!fuelSensors.state().flsSourceMap.value(index - 1, false)) {
-        Prompt::warning(window, tr("Предупреждение"), tr("С ДУТа ") + text + tr(" нет сигнала!"));
-        return;
-    }
-    serial->clear();
-    model->setCurrentIndex(0);
+    const TankSources::Picker picker{tank, source, tank == 1 ? ui->fls2Source : ui->fls1Source,
+                                     tank == 1 ? ui->fls1Model : ui->fls2Model,
+                                     tank == 1 ? ui->fls1SnLine : ui->fls2SnLine};
     FuelSensorState &sensors = fuelSensors.state();
+    if (!TankSources::accept(window, picker, index, sensors.flsSourceMap))
+        return;
     FLS_PARAMS &chosen = tank == 1 ? sensors.fls1Info : sensors.fls2Info;
     chosen.sn.clear(); // the serial number of the sensor chosen before
     if (index <= 0)
         return;
-    const QPair<int, int> entry = CalibrationPlan::sourceEntry(text);
-    chosen.inNum = entry.first;
+    const TankSources::Sensor entry = TankSources::named(source->itemText(index)).value_or(TankSources::Sensor());
+    chosen.inNum = entry.position;
     // Not read: no sensor is chosen, rather than one whose identity is unknown.
-    fuelSensors.requestTankSensor(tank, quint8(entry.second), [this, tank, source] {
+    fuelSensors.requestTankSensor(tank, quint8(entry.address), [this, tank, source] {
         source->setCurrentIndex(0);
         (tank == 1 ? fuelSensors.state().fls1Info : fuelSensors.state().fls2Info).inNum = -1;
     });
@@ -487,6 +497,7 @@ void TankCalibrationController::closeWizard()
     sensors.smoothExchangeStarted = false;
     setRunning(false);
     ui->terminalMenu->setEnabled(true);
+    ui->goToTankCalibrationPage->setEnabled(true); // the next calibration may start
     calibrationTimer->stop();
     window->changePage(STATUS_PAGE);
     removeAllCalibrationData();

@@ -128,6 +128,8 @@ private:
     // The whole form, handed on to the end and the resume of a calibration.
     MainWindowForm *const wholeForm;
 
+    // The report has been written, or the close has waited long enough.
+    void reportEnded();
     // Pages 15 and 16.
     void readSettings();
     void enterWizard();
@@ -184,6 +186,8 @@ private:
 
     QTimer *calibrationTimer;
     QTimer *fiveMinTimer;
+    QTimer *reportWait;            // the bound of a close that waits for the report
+    bool closeAfterReport = false; // the user closed the window while a report was written
     QPointer<WaitNextCalibrationForm> waitNextCalibrationForm;
     QtCharts::QChartView *plot1View = nullptr;
     QtCharts::QChartView *plot2View = nullptr;

@@ -1,4 +1,5 @@
 #include "fuel/waitnextcalibrationform.h"
+#include "shell/drawnpicture.h"
 #include "ui_waitnextcalibrationform.h"
 
 #include "core/clock.h"
@@ -80,7 +81,7 @@ void WaitNextCalibrationForm::startCalibration(bool firstFlag)
         waitingNextSpill = false;
     } else {
         ui->msgLabel->setText(tr("Фиксирование показаний датчика уровня топлива..."));
-        ui->animationLabel->setPixmap(QIcon(collectingPicture()).pixmap(42, 42));
+        ui->animationLabel->setPixmap(drawnPicture(collectingPicture(), 42, 42));
     }
 }
 
@@ -128,7 +129,7 @@ void WaitNextCalibrationForm::waitNextSpill()
     setLevelFixed(false);
     show();
     ui->msgLabel->setText(tr("Ожидание начала следующено пролива..."));
-    ui->animationLabel->setPixmap(QIcon(collectingPicture()).pixmap(42, 42));
+    ui->animationLabel->setPixmap(drawnPicture(collectingPicture(), 42, 42));
     waitingNextSpill = true;
 }
 
@@ -138,7 +139,7 @@ void WaitNextCalibrationForm::setFlsValueAndState(const QString &fls1Val, const 
     ui->fls1Value->setText(fls1Val.isEmpty() ? QStringLiteral("-") : fls1Val);
     ui->fls2Value->setText(fls2Val.isEmpty() ? QStringLiteral("-") : fls2Val);
     if (!waitingNextSpill)
-        ui->animationLabel->setPixmap(QIcon(pict).pixmap(42, 42));
+        ui->animationLabel->setPixmap(drawnPicture(pict, 42, 42));
 }
 
 void WaitNextCalibrationForm::setAutoContinuationParams(bool enable, const QString &minutes)

@@ -57,9 +57,11 @@ HistoryController::HistoryController(const WindowContext &context)
     ui->historyGroupBox->installEventFilter(resizeFilter);
     auto *hints = new DisabledHints(this);
     hints->add(ui->searchHistoryByDatePushButton,
-               QT_TRANSLATE_NOOP("DisabledHints", "Доступно, когда история не считывается"));
+               QT_TRANSLATE_NOOP("DisabledHints", "Доступно при подключённом терминале, когда история не считывается"));
     for (QWidget *control : std::initializer_list<QWidget *>{ui->getAllHistoryPushButton, ui->getRangeHistoryPushButton})
-        hints->add(control, QT_TRANSLATE_NOOP("DisabledHints", "Доступно по окончании поиска по дате"));
+        hints->add(control, QT_TRANSLATE_NOOP("DisabledHints",
+                                              "Доступно при подключённом терминале, когда не идёт поиск по дате "
+                                              "и не читается страница истории"));
 }
 
 void HistoryController::wire()
@@ -68,6 +70,9 @@ void HistoryController::wire()
     connect(window, &MainWindow::pageShown, this, &HistoryController::showHistoryPage);
     connect(window, &MainWindow::historyClearNeeded, this, &HistoryController::clearHistory);
     reactions->addReaction({DEV_HISTORY_NOT_FOUND}, this, &HistoryController::onNothingFound);
+    // The table stays on its page when the tracker goes; what reads it does not.
+    reactions->addReaction({DEV_DISCONNECTED}, this, &HistoryController::onTrackerGone);
+    reactions->addReaction({DEV_READY}, this, [this](DevStates) { updateReadControls(); });
 
     // The link.
     // The answers go to the paging, with this controller as the receiving end.
@@ -147,11 +152,29 @@ void HistoryController::askRecords(qint64 start, int direction, int count)
     link->getHistoryRecord(start, direction, count);
 }
 
+// Nothing is read without a tracker; a read running stops with its own
+// button, and while a page is fetched (the first one, a scroll's) the read
+// buttons wait for it.
 void HistoryController::updateReadControls()
 {
-    ui->searchHistoryByDatePushButton->setEnabled(!pager->isReading() && !pager->isSearching());
-    ui->getAllHistoryPushButton->setEnabled(!pager->isSearching());
-    ui->getRangeHistoryPushButton->setEnabled(!pager->isSearching());
+    const bool tracker = link->isDeviceConnected();
+    const bool idle = tracker && !pager->isReading() && !pager->isSearching();
+    ui->searchHistoryByDatePushButton->setEnabled(idle);
+    ui->getAllHistoryPushButton->setEnabled(idle || pager->isReadingAll());
+    ui->getRangeHistoryPushButton->setEnabled(idle || pager->isReadingRange());
+}
+
+// A read or a search the tracker took with it ends here: its answers will
+// not come.
+void HistoryController::onTrackerGone(DevStates)
+{
+    if (pager->isReading() || pager->isSearching()) {
+        qDebug().noquote() << "History read ended: the tracker has gone/C:14";
+        pager->endRead();
+        window->setProgress(0, 1);
+        showReadButtons();
+    }
+    updateReadControls();
 }
 
 void HistoryController::showModel(HistoryModel *model)
@@ -171,7 +194,7 @@ void HistoryController::onReadEnded()
     window->setProgress(0, 1);
     ui->historyTable->resizeColumnsToContents();
     updateReadControls();
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void HistoryController::onReadAllRunning(bool running)
@@ -212,7 +235,7 @@ void HistoryController::clearHistory()
 // against another exchange nothing is fetched, the next scroll fetches.
 void HistoryController::fetch(void (HistoryPager::*step)())
 {
-    if (pager->isReading() || pager->isSearching())
+    if (pager->isReading() || pager->isSearching() || !link->isDeviceConnected())
         return;
     window->claimLink(LinkAction::HistoryPaging, this, [this, step] { (pager->*step)(); });
 }
@@ -277,7 +300,7 @@ void HistoryController::readAll()
         return;
     }
     window->claimLink(LinkAction::HistoryRead, this, [this] {
-        if (!pager->isReading())
+        if (!pager->isReading() && link->isDeviceConnected())
             pager->toggleReadAll();
     });
 }
@@ -291,7 +314,7 @@ void HistoryController::readRange()
         return;
     }
     window->claimLink(LinkAction::HistoryRead, this, [this, from, to] {
-        if (!pager->isReading())
+        if (!pager->isReading() && link->isDeviceConnected())
             pager->toggleReadRange(from, to);
     });
 }
@@ -299,7 +322,7 @@ void HistoryController::readRange()
 // The day is asked for first; its search starts once the link is free.
 void HistoryController::openSearch()
 {
-    if (!pager->model() || pager->isReading() || pager->isSearching())
+    if (!pager->model() || pager->isReading() || pager->isSearching() || !link->isDeviceConnected())
         return;
     dateForm = new HistoryRecDateForm(window);
     dateForm->setDate(pager->lastSearchedDay());

@@ -56,6 +56,7 @@ private:
 
     void showHistoryPage(int page);
     void onNothingFound(DevStates state);
+    void onTrackerGone(DevStates state);
     void layOutHistoryGroup();
 
     void askCounters();

@@ -156,16 +156,23 @@ void HistoryPager::takeRecords(const QStringList &items)
     for (const QString &item : items) {
         const QString text = QString(item).remove(recordPrefix, Qt::CaseInsensitive);
         const QStringList fields = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
+        if (readingRange && recordsLeft < 1) {
+            endRead();
+            return;
+        }
         if (text.endsWith(QLatin1Char('*'))) {
             // A record cut short gives no row, but its number is passed, so
-            // that a page of such records is never asked for again.
+            // that a page of such records is never asked for again. A range
+            // is of numbers: the number counts against it.
+            if (readingRange)
+                --recordsLeft;
             if (direction == Older)
                 stepOlder();
             else
                 ++first;
             continue;
         }
-        if (!hasDigits(fields.value(0)) || (readingRange && recordsLeft < 1)) {
+        if (!hasDigits(fields.value(0))) {
             endRead();
             return;
         }
@@ -250,7 +257,9 @@ void HistoryPager::toggleReadRange(const QString &from, const QString &to)
         endRead();
         return;
     }
-    savedFirst = first;
+    // The newest record read before any range read: a second range read
+    // keeps it, so that the whole box starts there again.
+    savedFirst = qMax(savedFirst, first);
     readingRange = true;
     reading = true; // before the rows go (see toggleReadAll)
     historyModel->clearData();
@@ -317,6 +326,7 @@ void HistoryPager::clear()
     direction = Older;
     recordCount = 0;
     headerSet = false;
+    savedFirst = 0;
     searchTop = 0;
     searching = false;
 }

@@ -1,16 +1,14 @@
 #include "history/sysreport.h"
 
 #include "core/crc32.h"
-#include "core/filewrite.h"
+#include "services/pdfprint.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -141,24 +139,14 @@ QString csvFileName(const QString &imei, const QDateTime &now)
 
 bool printPdf(const QString &html, const QString &path, QString *error)
 {
-    // Printed into memory, then written whole: a disk that fills up midway
-    // leaves no cut PDF behind and says so.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QTextDocument document;
-        document.setHtml(html);
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QSizeF(210, 297), QPageSize::Millimeter));
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        printer.setFullPage(true);
-        QPdfWriter writer(&pdf);
-        writer.setResolution(printer.resolution());
-        writer.setPageLayout(printer.pageLayout());
-        document.print(&writer);
-    }
-    const QString problem = FileWrite::save(path, pdf.data());
+    QTextDocument document;
+    document.setHtml(html);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QSizeF(210, 297), QPageSize::Millimeter));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer.setFullPage(true);
+    const QString problem = PdfPrint::write(document, printer, path);
     if (error)
         *error = problem;
     return problem.isEmpty();

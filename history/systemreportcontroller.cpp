@@ -76,6 +76,35 @@ void SystemReportController::wire()
 void SystemReportController::reset()
 {
     SysInfoTable::clear(ui->sysInfoTableWidget);
+    shownInput.reset();
+    shownSensors.reset();
+}
+
+void SystemReportController::retranslate()
+{
+    if (!shownInput || ui->sysInfoTableWidget->rowCount() == 0)
+        return;
+    // The protocols are named as their lists name them now.
+    for (auto server : {std::make_pair(&shownInput->mainServer, ui->mainServProtoComboBox),
+                        std::make_pair(&shownInput->altServer, ui->altServProtoComboBox),
+                        std::make_pair(&shownInput->thirdServer, ui->thirdServProtoComboBox)}) {
+        const int entry = server.second->findData(server.first->protocolValue);
+        if (server.first->protocolValue.isValid() && entry >= 0)
+            server.first->protocolText = server.second->itemText(entry);
+    }
+    showCheckList();
+}
+
+// The list of the input kept, and its sensor rows when it has them.
+void SystemReportController::showCheckList()
+{
+    SysInfoTable::clear(ui->sysInfoTableWidget);
+    SysInfoTable::appendRows(ui->sysInfoTableWidget, buildSysCheckList(*shownInput).rows);
+    SysInfoTable::fitCheckList(ui->sysInfoTableWidget);
+    if (shownSensors) {
+        SysInfoTable::appendRows(ui->sysInfoTableWidget, llsReportRows(*shownSensors));
+        SysInfoTable::fitSensorRows(ui->sysInfoTableWidget);
+    }
 }
 
 void SystemReportController::collect()
@@ -90,6 +119,8 @@ void SystemReportController::collect()
     }
     window->claimLink(LinkAction::SystemInformation, this, [this] {
         SysInfoTable::clear(ui->sysInfoTableWidget);
+        shownInput.reset();
+        shownSensors.reset();
         link->request(CMD_NETWORK_SIM_INFO_READ);
     });
 }
@@ -140,9 +171,10 @@ SysCheckInput SystemReportController::checkInput(const NET_INFO &net)
 // Step of "system information": the sensor report, on the network answer.
 void SystemReportController::buildCheckList(const NET_INFO &net)
 {
-    const SysCheckList list = buildSysCheckList(checkInput(net));
-    SysInfoTable::appendRows(ui->sysInfoTableWidget, list.rows);
-    SysInfoTable::fitCheckList(ui->sysInfoTableWidget);
+    shownInput = checkInput(net);
+    shownSensors.reset();
+    const SysCheckList list = buildSysCheckList(*shownInput);
+    showCheckList();
     reportAllowed = list.reportAllowed;
     // The sensors are asked before the box below: the link is not left free
     // between the two steps while the user reads it.
@@ -160,7 +192,7 @@ void SystemReportController::buildCheckList(const NET_INFO &net)
                            "мастер позволит сформировать отчет с соответствующими предупреждениями."));
     }
     if (!askSensors)
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
 }
 
 void SystemReportController::addSensorRows(QList<LLS_REPORT> *sensors)
@@ -170,10 +202,11 @@ void SystemReportController::addSensorRows(QList<LLS_REPORT> *sensors)
         return;
     sensorReportAsked = false;
     if (window->currentPage() == SYSTEM_INFO_PAGE) {
+        shownSensors = *sensors;
         SysInfoTable::appendRows(ui->sysInfoTableWidget, llsReportRows(*sensors));
         SysInfoTable::fitSensorRows(ui->sysInfoTableWidget);
     }
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 void SystemReportController::createPdfReport()

@@ -17,6 +17,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 class ConfigAccess;
 class ModelSetupController;
@@ -42,10 +43,15 @@ public:
     // What the checks read, taken from the pages now.
     SysCheckInput checkInput(const NET_INFO &net);
 
+protected:
+    // The list shown is written again in the new language.
+    void retranslate() override;
+
 private:
     const PageView<SystemInfoPageWidgets, ServicePageWidgets, StatusPageWidgets, GpsPageWidgets, SimPageWidgets,
                    ServerPageWidgets, SystemPageWidgets, FrameWidgets> ui;
 
+    void showCheckList();
     void collect();
     void buildCheckList(const NET_INFO &net);
     void addSensorRows(QList<LLS_REPORT> *sensors);
@@ -59,4 +65,7 @@ private:
     std::function<bool()> accValuesOk;
     bool reportAllowed = false;
     bool sensorReportAsked = false;
+    // What the list shown was built from.
+    std::optional<SysCheckInput> shownInput;
+    std::optional<QList<LLS_REPORT>> shownSensors;
 };

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/settings.h"
 #include "link/linkclient.h"
+#include "link/linkexchange.h"
 #include "link/portdenial.h"
 #include "link/serialporttransport.h"
 
@@ -218,6 +219,20 @@ void LinkCore::forgetLastLine()
 bool LinkCore::exchangeRunning() const
 {
     return answerTimer->isActive() || questionWait.isOpen();
+}
+
+void LinkCore::endExchange()
+{
+    const bool noTracker = exchangeOf(linkState, false, false) == LinkExchange::NoTracker;
+    if (deviceConnected && !noTracker) {
+        emit changeDeviceStatus(DEV_READY);
+        return;
+    }
+    // Nothing to be ready with: a tracker that has gone is not claimed back,
+    // and an exchange that ran on without one says so.
+    qDebug().noquote() << "Exchange ended with no tracker connected/C:14";
+    if (!noTracker)
+        emit changeDeviceStatus(DEV_DISCONNECTED);
 }
 
 bool LinkCore::refusedWhileExchangeRuns(const QString &what)

@@ -75,6 +75,16 @@ public:
     // silence or the user's choice about it. No other line goes out meanwhile
     // (its own resends excepted).
     bool exchangeRunning() const;
+    // The link state last reported or shown: whether an exchange of several
+    // requests holds the link (a read, a write, a transfer, a status cycle)
+    // is read from it (DeviceInterface::runningExchange()).
+    DevStates state() const { return linkState; }
+    void noteState(DevStates state) { linkState = state; }
+    // The one who held the link says its exchange has ended: the link is
+    // free again and says so with DEV_READY, only while a tracker is
+    // connected; an exchange that ran on without one ends in DEV_DISCONNECTED.
+    // Only the link reports the ready state.
+    void endExchange();
     // A write-type exchange runs: the write time-out, resends of the line.
     bool isWriteMode() const { return writeMode; }
     void setWriteMode(bool on) { writeMode = on; }
@@ -126,6 +136,9 @@ public:
     void deliverHeld(const QString &answer);
     // Once per request sent: the first tracker log line while it is awaited.
     bool takeFirstLogLine();
+    // Counts the reads taken from the transports: the lines of one read were
+    // all received before any request that their handling sends.
+    quint64 receiveRound() const { return receiveRounds; }
     qulonglong debugMessages() const { return debugMsgCount; }
     void resetDebugMessages() { debugMsgCount = 0; }
     bool colorsConsoleMessages() const { return colorConsoleMessages; }
@@ -223,6 +236,8 @@ private:
 
     LinkClient &client;
 
+    DevStates linkState = DEV_DISCONNECTED;
+
     // Transports
     bool deviceConnected = false;
     TrackerTransport *usbTransport = nullptr;
@@ -245,6 +260,7 @@ private:
     // Framing
     LineSplitter receivedLines{LineRules::maxAnswerBytes()};
     quint64 receiveEpoch = 0;  // counts forgetReceived()
+    quint64 receiveRounds = 0; // counts the reads taken from the transports
     QStringList secretEchoes; // how the tracker may echo the secret lines sent last
     QString awaitedEcho;      // the line sent last, until its answer: a tracker that echoes repeats it first
     static constexpr int maxSecretEchoes = 16;

@@ -81,6 +81,7 @@ void LinkCore::readComPortData()
     if (!source)
         return;
     const QByteArray received = source->readAll();
+    ++receiveRounds;
     // Until the server's first notice only a notice is valid: whatever else
     // comes is counted, not shown or logged (serverSilent() says how much).
     const bool screening = awaitingServerNotice();
@@ -249,6 +250,8 @@ void LinkCore::answerQuestion(int id, Prompt::Button choice)
     if (then)
         then(yes, std::move(held));
     timerPeriodAfterChoice = 0;
+    // The question was part of the exchange: what waits for the link looks again.
+    emit deviceAnswerWaitCancel();
 }
 
 void LinkCore::dropOpenQuestion()
@@ -264,6 +267,7 @@ void LinkCore::dropOpenQuestion()
     timerPeriodAfterChoice = 0;
     qDebug().noquote() << QStringLiteral("Question %1 dropped: it needs no answer any more/C:16").arg(id);
     emit questionDropped(id);
+    emit deviceAnswerWaitCancel();
 }
 
 void LinkCore::startAnswerTimer(int periodMs)

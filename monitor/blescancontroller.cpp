@@ -144,7 +144,7 @@ bool BleScanController::fetchNextRecord(DevStates)
 void BleScanController::getNextBleDevRecord()
 {
     if (bleScanRecordIndex >= bleScanRecordCount) {
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
         return;
     }
     requestRecord();
@@ -156,7 +156,7 @@ void BleScanController::getNextBleDevRecord()
 void BleScanController::requestRecord()
 {
     if (pollingHeld) {
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
         return;
     }
     window->storeState(DEV_BLE_RECORD_READ);
@@ -192,7 +192,7 @@ void BleScanController::updateGetBleScanRecord(BLE_DEV_PARAMS device)
     if (bleScanRecordIndex < bleScanRecordCount)
         requestRecord();
     else
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
 }
 
 void BleScanController::onScanSwitched(DevStates state)

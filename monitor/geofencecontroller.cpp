@@ -8,11 +8,13 @@
 #include "monitor/geofencemapcontroller.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
+#include "shell/signalwait.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QPushButton>
 #include <QTemporaryFile>
 
@@ -109,9 +111,18 @@ void GeofenceController::openKmlFileAt(const QString &path)
                          tr("Не удалось открыть файл %1").arg(QDir::toNativeSeparators(path)));
         return;
     }
+    if (readingFile) {
+        qWarning().noquote() << "KML file not opened: another one is being read: " + path;
+        return;
+    }
     kmlFilePath = path;
-    // A file over the loader's limit is refused with only one byte past it read.
-    show(file.read(KmlLoader::kMaxBytes + 1), false);
+    // Read away from the window's thread, which keeps answering meanwhile. A
+    // file over the loader's limit is refused with only one byte past it read.
+    readingFile = true;
+    const KmlLoader::Result result =
+        runOffWindowThread([&file] { return KmlLoader::load(file.read(KmlLoader::kMaxBytes + 1)); });
+    readingFile = false;
+    show(result, false);
     rememberFolder(path);
 }
 
@@ -222,7 +233,7 @@ void GeofenceController::continueRead(bool exists)
     if (!exists) {
         kmlReadRequested = false;
         Prompt::warning(window, tr("Чтение KML файла"), tr("В указанном месте хранения отсутсвует файл геозон"));
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
         return;
     }
     FileTransfer::of(*link).getFileProperties(transferFolder + QLatin1String(kGeofenceFile), QString(), 0, &kmlData);
@@ -234,14 +245,14 @@ void GeofenceController::continueWrite(bool exists)
 {
     if (!upload) {
         endRequest();
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
         return;
     }
     if (exists) {
         const auto answer = Prompt::question(window, tr("Запись KML файла"), tr("KML файл существует, перезаписать?"));
         if (answer != Prompt::Yes) {
             endRequest();
-            window->setGlobalState(DEV_READY);
+            link->exchangeEnded();
             return;
         }
         FileTransfer::of(*link).delFileBeforeWrite(transferFolder, upload->fileName(),
@@ -258,8 +269,15 @@ bool GeofenceController::geofenceFileRead()
     if (!kmlReadRequested)
         return false;
     kmlReadRequested = false;
-    show(kmlData, true);
-    window->setGlobalState(DEV_READY);
+    // Shown once read away from the window's thread; the tracker is ready
+    // again meanwhile.
+    auto *reading = new QFutureWatcher<KmlLoader::Result>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading] {
+        reading->deleteLater();
+        show(reading->result(), true);
+    });
+    reading->setFuture(QtConcurrent::run([kml = kmlData] { return KmlLoader::load(kml); }));
+    link->exchangeEnded();
     return true;
 }
 
@@ -278,10 +296,10 @@ void GeofenceController::onRequestEnded(DevStates)
 
 // A file that is no KML is not uploaded; one read from the tracker leaves
 // the PC file opened before where it was.
-void GeofenceController::show(const QByteArray &kml, bool fromTracker)
+void GeofenceController::show(const KmlLoader::Result &result, bool fromTracker)
 {
     using Outcome = KmlLoader::Result::Outcome;
-    const KmlLoader::Result result = map.showKml(kml);
+    map.showKml(result);
     if (result.outcome != Outcome::Invalid && result.outcome != Outcome::NoPosition)
         return;
     if (!fromTracker)

@@ -5,6 +5,7 @@
 #include "form/pageview.h"
 #include "form/pagewidgets/geofencepage.h"
 #include "link/devstates.h"
+#include "monitor/kmlloader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,7 +59,7 @@ private:
     void continueWrite(bool exists);
     void endRequest();
     void onRequestEnded(DevStates state);
-    void show(const QByteArray &kml, bool fromTracker);
+    void show(const KmlLoader::Result &result, bool fromTracker);
 
     FsRequestRouter &fileSystem;
     GeofenceMapController &map;
@@ -66,6 +67,8 @@ private:
     bool kmlReadRequested = false;
     // The PC file last opened: what an upload sends.
     QString kmlFilePath;
+    // A PC file is being read: a second one waits for no turn, it is refused.
+    bool readingFile = false;
     // The bytes last read from the tracker: what a save writes.
     QByteArray kmlData;
     // The bytes whose size was checked, held for the link to send.

@@ -150,12 +150,11 @@ void GeofenceMapController::destroyMap()
     map = nullptr;
 }
 
-KmlLoader::Result GeofenceMapController::showKml(const QByteArray &kml)
+void GeofenceMapController::showKml(const KmlLoader::Result &result)
 {
-    const KmlLoader::Result result = KmlLoader::load(kml);
     using Outcome = KmlLoader::Result::Outcome;
     if (result.outcome == Outcome::Nothing || result.outcome == Outcome::Invalid)
-        return result;
+        return;
 
     polyModel.clear();
     lineModel.clear();
@@ -170,7 +169,6 @@ KmlLoader::Result GeofenceMapController::showKml(const QByteArray &kml)
     pointModel.updateModelData();
     if (result.hasCentre)
         emit qmlSetMapCenter(QVariant::fromValue(result.centre));
-    return result;
 }
 
 void GeofenceMapController::updateGeoValues(QString geoNum, QString geoName)

@@ -42,9 +42,9 @@ public:
     Q_INVOKABLE QGeoCoordinate getCurCoordinates() const;
     Q_INVOKABLE bool isValidCoordinate() const;
 
-    // Loads a KML file's geofences into the models and centres the map; the
-    // result says how the file was taken.
-    KmlLoader::Result showKml(const QByteArray &kml);
+    // A KML file's geofences, as KmlLoader read them, into the models, and
+    // the map centred on them; nothing for a file that was not taken.
+    void showKml(const KmlLoader::Result &result);
 
     QQuickWidget *mapWidget() const { return map; }
     ViewMapForm *bigMapWindow() const { return bigWindow; }

@@ -7,6 +7,7 @@
 #include "services/fuelsamples.h"
 #include "monitor/statuscode.h"
 #include "monitor/statuspagetext.h"
+#include "shell/drawnpicture.h"
 #include "shell/pollactivities.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
-#include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -24,12 +24,7 @@ namespace {
 // Every answer repaints the icons: each picture is drawn from its SVG once.
 QPixmap picture(const QString &path, int size)
 {
-    static QHash<QPair<QString, int>, QPixmap> drawn;
-    const QPair<QString, int> key(path, size);
-    auto it = drawn.constFind(key);
-    if (it == drawn.constEnd())
-        it = drawn.insert(key, QIcon(path).pixmap(size, size));
-    return *it;
+    return drawnPicture(path, size, size);
 }
 
 } // namespace
@@ -83,6 +78,7 @@ void LiveStatusController::reset()
     wifiStatusCode.clear();
     // The next tracker's battery icon shows its own voltage, never this one's.
     lastPowerVoltage = -1.0;
+    shownPower.reset();
     mainServerQueue = altServerQueue = thirdServerQueue = 0;
     flsBleCount = flsInCount = fmsCanFuelCount = 0;
     statusZone.reset();
@@ -131,7 +127,7 @@ void LiveStatusController::showPlain(const QString &name, const QString &text, b
 {
     if (QLabel *target = label(name)) {
         target->setTextFormat(Qt::PlainText);
-        target->setText(text);
+        target->setText(StatusPageText::value(text));
         if (alsoShow)
             target->show();
     }
@@ -192,10 +188,16 @@ void LiveStatusController::showStatusCaptions()
         showPlain(QStringLiteral("netTypeLabel"), StatusPageText::networkCaption(*statusNetwork, modelSetup.model().devType));
 }
 
-// The form's retranslation gives the captions their texts without a tracker.
+// The form's retranslation gives the captions their texts without a tracker;
+// the icons' tool tips take the status bits' texts in the new language from
+// the next status answer on.
 void LiveStatusController::retranslate()
 {
     showStatusCaptions();
+    if (shownPower)
+        updatePowerParams(*shownPower);
+    if (!statusTextMap.isEmpty())
+        readStatusBits();
 }
 
 void LiveStatusController::clearGsmLevel()
@@ -292,9 +294,19 @@ void LiveStatusController::updateAccVibValue(QString value)
 
 void LiveStatusController::updatePowerParams(POWER_PARAMS power)
 {
-    showPlain(QStringLiteral("powerVoltageLabel"), power.powerVoltage + tr(" В"));
-    showPlain(QStringLiteral("akbVoltageLabel"), power.akbVoltage + tr(" В"));
-    lastPowerVoltage = power.akbVoltage.toDouble(); // not a number: 0
+    // A voltage the tracker does not give ("Not supported!", nothing) is
+    // unknown: never a value of 0 V, nor a battery shown as discharged.
+    const auto shown = [this](const QString &volts) {
+        bool number = false;
+        volts.toDouble(&number);
+        return number ? volts + tr(" В") : tr("неизвестно");
+    };
+    shownPower = power;
+    showPlain(QStringLiteral("powerVoltageLabel"), shown(power.powerVoltage));
+    showPlain(QStringLiteral("akbVoltageLabel"), shown(power.akbVoltage));
+    bool number = false;
+    const double battery = power.akbVoltage.toDouble(&number);
+    lastPowerVoltage = number ? battery : -1; // none: the battery picture follows the status bit
 }
 
 void LiveStatusController::updateImei(QString imei)

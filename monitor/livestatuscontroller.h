@@ -139,6 +139,8 @@ private:
     QString modemStatusCode;
     QString wifiStatusCode;
     double lastPowerVoltage = -1.0;
+    // The last voltages, shown again in the new language after a change.
+    std::optional<POWER_PARAMS> shownPower;
     int mainServerQueue = 0;
     int altServerQueue = 0;
     int thirdServerQueue = 0;

@@ -3,12 +3,12 @@
 #include "catalogue/modelsetup_plan.h"
 #include "commands/deviceinterface.h"
 #include "monitor/mounting.h"
+#include "shell/drawnpicture.h"
 #include "shell/modelsetupcontroller.h"
 
 #include <Qt3DCore/QTransform>
 #include <QDebug>
 #include <QLabel>
-#include <QIcon>
 
 namespace {
 
@@ -71,7 +71,9 @@ void MountingController::updateAccValues(ACC_VALUES values)
     for (const VerdictLook &look : kVerdicts) {
         if (look.verdict != verdict)
             continue;
-        ui->logoPosLabel->setPixmap(QIcon(QLatin1String(look.picture)).pixmap(20, 20));
+        const QPixmap picture = drawnPicture(QLatin1String(look.picture), 20, 20);
+        if (ui->logoPosLabel->pixmap(Qt::ReturnByValue).cacheKey() != picture.cacheKey())
+            ui->logoPosLabel->setPixmap(picture);
         ui->textPosLabel->setText(tr(look.text));
     }
     accOk = verdict == Mounting::Verdict::Good;

@@ -40,5 +40,12 @@ QString StatusPageText::codeLink(const QString &code)
 
 QString StatusPageText::temperature(const QString &value)
 {
+    if (value == QLatin1String("Not supported!"))
+        return StatusPageText::value(value).toHtmlEscaped();
     return value.toHtmlEscaped() + QStringLiteral(" C&#176;");
+}
+
+QString StatusPageText::value(const QString &text)
+{
+    return text == QLatin1String("Not supported!") ? tr("Не поддерживается") : text;
 }

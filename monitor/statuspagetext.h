@@ -38,4 +38,7 @@ public:
     static QString codeLink(const QString &code);
     // A temperature for a rich-text label: the value escaped, with the degree sign.
     static QString temperature(const QString &value);
+    // A value as the tracker sent it, but the tracker's "Not supported!" said
+    // in the window's language.
+    static QString value(const QString &text);
 };

@@ -116,22 +116,24 @@ void StatusPollController::getStatusInfo()
         statusTimer->start(statusPollInterval);
 }
 
-// Step of "status poll": a cycle starts only on a free link that no action waits for.
+// A cycle is the poll's own exchange: it claims the link as an action does,
+// and starts only from the ready state, on a free link that no action waits
+// for (the row "status poll").
 void StatusPollController::statusTimerTimeout()
 {
     if (!pollablePage())
         return;
     statusTimer->stop();
-    // Another exchange or a cycle runs: its return to ready arms the timer.
-    // A user's action waiting for the link goes first.
+    // Another exchange's return to ready arms the timer again; a user's
+    // action waiting for the link goes first.
     if (!statusSurvey || stopReadStatus || window->state() != DEV_READY)
         return;
-    // A request of the user's is answered first, and a sensor write waiting
-    // for its pause goes out first: the cycle comes after.
-    if (link->getDeviceWaitAnswerState()) {
-        statusTimer->start(statusPollInterval);
-        return;
-    }
+    window->claimLink(LinkAction::StatusPoll, this, [this] { startCycle(); }, [this] { cycleNotStarted(); });
+}
+
+// Step of "status poll": the cycle's first request, from its claim.
+void StatusPollController::startCycle()
+{
     statusReadDone = false;
     qDebug().noquote() << "\n--------------------------Get Status-----------------------------";
     walk.restart();
@@ -142,6 +144,15 @@ void StatusPollController::statusTimerTimeout()
     }
     outstanding = CMD_STATUS_READ;
     link->getStatus();
+}
+
+// A request answered without a state of its own (a page's read, a sensor
+// write waiting for its pause, a question about a silence) holds the link:
+// the poll looks again after its period.
+void StatusPollController::cycleNotStarted()
+{
+    if (statusSurvey && !stopReadStatus && window->runningExchange() == LinkActions::Exchange::Answer)
+        statusTimer->start(statusPollInterval);
 }
 
 bool StatusPollController::calibrationCycle() const
@@ -188,7 +199,7 @@ void StatusPollController::endCycle()
 {
     outstanding = 0;
     walk.restart();
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 // After an exchange the polling goes on, unless a user command holds it.

@@ -57,6 +57,8 @@ private:
     const PageView<TankAndFlsPageWidgets, CheckCalibrationFlsPageWidgets, FrameWidgets> ui;
 
     void statusTimerTimeout();
+    void startCycle();
+    void cycleNotStarted();
     void nextReadStatus();
     void endCycle();
     void answerHandled(quint16 id);

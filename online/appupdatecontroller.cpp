@@ -155,6 +155,10 @@ void AppUpdateController::onFinished(int code)
 void AppUpdateController::onOffer(const QString &version, qint64 size, const QString &fileName)
 {
     ui->checkUpdatesButton->setEnabled(true);
+    // The check has its answer: its request line gives way to the link's,
+    // whatever the user answers the offer.
+    if (manualCheck)
+        window->showLinkStateLine();
     if (!selfUpdateAllowed()) {
         qDebug().noquote() << "Program update " + version
                                   + " available; this installation is updated by the system's packages";
@@ -245,7 +249,7 @@ void AppUpdateController::failUpdate(const QString &text)
     // Only the state the download set is given back: a tracker unplugged or
     // read meanwhile has moved the link on.
     if (window->state() == DEV_APP_UPDATE)
-        window->setGlobalState(link->isDeviceConnected() ? DEV_READY : DEV_DISCONNECTED);
+        link->exchangeEnded(); // without a tracker the link reports none
     window->setCurProgressValue(0);
     Prompt::critical(window, UpdateReports::offerTitle(), text);
 }

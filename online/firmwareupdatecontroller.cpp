@@ -247,7 +247,7 @@ bool FirmwareUpdateController::onUploadFailed(DevStates)
     Prompt::critical(window, tr("Обновление прошивки"),
                      tr("Ошибка обновления прошивки. Перезагрузите терминал и повторите обновление."));
     updateRunning = false;
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
     return true;
 }
 

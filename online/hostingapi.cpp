@@ -1,5 +1,7 @@
 #include "online/hostingapi.h"
 
+#include "core/filelimits.h"
+
 #include <algorithm>
 
 #include <QDateTime>
@@ -72,6 +74,82 @@ QJsonObject parseReply(const QString &urlText, const QByteArray &body, QString *
     return document.object();
 }
 
+QString failureReason(const ReplyFailure &failure)
+{
+    if (failure.httpStatus >= 300 && failure.httpStatus < 400) {
+        const QUrl target = failure.requestUrl.resolved(failure.location);
+        if (target.scheme() == QLatin1String("http"))
+            return QCoreApplication::translate(
+                "HostingApi",
+                "Хостинг перенаправляет запрос на незашифрованный адрес (http); перенаправление не выполнено.");
+        if (target.adjusted(QUrl::StripTrailingSlash) == failure.requestUrl.adjusted(QUrl::StripTrailingSlash))
+            return QCoreApplication::translate(
+                "HostingApi", "Хостинг перенаправляет запрос на тот же адрес: перенаправление зациклено.");
+        return QCoreApplication::translate(
+                   "HostingApi", "Хостинг перенаправляет запрос на другой адрес; перенаправление не выполнено.")
+               + QLatin1Char('\n') + FileLimits::excerpt(target.toString(QUrl::RemoveUserInfo), 80);
+    }
+    switch (failure.error) {
+    case QNetworkReply::NoError:
+        break;
+    case QNetworkReply::SslHandshakeFailedError:
+        if (!failure.certificateErrors.isEmpty())
+            return QCoreApplication::translate("HostingApi",
+                                               "Хостинг не подтвердил подлинность: его сертификат не принят.")
+                   + QLatin1Char('\n') + failure.certificateErrors.join(QLatin1Char('\n'));
+        // OpenSSL's words for bytes that are no TLS record: an answer in clear.
+        if (failure.errorText.contains(QLatin1String("wrong version number"), Qt::CaseInsensitive)
+            || failure.errorText.contains(QLatin1String("http request"), Qt::CaseInsensitive))
+            return QCoreApplication::translate(
+                "HostingApi", "Хостинг ответил без шифрования (HTTP вместо HTTPS); соединение прервано.");
+        return QCoreApplication::translate("HostingApi", "Не удалось установить защищённое соединение с хостингом.")
+               + QLatin1Char('\n') + failure.errorText;
+    case QNetworkReply::ConnectionRefusedError:
+        return QCoreApplication::translate("HostingApi", "Хостинг недоступен: соединение отклонено.");
+    case QNetworkReply::HostNotFoundError:
+        return QCoreApplication::translate("HostingApi", "Адрес хостинга не найден.");
+    case QNetworkReply::TimeoutError:
+        return QCoreApplication::translate("HostingApi", "Хостинг не ответил вовремя.");
+    case QNetworkReply::RemoteHostClosedError:
+        return QCoreApplication::translate("HostingApi", "Хостинг закрыл соединение, не ответив.");
+    default:
+        if (failure.httpStatus == 0)
+            return QCoreApplication::translate("HostingApi", "Нет связи с хостингом.") + QLatin1Char('\n')
+                   + failure.errorText;
+        break;
+    }
+    return QCoreApplication::translate("HostingApi", "Хостинг ответил ошибкой HTTP %1.").arg(failure.httpStatus)
+           + (failure.httpReason.isEmpty() ? QString() : QLatin1Char('\n') + FileLimits::excerpt(failure.httpReason));
+}
+
+QString statusRefusal(Step step, const QJsonObject &answer)
+{
+    const QJsonValue status = answer.value(QLatin1String("Status"));
+    if (status.isString() && status.toString() == QLatin1String("pending"))
+        return step == Step::Create
+                   ? QCoreApplication::translate(
+                       "HostingApi", "Хостинг ещё не создал объект: запрос принят, но не выполнен. Статус установки не "
+                                     "отправлен; нажмите «Добавить» ещё раз позже.")
+                   : QCoreApplication::translate(
+                       "HostingApi", "Хостинг ещё не сохранил статус установки: запрос принят, но не выполнен. Нажмите "
+                                     "«Добавить» ещё раз позже.");
+    const QString message = text(answer, "Error").isEmpty() && text(answer, "ExceptionMessage").isEmpty()
+                                ? QString()
+                                : errorMessage(answer);
+    QString refusal = step == Step::Create
+                          ? QCoreApplication::translate("HostingApi", "Хостинг не создал объект.")
+                          : QCoreApplication::translate("HostingApi", "Хостинг не сохранил статус установки.");
+    if (!message.isEmpty())
+        refusal += QLatin1Char('\n') + message;
+    else if (!status.isUndefined())
+        refusal += QLatin1Char('\n')
+                   + QCoreApplication::translate("HostingApi", "Ответ хостинга: %1")
+                         .arg(FileLimits::excerpt(status.toVariant().toString()));
+    else
+        refusal += QLatin1Char('\n') + QCoreApplication::translate("HostingApi", "В ответе хостинга нет его состояния.");
+    return refusal;
+}
+
 QString errorMessage(const QJsonObject &answer)
 {
     const QString error = text(answer, "Error");
@@ -90,6 +168,9 @@ QString errorMessage(const QJsonObject &answer)
         found = matches.next().captured(1);
     if (!found.isEmpty())
         return found;
+    const QString failure = text(answer, "QNetworkReplyError");
+    if (!failure.isEmpty())
+        return failure;
     return QCoreApplication::translate("HostingApi", "Неизвестная ошибка или ошибка подключения");
 }
 

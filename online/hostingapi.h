@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVector>
 
@@ -34,8 +36,31 @@ QUrl url(const QString &host, int port, const QString &relative);
 // array {"array": ...}; anything else an empty object (*parseError set).
 QJsonObject parseReply(const QString &urlText, const QByteArray &body, QString *parseError = nullptr);
 
-// The text of a failed request's error box.
+// The text of a failed request's error box: the service's own message
+// ("Error", "ExceptionMessage"), else what went wrong on the way
+// ("QNetworkReplyError", failureReason()).
 QString errorMessage(const QJsonObject &answer);
+
+// A reply that did not succeed, as the client saw it.
+struct ReplyFailure
+{
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    int httpStatus = 0;         // 0: no HTTP answer
+    QString httpReason;         // the status line's words
+    QUrl requestUrl;
+    QUrl location;              // the Location header of a redirect
+    QStringList certificateErrors; // why the service's certificate was refused
+    QString errorText;          // the network's own words
+};
+// What went wrong, in the user's words: a redirect (to itself, to a plain
+// http address, elsewhere; none is followed), an answer in clear on the TLS
+// port, a refused certificate or a failed handshake, no connection, an HTTP
+// error status.
+QString failureReason(const ReplyFailure &failure);
+
+// What a creation or status answer that is not "ok" means for the user.
+enum class Step { Create, Status };
+QString statusRefusal(Step step, const QJsonObject &answer);
 
 // Login body: "username" and the Base64 of the password, as indented JSON.
 QByteArray loginBody(const QString &user, const QString &password);

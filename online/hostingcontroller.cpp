@@ -57,6 +57,7 @@ void HostingController::wire()
     connect(session, &HostingSession::installersReceived, this, &HostingController::onInstallers);
     connect(session, &HostingSession::tankVolumeReceived, this, &HostingController::tankVolumeReceived);
     connect(session, &HostingSession::vehicleStateReceived, this, &HostingController::onVehicleState);
+    connect(session, &HostingSession::creationAccepted, this, &HostingController::setVehicleStatus);
     connect(session, &HostingSession::installationAccepted, this, &HostingController::onInstallationAccepted);
 }
 
@@ -163,7 +164,7 @@ void HostingController::onInstallers(const QJsonArray &installers)
         session->lookupDevice(ui->imei_lbl->text());
 }
 
-void HostingController::createVehicle()
+HostingApi::Installation HostingController::pageInstallation() const
 {
     HostingApi::Installation input;
     input.installer1Text = ui->installer1ComboBox->currentText();
@@ -176,11 +177,29 @@ void HostingController::createVehicle()
     input.client = ui->clientNameLineEdit->text();
     input.testedComment = ui->verifiedStatPlainTextEdit->toPlainText();
     input.activeComment = ui->activeStatPlainTextEdit->toPlainText();
+    return input;
+}
+
+void HostingController::createVehicle()
+{
+    const HostingApi::Installation input = pageInstallation();
     if (const std::optional<QString> problem = HostingApi::creationProblem(input)) {
         Prompt::warning(window, tr("Предупреждение"), *problem);
         return;
     }
     session->createVehicle(input);
+}
+
+// The vehicle exists: its status is checked and sent as the page holds it
+// now (the page stays open to edits while the creation is answered).
+void HostingController::setVehicleStatus()
+{
+    const HostingApi::Installation input = pageInstallation();
+    if (const std::optional<QString> problem = HostingApi::statusProblem(input)) {
+        Prompt::warning(window, tr("Предупреждение"), *problem);
+        return;
+    }
+    session->setVehicleStatus(input);
 }
 
 void HostingController::onInstallationAccepted()
@@ -250,7 +269,7 @@ void HostingController::onVehicleState(const QJsonObject &state)
     table->resizeColumnsToContents();
     // The answer may come after the tracker was unplugged or while an exchange runs.
     if (LateReply::maySetReady(window->runningExchange(), link->isDeviceConnected()))
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
 }
 
 void HostingController::toggleServiceRow()

@@ -7,6 +7,7 @@
 #include "form/pagewidgets/frame.h"
 #include "form/pagewidgets/newinstallpage.h"
 #include "form/pagewidgets/servicepage.h"
+#include "online/hostingapi.h"
 #include "shell/spillhosting.h"
 
 #include <QDateTime>
@@ -62,7 +63,9 @@ private:
     void clearVehicleTable();
     void onInstallers(const QJsonArray &installers);
     void onVehicleState(const QJsonObject &state);
+    HostingApi::Installation pageInstallation() const;
     void createVehicle();
+    void setVehicleStatus();
     void onInstallationAccepted();
     void setInstallInputsEnabled(bool enabled);
     void showInstallationBackButton();

@@ -117,7 +117,6 @@ bool HostingSession::requestVehicleState(const QString &imei)
 
 bool HostingSession::createVehicle(const HostingApi::Installation &input)
 {
-    m_pendingInstallation = input;
     return send(Operation::Create, HostingApi::createPath(), true, HostingApi::creationBody(input));
 }
 
@@ -127,11 +126,11 @@ bool HostingSession::setVehicleStatus(const HostingApi::Installation &input)
                 HostingApi::statusBody(input, Clock::today()));
 }
 
-bool HostingSession::statusAccepted(const QJsonObject &answer)
+bool HostingSession::statusAccepted(HostingApi::Step step, const QJsonObject &answer)
 {
     if (answer.value(QLatin1String("Status")).toString() == QLatin1String("ok"))
         return true;
-    emit failed(HostingApi::errorMessage(answer));
+    emit failed(HostingApi::statusRefusal(step, answer));
     return false;
 }
 
@@ -177,11 +176,11 @@ void HostingSession::onSuccess(Operation operation, const QJsonObject &answer)
         emit vehicleStateReceived(answer);
         break;
     case Operation::Create:
-        if (statusAccepted(answer))
-            setVehicleStatus(m_pendingInstallation);
+        if (statusAccepted(HostingApi::Step::Create, answer))
+            emit creationAccepted();
         break;
     case Operation::Status:
-        if (statusAccepted(answer))
+        if (statusAccepted(HostingApi::Step::Status, answer))
             emit installationAccepted();
         break;
     }

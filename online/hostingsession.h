@@ -55,7 +55,8 @@ public:
     // then tankVolumeReceived() when a sensor of type 1 exists.
     bool lookupDevice(const QString &imei);
     bool requestVehicleState(const QString &imei);
-    // Creation, then (when accepted) the status: installationAccepted().
+    // Creation: creationAccepted() when the service has it; then the status
+    // (from the page as it stands then): installationAccepted().
     bool createVehicle(const HostingApi::Installation &input);
     bool setVehicleStatus(const HostingApi::Installation &input);
 
@@ -67,6 +68,7 @@ signals:
     void deviceIdReceived(const QString &deviceId);
     void tankVolumeReceived(const QString &volumeText);
     void vehicleStateReceived(const QJsonObject &state);
+    void creationAccepted();
     void installationAccepted();
     void failed(const QString &message);
     void operationFailed(HostingSession::Operation operation);
@@ -77,10 +79,9 @@ private:
     void onSuccess(Operation operation, const QJsonObject &answer);
     void onError(Operation operation, const QJsonObject &answer);
     void setLoggedIn(bool loggedIn);
-    bool statusAccepted(const QJsonObject &answer);
+    bool statusAccepted(HostingApi::Step step, const QJsonObject &answer);
 
     QPointer<Requester> m_client;
     bool m_loggedIn = false;
     QSet<int> m_armed; // operations waiting for their answer
-    HostingApi::Installation m_pendingInstallation;
 };

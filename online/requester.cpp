@@ -10,6 +10,8 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSslCertificate>
+#include <QSslError>
+#include <QSslSocket>
 #include <QTimer>
 
 // One request's reply as it arrives: the body so far and its timers.
@@ -21,6 +23,7 @@ struct Requester::Exchange
     bool ended = false;     // answered or refused: nothing more of it counts
     Handler onSuccess;
     Handler onError;
+    QStringList certificateErrors; // why the service's certificate was refused
 };
 
 namespace {
@@ -116,6 +119,10 @@ void Requester::sendRequest(const QString &path, const Handler &onSuccess, const
             refuseReply(reply, exchange, tr("Ответ хостинга больше %1 МБ: запрос прерван.")
                                              .arg(maxReplyBytes / (1024 * 1024)));
     });
+    connect(reply, &QNetworkReply::sslErrors, this, [exchange](const QList<QSslError> &errors) {
+        for (const QSslError &error : errors)
+            exchange->certificateErrors << error.errorString();
+    });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply, exchange] { takeBody(reply, exchange); });
     connect(reply, &QNetworkReply::downloadProgress, this, stillComing);
     connect(reply, &QNetworkReply::uploadProgress, this, stillComing);
@@ -145,7 +152,7 @@ void Requester::endExchange(QNetworkReply *reply, const std::shared_ptr<Exchange
     exchange->ended = true;
     exchange->idle->stop();
     exchange->deadline->stop();
-    onReplyFinished(reply, exchange->body, exchange->onSuccess, exchange->onError);
+    onReplyFinished(reply, *exchange);
 }
 
 void Requester::refuseReply(QNetworkReply *reply, const std::shared_ptr<Exchange> &exchange,
@@ -170,16 +177,15 @@ void Requester::refuseReply(QNetworkReply *reply, const std::shared_ptr<Exchange
         onError(answer);
 }
 
-void Requester::onReplyFinished(QNetworkReply *reply, const QByteArray &body, const Handler &successHandler,
-                                const Handler &errorHandler)
+void Requester::onReplyFinished(QNetworkReply *reply, const Exchange &exchange)
 {
     // An observer may end the session (and this client) from its slot.
     const QPointer<Requester> alive(this);
-    const Handler onSuccess = successHandler;
-    const Handler onError = errorHandler;
+    const Handler onSuccess = exchange.onSuccess;
+    const Handler onError = exchange.onError;
     reply->deleteLater();
     QString parseError;
-    QJsonObject answer = HostingApi::parseReply(reply->url().toString(), body, &parseError);
+    QJsonObject answer = HostingApi::parseReply(reply->url().toString(), exchange.body, &parseError);
     if (!parseError.isEmpty())
         qWarning().noquote() << "Json parse error: " + parseError;
 
@@ -192,25 +198,72 @@ void Requester::onReplyFinished(QNetworkReply *reply, const QByteArray &body, co
         return;
     }
 
+    // What went wrong, in the user's words, for the error box when the
+    // service's answer says nothing itself.
+    HostingApi::ReplyFailure failure;
+    failure.error = error;
+    failure.httpStatus = status;
+    failure.httpReason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    failure.requestUrl = reply->request().url();
+    failure.location = reply->header(QNetworkRequest::LocationHeader).toUrl();
+    failure.certificateErrors = exchange.certificateErrors;
+    failure.errorText = masked(reply->errorString());
+    if (error == QNetworkReply::SslHandshakeFailedError && failure.certificateErrors.isEmpty()) {
+        // The reply says only that the handshake failed; a handshake of
+        // our own, nothing sent but its greeting, gets the reason.
+        probeHandshake(failure.requestUrl, [this, failure, answer, onError](const QString &reason) mutable {
+            if (!reason.isEmpty())
+                failure.errorText = reason;
+            reportFailure(failure, answer, onError);
+        });
+        return;
+    }
+    reportFailure(failure, answer, onError);
+}
+
+void Requester::reportFailure(const HostingApi::ReplyFailure &failure, QJsonObject answer, const Handler &onError)
+{
+    // An observer may end the session (and this client) from its slot.
+    const QPointer<Requester> alive(this);
     emit errorAnswer(answer);
     if (!alive)
         return;
-    switch (error) {
-    case QNetworkReply::NoError:
-    case QNetworkReply::ContentAccessDenied:
-    case QNetworkReply::ProtocolInvalidOperationError:
-        break;
+    const QString reason = HostingApi::failureReason(failure);
+    qWarning().noquote() << QStringLiteral("Hosting request failed: %1 (%2)/C:12")
+                                .arg(masked(reason), failure.errorText);
+    switch (failure.error) {
     case QNetworkReply::ContentNotFoundError:
-        answer.insert(QStringLiteral("ContentNotFoundError"), reply->errorString());
+        answer.insert(QStringLiteral("ContentNotFoundError"), failure.errorText);
         break;
     default:
-        qDebug().noquote() << QStringLiteral("Reply error: ")
-                                  + QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>()
-                                                            .valueToKey(error))
-                           << "/C:12";
-        answer.insert(QStringLiteral("QNetworkReplyError"), masked(reply->errorString()));
+        if (failure.error != QNetworkReply::NoError)
+            qDebug().noquote() << QStringLiteral("Reply error: ")
+                                      + QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>()
+                                                                .valueToKey(failure.error))
+                               << "/C:12";
+        answer.insert(QStringLiteral("QNetworkReplyError"), reason);
         break;
     }
     if (onError)
         onError(answer);
+}
+
+void Requester::probeHandshake(const QUrl &url, const std::function<void(const QString &)> &done)
+{
+    auto *socket = new QSslSocket(this);
+    socket->setSslConfiguration(m_ssl);
+    auto *bound = new QTimer(socket);
+    bound->setSingleShot(true);
+    const auto end = [socket, done](const QString &reason) {
+        socket->disconnect();
+        socket->abort();
+        socket->deleteLater();
+        done(reason);
+    };
+    connect(socket, &QSslSocket::encrypted, this, [end] { end(QString()); });
+    connect(socket, &QAbstractSocket::errorOccurred, this,
+            [socket, end] { end(socket->errorString()); });
+    connect(bound, &QTimer::timeout, this, [end] { end(QString()); });
+    Clock::start(bound, replyIdleMs);
+    socket->connectToHostEncrypted(url.host(), quint16(url.port(443)));
 }

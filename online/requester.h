@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/hostingapi.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QObject>
@@ -25,6 +27,12 @@ class QTimer;
 // replyTotalMs (a peer that trickles keeps the idle timer going) ends the
 // request at once, nothing of it parsed; its handler and errorAnswer() get
 // {"Error": the message}.
+//
+// Redirects are never followed. Every other failed reply gets what went
+// wrong in the user's words (HostingApi::failureReason) as
+// "QNetworkReplyError" for its handler; a handshake that failed without a
+// certificate to judge is tried once on its own first, for the reason the
+// reply does not carry (an answer in clear on the TLS port, say).
 class Requester : public QObject
 {
     Q_OBJECT
@@ -59,8 +67,9 @@ private:
     void takeBody(QNetworkReply *reply, const std::shared_ptr<Exchange> &exchange);
     void endExchange(QNetworkReply *reply, const std::shared_ptr<Exchange> &exchange);
     void refuseReply(QNetworkReply *reply, const std::shared_ptr<Exchange> &exchange, const QString &message);
-    void onReplyFinished(QNetworkReply *reply, const QByteArray &body, const Handler &onSuccess,
-                         const Handler &onError);
+    void onReplyFinished(QNetworkReply *reply, const Exchange &exchange);
+    void reportFailure(const HostingApi::ReplyFailure &failure, QJsonObject answer, const Handler &onError);
+    void probeHandshake(const QUrl &url, const std::function<void(const QString &)> &done);
     QString masked(const QString &text) const;
 
     QString m_host;

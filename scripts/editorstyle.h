@@ -36,10 +36,4 @@ inline QString horizontalScrollBar()
         "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; width: 0px; } ");
 }
 
-// The file dialogs of the editor.
-inline QString fileDialog()
-{
-    return QStringLiteral("QDialog {background-color: rgb(213, 219, 228);}");
-}
-
 } // namespace EditorStyle

@@ -2,7 +2,6 @@
 #include "scripts/pawneditorform.h"
 
 #include "core/prompt.h"
-#include "scripts/editorstyle.h"
 #include "scripts/editortabs.h"
 #include "scripts/scriptfiles.h"
 #include "shell/filedialogs.h"
@@ -11,7 +10,6 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -21,26 +19,13 @@ const QString saveFilters = QStringLiteral("Scripts source (*.p);;Scripts includ
 // How long the status bar tells where a script was saved.
 constexpr int NoticeMs = 10000;
 
-// A non-native file dialog of the editor, in its look, without drops.
-void prepare(QFileDialog &dialog, const QString &title)
-{
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(title);
-    dialog.setAcceptDrops(false);
-    dialog.setStyleSheet(EditorStyle::fileDialog());
-}
-
 } // namespace
 
 void PawnEditorForm::openScript()
 {
-    QFileDialog dialog(this);
-    prepare(dialog, tr("Открыть скрипт"));
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilters(QStringLiteral("Pawn files (*.p *.inc);;All Files (*.*)").split(QStringLiteral(";;")));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    for (const QString &path : dialog.selectedFiles())
+    const QStringList paths = FileDialogs::openPaths(this, tr("Открыть скрипт"), QString(),
+                                                     QStringLiteral("Pawn files (*.p *.inc);;All Files (*.*)"));
+    for (const QString &path : paths)
         readScriptFile(path);
 }
 
@@ -81,28 +66,13 @@ bool PawnEditorForm::writeCurrent(const QString &path)
 namespace {
 
 // The path chosen in a save dialog, completed with the chosen filter's
-// suffix. A completed name that already exists is replaced only after a
-// question (the dialog asked only about the name as typed).
+// suffix; an existing file is replaced only after a question.
 QString chooseSavePath(QWidget *parent, const QString &current)
 {
-    QFileDialog dialog(parent);
-    prepare(dialog, PawnEditorForm::tr("Сохранить скрипт как..."));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(saveFilters.split(QStringLiteral(";;")));
-    if (!current.isEmpty())
-        dialog.selectFile(current);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    const QString typed = dialog.selectedFiles().constFirst();
-    const QString path = FileDialogs::withFilterSuffix(typed, dialog.selectedNameFilter());
-    if (path != typed && QFileInfo::exists(path)) {
-        const auto answer = Prompt::question(
-            parent, PawnEditorForm::tr("Сохранение"),
-            PawnEditorForm::tr("Файл %1 уже существует. Заменить его?").arg(QFileInfo(path).fileName()));
-        if (answer != Prompt::Yes)
-            return QString();
-    }
-    return path;
+    const QFileInfo file(current);
+    return FileDialogs::savePath(parent, PawnEditorForm::tr("Сохранить скрипт как..."),
+                                 current.isEmpty() ? QString() : file.absolutePath(), file.fileName(), saveFilters,
+                                 nullptr);
 }
 
 } // namespace

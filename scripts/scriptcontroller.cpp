@@ -84,7 +84,7 @@ void ScriptController::connectFlow()
         if (!fileSystem.authDevFs()) {
             flow.abandon(); // no serial number: the files feature says so
             releaseList();
-            window->setGlobalState(DEV_READY);
+            link->exchangeEnded();
         }
     });
     connect(&flow, &ScriptFlow::listRequested, this, [this](const QString &folder) {
@@ -167,7 +167,7 @@ void ScriptController::listReady(const QStringList &names)
     selectScriptForm->setScriptList(names);
     // The list is the user's now: the link is free meanwhile, and what the
     // dialog does next claims it again.
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 // Step of "script list": a chain given up ends the session.
@@ -186,7 +186,7 @@ void ScriptController::chainFailed(const QString &title, const QString &text)
     window->setCurProgressValue(0);
     Prompt::critical(window, title, text);
     releaseList();
-    window->setGlobalState(DEV_READY);
+    link->exchangeEnded();
 }
 
 // A chain goes on from its own answers (a script to start after its upload,
@@ -207,14 +207,14 @@ void ScriptController::uploadScript(const QStringList &names)
                                                 QStringLiteral("AMX Files (*.amx)"));
     if (path.isEmpty()) {
         releaseList();
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
         return;
     }
     const ScriptPageRules::Upload kind = ScriptPageRules::uploadKind(path, names);
     if (kind == ScriptPageRules::Upload::NameTooLong) {
         Prompt::warning(window, tr("Предупреждение"), tr("Имя файла не должно превышить 8+3 символа"));
         releaseList();
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
         return;
     }
     const QString name = ScriptPageRules::trackerName(path);
@@ -225,7 +225,7 @@ void ScriptController::uploadScript(const QStringList &names)
                             tr("Скрипт с именем ") + name + tr(" уже существует, перезаписать?"))
                != Prompt::Yes) {
         releaseList();
-        window->setGlobalState(DEV_READY);
+        link->exchangeEnded();
         return;
     }
     window->claimLink(
@@ -265,6 +265,7 @@ void ScriptController::clearStatus()
 {
     ui->scriptNameLabel->clear();
     ui->scriptStateLabel->clear();
+    shownState.reset();
     ui->scriptAutoRunCheckBox->setChecked(false);
     ui->scriptAutoRunCheckBox->setStyleSheet(QLatin1String(FormStyles::checkBoxNormal));
 }
@@ -277,6 +278,7 @@ void ScriptController::updateScriptState(const QString &state, const QString &sc
     ui->scriptStateLabel->setText(view.stateText);
     ui->runStopScriptPushButton->setText(view.buttonText);
     ui->scriptErrStateLabel->setText(view.errorText);
+    shownState = state;
     if (view.clearValues) {
         for (QLabel *label : qAsConst(valueLabels))
             label->clear();
@@ -290,10 +292,18 @@ void ScriptController::showStopped()
     ui->runStopScriptPushButton->setText(tr("Запустить"));
 }
 
-// The form's retranslation shows "Запустить" also while the script runs.
+// The form's retranslation shows "Запустить" also while the script runs; the
+// state shown is named again in the new language.
 void ScriptController::retranslate()
 {
     ui->runStopScriptPushButton->setText(flow.running() ? tr("Остановить") : tr("Запустить"));
+    if (!shownState)
+        return;
+    const ScriptPageRules::StateView view = ScriptPageRules::stateView(
+        *shownState, [this](const QString &code) { return catalogue->getErrStateName(code); });
+    if (!ui->scriptStateLabel->text().isEmpty())
+        ui->scriptStateLabel->setText(flow.running() ? view.stateText : tr("Остановлен"));
+    ui->scriptErrStateLabel->setText(view.errorText);
 }
 
 // ---- Start and stop ----

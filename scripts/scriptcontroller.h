@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class FsRequestRouter;
 class ModelSetupController;
 class QLabel;
@@ -93,4 +95,5 @@ private:
     QPointer<SelectScriptForm> selectScriptForm;
     QPointer<PawnEditorForm> pawnEditorForm;
     QList<QLabel *> valueLabels; // amx0ValLabel .. amx31ValLabel
+    std::optional<QString> shownState; // the tracker's last script state shown
 };

@@ -13,11 +13,11 @@ ScriptPageRules::StateView ScriptPageRules::stateView(const QString &state,
     view.buttonText = view.running ? tr("Остановить") : tr("Запустить");
     view.clearValues = !view.running;
     if (isNumber && code <= 1) {
-        view.errorText = QStringLiteral("None");
+        view.errorText = tr("Нет");
     } else {
         // A garbled state is no proof that the script runs: it shows as an error.
         const QString name = isNumber && errorName ? errorName(state.trimmed()) : QString();
-        view.errorText = name.isEmpty() ? QStringLiteral("Unknown error") : name;
+        view.errorText = name.isEmpty() ? tr("Неизвестная ошибка") : name;
     }
     return view;
 }

@@ -20,7 +20,7 @@ public:
         bool running = false;
         QString stateText;  // "Выполняется" / "Остановлен"
         QString buttonText; // the start/stop button: "Остановить" / "Запустить"
-        QString errorText;  // "None", the catalogue's text, or "Unknown error"
+        QString errorText;  // "Нет" (none), the catalogue's text, or "Неизвестная ошибка"
         bool clearValues = false; // the 32 script values are emptied
     };
 

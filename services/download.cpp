@@ -223,12 +223,10 @@ bool Download::keepAs(const QString &path, QString *error)
         *error = QStringLiteral("the download did not succeed");
         return false;
     }
-    m_file.close();
-    QFile::remove(path);
-    if (!m_file.rename(path)) {
-        *error = m_file.errorString();
+    const QString failure = FileWrite::replaceWith(m_file, path);
+    if (!failure.isEmpty()) {
+        *error = failure;
         return false;
     }
-    m_file.setAutoRemove(false);
     return true;
 }

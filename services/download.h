@@ -73,8 +73,9 @@ public:
     // After Ok: the written data.
     QString filePath() const { return m_file.fileName(); }
     QByteArray readAll();
-    // After Ok: moves the file to path (replacing a file there); it then
-    // stays when this object goes.
+    // After Ok: the file takes the place of path in one step (what path held
+    // stays until then, FileWrite::replaceWith); path must lie on the
+    // folder's file system. It then stays when this object goes.
     bool keepAs(const QString &path, QString *error);
 
 signals:

@@ -1,6 +1,7 @@
 #include "shell/aboutform.h"
 #include "ui_aboutform.h"
 
+#include "core/clock.h"
 #include "shell/eventfilters.h"
 #include "shell/framelessdrag.h"
 
@@ -40,6 +41,8 @@ AboutForm::AboutForm(const QString &version, const QString &canBaseVersion, QWid
     fillLanguages();
     retranslate();
 
+    pressTimer.setObjectName(QStringLiteral("pressTimer"));
+    pressTimer.setParent(this); // a member, gone before the dialog deletes its children
     pressTimer.setSingleShot(true);
     connect(&pressTimer, &QTimer::timeout, this, &AboutForm::resetCounter);
     auto *presses = new LogoMouseClickEventFilter(this);
@@ -103,7 +106,7 @@ void AboutForm::incrementCounter()
 {
     pressTimer.stop();
     if (++pressCount < PressesForPicture) {
-        pressTimer.start(PressIntervalMs);
+        Clock::start(&pressTimer, PressIntervalMs);
         return;
     }
     pressCount = 0;
@@ -127,5 +130,5 @@ void AboutForm::showPicture()
     area.moveCenter(geometry().center());
     box->move(area.topLeft());
     box->show();
-    QTimer::singleShot(PictureShownMs, box, &QWidget::close);
+    Clock::singleShot(PictureShownMs, box, [box] { box->close(); });
 }

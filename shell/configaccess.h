@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 class CanInterfaceEdits;
 class QCheckBox;
 class QTableWidget;
@@ -58,6 +60,12 @@ public:
     virtual void bindListenerCells(QTableWidget *table) = 0;
     // The group of parameter `number` rebuilt from its widgets.
     virtual void rebuildGroup(int number) = 0;
+    // For pages that store a bound widget's group by their own rules: the
+    // text its field keeps while the widget still shows what the last fill
+    // gave it (nothing once the user changed it), and the widget drawn as
+    // holding no edit (as held where it holds a value it cannot show).
+    virtual std::optional<QString> keptText(const QWidget *widget) const = 0;
+    virtual void showUnedited(QWidget *widget) = 0;
     // Bound cells emptied and unmarked without an edit: nothing reaches the
     // working copy or the changed set.
     virtual void emptyCells(const QList<QWidget *> &cells) = 0;

@@ -6,16 +6,16 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "commands/deviceinterface.h"
-#include "services/commandhistory.h"
-#include "services/consolefeed.h"
-#include "services/consolefiles.h"
+#include "shell/commandhistory.h"
+#include "shell/consolefeed.h"
+#include "shell/consolefiles.h"
 #include "shell/debugform.h"
 #include "shell/eventfilters.h"
 #include "shell/linkstatereactions.h"
 #include "shell/filenotice.h"
 #include "shell/mainwindow.h"
-#include "shell/signalwait.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
@@ -28,10 +28,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 
 constexpr char kDebugOff[] = "SYSLOG LEVEL=ALL,F";
+// How long what follows the switch-off waits for the tracker's answer.
+constexpr int kDebugOffAnswerMs = 5000;
 const QString kAppGroup = QStringLiteral("App");
 const QString kLogDirKey = QStringLiteral("LogDirPath");
 const QString kLogFilter = QStringLiteral("LOG Files (*.log)");
@@ -73,9 +76,15 @@ void rememberFolder(const QString &filePath)
 
 ConsoleController::ConsoleController(const WindowContext &context)
     : FeatureController(context, QStringLiteral("console")),
-      ui(context.ui)
+      ui(context.ui),
+      debugOffBound(new QTimer(this))
 {
-    ui->cmdLine->installEventFilter(new DeleteHighlightedItemWhenShiftDelPressedEventFilter(this));
+    debugOffBound->setObjectName(QStringLiteral("debugOffBound"));
+    debugOffBound->setSingleShot(true);
+    // The keys go to the combo box, and to its list while the list is open.
+    auto *deleteFilter = new DeleteHighlightedItemWhenShiftDelPressedEventFilter(this);
+    ui->cmdLine->installEventFilter(deleteFilter);
+    ui->cmdLine->view()->installEventFilter(deleteFilter);
     lines = new ConsoleFeed(ui->terminalEdit, consoleMaxLines, this);
     restoreCommandHistory();
     createContextActions();
@@ -149,6 +158,8 @@ void ConsoleController::wire()
     connect(window, &MainWindow::pageShown, this, &ConsoleController::scrollToLastLine);
     window->addLeaveGuard(this, [this] { return leaveDebugMode(); });
     reactions->addReaction({DEV_DISCONNECTED}, this, &ConsoleController::onDisconnected);
+    connect(link, &DeviceInterface::debugOutputOffEnded, this, &ConsoleController::debugOutputOffEnded);
+    connect(debugOffBound, &QTimer::timeout, this, &ConsoleController::debugOutputOffEnded);
 }
 
 void ConsoleController::reset()
@@ -317,14 +328,31 @@ void ConsoleController::openDebugForm()
     form->show();
 }
 
-void ConsoleController::switchDebugOutputOff(int timeoutMs)
+void ConsoleController::switchDebugOutputOff(std::function<void()> then)
 {
-    if (!debugOutputOn)
+    if (!debugOutputOn) {
+        if (then)
+            then();
         return;
-    link->sendTerminalCmd(QLatin1String(kDebugOff));
-    emit sendTerminalCommand(QLatin1String(kDebugOff));
-    waitForSignal(link, &DeviceInterface::syslogCmdRecv, timeoutMs);
+    }
+    // Off as far as the window is concerned: the pages work again at once.
     debugOutputOn = false;
+    afterDebugOff = std::move(then);
+    window->claimLink(
+        LinkAction::DebugOutputOff, this,
+        [this] {
+            Clock::start(debugOffBound, kDebugOffAnswerMs);
+            emit sendTerminalCommand(QLatin1String(kDebugOff));
+            link->switchDebugOutputOff();
+        },
+        [this] { debugOutputOffEnded(); });
+}
+
+void ConsoleController::debugOutputOffEnded()
+{
+    debugOffBound->stop();
+    if (const std::function<void()> then = std::exchange(afterDebugOff, nullptr))
+        then();
 }
 
 // While the tracker's debug output is on the other pages do not work: leaving
@@ -341,7 +369,7 @@ bool ConsoleController::leaveDebugMode()
         ui->terminalMenu->setCurrentRow(TERMINAL_PAGE);
         return false;
     }
-    switchDebugOutputOff(10000);
+    switchDebugOutputOff();
     return true;
 }
 

@@ -10,12 +10,15 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 class ConsoleFeed;
 class DebugForm;
 class QAction;
 class QCompleter;
 class QMenu;
 class QPoint;
+class QTimer;
 
 // The terminal console page: the exchange with the tracker as coloured
 // lines, the command line with its history, the console's context menu
@@ -39,9 +42,11 @@ public:
     // The tracker's debug output is on.
     bool debugMode() const { return debugOutputOn; }
     void setDebugMode(bool on) { debugOutputOn = on; }
-    // Switches the tracker's debug output off and waits for the tracker to
-    // confirm, at most timeoutMs; nothing happens while it is off.
-    void switchDebugOutputOff(int timeoutMs);
+    // Switches the tracker's debug output off in its turn on the link (the
+    // row "debug output off"): no event loop waits for it. `then` runs once
+    // the tracker has answered, its answer's time has passed or it was not
+    // sent; at once while the output is off.
+    void switchDebugOutputOff(std::function<void()> then = {});
 
     // Lines that arrived while another page was shown.
     int consoleLineCount() const { return lineCount; }
@@ -84,6 +89,7 @@ private:
     void onDisconnected(DevStates state);
     void startRawLog();
     void stopRawLog();
+    void debugOutputOffEnded();
 
     bool debugOutputOn = false;
     int lineCount = 0;
@@ -92,4 +98,7 @@ private:
     QCompleter *completer = nullptr;
     QList<QAction *> contextActions;
     QPointer<DebugForm> lastDebugForm;
+    // What follows the switch-off of the debug output, and its bound.
+    std::function<void()> afterDebugOff;
+    QTimer *debugOffBound = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/consolefeed.h"
+#include "shell/consolefeed.h"
 
 #include <QObject>
 

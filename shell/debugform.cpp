@@ -1,7 +1,7 @@
 #include "shell/debugform.h"
 #include "ui_debugform.h"
 
-#include "services/debugchoice.h"
+#include "shell/debugchoice.h"
 #include "shell/framelessdrag.h"
 
 #include <QComboBox>

@@ -199,10 +199,8 @@ void DeviceActionsController::switchToInterfaceConverter()
                        "программ.")
                         .arg(source, link->currentPortName());
     question.buttons = Prompt::Yes | Prompt::Cancel;
-    if (Prompt::ask(window, question) != Prompt::Yes) {
-        window->setGlobalState(DEV_READY);
-        return;
-    }
+    if (Prompt::ask(window, question) != Prompt::Yes)
+        return; // nothing was started: what runs on the link goes on
     const QString line =
         DeviceActionRules::rs2usbLine(ui->rsSourseComboBox->currentIndex(), ui->rsSpeedComboBox->currentText());
     window->claimLink(LinkAction::InterfaceConverter, this, [this, line, title] {

@@ -48,7 +48,9 @@ void DeviceSelectionController::cancelSelectDevice()
         emit stopSearchBtDevs();
         break;
     default:
-        window->setGlobalState(DEV_READY);
+        // The tracker connected stays; an exchange running keeps the link.
+        if (window->runningExchange() == LinkActions::Exchange::None)
+            link->exchangeEnded();
         break;
     }
 }

@@ -62,7 +62,8 @@ bool MouseDoubleClickCopyFilter::eventFilter(QObject *watched, QEvent *event)
 
 bool LogoMouseClickEventFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress)
+    // The second of two quick presses arrives as a double click: a press too.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         emit mouseClick();
     return QObject::eventFilter(watched, event);
 }

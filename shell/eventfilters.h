@@ -58,7 +58,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// Every mouse button press on the watched widget is announced; the press is
+// Every mouse button press on the watched widget is announced (the second of
+// two quick presses, which arrives as a double click, too); the press is
 // passed on.
 class LogoMouseClickEventFilter : public QObject
 {
@@ -91,6 +92,8 @@ void layoutTableGroupBox(QWidget *box, QWidget *table, QWidget *buttons);
 
 // Shift+Delete in the command line removes the highlighted history entry
 // from the combo box (the popup's current row, else the current item).
+// Installed on the combo box and on its list view, which takes the keys
+// while the list is open.
 class DeleteHighlightedItemWhenShiftDelPressedEventFilter : public QObject
 {
     Q_OBJECT

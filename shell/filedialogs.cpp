@@ -13,15 +13,16 @@ namespace {
 
 const char kDialogStyle[] = "QDialog {background-color: rgb(213, 219, 228);}";
 
-QString runFileDialog(QWidget *parent, const QString &caption, const QString &dirPath, const QString &fileName,
-                      const QString &filter, QFileDialog::AcceptMode mode, QString *selectedFilter)
+QStringList runFileDialog(QWidget *parent, const QString &caption, const QString &dirPath, const QString &fileName,
+                          const QString &filter, QFileDialog::FileMode fileMode, QString *selectedFilter)
 {
+    const bool save = fileMode == QFileDialog::AnyFile;
     QFileDialog dialog(parent, caption);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!dirPath.isEmpty())
         dialog.setDirectory(dirPath);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(fileMode);
     // Replacing a file is asked once, by savePath().
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!filter.isEmpty())
@@ -35,11 +36,11 @@ QString runFileDialog(QWidget *parent, const QString &caption, const QString &di
     dialog.show();
     waitForSignal(&dialog, &QDialog::finished, NoBound);
 
-    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
+    if (dialog.result() != QDialog::Accepted)
+        return {};
     if (selectedFilter)
         *selectedFilter = dialog.selectedNameFilter();
-    return dialog.selectedFiles().constFirst();
+    return dialog.selectedFiles();
 }
 
 } // namespace
@@ -67,7 +68,12 @@ QString withFilterSuffix(const QString &path, const QString &filter)
 QString openPath(QWidget *parent, const QString &caption, const QString &dirPath, const QString &fileName,
                  const QString &filter)
 {
-    return runFileDialog(parent, caption, dirPath, fileName, filter, QFileDialog::AcceptOpen, nullptr);
+    return runFileDialog(parent, caption, dirPath, fileName, filter, QFileDialog::ExistingFile, nullptr).value(0);
+}
+
+QStringList openPaths(QWidget *parent, const QString &caption, const QString &dirPath, const QString &filter)
+{
+    return runFileDialog(parent, caption, dirPath, QString(), filter, QFileDialog::ExistingFiles, nullptr);
 }
 
 QString savePath(QWidget *parent, const QString &caption, const QString &dirPath, const QString &fileName,
@@ -78,7 +84,7 @@ QString savePath(QWidget *parent, const QString &caption, const QString &dirPath
     for (;;) {
         QString selected;
         const QString chosen =
-            runFileDialog(parent, caption, folder, name, filter, QFileDialog::AcceptSave, &selected);
+            runFileDialog(parent, caption, folder, name, filter, QFileDialog::AnyFile, &selected).value(0);
         const QString path = withFilterSuffix(chosen, selected);
         if (chosenFilter)
             *chosenFilter = selected;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,6 +21,10 @@ QString withFilterSuffix(const QString &path, const QString &filter);
 // path, or empty text when it was cancelled.
 QString openPath(QWidget *parent, const QString &caption, const QString &dirPath, const QString &fileName,
                  const QString &filter);
+
+// The same for one or more files at once: the paths chosen, none when it
+// was cancelled.
+QStringList openPaths(QWidget *parent, const QString &caption, const QString &dirPath, const QString &filter);
 
 // The same for a save dialog: the path chosen, with the chosen filter's
 // suffix added when the path lacks it; the name filter the user chose goes

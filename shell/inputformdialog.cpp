@@ -67,6 +67,9 @@ void InputFormDialog::setNote(const QString &note)
         noteLabel->setTextFormat(Qt::PlainText);
     }
     noteLabel->setText(note);
+    // Measured in the font it is shown in: the style sheets it stands under
+    // apply once it is polished, and a measure taken before cuts its last line.
+    noteLabel->ensurePolished();
     const int noteHeight = noteLabel->heightForWidth(Width - 2 * Margin);
     noteLabel->setGeometry(Margin, 30, Width - 2 * Margin, noteHeight);
     // Everything below the title moves down by the note and widens with the dialog.

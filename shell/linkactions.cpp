@@ -85,6 +85,16 @@ const QVector<Row> &table()
         {LinkAction::GeofenceTransfer, "geofence transfer", W::Refuse, {"readKmlPushButton", "writeKmlPushButton"}},
         // ---- Updates ----
         {LinkAction::FirmwareUpdate, "firmware update", W::Disable, {"updateFwButton"}},
+        // ---- The window's own exchanges and steps ----
+        // A cycle of the status poll, when its period has passed.
+        {LinkAction::StatusPoll, "status poll", W::Yield, {}},
+        // The steps that end what runs on the tracker, never refused by
+        // another exchange: the debug output switched off as the console is
+        // left, the vehicle search and the CAN scan stopped when their time
+        // is up or their page is left.
+        {LinkAction::DebugOutputOff, "debug output off", W::Wait, {}},
+        {LinkAction::CanAutodetectStop, "CAN autodetection stop", W::Wait, {}},
+        {LinkAction::CanScanStop, "CAN scan stop", W::Wait, {}},
     };
     return rows;
 }
@@ -99,6 +109,8 @@ const Row &row(LinkAction action)
 
 Step decide(Exchange now, WhileBusy choice)
 {
+    if (choice == WhileBusy::Yield)
+        return now == Exchange::None ? Step::Go : Step::Skipped;
     switch (now) {
     case Exchange::None:
     case Exchange::NoTracker:
@@ -114,38 +126,10 @@ Step decide(Exchange now, WhileBusy choice)
     case WhileBusy::Wait: return Step::WaitEnd;
     case WhileBusy::Refuse: return Step::Refuse;
     case WhileBusy::Disable: return Step::Disabled;
-    case WhileBusy::Skip: return Step::Skipped;
+    case WhileBusy::Skip:
+    case WhileBusy::Yield: return Step::Skipped;
     }
     return Step::Refuse;
-}
-
-Exchange exchangeOf(DevStates state, bool answerAwaited, bool statusBatchAwaited)
-{
-    switch (state) {
-    case DEV_READ_STATUS:
-        return Exchange::StatusPoll;
-    case DEV_DISCONNECTED: case DEV_READ_ERROR: case DEV_NOT_RESPOND: case DEV_AUTH_ERROR:
-    case DEV_REMOTE_NOT_REGISTERED: case DEV_REMOTE_BUSY: case DEV_REMOTE_SERVER_UNAVAILABLE:
-    case DEV_REMOTE_NOT_RESPOND: case DEV_REMOTE_EXCHANGE_ERROR: case DEV_BT_SEARCH: case DEV_BT_SEARCH_END:
-    case DEV_BT_DISCONNECTED: case DEV_BT_CONNECT_ERROR: case DEV_BT_NOT_FOUND:
-        return Exchange::NoTracker;
-    // The states an exchange keeps while it runs: a read, a write, a
-    // restart, a file transfer and the file-system steps around it, the
-    // program's own update, a history read, the script, DDD and snapshot
-    // lists, a CAN log, the BLE scan's records. (A sensor firmware update's
-    // steps each await their answer.)
-    case DEV_READ_CONFIG: case DEV_WRITE_CONFIG: case DEV_RELOAD: case DEV_FILE_READ: case DEV_FILE_WRITE:
-    case DEV_FILE_WRITE_END: case DEV_APP_UPDATE: case DEV_FS_LOGIN_OK: case DEV_FILE_REMOVED: case DEV_HISTORY_READ:
-    case DEV_SCRIPT_STOPPED: case DEV_DDD_OK: case DEV_SNAPSHOT_OK: case DEV_CAN_LOG_STARTED:
-    case DEV_BLE_RECORD_READ: case DEV_BLE_SCAN_STOPPING:
-        return Exchange::Other;
-    default:
-        // Connected and between exchanges (ready, a link just up, a result
-        // shown on the way back to ready).
-        if (!answerAwaited)
-            return Exchange::None;
-        return statusBatchAwaited ? Exchange::StatusPoll : Exchange::Answer;
-    }
 }
 
 QStringList controlsDisabledDuringExchanges()

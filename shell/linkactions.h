@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/devstates.h"
+#include "link/linkexchange.h"
 
 #include <QMetaType>
 #include <QStringList>
@@ -70,24 +70,28 @@ enum class LinkAction {
     GeofenceTransfer,
     // Updates
     FirmwareUpdate,
+    // The window's own exchanges and steps
+    StatusPoll,
+    DebugOutputOff,
+    CanAutodetectStop,
+    CanScanStop,
 };
 
 Q_DECLARE_METATYPE(LinkAction)
 
 namespace LinkActions {
 
-// What runs on the link when an action comes.
-enum class Exchange {
-    None,       // connected and idle
-    NoTracker,  // nothing to talk to: the action does what it does without a tracker
-    StatusPoll, // a cycle of the status poll
-    Answer,     // idle, but the answer to one request is still awaited
-    Other,      // any other exchange
-};
+// What runs on the link when an action comes: the link's own fact
+// (link/linkexchange.h, DeviceInterface::runningExchange()). Without a
+// tracker an action does what it does without one.
+using Exchange = LinkExchange;
 
 // The choice of an action against another exchange.
 // Skip: the action goes on without the link (nothing said to the user).
-enum class WhileBusy { Wait, Refuse, Disable, Skip };
+// Yield: the status poll's cycle, which goes only on a free link that no
+// action waits for, and otherwise not at all (the end of what runs starts
+// the poll again).
+enum class WhileBusy { Wait, Refuse, Disable, Skip, Yield };
 
 struct Row
 {
@@ -112,11 +116,6 @@ enum class Step {
     Skipped,     // it goes on without the link
 };
 Step decide(Exchange now, WhileBusy choice);
-
-// The exchange of a link state. answerAwaited: an answer is outstanding;
-// statusBatchAwaited: that answer is the status poll's batch (the poll in
-// batch form keeps the state ready while its answer is out).
-Exchange exchangeOf(DevStates state, bool answerAwaited, bool statusBatchAwaited);
 
 // The controls of the actions that are disabled while another exchange runs.
 QStringList controlsDisabledDuringExchanges();

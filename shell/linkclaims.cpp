@@ -49,13 +49,20 @@ LinkClaims::Outcome LinkClaims::claim(LinkAction action, QObject *owner, std::fu
         drop(std::move(claim));
         return Outcome::Dropped;
     }
+    const LinkActions::WhileBusy choice = LinkActions::row(action).choice;
+    if (!queue.isEmpty() && choice == LinkActions::WhileBusy::Yield) {
+        // The poll's cycle gives the actions waiting their turn first.
+        emit claimed(action, Outcome::Dropped);
+        drop(std::move(claim));
+        return Outcome::Dropped;
+    }
     if (!queue.isEmpty()) {
         qDebug().noquote() << QStringLiteral("%1 waits behind %2/C:14").arg(nameOf(action), nameOf(queue.last().action));
         queue.append(std::move(claim));
         emit claimed(action, Outcome::Queued);
         return Outcome::Queued;
     }
-    const Step step = LinkActions::decide(running(), LinkActions::row(action).choice);
+    const Step step = LinkActions::decide(running(), choice);
     if (!isWait(step)) {
         const Outcome outcome = step == Step::Go ? Outcome::Ran : Outcome::Dropped;
         emit claimed(action, outcome);
@@ -92,8 +99,10 @@ bool LinkClaims::settle(Claim &claim, Step step)
                                     .arg(nameOf(claim.action));
         break;
     case Step::Skipped:
-        qDebug().noquote() << QStringLiteral("%1 goes without the tracker: another exchange runs/C:14")
-                                  .arg(nameOf(claim.action));
+        // The poll's cycle that does not start says nothing: it comes again.
+        if (LinkActions::row(claim.action).choice != LinkActions::WhileBusy::Yield)
+            qDebug().noquote() << QStringLiteral("%1 goes without the tracker: another exchange runs/C:14")
+                                      .arg(nameOf(claim.action));
         break;
     default:
         return false;
@@ -137,6 +146,8 @@ void LinkClaims::serve()
         Claim next = queue.takeFirst();
         bound->stop();
         boundFor = Step::Go;
+        if (step == Step::Disabled)
+            emit overtaken(next.action);
         settle(next, step);
     }
     if (queue.isEmpty()) {

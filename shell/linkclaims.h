@@ -11,10 +11,13 @@
 
 class QTimer;
 
-// The user's actions waiting for the link, in the order they were asked.
-// An action whose row lets it go now runs at once; one that must let the
-// poll's cycle, an awaited answer or (a Wait row) another exchange end first
-// waits here, and runs when the link comes free. Only the first in line is
+// The user's actions waiting for the link, in the order they were asked,
+// and the window's own exchanges (the status poll's cycle, the steps that
+// end what runs on the tracker). An action whose row lets it go now runs at
+// once; the poll's cycle goes only on a free link with nobody waiting; one
+// that must let the poll's cycle, an awaited answer or (a Wait row) another
+// exchange end first waits here, and runs when the link comes free. Only the
+// first in line is
 // looked at, so a later action never overtakes or cancels an earlier one,
 // and nothing spins an event loop of its own. Each wait has a bound; an
 // action that does not run (refused, its control off, the bound passed, the
@@ -61,6 +64,9 @@ signals:
     void refused(LinkAction action);
     // The wait ran past its bound: the action is not sent.
     void gaveUp(LinkAction action);
+    // An action that waited is not sent: another exchange began meanwhile,
+    // against which its controls are off. Tell the user what runs.
+    void overtaken(LinkAction action);
 
 private:
     struct Claim

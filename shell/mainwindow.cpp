@@ -77,7 +77,7 @@ const CheckBoxFamily kCentredCheckBoxes[] = {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(const ControllerFactory &createControllers, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     // Widgets without a font of their own, the dialogs' too, take the one
@@ -119,7 +119,12 @@ MainWindow::MainWindow(QWidget *parent)
     scene = new TrackerSceneView(ui->view3dGridLayout,
                                  !QCoreApplication::arguments().contains(QStringLiteral("-no3d")), this);
     createLink();
-    createControllers();
+    const WindowControllers made = createControllers(WindowContext{this, ui, deviceInterface, dbWorker, &stateReactions});
+    controllers = made.all;
+    console = made.console;
+    deviceActions = made.deviceActions;
+    usbDiscovery = made.usbDiscovery;
+    firmwareQueries = made.firmwareQueries;
     qDebug() << "Configurator settings read OK!";
 
     qDebug() << "Variables init OK!";
@@ -234,13 +239,15 @@ void MainWindow::applyLanguage(const QString &code)
     QCoreApplication::removeTranslator(&qtTranslator);
     if (qtTranslator.load(QStringLiteral("qtbase_") + code, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslator);
+    // The catalogue answers in the new language before the controllers set
+    // their texts again from it.
+    dbWorker->setLang(code);
     const FormReset::Values values = formReset->values();
     ui->retranslateForm(this);
     FormReset::restoreValues(values);
     QEvent languageChange(QEvent::LanguageChange);
     for (FeatureController *controller : qAsConst(controllers))
         QCoreApplication::sendEvent(controller, &languageChange);
-    dbWorker->setLang(code);
     // The frame's own texts (the form leaves them alone).
     formReset->retranslateParityBoxes();
     explainHistoryCount();
@@ -409,10 +416,29 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::endSession(bool trackerFree)
 {
     emit closeDebugLog();
-    if (trackerFree)
-        console->switchDebugOutputOff(5000);
-    else
+    if (!trackerFree) {
         qDebug().noquote() << "Closing while an exchange runs: the tracker's debug output is left as it is/C:16";
+        finishSession();
+        return;
+    }
+    // Its files are logged out once the debug output's switch-off is over.
+    console->switchDebugOutputOff([this] { finishSession(); });
+}
+
+// The write asked for on the way out has ended with the tracker's restart:
+// nothing is left to tell the tracker, the window goes.
+void MainWindow::closeAfterWrite()
+{
+    if (quitting || closeInProgress)
+        return;
+    qDebug().noquote() << "The write before closing has ended: the program closes/C:16";
+    closeInProgress = true;
+    emit closeDebugLog();
+    finishSession();
+}
+
+void MainWindow::finishSession()
+{
     emit aboutToClose();
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *other : windows) {

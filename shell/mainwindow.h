@@ -38,6 +38,22 @@ class QPushButton;
 class QShortcut;
 class TrackerSceneView;
 class UsbDiscoveryController;
+struct WindowContext;
+
+// The controllers a window is made with: every feature's, in creation order,
+// and the shell's own that the window's steps call.
+struct WindowControllers
+{
+    QList<FeatureController *> all;
+    ConsoleController *console = nullptr;
+    DeviceActionsController *deviceActions = nullptr;
+    UsbDiscoveryController *usbDiscovery = nullptr;
+    // Asked for the text of the box that says the tracker restarts.
+    FirmwareQueries *firmwareQueries = nullptr;
+};
+// Makes the controllers, once the form, the translation, the 3D scene and the
+// link exist; the program's set is app/'s (app/programwindow.h).
+using ControllerFactory = std::function<WindowControllers(const WindowContext &context)>;
 
 // The one top-level window of the configurator: frameless, fixed 960 x 600.
 // It owns the form, the tracker link (DeviceInterface), the device catalogue
@@ -47,13 +63,14 @@ class UsbDiscoveryController;
 // (FormReset) are parts of their own; the window forwards to them. Each
 // feature's state and its slice of the form belong to its controller
 // (shell/README.md, "Feature controllers"); the window's public interface is
-// what the controllers use.
+// what the controllers use. The window is made with its controllers
+// (`ControllerFactory`); it knows no feature itself.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(const ControllerFactory &createControllers, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // False when the device catalogue could not be used: the user has been
@@ -64,8 +81,9 @@ public:
 
     // ---- Link state ----
     DevStates state() const { return globalState; }
-    // Stores a state without showing it (the transient BLE scan states).
-    void storeState(DevStates state) { globalState = state; }
+    // Stores a state without showing it (the transient BLE scan states); the
+    // link knows it too.
+    void storeState(DevStates state);
     // An exchange other than the poll's runs, or the tracker is restarting.
     bool isDeviceBusy() const;
     bool isDeviceReady() const { return deviceReady; }
@@ -188,7 +206,10 @@ public slots:
     // already running.
     LinkClaims::Outcome claimLink(LinkAction action, QObject *owner, std::function<void()> go,
                                   std::function<void()> notSent = {});
+    // What holds the link now: the link's own fact (DeviceInterface::runningExchange()).
     LinkActions::Exchange runningExchange() const;
+    // What runs on the link, as the user is told ("идёт запись конфигурации в терминал").
+    QString runningExchangeText() const;
     // Actions waiting for the link (tests).
     const LinkClaims &linkClaims() const { return *claims; }
 
@@ -216,7 +237,6 @@ protected:
 private:
     // Construction steps (shell/mainwindow.cpp)
     void installTranslation();
-    void createControllers(); // app/windowcontrollers.cpp
     void centreGridCheckBoxes();
     void fillTimeZones();
     void createLink();
@@ -268,12 +288,11 @@ private:
     std::unique_ptr<FormReset> formReset;
 
     // The controllers, in creation order; the typed ones are the shell's own
-    // that the window's steps call.
+    // that the window's steps call (WindowControllers).
     QList<FeatureController *> controllers;
     ConsoleController *console = nullptr;
     DeviceActionsController *deviceActions = nullptr;
     UsbDiscoveryController *usbDiscovery = nullptr;
-    // Asked for the text of the box that says the tracker restarts.
     FirmwareQueries *firmwareQueries = nullptr;
 
     LinkClaims *claims = nullptr;
@@ -312,6 +331,8 @@ private:
     // The steps of the way out once the link allows them (the tracker is told
     // only when `trackerFree`), then the window closes.
     void endSession(bool trackerFree);
+    void finishSession();
+    void closeAfterWrite();
     bool usable = true;
     bool closeInProgress = false;
     bool quitting = false;       // the way out is done: the next close event is taken

@@ -8,6 +8,7 @@
 #include "shell/deviceactionscontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 #include "shell/linkstatedisplay.h"
+#include "shell/drawnpicture.h"
 #include "shell/filenotice.h"
 #include "shell/firmwarequeries.h"
 
@@ -59,6 +60,8 @@ using StateReaction = bool (MainWindow::*)();
 void MainWindow::setGlobalState(DevStates state)
 {
     globalState = state;
+    // The link knows every state shown, also one a feature shows itself.
+    deviceInterface->linkCore().noteState(state);
     // What waits for the link goes once it is free (looked at after this
     // state's handling), and nowhere when the tracker has gone.
     if (runningExchange() == LinkActions::Exchange::NoTracker)
@@ -104,7 +107,7 @@ void MainWindow::setGlobalState(DevStates state)
         showBox(this, row->box, tr(row->boxTitle), tr(row->boxText));
 
     if (row->then == Then::Ready)
-        setGlobalState(DEV_READY);
+        deviceInterface->exchangeEnded();
     else if (row->then == Then::Disconnected)
         setGlobalState(DEV_DISCONNECTED);
 }
@@ -179,12 +182,9 @@ void MainWindow::showStateLine(const StateLine &line)
         return;
     // Every poll cycle shows two states: the lamps are drawn from their SVG
     // files once, not twice a cycle.
-    static QHash<QString, QPixmap> lamps;
-    auto lamp = lamps.find(icon);
-    if (lamp == lamps.end())
-        lamp = lamps.insert(icon, QIcon(icon).pixmap(24, 8));
-    if (frameWidgets.globalStatusPict->pixmap(Qt::ReturnByValue).cacheKey() != lamp->cacheKey())
-        frameWidgets.globalStatusPict->setPixmap(*lamp);
+    const QPixmap lamp = drawnPicture(icon, 24, 8);
+    if (frameWidgets.globalStatusPict->pixmap(Qt::ReturnByValue).cacheKey() != lamp.cacheKey())
+        frameWidgets.globalStatusPict->setPixmap(lamp);
 }
 
 void MainWindow::setCurProgressValue(int value)
@@ -319,8 +319,9 @@ bool MainWindow::onWriteError()
 
 bool MainWindow::onReload()
 {
-    if (closing)
-        QCoreApplication::quit(); // takes effect when this reaction is over
+    // The write the user wanted before closing has ended: the program goes
+    // after the restart box (the disconnect below forgets it).
+    const bool closeNow = closing;
     // Asked first: the disconnect below forgets why the tracker restarts.
     const QString notice = firmwareQueries ? firmwareQueries->restartNotice() : QString();
     setGlobalState(DEV_DISCONNECTED);
@@ -329,15 +330,15 @@ bool MainWindow::onReload()
     deviceActions->waitForRestart();
     qDebug().noquote() << "Device busy state: " << isDeviceBusy();
     const QString text = notice.isEmpty() ? tr("Терминал перезагружается...") : notice;
-    if (closing) {
+    // Shown from the event loop, not inside the handling of the answer that
+    // reported the restart: the port's own announcement of data stays
+    // blocked while that handling runs, and the tracker is found and read
+    // again while the box is still open.
+    QTimer::singleShot(0, this, [this, text, closeNow] {
         showRebootBox(text);
-    } else {
-        // Shown from the event loop, not inside the handling of the answer
-        // that reported the restart: the port's own announcement of data
-        // stays blocked while that handling runs, and the tracker is found
-        // and read again while the box is still open.
-        QTimer::singleShot(0, this, [this, text] { showRebootBox(text); });
-    }
+        if (closeNow)
+            closeAfterWrite();
+    });
     if (deviceInterface->isBtMode())
         closeBluetoothLink();
     else if (deviceInterface->isRemoteMode())
@@ -436,6 +437,12 @@ bool MainWindow::onBtNotFound()
 
 // ---- Actions against the running exchange ----
 
+void MainWindow::storeState(DevStates state)
+{
+    globalState = state;
+    deviceInterface->linkCore().noteState(state);
+}
+
 bool MainWindow::isDeviceBusy() const
 {
     return runningExchange() == LinkActions::Exchange::Other || deviceActions->isWaitingForRestart();
@@ -443,9 +450,31 @@ bool MainWindow::isDeviceBusy() const
 
 LinkActions::Exchange MainWindow::runningExchange() const
 {
-    const bool awaited = deviceInterface->getDeviceWaitAnswerState();
-    return LinkActions::exchangeOf(globalState, awaited,
-                                   awaited && deviceInterface->pendingCommand() == CMD_BATCH_STATUS_READ);
+    return deviceInterface->runningExchange();
+}
+
+QString MainWindow::runningExchangeText() const
+{
+    static const struct
+    {
+        DevStates state;
+        const char *text;
+    } running[] = {
+        {DEV_WRITE_CONFIG, QT_TR_NOOP("идёт запись конфигурации в терминал")},
+        {DEV_READ_CONFIG, QT_TR_NOOP("идёт чтение конфигурации терминала")},
+        {DEV_HISTORY_READ, QT_TR_NOOP("идёт чтение истории")},
+        {DEV_FILE_READ, QT_TR_NOOP("идёт чтение файла из терминала")},
+        {DEV_FILE_WRITE, QT_TR_NOOP("идёт запись файла в терминал")},
+        {DEV_RELOAD, QT_TR_NOOP("терминал перезагружается")},
+        {DEV_CAN_LOG_STARTED, QT_TR_NOOP("идёт запись лога CAN шины")},
+        {DEV_APP_UPDATE, QT_TR_NOOP("идёт обновление конфигуратора")},
+    };
+    const DevStates now = deviceInterface->linkCore().state();
+    for (const auto &entry : running) {
+        if (entry.state == now)
+            return tr(entry.text);
+    }
+    return tr("идёт обмен с терминалом");
 }
 
 void MainWindow::lockExchangeControls(const QSet<QWidget *> &enabledByState)
@@ -497,6 +526,12 @@ void MainWindow::createLinkClaims()
     });
     connect(claims, &LinkClaims::gaveUp, this, [this] {
         displayDeviceStatus(2, [this] { return tr("Терминал занят: команда не отправлена"); });
+    });
+    // What the user asked does not go after all: the box says what runs.
+    connect(claims, &LinkClaims::overtaken, this, [this](LinkAction action) {
+        if (LinkActions::row(action).controls.isEmpty())
+            return; // a table's scroll: the next scroll fetches
+        Prompt::information(this, tr("Терминал занят"), tr("Команда не выполнена: %1.").arg(runningExchangeText()));
     });
 }
 

@@ -5,7 +5,7 @@
 #include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 #include "shell/firmwarequeries.h"
-#include "services/modelsetup_applier.h"
+#include "shell/modelsetup_applier.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -29,6 +29,7 @@ void ModelSetupController::wire()
 // The next tracker's set-up decides again; the firmware versions last seen stay.
 void ModelSetupController::reset()
 {
+    setUpParams.reset();
     ModelPlan cleared;
     cleared.lastFwVer = plan.lastFwVer;
     cleared.fwVer = plan.fwVer;
@@ -42,7 +43,7 @@ void ModelSetupController::setTerminalScene(Qt3DRender::QSceneLoader *loader, Qt
     sceneTransform = transform;
 }
 
-void ModelSetupController::setCurrentFwVer(DEVICE_PARAMS params)
+ModelSetup::Context ModelSetupController::setupContext() const
 {
     ModelSetup::Context context;
     context.connected = window->state() != DEV_DISCONNECTED;
@@ -51,10 +52,24 @@ void ModelSetupController::setCurrentFwVer(DEVICE_PARAMS params)
     context.remoteMode = link->isRemoteMode();
     context.shownSerialNumber = ui->snLabel->text();
     context.canBaseVersion = canBaseVersion;
+    return context;
+}
 
+void ModelSetupController::retranslate()
+{
+    if (!applier || !setUpParams)
+        return;
+    const ModelPlan fresh = ModelSetup(*catalogue).plan(*setUpParams, setupContext());
+    applier->retranslate(plan, fresh);
+    plan.actions = fresh.actions;
+}
+
+void ModelSetupController::setCurrentFwVer(DEVICE_PARAMS params)
+{
     // An unsupported firmware leaves the model values at their reset state,
     // never at those of the previous tracker.
-    plan = ModelSetup(*catalogue).plan(params, context);
+    plan = ModelSetup(*catalogue).plan(params, setupContext());
+    setUpParams = params;
     window->setCanBaseFormat(plan.fmtVer);
     link->setNewProtocol(plan.newProtocol);
     link->setNoBleModule(plan.skipBleCommands);

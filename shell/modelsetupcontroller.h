@@ -2,12 +2,14 @@
 
 #include "shell/featurecontroller.h"
 
+#include "catalogue/modelsetup.h"
 #include "catalogue/modelsetup_plan.h"
 #include "commands/records.h"
 #include "form/pageview.h"
 #include "form/pagewidgets/frame.h"
 
 #include <memory>
+#include <optional>
 
 class FirmwareQueries;
 class ModelFormApplier;
@@ -60,10 +62,18 @@ signals:
     // The network-list editor is to be rebuilt for this many entries.
     void netListFormNeeded(int maxCount);
 
+protected:
+    // The combo box entries the set-up filled from the catalogue and its own
+    // texts, set again in the new language.
+    void retranslate() override;
+
 private:
     const PageView<FrameWidgets> ui;
 
+    ModelSetup::Context setupContext() const;
+
     ModelPlan plan;
+    std::optional<DEVICE_PARAMS> setUpParams; // of the model set up
     QString canBaseVersion;
     bool noReadCfg = false;
     Qt3DRender::QSceneLoader *sceneLoader = nullptr;

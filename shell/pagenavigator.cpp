@@ -31,6 +31,10 @@ PageNavigator::PageNavigator(MainWindowForm *form, QWidget *window)
     : QObject(window), ui(form), window(window)
 {
     ui->terminalMenu->verticalScrollBar()->setStyleSheet(QLatin1String(kNavigationScrollBarStyle));
+    // Tab reaches the list, so that every page opens from the keyboard (the
+    // arrows move along it, Return opens the page); a click leaves the focus
+    // where it was, as before.
+    ui->terminalMenu->setFocusPolicy(Qt::TabFocus);
 }
 
 void PageNavigator::changePage(int row)
@@ -56,8 +60,10 @@ void PageNavigator::selectRow(int row)
 {
     if (row < 0)
         return;
-    // A field being edited finishes its editing (and its check) first.
-    window->setFocus();
+    // A field being edited finishes its editing (and its check) first; the
+    // list keeps the keyboard when it has it, for the next page.
+    if (!ui->terminalMenu->hasFocus())
+        window->setFocus();
 
     if (!leaveGuards.allow())
         return;

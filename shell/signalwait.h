@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QEventLoop>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QTimer>
+#include <QtConcurrent>
+
+#include <utility>
 
 // The window's waits: a local event loop that ends when the sender emits the
 // signal or when the bound has passed, whichever comes first. Events keep
@@ -24,4 +28,17 @@ void waitForSignal(const Sender *sender, Signal signal, int timeoutMs)
     if (timeoutMs != NoBound)
         bound.start(timeoutMs);
     loop.exec();
+}
+
+// Work too long for the window's thread (reading a file the user opened):
+// it runs on the thread pool while the window waits for it as above, so the
+// window keeps answering. The work must touch nothing of the window's.
+template<class Work>
+auto runOffWindowThread(Work work) -> decltype(work())
+{
+    using Result = decltype(work());
+    QFutureWatcher<Result> watcher;
+    watcher.setFuture(QtConcurrent::run(std::move(work)));
+    waitForSignal(&watcher, &QFutureWatcherBase::finished, NoBound);
+    return watcher.result();
 }

@@ -53,8 +53,8 @@ void TestSettingsAnswers::communication_data()
     walkedRow("server older keyword", CMD_SETSERV_WRITE, "", "SERVER=10.0.0.1:20,", "server_params",
         R"({"ip":"10.0.0.1","port":"20","dn":"","dn_port":""})", "writer");
 
-    walkedRow("protocol drops empty", CMD_SETPROTOCOL_READ, "SETPROTOCOL", "SETPROTOCOL=1,,2", "protocol",
-        R"({"main":"1","alt":"2","third":""})", "next");
+    walkedRow("protocol keeps each in its slot", CMD_SETPROTOCOL_READ, "SETPROTOCOL", "SETPROTOCOL=1,,2", "protocol",
+        R"({"main":"1","alt":"","third":"2"})", "next");
     walkedRow("protocol echo missing", CMD_SETPROTOCOL_WRITE, "", "ERROR", "protocol", "", "writer");
     walkedRow("sim mode", CMD_SIMMODE_READ, "SIMMODE", "SIMMODE=1,30", "sim_mode", R"({"mode":"1","switch_time":"30"})",
         "next");

@@ -8,12 +8,12 @@
 #include "simtracker.h"
 #include "testenvironment.h"
 
+#include "app/programwindow.h"
 #include "form/mainwindowform.h"
 #include "core/clock.h"
 #include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/deviceselectioncontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/selectdeviceform.h"
 #include "shell/usbdiscoverycontroller.h"
 
@@ -34,7 +34,7 @@ struct WindowRig
     {
         script->tracker = &tracker;
         script->classicDevices = {FakeBtScript::classicDevice(QStringLiteral("Orvik710_40217"), address)};
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<ProgramWindow>();
         window->controller<UsbDiscoveryController>()->searchTimer()->stop();
         window->controller<StatusPollController>()->setSurvey(false);
         window->link()->deviceSearch().setBtBackendFactory([shared = script] { return new FakeBtBackend(shared); });
@@ -144,7 +144,7 @@ void TestBtWindow::noBluezOnTheBus()
 {
     // Qt Bluetooth itself: with no BlueZ there is no radio.
     PromptScript prompts;
-    MainWindow window;
+    ProgramWindow window;
     window.controller<UsbDiscoveryController>()->searchTimer()->stop();
     window.form()->btCfgButton->setEnabled(true);
     QSignalSpy found(window.link(), &DeviceInterface::btRadioFound);

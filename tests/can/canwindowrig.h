@@ -5,11 +5,11 @@
 #include "promptscript.h"
 #include "simtracker.h"
 
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "core/settings.h"
 #include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
@@ -86,7 +86,7 @@ struct CanWindowRig
     bool russian = (writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru")), true);
     PromptScript prompts;
     SimTracker tracker;
-    MainWindow window;
+    ProgramWindow window;
     DeviceInterface *link = nullptr;
     FakeTransport *usb = nullptr;
 };

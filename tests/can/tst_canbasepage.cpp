@@ -3,6 +3,7 @@
 // the vehicle auto-detection, against a simulated tracker.
 #include "canwindowrig.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include "can/canbasecontroller.h"
 #include "can/canbaseflagsform.h"
@@ -215,7 +216,13 @@ private slots:
         QCOMPARE(page->state(), S::DISCART);
         QCOMPARE(config->changes(), QJsonObject());
         QVERIFY(!config->hasChanges());
-        QCOMPARE(rig.window.form()->canBaseIdComboBox->styleSheet(), QLatin1String(FormStyles::comboBoxNormal));
+        // A programme the list lacks stays drawn as held, the whole value in its tool tip.
+        QComboBox *programmes = rig.window.form()->canBaseIdComboBox;
+        if (canId.isEmpty() || canId == QLatin1String("5"))
+            QCOMPARE(programmes->styleSheet(), QLatin1String(FormStyles::comboBoxNormal));
+        else
+            QVERIFY2(programmes->styleSheet().contains(QLatin1String("dashed")) && programmes->toolTip() == canId,
+                     qPrintable(programmes->styleSheet()));
         // Choosing the entry the tracker runs, when the list has it, changes nothing either.
         if (canId == QLatin1String("5")) {
             choose(rig, 12);
@@ -333,14 +340,14 @@ private slots:
         QCOMPARE(rig.window.form()->canBase0_lbl->text(), QStringLiteral("12.5"));
 
         auto *page = rig.window.controller<CanBaseController>();
-        emit flags->linkActivated(QStringLiteral("20400000"));
+        QVERIFY(UserInput::clickLink(flags, QStringLiteral("20400000")));
         QPointer<CanBaseFlagsForm> first = page->flagsForm();
         QVERIFY(first);
-        emit flags->linkActivated(QStringLiteral("20400000"));
+        QVERIFY(UserInput::clickLink(flags, QStringLiteral("20400000")));
         QCOMPARE(rig.window.findChildren<CanBaseFlagsForm *>().size(), 1);
         QTest::keyClick(first.data(), Qt::Key_Escape);
         QTRY_VERIFY(!first);
-        emit flags->linkActivated(QStringLiteral("0"));
+        QVERIFY(UserInput::clickLink(flags, QStringLiteral("20400000")));
         QVERIFY(page->flagsForm());
         QCOMPARE(rig.window.findChildren<CanBaseFlagsForm *>().size(), 1);
     }

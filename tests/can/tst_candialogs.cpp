@@ -2,6 +2,7 @@
 #include "can/waitcanbuslogsform.h"
 #include "core/clock.h"
 #include "shell/promptbox.h"
+#include "userinput.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -74,7 +75,7 @@ private slots:
         QVERIFY(!label->openExternalLinks());
         QCOMPARE(label->text(), QStringLiteral("База CAN успешно обновлена<br>Bерсия 2026.12&lt;1&gt;&nbsp;"
                                                "<A HREF='canbase'>Список изменений</A>"));
-        emit label->linkActivated(QStringLiteral("canbase"));
+        QVERIFY(UserInput::clickLink(label, QStringLiteral("canbase")));
         QCOMPARE(wanted, QStringList{QStringLiteral("canbase")});
         QTRY_VERIFY(box.isNull());
     }

@@ -3,6 +3,7 @@
 // before a configuration write, and a downloaded base put in place.
 #include "canwindowrig.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include "commands/fslogincode.h"
 
@@ -410,7 +411,7 @@ private slots:
         QVERIFY(ui->extCanBaseIdComboBox->count() > 1);
         QCOMPARE(ui->extCanBaseIdComboBox->currentIndex(), 0);
 
-        emit ui->aboutButton->pressed();
+        UserInput::click(ui->aboutButton);
         auto *about = rig.window.findChild<AboutForm *>();
         QVERIFY(about);
         QVERIFY(about->findChild<QLabel *>(QStringLiteral("aboutText"))->text().endsWith(QStringLiteral("dev-2027.02.01")));

@@ -2,7 +2,9 @@
 // their live settings against a simulated tracker, the rules of the cells,
 // and the vehicle CAN profiles that hold both tables.
 #include "canwindowrig.h"
+#include "promptscript.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include "can/caninterfacescontroller.h"
 #include "can/canfiltercontroller.h"
@@ -69,10 +71,8 @@ void typeFilter(CanWindowRig &rig, int row, const QString &id, const QString &of
                 const QString &formula = QString(), const QString &description = QString())
 {
     cell(rig, QStringLiteral("id%1").arg(row))->setText(id);
-    cell(rig, QStringLiteral("offset%1").arg(row))->setText(offset);
-    emit cell(rig, QStringLiteral("offset%1").arg(row))->editingFinished();
-    cell(rig, QStringLiteral("size%1").arg(row))->setText(size);
-    emit cell(rig, QStringLiteral("size%1").arg(row))->editingFinished();
+    UserInput::retype(cell(rig, QStringLiteral("offset%1").arg(row)), offset);
+    UserInput::retype(cell(rig, QStringLiteral("size%1").arg(row)), size);
     selectNumber(rig.child<QComboBox>(QStringLiteral("canFilterType%1").arg(row)), type);
     cell(rig, QStringLiteral("formula%1").arg(row))->setText(formula);
     cell(rig, QStringLiteral("descript%1").arg(row))->setText(description);
@@ -737,6 +737,37 @@ private slots:
             QCOMPARE(rig.window.form()->progressBar->maximum(), 1);
             QCOMPARE(usableEditors(rig), usable);
         }
+    }
+
+    // A filter row the tracker does not hold (fewer filters than rows) is no
+    // edit: typed into and erased again it is unmarked and not to write, and
+    // after a discard no unused row is written, its type no entry of the list.
+    void unusedFilterRowsStayAsHeld()
+    {
+        PromptScript prompts; // the discard's and the write's questions: Yes
+        CanWindowRig rig;
+        rig.read(trackerConfig);
+        ConfigController *config = rig.window.controller<ConfigController>();
+        rig.showPage(CAN_FILTER_PAGE);
+        QLineEdit *id = cell(rig, QStringLiteral("id1"));
+        auto *type = rig.child<QComboBox>(QStringLiteral("canFilterType1"));
+        QCOMPARE(type->currentIndex(), -1);
+        UserInput::typeOver(id, QStringLiteral("0x5"));
+        UserInput::typeOver(id, QString());
+        UserInput::leave(id);
+        QCOMPARE(type->styleSheet(), QLatin1String(FormStyles::comboBoxCellNormal));
+        QVERIFY2(!config->changes().contains(QStringLiteral("canFilterParams_1")),
+                 QJsonDocument(config->changes()).toJson());
+
+        // Row 0 edited and discarded: the rows come back as the tracker holds them.
+        UserInput::retype(cell(rig, QStringLiteral("offset0")), QStringLiteral("16"));
+        UserInput::click(rig.window.form()->discartCarFilterPushButton);
+        QTRY_VERIFY(!config->changes().contains(QStringLiteral("canFilterParams_0")));
+        for (int row = 1; row < 32; ++row) {
+            const QString group = QStringLiteral("canFilterParams_%1").arg(row);
+            QVERIFY2(!config->changes().contains(group), qPrintable(group));
+        }
+        QCOMPARE(type->currentIndex(), -1);
     }
 
     // While another exchange runs, a live request is refused: the user is

@@ -10,6 +10,7 @@
 #include "ptytracker.h"
 #include "testenvironment.h"
 
+#include "app/programwindow.h"
 #include "can/canbasecontroller.h"
 #include "can/caninterfacescontroller.h"
 #include "can/canlogcapturecontroller.h"
@@ -21,7 +22,6 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "shell/mainwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,7 +74,7 @@ struct ProgramRig
         if (!tracker.plug())
             return false;
         ExtraPorts::offer({tracker.portEntry()});
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<ProgramWindow>();
         return true;
     }
 

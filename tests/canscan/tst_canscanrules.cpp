@@ -69,8 +69,12 @@ void TestCanScanRules::fetchPlan_data()
     QTest::newRow("a few") << 5 << QList<int>{5} << Blocks{{0, 5}};
     QTest::newRow("none") << 0 << QList<int>{} << Blocks{};
     QTest::newRow("negative") << -2 << QList<int>{} << Blocks{};
-    // The tracker holds fewer than it counted: the short block ends the cycle.
-    QTest::newRow("short block") << 60 << QList<int>{24, 10} << Blocks{{0, 24}, {24, 24}};
+    // The tracker answers fewer than asked: the next block starts after them.
+    QTest::newRow("blocks of ten") << 30 << QList<int>{10, 10, 10} << Blocks{{0, 24}, {10, 20}, {20, 10}};
+    QTest::newRow("short block") << 60 << QList<int>{24, 10, 24, 2}
+                                 << Blocks{{0, 24}, {24, 24}, {34, 24}, {58, 2}};
+    // The tracker holds fewer than it counted: an empty block ends the cycle.
+    QTest::newRow("fewer than counted") << 60 << QList<int>{24, 6, 0} << Blocks{{0, 24}, {24, 24}, {30, 24}};
     QTest::newRow("empty block") << 30 << QList<int>{0} << Blocks{{0, 24}};
 }
 

@@ -213,8 +213,10 @@ void TestCanScanWindow::cycleEnds_data()
     QTest::addColumn<int>("rows");
     QTest::newRow("complete") << QString() << 0 << QStringList{"CANSCAN GET=0,24", "CANSCAN GET=24,24", "CANSCAN GET=48,12"}
                               << 60;
-    // The tracker holds fewer records than it counted.
-    QTest::newRow("short block") << QString() << 20 << QStringList{"CANSCAN GET=0,24"} << 20;
+    // The tracker answers at most 20 records a block: the next block starts
+    // after those received, and every identifier comes.
+    QTest::newRow("short blocks") << QString() << 20
+                                  << QStringList{"CANSCAN GET=0,24", "CANSCAN GET=20,24", "CANSCAN GET=40,20"} << 60;
     // The tracker reports its scanner stopped in a block's answer.
     QTest::newRow("stopped mid-cycle") << QStringLiteral("CANSCAN GET=24,24") << 0
                                        << QStringList{"CANSCAN GET=0,24", "CANSCAN GET=24,24"} << 0;

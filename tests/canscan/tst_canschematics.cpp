@@ -4,6 +4,7 @@
 // the connection, a transfer and a local file, the time-out, the bounds of
 // the listing and of a fetched file, and the proxy.
 #include "../online/peerprocess.h"
+#include "folderevents.h"
 #include "promptscript.h"
 
 #include "can/canschematics.h"
@@ -12,7 +13,7 @@
 #include "core/clock.h"
 #include "core/secretstore.h"
 #include "core/settings.h"
-#include "services/ftpclient.h"
+#include "can/ftpclient.h"
 #include "services/opener.h"
 
 #include <QDir>
@@ -257,6 +258,24 @@ private slots:
         QCOMPARE(opened.size(), 1);
         for (const Entry &each : entries(list))
             QVERIFY2(each.downloaded, qPrintable(each.text));
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    // A schematic put in the folder after the listing (by another window)
+    // stays until the one fetched takes its name in one move.
+    void fetchReplacesInOneMove()
+    {
+        startServer({{"One.pdf", pdf("one", 5000)}});
+        PromptScript prompts;
+        auto form = openListed();
+        QVERIFY(entries(form->list()).contains({"One", false}));
+        writeFile(localFolder() + "One.pdf", pdf("an older one"));
+        FolderEvents events(localFolder());
+        QVERIFY(events.isWatching());
+        form->openCanSchm(false, "One.pdf");
+        QTRY_VERIFY_WITH_TIMEOUT(idle(*form), 10000);
+        QCOMPARE(readFile(localFolder() + "One.pdf"), pdf("one", 5000));
+        QCOMPARE(events.take("One.pdf"), QStringList{"moved in One.pdf"});
         QVERIFY(prompts.asked.isEmpty());
     }
 

@@ -26,6 +26,7 @@
 #include "readwindow.h"
 #include "trackerlog.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,7 +59,8 @@ QJsonObject correctionsOf(const QJsonObject &read, bool whenShownOnly = false)
         bool corrected = false;
         for (auto field = fields.begin(); field != fields.end(); ++field) {
             const FieldCorrection *correction = FieldCorrections::of(it.key(), field.key());
-            if (!correction || correction->when == When::Typed || (whenShownOnly && correction->when != When::Shown))
+            if (!correction || correction->when == When::Typed || correction->when == When::Written
+                || (whenShownOnly && correction->when != When::Shown))
                 continue;
             if (const auto value = correction->corrected(field.value().toString())) {
                 *field = *value;
@@ -117,11 +119,10 @@ QString setWidget(QWidget *window, const QString &setting)
 
 } // namespace
 
-class TestAnswerForms : public QObject
+class TestAnswerForms : public ReadWindowTest
 {
     Q_OBJECT
 
-    ReadWindow rig;
     ConfigController *config = nullptr;
     MainWindow *window = nullptr;
 
@@ -157,18 +158,6 @@ class TestAnswerForms : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_SHIPPED_FILES();
-        writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
-    }
-
-    void cleanup()
-    {
-        rig.window.reset(); // before its tracker
-        rig = ReadWindow();
-    }
-
     void readFillNoEditChangesNothing_data()
     {
         QTest::addColumn<SimConfiguration::Form>("form");
@@ -265,13 +254,11 @@ private slots:
                      .object());
 
         QLineEdit *host = window->form()->host0_ip_line;
-        host->selectAll();
-        QTest::keyClicks(host, QStringLiteral("gps.new.test"));
-        emit host->editingFinished();
+        UserInput::retype(host, QStringLiteral("gps.new.test"));
         QCOMPARE(config->changes().keys(), QStringList{"server_params"});
 
         const int before = rig.tracker->received.size();
-        emit window->form()->writeConfigButton->pressed();
+        UserInput::click(window->form()->writeConfigButton);
         QTRY_VERIFY_WITH_TIMEOUT(rig.tracker->received.mid(before).contains(QStringLiteral("RELOAD")), 15000);
         QCOMPARE(TrackerLog::setLines(rig.tracker->received.mid(before)),
                  (QStringList{"SETSERV gps.new.test:20100,alt.sim.test:20200", "RELOAD"}));
@@ -280,42 +267,42 @@ private slots:
     // A value a widget cannot show as the tracker gave it, edited around:
     // another field of its group is edited, then put back (nothing is left to
     // write, nothing is marked), then edited again and written. The line
-    // holds what the page shows where the widget shows another value in its
-    // place (marked once the group is to be written), or the value as read
-    // where it shows nothing of it; nothing is refused.
-    void keptValueWrittenAsShownOrAsRead_data()
+    // holds the value as read, whether the widget shows another value in its
+    // place (drawn as held, never as edited) or nothing of it; nothing is
+    // refused.
+    void keptValueWrittenAsRead_data()
     {
         QTest::addColumn<QString>("request");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("edit");      // see setWidget()
-        QTest::addColumn<QString>("corrected"); // the widget that shows another value, or none
+        QTest::addColumn<QString>("shownOther"); // the widget that shows another value, or none
         QTest::addColumn<QString>("line");
 
         QTest::newRow("idle time -1 shown as 23:59:59")
             << "POWERSAVE" << "POWERSAVE=90000,-1" << "standbyDaysEdit=2" << "idleTimeEdit"
-            << "POWERSAVE 176400,86399";
+            << "POWERSAVE 176400,-1";
         QTest::newRow("fast charge 2 shown off") << "CHARGE" << "CHARGE=2,2000" << "capasityLineEdit=1000"
-                                                 << "fastChargeCheckBox" << "CHARGE 0,1000";
+                                                 << "fastChargeCheckBox" << "CHARGE 2,1000";
         QTest::newRow("fast charge not supported shown off")
             << "CHARGE" << "CHARGE=Not supported.,2000" << "capasityLineEdit=1000" << "fastChargeCheckBox"
-            << "CHARGE 0,1000";
+            << "CHARGE Not supported.,1000";
         QTest::newRow("autorun argument with a blank")
-            << "AUTORUN" << "AUTORUN=0,/eeprom/main.amx,a b" << "scriptAutoRunCheckBox=+" << "scriptArgLineEdit"
+            << "AUTORUN" << "AUTORUN=0,/eeprom/main.amx,a b" << "scriptAutoRunCheckBox=+" << ""
             << "AUTORUN 1,/eeprom/main.amx,ab";
         QTest::newRow("script values switch not supported")
             << "SETAMX" << "SETAMX=Not supported.,0x00000005" << "scriptParam3_checkBox=+"
-            << "enableScriptParamsCheckBox" << "SETAMX 0,0x0000000d";
+            << "enableScriptParamsCheckBox" << "SETAMX Not supported.,0x0000000d";
         QTest::newRow("CAN-LOG switch not supported")
             << "SETCANLOG" << "SETCANLOG=Not supported.,0x0000001f" << "can5_checkBox=+" << "pollCanLogcheckBox"
-            << "SETCANLOG 0,0x0000003f";
+            << "SETCANLOG Not supported.,0x0000003f";
         QTest::newRow("iQFreeze switch not supported")
             << "SETIQFREEZE" << "SETIQFREEZE=Not supported.,0x0000000f" << "iqfr5_checkBox=+"
-            << "pollIqfreezeCheckBox" << "SETIQFREEZE 0,0x0000002f";
+            << "pollIqfreezeCheckBox" << "SETIQFREEZE Not supported.,0x0000002f";
         QTest::newRow("FMS switch not supported")
             << "SETFMS" << "SETFMS=Not supported.,0x00000101" << "fms3_checkBox=+" << "pollFmsCheckBox"
-            << "SETFMS 0,0x00000109";
+            << "SETFMS Not supported.,0x00000109";
         QTest::newRow("geofence fields left out") << "SETGEO" << "SETGEO=1" << "priorityGeoCheckBox=+"
-                                                  << "extraPoinGeoCheckBox" << "SETGEO 1,0,1,0";
+                                                  << "extraPoinGeoCheckBox" << "SETGEO 1,,1,";
         QTest::newRow("an entry no list carries") << "RS485" << "RS485=77,19200,0" << "rs485ParityComboBox=1"
                                                   << "" << "RS485 77,19200,1";
         QTest::newRow("a text in a list by number") << "RS485" << "RS485=abc,19200,0"
@@ -330,12 +317,12 @@ private slots:
             << "OWFIXED" << "OWFIXED=28FF0011223344AA,,," << "ow_adr1=5" << "" << "OWFIXED 28FF0011223344AA,5,";
     }
 
-    void keptValueWrittenAsShownOrAsRead()
+    void keptValueWrittenAsRead()
     {
         QFETCH(QString, request);
         QFETCH(QString, answer);
         QFETCH(QString, edit);
-        QFETCH(QString, corrected);
+        QFETCH(QString, shownOther);
         QFETCH(QString, line);
 
         PromptScript prompts; // the question is answered Yes
@@ -343,20 +330,20 @@ private slots:
         rig.tracker->setAnswer(request, answer);
         QVERIFY(readTracker());
         QVERIFY2(config->changes().isEmpty(), qPrintable(text(config->changes())));
-        QWidget *correctedWidget = corrected.isEmpty() ? nullptr : window->findChild<QWidget *>(corrected);
-        QVERIFY(corrected.isEmpty() || correctedWidget);
+        QWidget *correctedWidget = shownOther.isEmpty() ? nullptr : window->findChild<QWidget *>(shownOther);
+        QVERIFY(shownOther.isEmpty() || correctedWidget);
 
         // Edited and put back: nothing to write, nothing marked.
         const QString undo = setWidget(window, edit);
         QVERIFY(!config->changes().isEmpty());
         if (correctedWidget)
-            QVERIFY2(marked(correctedWidget), qPrintable(correctedWidget->styleSheet()));
+            QVERIFY2(!marked(correctedWidget), qPrintable(correctedWidget->styleSheet()));
         setWidget(window, undo);
         QVERIFY2(config->changes().isEmpty(), qPrintable(text(config->changes())));
         if (correctedWidget)
             QVERIFY2(!marked(correctedWidget), qPrintable(correctedWidget->styleSheet()));
         int before = rig.tracker->received.size();
-        emit window->form()->writeConfigButton->pressed();
+        UserInput::click(window->form()->writeConfigButton);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked.last().text, QStringLiteral("Отсутствуют изменения для записи в терминал"));
         QCOMPARE(rig.tracker->received.mid(before), QStringList());
@@ -364,7 +351,7 @@ private slots:
         // Edited and written.
         setWidget(window, edit);
         before = rig.tracker->received.size();
-        emit window->form()->writeConfigButton->pressed();
+        UserInput::click(window->form()->writeConfigButton);
         QTRY_VERIFY_WITH_TIMEOUT(rig.tracker->received.mid(before).contains(QStringLiteral("RELOAD")), 15000);
         QCOMPARE(TrackerLog::setLines(rig.tracker->received.mid(before)), (QStringList{line, "RELOAD"}));
         QCOMPARE(prompts.asked.at(1).text, QStringLiteral("Записать конфигурацию в трекер?"));
@@ -372,21 +359,21 @@ private slots:
             QVERIFY2(asked.title != QStringLiteral("Ошибка записи конфигурации"), qPrintable(asked.text));
     }
 
-    // A click of output 0 switches the output at once and is an edit of the
-    // output group, which a configuration write sends.
-    void outputClickIsAnEdit()
+    // A click of output 0 switches the output at once; the output boxes are
+    // live controls, no edit of the configuration.
+    void outputClickIsNoEdit()
     {
         PromptScript prompts;
         rig.tracker->configForm = SimConfiguration::Form::Plain;
         QVERIFY(readTracker());
         QCheckBox *output = window->form()->output0CheckBox;
         QVERIFY(!output->isChecked());
-        output->click();
+        UserInput::click(output);
         QTRY_VERIFY_WITH_TIMEOUT(rig.tracker->received.contains(QStringLiteral("OUTPUT0 1")), 15000);
-        QCOMPARE(text(config->changes()), QStringLiteral(R"({"digital_output":{"param":"1"}})"));
-        QVERIFY(marked(output));
+        QCOMPARE(text(config->changes()), QStringLiteral("{}"));
+        QVERIFY(!marked(output));
         QTRY_VERIFY_WITH_TIMEOUT(window->state() == DEV_READY, 15000);
-        output->click(); // back as the tracker had it: nothing to write
+        UserInput::click(output);
         QTRY_VERIFY_WITH_TIMEOUT(rig.tracker->received.contains(QStringLiteral("OUTPUT0 0")), 15000);
         QCOMPARE(text(config->changes()), QStringLiteral("{}"));
     }
@@ -411,7 +398,7 @@ private slots:
                                 R"("regAddr":"100","type":"3"}})"));
 
         const int before = rig.tracker->received.size();
-        emit window->form()->writeConfigButton->pressed();
+        UserInput::click(window->form()->writeConfigButton);
         QTRY_VERIFY_WITH_TIMEOUT(rig.tracker->received.mid(before).contains(QStringLiteral("RELOAD")), 15000);
         QCOMPARE(TrackerLog::setLines(rig.tracker->received.mid(before)),
                  (QStringList{"MDBPARAM0 247,3,100,x*2,Temp,", "RELOAD"}));
@@ -445,7 +432,7 @@ private slots:
 
         const int asked = prompts.asked.size();
         const int before = rig.tracker->received.size();
-        emit window->form()->writeConfigButton->pressed();
+        UserInput::click(window->form()->writeConfigButton);
         QCOMPARE(prompts.asked.size(), asked + 1);
         QCOMPARE(prompts.asked.last().title, QStringLiteral("Ошибка записи конфигурации"));
         const QString message = prompts.asked.last().text;

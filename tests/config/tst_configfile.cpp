@@ -32,6 +32,33 @@ QByteArray nested(int depth)
            + "}}";
 }
 
+// One group element of `count` distinct fields.
+QByteArray xmlGroupOf(int count)
+{
+    QByteArray group = "<period";
+    for (int i = 0; i < count; ++i)
+        group += " f" + QByteArray::number(i) + "=\"1\"";
+    return group + "/>";
+}
+
+// `groups` groups of `fields` fields each, as JSON.
+QByteArray jsonOf(int groups, int fields)
+{
+    QByteArray json = "{\"OrvikConfiguration\":\"3.9.6\"";
+    for (int g = 0; g < groups; ++g) {
+        json += ",\"g" + QByteArray::number(g) + "\":{";
+        for (int f = 0; f < fields; ++f)
+            json += (f ? ",\"f" : "\"f") + QByteArray::number(f) + "\":\"1\"";
+        json += "}";
+    }
+    return json + "}";
+}
+
+QByteArray xmlOf(const QByteArray &groups)
+{
+    return "<configuration>" + groups + "</configuration>";
+}
+
 } // namespace
 
 class TestConfigFile : public QObject
@@ -63,6 +90,12 @@ private slots:
         QTest::newRow("XML nested as deep as allowed")
             << "a.xml" << deepXml(ConfigFile::kMaxXmlDepth)
             << object(R"({"OrvikConfiguration":"3.9.6","period":{"min":"15"}})");
+        QTest::newRow("XML group of as many attributes as allowed")
+            << "a.xml" << xmlOf(xmlGroupOf(1024)) << QJsonDocument::fromJson(jsonOf(1, 1024).replace("\"g0\"", "\"period\"")).object();
+        QTest::newRow("as many groups and fields as allowed, JSON")
+            << "a.json" << jsonOf(4096, 1) << QJsonDocument::fromJson(jsonOf(4096, 1)).object();
+        QTest::newRow("a group of as many fields as allowed, JSON")
+            << "a.json" << jsonOf(1, 1024) << QJsonDocument::fromJson(jsonOf(1, 1024)).object();
         QTest::newRow("XML: a later group of the same name replaces the first")
             << "a.xml" << QByteArray("<configuration><period min=\"1\"/><period max=\"9\"/></configuration>")
             << object(R"({"OrvikConfiguration":"3.9.6","period":{"max":"9"}})");
@@ -147,6 +180,23 @@ private slots:
                                         << "Файл больше 16 МБ.";
         QTest::newRow("too large, JSON") << "a.json" << QByteArray(17 << 20, ' ') << "Файл больше 16 МБ.";
         QTest::newRow("not well-formed") << "a.xml" << QByteArray("<configuration>") << "";
+        QTest::newRow("group of 1025 attributes")
+            << "a.xml" << xmlOf(xmlGroupOf(1025)) << "В элементе больше 1024 атрибутов.";
+        QTest::newRow("group of 500,000 attributes")
+            << "a.xml" << xmlOf(xmlGroupOf(500000)) << "В элементе больше 1024 атрибутов.";
+        QTest::newRow("33 groups of 1024 attributes")
+            << "a.xml" << xmlOf(xmlGroupOf(1024).repeated(33)) << "В элементах файла слишком много атрибутов.";
+        QTest::newRow("4097 groups, XML")
+            << "a.xml" << xmlOf([] {
+                   QByteArray groups;
+                   for (int g = 0; g < 4097; ++g)
+                       groups += "<g" + QByteArray::number(g) + " min=\"1\"/>";
+                   return groups;
+               }())
+            << "В файле больше 4096 групп.";
+        QTest::newRow("4097 groups, JSON") << "a.json" << jsonOf(4097, 1) << "В файле больше 4096 групп.";
+        QTest::newRow("600,000 groups, JSON") << "a.json" << jsonOf(600000, 1) << "В файле больше 4096 групп.";
+        QTest::newRow("group of 1025 fields, JSON") << "a.json" << jsonOf(1, 1025) << "В группе больше 1024 полей.";
         QTest::newRow("document type") << "a.xml" << QByteArray("<!DOCTYPE configuration><configuration/>") << "";
     }
 

@@ -4,17 +4,18 @@
 // carries and the remote configuration it switches on, a file turned into
 // the changed set and written, and a save that carries the tracker's
 // autorun script.
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "core/clock.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "monitor/statuscalculatorcontroller.h"
-#include "shell/mainwindow.h"
 
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <memory>
@@ -113,7 +115,7 @@ private slots:
     // sees, bounded by the link's time-out; the password stays the old one.
     void passwordChangeNeverAnswered()
     {
-        MainWindow window;
+        ProgramWindow window;
         auto *config = window.controller<ConfigController>();
         QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
         PromptScript prompts({Prompt::Yes});
@@ -127,7 +129,7 @@ private slots:
     // command of its list.
     void fileOpenedDuringARead()
     {
-        MainWindow window;
+        ProgramWindow window;
         auto *config = window.controller<ConfigController>();
         QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
         const QStringList firstRead = commandsOf(tracker->requests());
@@ -175,7 +177,7 @@ private slots:
         QVERIFY(own.plug());
         ExtraPorts::offer({own.portEntry()});
         {
-            MainWindow window;
+            ProgramWindow window;
             auto *config = window.controller<ConfigController>();
             QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
             QCOMPARE(config->readCopy().value("remote_config").toObject().value("param").toString(), QStringLiteral("0"));
@@ -205,7 +207,7 @@ private slots:
 
     void fileAgainstTheConnectedTracker()
     {
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         auto *config = window.controller<ConfigController>();
         QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
@@ -270,6 +272,8 @@ private slots:
             PromptScript prompts;
             const QString saved = dir.filePath("saved.json");
             QVERIFY(config->saveConfFile(saved));
+            // Written once the script has been read (no event loop waits for it).
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(saved), 30000);
             QCOMPARE(shell("jq -r .script_file.body \"$1\" | base64 -d | sha256sum", {saved}),
                      shell("printf 'AMX\\\\bytes of the autorun script\\r\\n' | sha256sum", {}));
             QVERIFY(ready(window));
@@ -279,6 +283,7 @@ private slots:
             config->setReadValue("script_autorun", "path", "/flash/missing.amx");
             const QString without = dir.filePath("without.json");
             QVERIFY(config->saveConfFile(without));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(without), 30000);
             Clock::setScale(1);
             QCOMPARE(shell("jq -r 'has(\"script_file\")' \"$1\"", {without}), QStringLiteral("false"));
             // The failed read leaves the link in an error state: read again.
@@ -300,7 +305,7 @@ private slots:
             QCOMPARE(prompts.asked.size(), 0);
 
             const int before = tracker->requests().size();
-            emit ui->writeConfigButton->pressed();
+            UserInput::click(ui->writeConfigButton);
             QTRY_VERIFY_WITH_TIMEOUT(tracker->requests().mid(before).contains(QStringLiteral("RELOAD")), 15000);
             const QStringList written = setLines(tracker->requests().mid(before));
             QCOMPARE(written, (QStringList{"NETLIST0 3,26099", "PERIOD 20,60", "RELOAD"}));

@@ -2,13 +2,13 @@
 // opened again, the XML form, damaged and hostile files refused with nothing
 // lost, saves that fail, the documents-folder copy. Written files are checked
 // with jq, stat, sha256sum, sqlite3 and Python's nacl.
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "config/fileopengate.h"
 #include "core/secretstore.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "monitor/statuscalculatorcontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
@@ -102,7 +102,7 @@ class TestConfigFiles : public QObject
 
     void openWindow()
     {
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<ProgramWindow>();
         window->controller<UsbDiscoveryController>()->searchTimer()->stop();
         config = window->controller<ConfigController>();
     }
@@ -169,7 +169,7 @@ private slots:
         QFETCH(int, verdict);
         // The exchange as the window's table has it for the state.
         FileOpenGate::Input input;
-        input.exchange = LinkActions::exchangeOf(DevStates(state), answerAwaited, false);
+        input.exchange = exchangeOf(DevStates(state), answerAwaited, false);
         input.trackerConnected = connected;
         input.trackerReady = ready;
         input.ownExchange = ownExchange;
@@ -371,6 +371,51 @@ private slots:
         QCOMPARE(pagesOf(*window), pages);
         QCOMPARE(window->form()->passLine->text(), QStringLiteral("PW.1"));
         QVERIFY(!messages.join('\n').contains(QString::fromLatin1(secretText)));
+    }
+
+    // Files as large as a user may open, made here: the window's own timer
+    // keeps firing while one is read, and it is refused with the limit it
+    // crosses, nothing of the pages touched.
+    void bigFilesLeaveTheWindowAnswering_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("limit");
+        QByteArray group = "<period";
+        for (int i = 0; i < 500000; ++i)
+            group += " f" + QByteArray::number(i) + "=\"1\"";
+        QTest::newRow("XML group of 500,000 attributes")
+            << "big.xml" << "<configuration>" + group + "/></configuration>"
+            << QStringLiteral("В элементе больше 1024 атрибутов.");
+        QByteArray groups = "{\"OrvikConfiguration\":\"3.9.6\"";
+        for (int i = 0; i < 600000; ++i)
+            groups += ",\"g" + QByteArray::number(i) + "\":{\"f\":\"1\"}";
+        QTest::newRow("600,000 groups") << "big.json" << groups + "}" << QStringLiteral("В файле больше 4096 групп.");
+    }
+
+    void bigFilesLeaveTheWindowAnswering()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, limit);
+        writeFile(path(name), bytes);
+        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+        const QJsonObject working = config->workingCopy();
+        const QMap<QString, QString> pages = pagesOf(*window);
+
+        PromptScript prompts;
+        int beats = 0;
+        QTimer beat;
+        connect(&beat, &QTimer::timeout, this, [&beats] { ++beats; });
+        beat.start(0);
+        const bool opened = config->openConfFile(path(name));
+        beat.stop();
+        QVERIFY2(beats > 0, "the window's timer fired while the file was read");
+        QVERIFY(!opened);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().text, kRefused + '\n' + limit);
+        QCOMPARE(config->workingCopy(), working);
+        QCOMPARE(pagesOf(*window), pages);
     }
 
     // Nothing is written before the document is whole, and a file that

@@ -1,6 +1,7 @@
 #include "config/configform.h"
 #include "form/mainwindowform.h"
 #include "promptscript.h"
+#include "userinput.h"
 #include "shell/formstyles.h"
 
 #include <QCheckBox>
@@ -43,12 +44,12 @@ class TestConfigForm : public QObject
 
     void typeInto(const char *name, const QString &text)
     {
-        line(name)->setText(text);
+        UserInput::typeOver(line(name), text);
     }
 
     void leave(const char *name)
     {
-        emit line(name)->editingFinished();
+        UserInput::leave(line(name));
     }
 
 private slots:
@@ -90,7 +91,7 @@ private slots:
         QVERIFY(!document.hasChanges());
         QCOMPARE(line("periodMinLine")->styleSheet(), QString(FormStyles::lineEditNormal));
         QCOMPARE(document.workingValue("period", "min"), QStringLiteral("10"));
-        QCOMPARE(saved.count(), 2);
+        QCOMPARE(saved.count(), 4); // once a typed character
     }
 
     // Each widget raises its number once per change, and only while tracking.
@@ -119,8 +120,7 @@ private slots:
         QSignalSpy finished(&binding, &FormBinding::editFinished);
         const auto touch = [&] {
             if (auto *edit = window.findChild<QLineEdit *>(widget)) {
-                edit->setText(edit->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
-                emit edit->editingFinished();
+                UserInput::retype(edit, edit->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
             } else {
                 auto *box = window.findChild<QCheckBox *>(widget);
                 box->setChecked(!box->isChecked());
@@ -179,11 +179,13 @@ private slots:
         PromptScript prompts;
         for (const QString &entry : typed)
             typeInto(qPrintable(entry.section(QLatin1Char('='), 0, 0)), entry.section(QLatin1Char('='), 1));
+        // The boxes of the last field left (each field left on the way to it runs the check too).
+        const int before = prompts.asked.size();
         leave(qPrintable(typed.last().section(QLatin1Char('='), 0, 0)));
 
         QCOMPARE(document.working().value(group).toObject(), json(qPrintable(stored)));
         QStringList asked;
-        for (const Prompt::Request &request : prompts.asked) {
+        for (const Prompt::Request &request : prompts.asked.mid(before)) {
             QCOMPARE(request.title, QStringLiteral("Ошибка ввода"));
             asked << request.text;
         }

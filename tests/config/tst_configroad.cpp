@@ -3,6 +3,7 @@
 // receives logged): read, shown unmarked, edited and marked, edited back,
 // written group by group, restarted and read again; a changed set that
 // cannot be sent; and the prompt after a refused password.
+#include "app/programwindow.h"
 #include "config/authenticationform.h"
 #include "config/configcontroller.h"
 #include "config/configform.h"
@@ -11,12 +12,12 @@
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/formstyles.h"
-#include "shell/mainwindow.h"
 
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "trackerlog.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -115,7 +116,7 @@ private slots:
         messages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
         {
-            MainWindow window;
+            ProgramWindow window;
             MainWindowForm *ui = window.form();
             auto *config = window.controller<ConfigController>();
             QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
@@ -145,7 +146,7 @@ private slots:
             periodMin->selectAll();
             QTest::keyClicks(periodMin, QStringLiteral("20"));
             const int before = received(logPath).size();
-            emit ui->writeConfigButton->pressed();
+            UserInput::click(ui->writeConfigButton);
             QCOMPARE(prompts->asked.value(0).text, QStringLiteral("Записать конфигурацию в трекер?"));
             QTRY_VERIFY_WITH_TIMEOUT(received(logPath).mid(before).contains(QStringLiteral("RELOAD")), 15000);
             // The tracker restarts: on USB it leaves the port list and comes back.
@@ -170,7 +171,7 @@ private slots:
             periodMin->selectAll();
             QTest::keyClicks(periodMin, QStringLiteral("30"));
             const int beforeRefused = received(logPath).size();
-            emit ui->writeConfigButton->pressed();
+            UserInput::click(ui->writeConfigButton);
             QTest::qWait(500);
             QCOMPARE(setLines(received(logPath).mid(beforeRefused)), QStringList());
             QCOMPARE(prompts->asked.size(), 1);
@@ -196,7 +197,7 @@ private slots:
     {
         plugTracker({QStringLiteral("--password"), kPassword, QStringLiteral("--log-requests")});
         answerPasswords({QStringLiteral("1111"), kPassword});
-        MainWindow window;
+        ProgramWindow window;
         QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
         // Asked after each refusal: the factory password, then the wrong one.
         QCOMPARE(passwordsAsked, (QStringList{"1111", kPassword}));
@@ -223,7 +224,7 @@ private slots:
     {
         QFETCH(bool, pull);
         plugTracker({QStringLiteral("--password"), kPassword});
-        MainWindow window;
+        ProgramWindow window;
         QPointer<AuthenticationForm> dialog;
         QTRY_VERIFY_WITH_TIMEOUT((dialog = window.findChild<AuthenticationForm *>()) && dialog->isVisible(), 30000);
         if (pull) {

@@ -1,11 +1,11 @@
 // The write as the window starts it: what is refused before the question,
 // what the question says, and the script a configuration carries.
+#include "app/programwindow.h"
 #include "config/configbridge.h"
 #include "config/configcontroller.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 #include "monitor/statuspollcontroller.h"
@@ -35,7 +35,7 @@ class TestConfigWrite : public QObject
     // bridge (what the QML pages do).
     void prepare(bool supported = true)
     {
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<ProgramWindow>();
         window->controller<UsbDiscoveryController>()->searchTimer()->stop();
         config = window->controller<ConfigController>();
         const QString model[6] = {supported ? "3.2.9" : "0.0.1", "CAN", "715", "Orvik715", "", ""};

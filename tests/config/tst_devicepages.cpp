@@ -8,6 +8,7 @@
 #include "config/modbustable.h"
 #include "form/mainwindowform.h"
 #include "promptscript.h"
+#include "userinput.h"
 #include "shell/formstyles.h"
 #include "shell/timezones.h"
 
@@ -167,16 +168,15 @@ private slots:
     }
 
     // A read "Not supported." counts as a mask of 0 and shows the switch off.
-    // While the group stands as read the text is kept; once a value box is
-    // ticked the group goes as the page shows it, the switch "0" and marked.
-    // (The text used to be kept then too, and the write check refused it.)
+    // The text is kept, also once a value box is ticked: the switch the user
+    // did not touch goes back as the tracker gave it, drawn as held.
     void unsupportedReadShownOffByTheSwitch()
     {
         QVERIFY(!box("pollIqfreezeCheckBox")->isChecked());
         box("iqfr3_checkBox")->setChecked(true);
-        QCOMPARE(box("pollIqfreezeCheckBox")->styleSheet(), QString(FormStyles::checkBoxUncheckedEdit));
+        QVERIFY(box("pollIqfreezeCheckBox")->styleSheet().contains(QLatin1String("dashed")));
         QCOMPARE(box("iqfr3_checkBox")->styleSheet(), QString(FormStyles::checkBoxChecked));
-        QCOMPARE(changed("iqfreeze_settings"), (json(R"({"mode": "0", "params": "0x00000008"})")));
+        QCOMPARE(changed("iqfreeze_settings"), (json(R"({"mode": "Not supported.", "params": "0x00000008"})")));
         box("iqfr3_checkBox")->setChecked(false);
         QVERIFY(!document.changed().contains("iqfreeze_settings"));
         QCOMPARE(working("iqfreeze_settings", "mode"), QStringLiteral("Not supported."));
@@ -199,14 +199,14 @@ private slots:
         QCOMPARE(ui.standbyDaysEdit->value(), 6);
         QCOMPARE(ui.standbyTimeEdit->time(), QTime(2, 26, 40));
         QCOMPARE(ui.timeZoneComboBox->currentIndex(), -1);
-        // What the widgets cannot hold goes as they show it once the group is
-        // to be written, marked (it used to be kept, so the page showed one
-        // value and the tracker got another); while the group stands as read
-        // it is kept.
+        // What the widgets cannot hold goes back as the tracker gave it, also
+        // once the group is to be written for an edit of another of its
+        // fields (it used to go as the widgets showed it, cut to six days);
+        // the widgets stay drawn as holding it.
         ui.idleTimeEdit->setTime(QTime(0, 0, 1));
-        QCOMPARE(working("powersave_settings", "standbyTime"), QStringLiteral("527200"));
-        QCOMPARE(ui.standbyDaysEdit->styleSheet(), QString(FormStyles::editError));
-        QCOMPARE(ui.standbyTimeEdit->styleSheet(), QString(FormStyles::editError));
+        QCOMPARE(working("powersave_settings", "standbyTime"), QStringLiteral("700000"));
+        QVERIFY(ui.standbyDaysEdit->styleSheet().contains(QLatin1String("dashed")));
+        QCOMPARE(ui.standbyTimeEdit->styleSheet(), QString(FormStyles::lineEditNormal));
         QCOMPARE(ui.idleTimeEdit->styleSheet(), QString(FormStyles::editError));
         ui.idleTimeEdit->setTime(QTime(0, 0, 0));
         QVERIFY(!document.changed().contains("powersave_settings"));
@@ -342,8 +342,7 @@ private slots:
     void cameraRatioCheckedOnLeaving()
     {
         PromptScript prompts;
-        line("cam0RatioLineEdit")->setText(QStringLiteral("5"));
-        emit line("cam0RatioLineEdit")->editingFinished();
+        UserInput::retype(line("cam0RatioLineEdit"), QStringLiteral("5"));
         QCOMPARE(line("cam0RatioLineEdit")->text(), QStringLiteral("10"));
         QCOMPARE(document.changed().keys(), QStringList{"analog_cam0_param"});
     }

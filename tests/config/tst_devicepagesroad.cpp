@@ -2,17 +2,18 @@
 // tracker (tools/trksim on a pseudo-terminal, every line it receives logged):
 // a parameter mask, the name and a Modbus row written, and the tracker
 // password changed, with no secret in the program's log.
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "config/passwordprompt.h"
 #include "core/settings.h"
 #include "commands/deviceinterface.h"
 #include "form/mainwindowform.h"
-#include "shell/mainwindow.h"
 
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "trackerlog.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -67,7 +68,7 @@ private slots:
         messages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
         {
-            MainWindow window;
+            ProgramWindow window;
             MainWindowForm *ui = window.form();
             auto *config = window.controller<ConfigController>();
             QTRY_VERIFY_WITH_TIMEOUT(window.state() == DEV_READY && window.isDeviceReady(), 30000);
@@ -86,7 +87,7 @@ private slots:
             QCOMPARE(address->text(), QStringLiteral("247"));
 
             const int before = trackerLines(logPath).size();
-            emit ui->writeConfigButton->pressed();
+            UserInput::click(ui->writeConfigButton);
             QTRY_VERIFY_WITH_TIMEOUT(trackerLines(logPath).mid(before).contains(QStringLiteral("RELOAD")), 15000);
             const QStringList written = trackerLines(logPath).mid(before);
             QVERIFY2(written.contains(QStringLiteral("SETCANLOG 1,0x0000003f")), qPrintable(written.join('\n')));
@@ -102,8 +103,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(window.state() == DEV_READY && window.isDeviceReady(), 60000);
 
             prompts.asked.clear();
-            ui->passLine->setText(kNewPassword);
-            emit ui->passLine->textEdited(kNewPassword);
+            UserInput::typeOver(ui->passLine, kNewPassword);
             QVERIFY(ui->changePasspushButton->isEnabled());
             const int beforePass = trackerLines(logPath).size();
             ui->changePasspushButton->click();
@@ -151,7 +151,7 @@ private slots:
         QFETCH(bool, remoteConfig);
         QFETCH(QString, warning);
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         auto *config = window.controller<ConfigController>();
         QSignalSpy sent(config, &ConfigController::changePassword);
         window.form()->enableRemCfg->setChecked(remoteConfig);

@@ -3,7 +3,6 @@
 // whether or not the switch changes, and the script it carries goes up first;
 // nothing warns about a missing script.
 #include "config/configcontroller.h"
-#include "core/settings.h"
 #include "form/pagewidgets/scriptpage.h"
 #include "scripts/scriptcontroller.h"
 #include "shell/mainwindow.h"
@@ -11,18 +10,16 @@
 #include "promptscript.h"
 #include "readwindow.h"
 #include "trackerlog.h"
-#include "testenvironment.h"
 
 #include <QJsonDocument>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestFileScript : public QObject
+class TestFileScript : public ReadWindowTest
 {
     Q_OBJECT
 
-    ReadWindow rig;
     QTemporaryDir folder;
 
     QString configFile(const QJsonObject &autorun, const QByteArray &script)
@@ -40,18 +37,6 @@ class TestFileScript : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_SHIPPED_FILES();
-        writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
-    }
-
-    void cleanup()
-    {
-        rig.window.reset(); // before its tracker
-        rig = ReadWindow();
-    }
-
     void filesScriptIsWritten_data()
     {
         QTest::addColumn<QString>("trackerAnswer");

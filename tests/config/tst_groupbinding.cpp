@@ -213,11 +213,11 @@ private slots:
         QCOMPARE(result.changed, changed);
     }
 
-    // A widget showing another value in place of a text it cannot show: the
-    // text is kept while the group stands as read; once something else in
-    // the group is to be written, the field goes as the widget shows it,
-    // marked. A widget that shows no value of the text keeps it either way.
-    void shownInsteadOnceWritten_data()
+    // A widget showing another value in place of a text it cannot show, or
+    // none of it: the text is kept while the group stands as read, and when
+    // something else in the group is to be written too (a field the user did
+    // not edit goes back as the tracker gave it); the widget is not marked.
+    void keptOnceWritten_data()
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("read");
@@ -234,13 +234,13 @@ private slots:
                                              << false << "nn";
         QTest::newRow("a switch 2, written") << "charge_settings" << R"({"enabled":"2","capasity":"2000"})"
                                              << chargeEdited << QStringList{"capacity"}
-                                             << QStringList{"enabled", "0", "capasity", "1000"} << true << "EE";
+                                             << QStringList{"enabled", "2", "capasity", "1000"} << true << "nE";
         QTest::newRow("a switch not supported, written")
             << "charge_settings" << R"({"enabled":"Not supported.","capasity":"2000"})" << chargeEdited
-            << QStringList{"capacity"} << QStringList{"enabled", "0", "capasity", "1000"} << true << "EE";
+            << QStringList{"capacity"} << QStringList{"enabled", "Not supported.", "capasity", "1000"} << true << "nE";
         QTest::newRow("a switch left out, written") << "charge_settings" << R"({"capasity":"2000"})" << chargeEdited
                                                     << QStringList{"capacity"}
-                                                    << QStringList{"enabled", "0", "capasity", "1000"} << true << "EE";
+                                                    << QStringList{"enabled", "", "capasity", "1000"} << true << "nE";
         QTest::newRow("a switch 2, the edit put back")
             << "charge_settings" << R"({"enabled":"2","capasity":"2000"})" << charge << QStringList()
             << QStringList{"enabled", "2", "capasity", "2000"} << false << "nn";
@@ -251,18 +251,18 @@ private slots:
         QTest::newRow("a time below zero, written")
             << "powersave_settings" << R"({"standbyTime":"5","idleTime":"-1"})"
             << QStringList{"standby=6", "idle=86399"} << QStringList{"standby"}
-            << QStringList{"standbyTime", "6", "idleTime", "86399"} << true << "EE";
+            << QStringList{"standbyTime", "6", "idleTime", "-1"} << true << "En";
         QTest::newRow("a time past a day, written")
             << "powersave_settings" << R"({"standbyTime":"5","idleTime":"90000"})"
             << QStringList{"standby=6", "idle=3600"} << QStringList{"standby"}
-            << QStringList{"standbyTime", "6", "idleTime", "3600"} << true << "EE";
+            << QStringList{"standbyTime", "6", "idleTime", "90000"} << true << "En";
         QTest::newRow("a text no time shows, written as read")
             << "powersave_settings" << R"({"standbyTime":"5","idleTime":"abc"})"
             << QStringList{"standby=6", "idle=0"} << QStringList{"standby"}
             << QStringList{"standbyTime", "6", "idleTime", "abc"} << true << "En";
     }
 
-    void shownInsteadOnceWritten()
+    void keptOnceWritten()
     {
         QFETCH(QString, group);
         QFETCH(QString, read);

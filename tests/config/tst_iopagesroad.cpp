@@ -1,16 +1,17 @@
 // The inputs and RS-485 pages in the real window against the simulated
 // tracker (tools/trksim on a pseudo-terminal, every received line logged):
 // the lines each edit writes, every write ending with the restart.
+#include "app/programwindow.h"
 #include "catalogue/modelsetup_plan.h"
 #include "config/configcontroller.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "shell/mainwindow.h"
 
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "trackerlog.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -54,7 +55,7 @@ class TestIoPagesRoad : public QObject
     QStringList write(MainWindow &window)
     {
         const int before = received(logPath).size();
-        emit window.form()->writeConfigButton->pressed();
+        UserInput::click(window.form()->writeConfigButton);
         if (!QTest::qWaitFor([&] { return received(logPath).mid(before).contains(QStringLiteral("RELOAD")); }, 15000))
             return {QStringLiteral("no RELOAD")};
         // On USB the restarting tracker leaves the port list and comes back.
@@ -90,7 +91,7 @@ private slots:
     void inputsAndSensorsWritten()
     {
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
         QCOMPARE(ui->in1comboBox->currentData().value<IN_MODE>().value, QStringLiteral("D"));

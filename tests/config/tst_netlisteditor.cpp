@@ -3,6 +3,7 @@
 #include "config/netlistform.h"
 #include "form/mainwindowform.h"
 #include "promptscript.h"
+#include "userinput.h"
 
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -39,8 +40,7 @@ class TestNetListEditor : public QObject
 
     void type(int n, const QString &text)
     {
-        row(n)->setText(text);
-        emit row(n)->editingFinished();
+        UserInput::retype(row(n), text);
     }
 
     QString outsideRead(const QString &path, const char *expression)

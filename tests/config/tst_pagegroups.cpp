@@ -1,6 +1,7 @@
 #include "config/configform.h"
 #include "config/hooks_pages.h"
 #include "form/mainwindowform.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -235,9 +236,7 @@ private slots:
         line->selectAll();
         QTest::keyClicks(line, QStringLiteral("120"));
         QCOMPARE(line->text(), QStringLiteral("120")); // typing is never corrected halfway
-        line->selectAll();
-        QTest::keyClicks(line, QStringLiteral("99999"));
-        emit line->editingFinished();
+        UserInput::retype(line, QStringLiteral("99999"));
         QCOMPARE(line->text(), QStringLiteral("86400"));
         QCOMPARE(workingGroup("net_reg_pause").value("time").toString(), QStringLiteral("86400"));
         // A write corrects whatever field still has the focus.
@@ -263,7 +262,7 @@ private slots:
         values.insert("net_reg_pause", QJsonObject{{"time", held}});
         read(values);
         auto *line = w<QLineEdit>("netRegPauseLineEdit");
-        emit line->editingFinished();
+        UserInput::leave(line);
         form->finishEditing();
         QCOMPARE(line->text(), held);
         QVERIFY(!document.changed().contains("net_reg_pause"));

@@ -11,6 +11,7 @@
 #include "core/apppaths.h"
 #include "form/mainwindowform.h"
 #include "promptscript.h"
+#include "userinput.h"
 #include "shell/formstyles.h"
 
 #include <QCheckBox>
@@ -303,8 +304,7 @@ private slots:
         // No group for input 2's thresholds: hidden, and never built.
         QVERIFY(ui.in2Log0Line->isHidden());
         QVERIFY(!ui.in1Log0Line->isHidden());
-        ui.in0Log0Line->setText(QStringLiteral("50000"));
-        emit ui.in0Log0Line->editingFinished();
+        UserInput::retype(ui.in0Log0Line, QStringLiteral("50000"));
         QCOMPARE(ui.in0Log0Line->text(), QStringLiteral("40000"));
         // Not even in the working copy, which a saved file holds.
         QVERIFY(!document.working().contains(QStringLiteral("input_limits_2")));
@@ -362,20 +362,19 @@ private slots:
     }
 
     // Fields the tracker left out show their boxes unticked. Once a box of
-    // the group is changed, they go as their boxes show them, "0" or "1",
-    // marked (they used to be kept empty: the tracker got "SETGEO 1,,1,"
-    // while the page showed unticked boxes); a box changed back leaves the
-    // group as it was read, nothing marked.
+    // the group is changed, they go back as the tracker held them, empty,
+    // unmarked (the boxes nobody clicked are no edit); a box changed back
+    // leaves the group as it was read, nothing marked.
     void geofenceFieldsLeftOut()
     {
         read(R"({"geo_config": {"enable": "1"}, "eco_send_param": {"enable": "Not supported."}})");
         QVERIFY(ui.enableGeoSendCheckBox->isChecked());
         QVERIFY(!ui.enableEcoDriveParamsCheckBox->isChecked());
         ui.priorityGeoCheckBox->setChecked(true);
-        QCOMPARE(document.changed(), json(R"({"geo_config": {"enable": "1", "extra_point": "0",
-                                                             "priority_point": "1", "name": "0"}})"));
-        QCOMPARE(ui.extraPoinGeoCheckBox->styleSheet(), QString(FormStyles::checkBoxUncheckedEdit));
-        QCOMPARE(ui.nameGeoCheckBox->styleSheet(), QString(FormStyles::checkBoxUncheckedEdit));
+        QCOMPARE(document.changed(), json(R"({"geo_config": {"enable": "1", "extra_point": "",
+                                                             "priority_point": "1", "name": ""}})"));
+        QCOMPARE(ui.extraPoinGeoCheckBox->styleSheet(), QString(FormStyles::checkBoxNormal));
+        QCOMPARE(ui.nameGeoCheckBox->styleSheet(), QString(FormStyles::checkBoxNormal));
         QCOMPARE(ui.enableGeoSendCheckBox->styleSheet(), QString(FormStyles::checkBoxCheckedNormal));
         ui.priorityGeoCheckBox->setChecked(false);
         QVERIFY(document.changed().isEmpty());

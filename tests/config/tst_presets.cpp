@@ -1,14 +1,15 @@
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "config/configform.h"
 #include "config/presets.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
 #include "promptscript.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QComboBox>
 #include <QJsonDocument>
@@ -98,7 +99,7 @@ private slots:
     void choicesInTheWindow()
     {
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         window.controller<UsbDiscoveryController>()->searchTimer()->stop();
         MainWindowForm *ui = window.form();
         auto *config = window.controller<ConfigController>();
@@ -106,7 +107,7 @@ private slots:
         QCOMPARE(ui->provider0Box->itemText(ui->provider0Box->count() - 1), QStringLiteral("Авто"));
 
         // A document APN equal to a preset selects it; the edits keep the document's values.
-        emit ui->provider0Box->activated(0);
+        QVERIFY(UserInput::choose(ui->provider0Box, 0));
         const QString presetApn = ui->gprs0_apn_line->text();
         QVERIFY(!presetApn.isEmpty());
         config->pages().fill(QJsonObject{
@@ -114,7 +115,7 @@ private slots:
         QCOMPARE(ui->provider0Box->currentIndex(), 0);
         QCOMPARE(ui->gprs0_login_line->text(), QStringLiteral("mine"));
         // "Авто" empties the three edits.
-        emit ui->provider0Box->activated(ui->provider0Box->count() - 1);
+        QVERIFY(UserInput::choose(ui->provider0Box, ui->provider0Box->count() - 1));
         QVERIFY(ui->gprs0_apn_line->text().isEmpty() && ui->gprs0_login_line->text().isEmpty()
                 && ui->gprs0_pass_line->text().isEmpty());
 
@@ -124,10 +125,10 @@ private slots:
             emit modelSetup->gpsServiceListNeeded(QStringLiteral("AVL"));
         QCOMPARE(ui->mainGpsServiceComboBox->itemText(0), QStringLiteral("Веларис"));
         QCOMPARE(ui->mainGpsServiceComboBox->itemText(ui->mainGpsServiceComboBox->count() - 1), QStringLiteral("Другой"));
-        emit ui->mainGpsServiceComboBox->activated(0);
+        QVERIFY(UserInput::choose(ui->mainGpsServiceComboBox, 0));
         QCOMPARE(ui->port0_line->text(), QStringLiteral("15050"));
         prompts.asked.clear();
-        emit ui->altGpsServicecomboBox->activated(0);
+        QVERIFY(UserInput::choose(ui->altGpsServicecomboBox, 0));
         QCOMPARE(prompts.asked.size(), 1); // the two servers are equal: said once
     }
 };

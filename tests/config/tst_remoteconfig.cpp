@@ -8,7 +8,6 @@
 #include "config/configbridge.h"
 #include "config/configcontroller.h"
 #include "config/configform.h"
-#include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
@@ -16,7 +15,6 @@
 #include "promptscript.h"
 #include "readwindow.h"
 #include "trackerlog.h"
-#include "testenvironment.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -26,11 +24,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestRemoteConfig : public QObject
+class TestRemoteConfig : public ReadWindowTest
 {
     Q_OBJECT
 
-    ReadWindow rig;
 
     QCheckBox *box() const { return rig.window->form()->enableRemCfg; }
 
@@ -49,18 +46,6 @@ class TestRemoteConfig : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_SHIPPED_FILES();
-        writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
-    }
-
-    void cleanup()
-    {
-        rig.window.reset(); // before its tracker
-        rig = ReadWindow();
-    }
-
     void boxShowsTheTrackersValue_data()
     {
         QTest::addColumn<QString>("answer");

@@ -2,7 +2,7 @@
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "promptscript.h"
-#include "shell/mainwindow.h"
+#include "app/programwindow.h"
 
 #include <QCheckBox>
 #include <QtTest>
@@ -45,7 +45,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, box0);
         QFETCH(bool, box1);
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         SimPinSwitch pins(&window, ui, window.link(), nullptr);
         ui->usePin0CheckBox->setChecked(true);

@@ -1,6 +1,7 @@
 // The SIM and server settings in the real window, over the serial link to the
 // simulated tracker (every line it receives logged): servers, APN and a
 // network list row written, and the PIN switched at the tracker.
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "config/netlisteditor.h"
 #include "config/netlistform.h"
@@ -8,12 +9,12 @@
 #include "config/setuppinform.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
-#include "shell/mainwindow.h"
 
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "trackerlog.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -66,9 +67,7 @@ class TestSimServerRoad : public QObject
 
     static void retype(QLineEdit *line, const QString &text)
     {
-        line->selectAll();
-        QTest::keyClicks(line, text);
-        emit line->editingFinished();
+        UserInput::retype(line, text);
     }
 
 private slots:
@@ -96,7 +95,7 @@ private slots:
         messages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
         {
-            MainWindow window;
+            ProgramWindow window;
             MainWindowForm *ui = window.form();
             auto *config = window.controller<ConfigController>();
             QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
@@ -109,12 +108,11 @@ private slots:
             QVERIFY(lists.dialog());
             lists.open(0);
             QCOMPARE(lists.dialog()->editor(0)->text(), QStringLiteral("25001"));
-            lists.dialog()->editor(3)->setText(QStringLiteral("25001"));
-            emit lists.dialog()->editor(3)->editingFinished();
+            UserInput::retype(lists.dialog()->editor(3), QStringLiteral("25001"));
             lists.dialog()->hide();
 
             const int before = received(logPath).size();
-            emit ui->writeConfigButton->pressed();
+            UserInput::click(ui->writeConfigButton);
             QTRY_VERIFY_WITH_TIMEOUT(received(logPath).mid(before).contains(QStringLiteral("RELOAD")), 15000);
             const QStringList written = received(logPath).mid(before);
             const QStringList sets = written.mid(0, written.indexOf(QStringLiteral("RELOAD")) + 1)
@@ -142,7 +140,7 @@ private slots:
         messages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
         {
-            MainWindow window;
+            ProgramWindow window;
             MainWindowForm *ui = window.form();
             QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
             const auto pinLines = [this] { return received(logPath).filter(QRegularExpression("^PIN\\d ")); };

@@ -5,10 +5,10 @@
 #include "readywindow.h"
 #include "simtracker.h"
 
+#include "app/programwindow.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@
 // USB link is open to that simulated tracker.
 inline std::unique_ptr<MainWindow> quietWindow(SimTracker *tracker = nullptr)
 {
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<ProgramWindow>();
     window->controller<UsbDiscoveryController>()->searchTimer()->stop();
     window->controller<StatusPollController>()->setSurvey(false);
     if (tracker) {

@@ -5,9 +5,11 @@
 #include "consolewindow.h"
 #include "promptscript.h"
 #include "trackerwindow.h"
+#include "userinput.h"
 
 #include "config/configcontroller.h"
 #include "core/apppaths.h"
+#include "core/clock.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "online/viewchangelogform.h"
@@ -125,7 +127,7 @@ void TestAboutBox::aboutBoxShowsVersionsAndLinksTheChangeList()
     QCOMPARE(languages->currentIndex(), 0);
 
     // The link shows the program's own change list and closes the box.
-    emit box->findChild<QLabel *>("aboutText")->linkActivated("changelog");
+    QVERIFY(UserInput::clickLink(box->findChild<QLabel *>("aboutText"), "changelog"));
     auto *changelog = window->findChild<ViewChangelogForm *>();
     QVERIFY(changelog && changelog->isVisible());
     QVERIFY(changelog->shownText().contains("3.9.6"));
@@ -183,32 +185,47 @@ void TestAboutBox::qtOwnTextsFollowTheLanguage()
     QCOMPARE(QFileDialog::tr("Look in:"), lookIn);
 }
 
+// Presses as a user's hand makes them: a quick second press of a pair comes
+// as a double click, then its release.
+void pressQuickPair(QWidget *spot)
+{
+    QTest::mousePress(spot, Qt::LeftButton);
+    QTest::mouseRelease(spot, Qt::LeftButton);
+    QTest::mouseDClick(spot, Qt::LeftButton);
+    QTest::mouseRelease(spot, Qt::LeftButton);
+}
+
 void TestAboutBox::fourQuickPressesShowThePicture()
 {
+    Clock::setScale(0.05);
     auto window = quietWindow();
     aboutOf(*window)->aboutShow();
     AboutForm *box = aboutOf(*window)->aboutForm();
     auto *spot = box->findChild<QLabel *>("hidenLabel");
     auto picture = [box] { return box->findChild<QDialog *>("hiddenPictureBox"); };
+    QSignalSpy pauseOver(box->findChild<QTimer *>("pressTimer"), &QTimer::timeout);
 
     // Three presses, a pause longer than the interval, one more: nothing.
-    for (int i = 0; i < 3; ++i)
-        QTest::mousePress(spot, Qt::LeftButton);
-    QTest::qWait(AboutForm::PressIntervalMs + 150);
+    pressQuickPair(spot);
     QTest::mousePress(spot, Qt::LeftButton);
+    QTest::mouseRelease(spot, Qt::LeftButton);
+    QVERIFY(pauseOver.wait());
+    QTest::mousePress(spot, Qt::LeftButton);
+    QTest::mouseRelease(spot, Qt::LeftButton);
     QVERIFY(!picture());
+    QVERIFY(pauseOver.wait());
 
-    // Four presses in a row: the picture, 400 x 400, centred on the box.
-    QTest::qWait(AboutForm::PressIntervalMs + 150);
-    for (int i = 0; i < 4; ++i)
-        QTest::mousePress(spot, Qt::LeftButton, {}, QPoint(), 50);
+    // Two quick pairs: the picture, 400 x 400, centred on the box.
+    pressQuickPair(spot);
+    pressQuickPair(spot);
     QVERIFY(picture());
     QCOMPARE(picture()->size(), QSize(400, 400));
     QCOMPARE(picture()->geometry().center(), box->geometry().center());
     auto *shown = picture()->findChild<QLabel *>();
     QVERIFY(shown);
     QCOMPARE(shown->pixmap(Qt::ReturnByValue).size(), QSize(400, 400));
-    QTRY_VERIFY_WITH_TIMEOUT(!picture(), AboutForm::PictureShownMs + 2000);
+    QTRY_VERIFY(!picture());
+    Clock::setScale(1);
 }
 
 // The language changes while a configuration is loaded: nothing counts as an
@@ -311,7 +328,7 @@ void TestAboutBox::helpOpensTheNewestManualOrTheFolder()
 
     OpenedUrls desktop;
     PromptScript prompts;
-    emit window->form()->helpButton->pressed();
+    UserInput::click(window->form()->helpButton);
     QCOMPARE(desktop.urls.size(), 1);
     QCOMPARE(desktop.urls.at(0), QUrl::fromLocalFile(opened.isEmpty() ? help : help + "/" + opened));
     QVERIFY(prompts.asked.isEmpty());
@@ -337,7 +354,7 @@ void TestAboutBox::helpWithoutManualAsksTheService()
 
     OpenedUrls desktop;
     PromptScript prompts;
-    emit window->form()->helpButton->pressed();
+    UserInput::click(window->form()->helpButton);
     QTRY_COMPARE(desktop.urls.size(), 1);
     const QUrl page = desktop.urls.at(0);
     QCOMPARE(page.toString(QUrl::RemoveQuery), QString("http://127.0.0.1:9/device"));
@@ -349,7 +366,7 @@ void TestAboutBox::helpWithoutManualAsksTheService()
 
     // Nobody answers any more.
     updateHost.close();
-    emit window->form()->helpButton->pressed();
+    UserInput::click(window->form()->helpButton);
     QTRY_COMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.at(0).kind, Prompt::Kind::Warning);
     QCOMPARE(prompts.asked.at(0).title, QString("Справка"));

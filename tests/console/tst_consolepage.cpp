@@ -7,12 +7,13 @@
 #include "promptscript.h"
 #include "trackerwindow.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include "core/apppaths.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "shell/consolecontroller.h"
-#include "services/consolefeed.h"
+#include "shell/consolefeed.h"
 #include "shell/debugform.h"
 #include "shell/modelsetupcontroller.h"
 
@@ -198,7 +199,7 @@ void TestConsolePage::returnSendsTheLineAndTheAnswerIsShown()
 
     // An empty line sends nothing.
     typeAndSend(*window, QString());
-    emit window->form()->sendCommand->clicked();
+    UserInput::click(window->form()->sendCommand);
     QCOMPARE(usb->writes, QList<QByteArray>{"WHO\r\n"});
 }
 
@@ -242,12 +243,27 @@ void TestConsolePage::shiftDeleteRemovesTheSelectedHistoryEntry()
     QCOMPARE(cmdLine->itemText(0), QString("WHO"));
     QCOMPARE(cmdLine->itemText(1), QString("NAME"));
 
+    // In the open list, the highlighted entry goes.
+    cmdLine->addItems({"SN", "IMEI"});
+    cmdLine->setFocus();
+    QTest::keyClick(cmdLine, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(cmdLine->view()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    const QString highlighted = cmdLine->view()->currentIndex().data().toString();
+    QVERIFY(!highlighted.isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(cmdLine->count(), 3);
+    QCOMPARE(cmdLine->findText(highlighted), -1);
+    QVERIFY(cmdLine->view()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!cmdLine->view()->isVisible());
+
     // Delete alone edits the line.
     cmdLine->setEditText("XWHO");
     cmdLine->lineEdit()->setCursorPosition(0);
     QTest::keyClick(cmdLine, Qt::Key_Delete);
     QCOMPARE(cmdLine->currentText(), QString("WHO"));
-    QCOMPARE(cmdLine->count(), 2);
+    QCOMPARE(cmdLine->count(), 3);
 }
 
 void TestConsolePage::menuPutsTheActionsFirst()

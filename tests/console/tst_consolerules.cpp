@@ -1,8 +1,8 @@
 // The console's and the help button's rules without widgets: the command-list
 // line, the proposed file names, the debug choices, the help file patterns,
 // the newest manual and the QR-code service page.
-#include "services/consolefiles.h"
-#include "services/debugchoice.h"
+#include "shell/consolefiles.h"
+#include "shell/debugchoice.h"
 #include "shell/helpfiles.h"
 
 #include <QFile>

@@ -7,8 +7,8 @@
 #include "monitor/statuspollcontroller.h"
 #include "promptscript.h"
 #include "testenvironment.h"
+#include "app/programwindow.h"
 #include "shell/disabledhints.h"
-#include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/trackersceneview.h"
 #include "shell/usbdiscoverycontroller.h"
@@ -31,7 +31,7 @@ private slots:
     {
         QVERIFY(QCoreApplication::arguments().contains("-no3d"));
         QFile::remove(AppPaths::settingsFile());
-        MainWindow window;
+        ProgramWindow window;
         window.controller<UsbDiscoveryController>()->searchTimer()->stop();
         window.controller<StatusPollController>()->setSurvey(false);
         window.show();

@@ -7,11 +7,11 @@
 #include "trackerwindow.h"
 #include "testenvironment.h"
 
+#include "app/programwindow.h"
 #include "core/apppaths.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/trackersceneview.h"
 #include "shell/usbdiscoverycontroller.h"
@@ -64,7 +64,7 @@ private slots:
 
 void TestTrackerScene::sceneIsBuiltAsTheViewNeeds()
 {
-    MainWindow window;
+    ProgramWindow window;
     quiet(window);
     TrackerSceneView *scene = window.trackerScene();
     QVERIFY(scene->view() && scene->rootEntity() && scene->loader() && scene->transform());
@@ -106,7 +106,7 @@ void TestTrackerScene::sceneIsBuiltAsTheViewNeeds()
 
 void TestTrackerScene::modelFollowsTheIdentifiedTracker()
 {
-    MainWindow window;
+    ProgramWindow window;
     quiet(window);
     window.show();
     window.form()->stackedWidget->setCurrentIndex(GNSS_MONITOR_PAGE);
@@ -136,7 +136,7 @@ void TestTrackerScene::modelFollowsTheIdentifiedTracker()
 
 void TestTrackerScene::modelThatDoesNotLoadIsLogged()
 {
-    MainWindow window;
+    ProgramWindow window;
     quiet(window);
     TrackerSceneView *scene = window.trackerScene();
     capturedWarnings.clear();

@@ -4,6 +4,7 @@
 #include "core/filewrite.h"
 
 #include "filesizelimit.h"
+#include "folderevents.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,47 @@ private slots:
         QCOMPARE(said, reason);
         QCOMPARE(readFile(dir.filePath("old.txt")), QByteArray("the old content"));
         QCOMPARE(othersIn(dir.path(), {"old.txt"}), QStringList());
+    }
+
+    // A file judged on disk before it may replace one: the check reads what
+    // was written at the path it is given; only a sound file takes the old
+    // one's place, in one move the system sees (never a delete first).
+    void checkedFileReplacesInOneStep_data()
+    {
+        QTest::addColumn<QString>("refusal"); // the check's; empty: sound
+        QTest::newRow("sound") << QString();
+        QTest::newRow("refused") << QStringLiteral("not a database");
+    }
+
+    void checkedFileReplacesInOneStep()
+    {
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("base.db");
+        QVERIFY(FileWrite::save(path, "the old base").isEmpty());
+        FolderEvents events(dir.path());
+        QVERIFY(events.isWatching());
+        QByteArray seen;
+        const QString said = FileWrite::saveChecked(path, "the new base", [&](const QString &written) {
+            seen = readFile(written);
+            return refusal;
+        });
+        QCOMPARE(said, refusal);
+        QCOMPARE(seen, QByteArray("the new base"));
+        QCOMPARE(readFile(path), refusal.isEmpty() ? QByteArray("the new base") : QByteArray("the old base"));
+        QCOMPARE(othersIn(dir.path(), {"base.db"}), QStringList());
+        QCOMPARE(events.take("base.db"), refusal.isEmpty() ? QStringList{"moved in base.db"} : QStringList());
+    }
+
+    // A finished file that cannot take the name leaves the old file there.
+    void failedReplaceKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("update.zip");
+        QVERIFY(FileWrite::save(path, "the old archive").isEmpty());
+        QFile gone(dir.filePath("gone.part"));
+        QCOMPARE(FileWrite::replaceWith(gone, path), QStringLiteral("папки нет"));
+        QCOMPARE(readFile(path), QByteArray("the old archive"));
     }
 
     // A memory file system of 64 KiB, nearly full, in a mount namespace of

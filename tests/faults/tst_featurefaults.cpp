@@ -4,6 +4,7 @@
 // stays silent to one request. One window per row: every answer still reaches
 // the page, no secret (the tracker password, the file-system login code)
 // reaches the messages or a file of the program, and the user keeps control.
+#include "app/programwindow.h"
 #include "commands/fslogincode.h"
 #include "config/configcontroller.h"
 #include "config/passwordprompt.h"
@@ -18,11 +19,11 @@
 #include "scripts/scriptcontroller.h"
 #include "scripts/selectscriptform.h"
 #include "shell/inputformdialog.h"
-#include "shell/mainwindow.h"
 
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QDirIterator>
 #include <QLabel>
@@ -121,7 +122,7 @@ struct FeatureRig
         PasswordPrompt::setAnswerer([](int, const PasswordPrompt::Reply &reply) {
             QTimer::singleShot(0, [reply] { reply(kPassword); });
         });
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<ProgramWindow>();
         window->show();
         return !waitReady || QTest::qWaitFor([this] { return ready(); }, 60000);
     }
@@ -251,7 +252,7 @@ void TestFeatureFaults::exercise(Feature feature, FeatureRig &rig)
     case Feature::ConfigWrite: {
         ui->periodMinLine->selectAll();
         QTest::keyClicks(ui->periodMinLine, QStringLiteral("20"));
-        emit ui->writeConfigButton->pressed();
+        UserInput::click(ui->writeConfigButton);
         QTRY_VERIFY_WITH_TIMEOUT(rig.tracker.requests().contains(QStringLiteral("RELOAD")), 20000);
         QVERIFY(rig.tracker.requests().contains(QStringLiteral("PERIOD 20,60")));
         QTRY_COMPARE_WITH_TIMEOUT(rig.window->state(), DEV_DISCONNECTED, 10000);
@@ -302,8 +303,7 @@ void TestFeatureFaults::exercise(Feature feature, FeatureRig &rig)
     case Feature::Fuel:
         QTRY_COMPARE_WITH_TIMEOUT(ui->flsComboBox->count(), 2, 10000);
         rig.window->changePage(RS485_PAGE);
-        ui->flsComboBox->setCurrentIndex(1);
-        emit ui->flsComboBox->activated(1);
+        QVERIFY(UserInput::choose(ui->flsComboBox, 1));
         QTRY_COMPARE_WITH_TIMEOUT(ui->flsMaxLevelLabel->text(), QStringLiteral("4000"), 15000);
         QCOMPARE(ui->flsMinLevelLabel->text(), QStringLiteral("10"));
         QCOMPARE(ui->flsCurLevelLabel->text(), QStringLiteral("1500"));

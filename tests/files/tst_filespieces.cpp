@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <ctime>
@@ -89,23 +90,32 @@ void TestFilesPieces::sizeText_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("english");
 
-    QTest::newRow("zero") << "0" << "0 bytes";
-    QTest::newRow("below a kilobyte") << "1023" << "1023 bytes";
-    QTest::newRow("one kilobyte") << "1024" << "1.00 Kb";
-    QTest::newRow("one and a half") << "1536" << "1.50 Kb";
-    QTest::newRow("just below a megabyte") << "1048575" << "1024.00 Kb";
-    QTest::newRow("one megabyte") << "1048576" << "1.00 Mb";
-    QTest::newRow("above 2 GB") << "3221225472" << "3072.00 Mb";
-    QTest::newRow("empty field") << "" << " bytes";
-    QTest::newRow("not a number keeps its text") << "12a" << "12a bytes";
+    QTest::newRow("zero") << "0" << "0 байт" << "0 bytes";
+    QTest::newRow("below a kilobyte") << "1023" << "1023 байт" << "1023 bytes";
+    QTest::newRow("one kilobyte") << "1024" << "1.00 Кб" << "1.00 Kb";
+    QTest::newRow("one and a half") << "1536" << "1.50 Кб" << "1.50 Kb";
+    QTest::newRow("just below a megabyte") << "1048575" << "1024.00 Кб" << "1024.00 Kb";
+    QTest::newRow("one megabyte") << "1048576" << "1.00 Мб" << "1.00 Mb";
+    QTest::newRow("above 2 GB") << "3221225472" << "3072.00 Мб" << "3072.00 Mb";
+    QTest::newRow("empty field") << "" << " байт" << " bytes";
+    QTest::newRow("not a number keeps its text") << "12a" << "12a байт" << "12a bytes";
 }
 
+// The sizes in the window's language: Russian, and English from the shipped translation.
 void TestFilesPieces::sizeText()
 {
     QFETCH(QString, field);
     QFETCH(QString, text);
+    QFETCH(QString, english);
     QCOMPARE(FsEntries::sizeText(field), text);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(TEST_BINARY_DIR "/translations/en.qm")));
+    QCoreApplication::installTranslator(&translator);
+    const QString translated = FsEntries::sizeText(field);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translated, english);
 }
 
 void TestFilesPieces::entryKinds()

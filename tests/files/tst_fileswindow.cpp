@@ -14,10 +14,12 @@
 #include "shell/inputformdialog.h"
 #include "shell/mainwindow.h"
 
+#include "folderevents.h"
 #include "promptscript.h"
 #include "testenvironment.h"
 #include "trackerwindow.h"
 #include "wirefaults.h"
+#include "userinput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -171,8 +173,7 @@ struct FilesRig : TrackerWindow
         const QModelIndex index = model->index(path);
         if (!index.isValid())
             return false;
-        emit ui()->pcFs_view->clicked(index);
-        return true;
+        return UserInput::clickItem(ui()->pcFs_view, index);
     }
 
     // The code dialog on screen, if any.
@@ -264,6 +265,7 @@ private slots:
     void serialNumbersCodeGoesFirst();
     void receiveGoesToTheFolderHighlighted();
     void stoppedUploadIsNoWrittenFile();
+    void receivingOverAFileKeepsItUntilWhole();
 };
 
 void TestFilesWindow::browseUploadAndDownload()
@@ -582,11 +584,11 @@ void TestFilesWindow::refusalsAndRejections()
     // goes to the first page.
     QShortcut *filesRow = rig.window->shortcut(MainWindow::Shortcut::FilesRow);
     QVERIFY(ui->terminalMenu->item(FS_PAGE)->isHidden());
-    emit filesRow->activated();
+    UserInput::pressKeys(ui->terminalMenu, filesRow->key());
     QVERIFY(!ui->terminalMenu->item(FS_PAGE)->isHidden());
     rig.window->changePage(FS_PAGE);
     QTRY_VERIFY(rig.codeDialog());
-    emit filesRow->activated();
+    UserInput::pressKeys(ui->terminalMenu, filesRow->key());
     QVERIFY(ui->terminalMenu->item(FS_PAGE)->isHidden());
     QCOMPARE(rig.window->currentPage(), 0);
     QVERIFY(rig.idle());
@@ -658,7 +660,7 @@ void TestFilesWindow::folderOfFiveThousandNames()
     QTRY_COMPARE_WITH_TIMEOUT(ui->deviceFs->rowCount(), 5001, 30000);
     QCOMPARE(ui->deviceFs->item(1, 0)->text(), QStringLiteral("p00001.jpg"));
     QCOMPARE(ui->deviceFs->item(5000, 0)->text(), QStringLiteral("p05000.jpg"));
-    QCOMPARE(ui->deviceFs->item(5000, 2)->text(), QStringLiteral("10 bytes"));
+    QCOMPARE(ui->deviceFs->item(5000, 2)->text(), QStringLiteral("10 байт"));
     QVERIFY(rig.idle());
     QVERIFY(prompts.asked.isEmpty());
     QCOMPARE(rig.tracker.requests().filter(QStringLiteral("RdDir /sdcard/camera/")).size(), 1);
@@ -721,6 +723,8 @@ void TestFilesWindow::codeExplainedAndButtonsOfferedAtOnce()
     QTest::mouseClick(ui->sendFileToDevice, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(sameFiles(original, rig.mirrored(QStringLiteral("/flash/once.bin"))), 15000);
     QTRY_VERIFY(rig.rowOf(QStringLiteral("once.bin")) > 0);
+    // The upload says it has ended, as the download below does.
+    QTRY_COMPARE(ui->globalStatusText->text(), QStringLiteral("Файл записан в терминал: /flash/once.bin"));
     QCOMPARE(rig.browser()->trackerPath(), QStringLiteral("/flash/"));
     QVERIFY(rig.idle());
     QVERIFY2(prompts.asked.isEmpty(), qPrintable(prompts.asked.value(0).text));
@@ -815,9 +819,7 @@ void TestFilesWindow::receiveGoesToTheFolderHighlighted()
     // walks to the one wanted.
     const QModelIndex top = model->index(rig.pc.path());
     QVERIFY(top.isValid());
-    pcView->setFocus();
-    pcView->setCurrentIndex(top);
-    emit pcView->clicked(top);
+    QVERIFY(UserInput::clickItem(pcView, top));
     const auto stepInto = [&](const QString &folder) {
         const QModelIndex parent = pcView->currentIndex();
         QTest::keyClick(pcView, Qt::Key_Right);
@@ -839,7 +841,8 @@ void TestFilesWindow::receiveGoesToTheFolderHighlighted()
 
 // "Прервать операцию" during an upload: the user is told the file on the
 // tracker is incomplete, not that it was written (a stop once ended through
-// the upload's end steps) nor that the file system failed; the link stays.
+// the upload's end steps) nor that the file system failed; the link stays,
+// and the folder is listed again with the part the tracker holds.
 void TestFilesWindow::stoppedUploadIsNoWrittenFile()
 {
     PromptScript prompts;
@@ -862,6 +865,76 @@ void TestFilesWindow::stoppedUploadIsNoWrittenFile()
     QVERIFY(rig.idle());
     QVERIFY(QFileInfo(rig.mirrored(QStringLiteral("/flash/long.bin"))).size() < 4 * 1024 * 1024);
     QVERIFY(ui->sendFileToDevice->isEnabled());
+    // The folder is listed again: the part the tracker holds shows, with its size.
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("long.bin")) > 0);
+    const qint64 part = QFileInfo(rig.mirrored(QStringLiteral("/flash/long.bin"))).size();
+    const QString sizeText = part < 1024 ? QString::number(part) + QStringLiteral(" байт")
+                             : part < 1024 * 1024
+                                 ? QString::number(part / 1024.0, 'f', 2) + QStringLiteral(" Кб")
+                                 : QString::number(part / (1024.0 * 1024.0), 'f', 2) + QStringLiteral(" Мб");
+    QCOMPARE(ui->deviceFs->item(rig.rowOf(QStringLiteral("long.bin")), 2)->text(), sizeText);
+}
+
+// "< Получить" over a PC file of the same name, answered Yes: the old file
+// stays until the tracker's has come whole and takes its name in one move,
+// so a read stopped half-way leaves it as it was. Into a folder without one,
+// a stopped read keeps what came, and No (append) goes on from there.
+void TestFilesWindow::receivingOverAFileKeepsItUntilWhole()
+{
+    QTemporaryDir fixtures;
+    const QByteArray content = QByteArray("tracker file ").repeated(1000);
+    const QString fixtureFile = fixtures.filePath(QStringLiteral("files.txt"));
+    QVERIFY(writeFile(fixtureFile, "@file /flash/long.txt " + content + "\n"));
+    PromptScript prompts;
+    // Each block answered late enough for the stop to come in the middle.
+    FilesRig rig({QStringLiteral("--fixture"), fixtureFile, QStringLiteral("--latency-of"), QStringLiteral("RdFile=20")});
+    QVERIFY(rig.start());
+    QVERIFY(rig.enterFilesPage());
+    MainWindowForm *ui = rig.ui();
+    rig.openRow(QStringLiteral("flash"));
+    QTRY_VERIFY(rig.rowOf(QStringLiteral("long.txt")) > 0);
+    const QString onTracker = rig.mirrored(QStringLiteral("/flash/long.txt"));
+    QTRY_VERIFY(QFile::exists(onTracker));
+
+    QDir pcDir(rig.pc.path());
+    QVERIFY(pcDir.mkpath(QStringLiteral("back")));
+    const QString back = pcDir.filePath(QStringLiteral("back"));
+    const QString local = QDir(back).filePath(QStringLiteral("long.txt"));
+    const QString oldCopy = pcDir.filePath(QStringLiteral("old copy"));
+    QVERIFY(writeFile(local, "the old file") && writeFile(oldCopy, "the old file"));
+    const auto receive = [&](Prompt::Button answer, bool stop) {
+        prompts.answers = {answer};
+        QVERIFY(rig.clickPc(back));
+        rig.pressRow(QStringLiteral("long.txt"));
+        QVERIFY(ui->reciveFileFromDevice->isEnabled());
+        QTest::mouseClick(ui->reciveFileFromDevice, Qt::LeftButton);
+        if (stop) {
+            QTRY_VERIFY(ui->abortFSOperate->isEnabled());
+            QTest::mouseClick(ui->abortFSOperate, Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(rig.idle() && !ui->abortFSOperate->isEnabled(), 15000);
+    };
+    const auto othersInBack = [&back] {
+        return QDir(back).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+
+    receive(Prompt::Yes, true);
+    QVERIFY(sameFiles(oldCopy, local));
+    QCOMPARE(othersInBack(), QStringList{QStringLiteral("long.txt")});
+
+    FolderEvents events(back);
+    QVERIFY(events.isWatching());
+    receive(Prompt::Yes, false);
+    QVERIFY(sameFiles(onTracker, local));
+    QCOMPARE(events.take(QStringLiteral("long.txt")), QStringList{QStringLiteral("moved in long.txt")});
+    QCOMPARE(othersInBack(), QStringList{QStringLiteral("long.txt")});
+
+    QVERIFY(QFile::remove(local));
+    receive(Prompt::Yes, true);
+    const qint64 part = QFileInfo(local).size();
+    QVERIFY2(part > 0 && part < content.size(), qPrintable(QString::number(part)));
+    receive(Prompt::No, false);
+    QVERIFY(sameFiles(onTracker, local));
 }
 
 QTEST_MAIN(TestFilesWindow)

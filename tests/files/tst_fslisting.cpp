@@ -10,6 +10,7 @@
 
 #include "readywindow.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -43,7 +44,7 @@ struct ListingRig : ReadyWindow
             if (!QTest::qWaitFor([&] { return rowOf(table, name) > 0 && idle(); }, 30000))
                 return false;
             listings.clear();
-            emit table->activated(table->model()->index(rowOf(table, name), 0));
+            UserInput::activateItem(table, table->model()->index(rowOf(table, name), 0));
         }
         if (!QTest::qWaitFor([&] { return !listings.isEmpty() && idle(); }, 60000))
             return false;

@@ -3,13 +3,19 @@
 // editors still draw every grid line whole: each table of every page, in
 // Russian, English and Spanish, with the pages filled from a read of the
 // simulated tracker and scrolled through.
+#include "promptscript.h"
 #include "readwindow.h"
+#include "trackerwindow.h"
 #include "textfit.h"
 #include "testenvironment.h"
 
+#include "core/settings.h"
 #include "form/mainwindowform.h"
+#include "shell/inputformdialog.h"
+#include "shell/pageenums.h"
 
 #include <QFontDatabase>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QtTest>
@@ -76,6 +82,40 @@ private slots:
         for (const QString &line : TextFit::describe(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             qWarning().noquote() << "broken:" << line;
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 broken grid lines, listed above").arg(found.size())));
+    }
+
+    // The box that asks for the developer code of the tracker's file system
+    // (the tracker refused the code of its serial number) shows its note
+    // whole, every line of it, at this scale and in every language.
+    void developerCodeBoxShowsItsNoteWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"ru", "en", "es"})
+            QTest::newRow(language) << language;
+    }
+    void developerCodeBoxShowsItsNoteWhole()
+    {
+        QFETCH(QString, language);
+        writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), language);
+        PromptScript prompts;
+        TrackerWindow read({QStringLiteral("--model"), QStringLiteral("Orvik710"), QStringLiteral("--fs-code"),
+                            QStringLiteral("D3V3L0P")});
+        QVERIFY(read.start());
+        read.window->setFilesPageVisible(true);
+        read.window->changePage(FS_PAGE);
+        InputFormDialog *dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = read.window->findChild<InputFormDialog *>()) && dialog->isVisible(), 20000);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QVector<TextFit::Clipping> found = TextFit::clippedTexts(dialog);
+        QVERIFY2(found.isEmpty(), qPrintable(TextFit::describe(found)));
+        // Nothing below the note stands over it.
+        const QLabel *note = dialog->findChild<QLabel *>(QStringLiteral("inputNoteLabel"));
+        QVERIFY(note && !note->text().isEmpty());
+        for (const char *below : {"inputTitleLabel", "inputLine", "okButton", "cancelButton"}) {
+            const QWidget *widget = dialog->findChild<QWidget *>(QLatin1String(below));
+            QVERIFY2(widget->geometry().top() > note->geometry().bottom(), below);
+            QVERIFY2(dialog->rect().contains(widget->geometry()), below);
+        }
     }
 };
 

@@ -10,13 +10,13 @@
 
 #include "config/passwordprompt.h"
 
+#include "app/programwindow.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/aboutcontroller.h"
 #include "shell/aboutform.h"
 #include "shell/comboelision.h"
-#include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"
 
 #include <QComboBox>
@@ -37,7 +37,7 @@ namespace {
 std::unique_ptr<MainWindow> shownWindow(const QString &language)
 {
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), language);
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<ProgramWindow>();
     window->controller<UsbDiscoveryController>()->searchTimer()->stop();
     window->controller<StatusPollController>()->setSurvey(false);
     window->show();

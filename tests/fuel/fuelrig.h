@@ -9,7 +9,7 @@
 #include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "readywindow.h"
-#include "shell/mainwindow.h"
+#include "app/programwindow.h"
 #include "simtracker.h"
 
 #include <QJsonObject>
@@ -25,7 +25,7 @@ struct FuelRig
         Clock::setScale(0.01);
         // The texts compared are the Russian source texts.
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<ProgramWindow>();
         window->controller<StatusPollController>()->setSurvey(false);
         usb = attachFakeTracker(*window, &tracker);
         window->link()->setDeviceConnected(true);

@@ -81,6 +81,17 @@ const QStringList general = {"Контрагент:", "Агро", "Модель:
                              "Установщик 2:", "Сидоров", "Гос. номер:", "Представитель заказчика:", "Петров",
                              "Должность:"};
 
+QStringList &loggedLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void keepLine(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    loggedLines() << message;
+}
+
 } // namespace
 
 class TestCalibrationDocs : public QObject
@@ -234,6 +245,34 @@ private slots:
         const QStringList fonts = ReportCheck::run("/usr/bin/pdffonts", {pdf}).split('\n').filter("PTSans");
         QVERIFY(!fonts.isEmpty());
         QVERIFY(fonts.first().contains(QRegularExpression("\\byes\\s+(yes|no)\\s+(yes|no)")));
+    }
+
+    // Building the passport logs each pour time it forms and the pictures it
+    // refers to, as the installer's log shows them.
+    void passportLogsPourTimesAndPictures_data()
+    {
+        QTest::addColumn<int>("scenario");
+        QTest::addColumn<QStringList>("lines");
+        const QString plot = "PLOT IMG PATH: /tmp/calibration%20reports/plot.png/C:18";
+        QTest::newRow("one tank") << 1 << QStringList{"Total tank calibration time: 00:03:00/C:17", plot};
+        QTest::newRow("two sensors") << 5 << QStringList{"Total tank calibration time: 00:03:00/C:17", plot};
+        QTest::newRow("two tanks") << 4
+                                   << QStringList{"Total tank 1 calibration time: 00:03:00/C:17",
+                                                  "Total tank 2 calibration time: 00:00:40/C:17", plot,
+                                                  "PLOT IMG PATH: /tmp/calibration%20reports/plot_t2.png/C:18"};
+        QTest::newRow("no scenario") << 0 << QStringList{};
+    }
+    void passportLogsPourTimesAndPictures()
+    {
+        QFETCH(int, scenario);
+        QFETCH(QStringList, lines);
+        CalibrationDocInput in = fixture(scenario);
+        in.plotFolder = QStringLiteral("/tmp/calibration reports");
+        loggedLines().clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepLine);
+        CalibrationPassport::html(in);
+        qInstallMessageHandler(previous);
+        QCOMPARE(loggedLines(), lines);
     }
 
     void passportOfNoScenarioHasNoTables()

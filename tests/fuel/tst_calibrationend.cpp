@@ -73,6 +73,7 @@ struct EndRig : FuelRig
         ui()->lat_lbl->setText(QString::number(lat, 'f', 6));
         ui()->lon_lbl->setText(QString::number(lon, 'f', 6));
         ui()->time_lbl->setText(QStringLiteral("15:00:00"));
+        configure({"1", "2"}); // the tracker's sensors: LLS0 at address 1, LLS1 at 2
     }
     ~EndRig() { Opener::setHandler({}); }
 
@@ -89,7 +90,8 @@ struct EndRig : FuelRig
                          {"averageType", scenario == 3 || scenario == 6},
                          {"reportLat", QString::number(lat, 'f', 6)}, {"reportLon", QString::number(lon, 'f', 6)},
                          {"reportDate", "20260305"}, {"reportDateForCsv", "20260305140709"},
-                         {"reportStartTimeTank1", "14:07:09"}};
+                         {"reportStartTimeTank1", "14:07:09"}, {"fls1Source", "LLS0 (адр: 1)"},
+                         {"fls2Source", scenario >= 2 ? "LLS1 (адр: 2)" : ""}};
         for (int n = 0; n < steps; ++n)
             keys.insert(QStringLiteral("spill_%1").arg(n), tank1(n * 10, 100 + n * 50, scenario == 1 || scenario == 4 ? -1 : 200 + n * 40));
         if (steps > 0) {
@@ -272,6 +274,82 @@ private slots:
         QVERIFY(!rig.calibration()->stepDialog());
         QCOMPARE(rig.ui()->tank1CalibrationTable->rowCount(), 0);
         QVERIFY(rig.calibration()->stateFile().exists());
+    }
+
+    // The state file keeps the source lists' texts in the language they were
+    // shown in: the resume finds the sensor a text names in any of the
+    // program's languages, and the next step takes that sensor's level. A
+    // sensor the tracker no longer lists stops the resume with a word: it
+    // would never give a level.
+    void resumeFindsTheSourceByWhatItNames_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("entry"); // -1: refused
+        QTest::newRow("as shown") << "LLS1 (адр: 2)" << 2;
+        QTest::newRow("stored in English") << "LLS1 (addr: 2)" << 2;
+        QTest::newRow("stored in Spanish") << "LLS1 (dir: 2)" << 2;
+        QTest::newRow("the sensor moved to another address") << "LLS1 (addr: 7)" << -1;
+        QTest::newRow("a sensor the tracker does not list") << "LLS5 (адр: 9)" << -1;
+        QTest::newRow("no source stored") << "" << -1;
+    }
+    void resumeFindsTheSourceByWhatItNames()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, entry);
+        EndRig rig;
+        QJsonObject keys = rig.stored(1, 2);
+        keys.insert("fls1Source", source);
+        keys.insert("calibrationTank1VolLine", "10");
+        rig.store(keys);
+        PromptScript prompts;
+        rig.resume(prompts);
+        if (entry < 0) {
+            QCOMPARE(prompts.asked.size(), 2);
+            QCOMPARE(prompts.asked.at(1).title, QStringLiteral("Тарирование"));
+            QCOMPARE(prompts.asked.at(1).text, QStringLiteral("Сохранённую тарировку нельзя продолжить: источника "
+                                                              "данных ДУТ 1 «%1» нет в списке ДУТов терминала.")
+                                                   .arg(source));
+            QVERIFY(!rig.calibration()->isRunning());
+            QVERIFY(!rig.calibration()->stepDialog());
+            QVERIFY(rig.calibration()->stateFile().exists());
+            return;
+        }
+        QVERIFY(rig.calibration()->isRunning());
+        QCOMPARE(rig.ui()->fls1Source->currentIndex(), entry);
+        // LLS0 reads 300, LLS1 777: the step is fixed at LLS1's level.
+        WaitNextCalibrationForm *dialog = rig.calibration()->stepDialog();
+        child<QCheckBox>(dialog, "insertValueCheckBox")->setChecked(true);
+        QTimer readings;
+        QObject::connect(&readings, &QTimer::timeout, [&rig] {
+            emit rig.link()->fuelParams({{"0", "300", "20"}, {"1", "777", "21"}}, {}, {}, {}, {});
+        });
+        readings.start(2);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isLevelFixed(), 20000);
+        readings.stop();
+        child<QPushButton>(dialog, "nextButton")->click();
+        QTRY_COMPARE(rig.ui()->tank1CalibrationTable->rowCount(), 3);
+        QCOMPARE(rig.ui()->tank1CalibrationTable->item(2, 2)->text(), QStringLiteral("777"));
+    }
+
+    // The second sensor's source is found the same way; it is needed only
+    // when the calibration uses two sensors.
+    void resumeFindsTheSecondSource()
+    {
+        EndRig rig;
+        QJsonObject keys = rig.stored(2, 2);
+        keys.insert("fls2Source", "LLS1 (addr: 2)");
+        rig.store(keys);
+        PromptScript prompts;
+        rig.resume(prompts);
+        QVERIFY(rig.calibration()->isRunning());
+        QCOMPARE(rig.ui()->fls2Source->currentIndex(), 2);
+        rig.calibration()->closeWizard();
+
+        keys = rig.stored(1, 2);
+        keys.insert("fls2Source", "LLS6 (addr: 9)"); // left from a choice undone
+        rig.store(keys);
+        rig.resume(prompts);
+        QVERIFY(rig.calibration()->isRunning());
     }
 
     void fileWithoutStepsStartsAtTheEmptyTank()

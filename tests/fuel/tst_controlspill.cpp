@@ -11,6 +11,7 @@
 #include "reportcheck.h"
 #include "services/opener.h"
 #include "widgetlookup.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QJsonObject>
@@ -128,8 +129,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ui->volTank1SpillLine->text(), QStringLiteral("55.5"), 10000);
         ui->volTank1SpillLine->setText("250");
         QCOMPARE(ui->calibrationTank1VolSpillLine->text(), QStringLiteral("50"));
-        ui->fls1SpillSource->setCurrentIndex(1);
-        emit ui->fls1SpillSource->activated(1);
+        QVERIFY(UserInput::choose(ui->fls1SpillSource, 1));
         QTRY_VERIFY(!ui->fls1SnSpillLine->text().isEmpty());
         QTRY_COMPARE(ui->fls1SpillModel->currentData().toInt(), 2);
         ui->fls1SnSpillLine->setText("typed-9"); // the passport prints the spill page's serial
@@ -235,8 +235,7 @@ private slots:
         ui->gotoSpiilTankInformationPage->click();
         QTRY_COMPARE_WITH_TIMEOUT(ui->volTank1SpillLine->text(), QStringLiteral("55.5"), 10000);
         ui->volTank1SpillLine->setText("250");
-        ui->fls1SpillSource->setCurrentIndex(1);
-        emit ui->fls1SpillSource->activated(1);
+        QVERIFY(UserInput::choose(ui->fls1SpillSource, 1));
         QTRY_VERIFY(!ui->fls1SnSpillLine->text().isEmpty());
         ui->goToCheckCalibrationSpillPage->click();
         QTRY_VERIFY(spill->stepDialog());
@@ -297,8 +296,7 @@ private slots:
         ui->useFls2Spill->setChecked(twoSensors);
         for (int sensor = 1; sensor <= (twoSensors ? 2 : 1); ++sensor) {
             QComboBox *source = sensor == 1 ? ui->fls1SpillSource : ui->fls2SpillSource;
-            source->setCurrentIndex(sensor);
-            emit source->activated(sensor);
+            QVERIFY(UserInput::choose(source, sensor));
             QTRY_VERIFY(!(sensor == 1 ? ui->fls1SnSpillLine : ui->fls2SnSpillLine)->text().isEmpty());
             QTRY_COMPARE((sensor == 1 ? ui->fls1SpillModel : ui->fls2SpillModel)->currentData().toInt(), 2);
         }
@@ -350,8 +348,7 @@ private slots:
             field->setText("test");
         ui->gotoSpiilTankInformationPage->click();
         ui->volTank1SpillLine->setText("250");
-        ui->fls1SpillSource->setCurrentIndex(1);
-        emit ui->fls1SpillSource->activated(1);
+        QVERIFY(UserInput::choose(ui->fls1SpillSource, 1));
         QTRY_VERIFY(!ui->fls1SnSpillLine->text().isEmpty());
         QTRY_COMPARE(ui->fls1SpillModel->currentData().toInt(), 2);
         QVERIFY(ui->setFlsLevelsBeforeSpillCheckBox->isChecked());

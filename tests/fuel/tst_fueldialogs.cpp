@@ -2,6 +2,7 @@
 #include "fuel/smoothingsetupform.h"
 #include "promptscript.h"
 #include "widgetlookup.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -230,8 +231,7 @@ void TestFuelDialogs::smoothingChoicesReachTheRecords()
     child<QComboBox>(&form, "fls1SmoothModeComboBox")->setCurrentIndex(0);
     auto *preset = child<QComboBox>(&form, "fls1SmoothLevelComboBox");
     QVERIFY(preset->isEnabled());
-    preset->setCurrentIndex(4);
-    emit preset->activated(4); // a choice of the user
+    QVERIFY(UserInput::choose(preset, 4));
     QCOMPARE(child<QLineEdit>(&form, "fls1SmoothLevelLineEdit")->text(), QStringLiteral("13"));
 
     // The thermo boxes show what the sensors have; a click sets the bit, a second clears it.

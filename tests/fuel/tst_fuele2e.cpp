@@ -5,6 +5,7 @@
 // holds the pass-through lines as they went over the line. A tank
 // calibration on a sensor whose level rises in steps records one step per
 // level, read by the window's own status polling.
+#include "app/programwindow.h"
 #include "core/clock.h"
 #include "core/settings.h"
 #include "fuel/calibrationstate.h"
@@ -14,7 +15,6 @@
 #include "fuel/waitnextcalibrationform.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"
 
 #include "calibrationwindow.h"
@@ -22,6 +22,7 @@
 #include "widgetlookup.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,7 +83,7 @@ void TestFuelEndToEnd::sensorsOfTheTrackerOnTheRs485Page()
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     PromptScript prompts;
 
-    MainWindow window;
+    ProgramWindow window;
     window.show();
     MainWindowForm *ui = window.form();
     // Found, identified, read: the sensor lists hold the tracker's two sensors.
@@ -92,8 +93,7 @@ void TestFuelEndToEnd::sensorsOfTheTrackerOnTheRs485Page()
     QCOMPARE(ui->fls1Source->itemText(2), QStringLiteral("LLS1 (адр: 2)"));
 
     window.changePage(RS485_PAGE);
-    ui->flsComboBox->setCurrentIndex(1);
-    emit ui->flsComboBox->activated(1);
+    QVERIFY(UserInput::choose(ui->flsComboBox, 1));
     QTRY_COMPARE_WITH_TIMEOUT(ui->flsMaxLevelLabel->text(), QStringLiteral("4000"), 10000);
     QCOMPARE(ui->flsCurLevelLabel->text(), QStringLiteral("1500"));
     QCOMPARE(ui->flsMinLevelLabel->text(), QStringLiteral("10"));

@@ -8,6 +8,7 @@
 #include "promptscript.h"
 #include "widgetlookup.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,8 +103,7 @@ void TestFuelPage::choosingASensorShowsItsSettings()
     QCOMPARE(sensors->itemText(1), QStringLiteral("ДУТ 0 (адр: 5)"));
     QCOMPARE(rig.ui()->fls1Source->itemText(1), QStringLiteral("LLS0 (адр: 5)"));
 
-    sensors->setCurrentIndex(1);
-    emit sensors->activated(1);
+    QVERIFY(UserInput::choose(sensors, 1));
     QTRY_COMPARE(rig.ui()->flsMaxLevelLabel->text(), QStringLiteral("4000"));
     QCOMPARE(rig.ui()->flsCurLevelLabel->text(), QStringLiteral("1500"));
     QCOMPARE(rig.ui()->flsMinLevelLabel->text(), QStringLiteral("10"));
@@ -319,8 +319,7 @@ void TestFuelPage::choiceAndLevelSetDuringAStatusCycle()
     rig.window->setGlobalState(DEV_READY);
     QVERIFY(QTest::qWaitFor([&] { return rig.window->state() == DEV_READ_STATUS; }, 5000));
 
-    rig.ui()->flsComboBox->setCurrentIndex(1);
-    emit rig.ui()->flsComboBox->activated(1);
+    QVERIFY(UserInput::choose(rig.ui()->flsComboBox, 1));
     rig.ui()->flsSetMinLevelPushButton->click();
     QTRY_COMPARE_WITH_TIMEOUT(shown.boxes, QStringList{"Уровень пустого успешно установлен (300)"}, 10000);
     qInstallMessageHandler(previousHandler);
@@ -444,7 +443,9 @@ void TestFuelPage::levelSetsOfTheSmoothingDialog()
         QCOMPARE(child<QLabel>(dialog, "fls2MinLevelLabel")->text(), QStringLiteral("0"));
         child<QPushButton>(dialog, "savePushButton")->click();
     });
-    rig.sensors()->showSmoothSetupDialog();
+    bool closed = false;
+    rig.sensors()->showSmoothSetupDialog([&closed] { closed = true; });
+    QTRY_VERIFY(closed);
     QCOMPARE(shown.boxes, (QStringList{"Уровень полного успешно установлен (1000)",
                                        "Ошибка установки уровня пустого\nДУТ 2 (адрес 2)"}));
     // The page's labels are not the dialog's.
@@ -561,13 +562,15 @@ void TestFuelPage::smoothingDialogOfTheCalibrationEnd()
     state.fls1Info.adr = 4;
     state.fls1Info.smoothLevel = 3;
     state.fls1Info.configByte = FLS_PARAMS::ThermoOffBit;
-    // The dialog runs modally: its OK is pressed from the event loop.
+    // The dialog opens beside the window: its OK is pressed from the event loop.
     QTimer::singleShot(0, this, [&rig] {
         auto *dialog = rig.window->findChild<SmoothingSetupForm *>();
         QVERIFY(dialog);
         child<QPushButton>(dialog, "savePushButton")->click();
     });
-    rig.sensors()->showSmoothSetupDialog();
+    bool closed = false;
+    rig.sensors()->showSmoothSetupDialog([&closed] { closed = true; });
+    QTRY_VERIFY(closed);
     QVERIFY(state.smoothSetupActive); // settings answers wait until the end is through
     // Offered what the sensor had, and taken as it was.
     QCOMPARE(int(state.fls1Info.smoothLevel), 3);
@@ -681,8 +684,7 @@ void TestFuelPage::aBusyTrackerGetsNoSensorRequest()
     rig.takeWire();
     rig.window->setGlobalState(DEV_READ_STATUS);
     if (action == QLatin1String("choose")) {
-        rig.ui()->flsComboBox->setCurrentIndex(1);
-        emit rig.ui()->flsComboBox->activated(1);
+        QVERIFY(UserInput::choose(rig.ui()->flsComboBox, 1));
     } else {
         rig.ui()->getLlsReportPushButton->click();
     }

@@ -6,9 +6,11 @@
 #include "testenvironment.h"
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup.h"
+#include "shell/disabledhints.h"
 #include "shell/modelsetupcontroller.h"
 #include "promptscript.h"
 #include "widgetlookup.h"
+#include "userinput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -65,8 +67,7 @@ struct CalibrationRig : FuelRig
         ui()->time_lbl->setText(QStringLiteral("14:07:09"));
         choose(1, 1);
         if (twoSensors) {
-            ui()->useFls2->setChecked(true);
-            emit ui()->useFls2->clicked(true);
+            UserInput::setChecked(ui()->useFls2, true);
             choose(2, 2);
         }
         takeWire();
@@ -79,8 +80,7 @@ struct CalibrationRig : FuelRig
         QComboBox *source = tank == 1 ? ui()->fls1Source : ui()->fls2Source;
         QLineEdit *serial = tank == 1 ? ui()->fls1SnLine : ui()->fls2SnLine;
         QComboBox *model = tank == 1 ? ui()->fls1Model : ui()->fls2Model;
-        source->setCurrentIndex(index);
-        emit source->activated(index);
+        QVERIFY(UserInput::choose(source, index));
         QTRY_VERIFY(!serial->text().isEmpty());
         // The settings answer chooses the model by its code.
         QTRY_COMPARE(model->currentData().toInt(), 2);
@@ -161,6 +161,7 @@ private slots:
     void levelAxisHoldsEveryReading();
     void failedStateWriteIsReported();
     void storedCalibrationIsOfferedAndDiscarded();
+    void startIsOfferedAgainOnceTheWizardCloses();
 };
 
 void TestTankCalibration::stepsOfTheTankVolume()
@@ -174,25 +175,19 @@ void TestTankCalibration::stepsOfTheTankVolume()
     QTest::keyClicks(volume, QStringLiteral("00"));
     QCOMPARE(rig.ui()->calibrationTank1VolLine->text(), QStringLiteral("20"));
     QCOMPARE(rig.ui()->calibrationTank1StepsLine->text(), QStringLiteral("20"));
-    rig.ui()->calibrationTank1VolLine->setText(QStringLiteral("15"));
-    emit rig.ui()->calibrationTank1VolLine->editingFinished();
+    UserInput::retype(rig.ui()->calibrationTank1VolLine, QStringLiteral("15"));
     QCOMPARE(rig.ui()->calibrationTank1StepsLine->text(), QStringLiteral("27"));
-    rig.ui()->calibrationTank1VolLine->setText(QStringLiteral("25"));
-    emit rig.ui()->calibrationTank1VolLine->editingFinished();
+    UserInput::retype(rig.ui()->calibrationTank1VolLine, QStringLiteral("25"));
     QCOMPARE(rig.ui()->calibrationTank1VolLine->text(), QStringLiteral("20"));
 
     // A second sensor and tank: the rules of the page's check boxes.
-    rig.ui()->useFls2->setChecked(true);
-    emit rig.ui()->useFls2->clicked(true);
+    UserInput::setChecked(rig.ui()->useFls2, true);
     QVERIFY(rig.ui()->useTank2->isEnabled());
-    rig.ui()->useTank2->setChecked(true);
-    emit rig.ui()->useTank2->clicked(true);
-    rig.ui()->communicatingTanks->setChecked(true);
-    emit rig.ui()->communicatingTanks->clicked(true);
+    UserInput::setChecked(rig.ui()->useTank2, true);
+    UserInput::setChecked(rig.ui()->communicatingTanks, true);
     QVERIFY(!rig.ui()->calibrationTank2VolLine->isEnabled());
     QVERIFY(rig.ui()->averageType->isEnabled());
-    rig.ui()->useFls2->setChecked(false);
-    emit rig.ui()->useFls2->clicked(false);
+    UserInput::setChecked(rig.ui()->useFls2, false);
     QVERIFY(!rig.ui()->useTank2->isChecked() && !rig.ui()->useTank2->isEnabled());
     QVERIFY(rig.ui()->independentTanks->isChecked());
 }
@@ -205,8 +200,7 @@ void TestTankCalibration::sourceWiringIsMadeOnce()
     rig.window->clearLabels();
     rig.configure({"1"});
     rig.sensors()->takeFuelLevels({{"0", "500", "20"}});
-    rig.ui()->fls1Source->setCurrentIndex(1);
-    emit rig.ui()->fls1Source->activated(1);
+    QVERIFY(UserInput::choose(rig.ui()->fls1Source, 1));
     QCOMPARE(rig.takeWire(), QStringList{"S485 4:64:1500:19200:3101FC66"});
 }
 
@@ -221,8 +215,7 @@ void TestTankCalibration::sourceNotReadIsTakenBack()
     rig.configure({"1"});
     rig.sensors()->takeFuelLevels({{"0", "500", "20"}});
     rig.window->setGlobalState(DEV_READ_STATUS);
-    rig.ui()->fls1Source->setCurrentIndex(1);
-    emit rig.ui()->fls1Source->activated(1);
+    QVERIFY(UserInput::choose(rig.ui()->fls1Source, 1));
     QTRY_COMPARE(rig.ui()->globalStatusText->text(), QStringLiteral("Терминал занят: команда не отправлена"));
     QVERIFY(rig.takeWire().isEmpty());
     QCOMPARE(rig.ui()->fls1Source->currentIndex(), 0);
@@ -230,8 +223,7 @@ void TestTankCalibration::sourceNotReadIsTakenBack()
 
     // Chosen again once the tracker is free: read.
     rig.window->setGlobalState(DEV_READY);
-    rig.ui()->fls1Source->setCurrentIndex(1);
-    emit rig.ui()->fls1Source->activated(1);
+    QVERIFY(UserInput::choose(rig.ui()->fls1Source, 1));
     QTRY_COMPARE(rig.ui()->fls1SnLine->text(), QStringLiteral("012345"));
 }
 
@@ -301,8 +293,7 @@ void TestTankCalibration::modelChosenAfterTheSourceKeepsTheSerial()
 
     const int index = model->findData(modelData);
     QVERIFY(index >= 0);
-    model->setCurrentIndex(index);
-    emit model->activated(index);
+    QVERIFY(UserInput::choose(model, index));
     QCOMPARE(serialLine->text(), serial);
     QCOMPARE(serialLine->isReadOnly(), !editable);
 
@@ -672,8 +663,7 @@ void TestTankCalibration::endSetsTheSmoothingBack()
 
     // The RS-485 page reads sensor 1 as it was before the calibration.
     rig.window->changePage(RS485_PAGE);
-    rig.ui()->flsComboBox->setCurrentIndex(1);
-    emit rig.ui()->flsComboBox->activated(1);
+    QVERIFY(UserInput::choose(rig.ui()->flsComboBox, 1));
     QTRY_COMPARE(rig.ui()->flsSmoothLevelLineEdit->text(), QStringLiteral("5"));
     QCOMPARE(rig.ui()->flsSmoothTypeComboBox->currentIndex(), 0); // intelligent
     QVERIFY(rig.ui()->flsTermoCheckBox->isChecked());
@@ -705,9 +695,8 @@ void TestTankCalibration::typedStepVolumeIsKeptOrRefused()
     PromptScript prompts;
     rig.ui()->volTank1Line->setText(tank);
     QLineEdit *stepVolume = rig.ui()->calibrationTank1VolLine;
-    stepVolume->setText(typed);
-    emit stepVolume->editingFinished();
-    emit stepVolume->editingFinished(); // a second end of the same editing refuses nothing more
+    UserInput::retype(stepVolume, typed);
+    UserInput::leave(stepVolume); // left once more: a second end of the same editing refuses nothing more
     QCOMPARE(stepVolume->text(), perStep);
     QCOMPARE(rig.ui()->calibrationTank1StepsLine->text(), steps);
     QStringList told;
@@ -839,6 +828,35 @@ void TestTankCalibration::storedCalibrationIsOfferedAndDiscarded()
     QVERIFY(!file.exists());
     QVERIFY(rig.ui()->contrAgentLine->text().isEmpty());
     QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(STATUS_PAGE));
+}
+
+// While a calibration runs its start button waits and says why; a
+// calibration finished before its first pour closes the wizard, and the
+// next one starts from the same button without a restart of the program.
+void TestTankCalibration::startIsOfferedAgainOnceTheWizardCloses()
+{
+    CalibrationRig rig;
+    PromptScript prompts;
+    rig.start();
+    QPushButton *start = rig.ui()->goToTankCalibrationPage;
+    QVERIFY(!start->isEnabled());
+    QCOMPARE(DisabledHints::toolTipOf(start),
+             QStringLiteral("Доступно, когда тарировка не идёт: завершите её или закройте мастер"));
+
+    prompts.answers = {Prompt::Yes};
+    rig.ui()->goToReportPage->click();
+    QTRY_VERIFY(!rig.calibration()->isRunning());
+    QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(STATUS_PAGE));
+
+    rig.window->changePage(TANK_CALIBRATION_PAGE);
+    rig.window->changePage(TANKS_AND_FLS_SUB_PAGE);
+    QVERIFY(start->isEnabled());
+    // Pressed, it runs the start's checks again: the job data went with the wizard.
+    prompts.asked.clear();
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.first().title, QStringLiteral("Предупреждение"));
+    QVERIFY(!rig.calibration()->isRunning());
 }
 
 QTEST_MAIN(TestTankCalibration)

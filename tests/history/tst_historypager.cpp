@@ -11,6 +11,9 @@ private slots:
     void laterVisitAppendsNewRecords();
     void rangeRead_data();
     void rangeRead();
+    void rangeReadCountsCutRecords_data();
+    void rangeReadCountsCutRecords();
+    void wholeBoxAfterTwoRangeReads();
     void wholeBoxTakesWholePages();
     void searchDuringAReadIsNotStarted();
     void olderReadWrapsBelowRecordZero();
@@ -101,6 +104,57 @@ void TestHistoryPager::rangeRead()
     // The whole box starts again at the newest record.
     QVERIFY(rig.run([&] { rig.pager.toggleReadAll(); }));
     QCOMPARE(rig.recordLines().at(lines.size() + 1), recordLine(999, 979));
+}
+
+// A range is of record numbers: one cut short is passed over within it, and
+// the read ends at the range's last number (below record 0 it never goes on
+// at the top of the box).
+void TestHistoryPager::rangeReadCountsCutRecords_data()
+{
+    QTest::addColumn<QString>("up");
+    QTest::addColumn<QString>("down");
+    QTest::addColumn<QList<int>>("cut");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("95..85, 90 cut") << "95" << "85" << QList<int>{90} << QStringList{recordLine(95, 75)};
+    QTest::newRow("10..0, 5 cut") << "10" << "0" << QList<int>{5} << QStringList{recordLine(10, 0)};
+    QTest::newRow("30..0, 0 cut") << "30" << "0" << QList<int>{0}
+                                  << QStringList{recordLine(30, 10), recordLine(9, 0)};
+}
+
+void TestHistoryPager::rangeReadCountsCutRecords()
+{
+    QFETCH(QString, up);
+    QFETCH(QString, down);
+    QFETCH(QList<int>, cut);
+    QFETCH(QStringList, lines);
+    PagerRig rig(1000, 50000);
+    for (int number : cut)
+        rig.tracker.blackBox.cut.insert(number);
+    QVERIFY(rig.open());
+
+    QVERIFY(rig.run([&] { rig.pager.toggleReadRange(up, down); }));
+
+    QCOMPARE(rig.recordLines().mid(1), lines);
+    QList<qint64> expected = numbersFrom(qMin(up.toInt(), down.toInt()), qMax(up.toInt(), down.toInt()));
+    for (int number : cut)
+        expected.removeAll(number);
+    QCOMPARE(rig.rowNumbers(), expected);
+}
+
+// Each range read replaces the table; the whole box after them starts again
+// at the newest record, not at the first range's top.
+void TestHistoryPager::wholeBoxAfterTwoRangeReads()
+{
+    PagerRig rig(1000, 50000);
+    QVERIFY(rig.open());
+    QVERIFY(rig.run([&] { rig.pager.toggleReadRange(QStringLiteral("120"), QStringLiteral("100")); }));
+    QVERIFY(rig.run([&] { rig.pager.toggleReadRange(QStringLiteral("60"), QStringLiteral("50")); }));
+    const int before = rig.recordLines().size();
+
+    rig.tracker.setAnswer(QStringLiteral("HISTORY 978"), QStringLiteral("HISTORY=?"));
+    QVERIFY(rig.run([&] { rig.pager.toggleReadAll(); }));
+
+    QCOMPARE(rig.recordLines().mid(before, 1), QStringList{recordLine(999, 979)});
 }
 
 void TestHistoryPager::wholeBoxTakesWholePages()
@@ -297,6 +351,18 @@ void TestHistoryPager::clearForgetsTheHistory()
     QVERIFY(rig.open()); // read anew from the top
     QCOMPARE(rig.recordLines().last(), recordLine(999, 979));
     QCOMPARE(rig.rowNumbers(), numbersFrom(979, 999));
+
+    // A range read before the history was forgotten leaves nothing behind:
+    // a tracker whose newest record is lower reads its whole box from there.
+    QVERIFY(rig.run([&] { rig.pager.toggleReadRange(QStringLiteral("120"), QStringLiteral("100")); }));
+    rig.pager.clear();
+    rig.tracker.blackBox.top = 500;
+    QVERIFY(rig.open());
+    QVERIFY(rig.run([&] { rig.pager.toggleReadRange(QStringLiteral("60"), QStringLiteral("50")); }));
+    const int before = rig.recordLines().size();
+    rig.tracker.setAnswer(QStringLiteral("HISTORY 478"), QStringLiteral("HISTORY=?"));
+    QVERIFY(rig.run([&] { rig.pager.toggleReadAll(); }));
+    QCOMPARE(rig.recordLines().mid(before, 1), QStringList{recordLine(499, 479)});
 }
 
 void TestHistoryPager::searchFindsADay_data()

@@ -9,6 +9,7 @@
 #include "history/historyrecdateform.h"
 #include "history/systemreportcontroller.h"
 
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
@@ -16,7 +17,6 @@
 #include "commands/deviceinterface.h"
 #include "monitor/statuscalc.h"
 #include "monitor/statuscalculatorcontroller.h"
-#include "shell/mainwindow.h"
 #include "services/opener.h"
 #include "shell/resizabletableform.h"
 
@@ -24,6 +24,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
+#include "userinput.h"
 #include "../files/wirefaults.h"
 
 #include <QCheckBox>
@@ -136,7 +137,7 @@ void TestHistoryWindow::initTestCase()
         return true;
     });
 
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<ProgramWindow>();
     window->show();
     QTRY_VERIFY_WITH_TIMEOUT(window->state() == DEV_READY && window->isDeviceReady(), 60000);
 }
@@ -201,9 +202,8 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     // A double click on a status cell asks for the calculator with the cell's text.
     QSignalSpy calculator(history(), &HistoryController::statusCalculatorNeeded);
     const QModelIndex status = model()->index(3, model()->columnIndex(QStringLiteral("Status")));
-    ui()->historyTable->setCurrentIndex(status);
-    emit ui()->historyTable->doubleClicked(status);
-    emit ui()->historyTable->doubleClicked(model()->index(3, 0));
+    QVERIFY(UserInput::doubleClickItem(ui()->historyTable, status));
+    QVERIFY(UserInput::doubleClickItem(ui()->historyTable, model()->index(3, 0)));
     QCOMPARE(calculator.count(), 1);
     QCOMPARE(calculator.at(0).at(0).toString(), model()->text(3, status.column()));
     QCOMPARE(calculator.at(0).at(1).toInt(), int(HistoryController::TerminalStatusMode));

@@ -65,7 +65,7 @@ class CheckLayering(unittest.TestCase):
             ("services/a.cpp", '#include "config/configcontroller.h"\n', True),
             ("services/a.cpp", '#include <app/windowcontrollers.h>\n', True),
             ("services/a.cpp", '#include "ui_debugform.h"\n', True),
-            ("shell/a.cpp", '#include "services/consolefeed.h"\n', False),
+            ("shell/a.cpp", '#include "services/opener.h"\n', False),
             ("fuel/a.cpp", '#include "services/fuelsamples.h"\n#include "shell/mainwindow.h"\n', False),
             ("app/a.cpp", '#include "services/fsrequestrouter.h"\n', False),
             ("form/a.cpp", '#include "services/opener.h"\n', True),

@@ -7,7 +7,7 @@
 
 #include "core/apppaths.h"
 #include "core/logging.h"
-#include "services/commandhistory.h"
+#include "shell/commandhistory.h"
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -116,6 +116,7 @@ void TestLinkQuestions::choiceComesBackToTheLink_data()
     QTest::addColumn<QStringList>("wire");      // every line the link sent
     QTest::addColumn<int>("handled");           // times the meanwhile line reached the parser
     QTest::addColumn<int>("state");             // the last state reported, -1: none
+    QTest::addColumn<int>("boxes");             // boxes shown: the question, and the notice of a read left short
 
     const QStringList readStart{"WHO", "USB 0", "SIMPERM0", "PIN0", "PIN0", "PIN0"};
     const int yes = Prompt::Yes;
@@ -125,32 +126,32 @@ void TestLinkQuestions::choiceComesBackToTheLink_data()
     const int usb = int(Asked::SwitchToUsb);
 
     QTest::newRow("time-out, yes skips the command")
-        << silence << yes << QByteArray() << readStart + QStringList{"NAME"} << 0 << -1;
+        << silence << yes << QByteArray() << readStart + QStringList{"NAME"} << 0 << -1 << 2;
     QTest::newRow("time-out, no drops the link")
-        << silence << no << QByteArray() << readStart << 0 << int(DEV_NOT_RESPOND);
+        << silence << no << QByteArray() << readStart << 0 << int(DEV_NOT_RESPOND) << 1;
     QTest::newRow("time-out, yes, the late answer is the command's own")
-        << silence << yes << QByteArray("PIN0=READY") << readStart + QStringList{"NAME"} << 1 << -1;
+        << silence << yes << QByteArray("PIN0=READY") << readStart + QStringList{"NAME"} << 1 << -1 << 1;
     QTest::newRow("time-out, no, the late answer goes with the link")
-        << silence << no << QByteArray("PIN0=READY") << readStart << 0 << int(DEV_NOT_RESPOND);
+        << silence << no << QByteArray("PIN0=READY") << readStart << 0 << int(DEV_NOT_RESPOND) << 1;
 
     const QStringList written{"NAME Truck", "PERIOD 10,60", "RELOAD"};
     QTest::newRow("mismatch, yes writes on")
-        << mismatch << yes << QByteArray() << written << 0 << int(DEV_RELOAD);
+        << mismatch << yes << QByteArray() << written << 0 << int(DEV_RELOAD) << 1;
     QTest::newRow("mismatch, no stops the write")
-        << mismatch << no << QByteArray() << QStringList{"NAME Truck"} << 0 << int(DEV_WRITE_ERROR);
+        << mismatch << no << QByteArray() << QStringList{"NAME Truck"} << 0 << int(DEV_WRITE_ERROR) << 1;
     QTest::newRow("mismatch, yes, a further echo is not taken for the next one")
-        << mismatch << yes << QByteArray("NAME=Car") << written << 0 << int(DEV_RELOAD);
+        << mismatch << yes << QByteArray("NAME=Car") << written << 0 << int(DEV_RELOAD) << 1;
     QTest::newRow("mismatch, no, a further echo resumes nothing")
-        << mismatch << no << QByteArray("NAME=Car") << QStringList{"NAME Truck"} << 0 << int(DEV_WRITE_ERROR);
+        << mismatch << no << QByteArray("NAME=Car") << QStringList{"NAME Truck"} << 0 << int(DEV_WRITE_ERROR) << 1;
 
     QTest::newRow("switch to USB, yes closes the server link")
-        << usb << yes << QByteArray() << QStringList{"socClose"} << 0 << -1;
+        << usb << yes << QByteArray() << QStringList{"socClose"} << 0 << -1 << 1;
     QTest::newRow("switch to USB, no stays")
-        << usb << no << QByteArray() << QStringList{} << 0 << -1;
+        << usb << no << QByteArray() << QStringList{} << 0 << -1 << 1;
     QTest::newRow("switch to USB, no, the server link's answer is handled")
-        << usb << no << QByteArray("STATUS ID=AVL1 Soft=1") << QStringList{} << 1 << -1;
+        << usb << no << QByteArray("STATUS ID=AVL1 Soft=1") << QStringList{} << 1 << -1 << 1;
     QTest::newRow("switch to USB, yes, the server link's answer goes with it")
-        << usb << yes << QByteArray("STATUS ID=AVL1 Soft=1") << QStringList{"socClose"} << 0 << -1;
+        << usb << yes << QByteArray("STATUS ID=AVL1 Soft=1") << QStringList{"socClose"} << 0 << -1 << 1;
 }
 
 void TestLinkQuestions::choiceComesBackToTheLink()
@@ -161,16 +162,18 @@ void TestLinkQuestions::choiceComesBackToTheLink()
     QFETCH(QStringList, wire);
     QFETCH(int, handled);
     QFETCH(int, state);
+    QFETCH(int, boxes);
 
     QWidget window;
     Situation situation{Asked(asked)};
     int handledInsideTheBox = -1;
     int handledCount = 0;
-    int boxes = 0;
+    int shown = 0;
     // The script plays the user at a modal box: the box's own event loop
     // runs, and the tracker may answer meanwhile.
     Prompt::setAnswerer([&](const Prompt::Request &) {
-        ++boxes;
+        if (++shown > 1)
+            return Prompt::Ok; // the notice that follows the question
         if (!meanwhile.isEmpty())
             situation.peer->inject(meanwhile + "\r\n");
         QCoreApplication::processEvents();
@@ -182,12 +185,12 @@ void TestLinkQuestions::choiceComesBackToTheLink()
             [&](quint16, const QString &answer) { handledCount += answer == QString::fromUtf8(meanwhile); });
 
     situation.start();
-    QTRY_COMPARE(boxes, 1);
+    QTRY_VERIFY(shown >= 1);
     QTRY_VERIFY(!situation.rig.link.isAwaitingChoice());
     QTest::qWait(150); // time-outs and late steps have had their chance
     Prompt::setAnswerer({});
 
-    QCOMPARE(boxes, 1);
+    QCOMPARE(shown, boxes);
     QCOMPARE(handledInsideTheBox, 0);
     QCOMPARE(handledCount, handled);
     QCOMPARE(lines(*situation.peer), wire);

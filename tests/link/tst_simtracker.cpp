@@ -3,6 +3,7 @@
 
 #include "simtracker.h"
 #include "simtrackerchatter.h"
+#include "tcptracker.h"
 
 #include <QTcpSocket>
 #include <QProcess>
@@ -17,6 +18,8 @@ private slots:
     void fixtureErrors();
     void loginAndSecrets();
     void setCommandsEcho();
+    void setCommandsHeldByTheReadsFormat_data();
+    void setCommandsHeldByTheReadsFormat();
     void fileSystem_data();
     void fileSystem();
     void fileTransfer();
@@ -94,6 +97,113 @@ void TestSimTracker::setCommandsEcho()
     QCOMPARE(tracker.respond(QStringLiteral("SIMMODE")), QStringLiteral("Not supported!"));
     QCOMPARE(tracker.respond(QStringLiteral("SIMMODE 1,0")), QStringLiteral("SIMMODE=1,0"));
     QCOMPARE(tracker.respond(QStringLiteral("SIMMODE")), QStringLiteral("SIMMODE=1,0"));
+}
+
+// A set command is held as a tracker holds it: taken apart by the positions
+// of its read's answer (the answers' own layout, written out here by hand),
+// every part it gives replaced and a part it leaves out emptied, the values
+// only the tracker reports kept. The echo is the answer in the tracker's own
+// form; a set of one row of a longer answer is echoed as that row.
+void TestSimTracker::setCommandsHeldByTheReadsFormat_data()
+{
+    QTest::addColumn<QString>("form");      // the built-in configuration's form, or none
+    QTest::addColumn<QStringList>("held");  // fixture answers "request => answer"
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("echo");
+    QTest::addColumn<QStringList>("reads"); // "request => answer" afterwards
+
+    QTest::newRow("servers: a slot left out is emptied, not moved")
+        << "" << QStringList{"SETSERV => SETSERV=main.a.net:20332,,third.c.net:20334"}
+        << "SETSERV main.a.net:20335,third.c.net:20334" << "SETSERV=main.a.net:20335,third.c.net:20334,"
+        << QStringList{"SETSERV => SETSERV=main.a.net:20335,third.c.net:20334,"};
+    QTest::newRow("servers under the older keyword") << "" << QStringList{"SETSERV => SERVER=a:1"} << "SETSERV b:2"
+                                                     << "SERVER=b:2,," << QStringList{"SETSERV => SERVER=b:2,,"};
+    QTest::newRow("1-Wire addresses by position")
+        << "" << QStringList{"OWFIXED => OWFIXED=,123456,,"} << "OWFIXED 123456,7" << "OWFIXED=123456,7,,"
+        << QStringList{"OWFIXED => OWFIXED=123456,7,,"};
+    QTest::newRow("track: the optional values left out are gone")
+        << "" << QStringList{"TRACK => TRACK=10,15,100,10,,5,1"} << "TRACK 10,16,100,10" << "TRACK=10,16,100,10,,,"
+        << QStringList{"TRACK => TRACK=10,16,100,10,,,"};
+    QTest::newRow("protocols keep their gap") << "plain" << QStringList() << "SETPROTOCOL 1,,2" << "SETPROTOCOL=1,,2"
+                                             << QStringList{"SETPROTOCOL => SETPROTOCOL=1,,2"};
+    QTest::newRow("a value cut short") << "plain" << QStringList() << "CHARGE 1" << "CHARGE=1,"
+                                       << QStringList{"CHARGE => CHARGE=1,", "DISCHARGE => DISCHARGE=600,1800"};
+    QTest::newRow("a list takes what it is given")
+        << "" << QStringList{"LLS485 => LLS485=,9"} << "LLS485 9,7," << "LLS485=9,7,"
+        << QStringList{"LLS485 => LLS485=9,7,"};
+    QTest::newRow("labels stay the tracker's") << "labelled" << QStringList() << "PERIOD 20,200"
+                                               << "PERIOD min=20,max=200"
+                                               << QStringList{"PERIOD => PERIOD min=20,max=200"};
+    QTest::newRow("labels in the echo where the read had none")
+        << "plain" << QStringList() << "PERIOD 20,200" << "PERIOD min=20,max=200"
+        << QStringList{"PERIOD => PERIOD 20,200"};
+    QTest::newRow("labels of the access point") << "labelled" << QStringList() << "SETGPRS1 apn.x,u,p"
+                                                << "SETGPRS1 APN=apn.x,user=u,pass=p"
+                                                << QStringList{"SETGPRS1 => SETGPRS1 APN=apn.x,user=u,pass=p"};
+    QTest::newRow("the server mask only the tracker reports")
+        << "plain" << QStringList() << "NTPMODE 0,a,b,c,d" << "NTPMODE=0,a,b,c,d,3"
+        << QStringList{"NTPMODE => NTPMODE=0,a,b,c,d,3"};
+    QTest::newRow("the substitute position only the tracker reports")
+        << "plain" << QStringList() << "GNSSREPLACE 0" << "GNSSREPLACE=0,55.75,37.61"
+        << QStringList{"GNSSREPLACE => GNSSREPLACE=0,55.75,37.61"};
+    QTest::newRow("a whole value keeps its commas") << "plain" << QStringList() << "SMOOTH 3,4" << "SMOOTH=3,4"
+                                                    << QStringList{"SMOOTH => SMOOTH=3,4"};
+    QTest::newRow("the empty name") << "plain" << QStringList() << "NAME \"\"" << "NAME="
+                                    << QStringList{"NAME => NAME="};
+    QTest::newRow("one BLE sensor of the list")
+        << "plain" << QStringList() << "LLSBLE1 2,AA:BB:CC:DD:EE:02" << "LLSBLE1=2,AA:BB:CC:DD:EE:02"
+        << QStringList{"LLSBLE => LLSBLE=1,AA:BB:CC:DD:EE:01,2,AA:BB:CC:DD:EE:02"};
+    QTest::newRow("a BLE sensor past the list") << "plain" << QStringList() << "LLSBLE3 1,AA" << "LLSBLE3=1,AA"
+                                                << QStringList{"LLSBLE => LLSBLE=1,AA:BB:CC:DD:EE:01,0,,,,1,AA"};
+    QTest::newRow("one Modbus row") << "plain" << QStringList() << "MDBPARAM1 5,6,7,x,Pre,"
+                                    << "MDBPARAM1=5,6,7,x,Pre"
+                                    << QStringList{"MDBPARAMS => MDBPARAMS=1,3,100,x*2,Temp,5,6,7,x,Pre"
+                                                   + QString(150, QLatin1Char(','))};
+    QTest::newRow("one CAN filter") << "" << QStringList{"CANFILTERS => CANFILTERS=0x00000001,0,1,0,,A"}
+                                    << "CANFILTER1 0x00000002,1,2,1,x,B," << "CANFILTER1=0x00000002,1,2,1,x,B"
+                                    << QStringList{"CANFILTERS => CANFILTERS=0x00000001,0,1,0,,A,0x00000002,1,2,1,x,B"};
+    QTest::newRow("a fuel filter found by its sensor")
+        << "plain" << QStringList() << "LLSFILTER1 2,20,3" << "LLSFILTER1=2,20,3"
+        << QStringList{"LLSFILTERS => LLSFILTERS=0,1,10,2,1,2,20,3"};
+    QTest::newRow("a fuel filter of a sensor not yet listed")
+        << "plain" << QStringList() << "LLSDETECTOR7 1,2" << "LLSDETECTOR7=1,2"
+        << QStringList{"LLSDETECTORS => LLSDETECTORS=0,5,10,1,6,11,7,1,2"};
+    QTest::newRow("one network of the list") << "plain" << QStringList() << "NETLIST0 3,25009" << "NETLIST0=3,25009"
+                                             << QStringList{"NETLIST0 => NETLIST0=25001,25002,,25009"};
+    QTest::newRow("one CAN pusher frame")
+        << "" << QStringList{"CANPUSH => CANPUSH=1000,0x18FEF100,1,0,2,0x01,0xA2,"}
+        << "CANPUSH1 500,0x100,0,0,1,0x05," << "CANPUSH1=500,0x100,0,0,1,0x05,"
+        << QStringList{"CANPUSH => CANPUSH=1000,0x18FEF100,1,0,2,0x01,0xA2,500,0x100,0,0,1,0x05,"};
+    QTest::newRow("an output switched") << "plain" << QStringList() << "OUTPUT0 1" << "OUTPUT0=1"
+                                        << QStringList{"OUTPUT0 => OUTPUT0=1", "OUTPUTS => OUTPUTS=1,1,0,0"};
+    QTest::newRow("roaming updates") << "plain" << QStringList() << "UPDATE Roaming" << "UPDATE=Roaming"
+                                     << QStringList{"UPDATE STATUS => UPDATE=Roaming"};
+    QTest::newRow("a read it knows nothing of") << "" << QStringList() << "SIMMODE 1,600" << "SIMMODE=1,600"
+                                                << QStringList{"SIMMODE => SIMMODE=1,600"};
+    QTest::newRow("a keyword without a read") << "" << QStringList() << "FOO 1,2" << "FOO=1,2"
+                                              << QStringList{"FOO => FOO=1,2"};
+}
+
+void TestSimTracker::setCommandsHeldByTheReadsFormat()
+{
+    QFETCH(QString, form);
+    QFETCH(QStringList, held);
+    QFETCH(QString, line);
+    QFETCH(QString, echo);
+    QFETCH(QStringList, reads);
+
+    SimTracker tracker;
+    if (!form.isEmpty())
+        tracker.configForm = SimConfiguration::formByName(form);
+    for (const QString &answer : held)
+        tracker.setAnswer(answer.section(QStringLiteral(" => "), 0, 0), answer.section(QStringLiteral(" => "), 1));
+    QCOMPARE(tracker.respond(line), echo);
+    for (const QString &read : reads)
+        QCOMPARE(tracker.respond(read.section(QStringLiteral(" => "), 0, 0)), read.section(QStringLiteral(" => "), 1));
+    // A fixture answer given again is what the tracker holds from then on.
+    const QString request = reads.first().section(QStringLiteral(" => "), 0, 0);
+    tracker.setAnswer(request, QStringLiteral("given"));
+    QCOMPARE(tracker.respond(request), QStringLiteral("given"));
 }
 
 void TestSimTracker::fileSystem_data()
@@ -225,23 +335,17 @@ void TestSimTracker::configurationForms()
 
 void TestSimTracker::trksimAnswerForm()
 {
-    QProcess trksim;
-    trksim.start(QStringLiteral(TEST_BINARY_DIR "/trksim"),
-                 {QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--answers"), QStringLiteral("empty")});
-    QVERIFY(trksim.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(trksim.canReadLine() || trksim.waitForReadyRead(50), 5000);
-    const QString line = QString::fromUtf8(trksim.readLine()).trimmed();
-    QVERIFY2(line.startsWith(QStringLiteral("TCP 127.0.0.1:")), qPrintable(line));
+    TcpTracker trksim({QStringLiteral("--answers"), QStringLiteral("empty")});
+    QVERIFY2(trksim.start(), qPrintable(trksim.announcement()));
 
     QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(line.section(QLatin1Char(':'), 1).toUInt()));
+    socket.connectToHost(QStringLiteral("127.0.0.1"), trksim.port());
     QVERIFY(socket.waitForConnected(3000));
     socket.write("SETSERV\r\n");
     QByteArray received;
     QTRY_VERIFY_WITH_TIMEOUT((received += socket.readAll()).endsWith("\r\n") || socket.waitForReadyRead(50), 5000);
     QCOMPARE(received, QByteArray("SETSERV=:,:,:\r\n"));
-    trksim.terminate();
-    QVERIFY(trksim.waitForFinished(3000));
+    QVERIFY(trksim.stop());
 
     // A form it does not know is refused.
     QProcess refused;
@@ -253,25 +357,19 @@ void TestSimTracker::trksimAnswerForm()
 
 void TestSimTracker::trksimOnTcp()
 {
-    QProcess trksim;
-    trksim.start(QStringLiteral(TEST_BINARY_DIR "/trksim"),
-                 {QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--password"), QStringLiteral("77"),
-                  QStringLiteral("--fixture"), QStringLiteral(TEST_FIXTURES_DIR "/link/tracker.fixture")});
-    QVERIFY(trksim.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(trksim.canReadLine() || trksim.waitForReadyRead(50), 5000);
-    const QString line = QString::fromUtf8(trksim.readLine()).trimmed();
-    QVERIFY2(line.startsWith(QStringLiteral("TCP 127.0.0.1:")), qPrintable(line));
+    TcpTracker trksim({QStringLiteral("--password"), QStringLiteral("77"), QStringLiteral("--fixture"),
+                       QStringLiteral(TEST_FIXTURES_DIR "/link/tracker.fixture")});
+    QVERIFY2(trksim.start(), qPrintable(trksim.announcement()));
 
     QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(line.section(QLatin1Char(':'), 1).toUInt()));
+    socket.connectToHost(QStringLiteral("127.0.0.1"), trksim.port());
     QVERIFY(socket.waitForConnected(3000));
     socket.write("USB 77\r\nNAME\r\n");
     QByteArray received;
     QTRY_VERIFY_WITH_TIMEOUT((received += socket.readAll()).count("\r\n") >= 2 || socket.waitForReadyRead(50), 5000);
     QCOMPARE(received, QByteArray("PASS OK\r\nNAME=Truck 12\r\n"));
 
-    trksim.terminate();
-    QVERIFY(trksim.waitForFinished(3000));
+    QVERIFY(trksim.stop());
 }
 
 // With streamBreaks a request ends the idle stream's line, so that the

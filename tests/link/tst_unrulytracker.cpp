@@ -1,9 +1,12 @@
 // A whole configuration read from a simulated tracker that breaks the line
 // protocol (SimTracker::Unruly): its log lines glued to answers in one
-// write, a flood of log lines. The read
-// must end without a time-out and the read copy must hold the answers as
-// the tracker gave them.
+// write, a flood of log lines, every answer twice, answers after the time-out.
+// The read must end and the read copy must hold the answers as the tracker
+// gave them: what the same read of a tracker that keeps to the protocol holds.
 #include "readrig.h"
+#include "questionscript.h"
+
+#include "catalogue/db_worker.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -49,6 +52,36 @@ struct UnrulyRead : ReadRig
 
 using Answers = QList<int>;
 
+// The Orvik710 read with its catalogue's read list, every configuration read
+// answered from the simulated tracker's configuration: one command a line
+// (firmware 2.x) or in batches (3.x).
+struct CatalogueRead : ReadRig
+{
+    explicit CatalogueRead(bool inBatches)
+    {
+        QVERIFY(catalogue.checkDb());
+        tracker.configForm = SimConfiguration::Form::Plain;
+        tracker.identity.firmware = inBatches ? QStringLiteral("3.2.9") : QStringLiteral("2.5.14");
+        batches = inBatches;
+        QObject::connect(&link, &DeviceInterface::setCurrentFwVer, &link, [this](DEVICE_PARAMS params) {
+            catalogue.setCurrentFwGroup(catalogue.getFwGroup(params.fwVer, params.devIdByName));
+            readList = catalogue.getCommandList();
+        });
+    }
+
+    // Runs the read; the read list left unread, or nothing when it did not end.
+    std::optional<QStringList> read()
+    {
+        QSignalSpy done(&link, &DeviceInterface::parceAnswerComplite);
+        link.readConfiguration();
+        if (!done.wait(20000) && done.isEmpty())
+            return std::nullopt;
+        return done.first().first().toStringList();
+    }
+
+    DB_Worker catalogue;
+};
+
 } // namespace
 
 class TestUnrulyTracker : public QObject
@@ -67,6 +100,8 @@ private slots:
     void gluedLogLinesLeaveTheAnswersWhole_data();
     void gluedLogLinesLeaveTheAnswersWhole();
     void floodOfLogLinesDuringARead();
+    void answersOutOfTurnLeaveTheReadAsACleanOne_data();
+    void answersOutOfTurnLeaveTheReadAsACleanOne();
 };
 
 void TestUnrulyTracker::gluedLogLinesLeaveTheAnswersWhole_data()
@@ -116,6 +151,54 @@ void TestUnrulyTracker::floodOfLogLinesDuringARead()
     // The log output is switched off once, not once per log line.
     QVERIFY(rig.wire().count(QStringLiteral("SYSLOG LEVEL=ALL,F")) <= 1);
     QVERIFY(rig.link.linkCore().debugMessages() > 5); // the flood reached the terminal
+}
+
+void TestUnrulyTracker::answersOutOfTurnLeaveTheReadAsACleanOne_data()
+{
+    QTest::addColumn<bool>("batches");
+    QTest::addColumn<bool>("twice");
+    QTest::addColumn<Answers>("late");
+    QTest::addColumn<int>("chunk"); // bytes a read delivers, 0: the whole write
+
+    // Answer 1 is the identification, 2 the login, 3 on the reads (in
+    // batches: 3 is the first batch).
+    for (const bool batches : {false, true}) {
+        const char *form = batches ? "batches" : "one command a line";
+        QTest::addRow("%s, twice", form) << batches << true << Answers{} << 0;
+        // Each copy reaches the link in reads of its own.
+        QTest::addRow("%s, twice, in pieces of 7", form) << batches << true << Answers{} << 7;
+        QTest::addRow("%s, the login late", form) << batches << false << Answers{2} << 0;
+        QTest::addRow("%s, the login and its resend late", form) << batches << false << Answers{2, 3} << 0;
+        QTest::addRow("%s, a read late", form) << batches << false << Answers{batches ? 3 : 30} << 0;
+        QTest::addRow("%s, late and twice, in pieces of 7", form) << batches << true << Answers{3} << 7;
+    }
+}
+
+void TestUnrulyTracker::answersOutOfTurnLeaveTheReadAsACleanOne()
+{
+    QFETCH(bool, batches);
+    QFETCH(bool, twice);
+    QFETCH(Answers, late);
+    QFETCH(int, chunk);
+
+    CatalogueRead clean(batches);
+    const std::optional<QStringList> cleanUnread = clean.read();
+    QVERIFY(cleanUnread);
+    QVERIFY(clean.readCopy.size() > 50);
+
+    CatalogueRead rig(batches);
+    QuestionScript questions(rig.link);
+    rig.tracker.unruly.answersTwice = twice;
+    rig.tracker.unruly.lateAnswers = QSet<int>(late.cbegin(), late.cend());
+    rig.usb->chunkSize = chunk;
+    const std::optional<QStringList> unread = rig.read();
+    QVERIFY2(unread, "the read did not end");
+
+    for (auto group = clean.readCopy.constBegin(); group != clean.readCopy.constEnd(); ++group)
+        QCOMPARE(rig.readCopy.value(group.key()).toObject(), group.value().toObject());
+    QCOMPARE(rig.readCopy.keys(), clean.readCopy.keys());
+    QCOMPARE(*unread, *cleanUnread);
+    QCOMPARE(questions.raised.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestUnrulyTracker)

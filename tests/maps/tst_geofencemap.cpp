@@ -7,11 +7,11 @@
 #include "promptscript.h"
 #include "testenvironment.h"
 
+#include "app/programwindow.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "monitor/geofencecontroller.h"
 #include "monitor/geofencemapcontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"
 
 #include <QFile>
@@ -34,7 +34,7 @@ const char kFallbackTile[] = "/12/2491/1472";
 
 std::unique_ptr<MainWindow> makeWindow()
 {
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<ProgramWindow>();
     window->controller<UsbDiscoveryController>()->searchTimer()->stop();
     return window;
 }

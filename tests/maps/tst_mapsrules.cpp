@@ -534,10 +534,29 @@ QByteArray kmlInFolders(int depth, bool closed = true)
     return open + "</coordinates></Point></Placemark>" + QByteArray("</Folder>").repeated(folders) + "</Document></kml>";
 }
 
+// `count` distinct attributes, each with an empty value.
+QByteArray attributes(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += " a" + QByteArray::number(i) + "=\"\"";
+    return text;
+}
+
+// The point placemark, its Placemark element carrying `placemarkAttributes`,
+// after `extra` elements of `extraAttributes` attributes each.
+QByteArray kmlWithAttributes(const QByteArray &placemarkAttributes, int extra = 0, int extraAttributes = 0)
+{
+    const QByteArray others = ("<Folder" + attributes(extraAttributes) + "/>").repeated(extra);
+    return "<kml><Document>" + others + "<Placemark" + placemarkAttributes
+           + "><Point><coordinates>37.5,55.5</coordinates></Point></Placemark></Document></kml>";
+}
+
 } // namespace
 
 // A document over a limit is refused with the limit named; one within
-// them loads, however deep its placemarks sit.
+// them loads, however deep its placemarks sit and whatever its comments and
+// values hold.
 void TestMapsRules::limits_data()
 {
     QTest::addColumn<QByteArray>("kml");
@@ -555,6 +574,23 @@ void TestMapsRules::limits_data()
         << head + point + QByteArray(fill, ' ') + tail << QString();
     QTest::newRow("one byte larger")
         << head + point + QByteArray(fill + 1, ' ') + tail << QStringLiteral("Файл больше 16 МБ.");
+
+    QTest::newRow("as many attributes as allowed") << kmlWithAttributes(attributes(1024)) << QString();
+    QTest::newRow("one attribute more")
+        << kmlWithAttributes(attributes(1025)) << QStringLiteral("В элементе больше 1024 атрибутов.");
+    QTest::newRow("80,000 attributes")
+        << kmlWithAttributes(attributes(80000)) << QStringLiteral("В элементе больше 1024 атрибутов.");
+    QTest::newRow("32 elements of the most attributes") << kmlWithAttributes(attributes(1), 32, 1024) << QString();
+    QTest::newRow("a 33rd such element")
+        << kmlWithAttributes(attributes(1), 33, 1024) << QStringLiteral("В элементах файла слишком много атрибутов.");
+    QTest::newRow("100,000 elements of ten attributes") << kmlWithAttributes(QByteArray(), 100000, 10) << QString();
+    // Signs in comments, character data, instructions and values are no attributes.
+    const QByteArray signs = QByteArray("=").repeated(5000);
+    QTest::newRow("signs that are no attributes")
+        << "<?xml version=\"1.0\"?><?note " + signs + "?><kml><!-- " + signs + " --><Document><![CDATA[" + signs
+               + "]]>" + signs + "<Placemark id='a > b " + signs + "' x=\"'" + signs
+               + "\"><Point><coordinates>37.5,55.5</coordinates></Point></Placemark></Document></kml>"
+        << QString();
 }
 
 void TestMapsRules::limits()

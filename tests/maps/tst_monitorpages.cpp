@@ -150,6 +150,8 @@ private slots:
 
     void currentGeofenceIsPlainText();
     void kmlFilesOnThePc();
+    void bigKmlFilesLeaveTheWindowAnswering_data();
+    void bigKmlFilesLeaveTheWindowAnswering();
     void kmlSaveFailureIsReported();
 };
 
@@ -399,9 +401,8 @@ void TestMonitorPages::beaconTableBoundsAndSwitches()
 // Values a cell cannot show (no entry, a radius or an identifier past its
 // bound, a MAC the input mask cannot hold) stay as the tracker gave them
 // until their cell is edited; only a typed value is held to its bound. A
-// switch neither 0 nor 1 is kept while the row stands as read, and goes as
-// its box shows it, marked, once the row is written (it used to be kept
-// then too: the box said off while "2" was written).
+// switch neither 0 nor 1 is kept too, also once another cell of the row is
+// edited: its box is drawn as holding what it cannot show.
 void TestMonitorPages::bleCellsKeepWhatWasRead()
 {
     PagesRig rig;
@@ -425,12 +426,12 @@ void TestMonitorPages::bleCellsKeepWhatWasRead()
     pages.changeConfig(BleSensorsController::FirstSensorNumber + 3);
     QVERIFY2(rig.config->changes().isEmpty(), QJsonDocument(rig.config->changes()).toJson());
 
-    // An edit of one cell writes the others as they were read, the switch as its box shows it.
+    // An edit of one cell writes the others as they were read, the switch too (drawn as held).
     QTest::keyClicks(rig.beacons->uuidEditor(2), QStringLiteral("ab"));
     QCOMPARE(rig.config->changes().value(QStringLiteral("ble_id_listen_2")).toObject(),
-             group({{"mode", "9"}, {"maxdist", "150"}, {"defen", "0"}, {"eventen", "1"}, {"uuid", "ab"},
+             group({{"mode", "9"}, {"maxdist", "150"}, {"defen", "2"}, {"eventen", "1"}, {"uuid", "ab"},
                     {"major", "70000"}, {"minor", ""}}));
-    QCOMPARE(rig.beacons->defaultBox(2)->styleSheet(), QLatin1String(FormStyles::checkBoxUncheckedEdit));
+    QVERIFY(rig.beacons->defaultBox(2)->styleSheet().contains(QLatin1String("dashed")));
     QCOMPARE(rig.beacons->uuidEditor(2)->styleSheet(), QLatin1String(FormStyles::cellChanged));
     QCOMPARE(rig.beacons->distanceEditor(2)->styleSheet(), QLatin1String(FormStyles::cellNormal));
     rig.sensors->assignMac(3, QStringLiteral("11:22:33:44:55:66"));
@@ -698,6 +699,61 @@ void TestMonitorPages::kmlFilesOnThePc()
     const QString target = dir.filePath(QStringLiteral("geofence.kml"));
     geofence->saveKmlFileAt(target);
     QVERIFY(!QFile::exists(target));
+}
+
+// Files as large as a user may open, made here: the window's own timer
+// keeps firing while one is read, and what it holds is shown or refused as
+// for any file.
+void TestMonitorPages::bigKmlFilesLeaveTheWindowAnswering_data()
+{
+    QTest::addColumn<QByteArray>("kml");
+    QTest::addColumn<QString>("refusal"); // empty: loaded
+    QByteArray attributes;
+    for (int i = 0; i < 80000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    QTest::newRow("80,000 attributes")
+        << "<kml><Document><Placemark" + attributes
+               + "><Point><coordinates>37.5,55.5</coordinates></Point></Placemark></Document></kml>"
+        << QStringLiteral("Некорректный KML файл\nВ элементе больше 1024 атрибутов.");
+    QByteArray points;
+    points.reserve(12 * 1000000);
+    for (int i = 0; i < 1000000; ++i)
+        points += "37." + QByteArray::number(i % 1000) + ",55.5 ";
+    QTest::newRow("1,000,000 points")
+        << "<kml><Document><Placemark><LineString><coordinates>" + points
+               + "</coordinates></LineString></Placemark></Document></kml>"
+        << QString();
+}
+
+void TestMonitorPages::bigKmlFilesLeaveTheWindowAnswering()
+{
+    QFETCH(QByteArray, kml);
+    QFETCH(QString, refusal);
+    PagesRig rig;
+    QTemporaryDir dir;
+    auto *geofence = rig.window.controller<GeofenceController>();
+    auto *map = rig.window.controller<GeofenceMapController>();
+    QFile file(dir.filePath(QStringLiteral("big.kml")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kml) == kml.size());
+    file.close();
+
+    int beats = 0;
+    QTimer beat;
+    connect(&beat, &QTimer::timeout, this, [&beats] { ++beats; });
+    beat.start(0);
+    geofence->openKmlFileAt(file.fileName());
+    beat.stop();
+    QVERIFY2(beats > 0, "the window's timer fired while the file was read");
+    if (refusal.isEmpty()) {
+        QVERIFY(rig.prompts.asked.isEmpty());
+        QCOMPARE(map->lines().rowCount(), 1);
+        QCOMPARE(geofence->openedFile(), file.fileName());
+    } else {
+        QCOMPARE(rig.prompts.asked.size(), 1);
+        QCOMPARE(rig.prompts.asked[0].text, refusal);
+        QCOMPARE(map->points().rowCount(), 0);
+        QVERIFY(geofence->openedFile().isEmpty());
+    }
 }
 
 void TestMonitorPages::kmlSaveFailureIsReported()

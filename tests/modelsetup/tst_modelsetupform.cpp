@@ -1,6 +1,6 @@
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup.h"
-#include "services/modelsetup_applier.h"
+#include "shell/modelsetup_applier.h"
 #include "form/mainwindowform.h"
 #include "promptscript.h"
 #include "shell/pageenums.h"

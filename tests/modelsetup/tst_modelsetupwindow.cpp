@@ -1,5 +1,5 @@
 #include "promptscript.h"
-#include "shell/mainwindow.h"
+#include "app/programwindow.h"
 #include "shell/modelsetupcontroller.h"
 
 #include <QtTest>
@@ -14,7 +14,7 @@ private slots:
     void stateFollowsEachIdentification()
     {
         qputenv("ORVIK7XX_DATA_DIR", TEST_BINARY_DIR);
-        MainWindow window;
+        ProgramWindow window;
         QVERIFY(window.isUsable());
         auto *setup = window.controller<ModelSetupController>();
         const ModelPlan &model = setup->model();

@@ -1,6 +1,7 @@
 // The live status displays in a real window: the status answer on the device
 // status box, the status bar's icons, the fuel table and its samples, the
 // status calculator and the live viewers with their masks.
+#include "app/programwindow.h"
 #include "commands/records.h"
 #include "config/configcontroller.h"
 #include "core/settings.h"
@@ -12,10 +13,11 @@
 #include "monitor/statuscalculatorcontroller.h"
 #include "monitor/statuspollcontroller.h"
 #include "monitor/statusviewform.h"
-#include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
+#include "readywindow.h"
+#include "simtracker.h"
 #include "testenvironment.h"
 
 #include <QCheckBox>
@@ -55,7 +57,7 @@ public:
 
 std::unique_ptr<MainWindow> makeWindow()
 {
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<ProgramWindow>();
     window->controller<UsbDiscoveryController>()->searchTimer()->stop();
     window->controller<StatusPollController>()->setSurvey(false);
     return window;
@@ -225,6 +227,41 @@ private slots:
         identify(*window);
         emit window->link()->statusReaded(&status);
         QVERIFY(shows(live->iconLabel(StatusIcons::Battery), QStringLiteral(":/pict/svg/battery_low.svg")));
+    }
+
+    // A tracker that answers POWER with "Not supported!" gives no voltage:
+    // the polled box shows both as unknown, and the battery icon goes by its
+    // status bit (clear: charged), never "discharged" from a 0 V it never gave.
+    void unreportedVoltageIsUnknown()
+    {
+        SimTracker tracker;
+        QVERIFY(tracker.loadFixture(QStringLiteral(TEST_FIXTURES_DIR "/monitor/status.txt")));
+        tracker.setAnswer(QStringLiteral("POWER"), QStringLiteral("Not supported!"));
+        tracker.setAnswer(QStringLiteral("VIB"), QStringLiteral("Not supported!"));
+        auto window = makeWindow();
+        attachFakeTracker(*window, &tracker);
+        window->link()->setDeviceConnected(true);
+        window->controller<StatusPollController>()->setSurvey(true);
+        identify(*window);
+        // Asked alone, as such firmware is: a batch drops what it does not know.
+        ModelPlan single = window->controller<ModelSetupController>()->model();
+        single.multiCommands = false;
+        emit window->controller<ModelSetupController>()->modelSetUp(single);
+        MainWindowForm *ui = window->form();
+        QTRY_VERIFY_WITH_TIMEOUT(tracker.received.contains(QStringLiteral("POWER")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->akbVoltageLabel->text(), QStringLiteral("неизвестно"), 10000);
+        QCOMPARE(ui->powerVoltageLabel->text(), QStringLiteral("неизвестно"));
+        // Any other value the tracker does not support says so in the window's language.
+        QTRY_COMPARE(ui->accVibValueLabel->text(), QStringLiteral("Не поддерживается"));
+        auto *live = window->controller<LiveStatusController>();
+        // The icons are painted by the status answer of the next cycle.
+        const int cycles = tracker.received.count(QStringLiteral("STATUS"));
+        QTRY_VERIFY_WITH_TIMEOUT(tracker.received.count(QStringLiteral("STATUS")) > cycles + 1, 10000);
+        QLabel *battery = live->iconLabel(StatusIcons::Battery);
+        QVERIFY(shows(battery, QStringLiteral(":/pict/svg/battery_full.svg")));
+        QVERIFY2(battery->toolTip().endsWith(QStringLiteral(" (неизвестно)")), qPrintable(battery->toolTip()));
+        QVERIFY2(live->iconLabel(StatusIcons::Power)->toolTip().endsWith(QStringLiteral(" (неизвестно)")),
+                 qPrintable(live->iconLabel(StatusIcons::Power)->toolTip()));
     }
 
     void tamperIconNeedsKeySupport()

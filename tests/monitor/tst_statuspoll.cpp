@@ -2,6 +2,7 @@
 // simulated tracker: what a cycle asks, in which form, and how it ends and
 // yields to a user command; and that the pages whose values it asks (not the
 // pages' own controllers) show them.
+#include "app/programwindow.h"
 #include "catalogue/modelsetup_plan.h"
 #include "commands/commandid.h"
 #include "core/settings.h"
@@ -10,7 +11,6 @@
 #include "commands/flsrequests.h"
 #include "monitor/polltable.h"
 #include "monitor/statuspollcontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
@@ -66,9 +66,10 @@ struct PollRig
         writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), 200); // the shortest the setting takes
         writeSetting(QStringLiteral("Survey"), QStringLiteral("Status"), survey);
         QVERIFY(tracker.loadFixture(QStringLiteral(TEST_FIXTURES_DIR "/monitor/status.txt")));
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<ProgramWindow>();
         usb = attachFakeTracker(*window, &tracker, QStringLiteral("ttyACM-poll"));
         usb->latencyMs = 5;
+        window->link()->setDeviceConnected(true);
         ModelPlan plan;
         plan.statusCmdList = list;
         plan.multiCommands = batch;

@@ -29,6 +29,7 @@ private:
     std::unique_ptr<LogCapture> m_log;
     QTemporaryDir m_dir;
     std::unique_ptr<PeerProcess> m_peer;
+    int m_plainPort = 0;
 
     void scenario(const QString &route, const QByteArray &json)
     {
@@ -51,10 +52,11 @@ private slots:
         m_log = std::make_unique<LogCapture>();
         m_peer = std::make_unique<PeerProcess>(
             peerTool, QStringList{"--dir", m_dir.path(), "--user", user, "--password", password,
-                                  "--fixtures", QStringLiteral(TEST_FIXTURES_DIR "/online/hosting")});
+                                  "--fixtures", QStringLiteral(TEST_FIXTURES_DIR "/online/hosting"), "--plain"});
         const QString ca = m_peer->waitFor("CA ");
         const int port = m_peer->waitFor("PORT ").toInt();
-        QVERIFY2(port > 0, qPrintable(m_peer->errors()));
+        m_plainPort = m_peer->waitFor("PLAIN ").toInt();
+        QVERIFY2(port > 0 && m_plainPort > 0, qPrintable(m_peer->errors()));
         writeSetting("Hosting", "Host", "127.0.0.1");
         writeSetting("Hosting", "Port", port);
         writeSetting("Hosting", "CaFile", ca);
@@ -108,6 +110,55 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(established.count(), 1);
         QCOMPARE(established.at(0).at(0).toBool(), true);
+    }
+
+    // A request that fails on its way says what happened; nothing is
+    // followed elsewhere or sent in clear.
+    void networkFailuresAreNamed_data()
+    {
+        QTest::addColumn<QByteArray>("scenarioJson");
+        QTest::addColumn<QString>("setting"); // Hosting/<key>=<value> for this row
+        QTest::addColumn<QString>("message"); // its first line
+        QTest::newRow("redirect loop") << QByteArray(R"({"status": 302, "location": "$self"})") << QString()
+                                       << "Хостинг перенаправляет запрос на тот же адрес: перенаправление зациклено.";
+        QTest::newRow("redirect to http")
+            << QByteArray("{\"status\": 301, \"location\": \"http://127.0.0.1:$port/api/configurator/orvik7xx/installers\"}")
+            << QString()
+            << "Хостинг перенаправляет запрос на незашифрованный адрес (http); перенаправление не выполнено.";
+        QTest::newRow("redirect elsewhere")
+            << QByteArray("{\"status\": 307, \"location\": \"https://elsewhere.test/api/x\"}") << QString()
+            << "Хостинг перенаправляет запрос на другой адрес; перенаправление не выполнено.";
+        QTest::newRow("answer in clear") << QByteArray() << "Port=plain"
+                                         << "Хостинг ответил без шифрования (HTTP вместо HTTPS); соединение прервано.";
+        QTest::newRow("certificate not trusted") << QByteArray() << "CaFile="
+                                                 << "Хостинг не подтвердил подлинность: его сертификат не принят.";
+        QTest::newRow("HTML error page") << QByteArray(R"({"status": 502, "body": "$raw:<html>Bad gateway</html>"})")
+                                         << QString() << "Хостинг ответил ошибкой HTTP 502.";
+    }
+
+    void networkFailuresAreNamed()
+    {
+        QFETCH(QByteArray, scenarioJson);
+        QFETCH(QString, setting);
+        QFETCH(QString, message);
+        if (!scenarioJson.isEmpty())
+            scenario("installers", scenarioJson);
+        const QString key = setting.section('=', 0, 0);
+        const QVariant saved = readSetting("Hosting", key);
+        if (!key.isEmpty())
+            writeSetting("Hosting", key, setting.endsWith("=plain") ? QVariant(m_plainPort) : QVariant(setting.section('=', 1)));
+        HostingSession session;
+        session.open();
+        if (!key.isEmpty())
+            writeSetting("Hosting", key, saved);
+        QSignalSpy failed(&session, &HostingSession::failed);
+        const int requests = m_peer->eventsStartingWith("REQUEST").size();
+        session.requestInstallers();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
+        QCOMPARE(failed.at(0).at(0).toString().section('\n', 0, 0), message);
+        // The redirect was not followed: the peer saw the one request only.
+        QTest::qWait(100);
+        QVERIFY(m_peer->eventsStartingWith("REQUEST").size() - requests <= 1);
     }
 
     void refusedLogins_data()
@@ -190,8 +241,12 @@ private slots:
     {
         HostingSession session;
         loggedIn(session);
+        QSignalSpy created(&session, &HostingSession::creationAccepted);
         QSignalSpy accepted(&session, &HostingSession::installationAccepted);
         session.createVehicle(sampleInstallation());
+        QTRY_COMPARE_WITH_TIMEOUT(created.size(), 1, 10000);
+        QCOMPARE(accepted.size(), 0);
+        session.setVehicleStatus(sampleInstallation());
         QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 10000);
         const QStringList status = m_peer->eventsStartingWith("REQUEST POST /api/configurator/orvik7xx/status/tesmora");
         QCOMPARE(status.size(), 1);
@@ -202,7 +257,8 @@ private slots:
         QSignalSpy failed(&session, &HostingSession::failed);
         session.createVehicle(sampleInstallation());
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
-        QCOMPARE(failed.at(0).at(0).toString(), QString("Дубликат"));
+        QCOMPARE(failed.at(0).at(0).toString(), QString("Хостинг не создал объект.\nДубликат"));
+        QCOMPARE(created.size(), 1);
         QTest::qWait(100);
         QCOMPARE(m_peer->eventsStartingWith("REQUEST POST /api/configurator/orvik7xx/status/tesmora").size(), 1);
     }

@@ -22,7 +22,8 @@
 #include "peerprocess.h"
 #include "promptscript.h"
 #include "readywindow.h"
-#include "shell/mainwindow.h"
+#include "userinput.h"
+#include "app/programwindow.h"
 #include "shell/pageenums.h"
 #include "shell/promptbox.h"
 
@@ -148,7 +149,7 @@ private slots:
     void servicePageSession()
     {
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         HostingSession *session = window.controller<HostingController>()->hostingSession();
         QCOMPARE(ui->connectToHostingLabel->text(), QString("Отсутствует"));
@@ -218,7 +219,7 @@ private slots:
         QFETCH(bool, slowAnswer);
         PromptScript prompts;
         SimTracker tracker;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         FakeTransport *usb = connectTracker(window, tracker, "Orvik710", "710", "3.2.5");
         window.link()->setDeviceConnected(true);
@@ -262,7 +263,7 @@ private slots:
     void spillPollingLeavesTheTable()
     {
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         auto *hosting = window.controller<HostingController>();
         connectService(window);
@@ -284,7 +285,7 @@ private slots:
     void newInstallation()
     {
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         connectService(window);
         QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
@@ -319,10 +320,84 @@ private slots:
         QCOMPARE(window.currentPage(), int(SERVICE_PAGE));
     }
 
+    // The page stays open to edits while the creation is answered: the status
+    // goes with the page as it stands once the service has the vehicle, and
+    // only when it passes its checks.
+    void statusIsCheckedOnThePageAsItIsThen()
+    {
+        PromptScript prompts;
+        ProgramWindow window;
+        MainWindowForm *ui = window.form();
+        connectService(window);
+        QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->installer1ComboBox->count(), 2, 10000);
+        ui->imei_lbl->setText("866000000000001");
+        ui->gosNumLineEdit->setText("A123BC");
+        ui->modelNameLineEdit->setText("KAMAZ");
+        ui->installNotePlainTextEdit->setPlainText("ДУТ и трекер");
+        ui->clientNameLineEdit->setText("ООО");
+        const int statuses = m_hosting->eventsStartingWith("REQUEST POST /api/configurator/orvik7xx/status").size();
+        scenario("create", R"({"status": 200, "body": {"Status": "ok"}, "delayMs": 300})");
+        QTest::mouseClick(ui->addObjectPushButton, Qt::LeftButton);
+        // The description cut short by the user meanwhile.
+        ui->installNotePlainTextEdit->setFocus();
+        QTest::keyClick(ui->installNotePlainTextEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(ui->installNotePlainTextEdit, "GPS");
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.asked.size(), 1, 10000);
+        QCOMPARE(prompts.asked.first().title, QString("Предупреждение"));
+        QCOMPARE(prompts.asked.first().text, QString("Слишком короткое описание, что установлено"));
+        QVERIFY(!m_hosting->eventsStartingWith("REQUEST POST /api/configurator/orvik7xx/create").isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(m_hosting->eventsStartingWith("REQUEST POST /api/configurator/orvik7xx/status").size(), statuses);
+        QVERIFY(ui->installNotePlainTextEdit->isEnabled());
+        QCOMPARE(ui->cancelAddObjectPushButton->text(), QString("Отмена"));
+    }
+
+    // A creation answered with another state than "ok" is told by what it
+    // means; nothing more is sent and the page stays as it was.
+    void creationNotDoneIsSaid_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pending") << QByteArray(R"({"Status": "pending"})")
+                                 << QString("Хостинг ещё не создал объект: запрос принят, но не выполнен. Статус "
+                                            "установки не отправлен; нажмите «Добавить» ещё раз позже.");
+        QTest::newRow("another state") << QByteArray(R"({"Status": "refused"})")
+                                       << QString("Хостинг не создал объект.\nОтвет хостинга: \"refused\"");
+        QTest::newRow("no state") << QByteArray(R"({})")
+                                  << QString("Хостинг не создал объект.\nВ ответе хостинга нет его состояния.");
+    }
+
+    void creationNotDoneIsSaid()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, message);
+        PromptScript prompts;
+        ProgramWindow window;
+        MainWindowForm *ui = window.form();
+        connectService(window);
+        QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->installer1ComboBox->count(), 2, 10000);
+        ui->imei_lbl->setText("866000000000001");
+        ui->gosNumLineEdit->setText("A123BC");
+        ui->modelNameLineEdit->setText("KAMAZ");
+        ui->installNotePlainTextEdit->setPlainText("ДУТ и трекер");
+        ui->clientNameLineEdit->setText("ООО");
+        const int statuses = m_hosting->eventsStartingWith("REQUEST POST /api/configurator/orvik7xx/status").size();
+        scenario("create", "{\"status\": 200, \"body\": " + answer + "}");
+        QTest::mouseClick(ui->addObjectPushButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.asked.size(), 1, 10000);
+        QCOMPARE(prompts.asked.first().title, QString("Ошибка"));
+        QCOMPARE(prompts.asked.first().text, message);
+        QTest::qWait(100);
+        QCOMPARE(m_hosting->eventsStartingWith("REQUEST POST /api/configurator/orvik7xx/status").size(), statuses);
+        QVERIFY(ui->gosNumLineEdit->isEnabled());
+    }
+
     void failedInstallerRequestLeavesTheBoxes()
     {
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         connectService(window);
         QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
@@ -343,14 +418,14 @@ private slots:
 
     void serviceRowShortcut()
     {
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         const bool hidden = ui->terminalMenu->isRowHidden(SERVICE_PAGE);
         QShortcut *shortcut = window.shortcut(MainWindow::Shortcut::ServiceRow);
         QCOMPARE(shortcut->key(), QKeySequence("Ctrl+Alt+S"));
-        emit shortcut->activated();
+        UserInput::pressKeys(ui->terminalMenu, shortcut->key());
         QCOMPARE(ui->terminalMenu->isRowHidden(SERVICE_PAGE), !hidden);
-        emit shortcut->activated();
+        UserInput::pressKeys(ui->terminalMenu, shortcut->key());
         QCOMPARE(ui->terminalMenu->isRowHidden(SERVICE_PAGE), hidden);
     }
 
@@ -400,7 +475,7 @@ private slots:
         }
 
         PromptScript prompts({Prompt::Yes});
-        MainWindow window;
+        ProgramWindow window;
         attachFakeTracker(window, &tracker);
 
         const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
@@ -442,7 +517,7 @@ private slots:
         const QString login = "FsLogin " + FsLoginCode::fromSerial("AVL0012345");
         tracker.setAnswer(login, "FSLOGIN=5");
         PromptScript prompts({Prompt::Yes});
-        MainWindow window;
+        ProgramWindow window;
         DeviceInterface *link = window.link();
         attachFakeTracker(window, &tracker, QString());
         const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
@@ -468,7 +543,7 @@ private slots:
         runPython({fixtureTool, "firmware", AppPaths::writablePath("firmware/f.bin"), "710", "3.3.0"});
         SimTracker tracker;
         PromptScript prompts({Prompt::Yes});
-        MainWindow window;
+        ProgramWindow window;
         DeviceInterface *link = window.link();
         attachFakeTracker(window, &tracker, QString());
         const QString identity[6] = {"3.2.9", "CAN", "710", "Orvik710", "861234567890123", "AVL0012345"};
@@ -505,7 +580,7 @@ private slots:
         {
             SimTracker tracker;
             PromptScript prompts;
-            MainWindow window;
+            ProgramWindow window;
             connectTracker(window, tracker, "Orvik710", "710", "3.2.9");
             const QString offered = ModelSetup::firmwareOfferToolTip("3.3.0");
             QVERIFY(window.form()->updateFwButton->toolTip() != offered);
@@ -523,7 +598,7 @@ private slots:
 
         // The next start.
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         runManualCheck(window, prompts);
         QCOMPARE(server->eventsStartingWith("REQUEST"), QStringList({"REQUEST fw", "REQUEST sw", "REQUEST fw", "REQUEST sw"}));
         QCOMPARE(server->eventsStartingWith("RETR").size(), 2);
@@ -546,7 +621,7 @@ private slots:
         QVERIFY(server);
         PromptScript prompts;
         prompts.openBoxesWith(openPromptBox);
-        MainWindow window;
+        ProgramWindow window;
         window.controller<UsbDiscoveryController>()->searchTimer()->stop();
         window.show();
         QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
@@ -559,7 +634,7 @@ private slots:
 
         auto *label = offer->findChild<QLabel *>("qt_msgbox_label");
         QVERIFY(label);
-        emit label->linkActivated("conf7xx");
+        QVERIFY(UserInput::clickLink(label, "conf7xx"));
         ViewChangelogForm *changes = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((changes = window.findChild<ViewChangelogForm *>()), 10000);
         changes->show();
@@ -582,6 +657,36 @@ private slots:
         QTRY_VERIFY(!window.findChild<QMessageBox *>("updateOfferBox"));
         QCOMPARE(window.state(), DEV_DISCONNECTED);
         QVERIFY(server->eventsStartingWith("RETR /upd").isEmpty());
+    }
+
+    // A check asked for that ends in an offer: once the offer is there the
+    // state line no longer says the check is asked, and after "No" it shows
+    // the link's state.
+    void declinedOfferLeavesTheStateLine()
+    {
+        QTemporaryDir root;
+        const auto server = startUpdateServer(
+            root, {{"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
+                   {"sw", QJsonObject{{"type", "update"},
+                                      {"params", QJsonObject{{"sw", "3.10.0"}, {"size", 1000}, {"fileName", "upd/conf.bin"}}}}}});
+        QVERIFY(server);
+        PromptScript prompts;
+        prompts.openBoxesWith(openPromptBox);
+        // Not shown: the check that follows the first showing stays away.
+        ProgramWindow window;
+        window.controller<UsbDiscoveryController>()->searchTimer()->stop();
+        QLabel *stateLine = window.form()->globalStatusText;
+        const QString linkLine = stateLine->text();
+        QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
+        QCOMPARE(stateLine->text(), QString("Запрос обновлений конфигуратора"));
+        QMessageBox *offer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((offer = window.findChild<QMessageBox *>("updateOfferBox")), 10000);
+        QTRY_VERIFY(offer->isVisible());
+        QCOMPARE(stateLine->text(), linkLine);
+        QTest::mouseClick(offer->button(QMessageBox::No), Qt::LeftButton);
+        QTRY_VERIFY(!window.findChild<QMessageBox *>("updateOfferBox"));
+        QCOMPARE(stateLine->text(), linkLine);
+        QCOMPARE(window.state(), DEV_DISCONNECTED);
     }
 
     // A signed archive the unpacker refuses: an error box, the window stays,
@@ -637,7 +742,7 @@ private slots:
         LogCapture log;
         const int logFrom = LogCapture::lines().size();
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         window.controller<UsbDiscoveryController>()->searchTimer()->stop();
         window.show();
         QSignalSpy closing(&window, &MainWindow::aboutToClose);
@@ -690,7 +795,7 @@ private slots:
         PromptScript prompts;
         prompts.openBoxesWith(openPromptBox);
         SimTracker tracker;
-        MainWindow window;
+        ProgramWindow window;
         connectTracker(window, tracker, "Orvik710", "710", "3.2.5");
         window.link()->setDeviceConnected(true);
         window.show();
@@ -743,7 +848,7 @@ private slots:
         writeSetting("UpdateServer", "FtpPort", ftp.toInt());
 
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         window.controller<UsbDiscoveryController>()->searchTimer()->stop();
         window.show();
         QSignalSpy closing(&window, &MainWindow::aboutToClose);
@@ -788,7 +893,7 @@ private slots:
         writeSetting("UpdateServer", "FtpPort", ftp.toInt());
 
         PromptScript prompts;
-        MainWindow window;
+        ProgramWindow window;
         MainWindowForm *ui = window.form();
         QTest::mousePress(ui->checkUpdatesButton, Qt::LeftButton);
         QVERIFY(!ui->checkUpdatesButton->isEnabled());

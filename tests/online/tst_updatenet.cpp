@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "online/net.h"
 #include "online/updateunpacker.h"
+#include "folderevents.h"
 #include "peerprocess.h"
 
 #include <QDir>
@@ -411,6 +412,30 @@ private slots:
             QCOMPARE(QDir(AppPaths::writablePath("updates")).entryList(QDir::Files | QDir::Hidden),
                      QStringList({"old.txt"}));
         }
+    }
+
+    // An archive downloaded before (its install not run) stays until the new
+    // one, whole and verified, takes its name in one move.
+    void programDownloadTakesThePlaceOfAnEarlierOne()
+    {
+        writeSetting("UpdateServer", "UpdateKey", QString::fromLatin1(runPython({fixtureTool, "pubkey", seed}).trimmed()));
+        QDir().mkpath(ftpPath("upd"));
+        runPython(QStringList{fixtureTool, "archive", ftpPath("upd/conf.bin"), seed, "--script", "touch marker\n"});
+        const QString updates = AppPaths::writablePath("updates");
+        QDir().mkpath(updates);
+        QFile earlier(QDir(updates).filePath("update.zip.part"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("the earlier archive") > 0);
+        earlier.close();
+        const QByteArray served = readFile(ftpPath("upd/conf.bin"));
+        startServer({});
+        FolderEvents events(updates);
+        QVERIFY(events.isWatching());
+        Net net;
+        QSignalSpy done(&net, &Net::swDownloaded);
+        net.requestDownloadSw("3.9.6", served.size(), "upd/conf.bin");
+        QTRY_VERIFY_WITH_TIMEOUT(done.size() == 1, 10000);
+        QCOMPARE(readFile(earlier.fileName()), served.mid(16));
+        QCOMPARE(events.take("update.zip.part"), QStringList{"moved in update.zip.part"});
     }
 
     // A misbehaving FTP service ends the check with a code and a log line,

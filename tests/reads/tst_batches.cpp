@@ -1,7 +1,9 @@
 #include "readrig.h"
 #include "questionscript.h"
 
+#include "commands/answerkeywords.h"
 #include "commands/batchmatch.h"
+#include "simconfiguration.h"
 
 #include <QtTest>
 
@@ -31,6 +33,8 @@ private slots:
 
     void matching_data();
     void matching();
+    void matchLogHoldsNoSecret();
+    void everyConfigurationAnswerPairsWithItsRequestOnly();
 
     void batchReadStoresEveryGroup();
     void equalLinesShareOneEntry();
@@ -71,9 +75,17 @@ void TestBatches::matching_data()
         << QStringList{} << QStringList{};
     QTest::newRow("part matching nothing ignored")
         << OpenCommands{{"NAME", CMD_NAME_READ}} << "FOO=1" << Answers{} << QStringList{"NAME"} << QStringList{};
-    QTest::newRow("containment: BLESCAN")
+    QTest::newRow("the command's first word: BLESCAN")
         << OpenCommands{{"BLESCAN STATUS", CMD_BLESCAN_STATUS_READ}} << "BLESCAN=3"
         << Answers{{CMD_BLESCAN_STATUS_READ, "BLESCAN=3"}} << QStringList{} << QStringList{};
+    // An answer pairs with its command by a whole word, never by a part of one.
+    QTest::newRow("a word inside a command answers nothing")
+        << OpenCommands{{"GSMBYPASSMODE", CMD_GSMBYPASSMODE_READ}, {"IMEI", CMD_IMEI_READ}} << "PASS OK" << Answers{}
+        << QStringList{"GSMBYPASSMODE", "IMEI"} << QStringList{};
+    QTest::newRow("a shorter word answers no longer command")
+        << OpenCommands{{"OUTPUT0", CMD_OUTPUT_READ}, {"OUTPUT1", CMD_OUTPUT1_READ}, {"OUTPUTS", CMD_OUTPUTS_READ}}
+        << "OUTPUT=1|OUTPUT1=0" << Answers{{CMD_OUTPUT1_READ, "OUTPUT1=0"}} << QStringList{"OUTPUT0", "OUTPUTS"}
+        << QStringList{};
     // Older firmware answers under keywords of their own, which the read takes.
     const OpenCommands settings = {{"NAME", CMD_NAME_READ}, {"SETGPRS0", CMD_SETGPRS0_READ},
                                    {"SETGPRS1", CMD_SETGPRS1_READ}, {"SETSERV", CMD_SETSERV_READ}};
@@ -124,6 +136,40 @@ void TestBatches::matching()
     QCOMPARE(got, matched);
     QCOMPARE(round.open.keys(), stillOpen);
     QCOMPARE(round.unsupported, unsupported);
+}
+
+void TestBatches::matchLogHoldsNoSecret()
+{
+    // Older firmware reads the phone list with the tracker password on the line.
+    BatchRound round;
+    round.open = {{"PHONES 4321", CMD_PHONES_READ}, {"PERIOD", CMD_PERIOD_READ}};
+    round.sentKeys = round.open.keys();
+    matchBatchAnswer(QStringLiteral("PERIOD=10,180|PHONES (1=+79001112233 2=)"), round);
+    QCOMPARE(round.matched.value(CMD_PHONES_READ).answer, QStringLiteral("PHONES (1=+79001112233 2=)"));
+    const QString logged = round.matched.value(CMD_PHONES_READ).logLine;
+    QVERIFY(logged.contains(QLatin1String("PHONES")));
+    QVERIFY2(!logged.contains(QLatin1String("4321")), qPrintable(logged));
+}
+
+// Every answer of the simulated tracker's configuration, in every form,
+// pairs with the request it answers, and with no request led by another word.
+void TestBatches::everyConfigurationAnswerPairsWithItsRequestOnly()
+{
+    const QStringList requests = SimConfiguration::requests();
+    QVERIFY(requests.size() > 100);
+    for (const QString &form : SimConfiguration::formNames()) {
+        for (const QString &request : requests) {
+            const QString answer = SimConfiguration::answer(request, *SimConfiguration::formByName(form));
+            const QString word = AnswerKeywords::leadingWord(answer);
+            QVERIFY2(AnswerKeywords::answersLine(request, word), qPrintable(form + ": " + answer));
+            for (const QString &other : requests) {
+                const bool sameWord = AnswerKeywords::leadingWord(other).compare(AnswerKeywords::leadingWord(request),
+                                                                                 Qt::CaseInsensitive) == 0;
+                QVERIFY2(sameWord || !AnswerKeywords::answersLine(other, word),
+                         qPrintable(form + ": " + answer + " taken for " + other));
+            }
+        }
+    }
 }
 
 void TestBatches::batchReadStoresEveryGroup()

@@ -44,6 +44,7 @@ private slots:
     void answers_data();
     void answers();
     void openCommandsGivenUpAreNamedOnce();
+    void unsupportedSecretLineNamedByKeyword();
     void statusBatch();
     void clearEndsEveryBatch();
     void lostLinkKeepsNothingOfItsBatch();
@@ -160,6 +161,39 @@ void TestBatchExchange::openCommandsGivenUpAreNamedOnce()
     QCOMPARE(again.unsupported(), QStringList{"NAME"});
     again.newRead();
     QCOMPARE(again.unsupported(), QStringList());
+}
+
+namespace {
+
+QStringList logged;
+
+void keepLogged(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    logged << message;
+}
+
+} // namespace
+
+// Older firmware reads the phone list with the tracker password on the line:
+// where the tracker does not know it, the read names it, and logs it, as PHONES.
+void TestBatchExchange::unsupportedSecretLineNamedByKeyword()
+{
+    BatchExchange batch;
+    batch.newRead();
+    batch.startConfig(true, 2);
+    batch.collect(QStringLiteral("PHONES 4321"), CMD_PHONES_READ, true);
+    batch.collect(QStringLiteral("NAME"), CMD_NAME_READ, false);
+    batch.takeLine();
+
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepLogged);
+    batch.takeAnswer(QStringLiteral("NAME=Van|Not supported!"), false, 2);
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(batch.unsupported(), QStringList{"PHONES"});
+    QVERIFY(!logged.isEmpty());
+    for (const QString &line : qAsConst(logged))
+        QVERIFY2(!line.contains(QLatin1String("4321")), qPrintable(line));
 }
 
 void TestBatchExchange::statusBatch()

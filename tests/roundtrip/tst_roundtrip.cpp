@@ -6,25 +6,31 @@
 // (empty, range limits and one past them, a blank inside, the separators the
 // protocol keeps inside a value, the longest the tracker may send, every
 // catalogue entry and one the catalogue lacks); one read carries one value
-// for every field at once, pass after pass. After each read:
-// - the screen shows each held value, or marks its widget as held with the
-//   whole value in the tool tip; a catalogue entry is always shown;
+// for every field at once, pass after pass, the fields of one group each a
+// value of their own (an empty one before a filled one, a time past a day
+// beside another). After each read:
+// - the screen shows each held value, or draws its widget as held (the
+//   dashed frame) with the whole value in the tool tip; a catalogue entry is
+//   always shown;
 // - nothing is to be written but the corrections the fill makes, and a
 //   write with no edit sends nothing; saved and opened again, the same;
-// - an edit of a neighbouring field of the same group keeps every other
-//   field as held, or as a correction of the one table of corrections (or
-//   the value a widget shows in place of one it cannot show, then marked);
-//   put back, nothing is left to write;
-// - written with those edits, every line is the changed group's set command
-//   and every echo of the tracker is taken without a question.
+// - a neighbouring field of the same group edited (or emptied with the
+//   keys, as a user empties it) keeps every other field as held, or as a
+//   correction of the one table of corrections; put back, nothing is left
+//   to write;
+// - written with those edits, every echo of the tracker is taken without a
+//   question, and the tracker, read again, holds every field as it held it
+//   but the edited ones and the corrections that table names. The simulated
+//   tracker takes each line apart by its read answer's layout, so a line
+//   that moves, cuts or swaps a value shows here.
 #include "catalogue/db_worker.h"
 #include "commands/commandid.h"
-#include "commands/setcommandbuilder.h"
 #include "config/bindingtable.h"
 #include "config/configcontroller.h"
 #include "config/configform.h"
 #include "config/fieldcorrections.h"
 #include "config/formbinding.h"
+#include "config/groupbinding.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "config/fieldkinds.h"
@@ -36,6 +42,7 @@
 #include "promptscript.h"
 #include "readwindow.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +84,15 @@ QString text(const QJsonObject &object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-bool markedEdited(const QWidget *widget)
+// A widget drawn as holding a value it cannot show: the dashed frame, the
+// whole value in its tool tip.
+bool drawnAsHeld(const QWidget *widget, const QString &value)
+{
+    return widget->styleSheet().contains(QLatin1String("dashed")) && widget->toolTip() == value;
+}
+
+// A widget drawn as edited (the marking colour of its kind).
+bool drawnAsEdited(const QWidget *widget)
 {
     const QString style = widget->styleSheet();
     for (const char *edited : {FormStyles::editError, FormStyles::cellChanged, FormStyles::checkBoxChecked,
@@ -318,6 +333,22 @@ std::function<void()> editWidget(const BindingRow &row, QWidget *widget)
     return nullptr;
 }
 
+// Empties a line edit as the user does (everything selected and erased, the
+// field left for the navigation list, which takes the focus, so that no
+// other field is entered and left on the way); gives back the action that
+// puts the text back, or nothing when there is nothing to empty.
+std::function<void()> emptyWidget(QWidget *widget, QWidget *elsewhere)
+{
+    auto *edit = qobject_cast<QLineEdit *>(widget);
+    if (!edit || edit->text().isEmpty() || !widget->isEnabled() || widget->isHidden()
+        || !UserInput::bringToScreen(edit))
+        return nullptr;
+    const QString before = edit->text();
+    UserInput::typeOver(edit, QString());
+    elsewhere->setFocus(Qt::MouseFocusReason);
+    return [edit, before] { edit->setText(before); };
+}
+
 // Runs the event loop until `done` (checked after every turn of the loop,
 // which the link's answers keep turning), or until `limitMs` have passed without it.
 bool waitUntil(const std::function<bool()> &done, int limitMs = 60000)
@@ -475,22 +506,83 @@ class TestRoundTrip : public QObject
         return lines;
     }
 
-    // What the neighbour's edit may leave in field `f` of the rebuilt group.
-    static bool heldOrCorrected(const Field &f, const QString &held, const QString &written, QWidget *widget)
+    // The line of a group among those sent, found by its values (the group's
+    // name is no keyword): the lines naming the group's first held value.
+    QString lineOf(const QStringList &sent, const QString &group) const
     {
-        if (written == held)
-            return true;
-        if (const FieldCorrection *correction = FieldCorrections::of(f.key.first, f.key.second)) {
-            if (correction->when == FieldCorrection::When::GroupRebuilt && correction->corrected(held) == written)
-                return true;
+        const QJsonObject held = config()->readCopy().value(group).toObject();
+        QStringList found;
+        for (const QString &line : sent) {
+            const QString keyword = line.section(QLatin1Char(' '), 0, 0).toLower();
+            if (keyword.contains(group.left(4).toLower()) || group.contains(keyword.left(4)))
+                found << line;
         }
-        // A widget that shows another value in place of one it cannot show
-        // writes what it shows once its group is written, marked.
-        const BindingRow &row = *BindingTable::form().row(f.widgets.first());
-        // A mask is written in its own form (its width in hexadecimal digits).
-        if (row.kind == FieldKind::MaskBit)
-            return written == MaskText::text(MaskText::value(held, row.digits), row.digits);
-        return FieldKinds::showsOtherValue(row.kind, held) && screenShows(row, widget, written) && markedEdited(widget);
+        return found.join(QStringLiteral(" / ")).left(200);
+    }
+
+    // What the neighbour's edit may leave in field `f` of the rebuilt group:
+    // the value held, or the correction of the one table.
+    static bool heldOrCorrected(const Field &f, const QString &held, const QString &written, QWidget *)
+    {
+        if (sameOnTheTracker(f.key, held, written))
+            return true;
+        const FieldCorrection *correction = FieldCorrections::of(f.key.first, f.key.second);
+        using When = FieldCorrection::When;
+        return correction && (correction->when == When::GroupRebuilt || correction->when == When::Shown)
+               && correction->corrected(held) == written;
+    }
+
+    // Whether emptying the field and leaving it changes nothing but the field:
+    // the checks that leaving a field of the servers, the sensor and reader
+    // addresses, the input thresholds, the packet size and the camera's
+    // delays runs look at other fields of their group too (a port the
+    // tracker holds out of range is refused along with the one typed); their
+    // own tests show them.
+    static bool emptiedAlone(const BindingRow &row)
+    {
+        // The fields the check of a number corrects when any field of it is left.
+        static const QHash<int, QStringList> corrected = {
+            {5, {"port0_line", "url_port_line", "url_port_line_3"}},
+            {9, {"lls_adr0", "lls_adr1", "lls_adr2", "lls_adr3", "lls_adr4", "lls_adr5", "lls_adr6"}},
+            {13, {"in0Log1Line", "in1Log1Line", "in2Log1Line", "in3Log1Line", "in4Log1Line", "in5Log1Line"}},
+            {33, {"maxPackSizeLine"}},
+            {37, {"rfid_adr0", "rfid_adr1", "rfid_adr2", "rfid_adr3"}},
+            {135, {"powerCamOnDelayLineEdit", "powerCamOffDelayLineEdit"}},
+        };
+        if (!row.validated || !corrected.contains(row.number))
+            return true;
+        const QStringList fields = corrected.value(row.number);
+        return fields == QStringList{row.widget};
+    }
+
+    // What a field the user did not edit holds once its group went to the
+    // tracker: as held, or as the one table corrects it when its group is
+    // written (or when it is shown).
+    static QString afterTheWrite(const FieldKey &key, const QString &held, const QJsonObject &written)
+    {
+        const FieldCorrection *correction = FieldCorrections::of(key.first, key.second);
+        if (!written.contains(key.first) || !correction || correction->when == FieldCorrection::When::Typed)
+            return held;
+        return correction->corrected(held).value_or(held);
+    }
+
+    // A field's two texts are the same setting on the tracker: equal, or a
+    // mask of the same bits in another width, or the empty address list
+    // ("-") and an empty first address.
+    static bool sameOnTheTracker(const FieldKey &key, const QString &a, const QString &b)
+    {
+        if (a == b)
+            return true;
+        for (const BindingRow *row : BindingTable::form().fieldRows(key.first)) {
+            if (row->field != key.second)
+                continue;
+            if (row->kind == FieldKind::MaskBit)
+                return MaskText::value(a, row->digits) == MaskText::value(b, row->digits);
+            break;
+        }
+        const QString dash = GroupBinding::dashField(key.first);
+        const auto noList = [](const QString &v) { return v.isEmpty() || v == QLatin1String("-"); };
+        return key.second == dash && noList(a) && noList(b);
     }
 
 private slots:
@@ -569,20 +661,32 @@ private slots:
 
         QStringList faults;
         const auto fault = [&faults](int pass, const QString &what) {
-            if (faults.size() < 40)
+            if (faults.size() < 200)
                 faults << QStringLiteral("pass %1: %2").arg(pass).arg(what);
         };
+        // The fields of a group, in the order of their answer's values: each takes
+        // the value its place gives, so a group never holds one value throughout.
+        QHash<FieldKey, int> place;
+        {
+            QHash<QString, QVector<const Field *>> groups;
+            for (const Field &field : fields)
+                groups[field.key.first] << &field;
+            for (auto &group : groups) {
+                std::sort(group.begin(), group.end(), [](const Field *a, const Field *b) { return a->slot.index < b->slot.index; });
+                for (int i = 0; i < group.size(); ++i)
+                    place.insert(group.at(i)->key, i);
+            }
+        }
         for (int pass = 0; pass < passes; ++pass) {
             std::map<FieldKey, QString> given;
             for (const Field &field : fields)
-                given[field.key] = field.values.at(pass % field.values.size());
+                given[field.key] = field.values.at((pass + place.value(field.key)) % field.values.size());
             giveAnswers(given);
             if (!readAgain()) {
                 fault(pass, QStringLiteral("the read did not end"));
                 break;
             }
             const QJsonObject read = config()->readCopy();
-            const QStringList held = binding().heldNotShown();
 
             // The screen: the held value, or marked as held with the whole value in its tool tip.
             // A value the read does not take as given (a separator of its answer, a field the
@@ -600,12 +704,16 @@ private slots:
                     QWidget *widget = binding().widget(name);
                     if (value.isEmpty() || screenShows(*row, widget, value))
                         continue;
+                    // A value the fill shows corrected (the one table's) is shown so, marked as an edit.
+                    const FieldCorrection *correction = FieldCorrections::of(field.key.first, field.key.second);
+                    if (correction && correction->when == FieldCorrection::When::Shown && correction->corrected(value)
+                        && screenShows(*row, widget, *correction->corrected(value)) && drawnAsEdited(widget))
+                        continue;
                     if (field.catalogueValues.contains(value))
                         fault(pass, QStringLiteral("%1 does not show the catalogue entry %2").arg(row->widget, value));
-                    else if (!held.contains(row->widget) || widget->toolTip() != value)
-                        fault(pass, QStringLiteral("%1 shows another value for %2 unmarked (%3, tip %4)")
-                                        .arg(row->widget, value, held.contains(row->widget) ? "held" : "not held",
-                                             widget->toolTip()));
+                    else if (!drawnAsHeld(widget, value))
+                        fault(pass, QStringLiteral("%1 shows another value for %2 unmarked (style %3, tip %4)")
+                                        .arg(row->widget, value, widget->styleSheet().left(60), widget->toolTip()));
                 }
             }
 
@@ -623,13 +731,14 @@ private slots:
             // A write without an edit sends nothing.
             if (corrected.isEmpty()) {
                 const int before = rig.tracker->received.size();
-                emit rig.window->form()->writeConfigButton->pressed();
+                UserInput::click(rig.window->form()->writeConfigButton);
                 if (!setLinesSince(before).isEmpty())
                     fault(pass, QStringLiteral("written without an edit: ") + setLinesSince(before).join(" / "));
             }
 
             // A neighbour edited: every other field as held or corrected; put back, nothing to write.
             QVector<std::function<void()>> edits;
+            QSet<FieldKey> edited;
             QHash<QString, QVector<const Field *>> byGroup;
             for (const Field &field : fields) {
                 if (read.value(field.key.first).toObject().contains(field.key.second))
@@ -642,7 +751,17 @@ private slots:
                     const Field *neighbour = group.value().at((pass + n) % group.value().size());
                     const QString neighbourWidget = neighbour->widgets.first();
                     const BindingRow &row = *BindingTable::form().row(neighbourWidget);
-                    const std::function<void()> undo = editWidget(row, binding().widget(neighbourWidget));
+                    // Every third pass the user empties the field, where it is one to empty.
+                    const bool emptied = pass % 3 == 2 && n == 0 && emptiedAlone(row)
+                                         && emptyWidget(binding().widget(neighbourWidget), rig.window->form()->terminalMenu) != nullptr;
+                    std::function<void()> undo;
+                    if (emptied) {
+                        auto *edit = qobject_cast<QLineEdit *>(binding().widget(neighbourWidget));
+                        const QString before = read.value(group.key()).toObject().value(neighbour->key.second).toString();
+                        undo = [edit, before] { edit->setText(before); };
+                    } else {
+                        undo = editWidget(row, binding().widget(neighbourWidget));
+                    }
                     if (!undo)
                         continue;
                     const QJsonObject rebuilt = config()->changes().value(group.key()).toObject();
@@ -667,33 +786,29 @@ private slots:
                                                 binding().widget(other->widgets.first())))
                             fault(pass, QStringLiteral("%1 put back, still to write: %2").arg(neighbourWidget, text(left)));
                     }
-                    if (n == 0 && !rebuilt.isEmpty())
-                        edits << [this, neighbourWidget] {
-                            editWidget(*BindingTable::form().row(neighbourWidget), binding().widget(neighbourWidget));
+                    if (n == 0 && !rebuilt.isEmpty()) {
+                        edited.insert(neighbour->key);
+                        edits << [this, neighbourWidget, emptied] {
+                            QWidget *widget = binding().widget(neighbourWidget);
+                            if (emptied)
+                                emptyWidget(widget, rig.window->form()->terminalMenu);
+                            else
+                                editWidget(*BindingTable::form().row(neighbourWidget), widget);
                         };
+                    }
                 }
             }
 
-            // Written with one neighbour edited in every group: each line is its group's set command,
-            // each echo taken without a question.
+            // Written with one neighbour edited in every group: each echo taken without a question.
             for (const auto &edit : qAsConst(edits))
                 edit();
             // What is to be written now is all that may go: a write corrects nothing the user did not type.
             const QJsonObject toWrite = config()->changes();
             if (toWrite.isEmpty())
                 continue;
-            QStringList expected;
-            for (auto group = toWrite.constBegin(); group != toWrite.constEnd(); ++group) {
-                SetCommandContext context = rig.window->link()->setCommandContext();
-                const SetCommand command = buildSetCommand(group.key(), group.value().toObject(), context);
-                if (command.status == SetCommand::Status::Ready && !command.line.isEmpty()
-                    && (!command.needsSupport || rig.window->link()->readWalk().list().contains(int(command.writeId))))
-                    expected << command.line;
-            }
-            expected << QStringLiteral("RELOAD");
             const int asked = prompts.asked.size();
             const int before = rig.tracker->received.size();
-            emit rig.window->form()->writeConfigButton->pressed();
+            UserInput::click(rig.window->form()->writeConfigButton);
             const auto reloaded = [&] { return rig.tracker->received.mid(before).contains(QStringLiteral("RELOAD")); };
             const auto ended = [&] {
                 const DevStates state = rig.window->state();
@@ -708,16 +823,32 @@ private slots:
                                 .arg(setLinesSince(before).join(" / "), askedNow.join(" / ")));
                 continue;
             }
-            QStringList sent = setLinesSince(before);
             for (const Prompt::Request &question : prompts.asked.mid(asked)) {
                 if (question.title == QStringLiteral("Ошибка записи конфигурации"))
                     fault(pass, QStringLiteral("asked: ") + question.text);
             }
-            QStringList sortedSent = sent;
-            std::sort(sortedSent.begin(), sortedSent.end());
-            std::sort(expected.begin(), expected.end());
-            if (sortedSent != expected)
-                fault(pass, QStringLiteral("sent %1, expected %2").arg(sent.join(" / "), expected.join(" / ")));
+
+            // The tracker read again holds what it held, but the edited fields and the corrections.
+            const QStringList sent = setLinesSince(before);
+            if (!readAgain()) {
+                fault(pass, QStringLiteral("the read after the write did not end"));
+                break;
+            }
+            const QJsonObject after = config()->readCopy();
+            for (auto group = read.constBegin(); group != read.constEnd(); ++group) {
+                const QJsonObject heldFields = group.value().toObject();
+                const QJsonObject nowFields = after.value(group.key()).toObject();
+                for (auto field = heldFields.constBegin(); field != heldFields.constEnd(); ++field) {
+                    const FieldKey key{group.key(), field.key()};
+                    if (edited.contains(key))
+                        continue;
+                    const QString expected = afterTheWrite(key, field.value().toString(), toWrite);
+                    const QString now = nowFields.value(field.key()).toString();
+                    if (!sameOnTheTracker(key, expected, now))
+                        fault(pass, QStringLiteral("%1/%2 held %3, holds %4 after the write: %5")
+                                        .arg(group.key(), field.key(), expected, now, lineOf(sent, group.key())));
+                }
+            }
         }
         QSet<FieldKey> fieldsRead;
         for (auto it = cases.constBegin(); it != cases.constEnd(); ++it)
@@ -729,7 +860,9 @@ private slots:
                                  .arg(valueCount)
                                  .arg(passes);
         writingNote = false;
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        for (const QString &found : qAsConst(faults))
+            qWarning().noquote() << found;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, the first: %2").arg(faults.size()).arg(faults.value(0))));
     }
 };
 

@@ -74,6 +74,7 @@ private slots:
     void loadingRespectsTheSizeLimit_data();
     void loadingRespectsTheSizeLimit();
     void openFillsAnUntouchedTab();
+    void openTakesEveryChosenFile();
     void cyrillicTextRoundTrip();
     void saveAsCompletesTheSuffix();
     void completedNameAsksBeforeReplacing();
@@ -261,6 +262,25 @@ void TestPawnEditor::openFillsAnUntouchedTab()
     QCOMPARE(tabs(window)->currentIndex(), 1);
 }
 
+// The open button's dialog takes several files at once, each in its tab.
+void TestPawnEditor::openTakesEveryChosenFile()
+{
+    makeWindow();
+    writeAll(dir.filePath("alarm.p"), "main() {}\n");
+    writeAll(dir.filePath("pins.inc"), "#define PIN 3\n");
+    whenShown<QFileDialog>([this](QFileDialog *dialog) {
+        dialog->setDirectory(dir);
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText("\"alarm.p\" \"pins.inc\"");
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QTest::mouseClick(window->findChild<QWidget *>("openScriptBtn"), Qt::LeftButton);
+    QCOMPARE(tabs(window)->count(), 2);
+    QCOMPARE(tabs(window)->tabText(0), QString("alarm.p"));
+    QCOMPARE(editor(window, 0)->text(), QString("main() {}\n"));
+    QCOMPARE(tabs(window)->tabText(1), QString("pins.inc"));
+    QCOMPARE(editor(window, 1)->text(), QString("#define PIN 3\n"));
+}
+
 void TestPawnEditor::cyrillicTextRoundTrip()
 {
     makeWindow();
@@ -306,7 +326,11 @@ void TestPawnEditor::completedNameAsksBeforeReplacing()
         static_cast<QDialog *>(dialog)->accept();
     };
     PromptScript prompt({Prompt::No});
-    whenShown<QFileDialog>(typeName);
+    // No shows the dialog again, and the user leaves it.
+    whenShown<QFileDialog>([typeName](QFileDialog *dialog) {
+        typeName(dialog);
+        whenShown<QFileDialog>([](QFileDialog *again) { again->reject(); });
+    });
     QVERIFY(!window->saveScriptAs());
     QCOMPARE(readAll(existing), QByteArray("old"));
     QCOMPARE(prompt.asked.size(), 1);

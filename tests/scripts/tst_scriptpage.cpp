@@ -2,6 +2,7 @@
 // upload rules, and the script list dialog.
 #include "scripts/scriptpagerules.h"
 #include "scripts/selectscriptform.h"
+#include "userinput.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -30,13 +31,13 @@ void TestScriptPage::stateView_data()
     QTest::addColumn<bool>("running");
     QTest::addColumn<QString>("error");
     QTest::addColumn<bool>("lookedUp");
-    QTest::newRow("running") << "0" << true << "None" << false;
-    QTest::newRow("stopped") << "1" << false << "None" << false;
-    QTest::newRow("negative") << "-4" << false << "None" << false;
+    QTest::newRow("running") << "0" << true << "Нет" << false;
+    QTest::newRow("stopped") << "1" << false << "Нет" << false;
+    QTest::newRow("negative") << "-4" << false << "Нет" << false;
     QTest::newRow("catalogue text") << "3" << false << "Переполнение стека" << true;
-    QTest::newRow("no catalogue text") << "99" << false << "Unknown error" << true;
-    QTest::newRow("garbled") << "busy" << false << "Unknown error" << false;
-    QTest::newRow("empty") << "" << false << "Unknown error" << false;
+    QTest::newRow("no catalogue text") << "99" << false << "Неизвестная ошибка" << true;
+    QTest::newRow("garbled") << "busy" << false << "Неизвестная ошибка" << false;
+    QTest::newRow("empty") << "" << false << "Неизвестная ошибка" << false;
 }
 
 void TestScriptPage::stateView()
@@ -104,8 +105,7 @@ void TestScriptPage::dialogChoosesAddsAndDeletes()
     QVERIFY(!list->isEnabled());
 
     dialog->setScriptList({"a.amx", "b.amx"});
-    list->setCurrentRow(1);
-    emit list->clicked(list->currentIndex());
+    QVERIFY(UserInput::clickItem(list, list->model()->index(1, 0)));
     QVERIFY(select->isEnabled() && remove->isEnabled());
     QSignalSpy removed(dialog, &SelectScriptForm::removeScript);
     remove->click();
@@ -113,8 +113,7 @@ void TestScriptPage::dialogChoosesAddsAndDeletes()
     QVERIFY(!list->isEnabled());
 
     dialog->setScriptList({"a.amx", "b.amx"});
-    list->setCurrentRow(0);
-    emit list->clicked(list->currentIndex());
+    QVERIFY(UserInput::clickItem(list, list->model()->index(0, 0)));
     QSignalSpy chosen(dialog, &SelectScriptForm::updateScriptName);
     select->click();
     QCOMPARE(chosen.value(0).value(0).toString(), QString("a.amx"));

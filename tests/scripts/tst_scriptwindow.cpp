@@ -2,19 +2,20 @@
 // simulated tracker served by tools/trksim on a pseudo-terminal, whose file
 // system is mirrored into a folder (--fs-dir) that cmp compares. The script
 // editor builds with the stand-in compiler.
+#include "app/programwindow.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "scripts/pawneditorform.h"
 #include "scripts/scriptcontroller.h"
 #include "scripts/selectscriptform.h"
-#include "shell/mainwindow.h"
 
 #include "editorrig.h"
 #include "filedialoganswer.h"
 #include "promptscript.h"
 #include "testenvironment.h"
 #include "trackerwindow.h"
+#include "userinput.h"
 #include "../files/wirefaults.h"
 
 #include <QCheckBox>
@@ -92,8 +93,7 @@ struct ScriptRig : TrackerWindow
     void pick(const QString &name) const
     {
         const QList<QListWidgetItem *> items = list()->findItems(name, Qt::MatchExactly);
-        list()->setCurrentItem(items.value(0));
-        emit list()->clicked(list()->currentIndex());
+        UserInput::clickItem(list(), list()->model()->index(list()->row(items.value(0)), 0));
     }
 
     // Opens the dialog and waits for its list.
@@ -348,11 +348,11 @@ void TestScriptWindow::stateFromThePoll()
     MainWindowForm *ui = rig.ui();
     // The configuration read has asked once; the page shows what its poll brings.
     ui->scriptStateLabel->setText(QStringLiteral("Выполняется"));
-    ui->scriptErrStateLabel->setText(QStringLiteral("None"));
+    ui->scriptErrStateLabel->setText(QStringLiteral("Нет"));
     for (QLabel *label : {ui->amx0ValLabel, ui->amx31ValLabel})
         label->setText(QStringLiteral("7"));
     rig.window->changePage(SCRIPT_PAGE);
-    QTRY_COMPARE_WITH_TIMEOUT(ui->scriptErrStateLabel->text(), QStringLiteral("Unknown error"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ui->scriptErrStateLabel->text(), QStringLiteral("Неизвестная ошибка"), 10000);
     QCOMPARE(ui->scriptStateLabel->text(), QStringLiteral("Остановлен"));
     QCOMPARE(ui->runStopScriptPushButton->text(), QStringLiteral("Запустить"));
     QCOMPARE(ui->amx0ValLabel->text(), QString());
@@ -365,7 +365,7 @@ void TestScriptWindow::stateFromThePoll()
 void TestScriptWindow::editorKeepsTheWindowOpen()
 {
     PromptScript prompts({Prompt::Cancel});
-    MainWindow window;
+    ProgramWindow window;
     window.show();
     window.form()->pawnEditorButton->click();
     PawnEditorForm *editor = window.controller<ScriptController>()->editor();

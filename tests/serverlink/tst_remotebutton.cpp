@@ -6,13 +6,14 @@
 #include "eventprocess.h"
 #include "promptscript.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
+#include "app/programwindow.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
 #include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/remoteconnectform.h"
 
 #include <QLineEdit>
@@ -52,13 +53,13 @@ void TestRemoteButton::buttonOpensTheDialogAndTheLink()
     writeSetting("UpdateServer", "IP", address.section(':', 0, 0));
     writeSetting("UpdateServer", "Port", address.section(':', 1).toInt());
 
-    MainWindow window;
+    ProgramWindow window;
     quiet(window);
     DeviceInterface *link = window.link();
     auto *button = window.findChild<QPushButton *>(QStringLiteral("remCfgButton"));
     QVERIFY(button);
 
-    emit button->pressed();
+    UserInput::click(button);
     QTRY_VERIFY(window.findChild<RemoteConnectForm *>()); // once the internet test has reached the server
     RemoteConnectForm *form = window.findChild<RemoteConnectForm *>();
     QVERIFY(form->isVisible());
@@ -72,7 +73,7 @@ void TestRemoteButton::buttonOpensTheDialogAndTheLink()
     QTRY_VERIFY(!window.findChild<RemoteConnectForm *>()); // the dialog is gone
 
     // Pressed again while the link runs: the link is closed.
-    emit button->pressed();
+    UserInput::click(button);
     QVERIFY(server.sees(QStringLiteral("SOCCLOSE")));
     QTRY_VERIFY(!link->isRemoteMode());
 }
@@ -92,10 +93,10 @@ void TestRemoteButton::withoutInternetTheButtonSaysSo()
     writeSetting("Language", "lang", "ru"); // the texts compared are the Russian source texts
 
     PromptScript prompts;
-    MainWindow window;
+    ProgramWindow window;
     quiet(window);
     QSignalSpy states(window.link(), &DeviceInterface::changeDeviceStatus);
-    emit window.findChild<QPushButton *>(QStringLiteral("remCfgButton"))->pressed();
+    UserInput::click(window.findChild<QPushButton *>(QStringLiteral("remCfgButton")));
     QTRY_COMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.first().title, QStringLiteral("Информация"));
     QCOMPARE(prompts.asked.first().text,

@@ -3,6 +3,7 @@
 // 127.0.0.1, which relays to the simulated tracker served by trksim.
 
 #include "eventprocess.h"
+#include "tcptracker.h"
 
 #include "commands/commandid.h"
 #include "commands/deviceinterface.h"
@@ -172,7 +173,7 @@ private slots:
 
 private:
     bool startServer(EventProcess &server, const QStringList &options);
-    bool startTracker(EventProcess &tracker, const QString &password, QString *address);
+    static QStringList trackerOptions(const QString &password);
     bool connectAndGreet(Rig &rig, EventProcess &server, const QString &imei, const QString &password);
 };
 
@@ -206,14 +207,10 @@ bool TestServerLink::startServer(EventProcess &server, const QStringList &option
     return true;
 }
 
-bool TestServerLink::startTracker(EventProcess &tracker, const QString &password, QString *address)
+// The tracker behind the configuration server, with its password and read answers.
+QStringList TestServerLink::trackerOptions(const QString &password)
 {
-    if (!tracker.start(QStringLiteral(TEST_BINARY_DIR "/trksim"),
-                       {"--tcp", "0", "--password", password, "--fixture",
-                        TEST_FIXTURES_DIR "/serverlink/tracker_read.fixture"}))
-        return false;
-    *address = tracker.waitFor(QStringLiteral("TCP "));
-    return !address->isEmpty();
+    return {"--password", password, "--fixture", TEST_FIXTURES_DIR "/serverlink/tracker_read.fixture"};
 }
 
 bool TestServerLink::connectAndGreet(Rig &rig, EventProcess &server, const QString &imei, const QString &password)
@@ -261,10 +258,9 @@ void TestServerLink::greetingAndRead()
     const QString imei = QStringLiteral("356938035643809");
     const QString password = QStringLiteral("8261");
 
-    EventProcess tracker;
-    QString trackerAddress;
-    QVERIFY(startTracker(tracker, password, &trackerAddress));
-    QStringList options{"--tracker", trackerAddress};
+    TcpTracker tracker(trackerOptions(password));
+    QVERIFY(tracker.start());
+    QStringList options{"--tracker", tracker.address()};
     if (custom) {
         customSecrets.store();
         options += customSecrets.serverOptions();
@@ -593,12 +589,11 @@ void TestServerLink::remoteConfigSwitch()
 void TestServerLink::remoteSessionKeepsSecretsOutOfLog()
 {
     const QString password = QStringLiteral("Tr4ckerPass");
-    EventProcess tracker;
-    QString trackerAddress;
-    QVERIFY(startTracker(tracker, password, &trackerAddress));
+    TcpTracker tracker(trackerOptions(password));
+    QVERIFY(tracker.start());
     customSecrets.store();
     EventProcess server;
-    QVERIFY(startServer(server, QStringList{"--tracker", trackerAddress} + customSecrets.serverOptions()));
+    QVERIFY(startServer(server, QStringList{"--tracker", tracker.address()} + customSecrets.serverOptions()));
 
     Rig rig;
     rig.readList = {CMD_NAME_READ, CMD_PIN0_READ};

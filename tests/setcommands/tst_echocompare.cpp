@@ -64,6 +64,7 @@ private slots:
         QTest::newRow("empty name quotes removed") << "NAME \"\"" << "NAME=\"\"" << false << "";
         QTest::newRow("trailing commas ignored") << "LLS485 5," << "LLS485=5" << false << "";
         QTest::newRow("lls dash") << "LLS485 -" << "LLS485=" << false << "";
+        QTest::newRow("lls dash echoed as the read gives it") << "LLS485 -" << "LLS485=-" << false << "";
         QTest::newRow("lls address with a dash") << "LLS485 5,-1," << "LLS485=5,-1" << false << "";
         QTest::newRow("lls address with a dash, other echo")
             << "LLS485 5,x.y-z," << "LLS485=5,x.yz" << true << "5/5:+ x.y-z/x.yz:-";
@@ -97,7 +98,7 @@ private slots:
             << "SETSERV a.test:1,b.test:2" << "SERVER=a.test:1" << true << "a.test:1/a.test:1:+ b.test:2/:-";
         QTest::newRow("empty echo of values") << "RS485 1,9600,0" << "RS485=,," << true << "1/:- 9600/:- 0/:-";
         QTest::newRow("keyword alone") << "CHARGE 1,900" << "CHARGE" << false << "";
-        QTest::newRow("keyword and nothing") << "CHARGE 1,900" << "CHARGE=" << false << "";
+        QTest::newRow("keyword and nothing") << "CHARGE 1,900" << "CHARGE=" << true << "1/:- 900/:-";
         QTest::newRow("phone with blanks kept")
             << "PHONES 1234,+7 900 111,,,," << "PHONES=+7 900 111,,,," << false << "";
         QTest::newRow("phone with blanks, other number")

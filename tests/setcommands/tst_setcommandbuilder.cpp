@@ -35,6 +35,8 @@ private slots:
     void keysThatAreNotSent();
     void unsafeValuesAreRefused_data();
     void unsafeValuesAreRefused();
+    void keysNamingAnotherCommandHaveNoLine_data();
+    void keysNamingAnotherCommandHaveNoLine();
     void secretsAreMaskedInTheLogLine();
 };
 
@@ -95,15 +97,32 @@ void TestSetCommandBuilder::specialForms_data()
     QTest::newRow("server, spaces in host and port")
         << "server_params"
         << object(R"({"ip":" 10.0. 0.1 ","port":"20 01","dn":"host","dn_port":"","third_ip":"t h","third_port":"3"})")
-        << true << "SETSERV 10.0.0.1:20 01,th:3" << int(CMD_SETSERV_WRITE) << false;
+        << true << "SETSERV 10.0.0.1:20 01,host:,th:3" << int(CMD_SETSERV_WRITE) << false;
     QTest::newRow("server with both extra hosts")
         << "server_params"
         << object(R"({"ip":"a","port":"1","dn":"b","dn_port":"2","third_ip":"c","third_port":"3"})")
         << true << "SETSERV a:1,b:2,c:3" << int(CMD_SETSERV_WRITE) << false;
-    QTest::newRow("track, four fields")
+    QTest::newRow("track, a gap before a value keeps the slots")
         << "quality_track"
         << object(R"({"speed_min":"1","angle":"2","distance":"3","speed_change":"4","min_diastance_between_points":"","threshold_speed":"6"})")
+        << true << "TRACK 1,2,3,4,,6" << int(CMD_TRACK_WRITE) << false;
+    QTest::newRow("track, four fields")
+        << "quality_track"
+        << object(R"({"speed_min":"1","angle":"2","distance":"3","speed_change":"4","min_diastance_between_points":"","threshold_speed":"","additional_points":""})")
         << true << "TRACK 1,2,3,4" << int(CMD_TRACK_WRITE) << false;
+    QTest::newRow("track, five fields")
+        << "quality_track"
+        << object(R"({"speed_min":"1","angle":"2","distance":"3","speed_change":"4","min_diastance_between_points":"5","threshold_speed":""})")
+        << true << "TRACK 1,2,3,4,5" << int(CMD_TRACK_WRITE) << false;
+    QTest::newRow("server, a host without its port keeps its slot")
+        << "server_params" << object(R"({"ip":"a","port":"1","dn":"b","dn_port":"","third_ip":"","third_port":""})")
+        << true << "SETSERV a:1,b:" << int(CMD_SETSERV_WRITE) << false;
+    QTest::newRow("server, the second alone")
+        << "server_params" << object(R"({"ip":"a","port":"1","dn":"b","dn_port":"2","third_ip":"","third_port":""})")
+        << true << "SETSERV a:1,b:2" << int(CMD_SETSERV_WRITE) << false;
+    QTest::newRow("server, no second before the third")
+        << "server_params" << object(R"({"ip":"a","port":"1","dn":"","dn_port":"","third_ip":"c","third_port":"3"})")
+        << true << "SETSERV a:1,,c:3" << int(CMD_SETSERV_WRITE) << false;
     QTest::newRow("track, seven fields")
         << "quality_track"
         << object(R"({"speed_min":"1","angle":"2","distance":"3","speed_change":"4","min_diastance_between_points":"5","threshold_speed":"6","additional_points":"7"})")
@@ -117,13 +136,18 @@ void TestSetCommandBuilder::specialForms_data()
     QTest::newRow("lls dash") << "lls_adreses" << object(R"({"lls_adr0":"-","lls_adr1":"5"})") << true
                               << "LLS485 -" << int(CMD_LLS485_WRITE) << false;
     QTest::newRow("lls one address") << "lls_adreses" << object(R"({"lls_adr1":"5"})") << true
-                                     << "LLS485 5," << int(CMD_LLS485_WRITE) << false;
+                                     << "LLS485 ,5," << int(CMD_LLS485_WRITE) << false;
+    QTest::newRow("lls addresses from the first") << "lls_adreses" << object(R"({"lls_adr0":"5","lls_adr1":"6","lls_adr2":""})")
+                                                  << true << "LLS485 5,6," << int(CMD_LLS485_WRITE) << false;
     QTest::newRow("lls last address bare")
         << "lls_adreses" << object(R"({"lls_adr0":"1","lls_adr3":"4","lls_adr6":"7"})") << true
-        << "LLS485 1,4,7" << int(CMD_LLS485_WRITE) << false;
+        << "LLS485 1,,,4,,,7" << int(CMD_LLS485_WRITE) << false;
     QTest::newRow("inputs mode") << "inputs_mode"
                                  << object(R"({"input0_mode":"1","input1_mode":"","input5_mode":"3"})")
-                                 << true << "SETINPUTS 1,3" << int(CMD_SETINPUTS_WRITE) << true;
+                                 << true << "SETINPUTS 1,,,,,3" << int(CMD_SETINPUTS_WRITE) << true;
+    QTest::newRow("inputs mode without a gap") << "inputs_mode"
+                                               << object(R"({"input0_mode":"1","input1_mode":"2","input2_mode":""})")
+                                               << true << "SETINPUTS 1,2" << int(CMD_SETINPUTS_WRITE) << true;
     QTest::newRow("inputs mode empty") << "inputs_mode" << QJsonObject() << true << "SETINPUTS "
                                        << int(CMD_SETINPUTS_WRITE) << true;
     QTest::newRow("input limits") << "input_limits_3" << object(R"({"log0":"10","log1":"20"})") << true
@@ -135,7 +159,9 @@ void TestSetCommandBuilder::specialForms_data()
                                         << object(R"({"sensitivity":"1","delay":"2","operation_count":"3"})")
                                         << true << "MAXACC 1,2,3" << int(CMD_MAXACC_WRITE) << true;
     QTest::newRow("protocol, third without alt") << "protocol" << object(R"({"main":"1","alt":"","third":"3"})")
-                                                 << true << "SETPROTOCOL 1" << int(CMD_SETPROTOCOL_WRITE) << true;
+                                                 << true << "SETPROTOCOL 1,,3" << int(CMD_SETPROTOCOL_WRITE) << true;
+    QTest::newRow("protocol, main alone") << "protocol" << object(R"({"main":"1","alt":"","third":""})")
+                                          << true << "SETPROTOCOL 1" << int(CMD_SETPROTOCOL_WRITE) << true;
     QTest::newRow("protocol, all three") << "protocol" << object(R"({"main":"1","alt":"2","third":"3"})")
                                          << true << "SETPROTOCOL 1,2,3" << int(CMD_SETPROTOCOL_WRITE) << true;
     QTest::newRow("ibutton with always") << "owbtn_upload" << object(R"({"param":"1","always_transmit":"0"})")
@@ -145,11 +171,11 @@ void TestSetCommandBuilder::specialForms_data()
     QTest::newRow("rfid dash") << "rfid" << object(R"({"rfid_adr0":"-","rfid_adr3":"9"})") << true
                                << "SETRFID -" << int(CMD_SETRFID_WRITE) << true;
     QTest::newRow("rfid list") << "rfid" << object(R"({"rfid_adr1":"2","rfid_adr3":"9"})") << true
-                               << "SETRFID 2,9" << int(CMD_SETRFID_WRITE) << true;
+                               << "SETRFID ,2,,9" << int(CMD_SETRFID_WRITE) << true;
     QTest::newRow("1-wire fixed, all empty") << "ow_adr_settings" << QJsonObject() << true << "OWFIXED "
                                              << int(CMD_OWFIXED_WRITE) << true;
     QTest::newRow("rfid temp") << "rfid_temp" << object(R"({"rfid_0_temp_param":"a","rfid_2_temp_param":"c"})")
-                               << true << "SETRFIDTEMP a,c," << int(CMD_SETRFIDTEMP_WRITE) << true;
+                               << true << "SETRFIDTEMP a,,c," << int(CMD_SETRFIDTEMP_WRITE) << true;
     QTest::newRow("lls ble") << "llsble_2" << object(R"({"type":"1","mac":"AABB"})") << true
                              << "LLSBLE2 1,AABB" << int(CMD_LLSBLE_WRITE) << true;
     const QJsonObject filter = object(R"({"id":"1","offset":"2","size":"3","type":"4","formula":"x","description":"d"})");
@@ -292,6 +318,40 @@ void TestSetCommandBuilder::unsafeValuesAreRefused_data()
     QTest::newRow("comma in the password") << "phones" << phones << kPasswordField << "p,w";
     QTest::newRow("pipe in the password") << "phones" << phones << kPasswordField << "p|RELOAD";
     QTest::newRow("line break in the password") << "phones" << phones << kPasswordField << "p\nRELOAD";
+    // No control character is text the tracker takes, whichever field ends the line.
+    for (const ushort control : {0x00, 0x01, 0x09, 0x10, 0x1B, 0x1F, 0x7F}) {
+        const QString value = QStringLiteral("Tr") + QChar(control) + QStringLiteral("uck");
+        QTest::newRow(qPrintable(QStringLiteral("control %1 in the last field").arg(control, 2, 16, QLatin1Char('0'))))
+            << "device_name" << QJsonObject{{"name", value}} << "name" << "";
+        QTest::newRow(qPrintable(QStringLiteral("control %1 in a field").arg(control, 2, 16, QLatin1Char('0'))))
+            << "traffic" << QJsonObject{{"record_count", value}, {"keepalive", "1"}, {"max_pack_size", "536"}}
+            << "record_count" << "";
+    }
+}
+
+// A numbered group's index goes into its command's head: a key whose index
+// is no number would make the line another command than the group's own.
+void TestSetCommandBuilder::keysNamingAnotherCommandHaveNoLine_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("a command behind a bar") << "input_limits_0|RESET";
+    QTest::newRow("a blank and more") << "llsble_1 2";
+    QTest::newRow("a line break") << "bounce_in2\rRELOAD";
+    QTest::newRow("letters") << "out_scenario_x";
+    QTest::newRow("no index") << "iofuellim";
+    QTest::newRow("a comma") << "wifi_sta_0,1";
+    QTest::newRow("text before the prefix") << "xext_can_base_params_mask_block_1";
+}
+
+void TestSetCommandBuilder::keysNamingAnotherCommandHaveNoLine()
+{
+    QFETCH(QString, key);
+    const QJsonObject group{{"log0", "1"}, {"log1", "2"}, {"value", "5"}, {"type", "1"}, {"mac", "AA"}};
+    const SetCommand command = buildSetCommand(key, group, {});
+    QCOMPARE(command.status, SetCommand::Status::Unknown);
+    QVERIFY(command.line.isEmpty());
+    // Its own keys still have their lines.
+    QCOMPARE(buildSetCommand(QStringLiteral("input_limits_0"), group, {}).line, QStringLiteral("SETLIM0 1,2"));
 }
 
 void TestSetCommandBuilder::unsafeValuesAreRefused()

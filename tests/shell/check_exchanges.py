@@ -3,10 +3,11 @@
 
 usage: check_exchanges.py <source dir>
 
-The link carries one exchange at a time, and the window's table of user
-actions (shell/linkactions.cpp) says what each action does while another
-runs. Outside shell/ (the feature folders, services/ and app/), a call that
-sends to the tracker must therefore stand either
+The link carries one exchange at a time, and the window's table of actions
+(shell/linkactions.cpp) says what each does while another runs: the user's
+actions, the status poll's cycle and the window's own steps. In the window
+(shell/), the feature folders, services/ and app/, a call that sends to the
+tracker must therefore stand either
 
 - inside a claim of the link, `claimLink(LinkAction::..., owner, go, ...)`,
   whose `go` runs when the row lets it (or a feature's own call around it
@@ -16,16 +17,21 @@ sends to the tracker must therefore stand either
   names the row: // Step of "file browser": ...
 
 It also fails on the window's old waits (waitEndReadStatus,
-waitDevNoWaitAnswerState) and the claim that answered at once
-(claimLink(LinkAction::X) with no continuation), and on a step naming a row
-the table lacks. Functions are found the way this code base writes them: the
+waitDevNoWaitAnswerState), the claim that answered at once
+(claimLink(LinkAction::X) with no continuation), a step naming a row the
+table lacks, a nested event loop that decides what goes next (a wait for a
+signal, a dialog run with exec(); the modal box of Prompt and the file
+dialogs aside), and a state of "ready" declared outside the link: only
+link/ and commands/ report DEV_READY, the others tell the link their
+exchange has ended (exchangeEnded()). Functions are found the way this code base writes them: the
 signature, then "{" and "}" alone at the start of their lines.
 """
 import os
 import re
 import sys
 
-CHECKED_FOLDERS = ["config", "monitor", "fuel", "can", "files", "scripts", "history", "online", "services", "app"]
+CHECKED_FOLDERS = ["shell", "config", "monitor", "fuel", "can", "files", "scripts", "history", "online", "services",
+                   "app"]
 
 # The request operations of the link's facade and of the parts it hands out
 # (commands/deviceinterface.h, flsrequests.h, livecansettings.h,
@@ -36,7 +42,7 @@ LINK_OPERATIONS = (
     "viewAuthPhones|startRemoteUpdate|readMultiStatus|getStatus|getRemConfig|changeOutputState|changePass|"
     "clearTamperState|desablePin|eraseMemory|getHostIp|getOutput|getAnalogInputLimitIn|"
     "getBounceIn|getIoFuelLim|getOutScenairo|getWiFiSta|getBleScanRecord|getCanBaseMaskParams|getCanScanRecord|"
-    "getDddFile|getSnapShot|getHistoryRecord|getDirectoryList"
+    "getDddFile|getSnapShot|getHistoryRecord|getDirectoryList|switchDebugOutputOff"
 )
 FILE_OPERATIONS = (
     "login|logout|readDirectory|checkExistFile|removeFile|getFileProperties|readFileFromDevice|writeFileToDevice|"
@@ -44,7 +50,8 @@ FILE_OPERATIONS = (
     "moveFile|renameFile|checkFile"
 )
 SENDS = [
-    re.compile(r"\blink\s*(?:->|\.)\s*(?:%s)\s*\(" % LINK_OPERATIONS),
+    # The link as the controllers name it, and as the window does.
+    re.compile(r"\b(?:link|deviceInterface)\s*(?:->|\.)\s*(?:%s)\s*\(" % LINK_OPERATIONS),
     # Everything the fuel sensor and live CAN parts do sends, but for their
     # state and the addresses or guards they only keep.
     re.compile(r"\b(?:fuelSensors|liveCan)\(\)\s*\.\s*(?!isPausing\b|isGuardingCanLog\b|newProtocol\b|"
@@ -53,20 +60,24 @@ SENDS = [
     re.compile(r"\b(?:fileSystem|fsRouter)\s*(?:->|\.)\s*(?:authDevFs|loginWithCode|logout)\s*\("),
 ]
 OLD_WAITS = re.compile(r"\b(waitEndReadStatus|waitDevNoWaitAnswerState)\s*\(|\bclaimLink\s*\(\s*LinkAction::\w+\s*\)")
+# A wait in an event loop of its own: for a signal, or a dialog run to its end.
+NESTED_LOOPS = re.compile(r"\bwaitForSignal\s*\(|\bQEventLoop\b|(?:\.|->)\s*exec\s*\(\s*\)")
+# The program's own loop, the modal box behind Prompt and the one helper of
+# the file dialogs run loops of their own.
+NESTED_LOOPS_ALLOWED = {os.path.join("app", "main.cpp"), os.path.join("shell", "promptbox.cpp"),
+                        os.path.join("shell", "filedialogs.cpp"), os.path.join("shell", "signalwait.h")}
+# "Ready" declared: a state shown, stored or reported outside the link.
+READY_DECLARED = re.compile(r"\b(?:setGlobalState|storeState|report|changeDeviceStatus)\s*\([^;]*\bDEV_READY\b")
 CLAIM = re.compile(r"\bclaimLink\s*\(")
 ACTION = re.compile(r"\bLinkAction::\w+")
 STEP_MARK = re.compile(r'//.*\b[Ss]tep of "([^"]+)"')
 ROW = re.compile(r'\{\s*LinkAction::\w+\s*,\s*"([^"]+)"')
 
 
-# The window's own exchange, which is no user action: the status poll starts
-# a cycle only on a free link with no action waiting for it.
-OWN_EXCHANGES = {"status poll"}
-
 
 def row_names(source_dir):
     with open(os.path.join(source_dir, "shell", "linkactions.cpp"), encoding="utf-8") as table:
-        return set(ROW.findall(table.read())) | OWN_EXCHANGES
+        return set(ROW.findall(table.read()))
 
 
 def strip_comments_and_strings(text):
@@ -159,7 +170,7 @@ def claim_spans(code, start, end):
     return spans
 
 
-def check_file(path, rows):
+def check_file(path, rows, relative):
     problems = []
     with open(path, encoding="utf-8") as source:
         text = source.read()
@@ -181,6 +192,13 @@ def check_file(path, rows):
 
     for match in OLD_WAITS.finditer(code):
         problems.append("%s:%d: %s: the window's old wait; claim the link through the action table"
+                        % (path, line_of(match.start()) + 1, match.group(0).strip()))
+    if relative not in NESTED_LOOPS_ALLOWED:
+        for match in NESTED_LOOPS.finditer(code):
+            problems.append("%s:%d: %s: an event loop of its own; go on from the signal or the dialog's end"
+                            % (path, line_of(match.start()) + 1, match.group(0).strip()))
+    for match in READY_DECLARED.finditer(code):
+        problems.append("%s:%d: %s: ready declared outside the link; tell the link the exchange has ended"
                         % (path, line_of(match.start()) + 1, match.group(0).strip()))
 
     for comment, signature, start, end in functions(lines):
@@ -210,12 +228,13 @@ def main():
     for folder in CHECKED_FOLDERS:
         for root, _, files in os.walk(os.path.join(source_dir, folder)):
             for name in sorted(files):
-                if name.endswith(".cpp"):
-                    problems += check_file(os.path.join(root, name), rows)
+                if name.endswith((".cpp", ".h")):
+                    path = os.path.join(root, name)
+                    problems += check_file(path, rows, os.path.relpath(path, source_dir))
     for problem in problems:
         print(os.path.relpath(problem, source_dir) if os.path.isabs(problem) else problem)
     if problems:
-        print("%d exchange(s) started outside the action table" % len(problems))
+        print("%d problem(s) with the exchanges on the link" % len(problems))
         return 1
     return 0
 

@@ -10,11 +10,12 @@ CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_exchange
 TABLE = """    static const QVector<Row> rows = {
         {LinkAction::ReadConfiguration, "read configuration", W::Disable, {"readConfigButton"}},
         {LinkAction::FileBrowser, "file browser", W::Refuse, {"sendFileToDevice"}},
+        {LinkAction::StatusPoll, "status poll", W::Yield, {}},
     };
 """
 
 CASES = [
-    # (name, feature file, the check passes)
+    # (name, feature file, the check passes[, its folder])
     ("sent inside a claim", """
 void Feature::read()
 {
@@ -91,24 +92,90 @@ void Feature::explain()
     log("link->request(CMD_ECOZERO_EXEC)");
 }
 """, True),
+    ("the poll's cycle in its claim", """
+void Poll::timeout()
+{
+    window->claimLink(LinkAction::StatusPoll, this, [this] { link->getStatus(); });
+}
+""", True),
+    ("the poll's cycle without a claim", """
+void Poll::timeout()
+{
+    if (window->state() == DEV_READY)
+        link->getStatus();
+}
+""", False),
+    ("the window sends on its own", """
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    deviceInterface->sendTerminalCmd(QStringLiteral("SYSLOG LEVEL=ALL,F"));
+}
+""", False, "shell"),
+    ("the window's step in a claim", """
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    claims->claim(LinkAction::FileBrowser, this, [this] { deviceInterface->switchDebugOutputOff(); });
+}
+""", True, "shell"),
+    ("ready declared by a feature", """
+void Feature::done()
+{
+    window->setGlobalState(DEV_READY);
+}
+""", False),
+    ("ready declared in a choice", """
+void Feature::done()
+{
+    window->setGlobalState(link->isDeviceConnected() ? DEV_READY : DEV_DISCONNECTED);
+}
+""", False),
+    ("the link told the exchange ended", """
+void Feature::done()
+{
+    link->exchangeEnded();
+    if (window->state() == DEV_READY)
+        shown = true;
+}
+""", True),
+    ("a wait for a signal", """
+void Feature::save()
+{
+    waitForSignal(this, &Feature::scriptRead, 5000);
+}
+""", False),
+    ("a dialog run to its end", """
+void Feature::ask()
+{
+    auto *dialog = new SmoothingSetupForm(window);
+    dialog->exec();
+}
+""", False),
+    ("a dialog opened beside the window", """
+void Feature::ask()
+{
+    auto *dialog = new SmoothingSetupForm(window);
+    connect(dialog, &QDialog::finished, this, &Feature::asked);
+    dialog->open();
+}
+""", True),
 ]
 
 
-def run(feature):
+def run(feature, folder):
     with tempfile.TemporaryDirectory() as root:
         os.makedirs(os.path.join(root, "shell"))
         os.makedirs(os.path.join(root, "monitor"))
         with open(os.path.join(root, "shell", "linkactions.cpp"), "w", encoding="utf-8") as table:
             table.write(TABLE)
-        with open(os.path.join(root, "monitor", "feature.cpp"), "w", encoding="utf-8") as source:
+        with open(os.path.join(root, folder, "feature.cpp"), "w", encoding="utf-8") as source:
             source.write(feature)
         return subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
 
 
 def main():
     failed = 0
-    for name, feature, passes in CASES:
-        result = run(feature)
+    for name, feature, passes, *folder in CASES:
+        result = run(feature, folder[0] if folder else "monitor")
         if (result.returncode == 0) != passes:
             failed += 1
             print("FAIL: %s: exit %d\n%s" % (name, result.returncode, result.stdout))

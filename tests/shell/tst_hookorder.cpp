@@ -1,6 +1,6 @@
+#include "app/programwindow.h"
 #include "shell/closeguards.h"
 #include "shell/linkstatereactions.h"
-#include "shell/mainwindow.h"
 
 #include <QMetaEnum>
 #include <QtTest>
@@ -160,7 +160,7 @@ private slots:
 
     void initTestCase()
     {
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<ProgramWindow>();
         QVERIFY(window->isUsable());
     }
 

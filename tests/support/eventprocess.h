@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // A helper program that reports what happens one event per line on its
-// standard output (tools/confserver, tools/trksim); killed when it goes.
+// standard output (tools/confserver, the tests' own peers); killed when it goes.
 class EventProcess
 {
 public:

@@ -5,9 +5,16 @@ PromptScript::PromptScript(QList<Prompt::Button> scripted)
 {
     Prompt::setAnswerer([this](const Prompt::Request &request) {
         asked.append(request);
+        // The answer is the one scripted for this box, however many boxes
+        // open over it while it waits.
+        Prompt::Button answer = request.kind == Prompt::Kind::Question ? Prompt::Yes : Prompt::Ok;
         if (!answers.isEmpty())
-            return answers.takeFirst();
-        return request.kind == Prompt::Kind::Question ? Prompt::Yes : Prompt::Ok;
+            answer = answers.takeFirst();
+        if (whileOpen) {
+            const auto wait = whileOpen; // the script may change it meanwhile
+            wait(request);
+        }
+        return answer;
     });
 }
 

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 // Answers every message box and question by script and records what was asked.
 // Installed for its lifetime; the default boxes return afterwards.
 class PromptScript
@@ -19,4 +21,9 @@ public:
     QList<Prompt::Request> asked;
     // Used in order; when they run out, Ok (or Yes for questions) is answered.
     QList<Prompt::Button> answers;
+    // Runs while a box is open, before its answer (already taken from
+    // `answers`) is given: a user who answers late lets the event loop run
+    // here (the status poll, the tracker's answers), as the modal box's own
+    // loop does.
+    std::function<void(const Prompt::Request &)> whileOpen;
 };

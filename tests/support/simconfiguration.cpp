@@ -1,6 +1,7 @@
 #include "simconfiguration.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QVector>
 
 namespace {
@@ -258,22 +259,22 @@ QString valueIn(Form form, const QString &value)
     return value;
 }
 
-QString written(const Slots &slots, Form form)
+QString written(const Slots &parts, Form form)
 {
-    const int all = int(slots.values.size());
+    const int all = int(parts.values.size());
     // The short form leaves the last value out, with what stands before it.
     const int count = form == Form::Short ? qMax(0, all - 1) : all;
     QString out;
     for (int i = 0; i < count; ++i) {
-        out += slots.pieces.at(i);
+        out += parts.pieces.at(i);
         if (form == Form::Labelled)
-            out += slots.labels.at(i);
-        out += valueIn(form, slots.values.at(i));
+            out += parts.labels.at(i);
+        out += valueIn(form, parts.values.at(i));
     }
     if (count == all)
-        out += slots.pieces.last();
+        out += parts.pieces.last();
     else if (count == 0)
-        out += slots.pieces.first(); // the keyword stays
+        out += parts.pieces.first(); // the keyword stays
     return out;
 }
 
@@ -285,6 +286,63 @@ const QMap<Form, QString> &names()
         {Form::Unlisted, QStringLiteral("unlisted")}, {Form::Text, QStringLiteral("text")},
     };
     return all;
+}
+
+using Layout = SimConfiguration::AnswerFormat::Layout;
+
+// The answers whose parts are not a fixed list of values, and the set
+// commands that name one row of an answer (the tracker's answers list every
+// row; a set command writes one).
+struct LayoutRow
+{
+    const char *request;
+    Layout layout;
+    int width;
+    const char *setKeyword; // pattern of the set keyword, the row in capture 1; empty: the request's own
+};
+
+const LayoutRow kLayouts[] = {
+    {"SETINPUTS", Layout::List, 1, ""},
+    {"SETRFIDTEMP", Layout::List, 1, ""},
+    {"LLS485", Layout::List, 1, ""},
+    {"SETRFID", Layout::List, 1, ""},
+    {"WHITELIST", Layout::List, 1, ""},
+    {"DIALLIST", Layout::List, 1, ""},
+    {"NETLIST0", Layout::ArgIndexed, 1, ""},
+    {"NETLIST1", Layout::ArgIndexed, 1, ""},
+    {"BLACKLIST0", Layout::ArgIndexed, 1, ""},
+    {"BLACKLIST1", Layout::ArgIndexed, 1, ""},
+    {"OUTPUTS", Layout::Rows, 1, "^OUTPUT(\\d)$"},
+    {"LLSBLE", Layout::Rows, 2, "^LLSBLE(\\d+)$"},
+    {"MDBPARAMS", Layout::Rows, 5, "^MDBPARAM(\\d+)$"},
+    {"CANFILTERS", Layout::Rows, 6, "^CANFILTER(\\d+)$"},
+    {"EXBASEMASK", Layout::Rows, 1, "^EXBASEMASK(\\d+)$"},
+    {"LLSFILTERS", Layout::KeyedRuns, 4, "^LLSFILTER(\\d+)$"},
+    {"LLSDETECTORS", Layout::KeyedRuns, 3, "^LLSDETECTOR(\\d+)$"},
+    {"CANPUSH", Layout::Frames, 1, "^CANPUSH(\\d+)$"},
+    {"UPDATE STATUS", Layout::Whole, 1, "^UPDATE$"},
+};
+
+// Values only the tracker reports, after those a set command gives: the
+// server mask of the time servers, the substitute position, the program
+// the external CAN base holds.
+const QMap<QString, int> &settableParts()
+{
+    static const QMap<QString, int> counts = {
+        {QStringLiteral("NTPMODE"), 5},
+        {QStringLiteral("GNSSREPLACE"), 1},
+        {QStringLiteral("SETEXBASE"), 1},
+    };
+    return counts;
+}
+
+const LayoutRow *layoutOf(const QString &request)
+{
+    for (const LayoutRow &row : kLayouts) {
+        if (request == QLatin1String(row.request))
+            return &row;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -323,11 +381,11 @@ QString answerWith(const QString &line, const std::function<QString(int, const Q
     const Entry *entry = find(line);
     if (!entry)
         return QString();
-    const Slots slots = slotsOf(entry->answer);
+    const Slots parts = slotsOf(entry->answer);
     QString out;
-    for (int i = 0; i < slots.values.size(); ++i)
-        out += slots.pieces.at(i) + value(i, slots.values.at(i));
-    return out + slots.pieces.last();
+    for (int i = 0; i < parts.values.size(); ++i)
+        out += parts.pieces.at(i) + value(i, parts.values.at(i));
+    return out + parts.pieces.last();
 }
 
 QStringList requests()
@@ -336,6 +394,61 @@ QStringList requests()
     for (const Entry &entry : table())
         lines << entry.request;
     return lines;
+}
+
+std::optional<AnswerFormat> formatOf(const QString &request)
+{
+    const Entry *entry = find(request);
+    if (!entry || entry->request != request || entry->takesArgument)
+        return std::nullopt;
+    const Slots parts = slotsOf(entry->answer);
+    AnswerFormat format;
+    format.request = request;
+    format.head = parts.pieces.first();
+    if (const LayoutRow *row = layoutOf(request)) {
+        format.layout = row->layout;
+        format.width = row->width;
+        return format;
+    }
+    if (parts.values.size() < 2) {
+        format.layout = AnswerFormat::Layout::Whole;
+        format.parts = 1;
+        format.settable = 1;
+        format.labels << parts.labels.value(0);
+        return format;
+    }
+    // A "," between two values starts a new part; another separator (the ":"
+    // of "host:port") stays inside the part.
+    format.labels << parts.labels.first();
+    for (int i = 1; i < parts.values.size(); ++i) {
+        if (parts.pieces.at(i).contains(QLatin1Char(',')))
+            format.labels << parts.labels.at(i);
+    }
+    format.parts = int(format.labels.size());
+    format.settable = settableParts().value(request, format.parts);
+    return format;
+}
+
+QVector<SetTarget> setTargets(const QString &keyword)
+{
+    // What only the tracker reports: its identity and state, never set.
+    static const QStringList readOnly = {"IMEI", "SN", "PIN0", "PIN1", "RUN", "REMCFGCONFIG"};
+    QVector<SetTarget> targets;
+    if (readOnly.contains(keyword))
+        return targets;
+    // A read whose rows are set one by one is no set of its own keyword.
+    const LayoutRow *own = layoutOf(keyword);
+    if (formatOf(keyword) && (!own || !*own->setKeyword))
+        targets.append({keyword, -1});
+    for (const LayoutRow &row : kLayouts) {
+        if (!*row.setKeyword)
+            continue;
+        const QRegularExpression pattern(QLatin1String(row.setKeyword));
+        const QRegularExpressionMatch match = pattern.match(keyword);
+        if (match.hasMatch())
+            targets.append({QLatin1String(row.request), match.lastCapturedIndex() >= 1 ? match.captured(1).toInt() : -1});
+    }
+    return targets;
 }
 
 } // namespace SimConfiguration

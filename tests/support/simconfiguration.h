@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <optional>
@@ -39,5 +40,43 @@ QStringList requests();
 // value(index of the value in the answer, its plain value); a null string
 // when the line is no configuration read of the table.
 QString answerWith(const QString &line, const std::function<QString(int, const QString &)> &value);
+
+// How a configuration read's answer is laid out, as the answers'
+// descriptions give it: the head, then parts separated by "," (a part may
+// hold more than one value, as "host:port"), some with a label in the
+// labelled form. A set command is taken apart by the same positions.
+struct AnswerFormat
+{
+    enum class Layout {
+        Fields,     // a fixed number of parts
+        Whole,      // one value: the whole rest, commas included
+        List,       // any number of parts; a set gives them all
+        ArgIndexed, // any number of parts; a set "KEY i,value" gives part i
+        Rows,       // rows of `width` parts; a set "KEY<n> ..." gives row n
+        KeyedRuns,  // runs of `width` parts led by their number; a set "KEY<n> ..." gives the run of n
+        Frames,     // frames of any length, each ending in ","; a set "KEY<n> ..." gives frame n
+    };
+
+    QString request;
+    QString head;       // as the plain answer writes it before the first value
+    Layout layout = Layout::Fields;
+    int parts = 0;      // Fields: the number of parts
+    int width = 1;      // Rows, KeyedRuns: parts a row holds
+    int settable = 0;   // Fields: the leading parts a set command gives (the rest only the tracker reports)
+    QStringList labels; // Fields: the label of each part in the labelled form (empty where none)
+};
+
+// The format of a configuration read's answer; nothing for a line that is no
+// read of the table, or whose answer is laid out otherwise (the phone list).
+std::optional<AnswerFormat> formatOf(const QString &request);
+
+// The reads whose answers a set command with this keyword changes, each with
+// the row the keyword names (-1: the whole answer).
+struct SetTarget
+{
+    QString request;
+    int row = -1;
+};
+QVector<SetTarget> setTargets(const QString &keyword);
 
 } // namespace SimConfiguration

@@ -157,6 +157,7 @@ bool SimTracker::loadFixture(const QString &path, QString *error)
 void SimTracker::setAnswer(const QString &request, const QString &answer)
 {
     answers.insert(request, answer);
+    held.forget(request); // the tracker holds this answer now
 }
 
 void SimTracker::setUnsupported(const QString &keyword)
@@ -222,15 +223,24 @@ QByteArray SimTracker::wireAnswer(const QString &line)
     QByteArray wire;
     if (unruly.echo)
         wire += line.toUtf8() + "\r\n";
+    wire += heldLate; // the answer to an earlier line comes only now
+    heldLate.clear();
     const QString answer = respond(line);
     if (answer.isNull())
         return wire;
     ++answerCount;
+    QByteArray answered;
     if (unruly.logBeforeAnswer.contains(answerCount))
-        wire += gluedLogLine.toUtf8() + "\r\n";
-    wire += answer.toUtf8() + "\r\n";
+        answered += gluedLogLine.toUtf8() + "\r\n";
+    answered += answer.toUtf8() + "\r\n";
+    if (unruly.answersTwice)
+        answered += answer.toUtf8() + "\r\n";
     if (unruly.logAfterAnswer.contains(answerCount))
-        wire += gluedLogLine.toUtf8() + "\r\n";
+        answered += gluedLogLine.toUtf8() + "\r\n";
+    if (unruly.lateAnswers.contains(answerCount))
+        heldLate = answered;
+    else
+        wire += answered;
     return wire;
 }
 
@@ -274,6 +284,9 @@ QString SimTracker::respondSingle(const QString &line)
     const QString keyword = keywordOf(line);
     const QString args = line.section(QLatin1Char(' '), 1);
 
+    const QString heldAnswer = held.read(line);
+    if (!heldAnswer.isNull())
+        return heldAnswer;
     if (answers.contains(line))
         return answers.value(line);
     if (unsupported.contains(keyword))
@@ -342,19 +355,41 @@ QString SimTracker::respondSingle(const QString &line)
         if (!configAnswer.isNull())
             return configAnswer;
     }
-    if (!args.isEmpty()) {
-        // A set command: the tracker echoes what it stored, and reads return it.
-        QString echo = keyword + QLatin1Char('=') + args;
-        if (readbacks.contains(keyword)) {
-            echo = readbacks.value(keyword);
-            const QStringList values = args.split(QLatin1Char(','));
-            for (int i = values.size() - 1; i >= 0; --i) // %10 before %1
-                echo.replace(QLatin1Char('%') + QString::number(i + 1), values.at(i));
-        }
-        answers.insert(keyword, echo);
+    if (!args.isEmpty())
+        return configurationSet(keyword, args);
+    return notSupported;
+}
+
+// A set command: the tracker stores it as its read's answer takes it apart
+// and echoes what it stored. A fixture's @readback gives the echo (and the
+// later read) a form of its own.
+QString SimTracker::configurationSet(const QString &keyword, const QString &args)
+{
+    if (readbacks.contains(keyword)) {
+        QString echo = readbacks.value(keyword);
+        const QStringList values = args.split(QLatin1Char(','));
+        for (int i = values.size() - 1; i >= 0; --i) // %10 before %1
+            echo.replace(QLatin1Char('%') + QString::number(i + 1), values.at(i));
+        setAnswer(keyword, echo);
         return echo;
     }
-    return notSupported;
+    const QString echo = held.set(keyword, args, [this](const QString &request) { return answerBeforeSet(request); });
+    if (!echo.isNull())
+        return echo;
+    const QString asSent = keyword + QLatin1Char('=') + args;
+    answers.insert(keyword, asSent);
+    return asSent;
+}
+
+// What a read answered before anything of it was set: a fixture's answer, or
+// the built-in configuration's in the chosen form.
+QString SimTracker::answerBeforeSet(const QString &request) const
+{
+    if (answers.contains(request))
+        return answers.value(request);
+    if (configForm)
+        return SimConfiguration::answer(request, *configForm);
+    return QString();
 }
 
 // The phone list. "PHONES", or "PHONES <password>" on older firmware, reads

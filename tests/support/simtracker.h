@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simconfiguration.h"
+#include "simheldconfiguration.h"
 #include "simflsbus.h"
 
 #include <QByteArray>
@@ -26,10 +27,13 @@
 //   MvFile, TSTFILE, on a small in-memory tree with the roots /flash/,
 //   /eeprom/ and /sdcard/;
 // - "TACHOGETDDD" and "CAMSNAPSHOT", which store a card file or a picture there;
-// - read commands from the fixture answers, set commands ("KEY args") with
-//   the echo "KEY=args" (which later reads of KEY then return), and, with a
-//   configuration form chosen, every configuration read from the built-in
-//   configuration in that form;
+// - read commands from the fixture answers and, with a configuration form
+//   chosen, every configuration read from the built-in configuration in
+//   that form; set commands ("KEY args") are taken apart by the positions
+//   of their read's answer and held (SimHeldConfiguration): the echo is the
+//   answer in the tracker's form, and later reads return what is held; a
+//   set of a read without a known answer is echoed "KEY=args", which later
+//   reads return;
 // - batches joined by "|" with one part per command, "Not supported!" for an
 //   unknown one, and a part ending in "*" where the answer is cut short;
 // - fuel level sensors on its RS-485 bus (SimFlsBus): "S485" pass-through
@@ -140,6 +144,8 @@ public:
         int streamIdleMs = 0;      // bytes without a line end after this long without a request (0: never)
         int streamBytesPerSecond = 1024 * 1024;
         bool streamBreaks = false; // a request ends the stream's line, so the answer starts a line of its own
+        bool answersTwice = false; // every answer goes out twice, in the same write
+        QSet<int> lateAnswers;     // answer numbers (from 1) held back until the next line comes, then sent in front of its answer
     };
     Unruly unruly;
     // The log line a misbehaving tracker glues to an answer.
@@ -148,10 +154,13 @@ public:
     static QString floodLine(int n);
     // The answers given so far (silences not counted), for Unruly's numbers.
     int answerCount = 0;
+    // A late answer held back, with its CR LF (Unruly::lateAnswers).
+    QByteArray heldLate;
 
-    // What the tracker puts on the wire for one request line: its echo, the
-    // answer with CR LF and the log lines glued to it; empty when it stays
-    // silent. Transports send this in one write.
+    // What the tracker puts on the wire for one request line: its echo, a
+    // late answer held back from an earlier line, the answer with CR LF (twice
+    // when it answers twice) and the log lines glued to it; empty when it
+    // stays silent. Transports send this in one write.
     QByteArray wireAnswer(const QString &line);
 
     // Loads "request => answer" lines and directives; false with a message on error.
@@ -197,6 +206,8 @@ private:
     QString respondScript(const QString &keyword, const QString &args);
     QString respondPhones(const QString &line, const QString &args);
     QString batchAnswer(const QStringList &parts);
+    QString configurationSet(const QString &keyword, const QString &args);
+    QString answerBeforeSet(const QString &request) const;
     QString listDirectory(const QString &path) const;
     static QString keywordOf(const QString &line);
     static QString parentOf(const QString &path);
@@ -204,6 +215,7 @@ private:
     QMap<QString, QString> answers; // full request line or keyword -> answer
     // Keyword -> the form of its answer after a set ("%1", "%2" ... the set's values).
     QMap<QString, QString> readbacks;
+    SimHeldConfiguration held; // what set commands changed of the configuration
     QSet<QString> unsupported;
     QMap<QString, QByteArray> files;
     QSet<QString> directories; // paths ending in "/"

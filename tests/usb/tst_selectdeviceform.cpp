@@ -1,6 +1,7 @@
 // The device selection dialog on its own: layout, the select button that
 // waits for a row, a double click that chooses at once, cancel and close.
 #include "shell/selectdeviceform.h"
+#include "userinput.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -97,8 +98,8 @@ void TestSelectDeviceForm::selectWaitsForARow()
     QSignalSpy chosen(form, &SelectDeviceForm::selectDeviceIndex);
 
     QVERIFY(!button(*form, "selectButton")->isEnabled());
-    // Even if the button were pressed, no row means no choice.
-    emit button(*form, "selectButton")->clicked();
+    // Clicked all the same: no row means no choice.
+    UserInput::click(button(*form, "selectButton"));
     QVERIFY(chosen.isEmpty());
 
     clickRow(list(*form), 1, false);

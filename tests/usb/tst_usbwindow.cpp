@@ -2,11 +2,11 @@
 // serves each on a pseudo-terminal, reached through a symbolic link named in
 // ORVIK7XX_EXTRA_PORTS as a tracker port 0483:5740 with an "AVL" serial.
 // Removing a simulator is unplugging its tracker.
+#include "app/programwindow.h"
 #include "commands/deviceinterface.h"
 #include "shell/selectdeviceform.h"
 #include "link/sleepwatcher.h"
 #include "shell/deviceselectioncontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"
 
 #include "promptscript.h"
@@ -98,7 +98,7 @@ void TestUsbWindow::cleanup()
 
 void TestUsbWindow::noticesStartTheDelayedSearch()
 {
-    MainWindow window;
+    ProgramWindow window;
     QTimer *timer = discovery(window)->searchTimer();
     timer->stop();
 
@@ -132,7 +132,9 @@ void TestUsbWindow::cancelFollowsTheState_data()
     QTest::newRow("disconnected: nothing") << int(DEV_DISCONNECTED) << int(DEV_DISCONNECTED) << false;
     // The link ends the search and shows the window ready again.
     QTest::newRow("Bluetooth search: stopped") << int(DEV_BT_SEARCH) << int(DEV_READY) << true;
-    QTest::newRow("any other: ready") << int(DEV_BT_SEARCH_END) << int(DEV_READY) << false;
+    // Before, any other state became ready: a tracker claimed that nobody picked.
+    QTest::newRow("search ended, none picked: no tracker claimed")
+        << int(DEV_BT_SEARCH_END) << int(DEV_BT_SEARCH_END) << false;
 }
 
 void TestUsbWindow::cancelFollowsTheState()
@@ -140,7 +142,7 @@ void TestUsbWindow::cancelFollowsTheState()
     QFETCH(int, shown);
     QFETCH(int, after);
     QFETCH(bool, stopsBluetoothSearch);
-    MainWindow window;
+    ProgramWindow window;
     discovery(window)->searchTimer()->stop();
     window.storeState(DevStates(shown));
     QSignalSpy stopSearch(selection(window), &DeviceSelectionController::stopSearchBtDevs);
@@ -156,7 +158,7 @@ void TestUsbWindow::cancelFollowsTheState()
 
 void TestUsbWindow::bluetoothRowsAppendLive()
 {
-    MainWindow window;
+    ProgramWindow window;
     discovery(window)->searchTimer()->stop();
     window.setDeviceReady(true);
 
@@ -180,7 +182,7 @@ void TestUsbWindow::severalTrackersOpenTheDialog()
     QVERIFY(second.plug());
     ExtraPorts::offer({first.portEntry(), second.portEntry()});
 
-    MainWindow window;
+    ProgramWindow window;
     window.show();
     DeviceInterface *link = window.link();
     QSignalSpy answers(link, &DeviceInterface::answerComplete);
@@ -222,7 +224,7 @@ void TestUsbWindow::unplugAndPlugAgain()
     QVERIFY(tracker.plug());
     ExtraPorts::offer({tracker.portEntry()});
 
-    MainWindow window;
+    ProgramWindow window;
     DeviceInterface *link = window.link();
     QSignalSpy answers(link, &DeviceInterface::answerComplete);
 

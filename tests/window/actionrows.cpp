@@ -1,6 +1,7 @@
 #include "actionrows.h"
 #include "trackerwindow.h"
 
+#include "app/programwindow.h"
 #include "commands/commandid.h"
 #include "commands/deviceinterface.h"
 #include "core/settings.h"
@@ -60,7 +61,7 @@ bool ActionRig::start()
     if (!tracker.plug())
         return false;
     ExtraPorts::offer({tracker.portEntry()});
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<ProgramWindow>();
     window->show();
     claimed = std::make_unique<QSignalSpy>(&window->linkClaims(), &LinkClaims::claimed);
     ran = std::make_unique<QSignalSpy>(&window->linkClaims(), &LinkClaims::ran);

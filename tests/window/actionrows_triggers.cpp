@@ -18,6 +18,7 @@
 #include "shell/pageenums.h"
 
 #include "filedialoganswer.h"
+#include "userinput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,8 +71,7 @@ QWidget *topLevel(const QString &name)
 void choose(QComboBox *box, int index)
 {
     QVERIFY(box && index < box->count());
-    box->setCurrentIndex(index);
-    emit box->activated(index);
+    UserInput::choose(box, index); // the window may put the box back: the trigger's outcome says
 }
 
 // The first sensor of the RS-485 page's list chosen and read.
@@ -131,9 +131,8 @@ bool uploadChosen(Rig &rig)
     if (!filesShown(rig))
         return false;
     QTableWidget *table = rig.ui()->deviceFs;
-    const QPoint at = table->visualItemRect(table->item(listedRow(rig, QStringLiteral("flash")), 0)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    if (!UserInput::doubleClickItem(table, table->model()->index(listedRow(rig, QStringLiteral("flash")), 0)))
+        return false;
     if (!QTest::qWaitFor([&rig] { return rig.window->controller<FsBrowserController>()->trackerPath()
                                           == QLatin1String("/flash/"); }, 10000) || !rig.settled())
         return false;
@@ -146,9 +145,7 @@ bool uploadChosen(Rig &rig)
     const bool chosen = QTest::qWaitFor([pc, path] {
         auto *model = qobject_cast<QFileSystemModel *>(pc->model());
         const QModelIndex index = model ? model->index(path) : QModelIndex();
-        if (index.isValid())
-            emit pc->clicked(index);
-        return index.isValid();
+        return index.isValid() && UserInput::clickItem(pc, index);
     }, 10000);
     // The files page is never polled: the status page shown meanwhile lets
     // a cycle run, the choices stay.
@@ -176,8 +173,8 @@ bool scriptChosen(Rig &rig)
     const QList<QListWidgetItem *> found = list->findItems(QStringLiteral("alarm.amx"), Qt::MatchExactly);
     if (found.isEmpty())
         return false;
-    list->setCurrentItem(found.first());
-    emit list->clicked(list->currentIndex());
+    if (!UserInput::clickItem(list, list->model()->index(list->row(found.first()), 0)))
+        return false;
     scripts(rig)->scriptDialog()->findChild<QPushButton *>(QStringLiteral("selectButton"))->click();
     return QTest::qWaitFor([&rig] { return !scripts(rig)->scriptDialog(); }, 10000)
            && rig.ui()->scriptNameLabel->text() == QLatin1String("alarm.amx") && rig.settled();
@@ -503,6 +500,27 @@ const std::map<LinkAction, Trigger> &triggers()
 
         // ---- Updates ----
         add({LinkAction::FirmwareUpdate, firmwareOffered, [](Rig &rig) { click(rig.ui()->updateFwButton); }, {}});
+
+        // ---- The window's own exchanges and steps ----
+        add({LinkAction::StatusPoll, {}, {},
+             QStringLiteral("the poll's own timer starts a cycle, only on a free link (tst_statuspoll, tst_busyfaults)")});
+        add({LinkAction::DebugOutputOff, {}, {},
+             QStringLiteral("asked as the console is left, which no cycle of the poll reaches (tst_busyfaults)")});
+        add({LinkAction::CanAutodetectStop, {}, {},
+             QStringLiteral("the end of a vehicle search, on its page or by its time (tst_busyfaults)")});
+        add({LinkAction::CanScanStop,
+             [](Rig &rig) {
+                 // A scan running, started on its page.
+                 rig.window->changePage(CAN_SCANER_PAGE);
+                 click(rig.ui()->getCanMsgPushButton);
+                 return QTest::qWaitFor([&rig] { return rig.ui()->getCanMsgPushButton->text() == QStringLiteral("Остановить"); },
+                                        30000);
+             },
+             [](Rig &rig) {
+                 rig.window->changePage(CAN_SCANER_PAGE);
+                 click(rig.ui()->viewChangedOnlyCheckBox);
+             },
+             {}});
         return rows;
     }();
     return table;

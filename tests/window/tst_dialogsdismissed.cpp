@@ -10,6 +10,7 @@
 #include "readywindow.h"
 #include "simtracker.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include "can/canbaseflagsform.h"
 #include "can/cansshematicform.h"
@@ -213,9 +214,9 @@ const QVector<DialogCase> &cases()
         {"remote connection",
          shownThrough<RemoteConnectForm>([](Rig &rig) {
              rig.answerInternetTest();
-             emit rig.ui->remCfgButton->pressed();
+             UserInput::click(rig.ui->remCfgButton);
          })},
-        {"about", shownThrough<AboutForm>([](Rig &rig) { emit rig.ui->aboutButton->pressed(); })},
+        {"about", shownThrough<AboutForm>([](Rig &rig) { UserInput::click(rig.ui->aboutButton); })},
         {"tracker selection",
          made<SelectDeviceForm>([](QWidget *parent) { return new SelectDeviceForm(parent, {"a", "b"}); }),
          cancelledBy(&SelectDeviceForm::selectionCanceled)},

@@ -5,12 +5,12 @@
 // at run time that the form's retranslation puts back to its build-time text,
 // and that the feature does not set again, shows up here. Some texts depend
 // on what the user did: those states are set up first (a table of cases).
+#include "app/programwindow.h"
 #include "commands/deviceinterface.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/aboutcontroller.h"
-#include "shell/mainwindow.h"
 
 #include "promptscript.h"
 #include "ptytracker.h"
@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -139,6 +141,8 @@ private slots:
     void everyPageKeepsItsTexts();
     void statesKeepTheirTexts_data();
     void statesKeepTheirTexts();
+    void runTimeTextsFollowTheLanguage_data();
+    void runTimeTextsFollowTheLanguage();
 
 private:
     // The page shown as the user reaches it; a page the tracker's model
@@ -170,7 +174,7 @@ void TestLanguagePass::initTestCase()
     QVERIFY(tracker->plug());
     ExtraPorts::offer({tracker->portEntry()});
     prompts = std::make_unique<PromptScript>();
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<ProgramWindow>();
     window->show();
     QTRY_COMPARE_WITH_TIMEOUT(window->state(), DEV_READY, 60000);
 }
@@ -270,6 +274,60 @@ void TestLanguagePass::statesKeepTheirTexts()
     for (const QString &line : changed)
         qWarning().noquote() << "changed:" << line;
     QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 texts changed, listed above").arg(changed.size())));
+}
+
+// Texts the program composes at run time follow a change of language like
+// the form's own: once the switch to English has been made (and the poll
+// has shown its values again) no Russian text is left anywhere in the
+// window. Some texts need what the user did first (the sensor report, the
+// system information).
+void TestLanguagePass::runTimeTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button"); // pressed before the switch, "" for none
+    QTest::newRow("status page") << int(STATUS_PAGE) << QString();
+    QTest::newRow("sensor report") << int(RS485_PAGE) << QStringLiteral("getLlsReportPushButton");
+    QTest::newRow("system information") << int(SYSTEM_INFO_PAGE) << QStringLiteral("systemInfoPushButton");
+}
+
+void TestLanguagePass::runTimeTextsFollowTheLanguage()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    show(page);
+    if (!button.isEmpty()) {
+        auto *pressed = window->findChild<QAbstractButton *>(button);
+        QVERIFY(pressed);
+        QSignalSpy states(window->link(), &DeviceInterface::changeDeviceStatus);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        // Its answers shown: the link free and the window ready again.
+        QTRY_VERIFY_WITH_TIMEOUT(states.count() > 0 && window->state() == DEV_READY
+                                     && !window->link()->getDeviceWaitAnswerState(),
+                                 20000);
+    }
+    auto *about = window->controller<AboutController>();
+    about->changeLanguage(QStringLiteral("en"));
+    // The page's live values come again with the next status read.
+    show(page);
+    const Texts english = windowTexts(*window);
+    about->changeLanguage(QStringLiteral("ru"));
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    // Shown alike in every language: the window's title (the form's
+    // build-time text), the satellite systems of the status box and the
+    // network name's caption of the system information.
+    const auto sameInEveryLanguage = [](const QString &key, const QString &text) {
+        return key.startsWith(QLatin1String("mainTitleWindow")) || key == QLatin1String("sat_lbl.toolTip")
+               || (key.startsWith(QLatin1String("sysInfoTableWidget.cell"))
+                   && !QString(text).remove(QStringLiteral("Имя сети: ")).contains(cyrillic));
+    };
+    QStringList russian;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        if (it.value().contains(cyrillic) && !sameInEveryLanguage(it.key(), it.value()))
+            russian << it.key() + QStringLiteral(": ") + it.value();
+    }
+    for (const QString &line : qAsConst(russian))
+        qWarning().noquote() << "left in Russian:" << line;
+    QVERIFY2(russian.isEmpty(), qPrintable(QStringLiteral("%1 texts left in Russian, listed above").arg(russian.size())));
 }
 
 int main(int argc, char *argv[])

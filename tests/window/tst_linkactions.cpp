@@ -5,6 +5,7 @@
 // asked for on the way out, which goes once the black box read has ended,
 // and the restart box that closes itself only. tst_actionrows tries every
 // row against every kind of exchange.
+#include "app/programwindow.h"
 #include "catalogue/db_worker.h"
 #include "commands/commandid.h"
 #include "commands/deviceinterface.h"
@@ -17,7 +18,6 @@
 #include "history/historypager.h"
 #include "shell/disabledhints.h"
 #include "shell/linkactions.h"
-#include "shell/mainwindow.h"
 #include "shell/promptbox.h"
 #include "shell/usbdiscoverycontroller.h"
 
@@ -77,7 +77,7 @@ void TestLinkActions::initTestCase()
     QVERIFY(tracker->plug());
     ExtraPorts::offer({tracker->portEntry()});
     prompts = std::make_unique<PromptScript>();
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<ProgramWindow>();
     window->show();
     QTRY_VERIFY_WITH_TIMEOUT(window->state() == DEV_READY && window->isDeviceReady(), 60000);
     // The history page reads its newest page.
@@ -119,6 +119,11 @@ void TestLinkActions::decisions_data()
         {"other exchange, disable", Exchange::Other, WhileBusy::Disable, Step::Disabled},
         {"other exchange, skip", Exchange::Other, WhileBusy::Skip, Step::Skipped},
         {"poll, skipping row: the cycle too", Exchange::StatusPoll, WhileBusy::Skip, Step::WaitCycle},
+        // The poll's own cycle goes only on a free link, and never waits.
+        {"poll's cycle, idle: go", Exchange::None, WhileBusy::Yield, Step::Go},
+        {"poll's cycle, no tracker: none", Exchange::NoTracker, WhileBusy::Yield, Step::Skipped},
+        {"poll's cycle, an answer awaited: none", Exchange::Answer, WhileBusy::Yield, Step::Skipped},
+        {"poll's cycle, other exchange: none", Exchange::Other, WhileBusy::Yield, Step::Skipped},
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << int(row.exchange) << int(row.choice) << int(row.step);
@@ -158,7 +163,7 @@ void TestLinkActions::exchangeOfStates()
     QFETCH(int, state);
     QFETCH(bool, awaited);
     QFETCH(bool, batch);
-    QTEST(int(LinkActions::exchangeOf(DevStates(state), awaited, batch)), "exchange");
+    QTEST(int(exchangeOf(DevStates(state), awaited, batch)), "exchange");
 }
 
 // Every row names its controls by the names the form has, once.
@@ -237,7 +242,7 @@ void TestLinkActions::restartBoxClosesOnlyItself()
 {
     // A window of its own, without the tracker.
     ExtraPorts::withdraw();
-    MainWindow bare;
+    ProgramWindow bare;
     bare.controller<UsbDiscoveryController>()->searchTimer()->stop();
     ExtraPorts::offer({tracker->portEntry()});
     // The real boxes for these two; what the links of the windows report

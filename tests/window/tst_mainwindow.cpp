@@ -1,5 +1,6 @@
 // The main window as a whole: start-up order, wiring, the link-state
 // display over every state, navigation, reset, closing and waits.
+#include "app/programwindow.h"
 #include "catalogue/db_worker.h"
 #include "config/configcontroller.h"
 #include "core/settings.h"
@@ -12,11 +13,10 @@
 #include "monitor/livestatuscontroller.h"
 #include "monitor/statuspollcontroller.h"
 #include "online/firmwareupdatecontroller.h"
-#include "services/commandhistory.h"
+#include "shell/commandhistory.h"
 #include "shell/consolecontroller.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/formstyles.h"
-#include "shell/mainwindow.h"
 #include "core/clock.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
@@ -68,7 +68,7 @@ void captureMessage(QtMsgType, const QMessageLogContext &, const QString &messag
 
 std::unique_ptr<MainWindow> makeWindow()
 {
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<ProgramWindow>();
     quiet(*window);
     return window;
 }
@@ -266,7 +266,7 @@ private slots:
         capturedLog().clear();
         const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
         {
-            MainWindow window;
+            ProgramWindow window;
         }
         qInstallMessageHandler(previous);
         const QStringList steps{QStringLiteral("Configurator settings read OK!"),
@@ -498,6 +498,7 @@ private slots:
         restartWait->stop();
 
         // With a BLE scan status pending, ready only fetches the next record.
+        window->link()->setDeviceConnected(true); // a tracker to be ready with
         auto *bleScan = window->controller<BleScanController>();
         QSignalSpy nextRecord(bleScan, &BleScanController::getBleScanRecord);
         window->setGlobalState(DEV_BLE_SCAN_STARTED);
@@ -601,6 +602,7 @@ private slots:
                                           {DEV_FILE_READ_END, Event::FileRead},
                                           {DEV_FILE_REMOVED, Event::FileRemoved}};
         auto window = makeWindow();
+        window->link()->setDeviceConnected(true); // a tracker whose file system is used
         auto *fileSystem = window->controller<FsRequestRouter>();
         QStringList calls;
         for (const QString &name : takers + passers) {
@@ -670,6 +672,36 @@ private slots:
         window->changePage(row);
         QCOMPARE(window->form()->stackedWidget->currentIndex(), page);
         QCOMPARE(window->form()->terminalMenu->currentRow(), row);
+    }
+
+    // Every page can be reached without the mouse: Tab brings the keyboard
+    // to the navigation list, the arrows move along its rows and Return opens
+    // the page; the list keeps the keyboard for the next page.
+    void navigationListWorksFromTheKeyboard()
+    {
+        // The rows' window is gone, but its 3D scene's teardown is still
+        // queued; a window made active on top of it crashes Qt 3D's
+        // offscreen surface, so the teardown ends first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        auto window = makeWindow();
+        PromptScript prompts;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QListWidget *menu = window->form()->terminalMenu;
+        window->setFocus();
+        for (int tab = 0; tab < 200 && QApplication::focusWidget() != menu; ++tab)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Home);
+        QTest::keyClick(menu, Qt::Key_Down); // row 1 is hidden without a tracker: History
+        QCOMPARE(menu->currentRow(), int(HISTORY_PAGE));
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCOMPARE(window->form()->stackedWidget->currentIndex(), int(HISTORY_PAGE));
+        QCOMPARE(QApplication::focusWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCOMPARE(window->form()->stackedWidget->currentIndex(), int(TERMINAL_PAGE));
     }
 
     void calibrationGroupOpensAndCloses()
@@ -962,8 +994,6 @@ private slots:
         navigationWindow.reset();
     }
 
-    // Last: once the application has been told to quit, no local event loop
-    // runs any more in this process.
     void yesWritesToTheTrackerAndQuitsAfterTheRestart()
     {
         auto window = makeWindow();
@@ -977,9 +1007,8 @@ private slots:
         QVERIFY(!window->close());
         QVERIFY(window->isClosing());
 
-        QEventLoop running;
-        QTimer::singleShot(15000, &running, [&] { running.exit(1); });
-        QCOMPARE(running.exec(), 0); // the program was told to end after the tracker's restart
+        // The window goes after the tracker's restart (and with it the program).
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 15000);
         QVERIFY(tracker.received.contains(QStringLiteral("RELOAD")));
     }
 

@@ -4,7 +4,7 @@
 // navigation rules and the leave and close guards.
 #include "monitor/statuscalc.h"
 #include "monitor/statusviewform.h"
-#include "services/commandhistory.h"
+#include "shell/commandhistory.h"
 #include "shell/eraseform.h"
 #include "shell/eventfilters.h"
 #include "shell/filedialogs.h"

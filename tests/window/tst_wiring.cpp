@@ -35,11 +35,11 @@
 //   for the requests without arguments), not through connections: the
 //   tests of each feature check the lines the link sends (tst_requests has
 //   the table of request(id)).
+#include "app/programwindow.h"
 #include "catalogue/db_worker.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/featurecontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/usbdiscoverycontroller.h"
 
 #include "promptscript.h"
@@ -84,6 +84,7 @@ const Row kRows[] = {
     FROM_LINK("updateLbsParams(LBS_PARAMS)", "liveStatus"),
     FROM_LINK("setOutputState(QString,int)", "deviceActions"),
     FROM_LINK("printToTerminal(QString)", "console"),
+    FROM_LINK("debugOutputOffEnded()", "console"),
     FROM_LINK("setCurrentFwVer(DEVICE_PARAMS)", "modelSetup"),
     FROM_LINK("updateFlsSmooth(QString)", "fuelSensors"),
     FROM_LINK("answerSetSmoothing(QString)", "fuelSensors"),
@@ -324,6 +325,10 @@ const Row kRows[] = {
     {"abortCalibrationButton", "clicked(bool)", "tankCalibration"},
     {"calibrationTimer", "timeout()", "tankCalibration"},
     {"fiveMinTimer", "timeout()", "tankCalibration"},
+    {"reportWait", "timeout()", "tankCalibration"},
+    {"tankCalibration", "generateReportFinished()", "tankCalibration"},
+    {"debugOffBound", "timeout()", "console"},
+    {"scriptReadBound", "timeout()", "config"},
     {"serviceRowShortcut", "activated()", "hosting"},
     {"factoryExportShortcut", "activated()", "history"},
     {"consoleSaveAction", "triggered()", "console"},
@@ -536,7 +541,7 @@ QString liveProblem(MainWindow &window, const Row &row)
 
 std::unique_ptr<MainWindow> makeWindow()
 {
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<ProgramWindow>();
     // No device search while the test looks at the connections.
     window->controller<UsbDiscoveryController>()->searchTimer()->stop();
     return window;

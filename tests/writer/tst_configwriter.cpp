@@ -217,6 +217,21 @@ void TestConfigWriter::writeStops_data()
                "device_name": {"name": "a\r\nERASE"}})"
         << QList<int>{CMD_CANMODE_WRITE} << QStringList{} << QStringList{"can", "device_name"}
         << "<strong>device_name</strong>";
+    // No control character goes on the wire, and no group name makes its
+    // line another command than the group's own.
+    QTest::newRow("a NUL in a value")
+        << "{\"device_name\": {\"name\": \"Tr\\u0000uck\"}, " + period + "}" << QList<int>{} << QStringList{}
+        << QStringList{"device_name", "period"} << "<strong>name</strong>";
+    QTest::newRow("a control character in a field")
+        << "{\"period\": {\"min\": \"1\\u0010\", \"max\": \"60\"}}" << QList<int>{} << QStringList{}
+        << QStringList{"period"} << "<strong>min</strong>";
+    QTest::newRow("DEL in a value")
+        << "{\"device_name\": {\"name\": \"x\\u007f\"}}" << QList<int>{} << QStringList{}
+        << QStringList{"device_name"} << "<strong>name</strong>";
+    QTest::newRow("a group name carrying another command")
+        << "{\"input_limits_0|RESET\": {\"log0\": \"1\", \"log1\": \"2\"}, " + period + "}"
+        << QList<int>{CMD_SETLIM_WRITE} << QStringList{} << QStringList{"input_limits_0|RESET", "period"}
+        << "<strong>input_limits_0|RESET</strong>";
     QTest::newRow("key without a set command")
         << "{\"mystery_output\": {\"param\": \"1\"}, " + period + "}" << QList<int>{} << QStringList{}
         << QStringList{"mystery_output", "period"} << "<strong>mystery_output</strong>";

@@ -19,13 +19,13 @@
 #include "faketransport.h"
 #include "simtracker.h"
 
+#include "app/programwindow.h"
 #include "catalogue/modelsetup_plan.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "monitor/polltable.h"
 #include "monitor/statuspollcontroller.h"
-#include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
@@ -102,7 +102,7 @@ Result pollCycles(bool batch, int latencyMs, const QString &page, int cycles, in
 {
     SimTracker tracker;
     tracker.loadFixture(QStringLiteral(STATUS_FIXTURE));
-    MainWindow window;
+    ProgramWindow window;
     window.controller<UsbDiscoveryController>()->searchTimer()->stop();
     auto *usb = new TimedTransport(&tracker);
     usb->latencyMs = latencyMs;

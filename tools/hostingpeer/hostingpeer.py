@@ -3,7 +3,7 @@
 over HTTPS with a certificate made at start, written from the API
 description.
 
-    hostingpeer.py --dir DIR [--user NAME] [--password TEXT] [--fixtures DIR]
+    hostingpeer.py --dir DIR [--user NAME] [--password TEXT] [--fixtures DIR] [--plain]
 
 At start it makes a CA and a server certificate for 127.0.0.1
 (python3-cryptography), writes the CA to DIR/ca.pem and prints
@@ -33,7 +33,14 @@ A scenario with "sizeBytes": N answers a JSON object of exactly N bytes
 ({"pad":"xxx..."}), streamed, with its Content-Length unless "announce" is
 false (then the end of the connection ends it); with "stallAfterBytes": M
 it stops after M bytes and holds the connection for "stallMs" (60000); with
-"trickleMs": T it sends the body one byte every T milliseconds.
+"trickleMs": T it sends the body one byte every T milliseconds. A scenario
+with "location": URL sends that Location header with its status (a
+redirect); "$self" in it stands for the request's own https URL, "$port"
+for the port.
+
+With --plain it also serves the same routes in plain HTTP, without TLS, on
+a port of its own, printed as "PLAIN <port>": a client that speaks TLS to
+it meets a server that answers in clear.
 """
 
 import argparse
@@ -141,7 +148,7 @@ class Handler(BaseHTTPRequestHandler):
         with open(os.path.join(self.fixtures, name), encoding="utf-8") as f:
             return json.load(f)
 
-    def send(self, status, body):
+    def send(self, status, body, location=None):
         if status == 204:
             self.send_response(204)
             self.end_headers()
@@ -149,6 +156,8 @@ class Handler(BaseHTTPRequestHandler):
         data = body[5:].encode() if isinstance(body, str) and body.startswith("$raw:") \
             else json.dumps(body, ensure_ascii=False, separators=(",", ":")).encode()
         self.send_response(status)
+        if location is not None:
+            self.send_header("Location", location)
         self.send_header("Content-Type", "application/json; charset=utf-8")
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()
@@ -217,7 +226,12 @@ class Handler(BaseHTTPRequestHandler):
             if "sizeBytes" in scenario:
                 return self.send_sized(scenario)
             if "status" in scenario:
-                return self.send(scenario["status"], scenario.get("body", {}))
+                location = scenario.get("location")
+                if location is not None:
+                    port = self.server.server_address[1]
+                    location = (location.replace("$self", "https://127.0.0.1:%d%s" % (port, raw))
+                                .replace("$port", str(port)))
+                return self.send(scenario["status"], scenario.get("body", {}), location)
 
         if route == "login":
             try:
@@ -274,6 +288,7 @@ def main():
     parser.add_argument("--user", default="installer@example.test")
     parser.add_argument("--password", default="Пароль&1")
     parser.add_argument("--fixtures", default=os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument("--plain", action="store_true")
     args = parser.parse_args()
     STATE["user"], STATE["password"] = args.user, args.password
     Handler.fixtures = args.fixtures
@@ -289,6 +304,11 @@ def main():
     server.socket = context.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
     event("CA %s" % ca_path)
     event("PORT %d" % server.server_address[1])
+    if args.plain:
+        plain = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        plain.daemon_threads = True
+        threading.Thread(target=plain.serve_forever, daemon=True).start()
+        event("PLAIN %d" % plain.server_address[1])
     threading.Thread(target=read_commands, daemon=True).start()
     server.serve_forever()
 

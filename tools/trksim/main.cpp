@@ -7,6 +7,7 @@
 //          [--snapshot FILE] [--fail-writes N] [--fls SENSOR]...
 //          [--log-before N]... [--log-after N]... [--echo] [--flood PER_SECOND]
 //          [--stream-idle MS] [--stream-rate BYTES_PER_SECOND] [--stream-break]
+//          [--twice] [--late N]...
 //          [--log-exchanges]
 //          [--answers plain|empty|labelled|short|unlisted|text]
 //
@@ -17,7 +18,9 @@
 //
 // The last options make it misbehave: a log line glued in front of or behind
 // answer N (from 1, repeatable), an echo of every line it is sent, a flood of
-// log lines, bytes without a line end after MS without a request.
+// log lines, bytes without a line end after MS without a request, every
+// answer twice, answer N (from 1, repeatable) held back until the next line
+// comes (so it comes after the program's time-out, with the answer to its resend).
 //
 // Prints "PTY <path>" and "TCP 127.0.0.1:<port>" on standard output once it
 // serves, and with --log-requests "REQ <line>" for every line the pseudo-
@@ -82,12 +85,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption answersOption(QStringLiteral("answers"), QStringLiteral("Answer every configuration read from the built-in configuration, in this form: %1.").arg(SimConfiguration::formNames().join(QStringLiteral(", "))), QStringLiteral("form"));
     const QCommandLineOption streamRateOption(QStringLiteral("stream-rate"), QStringLiteral("Bytes a second of that stream."), QStringLiteral("bytes"), QStringLiteral("1048576"));
     const QCommandLineOption streamBreakOption(QStringLiteral("stream-break"), QStringLiteral("End that stream's line when a request comes, before the answer."));
+    const QCommandLineOption twiceOption(QStringLiteral("twice"), QStringLiteral("Send every answer twice."));
+    const QCommandLineOption lateOption(QStringLiteral("late"), QStringLiteral("Hold answer N back until the next line comes (repeatable)."), QStringLiteral("N"));
     parser.addOptions({ptyOption, tcpOption, fixtureOption, passwordOption, modelOption, firmwareOption,
                        serialOption, optionsOption, imeiOption, fsCodeOption, latencyOption, dropOption,
                        fsDirOption, fsFilesOption, fsSerialCodeOption, dddOption, dddTimeOption, snapshotOption, failWritesOption,
                        blackBoxOption, logOption, logBeforeOption, logAfterOption, echoOption, floodOption,
                        streamIdleOption, streamRateOption, streamBreakOption, fileLogOption, flsOption, answersOption,
-                       baudOption, exchangesOption, latencyFromOption, latencyOfOption});
+                       baudOption, exchangesOption, latencyFromOption, latencyOfOption, twiceOption, lateOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -168,6 +173,9 @@ int main(int argc, char *argv[])
     tracker.unruly.streamIdleMs = parser.value(streamIdleOption).toInt();
     tracker.unruly.streamBytesPerSecond = parser.value(streamRateOption).toInt();
     tracker.unruly.streamBreaks = parser.isSet(streamBreakOption);
+    tracker.unruly.answersTwice = parser.isSet(twiceOption);
+    for (const QString &n : parser.values(lateOption))
+        tracker.unruly.lateAnswers.insert(n.toInt());
     const int latency = parser.value(latencyOption).toInt();
     const int drop = parser.value(dropOption).toInt();
 

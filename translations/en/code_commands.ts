@@ -9,6 +9,12 @@
         <translation>The tracker did not answer the commands: %1.
 These settings have not been read.</translation>
     </message>
+    <message>
+        <source>Ответы терминала на команды %1 не распознаны.
+Эти настройки не прочитаны.</source>
+        <translation>The tracker's answers to the commands %1 were not recognised.
+These settings have not been read.</translation>
+    </message>
 </context>
 <context>
     <name>ChangedSetCheck</name>

@@ -306,4 +306,19 @@
         <translation>Could not save the snapshot to </translation>
     </message>
 </context>
+<context>
+    <name>FsEntries</name>
+    <message>
+        <source> Мб</source>
+        <translation> Mb</translation>
+    </message>
+    <message>
+        <source> Кб</source>
+        <translation> Kb</translation>
+    </message>
+    <message>
+        <source> байт</source>
+        <translation> bytes</translation>
+    </message>
+</context>
 </TS>

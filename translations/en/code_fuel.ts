@@ -608,4 +608,39 @@ If the poured volume matches the actual one press &quot;Continue&quot;; to chang
         <translation>Enter the poured volume!</translation>
     </message>
 </context>
+<context>
+    <name>TankSources</name>
+    <message>
+        <source> нет сигнала!</source>
+        <translation> gives no signal!</translation>
+    </message>
+    <message>
+        <source>С ДУТа </source>
+        <translation>Sensor </translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Источником данных выбран один и тот же ДУТ!</source>
+        <translation>The same sensor is chosen as both data sources!</translation>
+    </message>
+    <message>
+        <source>Выбор источника</source>
+        <translation>Source choice</translation>
+    </message>
+    <message>
+        <source>ДУТ </source>
+        <translation>FLS </translation>
+    </message>
+    <message>
+        <source> (адр: </source>
+        <translation> (addr: </translation>
+    </message>
+    <message>
+        <source>LLS</source>
+        <translation>LLS</translation>
+    </message>
+</context>
 </TS>

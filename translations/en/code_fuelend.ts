@@ -35,6 +35,10 @@
 <context>
     <name>CalibrationResume</name>
     <message>
+        <source>Сохранённую тарировку нельзя продолжить: источника данных ДУТ %1 «%2» нет в списке ДУТов терминала.</source>
+        <translation>The saved calibration cannot go on: the data source of sensor %1 &quot;%2&quot; is not in the tracker's sensor list.</translation>
+    </message>
+    <message>
         <source>Предупреждение</source>
         <translation>Warning</translation>
     </message>

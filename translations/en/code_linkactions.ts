@@ -45,6 +45,10 @@ Yes - keep them, No - discard them and show the tracker's configuration.</transl
 <context>
     <name>DisabledHints</name>
     <message>
+        <source>Доступно, когда тарировка не идёт: завершите её или закройте мастер</source>
+        <translation>Available when no calibration is running: finish it or close the wizard</translation>
+    </message>
+    <message>
         <source>Выберите ДУТ в списке</source>
         <translation>Choose a fuel sensor in the list</translation>
     </message>
@@ -53,12 +57,12 @@ Yes - keep them, No - discard them and show the tracker's configuration.</transl
         <translation>Choose a fuel sensor as the data source</translation>
     </message>
     <message>
-        <source>Доступно по окончании поиска по дате</source>
-        <translation>Available once the search by date has ended</translation>
+        <source>Доступно при подключённом терминале, когда не идёт поиск по дате и не читается страница истории</source>
+        <translation>Available with a tracker connected, when no search by date runs and no history page is being read</translation>
     </message>
     <message>
-        <source>Доступно, когда история не считывается</source>
-        <translation>Available when the history is not being read</translation>
+        <source>Доступно при подключённом терминале, когда история не считывается</source>
+        <translation>Available with a tracker connected, when the history is not being read</translation>
     </message>
 </context>
 <context>

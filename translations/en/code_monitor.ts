@@ -33,6 +33,10 @@ Stop scanning?</translation>
 <context>
     <name>LiveStatusController</name>
     <message>
+        <source>неизвестно</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
         <source> В</source>
         <translation> V</translation>
     </message>
@@ -177,6 +181,10 @@ and power it.</translation>
 </context>
 <context>
     <name>StatusPageText</name>
+    <message>
+        <source>Не поддерживается</source>
+        <translation>Not supported</translation>
+    </message>
     <message>
         <source>Время UTC</source>
         <translation>UTC time</translation>

@@ -426,6 +426,14 @@
 <context>
     <name>ScriptPageRules</name>
     <message>
+        <source>Неизвестная ошибка</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>None</translation>
+    </message>
+    <message>
         <source>Выполняется</source>
         <translation>Running</translation>
     </message>

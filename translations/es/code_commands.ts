@@ -9,6 +9,12 @@
         <translation>El terminal no respondió a los comandos: %1.
 Estos ajustes no se han leído.</translation>
     </message>
+    <message>
+        <source>Ответы терминала на команды %1 не распознаны.
+Эти настройки не прочитаны.</source>
+        <translation>No se reconocieron las respuestas del terminal a los comandos %1.
+Estos ajustes no se han leído.</translation>
+    </message>
 </context>
 <context>
     <name>ChangedSetCheck</name>

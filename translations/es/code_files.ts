@@ -306,4 +306,19 @@
         <translation>No se pudo guardar la instantánea en </translation>
     </message>
 </context>
+<context>
+    <name>FsEntries</name>
+    <message>
+        <source> Мб</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> Кб</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> байт</source>
+        <translation> bytes</translation>
+    </message>
+</context>
 </TS>

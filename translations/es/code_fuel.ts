@@ -608,4 +608,39 @@ Si el volumen vertido coincide con el real pulse &quot;Continuar&quot;; para cam
         <translation>¡Introduzca el volumen vertido!</translation>
     </message>
 </context>
+<context>
+    <name>TankSources</name>
+    <message>
+        <source> нет сигнала!</source>
+        <translation> no da señal!</translation>
+    </message>
+    <message>
+        <source>С ДУТа </source>
+        <translation>El sensor </translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Источником данных выбран один и тот же ДУТ!</source>
+        <translation>¡Se eligió el mismo sensor como ambas fuentes de datos!</translation>
+    </message>
+    <message>
+        <source>Выбор источника</source>
+        <translation>Elección de la fuente</translation>
+    </message>
+    <message>
+        <source>ДУТ </source>
+        <translation>SNC </translation>
+    </message>
+    <message>
+        <source> (адр: </source>
+        <translation> (dir: </translation>
+    </message>
+    <message>
+        <source>LLS</source>
+        <translation>LLS</translation>
+    </message>
+</context>
 </TS>

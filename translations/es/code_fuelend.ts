@@ -35,6 +35,10 @@
 <context>
     <name>CalibrationResume</name>
     <message>
+        <source>Сохранённую тарировку нельзя продолжить: источника данных ДУТ %1 «%2» нет в списке ДУТов терминала.</source>
+        <translation>La calibración guardada no puede continuar: la fuente de datos del sensor %1 «%2» no está en la lista de sensores del terminal.</translation>
+    </message>
+    <message>
         <source>Предупреждение</source>
         <translation>Advertencia</translation>
     </message>

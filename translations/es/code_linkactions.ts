@@ -45,6 +45,10 @@ Sí: conservarlos; No: descartarlos y mostrar la configuración del rastreador.<
 <context>
     <name>DisabledHints</name>
     <message>
+        <source>Доступно, когда тарировка не идёт: завершите её или закройте мастер</source>
+        <translation>Disponible cuando no hay una calibración en curso: termínela o cierre el asistente</translation>
+    </message>
+    <message>
         <source>Выберите ДУТ в списке</source>
         <translation>Elija un sensor de combustible en la lista</translation>
     </message>
@@ -53,12 +57,12 @@ Sí: conservarlos; No: descartarlos y mostrar la configuración del rastreador.<
         <translation>Elija un sensor de combustible como fuente de datos</translation>
     </message>
     <message>
-        <source>Доступно по окончании поиска по дате</source>
-        <translation>Disponible cuando termine la búsqueda por fecha</translation>
+        <source>Доступно при подключённом терминале, когда не идёт поиск по дате и не читается страница истории</source>
+        <translation>Disponible con un terminal conectado, cuando no hay búsqueda por fecha ni se lee una página del historial</translation>
     </message>
     <message>
-        <source>Доступно, когда история не считывается</source>
-        <translation>Disponible cuando no se está leyendo el historial</translation>
+        <source>Доступно при подключённом терминале, когда история не считывается</source>
+        <translation>Disponible con un terminal conectado, cuando no se está leyendo el historial</translation>
     </message>
 </context>
 <context>

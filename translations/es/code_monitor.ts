@@ -33,6 +33,10 @@
 <context>
     <name>LiveStatusController</name>
     <message>
+        <source>неизвестно</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
         <source> В</source>
         <translation> V</translation>
     </message>
@@ -177,6 +181,10 @@ y aliméntelo.</translation>
 </context>
 <context>
     <name>StatusPageText</name>
+    <message>
+        <source>Не поддерживается</source>
+        <translation>No compatible</translation>
+    </message>
     <message>
         <source>Время UTC</source>
         <translation>Hora UTC</translation>

@@ -426,6 +426,14 @@
 <context>
     <name>ScriptPageRules</name>
     <message>
+        <source>Неизвестная ошибка</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
         <source>Выполняется</source>
         <translation>En ejecución</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/tankcalibrationcontroller.h"
 #include "fuel/tone.h"
+#include "userinput.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -57,7 +58,6 @@ void CalibrationWindow::prepare()
     ui->volTank1Line->setText(QStringLiteral("400"));
     // A sensor is offered once the polling's fuel answer shows it delivering.
     QTRY_VERIFY_WITH_TIMEOUT(sensors->state().flsSourceMap.value(0, false), 10000);
-    ui->fls1Source->setCurrentIndex(1);
-    emit ui->fls1Source->activated(1);
+    UserInput::choose(ui->fls1Source, 1);
     QTRY_COMPARE_WITH_TIMEOUT(ui->fls1SnLine->text(), QStringLiteral("000555"), 10000);
 }

@@ -2,7 +2,7 @@
 
 #include "promptscript.h"
 
-#include "shell/mainwindow.h"
+#include "app/programwindow.h"
 
 #include <QList>
 #include <QStringList>
@@ -38,7 +38,7 @@ struct CalibrationWindow
     };
     RunSettings settings; // first: the window reads them as it starts
     PromptScript prompts;
-    MainWindow window;
+    ProgramWindow window;
     MainWindowForm *ui = nullptr;
     TankCalibrationController *calibration = nullptr;
     FuelSensorController *sensors = nullptr;

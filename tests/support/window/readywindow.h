@@ -4,7 +4,7 @@
 #include "promptscript.h"
 #include "simtracker.h"
 
-#include "shell/mainwindow.h"
+#include "app/programwindow.h"
 
 #include <QList>
 #include <QString>
@@ -39,7 +39,7 @@ struct ReadyWindow
 
     PromptScript prompts; // first: answers whatever the window asks from its start on
     SimTracker tracker;   // before the window: outlives the transport that asks it
-    MainWindow window;
+    ProgramWindow window;
     StatusPollController *statusPoll = nullptr;
     MainWindowForm *ui = nullptr;
     DeviceInterface *link = nullptr;

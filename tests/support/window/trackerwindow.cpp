@@ -1,5 +1,7 @@
 #include "trackerwindow.h"
 
+#include "app/programwindow.h"
+
 #include <QtTest>
 
 namespace {
@@ -36,7 +38,7 @@ bool TrackerWindow::open()
     if (!tracker.plug())
         return false;
     ExtraPorts::offer({tracker.portEntry()});
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<ProgramWindow>();
     return true;
 }
 

@@ -3,15 +3,16 @@
 // The real window over the fake USB link to a simulated tracker, as after a
 // search that found it: the tests of the configuration read it, edit it and
 // write it in process.
+#include "app/programwindow.h"
 #include "config/configcontroller.h"
 #include "commands/deviceinterface.h"
 #include "monitor/statuspollcontroller.h"
-#include "shell/mainwindow.h"
 
 #include "faketransport.h"
 #include "readywindow.h"
 #include "simtracker.h"
 
+#include <QObject>
 #include <QtTest>
 
 #include <memory>
@@ -26,7 +27,7 @@ struct ReadWindow
     // A window whose link is open to the tracker; nothing read yet.
     void open()
     {
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<ProgramWindow>();
         window->controller<StatusPollController>()->setSurvey(false);
         usb = attachFakeTracker(*window, tracker.get(), QStringLiteral("ttyACM-read"));
         window->link()->setDeviceConnected(true);
@@ -56,4 +57,19 @@ struct ReadWindow
         config->readConfig();
         return QTest::qWaitFor([this] { return ready(); }, 60000);
     }
+};
+
+// The object of a test on the read window: before the first case the
+// shipped files are required and the language is Russian; after each case
+// the window goes, before its tracker, and the next case gets a new rig.
+class ReadWindowTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    ReadWindow rig;
+
+private slots:
+    void initTestCase();
+    void cleanup();
 };

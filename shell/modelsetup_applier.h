@@ -44,6 +44,11 @@ public:
     void setTerminalScene(Qt3DRender::QSceneLoader *loader, Qt3DCore::QTransform *transform);
 
     void apply(const ModelPlan &plan);
+    // The texts `was` put on the form (combo box entries, labels) set again
+    // as `now`, the same set-up made in another language, gives them. The
+    // entries, their data and the choices stay; a text changed since the
+    // set-up is left alone.
+    void retranslate(const ModelPlan &was, const ModelPlan &now);
 
     // Names the plans asked for that the form does not hold.
     QStringList missingNames() const { return missing; }

@@ -1,8 +1,8 @@
-#include "core/apppaths.h"
-#include "shell/debugconsole.h"
-#include "core/logging.h"
+#include "app/programwindow.h"
 #include "catalogue/catalogue_check.h"
-#include "shell/mainwindow.h"
+#include "core/apppaths.h"
+#include "core/logging.h"
+#include "shell/debugconsole.h"
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "shell/promptbox.h"
@@ -173,7 +173,7 @@ int main(int argc, char *argv[])
 
     int exitCode = 0;
     {
-        MainWindow window;
+        ProgramWindow window;
         if (!window.isUsable()) {
             qInstallMessageHandler(nullptr);
             Logging::closeLogFile();

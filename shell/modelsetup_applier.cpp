@@ -1,4 +1,4 @@
-#include "services/modelsetup_applier.h"
+#include "shell/modelsetup_applier.h"
 
 #include "catalogue/modelsetup.h"
 #include "core/prompt.h"
@@ -76,6 +76,60 @@ void ModelFormApplier::apply(const ModelPlan &plan)
 {
     for (const FormAction &action : plan.actions)
         run(action, plan);
+}
+
+namespace {
+
+// The entries `box` holds from `first` on take the new texts where they still
+// show the old ones.
+void retitle(QComboBox *box, int first, const QList<ComboEntry> &was, const QList<ComboEntry> &now)
+{
+    for (int i = 0; box && i < was.size() && i < now.size() && first + i < box->count(); ++i) {
+        if (box->itemText(first + i) == was.at(i).text)
+            box->setItemText(first + i, now.at(i).text);
+    }
+}
+
+} // namespace
+
+void ModelFormApplier::retranslate(const ModelPlan &was, const ModelPlan &now)
+{
+    using Op = FormAction::Op;
+    // Both plans were made for the same tracker: action by action they
+    // differ in their texts alone.
+    if (was.actions.size() != now.actions.size())
+        return;
+    // A box's entries are those added since the plan last emptied it.
+    QHash<QString, int> next;
+    for (int a = 0; a < was.actions.size(); ++a) {
+        const FormAction &old = was.actions.at(a);
+        const FormAction &fresh = now.actions.at(a);
+        if (old.op != fresh.op || old.name != fresh.name)
+            return;
+        switch (old.op) {
+        case Op::ClearItems:
+            next[old.name] = 0;
+            break;
+        case Op::AddItems:
+            retitle(qobject_cast<QComboBox *>(widget(old.name)), next.value(old.name), old.entries, fresh.entries);
+            next[old.name] += old.entries.size();
+            break;
+        case Op::TableCombos:
+            if (auto *table = qobject_cast<QTableWidget *>(widget(old.name))) {
+                for (int row = 0; row < qMin(table->rowCount(), old.value.toInt()); ++row)
+                    retitle(qobject_cast<QComboBox *>(table->cellWidget(row, old.number)), 0, old.entries,
+                            fresh.entries);
+            }
+            break;
+        case Op::PlainText:
+            // A text put there by the set-up and not replaced since.
+            if (auto *label = qobject_cast<QLabel *>(widget(old.name)); label && label->text() == old.text)
+                label->setText(fresh.text);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 void ModelFormApplier::run(const FormAction &action, const ModelPlan &plan)

@@ -1,4 +1,4 @@
-#include "services/debugchoice.h"
+#include "shell/debugchoice.h"
 
 namespace DebugChoice {
 

@@ -1,4 +1,4 @@
-#include "services/commandhistory.h"
+#include "shell/commandhistory.h"
 
 #include "commands/secretmask.h"
 #include "core/apppaths.h"

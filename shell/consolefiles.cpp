@@ -1,4 +1,4 @@
-#include "services/consolefiles.h"
+#include "shell/consolefiles.h"
 
 #include <QDir>
 

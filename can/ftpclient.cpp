@@ -1,4 +1,4 @@
-#include "services/ftpclient.h"
+#include "can/ftpclient.h"
 
 #include "core/clock.h"
 #include "core/settings.h"

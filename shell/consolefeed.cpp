@@ -1,4 +1,4 @@
-#include "services/consolefeed.h"
+#include "shell/consolefeed.h"
 
 #include <QPlainTextEdit>
 
