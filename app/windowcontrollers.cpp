@@ -8,7 +8,6 @@
 
 #include "catalogue/db_worker.h"
 #include "commands/deviceinterface.h"
-#include "form/mainwindowform.h"
 
 #include "can/canbasecontroller.h"
 #include "can/canfiltercontroller.h"
@@ -58,6 +57,7 @@
 #include "shell/usbdiscoverycontroller.h"
 
 #include <QDebug>
+#include <QLabel>
 #include <QPointer>
 
 // Step of "closing": the tracker's files are logged out on the way out, on a
@@ -73,7 +73,6 @@ static void logoutOnClose(const MainWindow &window, FsRequestRouter &fileSystem)
 WindowControllers createWindowControllers(const WindowContext &context)
 {
     MainWindow *window = context.window;
-    MainWindowForm *ui = context.ui;
     DeviceInterface *deviceInterface = context.link;
     TrackerSceneView *scene = window->trackerScene();
     WindowControllers made;
@@ -100,7 +99,8 @@ WindowControllers createWindowControllers(const WindowContext &context)
     // The door to the tracker's file system: no controller, the window's
     // serial number, link, close and file-system states handed in here.
     auto *fileSystem = new FsRequestRouter(deviceInterface, window);
-    fileSystem->setSerialSource([ui] { return ui->snLabel->text(); });
+    QLabel *serialLabel = FrameWidgets::of(*context.ui).snLabel;
+    fileSystem->setSerialSource([serialLabel] { return serialLabel->text(); });
     // The last step of the exchange running goes between its answers; a
     // session the user ends takes the table's row, like any action.
     fileSystem->setLogoutClaim([window, deviceInterface, fileSystem](std::function<void()> go) {

@@ -11,7 +11,6 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "shell/pollactivities.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/formstyles.h"
 #include "shell/linkstatereactions.h"
@@ -23,6 +22,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDebug>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -50,6 +50,7 @@ CanBaseController::CanBaseController(const WindowContext &context, ConfigAccess 
                                      CanScanController &scan, ModelSetupController &modelSetup,
                                      PollActivities &statusPoll)
     : FeatureController(context, QStringLiteral("canBase")),
+      ui(context.ui),
       config(config),
       configSource(config),
       scan(scan),

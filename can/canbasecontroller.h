@@ -5,6 +5,10 @@
 #include "can/canconfig.h"
 #include "can/canlivecontrols.h"
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/canbasepage.h"
+#include "form/pagewidgets/extcanbasepage.h"
+#include "form/pagewidgets/frame.h"
 #include "link/devstates.h"
 
 #include <QPointer>
@@ -54,6 +58,8 @@ signals:
     void autodetectSwitched(bool running);
 
 private:
+    const PageView<CanBasePageWidgets, ExtCanBasePageWidgets, FrameWidgets> ui;
+
     void programmeChosen(int index);
     void recordProgramme();
     void recordTransmit();

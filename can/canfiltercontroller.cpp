@@ -16,7 +16,6 @@
 #include "services/masktext.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
@@ -90,6 +89,7 @@ void selectType(QComboBox *box, const QString &type)
 CanFilterController::CanFilterController(const WindowContext &context, ConfigAccess &config,
                                          CanPusherController &pusher, CanScanController &scanner)
     : FeatureController(context, QStringLiteral("canFilter")),
+      ui(context.ui),
       config(config),
       configSource(config),
       pusher(pusher),

@@ -5,6 +5,9 @@
 #include "can/canconfig.h"
 #include "can/canlivecontrols.h"
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/canfilterpage.h"
+#include "form/pagewidgets/interfacespage.h"
 
 #include <QJsonObject>
 #include <QMap>
@@ -58,6 +61,8 @@ protected:
     void retranslate() override;
 
 private:
+    const PageView<CanFilterPageWidgets, InterfacesPageWidgets> ui;
+
     struct Cells
     {
         QCheckBox *transmit = nullptr;

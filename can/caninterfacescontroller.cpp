@@ -4,7 +4,6 @@
 #include "services/caninterfaceedits.h"
 #include "shell/configaccess.h"
 #include "core/prompt.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/formstyles.h"
 #include "shell/linkstatereactions.h"
@@ -20,6 +19,7 @@
 
 CanInterfacesController::CanInterfacesController(const WindowContext &context, ConfigAccess &config)
     : FeatureController(context, QStringLiteral("canInterfaces")),
+      ui(context.ui),
       config(config),
       configSource(config),
       edits(config.canInterfaces())

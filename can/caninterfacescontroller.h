@@ -5,6 +5,8 @@
 #include "can/canconfig.h"
 #include "can/canlivecontrols.h"
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/interfacespage.h"
 
 #include <QList>
 #include <QPointer>
@@ -46,6 +48,8 @@ public slots:
     void discard(int interface);
 
 private:
+    const PageView<InterfacesPageWidgets> ui;
+
     // One interface's widgets, configuration group and state.
     struct Bus
     {

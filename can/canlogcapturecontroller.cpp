@@ -5,7 +5,6 @@
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
@@ -18,7 +17,8 @@
 #include <QTimer>
 
 CanLogCaptureController::CanLogCaptureController(const WindowContext &context)
-    : FeatureController(context, QStringLiteral("canLog"))
+    : FeatureController(context, QStringLiteral("canLog")),
+      ui(context.ui)
 {
 }
 

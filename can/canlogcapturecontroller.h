@@ -2,6 +2,8 @@
 
 #include "shell/featurecontroller.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/canscanpage.h"
 #include "link/devstates.h"
 
 #include <QPointer>
@@ -29,6 +31,8 @@ public slots:
     void stop();
 
 private:
+    const PageView<CanScanPageWidgets> ui;
+
     void chooseFile();
     void onCaptureStarted(DevStates state);
     void onCaptureFailed(DevStates state);

@@ -6,7 +6,6 @@
 #include "shell/cellwidgetgrid.h"
 #include "shell/configaccess.h"
 #include "core/prompt.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
@@ -54,6 +53,7 @@ void style(QLineEdit *edit, bool changed)
 
 CanPusherController::CanPusherController(const WindowContext &context, ConfigAccess &config)
     : FeatureController(context, QStringLiteral("canPusher")),
+      ui(context.ui),
       config(config),
       configSource(config),
       controls(CanEditState::Feature::Pusher, 0, window,

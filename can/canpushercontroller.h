@@ -5,6 +5,8 @@
 #include "can/canconfig.h"
 #include "can/canlivecontrols.h"
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/canpusherpage.h"
 
 #include <QJsonObject>
 #include <QVector>
@@ -43,6 +45,8 @@ public slots:
     void discard();
 
 private:
+    const PageView<CanPusherPageWidgets> ui;
+
     struct Cells
     {
         QLineEdit *period = nullptr;

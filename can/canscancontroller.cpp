@@ -6,7 +6,6 @@
 #include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/pollactivities.h"
 #include "shell/eventfilters.h"
@@ -36,6 +35,7 @@ const QRect kGroupOnPage(5, 0, 701, 416);
 
 CanScanController::CanScanController(const WindowContext &context, PollActivities &statusPoll)
     : FeatureController(context, QStringLiteral("canScan")),
+      ui(context.ui),
       statusPoll(statusPoll),
       scanTable(new CanScanTable(ui->canScanTableWidget, this)),
       resizeFilter(new ResizeGroupBoxFilter(this)),

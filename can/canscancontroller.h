@@ -3,6 +3,8 @@
 #include "shell/featurecontroller.h"
 
 #include "can/canscanfetchplanner.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/canscanpage.h"
 #include "shell/inputformdialog.h"
 #include "shell/resizabletableform.h"
 #include "commands/records.h"
@@ -62,6 +64,8 @@ signals:
     void canFilterRowNeeded(int number, can_flt_t filter);
 
 private:
+    const PageView<CanScanPageWidgets> ui;
+
     bool getCanScanParams(DevStates state);
     void requestBlock(const CanScanFetchPlanner::Block &block);
     void endCycle();

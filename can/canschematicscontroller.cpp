@@ -1,13 +1,13 @@
 #include "can/canschematicscontroller.h"
 
 #include "can/cansshematicform.h"
-#include "form/mainwindowform.h"
 #include "shell/mainwindow.h"
 
 #include <QPushButton>
 
 CanSchematicsController::CanSchematicsController(const WindowContext &context)
-    : FeatureController(context, QStringLiteral("canSchematics"))
+    : FeatureController(context, QStringLiteral("canSchematics")),
+      ui(context.ui)
 {
 }
 

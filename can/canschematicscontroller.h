@@ -3,6 +3,9 @@
 #include "shell/featurecontroller.h"
 
 #include "can/cansshematicform.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/canbasepage.h"
+#include "form/pagewidgets/frame.h"
 
 #include <QPointer>
 
@@ -25,5 +28,7 @@ public slots:
     void openCanSchematicForm();
 
 private:
+    const PageView<CanBasePageWidgets, FrameWidgets> ui;
+
     QPointer<CansShematicForm> cansShematicForm;
 };

@@ -12,7 +12,6 @@
 #include "core/settings.h"
 #include "shell/pollactivities.h"
 #include "services/fsrequestrouter.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
@@ -74,6 +73,7 @@ ExtCanBaseController::ExtCanBaseController(const WindowContext &context, FsReque
                                            ConfigAccess &config, ModelSetupController &modelSetup,
                                            PollActivities &statusPoll)
     : FeatureController(context, QStringLiteral("extCanBase")),
+      ui(context.ui),
       fileSystem(fileSystem),
       config(config),
       configSource(config),

@@ -5,6 +5,9 @@
 
 #include "can/canbasecodes.h"
 #include "can/canconfig.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/canbasepage.h"
+#include "form/pagewidgets/extcanbasepage.h"
 #include "link/devstates.h"
 
 #include <QByteArray>
@@ -65,6 +68,8 @@ signals:
     void changelogNeeded(const QString &origin);
 
 private:
+    const PageView<ExtCanBasePageWidgets, CanBasePageWidgets> ui;
+
     void programmeChanged(int index);
     void buildTable();
     QMap<int, QCheckBox *> maskBoxes() const;

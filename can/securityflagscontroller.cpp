@@ -1,13 +1,13 @@
 #include "can/securityflagscontroller.h"
 
 #include "can/securityflagsform.h"
-#include "form/mainwindowform.h"
 #include "shell/mainwindow.h"
 
 #include <QPushButton>
 
 SecurityFlagsController::SecurityFlagsController(const WindowContext &context)
-    : FeatureController(context, QStringLiteral("securityFlags"))
+    : FeatureController(context, QStringLiteral("securityFlags")),
+      ui(context.ui)
 {
 }
 

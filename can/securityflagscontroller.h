@@ -2,6 +2,9 @@
 
 #include "shell/featurecontroller.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/canlogpage.h"
+
 class SecurityFlagsForm;
 
 // The CAN log page's "decode the vehicle state" button: each press opens
@@ -24,4 +27,7 @@ signals:
     void updateSflags(QString flags);
     void updatePflags(QString flags);
     void updateWAflags(QString flags);
+
+private:
+    const PageView<CanLogPageWidgets> ui;
 };

@@ -25,7 +25,6 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "services/fsrequestrouter.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "link/serverlink.h"
 #include "shell/scriptaccess.h"
@@ -46,10 +45,11 @@
 ConfigController::ConfigController(const WindowContext &context, FsRequestRouter &fileSystem,
                                    ModelSetupController &modelSetup, ScriptAccess &scripts)
     : ConfigAccess(context, QStringLiteral("config")),
+      ui(context.ui),
       fileSystem(fileSystem),
       modelSetup(modelSetup),
       scripts(scripts),
-      pins(new SimPinSwitch(window, ui, link, this)),
+      pins(new SimPinSwitch(window, context.ui, link, this)),
       writeWait(new QTimer(this)),
       scriptReadBound(new QTimer(this))
 {
@@ -106,7 +106,7 @@ ConfigController::ConfigController(const WindowContext &context, FsRequestRouter
     services.operatorPresets = [this] { return providerList; };
     services.serverPresets = [this] { return catalogue->getGpsList(this->modelSetup.model().devType); };
     bridge = new ConfigBridge(window, document, *form, services, this);
-    devicePages = new DevicePageHooks(window, ui, *form, pageServices,
+    devicePages = new DevicePageHooks(window, context.ui, *form, pageServices,
                                       [this] { return this->scripts.scriptDirectory(); }, this);
 }
 

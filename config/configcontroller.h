@@ -8,6 +8,15 @@
 #include "config/configfile.h"
 #include "config/fileopengate.h"
 #include "config/simpinswitch.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/extcanbasepage.h"
+#include "form/pagewidgets/fotocampage.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/scriptpage.h"
+#include "form/pagewidgets/serverpage.h"
+#include "form/pagewidgets/simpage.h"
+#include "form/pagewidgets/systempage.h"
+#include "form/pagewidgets/tachopage.h"
 #include "link/devstates.h"
 
 #include <QByteArray>
@@ -166,6 +175,9 @@ signals:
     void setupRemoteConfig(bool state);
 
 private:
+    const PageView<SystemPageWidgets, SimPageWidgets, ServerPageWidgets, ScriptPageWidgets, ExtCanBasePageWidgets,
+                   TachoPageWidgets, FotocamPageWidgets, FrameWidgets> ui;
+
     void fillProviderBoxes();
     // The server presets rebuilt for a model: the maker's, the catalogue's, "other".
     void setGpsServiceList(const QString &deviceType);

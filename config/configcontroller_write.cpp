@@ -8,7 +8,6 @@
 #include "config/writegate.h"
 #include "core/clock.h"
 #include "core/prompt.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/canbaseupload.h"
 #include "shell/mainwindow.h"

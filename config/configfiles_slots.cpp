@@ -13,7 +13,6 @@
 #include "core/version.h"
 #include "shell/filenotice.h"
 #include "services/fsrequestrouter.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"

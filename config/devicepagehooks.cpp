@@ -5,7 +5,6 @@
 #include "config/modbustable.h"
 #include "core/prompt.h"
 #include "services/statusmask.h"
-#include "form/mainwindowform.h"
 #include "shell/formstyles.h"
 
 #include <QCheckBox>
@@ -46,7 +45,7 @@ DevicePageHooks::DevicePageHooks(QWidget *window, MainWindowForm *ui, ConfigForm
       services(std::move(services)),
       scriptDirectory(std::move(scriptDirectory))
 {
-    modbusTable = new ModbusTable(ui->modbusTableWidget, form, [this] {
+    modbusTable = new ModbusTable(this->ui->modbusTableWidget, form, [this] {
         return this->services.formElements(QStringLiteral("modbusReqTypeComboBox"));
     }, this);
     ConfigForm::FillHook requests{QStringLiteral("mdb_param_"), true,

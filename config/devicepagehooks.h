@@ -2,6 +2,15 @@
 
 #include "config/pagehooks.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/extcanbasepage.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/modbuspage.h"
+#include "form/pagewidgets/scriptpage.h"
+#include "form/pagewidgets/systempage.h"
+#include "form/pagewidgets/tachopage.h"
+#include "form/pagewidgets/wifipage.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -44,7 +53,8 @@ private:
     void showTachoAccess(const QString &type);
 
     QWidget *window;
-    MainWindowForm *ui;
+    const PageView<SystemPageWidgets, ScriptPageWidgets, TachoPageWidgets, WifiPageWidgets, ExtCanBasePageWidgets,
+                   ModbusPageWidgets, FrameWidgets> ui;
     ConfigForm &form;
     PageServices services;
     std::function<QString()> scriptDirectory;

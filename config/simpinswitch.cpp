@@ -4,7 +4,6 @@
 #include "config/configcontroller.h"
 #include "config/setuppinform.h"
 #include "core/prompt.h"
-#include "form/mainwindowform.h"
 #include "shell/mainwindow.h"
 
 #include <QCheckBox>
@@ -13,7 +12,7 @@
 
 namespace {
 
-QCheckBox *pinBox(MainWindowForm *ui, int sim)
+QCheckBox *pinBox(const PageView<SimPageWidgets> &ui, int sim)
 {
     switch (sim) {
     case 0:

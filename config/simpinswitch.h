@@ -2,6 +2,9 @@
 
 #include "link/devstates.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/simpage.h"
+
 #include <QObject>
 #include <QString>
 
@@ -38,7 +41,7 @@ public:
 
 private:
     MainWindow *const window;
-    MainWindowForm *const ui;
+    const PageView<SimPageWidgets> ui;
     DeviceInterface *const link;
     int pinSimIndex = -1;
 };

@@ -10,7 +10,6 @@
 #include "files/showinfolder.h"
 #include "files/uploadplan.h"
 #include "files/viewfileform.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/inputformdialog.h"
 #include "shell/linkstatedisplay.h"
@@ -65,7 +64,8 @@ QString field(const QStringList &entry, int index)
 
 FsBrowserController::FsBrowserController(const WindowContext &context, FsRequestRouter &fileSystem,
                                          const ModelSetupController &modelSetup)
-    : FeatureController(context, QStringLiteral("fsBrowser")), fileSystem(fileSystem), modelSetup(modelSetup)
+    : FeatureController(context, QStringLiteral("fsBrowser")), ui(context.ui), fileSystem(fileSystem),
+      modelSetup(modelSetup)
 {
     ui->pcFs_view->setColumnWidth(0, 270);
     ui->pcFs_view->setColumnWidth(1, 54);

@@ -3,6 +3,9 @@
 #include "shell/featurecontroller.h"
 
 #include "files/fspathstack.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/fspage.h"
 #include "link/devstates.h"
 
 #include <QIcon>
@@ -48,6 +51,8 @@ protected:
     void retranslate() override;
 
 private:
+    const PageView<FsPageWidgets, FrameWidgets> ui;
+
     // Page and row
     void enterPage(int page);
     void toggleFilesRow();

@@ -5,7 +5,6 @@
 #include "core/settings.h"
 #include "services/fsnames.h"
 #include "services/fsrequestrouter.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
@@ -24,7 +23,7 @@ using LinkStateDisplay::Light;
 } // namespace
 
 SnapshotController::SnapshotController(const WindowContext &context, FsRequestRouter &fileSystem)
-    : FeatureController(context, QStringLiteral("snapshots")), fileSystem(fileSystem)
+    : FeatureController(context, QStringLiteral("snapshots")), ui(context.ui), fileSystem(fileSystem)
 {
     snapshotDirectory = settingValue(QStringLiteral("Device"), QStringLiteral("SnapshotDirectory")).toString();
 }

@@ -4,6 +4,8 @@
 
 #include "files/selectfileform.h"
 #include "files/snapshotviewer.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/fotocampage.h"
 #include "link/devstates.h"
 
 #include <QByteArray>
@@ -36,6 +38,8 @@ protected:
     void retranslate() override;
 
 private:
+    const PageView<FotocamPageWidgets> ui;
+
     void sendToRecipient();
     void fetchOrAbort();
     void abortFetch();

@@ -6,7 +6,6 @@
 #include "files/dddname.h"
 #include "services/fsrequestrouter.h"
 #include "files/selectfileform.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/linkstatedisplay.h"
 #include "shell/linkstatereactions.h"
@@ -38,7 +37,7 @@ bool savedIntact(const QString &path, const QByteArray &data, QString *error)
 } // namespace
 
 TachoDddController::TachoDddController(const WindowContext &context, FsRequestRouter &fileSystem)
-    : FeatureController(context, QStringLiteral("dddFiles")), fileSystem(fileSystem)
+    : FeatureController(context, QStringLiteral("dddFiles")), ui(context.ui), fileSystem(fileSystem)
 {
 }
 

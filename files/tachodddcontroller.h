@@ -2,6 +2,8 @@
 
 #include "shell/featurecontroller.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/tachopage.h"
 #include "link/devstates.h"
 
 #include <QByteArray>
@@ -30,6 +32,8 @@ public:
     SelectFileForm *chooser() const { return fileChooser; }
 
 private:
+    const PageView<TachoPageWidgets> ui;
+
     void sendToServer();
     void saveToPc();
     // The card of `slot` read and sent to `server`, or kept on the tracker

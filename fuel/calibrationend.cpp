@@ -4,7 +4,6 @@
 #include "core/apppaths.h"
 #include "core/clock.h"
 #include "core/prompt.h"
-#include "form/mainwindowform.h"
 #include "fuel/calibrationcsv.h"
 #include "fuel/calibrationplan.h"
 #include "fuel/fuelsensorcontroller.h"
@@ -14,11 +13,15 @@
 #include "shell/mainwindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtCharts/QChartView>

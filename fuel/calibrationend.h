@@ -3,6 +3,12 @@
 #include "fuel/calibrationpassport.h"
 #include "fuel/calibrationwizardparts.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/calibrationreportpage.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/generalinfopage.h"
+#include "form/pagewidgets/tankandflspage.h"
+#include "form/pagewidgets/tankcalibrationpage.h"
 #include "shell/featurecontroller.h"
 
 #include <QObject>
@@ -53,7 +59,8 @@ private:
     QString chooseSavePath(const QString &caption, const QString &fileName, const QString &filter) const;
 
     MainWindow *window;
-    MainWindowForm *ui;
+    const PageView<TankAndFlsPageWidgets, TankCalibrationPageWidgets, CalibrationReportPageWidgets,
+                   GeneralInfoPageWidgets, FrameWidgets> ui;
     TankCalibrationController &wizard;
     FuelSensorController &fuelSensors;
     CalibrationWizardParts parts;

@@ -2,7 +2,6 @@
 
 #include "core/clock.h"
 #include "core/prompt.h"
-#include "form/mainwindowform.h"
 #include "fuel/calibrationform.h"
 #include "fuel/calibrationplan.h"
 #include "fuel/calibrationstate.h"
@@ -17,8 +16,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtCharts/QLineSeries>

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "fuel/calibrationwizardparts.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/tankandflspage.h"
+#include "form/pagewidgets/tankcalibrationpage.h"
 #include "shell/featurecontroller.h"
 
 #include <QJsonObject>
@@ -33,7 +37,7 @@ private:
     void newStepDialog();
 
     MainWindow *window;
-    MainWindowForm *ui;
+    const PageView<TankAndFlsPageWidgets, TankCalibrationPageWidgets, FrameWidgets> ui;
     DeviceInterface *link;
     TankCalibrationController &wizard;
     FuelSensorController &fuelSensors;

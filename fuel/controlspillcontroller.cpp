@@ -4,7 +4,6 @@
 #include "core/apppaths.h"
 #include "core/clock.h"
 #include "core/prompt.h"
-#include "form/mainwindowform.h"
 #include "fuel/calibrationplan.h"
 #include "fuel/startsensor.h"
 #include "fuel/fuelsensorcontroller.h"
@@ -21,13 +20,18 @@
 #include "shell/modelsetupcontroller.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDebug>
 #include <QDir>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -90,6 +94,7 @@ ControlSpillController::ControlSpillController(const WindowContext &context, Fue
                                                SpillHosting &hosting, ModelSetupController &modelSetup,
                                                PollActivities &statusPoll)
     : FeatureController(context, QStringLiteral("controlSpill")),
+      ui(context.ui),
       fuelSensors(fuelSensors),
       hosting(hosting),
       modelSetup(modelSetup),

@@ -3,6 +3,14 @@
 #include "shell/featurecontroller.h"
 
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/checkcalibrationflspage.h"
+#include "form/pagewidgets/checkcalibrationpage.h"
+#include "form/pagewidgets/checkcalibrationreportpage.h"
+#include "form/pagewidgets/checkcalibrationspillpage.h"
+#include "form/pagewidgets/flslevelspillpage.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/servicepage.h"
 #include "fuel/levelsampling.h"
 #include "fuel/spilldocs.h"
 #include "services/fuelsamples.h"
@@ -68,6 +76,10 @@ protected:
     void retranslate() override;
 
 private:
+    const PageView<CheckCalibrationPageWidgets, CheckCalibrationFlsPageWidgets, FlsLevelSpillPageWidgets,
+                   CheckCalibrationSpillPageWidgets, CheckCalibrationReportPageWidgets, ServicePageWidgets,
+                   FrameWidgets> ui;
+
     void showNextStepText();
     void openWizard();
     void gotoTankInformationPage();

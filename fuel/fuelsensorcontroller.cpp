@@ -6,7 +6,6 @@
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "services/fsrequestrouter.h"
-#include "form/mainwindowform.h"
 #include "fuel/flsanswers.h"
 #include "fuel/smoothingsetupform.h"
 #include "commands/deviceinterface.h"
@@ -16,8 +15,15 @@
 #include "shell/pageenums.h"
 #include "shell/widgetindex.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -43,7 +49,7 @@ QLabel *FuelSensorController::pageLabel(const QWidget *page, const QString &name
 }
 
 FuelSensorController::FuelSensorController(const WindowContext &context, FsRequestRouter &fileSystem)
-    : FeatureController(context, QStringLiteral("fuelSensors")), fileSystem(fileSystem)
+    : FeatureController(context, QStringLiteral("fuelSensors")), ui(context.ui), fileSystem(fileSystem)
 {
     for (int i = 0; i < FlsSmoothing::presets().size(); ++i)
         ui->flsSmoothLevelComboBox->addItem(FlsSmoothing::presetText(i), FlsSmoothing::presets().at(i).level);

@@ -3,6 +3,13 @@
 #include "shell/featurecontroller.h"
 
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/checkcalibrationflspage.h"
+#include "form/pagewidgets/flslevelspillpage.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/rs485page.h"
+#include "form/pagewidgets/statuspage.h"
+#include "form/pagewidgets/tankandflspage.h"
 #include "fuel/flslevelsets.h"
 #include "fuel/flsparams.h"
 #include "fuel/flssmoothing.h"
@@ -130,6 +137,9 @@ signals:
     void spillEndStepNeeded();
 
 private:
+    const PageView<Rs485PageWidgets, TankAndFlsPageWidgets, FlsLevelSpillPageWidgets, CheckCalibrationFlsPageWidgets,
+                   StatusPageWidgets, FrameWidgets> ui;
+
     QLabel *pageLabel(const QWidget *page, const QString &name) const;
     // RS-485 page.
     void flsSourceChanged(int index);

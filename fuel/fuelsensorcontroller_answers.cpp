@@ -2,13 +2,16 @@
 
 #include "commands/flsframes.h"
 #include "core/prompt.h"
-#include "form/mainwindowform.h"
 #include "fuel/flsanswers.h"
 #include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 
 // The sensors' answers: identity, settings and levels, for the RS-485 page
 // (record 0) and the two sensors of the wizards (records 1 and 2), and the

@@ -2,11 +2,11 @@
 
 #include "core/prompt.h"
 #include "services/fsrequestrouter.h"
-#include "form/mainwindowform.h"
 #include "fuel/flsupdatefwform.h"
 #include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 
+#include <QComboBox>
 #include <QDebug>
 
 // The firmware update of an ESCORT sensor: the file goes into the tracker's

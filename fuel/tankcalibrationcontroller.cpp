@@ -4,7 +4,6 @@
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "form/mainwindowform.h"
 #include "fuel/calibrationend.h"
 #include "fuel/calibrationform.h"
 #include "fuel/calibrationresume.h"
@@ -20,14 +19,19 @@
 #include "shell/modelsetupcontroller.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDebug>
 #include <QGroupBox>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtCharts/QLineSeries>
@@ -42,6 +46,8 @@ TankCalibrationController::TankCalibrationController(const WindowContext &contex
                                                      ModelSetupController &modelSetup,
                                                      PollActivities &statusPoll)
     : FeatureController(context, QStringLiteral("tankCalibration")),
+      ui(context.ui),
+      wholeForm(context.ui),
       fuelSensors(fuelSensors),
       modelSetup(modelSetup),
       statusPoll(statusPoll),
@@ -165,7 +171,7 @@ void TankCalibrationController::wire()
     const CalibrationWizardParts parts{run, calibrationTimer, waitNextCalibrationForm, plot1View, plot2View,
                                       tank1Series, tank1Fls2Series, tank2Series, reportInProgress, lbsParams,
                                       [this] { setUpTables(); }, [this] { setChartRanges(); }};
-    const WindowContext context{window, ui, link, catalogue, reactions};
+    const WindowContext context{window, wholeForm, link, catalogue, reactions};
     auto *end = new CalibrationEnd(context, *this, fuelSensors, parts);
     auto *resume = new CalibrationResume(context, *this, fuelSensors, parts);
     connect(this, &TankCalibrationController::calibrationEndNeeded, this, [end] { end->onGoToReportPage(); });

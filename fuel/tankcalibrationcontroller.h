@@ -2,6 +2,14 @@
 
 #include "shell/featurecontroller.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/calibrationreportpage.h"
+#include "form/pagewidgets/checkcalibrationflspage.h"
+#include "form/pagewidgets/checkcalibrationpage.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/generalinfopage.h"
+#include "form/pagewidgets/tankandflspage.h"
+#include "form/pagewidgets/tankcalibrationpage.h"
 #include "fuel/calibrationsteps.h"
 #include "commands/records.h"
 #include "fuel/calibrationplan.h"
@@ -114,6 +122,12 @@ protected:
     void retranslate() override;
 
 private:
+    const PageView<GeneralInfoPageWidgets, TankAndFlsPageWidgets, TankCalibrationPageWidgets,
+                   CalibrationReportPageWidgets, CheckCalibrationPageWidgets, CheckCalibrationFlsPageWidgets,
+                   FrameWidgets> ui;
+    // The whole form, handed on to the end and the resume of a calibration.
+    MainWindowForm *const wholeForm;
+
     // The report has been written, or the close has waited long enough.
     void reportEnded();
     // Pages 15 and 16.

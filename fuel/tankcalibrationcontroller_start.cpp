@@ -3,7 +3,6 @@
 #include "catalogue/db_worker.h"
 #include "core/clock.h"
 #include "core/prompt.h"
-#include "form/mainwindowform.h"
 #include "fuel/calibrationcharts.h"
 #include "fuel/calibrationform.h"
 #include "fuel/fuelsensorcontroller.h"
@@ -15,9 +14,14 @@
 #include "shell/modelsetupcontroller.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDebug>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtCharts/QChartView>

@@ -1,7 +1,6 @@
 #include "fuel/tankcalibrationcontroller.h"
 
 #include "core/clock.h"
-#include "form/mainwindowform.h"
 #include "fuel/calibrationcharts.h"
 #include "fuel/fuelsensorcontroller.h"
 #include "fuel/tone.h"
@@ -10,7 +9,9 @@
 
 #include <QCheckBox>
 #include <QDebug>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>

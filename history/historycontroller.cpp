@@ -7,7 +7,6 @@
 
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/disabledhints.h"
 #include "shell/eventfilters.h"
@@ -21,6 +20,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -43,6 +43,7 @@ QString existingFolder(const QString &group, const QString &key)
 
 HistoryController::HistoryController(const WindowContext &context)
     : FeatureController(context, QStringLiteral("history")),
+      ui(context.ui),
       pager(new HistoryPager(this)),
       wheelFilter(new MouseWheelEventFilter(this)),
       keyFilter(new KeyUpDownEventFilter(this)),

@@ -2,6 +2,10 @@
 
 #include "shell/featurecontroller.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/bleflspage.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/historypage.h"
 #include "history/historyexport.h"
 #include "link/devstates.h"
 
@@ -48,6 +52,8 @@ protected:
     void retranslate() override;
 
 private:
+    const PageView<HistoryPageWidgets, BleFlsPageWidgets, FrameWidgets> ui;
+
     void showHistoryPage(int page);
     void onNothingFound(DevStates state);
     void onTrackerGone(DevStates state);

@@ -11,7 +11,6 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "core/version.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/filenotice.h"
 #include "shell/mainwindow.h"
@@ -54,6 +53,7 @@ QString buildDate()
 SystemReportController::SystemReportController(const WindowContext &context, ModelSetupController &modelSetup,
                                                ConfigAccess &config, std::function<bool()> accValuesOk)
     : FeatureController(context, QStringLiteral("systemReport")),
+      ui(context.ui),
       modelSetup(modelSetup),
       config(config),
       accValuesOk(std::move(accValuesOk))

@@ -3,6 +3,15 @@
 #include "shell/featurecontroller.h"
 
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/gpspage.h"
+#include "form/pagewidgets/serverpage.h"
+#include "form/pagewidgets/servicepage.h"
+#include "form/pagewidgets/simpage.h"
+#include "form/pagewidgets/statuspage.h"
+#include "form/pagewidgets/systeminfopage.h"
+#include "form/pagewidgets/systempage.h"
 #include "history/syscheck.h"
 
 #include <QList>
@@ -39,6 +48,9 @@ protected:
     void retranslate() override;
 
 private:
+    const PageView<SystemInfoPageWidgets, ServicePageWidgets, StatusPageWidgets, GpsPageWidgets, SimPageWidgets,
+                   ServerPageWidgets, SystemPageWidgets, FrameWidgets> ui;
+
     void showCheckList();
     void collect();
     void buildCheckList(const NET_INFO &net);

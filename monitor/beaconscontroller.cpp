@@ -2,7 +2,6 @@
 
 #include "shell/cellwidgetgrid.h"
 #include "shell/configaccess.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/eventfilters.h"
 #include "shell/formstyles.h"
@@ -43,6 +42,7 @@ const CellEditor kEditors[] = {
 
 BeaconsController::BeaconsController(const WindowContext &context, ConfigAccess &config)
     : FeatureController(context, QStringLiteral("beacons")),
+      ui(context.ui),
       config(config)
 {
     QTableWidget *table = ui->bleIdBeaconRecvTableWidget;

@@ -3,6 +3,8 @@
 #include "shell/featurecontroller.h"
 
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/bleidbeaconpage.h"
 
 #include <QList>
 
@@ -43,6 +45,8 @@ public slots:
     void updateBleIdValues(QList<BLE_ID_VALUE> values);
 
 private:
+    const PageView<BleIdBeaconPageWidgets> ui;
+
     QCheckBox *centredCheckBox(int row, int column, const QString &name);
 
     ConfigAccess &config;

@@ -1,7 +1,6 @@
 #include "monitor/blescancontroller.h"
 
 #include "core/prompt.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/pollactivities.h"
 #include "shell/linkstatereactions.h"
@@ -37,6 +36,7 @@ bool modeServesSensors(int mode)
 
 BleScanController::BleScanController(const WindowContext &context, PollActivities &statusPoll)
     : FeatureController(context, QStringLiteral("bleScan")),
+      ui(context.ui),
       statusPoll(statusPoll),
       bleScanMenu(new QMenu(window))
 {

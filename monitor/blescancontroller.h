@@ -3,6 +3,11 @@
 #include "shell/featurecontroller.h"
 
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/bleflspage.h"
+#include "form/pagewidgets/blescanpage.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/systempage.h"
 #include "link/devstates.h"
 
 #include <QList>
@@ -50,6 +55,8 @@ signals:
     void macAssigned(int slot, QString mac);
 
 private:
+    const PageView<BleScanPageWidgets, BleFlsPageWidgets, SystemPageWidgets, FrameWidgets> ui;
+
     bool fetchNextRecord(DevStates state);
     void getNextBleDevRecord();
     void requestRecord();

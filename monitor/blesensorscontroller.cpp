@@ -1,6 +1,5 @@
 #include "monitor/blesensorscontroller.h"
 
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "monitor/blescancontroller.h"
 #include "shell/cellwidgetgrid.h"
@@ -30,6 +29,7 @@ QTableWidgetItem *centred(const QString &text = QString())
 BleSensorsController::BleSensorsController(const WindowContext &context, ConfigAccess &config,
                                            BleScanController &bleScan)
     : FeatureController(context, QStringLiteral("bleSensors")),
+      ui(context.ui),
       config(config),
       bleScan(bleScan)
 {

@@ -2,6 +2,9 @@
 
 #include "shell/configaccess.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/bleflspage.h"
+
 #include <QMap>
 #include <QString>
 
@@ -39,6 +42,8 @@ public slots:
     void assignMac(int slot, const QString &mac);
 
 private:
+    const PageView<BleFlsPageWidgets> ui;
+
     // Rows 4 to 7 are shown only for models with eight BLE sensors.
     int usedRows() const;
 

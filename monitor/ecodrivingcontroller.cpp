@@ -1,7 +1,6 @@
 #include "monitor/ecodrivingcontroller.h"
 
 #include "core/prompt.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 
@@ -22,7 +21,8 @@ const char *const kModeTexts[] = {
 } // namespace
 
 EcoDrivingController::EcoDrivingController(const WindowContext &context)
-    : FeatureController(context, QStringLiteral("ecoDriving"))
+    : FeatureController(context, QStringLiteral("ecoDriving")),
+      ui(context.ui)
 {
     // The tracker's texts, never rich text.
     for (QLabel *label : {ui->ecoConfModeLabel, ui->ecoConfWLabel, ui->ecoConfXLabel, ui->ecoConfYLabel,

@@ -3,6 +3,8 @@
 #include "shell/featurecontroller.h"
 
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/ecodrivepage.h"
 
 // The eco-driving page: the tracker's eco-driving mode and calibration
 // values, its peak values, and the position and inclinometer calibrations,
@@ -25,4 +27,6 @@ public slots:
     void updateEcoConfig(ECO_CONFIG config);
     void updateEcoValues(ECO_VALUES values);
 
+private:
+    const PageView<EcoDrivePageWidgets> ui;
 };

@@ -4,7 +4,6 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "services/fsrequestrouter.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "monitor/geofencemapcontroller.h"
 #include "shell/linkstatereactions.h"
@@ -50,6 +49,7 @@ void rememberFolder(const QString &path)
 GeofenceController::GeofenceController(const WindowContext &context, FsRequestRouter &fileSystem,
                                        GeofenceMapController &map)
     : FeatureController(context, QStringLiteral("geofence")),
+      ui(context.ui),
       fileSystem(fileSystem),
       map(map)
 {

@@ -2,6 +2,8 @@
 
 #include "shell/featurecontroller.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/geofencepage.h"
 #include "link/devstates.h"
 #include "monitor/kmlloader.h"
 
@@ -45,6 +47,8 @@ public slots:
     void saveKmlFileAt(const QString &path);
 
 private:
+    const PageView<GeofencePageWidgets> ui;
+
     QString folder() const;
     QString startFolder() const;
     bool logIn();

@@ -1,7 +1,6 @@
 #include "monitor/geofencemapcontroller.h"
 
 #include "core/settings.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "monitor/livestatuscontroller.h"
 #include "monitor/viewmapform.h"
@@ -32,6 +31,7 @@ void fill(PolygonModel &model, const QList<KmlLoader::Shape> &shapes)
 
 GeofenceMapController::GeofenceMapController(const WindowContext &context, LiveStatusController &liveStatus)
     : FeatureController(context, QStringLiteral("geofenceMap")),
+      ui(context.ui),
       liveStatus(liveStatus),
       mapEnabled(!QCoreApplication::arguments().contains(QStringLiteral("-no3d")))
 {

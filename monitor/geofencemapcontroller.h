@@ -2,6 +2,9 @@
 
 #include "shell/featurecontroller.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/geofencepage.h"
 #include "monitor/kmlloader.h"
 #include "monitor/polygonmodel.h"
 #include "monitor/viewmapform.h"
@@ -64,6 +67,8 @@ signals:
     void qmlMapClearAll();
 
 private:
+    const PageView<GeofencePageWidgets, FrameWidgets> ui;
+
     void pageShown(int page);
     void bigMapClosed();
     void destroyMap();

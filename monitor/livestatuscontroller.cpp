@@ -3,7 +3,6 @@
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup_plan.h"
 #include "shell/configaccess.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "services/fuelsamples.h"
 #include "monitor/statuscode.h"
@@ -14,8 +13,11 @@
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDebug>
 #include <QLabel>
+#include <QRadioButton>
 
 namespace {
 
@@ -29,7 +31,8 @@ QPixmap picture(const QString &path, int size)
 
 LiveStatusController::LiveStatusController(const WindowContext &context, ModelSetupController &modelSetup,
                                            PollActivities &poll, ConfigAccess &config)
-    : FeatureController(context, QStringLiteral("liveStatus")), modelSetup(modelSetup), poll(poll), config(config),
+    : FeatureController(context, QStringLiteral("liveStatus")), ui(context.ui), modelSetup(modelSetup), poll(poll),
+      config(config),
       flsSourceMap(config.flsSourceMap())
 {
 }

@@ -4,6 +4,12 @@
 
 #include "catalogue/catalogue_records.h"
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/checkcalibrationflspage.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/statuspage.h"
+#include "form/pagewidgets/tankandflspage.h"
+#include "form/pagewidgets/tankcalibrationpage.h"
 #include "link/devstates.h"
 #include "monitor/statusicons.h"
 
@@ -103,6 +109,9 @@ protected:
     void retranslate() override;
 
 private:
+    const PageView<StatusPageWidgets, TankAndFlsPageWidgets, TankCalibrationPageWidgets,
+                   CheckCalibrationFlsPageWidgets, FrameWidgets> ui;
+
     void readStatusBits();
     // The captions of the status box that name the tracker's time zone and network.
     void showStatusCaptions();

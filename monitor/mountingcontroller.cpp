@@ -1,7 +1,6 @@
 #include "monitor/mountingcontroller.h"
 
 #include "catalogue/modelsetup_plan.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "monitor/mounting.h"
 #include "shell/drawnpicture.h"
@@ -33,6 +32,7 @@ const VerdictLook kVerdicts[] = {
 
 MountingController::MountingController(const WindowContext &context, ModelSetupController &modelSetup)
     : FeatureController(context, QStringLiteral("mounting")),
+      ui(context.ui),
       modelSetup(modelSetup)
 {
     ui->accXYZ->setTextFormat(Qt::PlainText);

@@ -3,6 +3,9 @@
 #include "shell/featurecontroller.h"
 
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/gnssmonitorpage.h"
+#include "form/pagewidgets/statuspage.h"
 
 #include <QPointer>
 
@@ -34,6 +37,8 @@ public slots:
     void updateAccValues(ACC_VALUES values);
 
 private:
+    const PageView<GnssMonitorPageWidgets, StatusPageWidgets> ui;
+
     ModelSetupController &modelSetup;
     QPointer<Qt3DCore::QTransform> terminalTransform;
     bool accOk = false;

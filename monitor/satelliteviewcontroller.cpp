@@ -1,6 +1,5 @@
 #include "monitor/satelliteviewcontroller.h"
 
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "monitor/skyplot.h"
 
@@ -14,6 +13,7 @@
 
 SatelliteViewController::SatelliteViewController(const WindowContext &context)
     : FeatureController(context, QStringLiteral("satellites")),
+      ui(context.ui),
       plotBrush(QColor(213, 219, 228)),
       gridPen(Qt::black, 1)
 {

@@ -3,6 +3,8 @@
 #include "shell/featurecontroller.h"
 
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/gnssmonitorpage.h"
 
 #include <QList>
 #include <QMap>
@@ -35,6 +37,8 @@ public slots:
     void updateSats(QList<SAT_PARAMS> *satParams);
 
 private:
+    const PageView<GnssMonitorPageWidgets> ui;
+
     struct SatBar
     {
         QVBoxLayout *box = nullptr;

@@ -3,7 +3,6 @@
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup_plan.h"
 #include "shell/configaccess.h"
-#include "form/mainwindowform.h"
 #include "monitor/livestatuscontroller.h"
 #include "monitor/statuscalc.h"
 #include "services/statusmask.h"
@@ -12,10 +11,14 @@
 #include "shell/modelsetupcontroller.h"
 
 #include <QDebug>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 StatusCalculatorController::StatusCalculatorController(const WindowContext &context, LiveStatusController &liveStatus,
                                                        ModelSetupController &modelSetup, ConfigAccess &config)
     : FeatureController(context, QStringLiteral("statusCalculator")),
+      ui(context.ui),
       liveStatus(liveStatus),
       modelSetup(modelSetup),
       config(config)

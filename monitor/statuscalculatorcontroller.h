@@ -2,6 +2,10 @@
 
 #include "shell/featurecontroller.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/serverpage.h"
+#include "form/pagewidgets/statuspage.h"
 #include "monitor/statuscalc.h"
 
 #include <QPointer>
@@ -53,6 +57,8 @@ signals:
     void statusMaskGroupChanged(QStringList fields, bool changed);
 
 private:
+    const PageView<StatusPageWidgets, ServerPageWidgets, FrameWidgets> ui;
+
     StatusViewForm *openViewer(StatusCalcDef::StatusCalcMode mode, const QString &value);
     void connectQueries(StatusDecoderDialog *dialog);
     void storeMaskGroup();

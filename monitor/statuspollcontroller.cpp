@@ -4,7 +4,6 @@
 #include "commands/commandid.h"
 #include "commands/flsrequests.h"
 #include "core/settings.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
@@ -12,12 +11,15 @@
 #include "shell/navigation.h"
 #include "shell/usbdiscoverycontroller.h"
 
+#include <QCheckBox>
 #include <QDebug>
+#include <QStackedWidget>
 #include <QTimer>
 
 StatusPollController::StatusPollController(const WindowContext &context, UsbDiscoveryController &usbDiscovery,
                                            ModelSetupController &modelSetup)
     : PollActivities(context, QStringLiteral("statusPoll")),
+      ui(context.ui),
       usbDiscovery(usbDiscovery),
       modelSetup(modelSetup),
       statusTimer(new QTimer(this))

@@ -2,6 +2,10 @@
 
 #include "shell/pollactivities.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/checkcalibrationflspage.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/tankandflspage.h"
 #include "link/devstates.h"
 #include "monitor/polltable.h"
 
@@ -50,6 +54,8 @@ public slots:
     void setActivity(StatusPollController::Activity activity, bool running) override;
 
 private:
+    const PageView<TankAndFlsPageWidgets, CheckCalibrationFlsPageWidgets, FrameWidgets> ui;
+
     void statusTimerTimeout();
     void startCycle();
     void cycleNotStarted();

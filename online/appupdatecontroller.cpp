@@ -8,7 +8,6 @@
 #include "core/settings.h"
 #include "core/version.h"
 #include "commands/deviceinterface.h"
-#include "form/mainwindowform.h"
 #include "online/net.h"
 #include "online/updatereports.h"
 #include "online/updateunpacker.h"
@@ -28,6 +27,7 @@
 
 AppUpdateController::AppUpdateController(const WindowContext &context, AboutController &about)
     : FeatureController(context, QStringLiteral("appUpdate"))
+    , ui(context.ui)
     , about(about)
     , net(new Net(this))
     , unpackProgress(new QTimer(this))

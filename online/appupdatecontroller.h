@@ -2,6 +2,8 @@
 
 #include "shell/featurecontroller.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
 #include "link/devstates.h"
 #include "online/updateunpacker.h"
 
@@ -60,6 +62,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const PageView<FrameWidgets> ui;
+
     void beginCheck();
     void onFinished(int code);
     void onOffer(const QString &version, qint64 size, const QString &fileName);

@@ -8,7 +8,6 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "services/fsrequestrouter.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "online/appupdatecontroller.h"
 #include "online/firmwarefile.h"
@@ -36,6 +35,7 @@ const QString trackerDir = QStringLiteral("/flash/");
 FirmwareUpdateController::FirmwareUpdateController(const WindowContext &context, FsRequestRouter &fileSystem,
                                                    ConfigAccess &config, AppUpdateController &appUpdate)
     : FeatureController(context, QStringLiteral("firmwareUpdate")),
+      ui(context.ui),
       loginTimer(new QTimer(this)),
       fileSystem(fileSystem),
       config(config),

@@ -3,6 +3,8 @@
 #include "shell/featurecontroller.h"
 #include "shell/firmwarequeries.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
 #include "link/devstates.h"
 
 #include <QMap>
@@ -44,6 +46,8 @@ protected:
     void retranslate() override;
 
 private:
+    const PageView<FrameWidgets> ui;
+
     // The newest firmware of the store when it is newer than the tracker's, else "".
     QString firmwareOffered();
     bool checkAfterLogin();

@@ -3,7 +3,6 @@
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "commands/deviceinterface.h"
-#include "form/mainwindowform.h"
 #include "online/hostingapi.h"
 #include "online/hostingsession.h"
 #include "online/latereply.h"
@@ -12,12 +11,20 @@
 #include "shell/mainwindow.h"
 #include "shell/pageenums.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 HostingController::HostingController(const WindowContext &context)
     : FeatureController(context, QStringLiteral("hosting")),
+      ui(context.ui),
       session(new HostingSession(this)),
       vehicleInfoTimer(new QTimer(this))
 {

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "shell/featurecontroller.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/checkcalibrationpage.h"
+#include "form/pagewidgets/checkobjectpage.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/newinstallpage.h"
+#include "form/pagewidgets/servicepage.h"
 #include "online/hostingapi.h"
 #include "shell/spillhosting.h"
 
@@ -44,6 +50,9 @@ signals:
     void tankVolumeReceived(const QString &volume);
 
 private:
+    const PageView<ServicePageWidgets, NewInstallPageWidgets, CheckObjectPageWidgets, CheckCalibrationPageWidgets,
+                   FrameWidgets> ui;
+
     void onConnectClicked();
     void askCredentialsThenLogin();
     void showConnection(bool established);

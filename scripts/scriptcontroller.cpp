@@ -4,7 +4,6 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "services/fsrequestrouter.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "scripts/pawneditorform.h"
 #include "scripts/scriptpagerules.h"
@@ -32,6 +31,7 @@ constexpr int kValueLabels = 32;
 ScriptController::ScriptController(const WindowContext &context, FsRequestRouter &fileSystem,
                                    ModelSetupController &modelSetup)
     : ScriptAccess(context, QStringLiteral("scripts")),
+      ui(context.ui),
       fileSystem(fileSystem),
       modelSetup(modelSetup),
       flow(settingValue(QStringLiteral("Device"), QStringLiteral("ScriptDirectory")).toString())

@@ -2,6 +2,9 @@
 
 #include "shell/scriptaccess.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/scriptpage.h"
 #include "link/devstates.h"
 #include "scripts/pawneditorform.h"
 #include "scripts/scriptflow.h"
@@ -64,6 +67,8 @@ protected:
     void retranslate() override;
 
 private:
+    const PageView<ScriptPageWidgets, FrameWidgets> ui;
+
     void connectFlow();
     void uploadScript(const QStringList &names);
     void removeScript(const QString &name);

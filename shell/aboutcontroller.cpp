@@ -5,7 +5,6 @@
 #include "core/prompt.h"
 #include "core/settings.h"
 #include "core/version.h"
-#include "form/mainwindowform.h"
 #include "shell/aboutform.h"
 #include "shell/helpfiles.h"
 #include "shell/mainwindow.h"
@@ -26,6 +25,7 @@ const QString kAppGroup = QStringLiteral("App");
 AboutController::AboutController(const WindowContext &context, ModelSetupController &modelSetup,
                                  ConfigAccess &config)
     : FeatureController(context, QStringLiteral("about")),
+      ui(context.ui),
       modelSetup(modelSetup),
       config(config)
 {

@@ -2,6 +2,10 @@
 
 #include "shell/featurecontroller.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/bleidbeaconpage.h"
+#include "form/pagewidgets/frame.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -44,6 +48,8 @@ signals:
     void internetTestNeeded(AboutController::InternetTestDone done);
 
 private:
+    const PageView<FrameWidgets, BleIdBeaconPageWidgets> ui;
+
     void openOrTell(const QUrl &url);
     void testInternet(InternetTestDone done);
 

@@ -1,6 +1,5 @@
 #include "shell/bluetoothcontroller.h"
 
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/deviceselectioncontroller.h"
 #include "shell/mainwindow.h"
@@ -10,6 +9,7 @@
 
 BluetoothController::BluetoothController(const WindowContext &context, DeviceSelectionController &deviceSelection)
     : FeatureController(context, QStringLiteral("bluetooth")),
+      ui(context.ui),
       deviceSelection(deviceSelection)
 {
 }

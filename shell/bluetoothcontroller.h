@@ -2,6 +2,9 @@
 
 #include "shell/featurecontroller.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
+
 #include <QStringList>
 
 class DeviceSelectionController;
@@ -27,6 +30,8 @@ public slots:
     // For the QML pages.
 
 private:
+    const PageView<FrameWidgets> ui;
+
     DeviceSelectionController &deviceSelection;
     QStringList foundDevices;
 };

@@ -5,7 +5,6 @@
 #include "core/filewrite.h"
 #include "core/prompt.h"
 #include "core/settings.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/commandhistory.h"
 #include "shell/consolefeed.h"
@@ -77,6 +76,7 @@ void rememberFolder(const QString &filePath)
 
 ConsoleController::ConsoleController(const WindowContext &context)
     : FeatureController(context, QStringLiteral("console")),
+      ui(context.ui),
       debugOffBound(new QTimer(this))
 {
     debugOffBound->setObjectName(QStringLiteral("debugOffBound"));

@@ -2,6 +2,9 @@
 
 #include "shell/featurecontroller.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/terminalpage.h"
 #include "link/devstates.h"
 
 #include <QList>
@@ -76,6 +79,8 @@ protected:
     void retranslate() override;
 
 private:
+    const PageView<TerminalPageWidgets, FrameWidgets> ui;
+
     void restoreCommandHistory();
     void saveCommandHistory();
     void createContextActions();

@@ -3,7 +3,6 @@
 #include "shell/configaccess.h"
 #include "core/clock.h"
 #include "core/prompt.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/pollactivities.h"
 #include "shell/deviceactionrules.h"
@@ -12,8 +11,11 @@
 #include "shell/usbdiscoverycontroller.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCursor>
 #include <QDebug>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSlider>
 #include <QTimer>
 #include <QToolTip>
@@ -27,6 +29,7 @@ constexpr int RestartWaitMs = 5000;
 DeviceActionsController::DeviceActionsController(const WindowContext &context, PollActivities &statusPoll,
                                                  ConfigAccess &config, UsbDiscoveryController &usbDiscovery)
     : FeatureController(context, QStringLiteral("deviceActions")),
+      ui(context.ui),
       statusPoll(statusPoll),
       config(config),
       usbDiscovery(usbDiscovery),

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "shell/eraseform.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/interfacespage.h"
+#include "form/pagewidgets/iopage.h"
+#include "form/pagewidgets/terminalpage.h"
+#include "form/pagewidgets/voicepage.h"
 #include "shell/featurecontroller.h"
 #include "shell/reloadform.h"
 
@@ -50,6 +56,8 @@ public slots:
     void eraseMem(const QString &type);
 
 private:
+    const PageView<FrameWidgets, IOpageWidgets, VoicePageWidgets, InterfacesPageWidgets, TerminalPageWidgets> ui;
+
     void outputStateChanged(QCheckBox *box, bool checked);
     void showSliderValue(QAbstractSlider *slider, const QString &text);
     void keepConsoleForConverter();

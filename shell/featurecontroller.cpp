@@ -7,7 +7,6 @@
 FeatureController::FeatureController(const WindowContext &context, const QString &name)
     : QObject(context.window),
       window(context.window),
-      ui(context.ui),
       link(context.link),
       catalogue(context.catalogue),
       reactions(context.reactions)

@@ -17,6 +17,8 @@ class MainWindowForm;
 struct WindowContext
 {
     MainWindow *window = nullptr;
+    // The whole form, as a handle: a controller takes a view of its own pages
+    // from it (form/pageview.h) and never includes the form itself.
     MainWindowForm *ui = nullptr;
     DeviceInterface *link = nullptr;
     DB_Worker *catalogue = nullptr;
@@ -24,7 +26,8 @@ struct WindowContext
 };
 
 // One feature's part of the window: the feature's state and its slice of the
-// form. The window creates every controller (a child of the window, named for
+// form, a PageView of its pages that each controller holds as `ui`. The
+// window creates every controller (a child of the window, named for
 // the wiring table), then calls wire() once on each in creation order, and
 // reset() on each whenever the displayed values are cleared.
 class FeatureController : public QObject
@@ -49,7 +52,6 @@ protected:
     bool event(QEvent *event) override;
 
     MainWindow *const window;
-    MainWindowForm *const ui;
     DeviceInterface *const link;
     DB_Worker *const catalogue;
     LinkStateReactions *const reactions;

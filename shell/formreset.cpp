@@ -1,6 +1,5 @@
 #include "shell/formreset.h"
 
-#include "form/mainwindowform.h"
 #include "shell/formstyles.h"
 #include "shell/inputvalidators.h"
 #include "shell/widgetindex.h"
@@ -11,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 
 namespace {

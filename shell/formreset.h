@@ -1,5 +1,11 @@
 #pragma once
 
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/interfacespage.h"
+#include "form/pagewidgets/statuspage.h"
+#include "form/pagewidgets/systempage.h"
+
 #include <QPair>
 #include <QPointer>
 #include <QString>
@@ -39,7 +45,7 @@ private:
     void resolveTargets();
     static void resetWidget(QWidget *target, int ops);
 
-    MainWindowForm *ui;
+    const PageView<FrameWidgets, StatusPageWidgets, InterfacesPageWidgets, SystemPageWidgets> ui;
     QWidget *window;
 
     struct Target

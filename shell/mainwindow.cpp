@@ -87,6 +87,7 @@ MainWindow::MainWindow(const ControllerFactory &createControllers, QWidget *pare
     // The form.
     ui = new MainWindowForm;
     ui->buildForm(this);
+    frameWidgets = FrameWidgets::of(*ui);
     // The frame joins the title bar's own buttons; closing goes through
     // closeEvent's guards.
     frame = new WindowFrame(ui, this);

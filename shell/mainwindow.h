@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/pagewidgets/frame.h"
 #include "link/devstates.h"
 #include "shell/closeguards.h"
 #include "shell/guardlist.h"
@@ -275,6 +276,9 @@ private:
     template<class T> T *widget(const QString &name) const { return WidgetIndex::of(this).find<T>(name); }
 
     MainWindowForm *ui = nullptr;
+    // The frame's widgets of the form, for the window's units other than the
+    // one that builds the form.
+    FrameWidgets frameWidgets;
     DB_Worker *dbWorker = nullptr;
     DeviceInterface *deviceInterface = nullptr;
     LinkStateReactions stateReactions;

@@ -4,7 +4,6 @@
 #include "commands/commandid.h"
 #include "core/clock.h"
 #include "core/prompt.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/deviceactionscontroller.h"
 #include "shell/usbdiscoverycontroller.h"
@@ -17,6 +16,7 @@
 #include <algorithm>
 #include <QDebug>
 #include <QHash>
+#include <QListWidget>
 #include <QSet>
 #include <QIcon>
 #include <QLabel>
@@ -86,10 +86,12 @@ void MainWindow::setGlobalState(DevStates state)
             showStateLine(linkLine);
     }
     const QHash<int, QWidget *> controls = {
-        {ReadConfig, ui->readConfigButton}, {Restart, ui->restartButton},     {ExtraSend, ui->extraSendButton},
-        {SaveFile, ui->saveFileButton},     {Refresh, ui->refreshButton},     {NavigationList, ui->terminalMenu},
-        {EraseMem, ui->eraseMemButton},     {UpdateFw, ui->updateFwButton},   {WriteConfig, ui->writeConfigButton},
-        {RemoteConfig, ui->remCfgButton},   {Bluetooth, ui->btCfgButton},
+        {ReadConfig, frameWidgets.readConfigButton}, {Restart, frameWidgets.restartButton},
+        {ExtraSend, frameWidgets.extraSendButton},   {SaveFile, frameWidgets.saveFileButton},
+        {Refresh, frameWidgets.refreshButton},       {NavigationList, frameWidgets.terminalMenu},
+        {EraseMem, frameWidgets.eraseMemButton},     {UpdateFw, frameWidgets.updateFwButton},
+        {WriteConfig, frameWidgets.writeConfigButton}, {RemoteConfig, frameWidgets.remCfgButton},
+        {Bluetooth, frameWidgets.btCfgButton},
     };
     QSet<QWidget *> enabledByRow;
     for (auto it = controls.constBegin(); it != controls.constEnd(); ++it) {
@@ -138,13 +140,13 @@ void MainWindow::showNotice(uchar light, std::function<QString()> text, std::fun
 void MainWindow::showOfflineTitle(std::function<QString()> title)
 {
     offlineTitle = std::move(title);
-    ui->mainTitleWindow->setText(offlineTitle());
+    frameWidgets.mainTitleWindow->setText(offlineTitle());
 }
 
 void MainWindow::showFileWritten(const QString &path)
 {
     qInfo().noquote() << "File written: " + path;
-    QLabel *label = ui->globalStatusText;
+    QLabel *label = frameWidgets.globalStatusText;
     showNotice(uchar(Light::Green), [path, label] { return FileNotice::written(path, label->fontMetrics(), label->width()); },
                [path] { return FileNotice::written(path); });
 }
@@ -167,7 +169,7 @@ void MainWindow::showStateLine(const StateLine &line)
 {
     shownLine = line;
     // A text longer than the line ends in "…" and shows whole in the tool tip.
-    QLabel *label = ui->globalStatusText;
+    QLabel *label = frameWidgets.globalStatusText;
     const QString text = line.text ? line.text() : QString();
     const int room = label->contentsRect().width();
     const QString shown = label->fontMetrics().horizontalAdvance(text) > room
@@ -181,24 +183,24 @@ void MainWindow::showStateLine(const StateLine &line)
     // Every poll cycle shows two states: the lamps are drawn from their SVG
     // files once, not twice a cycle.
     const QPixmap lamp = drawnPicture(icon, 24, 8);
-    if (ui->globalStatusPict->pixmap(Qt::ReturnByValue).cacheKey() != lamp.cacheKey())
-        ui->globalStatusPict->setPixmap(lamp);
+    if (frameWidgets.globalStatusPict->pixmap(Qt::ReturnByValue).cacheKey() != lamp.cacheKey())
+        frameWidgets.globalStatusPict->setPixmap(lamp);
 }
 
 void MainWindow::setCurProgressValue(int value)
 {
-    ui->progressBar->setValue(value);
+    frameWidgets.progressBar->setValue(value);
 }
 
 void MainWindow::setMaxProgressValue(int value)
 {
-    ui->progressBar->setMaximum(value);
+    frameWidgets.progressBar->setMaximum(value);
 }
 
 void MainWindow::setProgress(int value, int maximum)
 {
-    ui->progressBar->setMaximum(maximum);
-    ui->progressBar->setValue(value);
+    frameWidgets.progressBar->setMaximum(maximum);
+    frameWidgets.progressBar->setValue(value);
 }
 
 void MainWindow::closeBluetoothLink()
@@ -209,7 +211,7 @@ void MainWindow::closeBluetoothLink()
 
 QString MainWindow::currentPageName() const
 {
-    QWidget *page = ui->stackedWidget->currentWidget();
+    QWidget *page = frameWidgets.stackedWidget->currentWidget();
     return page ? page->objectName() : QString();
 }
 
@@ -254,7 +256,8 @@ bool MainWindow::onDisconnected()
     }
     dbWorker->closeDb();
     frame->showRefreshButton();
-    WindowFrame::setLinkButtonConnected(ui->remCfgButton, false, QStringLiteral(":/pict/svg/remoteconfig.svg"));
+    WindowFrame::setLinkButtonConnected(frameWidgets.remCfgButton, false,
+                                        QStringLiteral(":/pict/svg/remoteconfig.svg"));
     deviceReady = false;
     setProgress(0, 1);
     deviceInterface->setDevPassword(DeviceInterface::factoryPassword());
@@ -275,7 +278,7 @@ bool MainWindow::onReady()
     emit readyStatus();
     deviceActions->stopWaitingForRestart();
     deviceInterface->setDeviceConnected(true);
-    ui->terminalMenu->setEnabled(!navigator->isLocked());
+    frameWidgets.terminalMenu->setEnabled(!navigator->isLocked());
     deviceReady = true;
     frame->restoreRefreshButton();
     return true;
@@ -322,8 +325,8 @@ bool MainWindow::onReload()
     // Asked first: the disconnect below forgets why the tracker restarts.
     const QString notice = firmwareQueries ? firmwareQueries->restartNotice() : QString();
     setGlobalState(DEV_DISCONNECTED);
-    ui->refreshButton->setEnabled(false);
-    ui->updateFwButton->setEnabled(false);
+    frameWidgets.refreshButton->setEnabled(false);
+    frameWidgets.updateFwButton->setEnabled(false);
     deviceActions->waitForRestart();
     qDebug().noquote() << "Device busy state: " << isDeviceBusy();
     const QString text = notice.isEmpty() ? tr("Терминал перезагружается...") : notice;
@@ -376,7 +379,8 @@ bool MainWindow::onAppUpdate()
 
 bool MainWindow::onRemoteConnected()
 {
-    WindowFrame::setLinkButtonConnected(ui->remCfgButton, true, QStringLiteral(":/pict/svg/remoteconfig_connected.svg"));
+    WindowFrame::setLinkButtonConnected(frameWidgets.remCfgButton, true,
+                                        QStringLiteral(":/pict/svg/remoteconfig_connected.svg"));
     return true;
 }
 
@@ -398,18 +402,19 @@ bool MainWindow::onBtProgress()
 bool MainWindow::onBtConnected()
 {
     setProgress(0, 1);
-    WindowFrame::setLinkButtonConnected(ui->btCfgButton, true, QStringLiteral(":/pict/svg/bluetooth_connected.svg"));
-    ui->btCfgButton->setEnabled(true);
+    WindowFrame::setLinkButtonConnected(frameWidgets.btCfgButton, true,
+                                        QStringLiteral(":/pict/svg/bluetooth_connected.svg"));
+    frameWidgets.btCfgButton->setEnabled(true);
     return true;
 }
 
 bool MainWindow::onBtDisconnected()
 {
-    ui->btCfgButton->setProperty("isConnected", false);
-    ui->btCfgButton->setEnabled(true);
+    frameWidgets.btCfgButton->setProperty("isConnected", false);
+    frameWidgets.btCfgButton->setEnabled(true);
     setGlobalState(DEV_DISCONNECTED);
-    ui->btCfgButton->setIcon(QIcon(QStringLiteral(":/pict/svg/bluetooth.svg")));
-    ui->remCfgButton->setEnabled(true);
+    frameWidgets.btCfgButton->setIcon(QIcon(QStringLiteral(":/pict/svg/bluetooth.svg")));
+    frameWidgets.remCfgButton->setEnabled(true);
     usbDiscovery->searchAfter(SearchAfterBluetoothMs);
     return false;
 }
@@ -419,14 +424,14 @@ bool MainWindow::onBtConnectError()
     setProgress(0, 1);
     Prompt::critical(this, tr("Конфигурирование по Bluetooth"), tr("Ошибка подключения к терминалу!"));
     setGlobalState(DEV_DISCONNECTED);
-    ui->btCfgButton->setEnabled(true);
-    ui->btCfgButton->setIcon(QIcon(QStringLiteral(":/pict/svg/bluetooth.svg")));
+    frameWidgets.btCfgButton->setEnabled(true);
+    frameWidgets.btCfgButton->setIcon(QIcon(QStringLiteral(":/pict/svg/bluetooth.svg")));
     return false;
 }
 
 bool MainWindow::onBtNotFound()
 {
-    ui->btCfgButton->setIcon(QIcon(QStringLiteral(":/pict/svg/bluetooth.svg")));
+    frameWidgets.btCfgButton->setIcon(QIcon(QStringLiteral(":/pict/svg/bluetooth.svg")));
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "catalogue/db_worker.h"
 #include "catalogue/modelsetup.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 #include "shell/firmwarequeries.h"
@@ -13,6 +12,7 @@
 
 ModelSetupController::ModelSetupController(const WindowContext &context)
     : FeatureController(context, QStringLiteral("modelSetup")),
+      ui(context.ui),
       canBaseVersion(catalogue->initExtCanBase()),
       noReadCfg(QCoreApplication::arguments().contains(QStringLiteral("-noreadcfg")))
 {

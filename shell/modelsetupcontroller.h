@@ -5,6 +5,8 @@
 #include "catalogue/modelsetup.h"
 #include "catalogue/modelsetup_plan.h"
 #include "commands/records.h"
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
 
 #include <memory>
 #include <optional>
@@ -66,6 +68,8 @@ protected:
     void retranslate() override;
 
 private:
+    const PageView<FrameWidgets> ui;
+
     ModelSetup::Context setupContext() const;
 
     ModelPlan plan;

@@ -1,12 +1,17 @@
 #include "shell/pagenavigator.h"
 
-#include "form/mainwindowform.h"
 #include "shell/navigation.h"
 
+#include <QComboBox>
 #include <QDebug>
+#include <QGroupBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTableWidget>
+#include <QTreeView>
 
 using namespace Navigation;
 

@@ -2,6 +2,11 @@
 
 #include "shell/guardlist.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
+#include "form/pagewidgets/fspage.h"
+#include "form/pagewidgets/terminalpage.h"
+
 #include <QObject>
 
 #include <functional>
@@ -53,7 +58,7 @@ private:
     void openCalibrationGroup();
     void enterPage(int row);
 
-    MainWindowForm *ui;
+    const PageView<FrameWidgets, TerminalPageWidgets, FsPageWidgets> ui;
     QWidget *window;
     GuardList leaveGuards;
     bool calibrationGroupOpen = false;

@@ -1,6 +1,5 @@
 #include "shell/remotelinkcontroller.h"
 
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 #include "shell/remoteconnectform.h"
@@ -13,7 +12,8 @@
 #include <QPushButton>
 
 RemoteLinkController::RemoteLinkController(const WindowContext &context)
-    : FeatureController(context, QStringLiteral("remoteLink"))
+    : FeatureController(context, QStringLiteral("remoteLink")),
+      ui(context.ui)
 {
 }
 

@@ -2,6 +2,9 @@
 
 #include "shell/featurecontroller.h"
 
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
+
 #include <functional>
 
 // The frame's remote-configuration button: it checks the internet, asks for
@@ -24,6 +27,8 @@ signals:
     void internetTestNeeded(RemoteLinkController::InternetTestDone done);
 
 private:
+    const PageView<FrameWidgets> ui;
+
     void openConnectForm();
 
     bool testing = false; // an internet test runs: the button does nothing more

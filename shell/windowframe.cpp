@@ -1,6 +1,5 @@
 #include "shell/windowframe.h"
 
-#include "form/mainwindowform.h"
 #include "shell/eventfilters.h"
 
 #include <QListWidget>

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "form/pageview.h"
+#include "form/pagewidgets/frame.h"
+
 #include <QList>
 #include <QObject>
 
@@ -43,7 +46,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    MainWindowForm *ui;
+    const PageView<FrameWidgets> ui;
     QWidget *window;
     QList<QShortcut *> shortcuts;
     bool refreshButtonHidden = false;

@@ -3,7 +3,7 @@
 // whether or not the switch changes, and the script it carries goes up first;
 // nothing warns about a missing script.
 #include "config/configcontroller.h"
-#include "form/mainwindowform.h"
+#include "form/pagewidgets/scriptpage.h"
 #include "scripts/scriptcontroller.h"
 #include "shell/mainwindow.h"
 
@@ -62,7 +62,7 @@ private slots:
 
         const QJsonObject autorun{{"mode", fileMode}, {"path", filePath}, {"arg", ""}};
         QVERIFY(rig.config->openConfFile(configFile(autorun, "AMX\\script of the file")));
-        QCOMPARE(rig.window->form()->scriptNameLabel->text(), filePath.section('/', -1));
+        QCOMPARE(ScriptPageWidgets::of(*rig.window->form()).scriptNameLabel->text(), filePath.section('/', -1));
         QCOMPARE(rig.config->changes().value("script_autorun").toObject(), autorun);
         QVERIFY(rig.config->changes().contains("script_file"));
 

@@ -16,8 +16,10 @@ file under shell/ or form/ includes a header of a feature folder or of app/,
 when a file under form/ includes a header of services/, when a file under
 services/ includes a header of shell/, form/, a feature folder or app/ (or a
 uic header: the services shared by the window and the features stand on the
-protocol side alone), and when the protocol library is linked with Qt widgets
-or Qt GUI.
+protocol side alone), when a file of a feature folder, shell/ or app/ other
+than the window's own unit includes the whole form (form/mainwindowform.h or
+ui_mainwindow.h: a feature holds a view of its own pages, form/pageview.h),
+and when the protocol library is linked with Qt widgets or Qt GUI.
 """
 import os
 import re
@@ -38,6 +40,10 @@ KEPT_APART = {
     "core": ["link", "commands", "catalogue", "tests", "tools"],
     "link": ["commands"],
 }
+# The whole form is built by the window's own unit; every other unit of the
+# window side reaches the widgets of its pages through the page structs.
+WHOLE_FORM_UNITS = ["shell/mainwindow.cpp"]
+WHOLE_FORM_FOLDERS = FEATURE_FOLDERS + ["shell"] + WIRING_FOLDERS
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
 WINDOW_LIBRARIES = re.compile(r"Qt5?::(Widgets|Gui)\b|libQt5(Widgets|Gui)\b|Qt5(Widgets|Gui)\b")
 
@@ -79,7 +85,17 @@ def service_header(folder, path):
     return (parts[0] != folder and parts[0] in WINDOW_FOLDERS + WIRING_FOLDERS) or parts[-1].startswith("ui_")
 
 
+def whole_form_header(unit, folder, path):
+    """True when the unit may not include the header: the whole form, in a
+    feature folder, shell/ or app/, from any unit but the window's own."""
+    parts = include_parts(path)
+    whole = parts[-1:] == ["ui_mainwindow.h"] or parts[-2:] == ["form", "mainwindowform.h"]
+    return whole and folder in WHOLE_FORM_FOLDERS and unit not in WHOLE_FORM_UNITS
+
+
 def forbidden(folder, path):
+    if folder in WIRING_FOLDERS:
+        return False
     if folder in PROTOCOL_FOLDERS:
         return window_header(path) or apart_header(folder, path)
     if folder in SERVICE_FOLDERS:
@@ -89,16 +105,17 @@ def forbidden(folder, path):
 
 def include_problems(source_dir):
     problems = []
-    for folder in PROTOCOL_FOLDERS + SERVICE_FOLDERS + FEATURE_FOLDERS + ["shell", "form"]:
+    for folder in PROTOCOL_FOLDERS + SERVICE_FOLDERS + FEATURE_FOLDERS + ["shell", "form"] + WIRING_FOLDERS:
         for root, _, files in os.walk(os.path.join(source_dir, folder)):
             for name in sorted(files):
                 if not name.endswith((".h", ".cpp")):
                     continue
                 path = os.path.join(root, name)
+                unit = os.path.relpath(path, source_dir).replace(os.sep, "/")
                 with open(path, encoding="utf-8") as source:
                     text = source.read()
                 for match in INCLUDE.finditer(text):
-                    if forbidden(folder, match.group(1)):
+                    if forbidden(folder, match.group(1)) or whole_form_header(unit, folder, match.group(1)):
                         line = text.count("\n", 0, match.start()) + 1
                         problems.append("%s:%d includes %s" % (os.path.relpath(path, source_dir), line,
                                                                match.group(1)))

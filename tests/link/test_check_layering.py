@@ -44,7 +44,7 @@ class CheckLayering(unittest.TestCase):
             ("link/sub/a.h", '#include <commands/batchexchange.h>\n', True),
             # A feature folder stands on itself, shell/, form/ and the protocol side.
             ("can/a.cpp", '#include "can/canconfig.h"\n#include "ui_canform.h"\n', False),
-            ("can/a.cpp", '#include "shell/configaccess.h"\n#include "form/mainwindowform.h"\n', False),
+            ("can/a.cpp", '#include "shell/configaccess.h"\n#include "form/pageview.h"\n', False),
             ("monitor/a.cpp", '#include "catalogue/db_worker.h"\n#include "commands/records.h"\n', False),
             ("fuel/a.h", '#include "core/clock.h"\n#include "link/devstates.h"\n#include <QList>\n', False),
             ("can/a.cpp", '#include "config/configcontroller.h"\n', True),
@@ -52,7 +52,7 @@ class CheckLayering(unittest.TestCase):
             ("history/sub/a.cpp", '  #  include "../monitor/mountingcontroller.h"\n', True),
             ("online/a.cpp", '#include "app/windowcontrollers.h"\n', True),
             # shell/ stands below every feature; app/ wires them all.
-            ("shell/a.cpp", '#include "shell/b.h"\n#include "form/mainwindowform.h"\n', False),
+            ("shell/a.cpp", '#include "shell/b.h"\n#include "form/pagewidgets/frame.h"\n', False),
             ("shell/a.cpp", '#include "monitor/statuspollcontroller.h"\n', True),
             ("shell/a.h", '#include "config/configcontroller.h"\n', True),
             ("form/a.cpp", '#include "can/canwidgets.h"\n', True),
@@ -71,6 +71,18 @@ class CheckLayering(unittest.TestCase):
             ("form/a.cpp", '#include "services/opener.h"\n', True),
             ("link/a.cpp", '#include "services/download.h"\n', True),
             ("core/a.h", '#include <services/statusmask.h>\n', True),
+            # The whole form is the window's own unit's; the rest of the window
+            # side holds the structs of its pages.
+            ("can/a.cpp", '#include "form/pageview.h"\n#include "form/pagewidgets/canfilterpage.h"\n', False),
+            ("can/a.cpp", '#include "form/mainwindowform.h"\n', True),
+            ("fuel/sub/a.h", '#include "../form/mainwindowform.h"\n', True),
+            ("monitor/a.cpp", '#include <ui_mainwindow.h>\n', True),
+            ("shell/a.cpp", '#include "form/mainwindowform.h"\n', True),
+            ("shell/mainwindow_state.cpp", '#include "form/mainwindowform.h"\n', True),
+            ("shell/mainwindow.cpp", '#include "form/mainwindowform.h"\n', False),
+            ("app/a.cpp", '#include "form/mainwindowform.h"\n', True),
+            ("form/a.cpp", '#include "form/mainwindowform.h"\n#include "ui_mainwindow.h"\n', False),
+            ("config/a.cpp", '#include "ui_authenticationform.h"\n', False),
         ]
         for path, text, found in cases:
             with self.subTest(path=path, text=text):

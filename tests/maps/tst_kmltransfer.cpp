@@ -7,7 +7,7 @@
 #include "trackerwindow.h"
 
 #include "core/settings.h"
-#include "form/mainwindowform.h"
+#include "form/pagewidgets/geofencepage.h"
 #include "commands/deviceinterface.h"
 #include "monitor/geofencecontroller.h"
 #include "monitor/geofencemapcontroller.h"
@@ -99,7 +99,7 @@ void TestKmlTransfer::throughTheTracker()
 
     auto *geofence = window->controller<GeofenceController>();
     auto *map = window->controller<GeofenceMapController>();
-    QComboBox *memory = window->form()->kmlStorgeComboBox;
+    QComboBox *memory = GeofencePageWidgets::of(*window->form()).kmlStorgeComboBox;
     QCOMPARE(memory->count(), 2);
     memory->setCurrentIndex(memory->findData(QStringLiteral("/eeprom/")));
 
@@ -186,7 +186,7 @@ void TestKmlTransfer::deepFileOnTheTracker()
     QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
 
     auto *geofence = window->controller<GeofenceController>();
-    QComboBox *memory = window->form()->kmlStorgeComboBox;
+    QComboBox *memory = GeofencePageWidgets::of(*window->form()).kmlStorgeComboBox;
     memory->setCurrentIndex(memory->findData(QStringLiteral("/flash/")));
     geofence->readFromTracker();
     QTRY_VERIFY_WITH_TIMEOUT(idle() && !prompts.asked.isEmpty(), 120000);

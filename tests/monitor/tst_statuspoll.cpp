@@ -6,7 +6,7 @@
 #include "catalogue/modelsetup_plan.h"
 #include "commands/commandid.h"
 #include "core/settings.h"
-#include "form/mainwindowform.h"
+#include "form/pagewidgets/frame.h"
 #include "commands/deviceinterface.h"
 #include "commands/flsrequests.h"
 #include "monitor/polltable.h"
@@ -313,7 +313,7 @@ private slots:
             LinkAction::ConsoleCommand, rig.window.get(), [&sent] { sent = true; }, [&notSent] { notSent = true; });
         QTRY_VERIFY_WITH_TIMEOUT(notSent, 15000);
         QVERIFY(!sent);
-        QCOMPARE(rig.window->form()->globalStatusText->text(),
+        QCOMPARE(FrameWidgets::of(*rig.window->form()).globalStatusText->text(),
                  QStringLiteral("Терминал занят: команда не отправлена"));
     }
 

@@ -20,7 +20,6 @@
 #include "commands/commandid.h"
 #include "commands/deviceinterface.h"
 #include "core/settings.h"
-#include "form/mainwindowform.h"
 #include "history/historycontroller.h"
 #include "history/historymodel.h"
 #include "history/historypager.h"
