@@ -865,8 +865,9 @@ change the generator, run `python3 data/gen_devices.py`, commit all three.
 ## Where the program looks for them
 
 - `devices.db`: beside the program (`AppPaths::shippedPath`), opened read-only.
-  A missing file or one whose `PRAGMA integrity_check` is not `ok` makes
-  `DB_Worker::checkDb()` fail.
+  A missing file, one whose `PRAGMA integrity_check` is not `ok` or one
+  without a fixed table the catalogue reads (`DB_Worker::missingTables`)
+  makes `DB_Worker::checkDb()` fail.
 - `sharedbase.db`: the copy under the writable root (`AppPaths::writablePath`,
   where a downloaded base is stored: `DB_Worker::canBaseDownloadPath()`) when it
   exists, otherwise the development copy beside the program. Nothing is copied:
