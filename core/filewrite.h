@@ -13,8 +13,9 @@
 // written beside its name and takes it in one step, as QSaveFile's commit
 // does (saveChecked); nothing deletes the old file before. A download is
 // streamed into a temporary file beside its name and put in place the same
-// way (replaceWith: the program update's archive, a CAN schematic), or taken
-// whole from memory and saved (a firmware file, the CAN base). A failure
+// way (replaceWith: the program update's archive, a CAN schematic), or
+// streamed into the temporary folder, read whole and saved (a firmware file,
+// the CAN base). A failure
 // returns why in the user's words ("на диске нет места", "нет прав на
 // запись"), taken from the system's error of the call that failed. Texts go
 // through translation under "FileWrite".
