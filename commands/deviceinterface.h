@@ -111,8 +111,10 @@ public:
     // pause before it goes: either way the link is not free.
     bool getDeviceWaitAnswerState() const;
     // One exchange on the wire, one busy fact: what holds the link now, from
-    // the state it reported last, the request outstanding (or a question
-    // about its silence) and a sensor write waiting for its pause. The claim
+    // the link state shown last (the window tells the link of every state it
+    // shows, the link's reports and a feature's own alike), the request
+    // outstanding (or a question about its silence) and a sensor write
+    // waiting for its pause. The claim
     // queue, the status poll, the window's guards and its state line read it.
     LinkExchange runningExchange() const;
     // The one who held the link says its exchange has ended; the link then

@@ -8,15 +8,40 @@
 #include <functional>
 
 // Files the program writes are written whole or not at all: through
-// QSaveFile, so the old file stays until the new one is complete. A file
-// that has to be judged on disk first (a downloaded database or archive) is
+// QSaveFile (save, saveStreamed), so the old file stays until the new one is
+// complete. A file that has to be judged on disk first (the CAN base) is
 // written beside its name and takes it in one step, as QSaveFile's commit
-// does (replaceWith, saveChecked); nothing deletes the old file before. A
-// file that arrives in pieces over time (a tracker's file read block by
-// block) is a QSaveFile of its own, written with writeAll. A failure
+// does (saveChecked); nothing deletes the old file before. A download is
+// streamed into a temporary file beside its name and put in place the same
+// way (replaceWith: the program update's archive, a CAN schematic), or
+// streamed into the temporary folder, read whole and saved (a firmware file,
+// the CAN base). A failure
 // returns why in the user's words ("на диске нет места", "нет прав на
 // запись"), taken from the system's error of the call that failed. Texts go
 // through translation under "FileWrite".
+//
+// What is written otherwise, and why:
+// - logs grow as their lines come and are never replaced: the day's log,
+//   the link's exchange log and the CAN log capture (RotatingLogFile,
+//   through writeAll), and the update installer's startupd.log (the shell's
+//   own output);
+// - a tracker's file read into a PC file goes into a QSaveFile when it
+//   starts at offset 0; a read cut short into a name that held no file keeps
+//   the part that came, and a read from an offset above 0 appends to it
+//   (FileTransfer);
+// - settings.conf is written by QSettings, which commits through QSaveFile
+//   itself; the secret key file is made once, by open() with O_EXCL and mode
+//   0600, so that it is never readable by others and never replaced;
+// - the unpacked program update fills a new folder beside updates/ with new
+//   files, and that folder takes the place of updates/ by renames
+//   (UpdateUnpacker);
+// - scratch files in the temporary folder that replace nothing: the XLSX
+//   workbook libxlsxwriter writes there before it is copied through
+//   saveStreamed, and the geofence file prepared for its upload;
+// - the compiled script (.amx) is written by the Pawn compiler, an outside
+//   program; the old one is removed first, so a failed build leaves none.
+// No database is written in place: the catalogue and the CAN base are
+// opened read-only, and the CAN base is replaced through saveChecked.
 namespace FileWrite {
 
 // Writes bytes as the whole content of path; permissions, when given,

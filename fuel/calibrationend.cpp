@@ -12,6 +12,7 @@
 #include "fuel/tankcalibrationcontroller.h"
 #include "shell/mainwindow.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
@@ -205,10 +206,19 @@ void CalibrationEnd::endingCalibration()
 
 void CalibrationEnd::savePlots(const QString &folder)
 {
+    // Encoded in memory and written whole: a picture the disk cuts short
+    // leaves the one of the calibration before in its place.
     const auto save = [this](QtCharts::QChartView *view, const QString &path) {
-        QFile::remove(path);
-        if (!view->grab().save(path, "PNG"))
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!view->grab().save(&buffer, "PNG")) {
             ReportFiles::reportFailure(window, path);
+            return;
+        }
+        QString error;
+        if (!ReportFiles::save(path, png, &error))
+            ReportFiles::reportFailure(window, path, error);
     };
     save(parts.plot1View, folder + QStringLiteral("/plot.png"));
     if (tank2Shown())

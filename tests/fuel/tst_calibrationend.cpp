@@ -4,6 +4,7 @@
 #include "fuel/calibrationstate.h"
 #include "fuel/smoothingsetupform.h"
 #include "fuel/waitnextcalibrationform.h"
+#include "filesizelimit.h"
 #include "fuelrig.h"
 #include "promptscript.h"
 #include "reportcheck.h"
@@ -522,6 +523,34 @@ private slots:
         QVERIFY2(writes.size() >= 2, qPrintable(writes.join('\n')));
         QVERIFY2(writes.first().contains(":3102") && writes.last().contains(":3101"), qPrintable(writes.join('\n')));
         QCOMPARE(rig.reportFiles("*.csv").size(), 1);
+    }
+
+    // A picture the disk cuts short leaves the one of the calibration before
+    // as it was, and says why it was not written.
+    void plotCutShortKeepsTheEarlierOne()
+    {
+        EndRig rig;
+        rig.store(rig.stored(1, 5));
+        PromptScript prompts;
+        rig.resume(prompts);
+        const QString plot = rig.reports() + "/plot.png";
+        QVERIFY(QDir().mkpath(rig.reports()));
+        const QByteArray earlier(100, 'p');
+        QFile old(plot);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(earlier);
+        old.close();
+        {
+            const FileSizeLimit limit(1024); // far less than a chart's picture
+            rig.finish(prompts);
+        }
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), earlier);
+        bool reported = false;
+        for (const Prompt::Request &request : prompts.asked)
+            reported |= request.text.startsWith(QStringLiteral("Не удалось записать файл ")
+                                                + QDir::toNativeSeparators(plot) + QStringLiteral(": "));
+        QVERIFY(reported);
     }
 
     void unwritableFolderIsReportedAndNothingOpened()
