@@ -42,8 +42,15 @@ bool createKeyFile(const QString &path, QByteArray *key)
     if (fd < 0)
         return false;
     const bool written = ::write(fd, key->constData(), size_t(key->size())) == key->size();
-    ::close(fd);
-    return written;
+    const bool closed = ::close(fd) == 0;
+    // A key cut short (the disk full) would be refused at every later start
+    // as a wrong size: the file is ours (O_EXCL), so it goes, and the next
+    // start makes it again.
+    if (!written || !closed) {
+        ::unlink(QFile::encodeName(path).constData());
+        return false;
+    }
+    return true;
 }
 
 // The key of this user; empty when it can neither be read nor made.

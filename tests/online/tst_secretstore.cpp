@@ -3,6 +3,7 @@
 #include "core/apppaths.h"
 #include "core/secretstore.h"
 #include "core/settings.h"
+#include "filesizelimit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -69,6 +70,20 @@ private slots:
         const QString sealed = SecretStore::seal("secret");
         QFile::remove(SecretStore::keyFilePath());
         QVERIFY(!SecretStore::open(sealed));
+    }
+
+    // A key cut short as it is made (the disk full) is not left behind:
+    // every later start would refuse it and no secret could be kept again.
+    void keyCutShortIsMadeAgainLater()
+    {
+        {
+            FileSizeLimit fullDisk(8);
+            QCOMPARE(SecretStore::seal("secret"), QString());
+        }
+        QVERIFY(!QFile::exists(SecretStore::keyFilePath()));
+        const QString sealed = SecretStore::seal("secret");
+        QVERIFY(sealed.startsWith("sb1:"));
+        QCOMPARE(SecretStore::open(sealed).value_or("-"), QString("secret"));
     }
 
     void plainSettingIsSealedAtFirstUse()
