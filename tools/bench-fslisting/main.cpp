@@ -170,9 +170,8 @@ int main(int argc, char *argv[])
 {
     const BenchHome home(BenchHome::Screen::Offscreen);
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    describeBench(parser, QStringLiteral("bench-fslisting"),
-                  QStringLiteral("Times the files page listing a large tracker folder."));
+    BenchCommandLine parser(QStringLiteral("bench-fslisting"),
+                            QStringLiteral("Times the files page listing a large tracker folder."));
     const QCommandLineOption namesOption(QStringLiteral("names"), QStringLiteral("Files in the tracker folder."),
                                          QStringLiteral("n"), QStringLiteral("60000"));
     const QCommandLineOption shortMode =

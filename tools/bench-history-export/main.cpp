@@ -214,8 +214,7 @@ SizeResult runSize(int records, int runs, bool checkBounds, const QTemporaryDir 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    describeBench(parser, QStringLiteral("bench-history-export"), QStringLiteral("History export benchmark"));
+    BenchCommandLine parser(QStringLiteral("bench-history-export"), QStringLiteral("History export benchmark"));
     const QCommandLineOption recordsOption(QStringLiteral("records"),
                                            QStringLiteral("Records in the table; several sizes separated by commas."),
                                            QStringLiteral("n[,n...]"), QStringLiteral("100000"));

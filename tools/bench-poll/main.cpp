@@ -119,9 +119,8 @@ int main(int argc, char *argv[])
 {
     const BenchHome home(BenchHome::Screen::Offscreen);
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    describeBench(parser, QStringLiteral("bench-poll"),
-                  QStringLiteral("Times the status poll against the simulated tracker."));
+    BenchCommandLine parser(QStringLiteral("bench-poll"),
+                            QStringLiteral("Times the status poll against the simulated tracker."));
     const QCommandLineOption latency = BenchOptions::latency(0);
     const QCommandLineOption form = BenchOptions::form();
     const QCommandLineOption page = BenchOptions::page();

@@ -81,7 +81,8 @@ Result pollCycles(bool batch, const QString &page, int cycles, int plantedLeak)
     rig.window.link()->setDeviceConnected(true);
     rig.setUpPoll(page, batch);
 
-    auto *statusTimer = rig.window.controller<StatusPollController>()->findChild<QTimer *>(QStringLiteral("statusTimer"));
+    auto *statusTimer =
+        rig.window.controller<StatusPollController>()->findChild<QTimer *>(QStringLiteral("statusTimer"));
     const int warmUp = qMin(WarmUpCycles, cycles / 2);
     const int sampleEvery = qMax(1, cycles / 200);
     std::vector<std::pair<double, double>> samples;
@@ -126,14 +127,13 @@ int main(int argc, char *argv[])
 {
     const BenchHome home(BenchHome::Screen::Offscreen);
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    describeBench(parser, QStringLiteral("bench-pollmemory"),
-                  QStringLiteral("Measures the heap's growth while the status poll runs."));
+    BenchCommandLine parser(QStringLiteral("bench-pollmemory"),
+                            QStringLiteral("Measures the heap's growth while the status poll runs."));
     const QCommandLineOption form = BenchOptions::form();
     const QCommandLineOption page = BenchOptions::page();
     const QCommandLineOption cycles = BenchOptions::cycles(QStringLiteral("Cycles per form."), EightHourCycles);
     const QCommandLineOption leak(QStringLiteral("plant-leak"), QStringLiteral("Bytes leaked per cycle (a check)."),
-                                  QStringLiteral("bytes"), QStringLiteral("0"));
+                            QStringLiteral("bytes"), QStringLiteral("0"));
     const QCommandLineOption shortMode = BenchOptions::shortRun(QStringLiteral("24,000 cycles per form (for CTest)."));
     parser.addOptions({form, page, cycles, leak, shortMode});
     parser.process(app);

@@ -387,10 +387,10 @@ double medianOf(const QVector<Run> &runs, double Run::*field)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    describeBench(parser, QStringLiteral("bench-program"),
-                  QStringLiteral("Times the whole program against the simulated tracker on a pseudo-terminal and "
-                                 "prints ratios to the link floor and to a bare program with the same form."));
+    BenchCommandLine parser(QStringLiteral("bench-program"),
+                            QStringLiteral("Times the whole program against the simulated tracker on a "
+                                           "pseudo-terminal and prints ratios to the link floor and to a bare "
+                                           "program with the same form."));
     const QCommandLineOption latency = BenchOptions::latency(20);
     const QCommandLineOption form = BenchOptions::form();
     const QCommandLineOption runs = BenchOptions::runs(QStringLiteral("Runs per form (medians are printed)."), 5);
@@ -509,7 +509,8 @@ int main(int argc, char *argv[])
     row(QStringLiteral("  bare program MB"), [&](const Column &) { return bareRss; }, 1, QString());
     row(QStringLiteral("  over bare MB"), [&](const Column &c) { return medianOf(c.runs, &ProgramRun::rssMb) - bareRss; },
         1, QStringLiteral("<= 20"));
-    out << "floor: the bytes of the read at " << kSerialBaud << " baud plus the latency per round trip; own time: from an "
+    out << "floor: the bytes of the read at " << kSerialBaud
+        << " baud plus the latency per round trip; own time: from an "
         << "answer leaving the tracker to the next request reaching it, or to the ready state that ends a poll cycle; "
         << "poll gap: from that ready state to the next cycle's request, less the period\n";
     out.flush();

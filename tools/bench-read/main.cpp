@@ -221,10 +221,9 @@ int main(int argc, char *argv[])
 {
     const BenchHome home;
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    describeBench(parser, QStringLiteral("bench-read"),
-                  QStringLiteral("Times a whole configuration read against the simulated tracker and prints "
-                                 "total time / lower bound of the serial link."));
+    BenchCommandLine parser(QStringLiteral("bench-read"),
+                            QStringLiteral("Times a whole configuration read against the simulated tracker and "
+                                           "prints total time / lower bound of the serial link."));
     const QCommandLineOption latency = BenchOptions::latency(0);
     const QCommandLineOption form = BenchOptions::form();
     const QCommandLineOption runs = BenchOptions::runs(QStringLiteral("Reads per form."), 3);

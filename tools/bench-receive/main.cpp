@@ -59,8 +59,7 @@ double nsPerByte(const QByteArray &unit, qint64 total, int readSize, int runs)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    describeBench(parser, QStringLiteral("bench-receive"), QStringLiteral("Cost of the receive path per byte"));
+    BenchCommandLine parser(QStringLiteral("bench-receive"), QStringLiteral("Cost of the receive path per byte"));
     const QCommandLineOption readOption(QStringLiteral("read"), QStringLiteral("Bytes a read delivers."),
                                         QStringLiteral("bytes"), QStringLiteral("4096"));
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs per size (the best counts)."),

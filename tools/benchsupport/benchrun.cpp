@@ -1,6 +1,5 @@
 #include "benchrun.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -12,11 +11,11 @@ BenchHome::BenchHome(Screen screen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-void describeBench(QCommandLineParser &parser, const QString &name, const QString &description)
+BenchCommandLine::BenchCommandLine(const QString &name, const QString &description)
 {
     QCoreApplication::setApplicationName(name);
-    parser.setApplicationDescription(description);
-    parser.addHelpOption();
+    setApplicationDescription(description);
+    addHelpOption();
 }
 
 void silenceLog()

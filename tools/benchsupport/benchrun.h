@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
 
-class QCommandLineParser;
 class QTextStream;
 
 // Where a benchmark keeps its settings: a folder of the run's own unless
@@ -24,9 +24,13 @@ private:
     QTemporaryDir folder;
 };
 
-// Names the application `name` and describes its command line, --help
-// included. After the application is made.
-void describeBench(QCommandLineParser &parser, const QString &name, const QString &description);
+// A benchmark's command line: the application named `name`, its
+// description and --help. Made after the application.
+class BenchCommandLine : public QCommandLineParser
+{
+public:
+    BenchCommandLine(const QString &name, const QString &description);
+};
 
 // Drops the program's log: the link logs every line, which would cost more
 // than what is measured.
