@@ -21,6 +21,7 @@
 //
 //   bench-fslisting [--names N] [--short]
 
+#include "benchrun.h"
 #include "readywindow.h"
 
 #include "commands/deviceinterface.h"
@@ -33,7 +34,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
@@ -164,29 +164,21 @@ Measure listFolder(int names)
     return measure;
 }
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("ORVIK7XX_HOME"))
-        qputenv("ORVIK7XX_HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const BenchHome home(BenchHome::Screen::Offscreen);
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("bench-fslisting"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Times the files page listing a large tracker folder."));
-    parser.addHelpOption();
+    BenchCommandLine parser(QStringLiteral("bench-fslisting"),
+                            QStringLiteral("Times the files page listing a large tracker folder."));
     const QCommandLineOption namesOption(QStringLiteral("names"), QStringLiteral("Files in the tracker folder."),
                                          QStringLiteral("n"), QStringLiteral("60000"));
-    const QCommandLineOption shortMode(QStringLiteral("short"), QStringLiteral("One run each of 60,000 and 6,000 names (for CTest)."));
+    const QCommandLineOption shortMode =
+        BenchOptions::shortRun(QStringLiteral("One run each of 60,000 and 6,000 names (for CTest)."));
     parser.addOptions({namesOption, shortMode});
     parser.process(app);
-    qInstallMessageHandler(quiet); // the link logs every line
+    silenceLog();
 
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -226,9 +218,5 @@ int main(int argc, char *argv[])
         pastBound << QStringLiteral("memory");
     if (growth > 3)
         pastBound << QStringLiteral("growth");
-    if (quick && !pastBound.isEmpty()) {
-        err << "past its bound: " << pastBound.join(QStringLiteral(", ")) << "\n";
-        return 1;
-    }
-    return 0;
+    return shortRunStatus(quick, pastBound, QStringLiteral("past its bound: "), out);
 }

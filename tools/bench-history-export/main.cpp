@@ -16,6 +16,8 @@
 // ratios. The short run fails (status 2) when the CSV or WLN ratio runs past
 // a generous bound, so that a slowdown of the export loops shows in CTest.
 
+#include "benchrun.h"
+
 #include "history/historyexport.h"
 #include "history/historymodel.h"
 #include "history/historywln.h"
@@ -212,14 +214,12 @@ SizeResult runSize(int records, int runs, bool checkBounds, const QTemporaryDir 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("History export benchmark"));
-    parser.addHelpOption();
+    BenchCommandLine parser(QStringLiteral("bench-history-export"), QStringLiteral("History export benchmark"));
     const QCommandLineOption recordsOption(QStringLiteral("records"),
                                            QStringLiteral("Records in the table; several sizes separated by commas."),
                                            QStringLiteral("n[,n...]"), QStringLiteral("100000"));
-    const QCommandLineOption shortOption(QStringLiteral("short"),
-                                         QStringLiteral("A small table; fails when a ratio runs past its bound."));
+    const QCommandLineOption shortOption = BenchOptions::shortRun(
+        QStringLiteral("A small table; fails when a ratio runs past its bound."));
     parser.addOptions({recordsOption, shortOption});
     parser.process(app);
     const bool quick = parser.isSet(shortOption);

@@ -15,30 +15,18 @@
 //   bench-poll [--latency MS] [--form single|batch|both] [--page NAME] [--cycles N]
 //              [--period MS] [--short]
 
-#include "../benchstats.h"
-#include "faketransport.h"
-#include "simtracker.h"
+#include "benchrun.h"
+#include "benchstats.h"
+#include "pollingwindow.h"
 
-#include "app/programwindow.h"
-#include "catalogue/modelsetup_plan.h"
 #include "core/settings.h"
-#include "form/mainwindowform.h"
-#include "commands/deviceinterface.h"
-#include "monitor/polltable.h"
-#include "monitor/statuspollcontroller.h"
-#include "shell/modelsetupcontroller.h"
-#include "shell/usbdiscoverycontroller.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace {
 
@@ -100,28 +88,13 @@ struct Result
 
 Result pollCycles(bool batch, int latencyMs, const QString &page, int cycles, int boundMs)
 {
-    SimTracker tracker;
-    tracker.loadFixture(QStringLiteral(STATUS_FIXTURE));
-    ProgramWindow window;
-    window.controller<UsbDiscoveryController>()->searchTimer()->stop();
-    auto *usb = new TimedTransport(&tracker);
+    PollingWindow rig;
+    auto *usb = new TimedTransport(&rig.tracker);
     usb->latencyMs = latencyMs;
-    window.link()->setTransport(usb);
-    usb->setPortName(QStringLiteral("bench"));
-    usb->open();
-    QObject::connect(usb, &TrackerTransport::readyRead, window.link(), &DeviceInterface::readComPortData);
-    for (int i = 0; i < window.form()->stackedWidget->count(); ++i) {
-        if (window.form()->stackedWidget->widget(i)->objectName() == page)
-            window.changePage(i);
-    }
-    ModelPlan plan;
-    for (const PollRow &row : pollTable())
-        plan.statusCmdList.append(row.id);
-    plan.multiCommands = batch;
-    plan.fwSupported = true;
-    emit window.controller<ModelSetupController>()->modelSetUp(plan);
+    rig.plug(usb);
+    rig.setUpPoll(page, batch);
     // A cycle ends when the window is ready again.
-    QObject::connect(&window, &MainWindow::readyStatus, usb, &TimedTransport::cycleEnded);
+    QObject::connect(&rig.window, &MainWindow::readyStatus, usb, &TimedTransport::cycleEnded);
 
     Result result;
     QEventLoop loop;
@@ -132,7 +105,7 @@ Result pollCycles(bool batch, int latencyMs, const QString &page, int cycles, in
     });
     check.start(5);
     QTimer::singleShot(boundMs, &loop, &QEventLoop::quit);
-    window.setGlobalState(DEV_READY);
+    rig.window.setGlobalState(DEV_READY);
     loop.exec();
     result.completed = usb->cycles > cycles;
     result.gapsNs = usb->gapsNs;
@@ -140,44 +113,26 @@ Result pollCycles(bool batch, int latencyMs, const QString &page, int cycles, in
     return result;
 }
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("ORVIK7XX_HOME"))
-        qputenv("ORVIK7XX_HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const BenchHome home(BenchHome::Screen::Offscreen);
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("bench-poll"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Times the status poll against the simulated tracker."));
-    parser.addHelpOption();
-    const QCommandLineOption latency(QStringLiteral("latency"), QStringLiteral("Tracker latency per answer (ms)."),
-                                     QStringLiteral("ms"), QStringLiteral("0"));
-    const QCommandLineOption form(QStringLiteral("form"), QStringLiteral("single, batch or both."),
-                                  QStringLiteral("form"), QStringLiteral("both"));
-    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("The page shown (object name)."),
-                                  QStringLiteral("name"), QStringLiteral("statusPage"));
-    const QCommandLineOption cycles(QStringLiteral("cycles"), QStringLiteral("Cycles per form."),
-                                    QStringLiteral("n"), QStringLiteral("20"));
-    const QCommandLineOption period(QStringLiteral("period"), QStringLiteral("Poll period (ms)."),
-                                    QStringLiteral("ms"), QStringLiteral("300"));
-    const QCommandLineOption shortMode(QStringLiteral("short"), QStringLiteral("A few quick cycles (for CTest)."));
+    BenchCommandLine parser(QStringLiteral("bench-poll"),
+                            QStringLiteral("Times the status poll against the simulated tracker."));
+    const QCommandLineOption latency = BenchOptions::latency(0);
+    const QCommandLineOption form = BenchOptions::form();
+    const QCommandLineOption page = BenchOptions::page();
+    const QCommandLineOption cycles = BenchOptions::cycles(QStringLiteral("Cycles per form."), 20);
+    const QCommandLineOption period = BenchOptions::period(QStringLiteral("Poll period (ms)."));
+    const QCommandLineOption shortMode = BenchOptions::shortRun(QStringLiteral("A few quick cycles (for CTest)."));
     parser.addOptions({latency, form, page, cycles, period, shortMode});
     parser.process(app);
 
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QString forms = parser.value(form);
-    if (forms != QLatin1String("single") && forms != QLatin1String("batch") && forms != QLatin1String("both")) {
-        err << "--form takes single, batch or both\n";
+    const QVector<BenchForm> forms = chosenForms(parser, form);
+    if (forms.isEmpty())
         return 2;
-    }
     const bool quick = parser.isSet(shortMode);
     const int latencyMs = qMax(0, parser.value(latency).toInt());
     const int cycleCount = quick ? 3 : qMax(2, parser.value(cycles).toInt());
@@ -185,8 +140,10 @@ int main(int argc, char *argv[])
     const int periodMs = quick ? 200 : qMax(200, parser.value(period).toInt());
     writeSetting(QStringLiteral("Device"), QStringLiteral("GetStatusTime"), periodMs);
     writeSetting(QStringLiteral("Survey"), QStringLiteral("Status"), true);
-    qInstallMessageHandler(quiet); // the link logs every line
+    silenceLog();
 
+    QTextStream out(stdout);
+    QTextStream err(stderr);
     out << "period I: " << periodMs << " ms, latency per answer: " << latencyMs << " ms, page: "
         << parser.value(page) << ", cycles per form: " << cycleCount << "\n";
     out << "form    gap_median_ms  gap_p95_ms  gap_max_ms  gap/I  own_median_us  own_p95_us\n";
@@ -195,10 +152,7 @@ int main(int argc, char *argv[])
     constexpr double kGapBound = 1.25;
     constexpr double kOwnBoundMs = 20.0;
     QStringList pastBound;
-    for (const bool batch : {false, true}) {
-        const QString name = batch ? QStringLiteral("batch") : QStringLiteral("single");
-        if (forms != QLatin1String("both") && forms != name)
-            continue;
+    for (const auto &[batch, name] : forms) {
         const Result result = pollCycles(batch, latencyMs, parser.value(page), cycleCount, 60000);
         if (!result.completed || result.gapsNs.isEmpty()) {
             out.flush();
@@ -222,10 +176,5 @@ int main(int argc, char *argv[])
     }
     out << "gap: from a cycle's end to the next \"STATUS\"; target within [I, I + 5 ms] (gap/I just above 1)\n";
     out << "own: from an answer's arrival to the next line sent or the cycle's end; target median under 2 ms\n";
-    if (quick && !pastBound.isEmpty()) {
-        out.flush();
-        err << "past its bound: " << pastBound.join(QStringLiteral(", ")) << "\n";
-        return 1;
-    }
-    return 0;
+    return shortRunStatus(quick, pastBound, QStringLiteral("past its bound: "), out);
 }

@@ -18,24 +18,16 @@
 //
 //   bench-pollmemory [--form single|batch|both] [--page NAME] [--cycles N] [--plant-leak BYTES] [--short]
 
-#include "faketransport.h"
-#include "simtracker.h"
+#include "benchrun.h"
+#include "pollingwindow.h"
 
-#include "catalogue/modelsetup_plan.h"
-#include "core/settings.h"
-#include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
-#include "monitor/polltable.h"
+#include "core/settings.h"
 #include "monitor/statuspollcontroller.h"
-#include "app/programwindow.h"
-#include "shell/modelsetupcontroller.h"
-#include "shell/usbdiscoverycontroller.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QEventLoop>
-#include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
@@ -83,28 +75,14 @@ double slope(const std::vector<std::pair<double, double>> &samples)
 
 Result pollCycles(bool batch, const QString &page, int cycles, int plantedLeak)
 {
-    SimTracker tracker;
-    tracker.loadFixture(QStringLiteral(STATUS_FIXTURE));
-    ProgramWindow window;
-    window.controller<UsbDiscoveryController>()->searchTimer()->stop();
-    auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &tracker);
-    window.link()->setTransport(usb);
-    usb->setPortName(QStringLiteral("bench"));
-    usb->open();
-    QObject::connect(usb, &TrackerTransport::readyRead, window.link(), &DeviceInterface::readComPortData);
-    window.link()->setDeviceConnected(true);
-    for (int i = 0; i < window.form()->stackedWidget->count(); ++i) {
-        if (window.form()->stackedWidget->widget(i)->objectName() == page)
-            window.changePage(i);
-    }
-    ModelPlan plan;
-    for (const PollRow &row : pollTable())
-        plan.statusCmdList.append(row.id);
-    plan.multiCommands = batch;
-    plan.fwSupported = true;
-    emit window.controller<ModelSetupController>()->modelSetUp(plan);
+    PollingWindow rig;
+    auto *usb = new FakeTransport(TrackerTransport::Kind::Usb, &rig.tracker);
+    rig.plug(usb);
+    rig.window.link()->setDeviceConnected(true);
+    rig.setUpPoll(page, batch);
 
-    auto *statusTimer = window.controller<StatusPollController>()->findChild<QTimer *>(QStringLiteral("statusTimer"));
+    auto *statusTimer =
+        rig.window.controller<StatusPollController>()->findChild<QTimer *>(QStringLiteral("statusTimer"));
     const int warmUp = qMin(WarmUpCycles, cycles / 2);
     const int sampleEvery = qMax(1, cycles / 200);
     std::vector<std::pair<double, double>> samples;
@@ -112,10 +90,10 @@ Result pollCycles(bool batch, const QString &page, int cycles, int plantedLeak)
     Result result;
     QEventLoop loop;
     // A cycle ends when the window is ready again: the next one starts at once.
-    QObject::connect(&window, &MainWindow::readyStatus, &loop, [&] {
+    QObject::connect(&rig.window, &MainWindow::readyStatus, &loop, [&] {
         ++result.cycles;
         // What the simulated tracker and its transport record is the bench's, not the program's.
-        tracker.received.clear();
+        rig.tracker.received.clear();
         usb->writes.clear();
         if (plantedLeak > 0)
             planted.push_back(new char[size_t(plantedLeak)]);
@@ -133,7 +111,7 @@ Result pollCycles(bool batch, const QString &page, int cycles, int plantedLeak)
         });
     }, Qt::QueuedConnection);
     QTimer::singleShot(30 * 60 * 1000, &loop, &QEventLoop::quit);
-    window.setGlobalState(DEV_READY);
+    rig.window.setGlobalState(DEV_READY);
     loop.exec();
     result.completed = result.cycles >= cycles;
     result.heapAtEnd = heapInUse();
@@ -143,48 +121,34 @@ Result pollCycles(bool batch, const QString &page, int cycles, int plantedLeak)
     return result;
 }
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("ORVIK7XX_HOME"))
-        qputenv("ORVIK7XX_HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const BenchHome home(BenchHome::Screen::Offscreen);
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("bench-pollmemory"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Measures the heap's growth while the status poll runs."));
-    parser.addHelpOption();
-    const QCommandLineOption form(QStringLiteral("form"), QStringLiteral("single, batch or both."),
-                                  QStringLiteral("form"), QStringLiteral("both"));
-    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("The page shown (object name)."),
-                                  QStringLiteral("name"), QStringLiteral("statusPage"));
-    const QCommandLineOption cycles(QStringLiteral("cycles"), QStringLiteral("Cycles per form."),
-                                    QStringLiteral("n"), QString::number(EightHourCycles));
+    BenchCommandLine parser(QStringLiteral("bench-pollmemory"),
+                            QStringLiteral("Measures the heap's growth while the status poll runs."));
+    const QCommandLineOption form = BenchOptions::form();
+    const QCommandLineOption page = BenchOptions::page();
+    const QCommandLineOption cycles = BenchOptions::cycles(QStringLiteral("Cycles per form."), EightHourCycles);
     const QCommandLineOption leak(QStringLiteral("plant-leak"), QStringLiteral("Bytes leaked per cycle (a check)."),
-                                  QStringLiteral("bytes"), QStringLiteral("0"));
-    const QCommandLineOption shortMode(QStringLiteral("short"), QStringLiteral("24,000 cycles per form (for CTest)."));
+                            QStringLiteral("bytes"), QStringLiteral("0"));
+    const QCommandLineOption shortMode = BenchOptions::shortRun(QStringLiteral("24,000 cycles per form (for CTest)."));
     parser.addOptions({form, page, cycles, leak, shortMode});
     parser.process(app);
 
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QString forms = parser.value(form);
-    if (forms != QLatin1String("single") && forms != QLatin1String("batch") && forms != QLatin1String("both")) {
-        err << "--form takes single, batch or both\n";
+    const QVector<BenchForm> forms = chosenForms(parser, form);
+    if (forms.isEmpty())
         return 2;
-    }
     const bool quick = parser.isSet(shortMode);
     const int cycleCount = quick ? 24000 : qMax(100, parser.value(cycles).toInt());
     const int plantedLeak = qMax(0, parser.value(leak).toInt());
     writeSetting(QStringLiteral("Survey"), QStringLiteral("Status"), true);
-    qInstallMessageHandler(quiet); // the link logs every line
+    silenceLog();
 
+    QTextStream out(stdout);
+    QTextStream err(stderr);
     out << "page: " << parser.value(page) << ", cycles per form: " << cycleCount
         << (plantedLeak ? QStringLiteral(", planted leak: %1 bytes a cycle").arg(plantedLeak) : QString()) << "\n";
     out << "form    cycles  heap_after_warmup_kb  heap_end_kb  bytes_per_cycle  mb_in_8_hours\n";
@@ -192,10 +156,7 @@ int main(int argc, char *argv[])
     // well above what the allocator's own ups and downs show as a slope.
     constexpr double kBoundMb = 1.0;
     QStringList pastBound;
-    for (const bool batch : {false, true}) {
-        const QString name = batch ? QStringLiteral("batch") : QStringLiteral("single");
-        if (forms != QLatin1String("both") && forms != name)
-            continue;
+    for (const auto &[batch, name] : forms) {
         const Result result = pollCycles(batch, parser.value(page), cycleCount, plantedLeak);
         if (!result.completed) {
             out.flush();
@@ -217,11 +178,6 @@ int main(int argc, char *argv[])
     out << "growth: the slope of the heap in use after a warm-up of " << qMin(WarmUpCycles, cycleCount / 2)
         << " cycles\n";
     out << "8 hours: " << EightHourCycles << " cycles at the default period of 900 ms; target 0\n";
-    if (quick && !pastBound.isEmpty()) {
-        out.flush();
-        err << "the heap grows past " << kBoundMb << " MB in eight hours: " << pastBound.join(QStringLiteral(", "))
-            << "\n";
-        return 1;
-    }
-    return 0;
+    return shortRunStatus(quick, pastBound, QStringLiteral("the heap grows past %1 MB in eight hours: ").arg(kBoundMb),
+                          out);
 }

@@ -29,8 +29,10 @@
 //   bench-program [--latency MS] [--form single|batch|both] [--runs N]
 //                 [--cycles N] [--period MS] [--short]
 
-#include "../benchstats.h"
+#include "benchrun.h"
+#include "benchstats.h"
 #include "ptytracker.h"
+#include "serialline.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -47,19 +49,12 @@
 
 namespace {
 
-constexpr double kBitsPerByte = 10.0; // 8N1
-constexpr int kBaud = 115200;
 const char kSerial[] = "AVL0012345";
 
 qint64 nowUs()
 {
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-double wireMs(qint64 bytes)
-{
-    return double(bytes) * kBitsPerByte / kBaud * 1000.0;
 }
 
 // Runs the event loop until `done` holds or `timeoutMs` has passed.
@@ -262,7 +257,7 @@ ProgramRun runProgram(const Setup &setup, bool batch)
     PtyTracker tracker(dir.filePath(QStringLiteral("tracker")), QLatin1String(kSerial),
                        {QStringLiteral("--firmware"), batch ? QStringLiteral("3.2.9") : QStringLiteral("2.5.14"),
                         QStringLiteral("--latency"), QString::number(setup.latencyMs), QStringLiteral("--baud"),
-                        QString::number(kBaud), QStringLiteral("--log-exchanges"), QStringLiteral("--fixture"),
+                        QString::number(kSerialBaud), QStringLiteral("--log-exchanges"), QStringLiteral("--fixture"),
                         setup.fixture});
     if (!tracker.plug()) {
         run.failure = QStringLiteral("trksim did not start");
@@ -321,7 +316,7 @@ ProgramRun runProgram(const Setup &setup, bool batch)
         const Exchange &x = all.at(i);
         const Exchange *next = i + 1 < all.size() ? &all.at(i + 1) : nullptr;
         if (x.requestUs >= readStartUs && x.answerUs <= readyUs) {
-            run.floorMs += wireMs(x.requestBytes + x.answerBytes) + setup.latencyMs;
+            run.floorMs += serialWireMs(x.requestBytes + x.answerBytes) + setup.latencyMs;
             ++run.roundTrips;
             if (next && next->requestUs <= readyUs)
                 run.ownReadUs.append(next->requestUs - x.answerUs);
@@ -392,35 +387,25 @@ double medianOf(const QVector<Run> &runs, double Run::*field)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("bench-program"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Times the whole program against the simulated tracker on a pseudo-terminal and prints "
-                       "ratios to the link floor and to a bare program with the same form."));
-    parser.addHelpOption();
-    const QCommandLineOption latency(QStringLiteral("latency"), QStringLiteral("Tracker latency per answer (ms)."),
-                                     QStringLiteral("ms"), QStringLiteral("20"));
-    const QCommandLineOption form(QStringLiteral("form"), QStringLiteral("single, batch or both."),
-                                  QStringLiteral("form"), QStringLiteral("both"));
-    const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Runs per form (medians are printed)."),
-                                  QStringLiteral("n"), QStringLiteral("5"));
-    const QCommandLineOption cycles(QStringLiteral("cycles"), QStringLiteral("Status poll cycles per run."),
-                                    QStringLiteral("n"), QStringLiteral("10"));
-    const QCommandLineOption period(QStringLiteral("period"), QStringLiteral("Status poll period (ms, at least 200)."),
-                                    QStringLiteral("ms"), QStringLiteral("300"));
-    const QCommandLineOption shortMode(QStringLiteral("short"),
-                                       QStringLiteral("One quick run per form; fails past generous bounds (CTest)."));
+    BenchCommandLine parser(QStringLiteral("bench-program"),
+                            QStringLiteral("Times the whole program against the simulated tracker on a "
+                                           "pseudo-terminal and prints ratios to the link floor and to a bare "
+                                           "program with the same form."));
+    const QCommandLineOption latency = BenchOptions::latency(20);
+    const QCommandLineOption form = BenchOptions::form();
+    const QCommandLineOption runs = BenchOptions::runs(QStringLiteral("Runs per form (medians are printed)."), 5);
+    const QCommandLineOption cycles = BenchOptions::cycles(QStringLiteral("Status poll cycles per run."), 10);
+    const QCommandLineOption period = BenchOptions::period(QStringLiteral("Status poll period (ms, at least 200)."));
+    const QCommandLineOption shortMode =
+        BenchOptions::shortRun(QStringLiteral("One quick run per form; fails past generous bounds (CTest)."));
     parser.addOptions({latency, form, runs, cycles, period, shortMode});
     parser.process(app);
 
+    const QVector<BenchForm> forms = chosenForms(parser, form);
+    if (forms.isEmpty())
+        return 2;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QString forms = parser.value(form);
-    if (forms != QLatin1String("single") && forms != QLatin1String("batch") && forms != QLatin1String("both")) {
-        err << "--form takes single, batch or both\n";
-        return 2;
-    }
     const bool quick = parser.isSet(shortMode);
     Setup setup;
     setup.latencyMs = qMax(0, parser.value(latency).toInt());
@@ -465,10 +450,7 @@ int main(int argc, char *argv[])
         QVector<qint64> ownPollUs;
     };
     QVector<Column> columns;
-    for (const bool batch : {false, true}) {
-        const QString name = batch ? QStringLiteral("batch") : QStringLiteral("single");
-        if (forms != QLatin1String("both") && forms != name)
-            continue;
+    for (const auto &[batch, name] : forms) {
         Column column{name, {}, {}, {}};
         for (int i = 0; i < setup.runs; ++i) {
             const ProgramRun run = runProgram(setup, batch);
@@ -483,7 +465,7 @@ int main(int argc, char *argv[])
         columns.append(column);
     }
 
-    out << "whole program: latency " << setup.latencyMs << " ms, " << kBaud << " baud, " << setup.runs
+    out << "whole program: latency " << setup.latencyMs << " ms, " << kSerialBaud << " baud, " << setup.runs
         << " run(s) per form (medians), status poll every " << setup.periodMs << " ms, " << setup.cycles
         << " cycles\n";
     const auto row = [&](const QString &label, const std::function<double(const Column &)> &value, int decimals,
@@ -527,7 +509,8 @@ int main(int argc, char *argv[])
     row(QStringLiteral("  bare program MB"), [&](const Column &) { return bareRss; }, 1, QString());
     row(QStringLiteral("  over bare MB"), [&](const Column &c) { return medianOf(c.runs, &ProgramRun::rssMb) - bareRss; },
         1, QStringLiteral("<= 20"));
-    out << "floor: the bytes of the read at " << kBaud << " baud plus the latency per round trip; own time: from an "
+    out << "floor: the bytes of the read at " << kSerialBaud
+        << " baud plus the latency per round trip; own time: from an "
         << "answer leaving the tracker to the next request reaching it, or to the ready state that ends a poll cycle; "
         << "poll gap: from that ready state to the next cycle's request, less the period\n";
     out.flush();

@@ -14,8 +14,10 @@
 //
 //   bench-read [--latency MS] [--form single|batch|both] [--runs N] [--short]
 
-#include "../benchstats.h"
+#include "benchrun.h"
+#include "benchstats.h"
 #include "faketransport.h"
+#include "serialline.h"
 #include "simtracker.h"
 
 #include "commands/requests.h"
@@ -25,22 +27,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr double kBitsPerByte = 10.0; // 8N1: start bit, eight data bits, stop bit
-constexpr double kBaud = 115200.0;
-
-double wireMs(qint64 bytes)
-{
-    return double(bytes) * kBitsPerByte / kBaud * 1000.0;
-}
 
 // The in-process link paced like the serial line, with the program's own time
 // per answer measured between an answer's arrival and the next line sent.
@@ -77,7 +69,7 @@ public:
         answerPending = false;
     }
 
-    double lowerBoundMs() const { return wireMs(bytesOut + bytesIn) + double(latencyMs) * roundTrips; }
+    double lowerBoundMs() const { return serialWireMs(bytesOut + bytesIn) + double(latencyMs) * roundTrips; }
 
     QVector<qint64> ownNs;
     qint64 bytesOut = 0;
@@ -97,7 +89,7 @@ private:
         // Timers count whole milliseconds and fire a little late: what was
         // waited too little or too long is carried to the next answer, so
         // that the pacing adds up to the wire's time over a read.
-        owedMs += wireMs(line.size() + answer.size()) + latencyMs;
+        owedMs += serialWireMs(line.size() + answer.size()) + latencyMs;
         const int delayMs = qMax(0, int(std::floor(owedMs)));
         QElapsedTimer waited;
         waited.start();
@@ -227,36 +219,22 @@ Result readOnce(bool batch, int latencyMs, int boundMs)
 
 int main(int argc, char *argv[])
 {
-    // Settings of this run stay in a folder of their own.
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("ORVIK7XX_HOME"))
-        qputenv("ORVIK7XX_HOME", home.path().toLocal8Bit());
+    const BenchHome home;
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("bench-read"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Times a whole configuration read against the simulated tracker and prints "
-                       "total time / lower bound of the serial link."));
-    parser.addHelpOption();
-    const QCommandLineOption latency(QStringLiteral("latency"), QStringLiteral("Tracker latency per answer (ms)."),
-                                     QStringLiteral("ms"), QStringLiteral("0"));
-    const QCommandLineOption form(QStringLiteral("form"), QStringLiteral("single, batch or both."),
-                                  QStringLiteral("form"), QStringLiteral("both"));
-    const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Reads per form."), QStringLiteral("n"),
-                                  QStringLiteral("3"));
-    const QCommandLineOption shortMode(QStringLiteral("short"),
-                                       QStringLiteral("One read per form, each bounded to a minute (for CTest)."));
+    BenchCommandLine parser(QStringLiteral("bench-read"),
+                            QStringLiteral("Times a whole configuration read against the simulated tracker and "
+                                           "prints total time / lower bound of the serial link."));
+    const QCommandLineOption latency = BenchOptions::latency(0);
+    const QCommandLineOption form = BenchOptions::form();
+    const QCommandLineOption runs = BenchOptions::runs(QStringLiteral("Reads per form."), 3);
+    const QCommandLineOption shortMode =
+        BenchOptions::shortRun(QStringLiteral("One read per form, each bounded to a minute (for CTest)."));
     parser.addOptions({latency, form, runs, shortMode});
     parser.process(app);
 
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QString forms = parser.value(form);
-    if (forms != QLatin1String("single") && forms != QLatin1String("batch") && forms != QLatin1String("both")) {
-        err << "--form takes single, batch or both\n";
+    const QVector<BenchForm> forms = chosenForms(parser, form);
+    if (forms.isEmpty())
         return 2;
-    }
     const int latencyMs = qMax(0, parser.value(latency).toInt());
     const bool quick = parser.isSet(shortMode);
     const int runCount = quick ? 1 : qMax(1, parser.value(runs).toInt());
@@ -264,16 +242,15 @@ int main(int argc, char *argv[])
 
     qInstallMessageHandler(keepRecentLog); // the link logs every line
 
+    QTextStream out(stdout);
+    QTextStream err(stderr);
     out << "latency per answer: " << latencyMs << " ms, reads per form: " << runCount << "\n";
     out << "form    round_trips  total_ms  lower_bound_ms  ratio  own_median_us  own_p95_us\n";
     // Far past the target (1.00 to 1.10): a read that costs the program this
     // much has a cost that does not belong there, however busy the machine.
     constexpr double kRatioBound = 2.0;
     QStringList pastBound;
-    for (const bool batch : {false, true}) {
-        const QString name = batch ? QStringLiteral("batch") : QStringLiteral("single");
-        if (forms != QLatin1String("both") && forms != name)
-            continue;
+    for (const auto &[batch, name] : forms) {
         QVector<qint64> own;
         double total = 0;
         double lowerBound = 0;
@@ -305,10 +282,5 @@ int main(int argc, char *argv[])
             pastBound << name;
     }
     out << "ratio: total time / lower bound (the bytes exchanged at 115200 baud plus the latency per round trip)\n";
-    if (quick && !pastBound.isEmpty()) {
-        out.flush();
-        err << "ratio over " << kRatioBound << ": " << pastBound.join(QStringLiteral(", ")) << "\n";
-        return 1;
-    }
-    return 0;
+    return shortRunStatus(quick, pastBound, QStringLiteral("ratio over %1: ").arg(kRatioBound), out);
 }

@@ -14,6 +14,7 @@
 //
 //   bench-receive [--read BYTES] [--runs N] [--short]
 
+#include "benchrun.h"
 #include "faketransport.h"
 
 #include "commands/deviceinterface.h"
@@ -58,19 +59,16 @@ double nsPerByte(const QByteArray &unit, qint64 total, int readSize, int runs)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Cost of the receive path per byte"));
-    parser.addHelpOption();
+    BenchCommandLine parser(QStringLiteral("bench-receive"), QStringLiteral("Cost of the receive path per byte"));
     const QCommandLineOption readOption(QStringLiteral("read"), QStringLiteral("Bytes a read delivers."),
                                         QStringLiteral("bytes"), QStringLiteral("4096"));
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs per size (the best counts)."),
                                         QStringLiteral("count"), QStringLiteral("3"));
-    const QCommandLineOption shortOption(QStringLiteral("short"), QStringLiteral("Quick runs, for CTest."));
+    const QCommandLineOption shortOption = BenchOptions::shortRun(QStringLiteral("Quick runs, for CTest."));
     parser.addOptions({readOption, runsOption, shortOption});
     parser.process(app);
 
-    // The link's log would cost more than what is measured.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    silenceLog();
 
     const bool quick = parser.isSet(shortOption);
     const int readSize = qMax(1, parser.value(readOption).toInt());
@@ -110,10 +108,5 @@ int main(int argc, char *argv[])
             pastBound << QLatin1String(kind.name);
     }
     out << "growth_ratio: time per byte at the larger size / at the smaller (1.00: linear)\n";
-    if (quick && !pastBound.isEmpty()) {
-        out.flush();
-        QTextStream(stderr) << "growth ratio over " << kGrowthBound << ": " << pastBound.join(QStringLiteral(", ")) << "\n";
-        return 1;
-    }
-    return 0;
+    return shortRunStatus(quick, pastBound, QStringLiteral("growth ratio over %1: ").arg(kGrowthBound), out);
 }
