@@ -4,6 +4,7 @@
 // change marks, the satellite bars and counters, eco-driving and the
 // mounting verdict, the current geofence, and the KML files on the PC.
 #include "faketransport.h"
+#include "fileopen.h"
 #include "promptscript.h"
 #include "readywindow.h"
 #include "satrecords.h"
@@ -646,7 +647,7 @@ void TestMonitorPages::kmlFilesOnThePc()
     QSignalSpy centres(map, &GeofenceMapController::qmlSetMapCenter);
 
     // A polygon and a point: one entry each, centred on the point.
-    geofence->openKmlFileAt(fixture(QStringLiteral("polygon_point.kml")));
+    openKmlFile(geofence, fixture(QStringLiteral("polygon_point.kml")));
     QCOMPARE(map->polygons().rowCount(), 1);
     QCOMPARE(map->points().rowCount(), 1);
     QCOMPARE(centres.last().at(0).value<QGeoCoordinate>(), QGeoCoordinate(55.1, 37.123457));
@@ -656,7 +657,7 @@ void TestMonitorPages::kmlFilesOnThePc()
     // Refused files: the box, the models and the map as they were, nothing to upload.
     for (const char *name : {"billion_laughs.kml", "external_entity.kml"}) {
         rig.prompts.asked.clear();
-        geofence->openKmlFileAt(fixture(QLatin1String(name)));
+        openKmlFile(geofence, fixture(QLatin1String(name)));
         QCOMPARE(rig.prompts.asked.size(), 1);
         QCOMPARE(rig.prompts.asked[0].text, QStringLiteral("Некорректный KML файл"));
         QCOMPARE(map->polygons().rowCount(), 1);
@@ -675,7 +676,7 @@ void TestMonitorPages::kmlFilesOnThePc()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         file.close();
         rig.prompts.asked.clear();
-        geofence->openKmlFileAt(file.fileName());
+        openKmlFile(geofence, file.fileName());
         QCOMPARE(rig.prompts.asked.size(), 1);
         QCOMPARE(rig.prompts.asked[0].text, QStringLiteral("Некорректный KML файл\n") + limit);
         QCOMPARE(map->polygons().rowCount(), 1);
@@ -687,9 +688,9 @@ void TestMonitorPages::kmlFilesOnThePc()
     QCOMPARE(rig.prompts.asked[0].text, QStringLiteral("Не выбран файл для загрузки"));
 
     // A file that cannot be read is reported, and what was open stays.
-    geofence->openKmlFileAt(fixture(QStringLiteral("folders.kml")));
+    openKmlFile(geofence, fixture(QStringLiteral("folders.kml")));
     rig.prompts.asked.clear();
-    geofence->openKmlFileAt(dir.filePath(QStringLiteral("missing.kml")));
+    openKmlFile(geofence, dir.filePath(QStringLiteral("missing.kml")));
     QCOMPARE(rig.prompts.asked.size(), 1);
     QVERIFY(rig.prompts.asked[0].text.startsWith(QStringLiteral("Не удалось открыть файл")));
     QCOMPARE(geofence->openedFile(), fixture(QStringLiteral("folders.kml")));
@@ -741,7 +742,7 @@ void TestMonitorPages::bigKmlFilesLeaveTheWindowAnswering()
     QTimer beat;
     connect(&beat, &QTimer::timeout, this, [&beats] { ++beats; });
     beat.start(0);
-    geofence->openKmlFileAt(file.fileName());
+    openKmlFile(geofence, file.fileName());
     beat.stop();
     QVERIFY2(beats > 0, "the window's timer fired while the file was read");
     if (refusal.isEmpty()) {
