@@ -9,6 +9,7 @@
 #include "readywindow.h"
 #include "satrecords.h"
 #include "simtracker.h"
+#include "slowfile.h"
 #include "testenvironment.h"
 
 #include "config/configcontroller.h"
@@ -154,6 +155,7 @@ private slots:
     void bigKmlFilesLeaveTheWindowAnswering_data();
     void bigKmlFilesLeaveTheWindowAnswering();
     void kmlSaveFailureIsReported();
+    void kmlFileReadWhileTheWindowCloses();
 };
 
 void TestMonitorPages::initTestCase()
@@ -785,6 +787,44 @@ void TestMonitorPages::kmlSaveFailureIsReported()
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("<kml><Document/></kml>"));
+}
+
+// While a PC file is read a second one is refused, and the file opened
+// before stays the one to upload; a window closed meanwhile shows nothing
+// of the file read, and its end is told once.
+void TestMonitorPages::kmlFileReadWhileTheWindowCloses()
+{
+    PagesRig rig;
+    QTemporaryDir dir;
+    auto *geofence = rig.window.controller<GeofenceController>();
+    auto *map = rig.window.controller<GeofenceMapController>();
+    QVERIFY(openKmlFile(geofence, fixture(QStringLiteral("folders.kml"))));
+    const auto shown = [map] {
+        return QVector<int>{map->polygons().rowCount(), map->lines().rowCount(), map->points().rowCount()};
+    };
+    const QVector<int> before = shown();
+    const QString path = dir.filePath(QStringLiteral("slow.kml"));
+    SlowFile file(path);
+    QVERIFY(file.isReady());
+    QSignalSpy ends(geofence, &GeofenceController::kmlFileOpened);
+    QVERIFY(geofence->openKmlFileAt(path));
+    QVERIFY(!geofence->openKmlFileAt(fixture(QStringLiteral("square.kml"))));
+    QCOMPARE(geofence->openedFile(), fixture(QStringLiteral("folders.kml")));
+
+    QSignalSpy closing(&rig.window, &MainWindow::aboutToClose);
+    rig.window.close();
+    QTRY_COMPARE_WITH_TIMEOUT(closing.count(), 1, 30000);
+    QFile polygon(fixture(QStringLiteral("polygon_point.kml")));
+    QVERIFY(polygon.open(QIODevice::ReadOnly));
+    QVERIFY(file.give(polygon.readAll()));
+    QVERIFY(ends.wait(30000));
+    QCOMPARE(ends.first().at(0).toString(), path);
+    QVERIFY(!ends.first().at(1).toBool());
+    QCOMPARE(shown(), before);
+    QCOMPARE(geofence->openedFile(), fixture(QStringLiteral("folders.kml")));
+    QVERIFY(rig.prompts.asked.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(ends.count(), 1);
 }
 
 QTEST_MAIN(TestMonitorPages)
