@@ -146,9 +146,10 @@ public slots:
     void storeStatusMaskGroup(const QStringList &keyValues, bool changed) override;
 
     // Configuration files (config/configfiles_slots.cpp). The open and save
-    // buttons ask for a path; openConfFile is true when the file was applied
-    // (it is read away from the window's thread, which keeps answering
-    // meanwhile; a second file is refused while one is read),
+    // buttons ask for a path; openConfFile is true when the file's read has
+    // started (it is read away from the window's thread, which keeps
+    // answering meanwhile; configFileOpened() tells how it ended; a second
+    // file is refused while one is read),
     // saveConfFile when it was written (or, with a tracker whose autorun
     // script goes into the file, once its read has started); it asks before
     // replacing a file
@@ -173,6 +174,9 @@ signals:
     void changePassword(QString newPass);
     // The tracker is asked to switch remote configuration on or off.
     void setupRemoteConfig(bool state);
+    // A file whose read openConfFile started has been dealt with: applied,
+    // or not (a box or a log line has said why).
+    void configFileOpened(const QString &path, bool applied);
 
 private:
     const PageView<SystemPageWidgets, SimPageWidgets, ServerPageWidgets, ScriptPageWidgets, ExtCanBasePageWidgets,
@@ -219,6 +223,7 @@ private:
     void wireFiles();
     FileOpenGate::Verdict fileTarget() const;
     void refuseFileWhileBusy();
+    bool applyFile(const QString &filePath, const ConfigFile::Parsed &parsed);
     bool applyConnected(const QJsonObject &loaded);
     void applyOffline(const QJsonObject &loaded);
     bool offerFilePassword(const QString &password, bool thenRemoteConfig);
@@ -278,6 +283,8 @@ private:
     bool offlineFile = false;
     // A configuration file is being read.
     bool readingFile = false;
+    // The window closes: a file read meanwhile is not applied.
+    bool windowClosing = false;
     // Work not written that the window's reset would drop, asked about once
     // the next read is in: that configuration, edited (whole), or the changed
     // groups of a tracker that went away (only those, so that another

@@ -17,7 +17,6 @@
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
-#include "shell/signalwait.h"
 #include "services/statusmask.h"
 
 #include <QCheckBox>
@@ -26,11 +25,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QtConcurrent>
+
+#include <memory>
 
 // Configuration files: the open and save buttons, the documents-folder copy.
 // A file is checked whole (config/configfile.h) before anything of the
@@ -74,6 +77,7 @@ void ConfigController::wireFiles()
 {
     connect(ui->openFileButton, &QPushButton::pressed, this, &ConfigController::openFileSlot);
     connect(ui->saveFileButton, &QPushButton::pressed, this, &ConfigController::saveFileSlot);
+    connect(window, &MainWindow::aboutToClose, this, [this] { windowClosing = true; });
 
     // Remote configuration a file switches on waits for the answer to the
     // file's password change, then for the ready state that follows it (the
@@ -135,9 +139,10 @@ bool ConfigController::openConfFile(QString filePath)
         refuseFileWhileBusy();
         return false;
     }
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Error open file: " + file.errorString() + QStringLiteral("/C:12");
+    // The read owns the file: it may end after the window.
+    auto file = std::make_shared<QFile>(filePath);
+    if (!file->open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Error open file: " + file->errorString() + QStringLiteral("/C:12");
         return false;
     }
     qDebug().noquote() << "Open cfg file OK";
@@ -149,20 +154,41 @@ bool ConfigController::openConfFile(QString filePath)
     }
     // Read and checked off the window's thread: a file as large as allowed
     // takes seconds. One byte more than allowed is enough to refuse a larger
-    // file.
+    // file. The rest goes on once the read has ended.
     readingFile = true;
-    const QString fileName = QFileInfo(filePath).fileName();
-    const ConfigFile::Parsed parsed = runOffWindowThread([&file, fileName] {
-        return ConfigFile::parse(file.read(ConfigFile::kMaxBytes + 1), fileName, AppVersion::version);
+    auto *reading = new QFutureWatcher<ConfigFile::Parsed>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading, filePath] {
+        reading->deleteLater();
+        readingFile = false;
+        emit configFileOpened(filePath, applyFile(filePath, reading->result()));
     });
-    readingFile = false;
-    file.close();
+    const QString fileName = QFileInfo(filePath).fileName();
+    reading->setFuture(QtConcurrent::run([file, fileName] {
+        const QByteArray bytes = file->read(ConfigFile::kMaxBytes + 1);
+        file->close();
+        return ConfigFile::parse(bytes, fileName, AppVersion::version);
+    }));
+    return true;
+}
+
+// A file read and checked: what the window does with it, now that the
+// tracker may have gone on to another exchange meanwhile.
+bool ConfigController::applyFile(const QString &filePath, const ConfigFile::Parsed &parsed)
+{
+    if (windowClosing) {
+        qWarning().noquote() << "Configuration file not applied: the window closes/C:12";
+        return false;
+    }
     if (!parsed.ok()) {
         qWarning().noquote() << "Configuration file refused: " + parsed.reason + QStringLiteral("/C:12");
         QString text = tr("Файл не является файлом конфигурации или поврежден");
         if (!parsed.limitText.isEmpty())
             text += QLatin1Char('\n') + parsed.limitText;
         Prompt::critical(window, tr("Ошибка открытия файла"), text);
+        return false;
+    }
+    if (fileTarget() == FileOpenGate::Verdict::Busy) {
+        refuseFileWhileBusy();
         return false;
     }
 

@@ -8,7 +8,6 @@
 #include "monitor/geofencemapcontroller.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
-#include "shell/signalwait.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +16,7 @@
 #include <QFutureWatcher>
 #include <QPushButton>
 #include <QTemporaryFile>
+#include <QtConcurrent>
 
 namespace {
 
@@ -63,6 +63,7 @@ void GeofenceController::wire()
     connect(ui->saveKmlFilePushButton, &QPushButton::clicked, this, &GeofenceController::saveKmlFile);
     connect(ui->readKmlPushButton, &QPushButton::clicked, this, &GeofenceController::readFromTracker);
     connect(ui->writeKmlPushButton, &QPushButton::clicked, this, &GeofenceController::writeToTracker);
+    connect(window, &MainWindow::aboutToClose, this, [this] { windowClosing = true; });
     // A request ends with its upload, with a file-system error, or with the link.
     reactions->addReaction({DEV_GEOFENCE_WRITE_END, DEV_GEOFENCE_WRITE_ERROR, DEV_FILE_READ_ERROR,
                             DEV_FILE_WRITE_ERROR, DEV_DISCONNECTED},
@@ -103,27 +104,44 @@ void GeofenceController::openKmlFile()
         openKmlFileAt(path);
 }
 
-void GeofenceController::openKmlFileAt(const QString &path)
+bool GeofenceController::openKmlFileAt(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // The read owns the file: it may end after the window.
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
         Prompt::critical(window, tr("Ошибка"),
                          tr("Не удалось открыть файл %1").arg(QDir::toNativeSeparators(path)));
-        return;
+        return false;
     }
     if (readingFile) {
         qWarning().noquote() << "KML file not opened: another one is being read: " + path;
-        return;
+        return false;
     }
-    kmlFilePath = path;
-    // Read away from the window's thread, which keeps answering meanwhile. A
-    // file over the loader's limit is refused with only one byte past it read.
+    // Read away from the window's thread, which keeps answering meanwhile;
+    // the file opened before stays the one to upload until this one is
+    // shown. A file over the loader's limit is refused with only one byte
+    // past it read.
     readingFile = true;
-    const KmlLoader::Result result =
-        runOffWindowThread([&file] { return KmlLoader::load(file.read(KmlLoader::kMaxBytes + 1)); });
-    readingFile = false;
-    show(result, false);
-    rememberFolder(path);
+    auto *reading = new QFutureWatcher<KmlLoader::Result>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading, path] {
+        reading->deleteLater();
+        readingFile = false;
+        if (windowClosing) {
+            qWarning().noquote() << "KML file not shown: the window closes: " + path;
+            emit kmlFileOpened(path, false);
+            return;
+        }
+        kmlFilePath = path;
+        const bool shown = show(reading->result(), false);
+        rememberFolder(path);
+        emit kmlFileOpened(path, shown);
+    });
+    reading->setFuture(QtConcurrent::run([file] {
+        const QByteArray bytes = file->read(KmlLoader::kMaxBytes + 1);
+        file->close();
+        return KmlLoader::load(bytes);
+    }));
+    return true;
 }
 
 void GeofenceController::saveKmlFile()
@@ -295,17 +313,18 @@ void GeofenceController::onRequestEnded(DevStates)
 }
 
 // A file that is no KML is not uploaded; one read from the tracker leaves
-// the PC file opened before where it was.
-void GeofenceController::show(const KmlLoader::Result &result, bool fromTracker)
+// the PC file opened before where it was. False when the file was refused.
+bool GeofenceController::show(const KmlLoader::Result &result, bool fromTracker)
 {
     using Outcome = KmlLoader::Result::Outcome;
     map.showKml(result);
     if (result.outcome != Outcome::Invalid && result.outcome != Outcome::NoPosition)
-        return;
+        return true;
     if (!fromTracker)
         kmlFilePath.clear();
     QString text = tr("Некорректный KML файл");
     if (!result.limitText.isEmpty())
         text += QLatin1Char('\n') + result.limitText;
     Prompt::critical(window, tr("Ошибка"), text);
+    return false;
 }

@@ -42,9 +42,16 @@ public slots:
     void saveKmlFile();
     void readFromTracker();
     void writeToTracker();
-    // The same with the file already chosen.
-    void openKmlFileAt(const QString &path);
+    // The same with the file already chosen. The open is true when the
+    // file's read has started (away from the window's thread);
+    // kmlFileOpened() tells how it ended.
+    bool openKmlFileAt(const QString &path);
     void saveKmlFileAt(const QString &path);
+
+signals:
+    // A PC file whose read openKmlFileAt started: shown on the map, or not
+    // (a box or a log line has said why).
+    void kmlFileOpened(const QString &path, bool shown);
 
 private:
     const PageView<GeofencePageWidgets> ui;
@@ -59,7 +66,7 @@ private:
     void continueWrite(bool exists);
     void endRequest();
     void onRequestEnded(DevStates state);
-    void show(const KmlLoader::Result &result, bool fromTracker);
+    bool show(const KmlLoader::Result &result, bool fromTracker);
 
     FsRequestRouter &fileSystem;
     GeofenceMapController &map;
@@ -69,6 +76,8 @@ private:
     QString kmlFilePath;
     // A PC file is being read: a second one waits for no turn, it is refused.
     bool readingFile = false;
+    // The window closes: a PC file read meanwhile is not shown.
+    bool windowClosing = false;
     // The bytes last read from the tracker: what a save writes.
     QByteArray kmlData;
     // The bytes whose size was checked, held for the link to send.

@@ -258,10 +258,10 @@ void AppUpdateController::onClosing()
 {
     net->abort();
     // Unpacking stops at its next piece; the folder it filled goes with it.
-    if (unpacking.isRunning()) {
+    // Nothing waits for that here: the work touches nothing of the window's,
+    // and the program's end waits for the thread pool.
+    if (unpacking.isRunning())
         unpackState->stop = true;
-        unpacking.waitForFinished();
-    }
     if (!installPending)
         return;
     installPending = false;

@@ -1,10 +1,10 @@
 #include "shell/filedialogs.h"
 
 #include "core/prompt.h"
-#include "shell/signalwait.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -33,8 +33,12 @@ QStringList runFileDialog(QWidget *parent, const QString &caption, const QString
     dialog.setStyleSheet(QLatin1String(kDialogStyle));
     dialog.setWindowModality(Qt::ApplicationModal);
 
+    // The dialog's own loop, the one wait of the window besides the modal
+    // boxes: the window's events go on meanwhile.
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     dialog.show();
-    waitForSignal(&dialog, &QDialog::finished, NoBound);
+    loop.exec();
 
     if (dialog.result() != QDialog::Accepted)
         return {};

@@ -2,6 +2,7 @@
 // transmit masks and live values, the enlarged table, the programme's upload
 // before a configuration write, and a downloaded base put in place.
 #include "canwindowrig.h"
+#include "fileopen.h"
 #include "testenvironment.h"
 #include "userinput.h"
 
@@ -246,7 +247,7 @@ private slots:
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(file).toJson()) > 0);
         out.close();
-        QVERIFY(config->openConfFile(path));
+        QVERIFY(openConfigFile(config, path));
         QCOMPARE(rig.window.form()->extCanBaseIdComboBox->currentData().toInt(), 20);
         QCOMPARE(rig.texts(), QStringList());
         rig.tracker.received.clear();

@@ -2,6 +2,7 @@
 // their live settings against a simulated tracker, the rules of the cells,
 // and the vehicle CAN profiles that hold both tables.
 #include "canwindowrig.h"
+#include "fileopen.h"
 #include "promptscript.h"
 #include "testenvironment.h"
 #include "userinput.h"
@@ -418,7 +419,7 @@ private slots:
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(file).toJson()) > 0);
         out.close();
-        QVERIFY(config->openConfFile(path));
+        QVERIFY(openConfigFile(config, path));
         QCOMPARE(rig.texts(), QStringList());
 
         auto *filters = rig.window.controller<CanFilterController>();
@@ -540,7 +541,7 @@ private slots:
             QFile out(path);
             QVERIFY(out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(file).toJson()) > 0);
             out.close();
-            QVERIFY(config->openConfFile(path));
+            QVERIFY(openConfigFile(config, path));
             QCOMPARE(rig.texts(), QStringList());
         }
         for (const QString &edit : qAsConst(edits)) {

@@ -6,6 +6,7 @@
 // script when a configuration file carries both.
 #include "capturefile.h"
 #include "filedialoganswer.h"
+#include "fileopen.h"
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
@@ -238,7 +239,7 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(file).toJson()) > 0);
         out.close();
         auto *config = window.controller<ConfigController>();
-        QVERIFY(config->openConfFile(path));
+        QVERIFY(openConfigFile(config, path));
         QCOMPARE(window.form()->extCanBaseIdComboBox->currentData().toInt(), 20);
 
         const int before = rig.lines().size();

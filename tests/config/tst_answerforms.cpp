@@ -22,6 +22,7 @@
 #include "shell/formstyles.h"
 #include "shell/mainwindow.h"
 
+#include "fileopen.h"
 #include "promptscript.h"
 #include "readwindow.h"
 #include "trackerlog.h"
@@ -235,7 +236,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("own.json"));
         QVERIFY(config->saveConfFile(path));
-        QVERIFY(config->openConfFile(path));
+        QVERIFY(openConfigFile(config, path));
         QCOMPARE(text(config->changes()), QStringLiteral("{}"));
         QCOMPARE(prompts.asked.size(), 0);
     }
@@ -426,7 +427,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QJsonDocument(saved).toJson());
         file.close();
-        QVERIFY(config->openConfFile(path));
+        QVERIFY(openConfigFile(config, path));
         QCOMPARE(window->form()->periodMinLine->text(), QStringLiteral("PERI"));
         QCOMPARE(text(config->changes()), QStringLiteral(R"({"period":{"max":"180","min":"PERI"}})"));
 

@@ -12,6 +12,7 @@
 #include "commands/deviceinterface.h"
 #include "monitor/statuscalculatorcontroller.h"
 
+#include "fileopen.h"
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
@@ -119,7 +120,7 @@ private slots:
         auto *config = window.controller<ConfigController>();
         QTRY_VERIFY_WITH_TIMEOUT(ready(window), 30000);
         PromptScript prompts({Prompt::Yes});
-        QVERIFY(config->openConfFile(configFile("silent.json", QJsonObject{{"dev_pass", "9999"}})));
+        QVERIFY(openConfigFile(config, configFile("silent.json", QJsonObject{{"dev_pass", "9999"}})));
         QTRY_COMPARE_WITH_TIMEOUT(window.state(), DEV_NOT_RESPOND, 30000);
         QCOMPARE(window.link()->devPassword(), QStringLiteral("0"));
     }
@@ -142,7 +143,7 @@ private slots:
         // Opened as the user does, from the event loop, a few answers into the read.
         connect(window.link(), &DeviceInterface::answerComplete, &window, [&] {
             if (window.state() == DEV_READ_CONFIG && ++answers == 3)
-                QTimer::singleShot(0, &window, [&] { opened = config->openConfFile(file); });
+                QTimer::singleShot(0, &window, [&] { opened = openConfigFile(config, file); });
         });
         const int before = tracker->requests().size();
         config->readConfig();
@@ -188,7 +189,7 @@ private slots:
                                    [state](const QList<QVariant> &args) { return args.value(0).value<DevStates>() == state; });
             };
             const int before = own.requests().size();
-            QVERIFY(config->openConfFile(configFile("remote.json", QJsonObject{{"dev_pass", "1234"},
+            QVERIFY(openConfigFile(config, configFile("remote.json", QJsonObject{{"dev_pass", "1234"},
                                                                                 {"remote_config", QJsonObject{{"param", "1"}}}})));
             QTRY_VERIFY_WITH_TIMEOUT(reached(DEV_REMCFG_ENABLE_OK), 15000);
             QCOMPARE(setLines(own.requests().mid(before)), (QStringList{"PASS ***", "REMCFG ENABLE"}));
@@ -220,7 +221,7 @@ private slots:
         {
             PromptScript prompts({Prompt::No});
             loaded = QJsonObject{{"period", QJsonObject{{"min", "25"}, {"max", "60"}}}};
-            QVERIFY(!config->openConfFile(configFile("other.json", loaded, "Orvik715")));
+            QVERIFY(!openConfigFile(config, configFile("other.json", loaded, "Orvik715")));
             QCOMPARE(prompts.asked.size(), 1);
             QCOMPARE(prompts.asked.first().text,
                      QStringLiteral("Внимание, попытка загрузки конфигурации от Orvik715 в терминал Orvik710 может "
@@ -242,7 +243,7 @@ private slots:
                 return std::any_of(states.cbegin(), states.cend(),
                                    [state](const QList<QVariant> &args) { return args.value(0).value<DevStates>() == state; });
             };
-            QVERIFY(config->openConfFile(configFile("pass.json", QJsonObject{{"dev_pass", "1234"}})));
+            QVERIFY(openConfigFile(config, configFile("pass.json", QJsonObject{{"dev_pass", "1234"}})));
             QTRY_VERIFY_WITH_TIMEOUT(reached(DEV_PASS_CHANGE_OK), 10000);
             qInstallMessageHandler(previous);
             QCOMPARE(prompts.asked.value(0).title, QStringLiteral("Изменение пароля"));
@@ -258,8 +259,8 @@ private slots:
             ui->enableRemCfg->setChecked(true);
             PromptScript prompts;
             const int before = tracker->requests().size();
-            QVERIFY(config->openConfFile(configFile("default.json", QJsonObject{{"dev_pass", "0"}})));
-            QVERIFY(config->openConfFile(configFile("same.json", QJsonObject{{"dev_pass", "1234"}})));
+            QVERIFY(openConfigFile(config, configFile("default.json", QJsonObject{{"dev_pass", "0"}})));
+            QVERIFY(openConfigFile(config, configFile("same.json", QJsonObject{{"dev_pass", "1234"}})));
             QCOMPARE(prompts.asked.size(), 1);
             QCOMPARE(prompts.asked.first().title, QStringLiteral("Установка пароля"));
             QTest::qWait(300);
@@ -299,7 +300,7 @@ private slots:
                                  {"statusMask", QJsonObject{{"param", "0X0000001F"}}},
                                  {"net_list_0", QJsonObject{{"net_0", "25001"}, {"net_1", "25002"},
                                                             {"net_2", "25003"}, {"net_3", "26099"}}}};
-            QVERIFY(config->openConfFile(configFile("changed.json", loaded)));
+            QVERIFY(openConfigFile(config, configFile("changed.json", loaded)));
             QCOMPARE(calculator->eventMask(), 0x1fu);
             QCOMPARE(config->changes().keys(), (QStringList{"net_list_0", "period"}));
             QCOMPARE(prompts.asked.size(), 0);

@@ -12,6 +12,7 @@
 #include "shell/modelsetupcontroller.h"
 #include "shell/usbdiscoverycontroller.h"
 
+#include "fileopen.h"
 #include "promptscript.h"
 #include "testenvironment.h"
 
@@ -180,7 +181,7 @@ private slots:
     {
         PromptScript prompts;
         const QJsonObject fixture = jsonOf(kFixtures + "offline.json");
-        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+        QVERIFY(openConfigFile(config, kFixtures + "offline.json"));
         QCOMPARE(config->workingCopy(), fixture);
         QCOMPARE(window->form()->passLine->text(), QStringLiteral("PW.1"));
         QCOMPARE(window->controller<ModelSetupController>()->model().devType, QStringLiteral("715"));
@@ -206,7 +207,7 @@ private slots:
 
         window.reset();
         openWindow();
-        QVERIFY(config->openConfFile(a));
+        QVERIFY(openConfigFile(config, a));
         QCOMPARE(config->workingCopy(), jsonOf(a));
         QCOMPARE(window->form()->passLine->text(), QStringLiteral("PW.1"));
         QCOMPARE(window->form()->periodMinLine->text(), QStringLiteral("10"));
@@ -242,7 +243,7 @@ private slots:
         file.insert("dev_pass", stored);
         writeFile(path("p.json"), QJsonDocument(file).toJson());
         PromptScript prompts;
-        QVERIFY(config->openConfFile(path("p.json")));
+        QVERIFY(openConfigFile(config, path("p.json")));
         QCOMPARE(window->form()->passLine->text(), shown);
         QCOMPARE(prompts.asked.size(), 0);
     }
@@ -270,7 +271,7 @@ private slots:
         if (!masks.isEmpty())
             file.insert("statusMask", masks);
         writeFile(path("m.json"), QJsonDocument(file).toJson());
-        QVERIFY(config->openConfFile(path("m.json")));
+        QVERIFY(openConfigFile(config, path("m.json")));
         QCOMPARE(config->changes().value("statusMask").toObject(), changed);
         QCOMPARE(window->controller<StatusCalculatorController>()->eventMask(), event);
     }
@@ -281,7 +282,7 @@ private slots:
         int rc = -1;
         shell("xmllint --noout \"$1\"", {kFixtures + "offline.xml"}, &rc);
         QCOMPARE(rc, 0);
-        QVERIFY(config->openConfFile(kFixtures + "offline.xml"));
+        QVERIFY(openConfigFile(config, kFixtures + "offline.xml"));
         QCOMPARE(window->form()->periodMaxLine->text(), QStringLiteral("90"));
         const QString saved = path("x.json");
         QVERIFY(config->saveConfFile(saved));
@@ -348,7 +349,7 @@ private slots:
         const QString file = path(name);
         writeFile(file, bytes);
 
-        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+        QVERIFY(openConfigFile(config, kFixtures + "offline.json"));
         window->form()->periodMinLine->setText(QStringLiteral("33")); // an edit not saved anywhere
         const QJsonObject read = config->readCopy();
         const QJsonObject working = config->workingCopy();
@@ -358,7 +359,7 @@ private slots:
         PromptScript prompts;
         messages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
-        const bool opened = config->openConfFile(file);
+        const bool opened = openConfigFile(config, file);
         qInstallMessageHandler(previous);
 
         QVERIFY(!opened);
@@ -399,7 +400,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, limit);
         writeFile(path(name), bytes);
-        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+        QVERIFY(openConfigFile(config, kFixtures + "offline.json"));
         const QJsonObject working = config->workingCopy();
         const QMap<QString, QString> pages = pagesOf(*window);
 
@@ -408,7 +409,7 @@ private slots:
         QTimer beat;
         connect(&beat, &QTimer::timeout, this, [&beats] { ++beats; });
         beat.start(0);
-        const bool opened = config->openConfFile(path(name));
+        const bool opened = openConfigFile(config, path(name));
         beat.stop();
         QVERIFY2(beats > 0, "the window's timer fired while the file was read");
         QVERIFY(!opened);
@@ -442,7 +443,7 @@ private slots:
         const QString old = path("old.json");
         writeFile(old, "{\"kept\":1}");
         const QString before = shell("sha256sum < \"$1\"", {old});
-        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+        QVERIFY(openConfigFile(config, kFixtures + "offline.json"));
 
         PromptScript prompts({overwrite ? Prompt::Yes : Prompt::No});
         // Files larger than 100 bytes cannot be written: the write fails halfway.
@@ -510,7 +511,7 @@ private slots:
         QFETCH(QList<int>, answers);
         QFETCH(int, questions);
         QFETCH(QString, written);
-        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+        QVERIFY(openConfigFile(config, kFixtures + "offline.json"));
         writeFile(path("config.json"), "the old file");
         PromptScript prompts;
         for (int answer : answers)
@@ -582,7 +583,7 @@ private slots:
         QJsonObject file = jsonOf(kFixtures + "offline.json");
         file.insert(QStringLiteral("serial_number"), QJsonObject{{"param", "AVL0098765"}});
         writeFile(path("serial.json"), QJsonDocument(file).toJson());
-        QVERIFY(config->openConfFile(path("serial.json")));
+        QVERIFY(openConfigFile(config, path("serial.json")));
         MainWindowForm *ui = window->form();
         QCOMPARE(ui->snLabel->text(), QStringLiteral("AVL0098765"));
         QCOMPARE(ui->mainTitleWindow->text(), QStringLiteral("Конфигуратор\tОрвик715 SN: AVL0098765"));
@@ -596,7 +597,7 @@ private slots:
     // The chosen external CAN base program goes into the file as the catalogue holds it.
     void canBaseProgramSaved()
     {
-        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+        QVERIFY(openConfigFile(config, kFixtures + "offline.json"));
         QComboBox *programs = window->form()->extCanBaseIdComboBox;
         programs->addItem(QStringLiteral("test program"), 20);
         programs->setCurrentIndex(programs->count() - 1);
@@ -617,7 +618,7 @@ private slots:
         const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
         qputenv("HOME", dir->path().toUtf8());
         qputenv("XDG_CONFIG_HOME", path("xdg").toUtf8());
-        QVERIFY(config->openConfFile(kFixtures + "offline.json"));
+        QVERIFY(openConfigFile(config, kFixtures + "offline.json"));
         window->form()->imei_lbl->setText(QStringLiteral("861234567890123"));
 
         config->sendConfFile();

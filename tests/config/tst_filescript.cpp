@@ -7,6 +7,7 @@
 #include "scripts/scriptcontroller.h"
 #include "shell/mainwindow.h"
 
+#include "fileopen.h"
 #include "promptscript.h"
 #include "readwindow.h"
 #include "trackerlog.h"
@@ -61,7 +62,7 @@ private slots:
         QVERIFY(rig.read());
 
         const QJsonObject autorun{{"mode", fileMode}, {"path", filePath}, {"arg", ""}};
-        QVERIFY(rig.config->openConfFile(configFile(autorun, "AMX\\script of the file")));
+        QVERIFY(openConfigFile(rig.config, configFile(autorun, "AMX\\script of the file")));
         QCOMPARE(ScriptPageWidgets::of(*rig.window->form()).scriptNameLabel->text(), filePath.section('/', -1));
         QCOMPARE(rig.config->changes().value("script_autorun").toObject(), autorun);
         QVERIFY(rig.config->changes().contains("script_file"));

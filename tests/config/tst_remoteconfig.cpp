@@ -12,6 +12,7 @@
 #include "commands/deviceinterface.h"
 #include "shell/mainwindow.h"
 
+#include "fileopen.h"
 #include "promptscript.h"
 #include "readwindow.h"
 #include "trackerlog.h"
@@ -186,7 +187,7 @@ private slots:
         file.close();
         PromptScript prompts;
         const int before = rig.tracker->received.size();
-        QVERIFY(rig.config->openConfFile(path));
+        QVERIFY(openConfigFile(rig.config, path));
         QCOMPARE(prompts.asked.size(), 0);
         QCOMPARE(sentSince(before), QStringList());
         QVERIFY(box()->isChecked());

@@ -10,6 +10,7 @@
 #include "form/mainwindowform.h"
 #include "shell/mainwindow.h"
 
+#include "fileopen.h"
 #include "promptscript.h"
 #include "readwindow.h"
 #include "testenvironment.h"
@@ -267,7 +268,7 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(QJsonDocument(document).toJson());
         out.close();
-        QVERIFY(rig.config->openConfFile(emptied));
+        QVERIFY(openConfigFile(rig.config, emptied));
         QVERIFY(write());
         QCOMPARE(rig.tracker->respond(QStringLiteral("REGPAUSE")), QStringLiteral("REGPAUSE=60"));
     }

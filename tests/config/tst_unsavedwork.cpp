@@ -4,6 +4,7 @@
 // read of a plugged-in tracker (kept as the changes to write, or dropped); a
 // file opened over edits, another tracker picked and closing without a
 // tracker ask first.
+#include "fileopen.h"
 #include "readwindow.h"
 #include "trackerlog.h"
 
@@ -108,7 +109,7 @@ private slots:
         PromptScript prompts({keep ? Prompt::Yes : Prompt::No});
         // No tracker yet: the file is the working copy; one field edited.
         rig.window->link()->setDeviceConnected(false);
-        QVERIFY(rig.config->openConfFile(kFile));
+        QVERIFY(openConfigFile(rig.config, kFile));
         typeInto(rig.window->form()->host0_ip_line, QStringLiteral("gps.file.test"));
         QVERIFY(rig.config->hasChanges());
 
@@ -137,7 +138,7 @@ private slots:
         rig.open();
         PromptScript prompts;
         rig.window->link()->setDeviceConnected(false);
-        QVERIFY(rig.config->openConfFile(kFile));
+        QVERIFY(openConfigFile(rig.config, kFile));
         rig.window->link()->readConfiguration();
         QTRY_VERIFY_WITH_TIMEOUT(rig.ready(), 60000);
         QTest::qWait(0);
@@ -155,12 +156,12 @@ private slots:
         QVERIFY(rig.config->hasChanges());
         {
             PromptScript prompts({Prompt::Cancel});
-            QVERIFY(!rig.config->openConfFile(kFile));
+            QVERIFY(!openConfigFile(rig.config, kFile));
             QVERIFY(asked(prompts, kDiscardQuestion));
             QCOMPARE(serverHost(rig.config->changes()), QStringLiteral("gps.edit.test"));
         }
         PromptScript prompts({Prompt::Yes, Prompt::Yes});
-        QVERIFY(rig.config->openConfFile(kFile));
+        QVERIFY(openConfigFile(rig.config, kFile));
         QVERIFY(asked(prompts, kDiscardQuestion));
     }
 
@@ -306,7 +307,7 @@ private slots:
         rig.open();
         PromptScript prompts({Prompt::Yes});
         rig.window->link()->setDeviceConnected(false);
-        QVERIFY(rig.config->openConfFile(kFile));
+        QVERIFY(openConfigFile(rig.config, kFile));
         typeInto(rig.window->form()->host0_ip_line, QStringLiteral("gps.file.test"));
         QVERIFY(rig.replugAndRead());
         QTRY_VERIFY(asked(prompts, kKeepQuestion));
@@ -323,7 +324,7 @@ private slots:
         rig.window->show();
         {
             PromptScript prompts;
-            QVERIFY(rig.config->openConfFile(kFile));
+            QVERIFY(openConfigFile(rig.config, kFile));
         }
         typeInto(rig.window->form()->host0_ip_line, QStringLiteral("gps.file.test"));
         {

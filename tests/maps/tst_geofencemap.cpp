@@ -4,6 +4,7 @@
 // the fallback place without a position, a loaded polygon shows in its
 // colour, the big window keeps the geofences, and "-no3d" has no map.
 #include "eventprocess.h"
+#include "fileopen.h"
 #include "promptscript.h"
 #include "testenvironment.h"
 
@@ -162,7 +163,7 @@ void TestGeofenceMap::polygonInItsColour()
     const QPoint inside(widget->width() / 2 + 40, widget->height() / 2 - 40);
     QTest::qWait(300);
     QVERIFY(!greenish(widget->grabFramebuffer().pixel(inside)));
-    window->controller<GeofenceController>()->openKmlFileAt(fixture(QStringLiteral("square.kml")));
+    openKmlFile(window->controller<GeofenceController>(), fixture(QStringLiteral("square.kml")));
     QVERIFY(prompts.asked.isEmpty());
     QCOMPARE(map->polygons().rowCount(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(greenish(widget->grabFramebuffer().pixel(inside)), 5000);
@@ -178,7 +179,7 @@ void TestGeofenceMap::bigWindowKeepsTheGeofences()
     window->show();
     window->changePage(GEOFENCE_PAGE);
     auto *map = window->controller<GeofenceMapController>();
-    window->controller<GeofenceController>()->openKmlFileAt(fixture(QStringLiteral("polygon_point.kml")));
+    openKmlFile(window->controller<GeofenceController>(), fixture(QStringLiteral("polygon_point.kml")));
     QTRY_VERIFY_WITH_TIMEOUT(ready(map->mapWidget()), 10000);
 
     QTest::mouseClick(window->form()->openGeoMapPushButton, Qt::LeftButton);
@@ -215,7 +216,7 @@ void TestGeofenceMap::withoutTheMapGeofencesStillLoad()
     QVERIFY(!map->mapWidget());
     QTest::mouseClick(window->form()->openGeoMapPushButton, Qt::LeftButton);
     QVERIFY(!map->bigMapWindow());
-    window->controller<GeofenceController>()->openKmlFileAt(fixture(QStringLiteral("polygon_point.kml")));
+    openKmlFile(window->controller<GeofenceController>(), fixture(QStringLiteral("polygon_point.kml")));
     QCOMPARE(map->polygons().rowCount(), 1);
     QCOMPARE(map->points().rowCount(), 1);
     QVERIFY(prompts.asked.isEmpty());

@@ -2,6 +2,7 @@
 // tools/trksim on a pseudo-terminal: the memory's size limit, an upload read
 // back and saved (compared with sha256sum), a missing file, an overwrite
 // declined and accepted, and a file on the tracker that is no KML.
+#include "fileopen.h"
 #include "promptscript.h"
 #include "testenvironment.h"
 #include "trackerwindow.h"
@@ -106,7 +107,7 @@ void TestKmlTransfer::throughTheTracker()
     // One byte over the memory's limit: refused before anything is sent.
     const QByteArray fits = kmlOfSize(16384, "fits");
     const QString fitsPath = write(QStringLiteral("fits.kml"), fits);
-    geofence->openKmlFileAt(write(QStringLiteral("over.kml"), kmlOfSize(16385, "over")));
+    openKmlFile(geofence, write(QStringLiteral("over.kml"), kmlOfSize(16385, "over")));
     QCOMPARE(map->points().rowCount(), 1);
     prompts.asked.clear();
     geofence->writeToTracker();
@@ -123,7 +124,7 @@ void TestKmlTransfer::throughTheTracker()
 
     // 16384 bytes go to the EEPROM as a new file, and come back the same,
     // even when the PC file grows while the upload runs: what was checked is sent.
-    geofence->openKmlFileAt(fitsPath);
+    openKmlFile(geofence, fitsPath);
     prompts.asked.clear();
     geofence->writeToTracker();
     QVERIFY(geofence->isBusy());
@@ -141,7 +142,7 @@ void TestKmlTransfer::throughTheTracker()
 
     // An overwrite declined leaves the tracker's file as it was.
     const QByteArray other = kmlOfSize(900, "other");
-    geofence->openKmlFileAt(write(QStringLiteral("other.kml"), other));
+    openKmlFile(geofence, write(QStringLiteral("other.kml"), other));
     prompts.answers = {Prompt::No};
     prompts.asked.clear();
     geofence->writeToTracker();

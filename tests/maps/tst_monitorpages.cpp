@@ -4,10 +4,12 @@
 // change marks, the satellite bars and counters, eco-driving and the
 // mounting verdict, the current geofence, and the KML files on the PC.
 #include "faketransport.h"
+#include "fileopen.h"
 #include "promptscript.h"
 #include "readywindow.h"
 #include "satrecords.h"
 #include "simtracker.h"
+#include "slowfile.h"
 #include "testenvironment.h"
 
 #include "config/configcontroller.h"
@@ -153,6 +155,7 @@ private slots:
     void bigKmlFilesLeaveTheWindowAnswering_data();
     void bigKmlFilesLeaveTheWindowAnswering();
     void kmlSaveFailureIsReported();
+    void kmlFileReadWhileTheWindowCloses();
 };
 
 void TestMonitorPages::initTestCase()
@@ -646,7 +649,7 @@ void TestMonitorPages::kmlFilesOnThePc()
     QSignalSpy centres(map, &GeofenceMapController::qmlSetMapCenter);
 
     // A polygon and a point: one entry each, centred on the point.
-    geofence->openKmlFileAt(fixture(QStringLiteral("polygon_point.kml")));
+    openKmlFile(geofence, fixture(QStringLiteral("polygon_point.kml")));
     QCOMPARE(map->polygons().rowCount(), 1);
     QCOMPARE(map->points().rowCount(), 1);
     QCOMPARE(centres.last().at(0).value<QGeoCoordinate>(), QGeoCoordinate(55.1, 37.123457));
@@ -656,7 +659,7 @@ void TestMonitorPages::kmlFilesOnThePc()
     // Refused files: the box, the models and the map as they were, nothing to upload.
     for (const char *name : {"billion_laughs.kml", "external_entity.kml"}) {
         rig.prompts.asked.clear();
-        geofence->openKmlFileAt(fixture(QLatin1String(name)));
+        openKmlFile(geofence, fixture(QLatin1String(name)));
         QCOMPARE(rig.prompts.asked.size(), 1);
         QCOMPARE(rig.prompts.asked[0].text, QStringLiteral("Некорректный KML файл"));
         QCOMPARE(map->polygons().rowCount(), 1);
@@ -675,7 +678,7 @@ void TestMonitorPages::kmlFilesOnThePc()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         file.close();
         rig.prompts.asked.clear();
-        geofence->openKmlFileAt(file.fileName());
+        openKmlFile(geofence, file.fileName());
         QCOMPARE(rig.prompts.asked.size(), 1);
         QCOMPARE(rig.prompts.asked[0].text, QStringLiteral("Некорректный KML файл\n") + limit);
         QCOMPARE(map->polygons().rowCount(), 1);
@@ -687,9 +690,9 @@ void TestMonitorPages::kmlFilesOnThePc()
     QCOMPARE(rig.prompts.asked[0].text, QStringLiteral("Не выбран файл для загрузки"));
 
     // A file that cannot be read is reported, and what was open stays.
-    geofence->openKmlFileAt(fixture(QStringLiteral("folders.kml")));
+    openKmlFile(geofence, fixture(QStringLiteral("folders.kml")));
     rig.prompts.asked.clear();
-    geofence->openKmlFileAt(dir.filePath(QStringLiteral("missing.kml")));
+    openKmlFile(geofence, dir.filePath(QStringLiteral("missing.kml")));
     QCOMPARE(rig.prompts.asked.size(), 1);
     QVERIFY(rig.prompts.asked[0].text.startsWith(QStringLiteral("Не удалось открыть файл")));
     QCOMPARE(geofence->openedFile(), fixture(QStringLiteral("folders.kml")));
@@ -741,7 +744,7 @@ void TestMonitorPages::bigKmlFilesLeaveTheWindowAnswering()
     QTimer beat;
     connect(&beat, &QTimer::timeout, this, [&beats] { ++beats; });
     beat.start(0);
-    geofence->openKmlFileAt(file.fileName());
+    openKmlFile(geofence, file.fileName());
     beat.stop();
     QVERIFY2(beats > 0, "the window's timer fired while the file was read");
     if (refusal.isEmpty()) {
@@ -784,6 +787,44 @@ void TestMonitorPages::kmlSaveFailureIsReported()
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("<kml><Document/></kml>"));
+}
+
+// While a PC file is read a second one is refused, and the file opened
+// before stays the one to upload; a window closed meanwhile shows nothing
+// of the file read, and its end is told once.
+void TestMonitorPages::kmlFileReadWhileTheWindowCloses()
+{
+    PagesRig rig;
+    QTemporaryDir dir;
+    auto *geofence = rig.window.controller<GeofenceController>();
+    auto *map = rig.window.controller<GeofenceMapController>();
+    QVERIFY(openKmlFile(geofence, fixture(QStringLiteral("folders.kml"))));
+    const auto shown = [map] {
+        return QVector<int>{map->polygons().rowCount(), map->lines().rowCount(), map->points().rowCount()};
+    };
+    const QVector<int> before = shown();
+    const QString path = dir.filePath(QStringLiteral("slow.kml"));
+    SlowFile file(path);
+    QVERIFY(file.isReady());
+    QSignalSpy ends(geofence, &GeofenceController::kmlFileOpened);
+    QVERIFY(geofence->openKmlFileAt(path));
+    QVERIFY(!geofence->openKmlFileAt(fixture(QStringLiteral("square.kml"))));
+    QCOMPARE(geofence->openedFile(), fixture(QStringLiteral("folders.kml")));
+
+    QSignalSpy closing(&rig.window, &MainWindow::aboutToClose);
+    rig.window.close();
+    QTRY_COMPARE_WITH_TIMEOUT(closing.count(), 1, 30000);
+    QFile polygon(fixture(QStringLiteral("polygon_point.kml")));
+    QVERIFY(polygon.open(QIODevice::ReadOnly));
+    QVERIFY(file.give(polygon.readAll()));
+    QVERIFY(ends.wait(30000));
+    QCOMPARE(ends.first().at(0).toString(), path);
+    QVERIFY(!ends.first().at(1).toBool());
+    QCOMPARE(shown(), before);
+    QCOMPARE(geofence->openedFile(), fixture(QStringLiteral("folders.kml")));
+    QVERIFY(rig.prompts.asked.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(ends.count(), 1);
 }
 
 QTEST_MAIN(TestMonitorPages)

@@ -39,6 +39,7 @@
 #include "shell/mainwindow.h"
 
 #include "answerrig.h"
+#include "fileopen.h"
 #include "promptscript.h"
 #include "readwindow.h"
 #include "testenvironment.h"
@@ -723,7 +724,7 @@ private slots:
                 fault(pass, QStringLiteral("after the read: ") + text(config()->changes()));
             QTemporaryDir folder;
             const QString path = folder.filePath(QStringLiteral("held.json"));
-            if (!config()->saveConfFile(path) || !config()->openConfFile(path))
+            if (!config()->saveConfFile(path) || !openConfigFile(config(), path))
                 fault(pass, QStringLiteral("save or open refused"));
             else if (text(config()->changes()) != text(corrected))
                 fault(pass, QStringLiteral("after save and open: ") + text(config()->changes()));

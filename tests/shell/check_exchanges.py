@@ -25,6 +25,13 @@ dialogs aside), and a state of "ready" declared outside the link: only
 link/ and commands/ report DEV_READY, the others tell the link their
 exchange has ended (exchangeEnded()). Functions are found the way this code base writes them: the
 signature, then "{" and "}" alone at the start of their lines.
+
+In all of the program's code (the folders above and core/, catalogue/,
+link/, commands/, form/) it fails on a wait for work handed to another
+thread: runOffWindowThread, waitForFinished() on a QFuture or a
+QFutureWatcher (a name declared as one anywhere in that code, or a future
+returned by a call), QThreadPool's waitForDone, QFutureSynchronizer and the
+blocking QtConcurrent calls. Such work goes on from the watcher's finished().
 """
 import os
 import re
@@ -32,6 +39,8 @@ import sys
 
 CHECKED_FOLDERS = ["shell", "config", "monitor", "fuel", "can", "files", "scripts", "history", "online", "services",
                    "app"]
+# The rest of the program's code, checked for waits on other threads' work only.
+OTHER_PRODUCT_FOLDERS = ["core", "catalogue", "link", "commands", "form"]
 
 # The request operations of the link's facade and of the parts it hands out
 # (commands/deviceinterface.h, flsrequests.h, livecansettings.h,
@@ -62,10 +71,21 @@ SENDS = [
 OLD_WAITS = re.compile(r"\b(waitEndReadStatus|waitDevNoWaitAnswerState)\s*\(|\bclaimLink\s*\(\s*LinkAction::\w+\s*\)")
 # A wait in an event loop of its own: for a signal, or a dialog run to its end.
 NESTED_LOOPS = re.compile(r"\bwaitForSignal\s*\(|\bQEventLoop\b|(?:\.|->)\s*exec\s*\(\s*\)")
-# The program's own loop, the modal box behind Prompt and the one helper of
-# the file dialogs run loops of their own.
+# The program's own loop, the modal box behind Prompt and the file dialogs
+# run loops of their own.
 NESTED_LOOPS_ALLOWED = {os.path.join("app", "main.cpp"), os.path.join("shell", "promptbox.cpp"),
-                        os.path.join("shell", "filedialogs.cpp"), os.path.join("shell", "signalwait.h")}
+                        os.path.join("shell", "filedialogs.cpp")}
+# A wait for work on another thread. The names of futures and watchers are
+# gathered from every file first: a member is declared in the header and
+# waited for in the source.
+FUTURE_TYPE = r"Q(?:Future|FutureWatcher|FutureSynchronizer)(?:Base)?"
+FUTURES_DECLARED = [
+    re.compile(r"\b%s\b\s*(?:<[^;{}()]*>)?\s*[*&]?\s*(\w+)\s*[;=({,)\[]" % FUTURE_TYPE),
+    re.compile(r"\b(\w+)\s*=\s*(?:new\s+%s\b|QtConcurrent::)" % FUTURE_TYPE),
+]
+WORK_WAITS = re.compile(r"\brunOffWindowThread\s*\(|\bwaitForDone\s*\(|\bQFutureSynchronizer\b|"
+                        r"\bQtConcurrent::blocking\w*\s*\(|\)\s*(?:\.|->)\s*waitForFinished\s*\(")
+FUTURE_WAIT = r"\b(?:%s)\s*(?:\.|->)\s*waitForFinished\s*\("
 # "Ready" declared: a state shown, stored or reported outside the link.
 READY_DECLARED = re.compile(r"\b(?:setGlobalState|storeState|report|changeDeviceStatus)\s*\([^;]*\bDEV_READY\b")
 CLAIM = re.compile(r"\bclaimLink\s*\(")
@@ -170,11 +190,19 @@ def claim_spans(code, start, end):
     return spans
 
 
-def check_file(path, rows, relative):
-    problems = []
+def read_code(path):
     with open(path, encoding="utf-8") as source:
         text = source.read()
-    code = strip_comments_and_strings(text)
+    return text, strip_comments_and_strings(text)
+
+
+def future_names(code):
+    return {name for pattern in FUTURES_DECLARED for name in pattern.findall(code)}
+
+
+def check_file(path, rows, relative, futures, exchanges=True):
+    problems = []
+    text, code = read_code(path)
     lines = text.split("\n")
     offsets = [0]
     for line in lines:
@@ -189,6 +217,15 @@ def check_file(path, rows, relative):
             else:
                 high = middle
         return low
+
+    waits = list(WORK_WAITS.finditer(code))
+    if futures:
+        waits += re.finditer(FUTURE_WAIT % "|".join(sorted(futures)), code)
+    for match in sorted(waits, key=lambda match: match.start()):
+        problems.append("%s:%d: %s: a wait for work on another thread; go on from the watcher's finished()"
+                        % (path, line_of(match.start()) + 1, match.group(0).strip()))
+    if not exchanges:
+        return problems
 
     for match in OLD_WAITS.finditer(code):
         problems.append("%s:%d: %s: the window's old wait; claim the link through the action table"
@@ -224,13 +261,18 @@ def check_file(path, rows, relative):
 def main():
     source_dir = sys.argv[1]
     rows = row_names(source_dir)
-    problems = []
-    for folder in CHECKED_FOLDERS:
+    sources = []
+    for folder in CHECKED_FOLDERS + OTHER_PRODUCT_FOLDERS:
         for root, _, files in os.walk(os.path.join(source_dir, folder)):
             for name in sorted(files):
                 if name.endswith((".cpp", ".h")):
-                    path = os.path.join(root, name)
-                    problems += check_file(path, rows, os.path.relpath(path, source_dir))
+                    sources.append((os.path.join(root, name), folder in CHECKED_FOLDERS))
+    futures = set()
+    for path, _ in sources:
+        futures |= future_names(read_code(path)[1])
+    problems = []
+    for path, exchanges in sources:
+        problems += check_file(path, rows, os.path.relpath(path, source_dir), futures, exchanges)
     for problem in problems:
         print(os.path.relpath(problem, source_dir) if os.path.isabs(problem) else problem)
     if problems:

@@ -158,13 +158,66 @@ void Feature::ask()
     dialog->open();
 }
 """, True),
+    ("a job run off the window's thread and waited for", """
+void Feature::open()
+{
+    const Parsed parsed = runOffWindowThread([bytes] { return parse(bytes); });
+}
+""", False),
+    ("a watcher member waited for", """
+class Feature : public QObject
+{
+    QFutureWatcher<Outcome> unpacking;
+};
+
+void Feature::closing()
+{
+    if (unpacking.isRunning())
+        unpacking.waitForFinished();
+}
+""", False),
+    ("a future returned and waited for", """
+void Feature::clean()
+{
+    QtConcurrent::run([folders] { remove(folders); }).waitForFinished();
+}
+""", False),
+    ("a future named and waited for, outside the window's folders", """
+void Store::load()
+{
+    auto loading = QtConcurrent::run([path] { return read(path); });
+    loading.waitForFinished();
+}
+""", False, "core"),
+    ("the thread pool waited for", """
+void Feature::stop()
+{
+    QThreadPool::globalInstance()->waitForDone();
+}
+""", False),
+    ("work that goes on from its watcher", """
+void Feature::open()
+{
+    auto *reading = new QFutureWatcher<Parsed>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading] { apply(reading->result()); });
+    reading->setFuture(QtConcurrent::run([bytes] { return parse(bytes); }));
+}
+""", True),
+    ("a process waited for with its bound", """
+void Feature::compile()
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(timeLimitMs);
+}
+""", True),
 ]
 
 
 def run(feature, folder):
     with tempfile.TemporaryDirectory() as root:
-        os.makedirs(os.path.join(root, "shell"))
-        os.makedirs(os.path.join(root, "monitor"))
+        for made in {"shell", "monitor", folder}:
+            os.makedirs(os.path.join(root, made), exist_ok=True)
         with open(os.path.join(root, "shell", "linkactions.cpp"), "w", encoding="utf-8") as table:
             table.write(TABLE)
         with open(os.path.join(root, folder, "feature.cpp"), "w", encoding="utf-8") as source:

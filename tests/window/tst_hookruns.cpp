@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
+#include "monitor/geofencecontroller.h"
 #include "shell/closeguards.h"
 #include "shell/hookorder.h"
 #include "shell/inputformdialog.h"
@@ -312,8 +313,11 @@ private:
     bool uploadRefusedGeofence()
     {
         rig.tracker->setAnswer(QStringLiteral("RdDir ") + geofencePath, QStringLiteral("RDDIR=1"));
+        QSignalSpy opened(rig.window->controller<GeofenceController>(), &GeofenceController::kmlFileOpened);
         answerFileDialog(kmlFile);
         click(ui->openKmlFilePushButton);
+        if (!opened.wait(60000))
+            return false;
         rig.tracker->failNextWrites = 1000;
         click(ui->writeKmlPushButton);
         return sent(QStringLiteral("WrFile ")) && settled();
