@@ -1,3 +1,5 @@
+#include "userinput.h"
+
 #include "can/canbaseflagsform.h"
 
 #include <QDir>
@@ -92,7 +94,7 @@ private slots:
         QVERIFY(second->isVisible());
         QCOMPARE(shown(second, 0, QStringLiteral("can6_2")), Shown::Lit);
 
-        second->findChild<QPushButton *>(QStringLiteral("closeCanBaseFlagsFormButton"))->click();
+        UserInput::click(second->findChild<QPushButton *>(QStringLiteral("closeCanBaseFlagsFormButton")));
         QTRY_VERIFY(open.isNull());
     }
 

@@ -181,7 +181,7 @@ private slots:
         QTRY_COMPARE(page->state(), S::SETCURRENT);
         rig.window.storeState(DEV_HISTORY_READ);
         rig.prompts.asked.clear();
-        rig.window.form()->discartCarBasePushButton->click();
+        UserInput::click(rig.window.form()->discartCarBasePushButton);
         QCOMPARE(rig.texts(), (QStringList{"Сбросить программу базы CAN до текущей конфигурации?",
                                            "Идёт обмен с терминалом. Повторите действие, когда он закончится."}));
         QCOMPARE(page->state(), S::SETCURRENT);
@@ -377,7 +377,7 @@ private slots:
         QPushButton *button = rig.window.form()->supportTSPushButton;
         QCOMPARE(button->isEnabled(), opens);
         if (opens)
-            button->click();
+            UserInput::click(button);
         QCOMPARE(opened, opens ? QList<QUrl>{QUrl(setting)} : QList<QUrl>{});
         Opener::setHandler({});
         writeSetting(QStringLiteral("App"), QStringLiteral("SupportTsUrl"), QString());
@@ -428,7 +428,7 @@ private slots:
         auto *page = rig.window.controller<CanBaseController>();
         QSignalSpy switched(page, &CanBaseController::autodetectSwitched);
         rig.prompts.answers = {outcome == QLatin1String("scanner") ? Prompt::Ok : Prompt::Yes};
-        rig.window.form()->autodetectCanTsPushButton->click();
+        UserInput::click(rig.window.form()->autodetectCanTsPushButton);
         if (outcome == QLatin1String("scanner")) {
             QCOMPARE(rig.texts(), boxes);
             QVERIFY(rig.tracker.received.isEmpty());

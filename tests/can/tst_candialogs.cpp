@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(label->text(), QString::number(count));
 
         if (how == 0)
-            form->findChild<QPushButton *>(QStringLiteral("stopPushButton"))->click();
+            UserInput::click(form->findChild<QPushButton *>(QStringLiteral("stopPushButton")));
         else if (how == 1)
             QTest::keyClick(form.data(), Qt::Key_Escape);
         else

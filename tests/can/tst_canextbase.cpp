@@ -175,7 +175,7 @@ private slots:
     {
         ExtRig rig;
         QGroupBox *group = rig.window.form()->extCanBaseGroupBox;
-        rig.window.form()->openCanBaseTablePushButton->click();
+        UserInput::click(rig.window.form()->openCanBaseTablePushButton);
         QPointer<ResizableTableForm> form = rig.page()->enlargedTable();
         QVERIFY(form);
         QCOMPARE(group->window(), form.data());
@@ -346,7 +346,7 @@ private slots:
     {
         ExtRig rig;
         QSignalSpy ended(rig.page(), &ExtCanBaseController::endUploadExtCanBaseProg);
-        rig.window.form()->applyCurExtCanBasePushButton->click();
+        UserInput::click(rig.window.form()->applyCurExtCanBasePushButton);
         QCOMPARE(rig.texts(), QStringList{"Необходимо выбрать профиль ТС"});
         QCOMPARE(ended.size(), 1);
         QVERIFY(rig.tracker.received.isEmpty() || !rig.tracker.received.last().startsWith("FsLogin"));

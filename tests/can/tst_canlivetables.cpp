@@ -159,7 +159,7 @@ private slots:
         const QStringList usable = usableEditors(rig);
         QVERIFY(usable.contains(QStringLiteral("canModeComboBox")));
 
-        ui->acceptCan0ParamsPushButton->click();
+        UserInput::click(ui->acceptCan0ParamsPushButton);
         QTRY_COMPARE(int(interfaces->state(0)), state);
         QCOMPARE(rig.tracker.received, QStringList{line});
         const bool ok = state == int(S::SETCURRENT);
@@ -210,7 +210,7 @@ private slots:
         CanInterfaceEdits &edits = rig.window.controller<ConfigController>()->canInterfaces();
         selectNumber(ui->canModeComboBox, 1);
         ui->canSpeedComboBox->setCurrentText(QStringLiteral("250000"));
-        ui->acceptCan0ParamsPushButton->click();
+        UserInput::click(ui->acceptCan0ParamsPushButton);
         QTRY_COMPARE(interfaces->state(0), S::SETCURRENT);
         qInstallMessageHandler(previousHandler);
 
@@ -255,7 +255,7 @@ private slots:
         // The model has no CAN1: its group stays off after the detection.
         QVERIFY(!ui->can1GroupBox->isEnabled());
         const QStringList usable = usableEditors(rig);
-        ui->getCanSpeedPushButton->click();
+        UserInput::click(ui->getCanSpeedPushButton);
         QTRY_VERIFY(ui->canGroupBox->isEnabled());
         QTRY_COMPARE(rig.window.state(), DEV_READY);
         QCOMPARE(ui->canSpeedComboBox->currentText(), speed);
@@ -342,7 +342,7 @@ private slots:
         rig.read(trackerConfig);
         auto *filters = rig.window.controller<CanFilterController>();
         typeFilter(rig, 3, QStringLiteral("0x1"), QStringLiteral("0"), QStringLiteral("8"), 0);
-        rig.window.form()->acceptCarFilterPushButton->click();
+        UserInput::click(rig.window.form()->acceptCarFilterPushButton);
         QTRY_COMPARE(filters->state(), S::SETCURRENT_E);
         QVERIFY(filters->rowMarked(3));
         QCOMPARE(rig.texts(), QStringList{"Ошибка записи текущего CAN фильтра"});
@@ -547,7 +547,7 @@ private slots:
         for (const QString &edit : qAsConst(edits)) {
             const QString box = edit == QLatin1String("switch") ? QStringLiteral("enableSendCanParamsCheckBox")
                                                                 : QStringLiteral("transmit") + edit;
-            rig.child<QCheckBox>(box)->click();
+            UserInput::click(rig.child<QCheckBox>(box));
         }
 
         // The group alone is what the write would send.
@@ -575,7 +575,7 @@ private slots:
         QVERIFY(!rig.child<QCheckBox>("transmit3")->isChecked());
         QCOMPARE(config->changes(), QJsonObject());
 
-        rig.window.form()->enableSendCanParamsCheckBox->click();
+        UserInput::click(rig.window.form()->enableSendCanParamsCheckBox);
         rig.tracker.received.clear();
         QVERIFY(config->writeConfig());
         QTRY_VERIFY(rig.tracker.received.contains(QStringLiteral("RELOAD")));
@@ -798,21 +798,21 @@ private slots:
             ui->canSpeedComboBox->setCurrentText(QStringLiteral("250000"));
             state = [interfaces] { return int(interfaces->state(0)); };
             shown = [ui] { return ui->canSpeedComboBox->currentText(); };
-            use = action.endsWith(QLatin1String("apply"))     ? std::function<void()>([ui] { ui->acceptCan0ParamsPushButton->click(); })
-                  : action.endsWith(QLatin1String("discard")) ? std::function<void()>([ui] { ui->discartCan0ParamsPushButton->click(); })
-                                                              : std::function<void()>([ui] { ui->getCanSpeedPushButton->click(); });
+            use = action.endsWith(QLatin1String("apply"))     ? std::function<void()>([ui] { UserInput::click(ui->acceptCan0ParamsPushButton); })
+                  : action.endsWith(QLatin1String("discard")) ? std::function<void()>([ui] { UserInput::click(ui->discartCan0ParamsPushButton); })
+                                                              : std::function<void()>([ui] { UserInput::click(ui->getCanSpeedPushButton); });
         } else if (action.startsWith(QLatin1String("filter"))) {
             cell(rig, "formula0")->setText(QStringLiteral("X/2"));
             state = [filters] { return int(filters->state()); };
             shown = [&rig] { return cell(rig, "formula0")->text(); };
-            use = action.endsWith(QLatin1String("apply")) ? std::function<void()>([ui] { ui->acceptCarFilterPushButton->click(); })
-                                                          : std::function<void()>([ui] { ui->discartCarFilterPushButton->click(); });
+            use = action.endsWith(QLatin1String("apply")) ? std::function<void()>([ui] { UserInput::click(ui->acceptCarFilterPushButton); })
+                                                          : std::function<void()>([ui] { UserInput::click(ui->discartCarFilterPushButton); });
         } else {
             cell(rig, "canPusherPeriod0")->setText(QStringLiteral("500"));
             state = [pushers] { return int(pushers->state()); };
             shown = [&rig] { return cell(rig, "canPusherPeriod0")->text(); };
-            use = action.endsWith(QLatin1String("apply")) ? std::function<void()>([ui] { ui->acceptCarPusherPushButton->click(); })
-                                                          : std::function<void()>([ui] { ui->discartCarPusherPushButton->click(); });
+            use = action.endsWith(QLatin1String("apply")) ? std::function<void()>([ui] { UserInput::click(ui->acceptCarPusherPushButton); })
+                                                          : std::function<void()>([ui] { UserInput::click(ui->discartCarPusherPushButton); });
         }
         QCOMPARE(state(), int(S::DISCART_E));
         const QString before = shown();

@@ -4,6 +4,7 @@
 #include "canwindowrig.h"
 #include "capturefile.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include "can/canlogcapturecontroller.h"
 #include "can/waitcanbuslogsform.h"
@@ -62,7 +63,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("can.log"));
         QString proposed;
         answerFileDialog(path, &proposed);
-        rig.window.form()->canBusLogsPushButton->click();
+        UserInput::click(rig.window.form()->canBusLogsPushButton);
         auto *capture = rig.window.controller<CanLogCaptureController>();
         QTRY_VERIFY(capture->waitForm());
         QCOMPARE(proposed, QStringLiteral("can_log_16.12.2026_08-05.log"));
@@ -73,7 +74,7 @@ private slots:
         if (escape)
             QTest::keyClick(form.data(), Qt::Key_Escape);
         else
-            form->findChild<QPushButton *>(QStringLiteral("stopPushButton"))->click();
+            UserInput::click(form->findChild<QPushButton *>(QStringLiteral("stopPushButton")));
         QTRY_VERIFY(!form);
         QCOMPARE(rig.window.state(), DEV_READY);
         QVERIFY(framedAsCapture(path));
@@ -107,7 +108,7 @@ private slots:
         auto *capture = rig.window.controller<CanLogCaptureController>();
         QTRY_VERIFY(capture->waitForm());
         if (stopEarly)
-            capture->waitForm()->findChild<QPushButton *>(QStringLiteral("stopPushButton"))->click();
+            UserInput::click(capture->waitForm()->findChild<QPushButton *>(QStringLiteral("stopPushButton")));
         QTest::qWait(Clock::ms(10000) * 3);
         QTRY_VERIFY(!capture->waitForm());
         QCOMPARE(rig.texts(), stopEarly ? QStringList() : QStringList{errorText});
@@ -126,7 +127,7 @@ private slots:
         rig.showPage(CAN_SCANER_PAGE);
         rig.clearWire();
         rig.window.storeState(DEV_HISTORY_READ);
-        rig.window.form()->canBusLogsPushButton->click();
+        UserInput::click(rig.window.form()->canBusLogsPushButton);
         QCOMPARE(rig.texts(), QStringList{"Идёт обмен с терминалом. Повторите действие, когда он закончится."});
         QCoreApplication::processEvents(); // a file dialog opened later would show now
         QCOMPARE(rig.window.findChildren<QFileDialog *>().size(), 0);
@@ -135,11 +136,11 @@ private slots:
         rig.window.storeState(DEV_READY);
         const QString path = dir.filePath(QStringLiteral("can.log"));
         answerFileDialog(path);
-        rig.window.form()->canBusLogsPushButton->click();
+        UserInput::click(rig.window.form()->canBusLogsPushButton);
         auto *capture = rig.window.controller<CanLogCaptureController>();
         QTRY_VERIFY(capture->waitForm());
         QCOMPARE(rig.wire().value(0), captureStartLine);
-        capture->waitForm()->findChild<QPushButton *>(QStringLiteral("stopPushButton"))->click();
+        UserInput::click(capture->waitForm()->findChild<QPushButton *>(QStringLiteral("stopPushButton")));
         QTRY_VERIFY(!capture->waitForm());
         QVERIFY(framedAsCapture(path));
     }

@@ -10,6 +10,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include "app/programwindow.h"
 #include "can/canbasecontroller.h"
@@ -139,7 +140,7 @@ private slots:
         ui->canSpeedComboBox->setCurrentText(QStringLiteral("250000"));
         ui->canActivCheckBox->setChecked(false);
         QCOMPARE(interfaces->state(0), CanCurrentState::DISCART_E);
-        ui->acceptCan0ParamsPushButton->click();
+        UserInput::click(ui->acceptCan0ParamsPushButton);
         QTRY_COMPARE_WITH_TIMEOUT(interfaces->state(0), CanCurrentState::SETCURRENT, 10000);
         QCOMPARE(startingWith(rig.lines(), QStringLiteral("CANMODE L:")), QStringList{"CANMODE L:1,1,250000,0,"});
         QCOMPARE(interfaces->confirmed(0).baud, QStringLiteral("250000"));
@@ -159,13 +160,13 @@ private slots:
         window.changePage(CAN_SCANER_PAGE);
         const QString path = rig.dir.filePath(QStringLiteral("capture.log"));
         answerFileDialog(path);
-        window.form()->canBusLogsPushButton->click();
+        UserInput::click(window.form()->canBusLogsPushButton);
         auto *capture = window.controller<CanLogCaptureController>();
         QTRY_VERIFY_WITH_TIMEOUT(capture->waitForm(), 10000);
         QPointer<WaitCanBusLogsForm> form = capture->waitForm();
         auto *count = form->findChild<QLabel *>(QStringLiteral("canMsgCountLabel"));
         QTRY_VERIFY_WITH_TIMEOUT(count->text().toInt() >= 2, 10000);
-        form->findChild<QPushButton *>(QStringLiteral("stopPushButton"))->click();
+        UserInput::click(form->findChild<QPushButton *>(QStringLiteral("stopPushButton")));
         QTRY_VERIFY(!form);
         QCOMPARE(window.state(), DEV_READY);
         QVERIFY(framedAsCapture(path));

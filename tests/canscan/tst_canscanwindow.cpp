@@ -11,6 +11,7 @@
 #include "simtracker.h"
 #include "testenvironment.h"
 #include "trackerwindow.h"
+#include "userinput.h"
 
 #include "can/byteitem.h"
 #include "can/canscancontroller.h"
@@ -92,7 +93,7 @@ struct ScanRig : ReadyWindow
 
     bool start()
     {
-        ui->getCanMsgPushButton->click();
+        UserInput::click(ui->getCanMsgPushButton);
         return QTest::qWaitFor([this] { return scan->isRunning() && idle(); }, 5000);
     }
 
@@ -167,13 +168,13 @@ void TestCanScanWindow::startFetchAndStop()
     QVERIFY(rig.cycleDone());
     QCOMPARE(rig.scanLines().size(), 5);
 
-    rig.ui->getCanMsgPushButton->click();
+    UserInput::click(rig.ui->getCanMsgPushButton);
     QTRY_VERIFY(!rig.scan->isRunning());
     QCOMPARE(rig.scanLines().last(), QStringLiteral("CANSCAN STOP"));
     QCOMPARE(rig.ui->getCanMsgPushButton->text(), QStringLiteral("Запустить опрос"));
     QVERIFY(!rig.statusPoll->isActive(StatusPollController::Activity::CanScan));
     QCOMPARE(rig.table()->rowCount(), 30); // the table stays until it is cleared
-    rig.ui->clearCanScanTablePushButton->click();
+    UserInput::click(rig.ui->clearCanScanTablePushButton);
     QCOMPARE(rig.table()->rowCount(), 0);
 }
 
@@ -258,7 +259,7 @@ void TestCanScanWindow::userCommandEndsTheCycleFirst()
     rig.pollCount();
     QTRY_VERIFY(rig.scanLines().contains(QStringLiteral("CANSCAN GET=0,24")));
     QCOMPARE(rig.window.state(), DEV_READ_STATUS);
-    rig.ui->getCanMsgPushButton->click(); // the stop waits for the block
+    UserInput::click(rig.ui->getCanMsgPushButton); // the stop waits for the block
     QTRY_VERIFY(!rig.scan->isRunning());
     QCOMPARE(rig.scanLines().mid(2),
              (QStringList{"CANSCAN GET=0,24", "CANSCAN STOP"}));
@@ -270,7 +271,7 @@ void TestCanScanWindow::refusalsWhileAutodetecting()
 {
     ScanRig rig;
     rig.statusPoll->setActivity(StatusPollController::Activity::CanAutodetect, true);
-    rig.ui->getCanMsgPushButton->click();
+    UserInput::click(rig.ui->getCanMsgPushButton);
     QCOMPARE(rig.prompts.asked.size(), 1);
     QCOMPARE(rig.prompts.asked.first().title, QStringLiteral("Предупреждение"));
     QCOMPARE(rig.prompts.asked.first().text,
@@ -283,7 +284,7 @@ void TestCanScanWindow::refusedWhileAnotherExchangeRuns()
 {
     ScanRig rig;
     rig.window.storeState(DEV_HISTORY_READ);
-    rig.ui->getCanMsgPushButton->click();
+    UserInput::click(rig.ui->getCanMsgPushButton);
     QCOMPARE(rig.prompts.asked.size(), 1);
     QCOMPARE(rig.prompts.asked.first().title, QStringLiteral("Терминал занят"));
     QVERIFY(rig.scanLines().isEmpty());
@@ -301,7 +302,7 @@ void TestCanScanWindow::modeSwitchStopsAndClears()
     QVERIFY(rig.cycleDone());
     QCOMPARE(rig.table()->rowCount(), 3);
 
-    rig.ui->viewChangedOnlyCheckBox->click();
+    UserInput::click(rig.ui->viewChangedOnlyCheckBox);
     QTRY_VERIFY(!rig.scan->isRunning());
     QCOMPARE(rig.scanLines().last(), QStringLiteral("CANSCAN STOP"));
     QCOMPARE(rig.table()->rowCount(), 0);
@@ -337,7 +338,11 @@ void TestCanScanWindow::filterRowFromASelection()
     QVERIFY(menu);
     QCOMPARE(menu->actions().size(), 1);
     QCOMPARE(menu->actions().first()->text(), QStringLiteral("Добавить в CAN фильтр"));
-    menu->actions().first()->trigger();
+    // The entry chosen with a right click on the current row.
+    const auto chooseAddToFilter = [&rig, menu] {
+        return UserInput::chooseFromContextMenu(rig.table(), rig.table()->currentIndex(), menu->actions().first());
+    };
+    QVERIFY(chooseAddToFilter());
     QCOMPARE(rig.prompts.asked.last().text, QStringLiteral("Не выбраны данные"));
     QVERIFY(!rig.scan->filterNumberDialog());
 
@@ -347,18 +352,18 @@ void TestCanScanWindow::filterRowFromASelection()
     QComboBox *type = table->typeBox(table->rowOf(QStringLiteral("0x7E8")));
     type->setCurrentIndex(type->findData(QStringLiteral("1")));
     QVERIFY(rig.scan->prepareFilterMenu());
-    menu->actions().first()->trigger();
+    QVERIFY(chooseAddToFilter());
     InputFormDialog *dialog = rig.scan->filterNumberDialog();
     QVERIFY(dialog && dialog->isVisible());
     dialog->inputLine()->setText(QStringLiteral("40"));
-    dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+    UserInput::click(dialog->findChild<QPushButton *>(QStringLiteral("okButton")));
     QCOMPARE(rig.prompts.asked.last().text, QStringLiteral("Номер фильтра должен быть от 0 до 31"));
     QCOMPARE(rows.count(), 0);
 
-    menu->actions().first()->trigger();
+    QVERIFY(chooseAddToFilter());
     dialog = rig.scan->filterNumberDialog();
     dialog->inputLine()->setText(QStringLiteral("7"));
-    dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+    UserInput::click(dialog->findChild<QPushButton *>(QStringLiteral("okButton")));
     QCOMPARE(rows.count(), 1);
     QCOMPARE(rows.first().at(0).toInt(), 7);
     const can_flt_t filter = rows.first().at(1).value<can_flt_t>();
@@ -384,7 +389,7 @@ void TestCanScanWindow::csvFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scan.csv"));
     answerFileDialog(path);
-    rig.ui->saveCanScanTablePushButton->click();
+    UserInput::click(rig.ui->saveCanScanTablePushButton);
     QTRY_VERIFY(QFile::exists(path));
     const QByteArray rows = runPython(
         QStringLiteral("import csv,sys\n"
@@ -414,7 +419,7 @@ void TestCanScanWindow::unwritableCsvIsReported()
     plain.close();
     const QString path = notAFolder + QStringLiteral("/scan.csv");
     answerFileDialog(path);
-    rig.ui->saveCanScanTablePushButton->click();
+    UserInput::click(rig.ui->saveCanScanTablePushButton);
     QTRY_COMPARE(rig.prompts.asked.size(), 1);
     QCOMPARE(rig.prompts.asked.first().title, QStringLiteral("Ошибка"));
     QVERIFY(rig.prompts.asked.first().text.startsWith(QStringLiteral("Ошибка сохранения файла scan.csv: ")));
@@ -424,7 +429,7 @@ void TestCanScanWindow::unwritableCsvIsReported()
 void TestCanScanWindow::enlargedTableComesBack()
 {
     ScanRig rig;
-    rig.ui->openCanScanTablePushButton->click();
+    UserInput::click(rig.ui->openCanScanTablePushButton);
     ResizableTableForm *form = rig.scan->enlargedTable();
     QVERIFY(form && form->isVisible());
     QVERIFY(form->isAncestorOf(rig.ui->canScanGroupBox));
@@ -436,9 +441,9 @@ void TestCanScanWindow::enlargedTableComesBack()
     QCOMPARE(rig.ui->canScanGroupBox->geometry(), QRect(5, 0, 701, 416));
     QVERIFY(rig.ui->canScanGroupBox->isVisible());
     // And by its button.
-    rig.ui->openCanScanTablePushButton->click();
+    UserInput::click(rig.ui->openCanScanTablePushButton);
     QVERIFY(rig.scan->enlargedTable());
-    rig.ui->openCanScanTablePushButton->click();
+    UserInput::click(rig.ui->openCanScanTablePushButton);
     QVERIFY(!rig.scan->enlargedTable());
     QCOMPARE(rig.ui->canScanGroupBox->parentWidget(), rig.ui->canScanPage);
 }
@@ -450,8 +455,8 @@ void TestCanScanWindow::logFlagsWindowsFollowTheLiveWords()
     // The CAN-LOG group as the model set-up of a CAN tracker leaves it.
     rig.ui->canLogGroupBox->setEnabled(true);
     rig.ui->showSecurityStateFlags->setEnabled(true);
-    rig.ui->showSecurityStateFlags->click();
-    rig.ui->showSecurityStateFlags->click();
+    UserInput::click(rig.ui->showSecurityStateFlags);
+    UserInput::click(rig.ui->showSecurityStateFlags);
     QList<SecurityFlagsForm *> forms = rig.window.findChildren<SecurityFlagsForm *>();
     QCOMPARE(forms.size(), 2);
     QVERIFY(flags);
@@ -467,7 +472,7 @@ void TestCanScanWindow::logFlagsWindowsFollowTheLiveWords()
                  QStringLiteral("Состояние сельхозтехники (0x4000000000000000):"));
     }
     QPointer<SecurityFlagsForm> closed = forms.first();
-    closed->findChild<QPushButton *>(QStringLiteral("closeSecurityFlagsFormButton"))->click();
+    UserInput::click(closed->findChild<QPushButton *>(QStringLiteral("closeSecurityFlagsFormButton")));
     QTRY_VERIFY(!closed);
     // The window's reset sends zero words to the one left.
     rig.window.clearLabels();
@@ -499,7 +504,7 @@ void TestCanScanWindow::endToEndStopMidCycleOnTrksim()
     window.changePage(CAN_SCANER_PAGE);
     QCOMPARE(ui->stackedWidget->currentWidget(), ui->canScanPage);
     auto *scan = window.controller<CanScanController>();
-    ui->getCanMsgPushButton->click();
+    UserInput::click(ui->getCanMsgPushButton);
     QVERIFY(QTest::qWaitFor([&] { return scan->isRunning(); }, 10000));
     // The poll asks for the count, the blocks follow, the second is refused.
     QVERIFY(QTest::qWaitFor([&] { return !scan->isRunning(); }, 15000));

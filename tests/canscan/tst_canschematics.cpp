@@ -6,6 +6,7 @@
 #include "../online/peerprocess.h"
 #include "folderevents.h"
 #include "promptscript.h"
+#include "userinput.h"
 
 #include "can/canschematics.h"
 #include "can/cansshematicform.h"
@@ -208,7 +209,7 @@ private slots:
 
         // A refresh keeps the bar busy until the new listing has come.
         writeFile(serverFolder() + "New_one.pdf", pdf("new"));
-        form->updateButton()->click();
+        UserInput::click(form->updateButton());
         QCOMPARE(form->progressBar()->maximum(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(form->progressBar()->maximum(), 1, 10000);
         QCOMPARE(entries(form->list()),
@@ -247,7 +248,7 @@ private slots:
 
         form->filterLine()->setText("t");
         form->selectAllItems();
-        form->getSelectedButton()->click();
+        UserInput::click(form->getSelectedButton());
         QTRY_VERIFY_WITH_TIMEOUT(idle(*form), 10000);
         QCOMPARE(localFiles(), (QStringList{"Bus_Line_2018.pdf", "One.pdf", "Three.pdf", "Two.pdf"}));
         for (const QString &name : localFiles()) {
@@ -339,7 +340,7 @@ private slots:
         form->selectAllItems();
         QDir(localFolder()).removeRecursively();
         writeFile(localFolder().chopped(1), "a file in the folder's place");
-        form->getSelectedButton()->click();
+        UserInput::click(form->getSelectedButton());
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked.first().title, QString("Ошибка"));
         QVERIFY(prompts.asked.first().text.startsWith("Ошибка сохранения файла One.pdf: "));
@@ -452,7 +453,7 @@ private slots:
         QVERIFY(log.lines().join('\n').contains("FTP command 6 failed: " + reason));
 
         // Still usable: a refresh lists again and ends the same way.
-        form->updateButton()->click();
+        UserInput::click(form->updateButton());
         QCOMPARE(form->progressBar()->maximum(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(form->progressBar()->maximum(), 1, 10000);
         QCOMPARE(prompts.asked.size(), 2);
@@ -550,7 +551,7 @@ private slots:
             QVERIFY2(!server->waitFor("SENT").isNull(), "the endless transfer was not closed");
 
         // Still usable: a refresh lists again, and the entry stays as it was.
-        form->updateButton()->click();
+        UserInput::click(form->updateButton());
         QTRY_COMPARE_WITH_TIMEOUT(form->progressBar()->maximum(), 1, 10000);
         QCOMPARE(entries(form->list()), (QList<Entry>{{"Big", true}}));
         QVERIFY(idle(*form));

@@ -15,6 +15,7 @@
 #include "fileopen.h"
 #include "promptscript.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -527,7 +528,7 @@ private slots:
                     continue;
                 if (auto *box = qobject_cast<QMessageBox *>(top)) {
                     foreignBoxes << box->text();
-                    box->button(QMessageBox::Yes)->click();
+                    UserInput::click(box->button(QMessageBox::Yes));
                 } else if (auto *dialog = qobject_cast<QFileDialog *>(top);
                            dialog && !dialog->property("answered").toBool() && settled(dialog)) {
                     dialog->setProperty("answered", true); // the next one may take its place in memory

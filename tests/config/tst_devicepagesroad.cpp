@@ -58,7 +58,9 @@ private slots:
         const QString logPath = dir.filePath(QStringLiteral("trksim.log"));
         PtyTracker tracker(dir.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL0012345"),
                            {QStringLiteral("--log"), logPath, QStringLiteral("--password"), kPassword,
-                            QStringLiteral("--fixture"), QStringLiteral(TEST_FIXTURES_DIR "/config/devicepages.fixture")});
+                            QStringLiteral("--fixture"), QStringLiteral(TEST_FIXTURES_DIR "/config/devicepages.fixture"),
+                            // KEY: the tamper sensor's group is shown
+                            QStringLiteral("--options"), QStringLiteral("CAN BLE WIFI KEY")});
         QVERIFY(tracker.plug());
         ExtraPorts::offer({tracker.portEntry()});
         PasswordPrompt::setAnswerer([](int, const PasswordPrompt::Reply &reply) {
@@ -106,7 +108,7 @@ private slots:
             UserInput::typeOver(ui->passLine, kNewPassword);
             QVERIFY(ui->changePasspushButton->isEnabled());
             const int beforePass = trackerLines(logPath).size();
-            ui->changePasspushButton->click();
+            UserInput::click(ui->changePasspushButton);
             QCOMPARE(prompts.asked.value(0).text, QStringLiteral("Изменить пароль терминала на ******* ?"));
             QTRY_VERIFY_WITH_TIMEOUT(ui->passLine->text().isEmpty(), 10000);
             QVERIFY(ui->changePasspushButton->isEnabled());
@@ -116,7 +118,7 @@ private slots:
 
             // The tamper sensor: reset without a question, the result in a box.
             prompts.asked.clear();
-            ui->clearTamperPushButton->click();
+            UserInput::click(ui->clearTamperPushButton);
             QTRY_VERIFY_WITH_TIMEOUT(!prompts.asked.isEmpty(), 10000);
             QCOMPARE(prompts.asked.first().text, QStringLiteral("Состояние датчика успешно сброшено"));
             QCOMPARE(trackerLines(logPath).filter(QRegularExpression(QStringLiteral("^TAMPER "))).size(), 1);

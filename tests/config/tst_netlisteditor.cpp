@@ -75,7 +75,7 @@ private slots:
         *document.readCopyObject() = QJsonObject{{"net_list_0", preferred}, {"black_net_list_1", black}};
         document.takeOverRead();
         form->fill(document.readCopy());
-        window.findChild<QPushButton *>("preferredNetworks0PushButton")->click();
+        UserInput::click(window.findChild<QPushButton *>("preferredNetworks0PushButton"));
     }
 
     void cleanup()
@@ -101,7 +101,7 @@ private slots:
         type(3, "0");
         QVERIFY(!document.changed().contains("net_list_0"));
         // The black list of SIM 1 opens with its own rows.
-        window.findChild<QPushButton *>("blackNetworks1PushButton")->click();
+        UserInput::click(window.findChild<QPushButton *>("blackNetworks1PushButton"));
         QCOMPARE(row(0)->text(), QStringLiteral("25020"));
     }
 
@@ -129,7 +129,7 @@ private slots:
                                                "black_net_list_1": {"net_0": "25020"}})");
         document.takeOverRead();
         form->fill(document.readCopy());
-        window.findChild<QPushButton *>("preferredNetworks0PushButton")->click();
+        UserInput::click(window.findChild<QPushButton *>("preferredNetworks0PushButton"));
         QCOMPARE(row(5)->text(), QStringLiteral("0"));
         QCOMPARE(row(5)->styleSheet(), QStringLiteral("background-color: rgb(255, 255, 255); border: none;"));
         editor->checkRows();

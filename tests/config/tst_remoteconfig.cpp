@@ -16,6 +16,7 @@
 #include "promptscript.h"
 #include "readwindow.h"
 #include "trackerlog.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -113,7 +114,7 @@ private slots:
         PromptScript prompts({Prompt::Yes});
         QTest::keyClicks(rig.window->form()->passLine, DeviceInterface::factoryPassword());
         const int before = rig.tracker->received.size();
-        rig.window->form()->changePasspushButton->click();
+        UserInput::click(rig.window->form()->changePasspushButton);
         QCOMPARE(prompts.asked.size(), 1);
         if (refused) {
             QCOMPARE(prompts.asked.first().text,
@@ -131,7 +132,7 @@ private slots:
         QVERIFY(readWithRemoteConfig(QStringLiteral("REMCFGCONFIG=0,0")));
         PromptScript prompts;
         int before = rig.tracker->received.size();
-        box()->click();
+        UserInput::click(box());
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked.first().text,
                  QStringLiteral("Для включения удаленного конфигурирования необходимо\n"
@@ -147,7 +148,7 @@ private slots:
         before = rig.tracker->received.size();
         QSignalSpy states(rig.window->link(), &DeviceInterface::changeDeviceStatus);
         QSignalSpy requests(rig.config, &ConfigController::setupRemoteConfig);
-        box()->click();
+        UserInput::click(box());
         // The click asks the link the way a file's remote configuration does.
         QCOMPARE(requests.count(), 1);
         QCOMPARE(requests.first().first().toBool(), true);
@@ -171,7 +172,7 @@ private slots:
         rig.tracker->setAnswer(QStringLiteral("REMCFG ENABLE"), QStringLiteral("REMCFG=OK"));
         {
             PromptScript prompts;
-            box()->click();
+            UserInput::click(box());
             QTRY_COMPARE(prompts.asked.size(), 1); // the result of the switch
         }
         QTRY_VERIFY(rig.ready());
@@ -210,7 +211,7 @@ private slots:
         rig.tracker->setAnswer(QStringLiteral("REMCFG DISABLE"), QStringLiteral("REMCFG=OK"));
         PromptScript prompts({Prompt::Button(answer)});
         const int before = rig.tracker->received.size();
-        box()->click();
+        UserInput::click(box());
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked.first().text, QStringLiteral("Отключить удаленное конфигурирование?"));
         QCOMPARE(sentSince(before), sent);

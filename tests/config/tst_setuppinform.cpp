@@ -1,5 +1,6 @@
 #include "config/setuppinform.h"
 #include "promptscript.h"
+#include "userinput.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -31,7 +32,7 @@ private slots:
         QPointer<SetupPinForm> form = new SetupPinForm(nullptr, 1);
         QSignalSpy pins(form.data(), &SetupPinForm::setPin);
         QTest::keyClicks(form->pinLine(), typed);
-        form->findChild<QPushButton *>("setupButton")->click();
+        UserInput::click(form->findChild<QPushButton *>("setupButton"));
         QCOMPARE(pins.size(), accepted ? 1 : 0);
         QCOMPARE(prompts.asked.size(), accepted ? 0 : 1);
         if (accepted) {
@@ -65,7 +66,7 @@ private slots:
         QPointer<SetupPinForm> form = new SetupPinForm(nullptr, 1);
         QSignalSpy cancels(form.data(), &SetupPinForm::cancelSetPin);
         QSignalSpy pins(form.data(), &SetupPinForm::setPin);
-        form->findChild<QPushButton *>(button)->click();
+        UserInput::click(form->findChild<QPushButton *>(button));
         QCOMPARE(cancels.size(), 1);
         QCOMPARE(cancels.first().at(0).value<uchar>(), uchar(1));
         QVERIFY(pins.isEmpty());

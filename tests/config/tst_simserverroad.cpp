@@ -146,20 +146,20 @@ private slots:
             const auto pinLines = [this] { return received(logPath).filter(QRegularExpression("^PIN\\d ")); };
 
             // Given up: the box unchecked, nothing sent, the tracker ready again.
-            ui->usePin1CheckBox->click();
+            UserInput::click(ui->usePin1CheckBox);
             QPointer<SetupPinForm> dialog;
             QTRY_VERIFY(dialog = window.findChild<SetupPinForm *>());
-            dialog->findChild<QPushButton *>("cancelButton")->click();
+            UserInput::click(dialog->findChild<QPushButton *>("cancelButton"));
             QVERIFY(!ui->usePin1CheckBox->isChecked());
             QCOMPARE(window.state(), DEV_READY);
             QTRY_VERIFY(!dialog);
             QVERIFY(pinLines().isEmpty());
 
             // A PIN the tracker refuses (it refuses exactly this one).
-            ui->usePin0CheckBox->click();
+            UserInput::click(ui->usePin0CheckBox);
             QTRY_VERIFY(dialog = window.findChild<SetupPinForm *>());
             QTest::keyClicks(dialog->pinLine(), kPin);
-            dialog->findChild<QPushButton *>("setupButton")->click();
+            UserInput::click(dialog->findChild<QPushButton *>("setupButton"));
             QTRY_VERIFY_WITH_TIMEOUT(!prompts.asked.isEmpty(), 10000);
             QCOMPARE(prompts.asked.first().text, QStringLiteral("PIN на SIM0 не установлен"));
             QVERIFY(!ui->usePin0CheckBox->isChecked());
@@ -168,7 +168,7 @@ private slots:
             // Switching off answered No: the box stays checked, nothing sent.
             QTRY_VERIFY_WITH_TIMEOUT(ready(window), 10000);
             ui->usePin0CheckBox->setChecked(true);
-            ui->usePin0CheckBox->click();
+            UserInput::click(ui->usePin0CheckBox);
             QCOMPARE(prompts.asked.value(1).text, QStringLiteral("Отключить PIN на SIM0?"));
             QVERIFY(ui->usePin0CheckBox->isChecked());
             QTest::qWait(300);

@@ -48,6 +48,14 @@ void writeFile(const QString &path, const QByteArray &contents)
     file.write(contents);
 }
 
+// An entry of the console's context menu chosen as the user does: the
+// console page shown, a right click in the console, the entry.
+void chooseFromMenu(MainWindow &window, ConsoleController::Action which)
+{
+    window.changePage(TERMINAL_PAGE);
+    QVERIFY(UserInput::chooseFromContextMenu(window.form()->terminalEdit, consoleOf(window)->action(which)));
+}
+
 void typeAndSend(MainWindow &window, const QString &command)
 {
     window.form()->cmdLine->setEditText(command);
@@ -111,7 +119,7 @@ void TestConsolePage::linesCountOnlyWhileAnotherPageShows()
     QCOMPARE(console->consoleLineCount(), 2);
     QTRY_COMPARE(edit->toPlainText(), QString("< one\ntwo\nthree"));
 
-    console->action(ConsoleController::Clear)->trigger();
+    chooseFromMenu(*window, ConsoleController::Clear);
     QCOMPARE(console->consoleLineCount(), 0);
     QVERIFY(edit->toPlainText().isEmpty());
 
@@ -176,11 +184,11 @@ void TestConsolePage::hiddenPageTakesNoLinesUntilShown()
     QCOMPARE(edit->document()->firstBlock().text(), QStringLiteral("line 20"));
     QCOMPARE(edit->document()->lastBlock().text(), QStringLiteral("line %1").arg(sent - 1));
 
-    // Cleared while hidden: the waiting lines go too.
+    // Cleared once back on the page (the menu is the console's own): the
+    // line that waited goes too.
     window->changePage(STATUS_PAGE);
     emit window->link()->printToTerminal("gone");
-    console->action(ConsoleController::Clear)->trigger();
-    window->changePage(TERMINAL_PAGE);
+    chooseFromMenu(*window, ConsoleController::Clear);
     QVERIFY(edit->toPlainText().isEmpty());
 }
 
@@ -221,7 +229,7 @@ void TestConsolePage::inputIsEmptyAfterASend()
     QCOMPARE(cmdLine->currentText(), QString());
     QTRY_VERIFY(window->link()->getDeviceWaitAnswerState() == false);
     QTest::keyClicks(cmdLine->lineEdit(), "IMEI");
-    window->form()->sendCommand->click();
+    UserInput::click(window->form()->sendCommand);
     QCOMPARE(cmdLine->currentText(), QString());
     QTRY_VERIFY(window->link()->getDeviceWaitAnswerState() == false);
     QCOMPARE(usb->writes, (QList<QByteArray>{"NAME\r\n", "IMEI\r\n"}));
@@ -282,7 +290,7 @@ void TestConsolePage::menuPutsTheActionsFirst()
     // The checkable ones keep their state from one menu to the next.
     ConsoleController *console = consoleOf(*window);
     QVERIFY(console->action(ConsoleController::Colour)->isChecked());
-    console->action(ConsoleController::WordWrap)->trigger();
+    chooseFromMenu(*window, ConsoleController::WordWrap);
     std::unique_ptr<QMenu> again(console->createConsoleMenu());
     QVERIFY(again->actions().at(ConsoleController::WordWrap)->isChecked());
 }
@@ -296,7 +304,7 @@ void TestConsolePage::saveWritesTheConsoleAndRemembersTheFolder()
 
     const QString path = dir->filePath("console.log");
     FileDialogAnswer answer(path);
-    consoleOf(*window)->action(ConsoleController::Save)->trigger();
+    chooseFromMenu(*window, ConsoleController::Save);
     QVERIFY(answer.answered);
     QCOMPARE(answer.caption, QString("Сохранить лог"));
     QCOMPARE(QString::fromUtf8(fileContents(path)), QString("> STATUS\nОтвет: готов"));
@@ -310,7 +318,7 @@ void TestConsolePage::saveThatFailsTellsTheUser()
     writeFile(dir->filePath("plain"), "not a folder");
     PromptScript prompts;
     FileDialogAnswer answer(dir->filePath("plain/console.log"));
-    consoleOf(*window)->action(ConsoleController::Save)->trigger();
+    chooseFromMenu(*window, ConsoleController::Save);
     QVERIFY(answer.answered);
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.at(0).title, QString("Ошибка"));
@@ -333,7 +341,7 @@ void TestConsolePage::silentRawLogRecordsWithoutShowing()
     const QString path = dir->filePath("raw.log");
     {
         FileDialogAnswer answer(path);
-        console->action(ConsoleController::SilentRawLog)->trigger();
+        chooseFromMenu(*window, ConsoleController::SilentRawLog);
         QVERIFY(answer.answered);
         QCOMPARE(answer.caption, QString("Сохранить бинарный лог"));
     }
@@ -351,7 +359,7 @@ void TestConsolePage::silentRawLogRecordsWithoutShowing()
     QVERIFY(raw.contains("\r\nWHO\r\nWHO: "));
 
     // Switched off: the file is closed and the console shows lines again.
-    console->action(ConsoleController::SilentRawLog)->trigger();
+    chooseFromMenu(*window, ConsoleController::SilentRawLog);
     QVERIFY(!console->rawLogRunning());
     const QByteArray closed = fileContents(path);
     typeAndSend(*window, "WHO");
@@ -368,14 +376,14 @@ void TestConsolePage::cancelledRawLogPathEndsRecording()
     const QString path = dir->filePath("raw.log");
     {
         FileDialogAnswer answer(path);
-        console->action(ConsoleController::RawLog)->trigger();
+        chooseFromMenu(*window, ConsoleController::RawLog);
     }
     QVERIFY(console->rawLogRunning());
 
     PromptScript prompts;
     {
         FileDialogAnswer cancel{QString()};
-        console->action(ConsoleController::SilentRawLog)->trigger();
+        chooseFromMenu(*window, ConsoleController::SilentRawLog);
         QVERIFY(cancel.answered);
     }
     QVERIFY(!console->action(ConsoleController::RawLog)->isChecked());
@@ -401,7 +409,7 @@ void TestConsolePage::commandFileGoesAsOneBatchLine()
     writeFile(path, "A\r\nB\r\n");
 
     FileDialogAnswer answer(path);
-    consoleOf(*window)->action(ConsoleController::SendList)->trigger();
+    chooseFromMenu(*window, ConsoleController::SendList);
     QVERIFY(answer.answered);
     QCOMPARE(answer.caption, QString("Открыть файл с командами"));
     QCOMPARE(usb->writes, QList<QByteArray>{"A|B|\r\n"});
@@ -422,7 +430,7 @@ void TestConsolePage::commandFileReachesTrksimAsOneLine()
     const QString path = dir->filePath("commands.txt");
     writeFile(path, "A\r\nB\r\n");
     FileDialogAnswer answer(path);
-    consoleOf(window)->action(ConsoleController::SendList)->trigger();
+    chooseFromMenu(window, ConsoleController::SendList);
     QVERIFY(answer.answered);
     QPlainTextEdit *edit = window.form()->terminalEdit;
     QTRY_COMPARE(edit->toPlainText(), QString("> A|B|\n< Not supported!|Not supported!"));
@@ -440,7 +448,7 @@ void TestConsolePage::unreadableCommandFileIsReported()
     PromptScript prompts;
     FileDialogAnswer answer(dir->filePath("commands.sock"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Command list not read: .*commands\\.sock"));
-    consoleOf(*window)->action(ConsoleController::SendList)->trigger();
+    chooseFromMenu(*window, ConsoleController::SendList);
     QVERIFY(answer.answered);
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.at(0).title, QString("Ошибка"));
@@ -455,7 +463,7 @@ void TestConsolePage::wrapAndColourFollowTheirActions()
     DeviceInterface *link = window->link();
 
     QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
-    console->action(ConsoleController::WordWrap)->trigger();
+    chooseFromMenu(*window, ConsoleController::WordWrap);
     QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(edit->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     // The reset of the displayed values ends wrapping, and the menu says so.
@@ -464,9 +472,9 @@ void TestConsolePage::wrapAndColourFollowTheirActions()
     QVERIFY(!console->action(ConsoleController::WordWrap)->isChecked());
 
     QVERIFY(link->linkCore().colorsConsoleMessages());
-    console->action(ConsoleController::Colour)->trigger();
+    chooseFromMenu(*window, ConsoleController::Colour);
     QVERIFY(!link->linkCore().colorsConsoleMessages());
-    console->action(ConsoleController::Colour)->trigger();
+    chooseFromMenu(*window, ConsoleController::Colour);
     QVERIFY(link->linkCore().colorsConsoleMessages());
 }
 

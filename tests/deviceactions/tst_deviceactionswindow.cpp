@@ -8,7 +8,9 @@
 #include "simtracker.h"
 #include "testenvironment.h"
 #include "trackerwindow.h"
+#include "userinput.h"
 
+#include "config/configcontroller.h"
 #include "core/settings.h"
 #include "form/mainwindowform.h"
 #include "commands/deviceinterface.h"
@@ -246,22 +248,26 @@ void TestDeviceActionsWindow::restartDialog()
 void TestDeviceActionsWindow::outputs()
 {
     ActionsRig rig;
-    QCheckBox *output2 = rig.ui->output2CheckBox;
-    output2->setEnabled(true);
-    output2->setChecked(false);
-    output2->click();
-    QCOMPARE(rig.wire(), QStringList{"OUTPUT2 1"});
+    // The boxes of the outputs come on screen with the tracker's configuration.
+    rig.window.controller<ConfigController>()->readConfig();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window.state() == DEV_READY && rig.window.isDeviceReady() && rig.idle(), 60000);
+    rig.usb->writes.clear();
+    QCheckBox *output0 = rig.ui->output0CheckBox;
+    QVERIFY(!output0->isChecked());
+    UserInput::click(output0);
+    QCOMPARE(rig.wire(), QStringList{"OUTPUT0 1"});
     // The second switch goes once the first is answered.
-    output2->click();
-    QTRY_COMPARE(rig.wire().last(), QStringLiteral("OUTPUT2 0"));
+    UserInput::click(output0);
+    QTRY_COMPARE(rig.wire().last(), QStringLiteral("OUTPUT0 0"));
     QCOMPARE(rig.wire().size(), 2);
 
     // The tracker's answer sets the box.
-    output2->setChecked(true);
-    emit rig.link->setOutputState(QStringLiteral("0"), 2);
-    QVERIFY(!output2->isChecked());
-    emit rig.link->setOutputState(QStringLiteral("1"), 2);
-    QVERIFY(output2->isChecked());
+    QTRY_VERIFY(rig.idle());
+    output0->setChecked(true);
+    emit rig.link->setOutputState(QStringLiteral("0"), 0);
+    QVERIFY(!output0->isChecked());
+    emit rig.link->setOutputState(QStringLiteral("1"), 0);
+    QVERIFY(output0->isChecked());
     emit rig.link->setOutputState(QStringLiteral("1"), 9); // no such output: nothing happens
 }
 

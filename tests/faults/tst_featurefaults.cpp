@@ -289,14 +289,14 @@ void TestFeatureFaults::exercise(Feature feature, FeatureRig &rig)
     }
     case Feature::Scripts: {
         ScriptController *scripts = rig.window->controller<ScriptController>();
-        ui->selectScriptPushButton->click();
+        UserInput::click(ui->selectScriptPushButton);
         auto list = [scripts] {
             return scripts->scriptDialog() ? scripts->scriptDialog()->findChild<QListWidget *>() : nullptr;
         };
         QTRY_VERIFY_WITH_TIMEOUT(list() && list()->isEnabled() && list()->count() == 2, 15000);
         QCOMPARE(list()->item(0)->text(), QStringLiteral("RUN.AMX"));
         QCOMPARE(list()->item(1)->text(), QStringLiteral("old.amx"));
-        scripts->scriptDialog()->findChild<QPushButton *>(QStringLiteral("closeSelectScriptFormButton"))->click();
+        UserInput::click(scripts->scriptDialog()->findChild<QPushButton *>(QStringLiteral("closeSelectScriptFormButton")));
         QTRY_VERIFY(!scripts->scriptDialog());
         break;
     }
@@ -309,7 +309,7 @@ void TestFeatureFaults::exercise(Feature feature, FeatureRig &rig)
         QCOMPARE(ui->flsCurLevelLabel->text(), QStringLiteral("1500"));
         break;
     case Feature::SystemInfo: {
-        ui->systemInfoPushButton->click();
+        UserInput::click(ui->systemInfoPushButton);
         QTableWidget *table = ui->sysInfoTableWidget;
         QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 0
                                      && table->item(table->rowCount() - 1, 2)->text().startsWith("ДУТ"),
@@ -388,10 +388,10 @@ void TestFeatureFaults::silentRequestEndsWithAMessage()
         rig.window->changePage(HISTORY_PAGE);
         break;
     case Feature::Scripts:
-        ui->selectScriptPushButton->click();
+        UserInput::click(ui->selectScriptPushButton);
         break;
     case Feature::SystemInfo:
-        ui->systemInfoPushButton->click();
+        UserInput::click(ui->systemInfoPushButton);
         break;
     case Feature::Status:
         break; // the window polls by itself

@@ -3,6 +3,7 @@
 // their texts and pictures, and which choices exclude each other.
 
 #include "builtform.h"
+#include "userinput.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -155,7 +156,7 @@ void TestFuelInterfacePages::exclusiveChoices()
     auto button = [&](const QString &name) { return window.findChild<QAbstractButton *>(name); };
     QVERIFY(button(clearedPartner)->isChecked());
     QVERIFY(!button(choose)->isChecked());
-    button(choose)->click();
+    UserInput::click(button(choose));
     QVERIFY(button(choose)->isChecked());
     QVERIFY(!button(clearedPartner)->isChecked());
     QVERIFY(button(untouched)->isChecked());

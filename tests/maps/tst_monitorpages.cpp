@@ -11,6 +11,7 @@
 #include "simtracker.h"
 #include "slowfile.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include "config/configcontroller.h"
 #include "config/configform.h"
@@ -278,13 +279,17 @@ void TestMonitorPages::scanTableOrderAndMenu()
     QCOMPARE(menu->actions().size(), 5);
     rig.ui->bleSensorsTableWidget->setRowHidden(4, false);
     QCOMPARE(rig.bleScan->prepareContextMenu()->actions().size(), 9);
-    menu->actions().first()->trigger();
+    // Each entry chosen with a right click on the current row.
+    const auto choose = [table](QAction *entry) {
+        return UserInput::chooseFromContextMenu(table, table->currentIndex(), entry);
+    };
+    QVERIFY(choose(menu->actions().first()));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("AA:BB:CC:DD:EE:10"));
 
     // "Задать MAC для BLE датчика 2": the editor gets the MAC, llsble_2 is changed.
     QAction *assign = menu->actions().at(3);
     QCOMPARE(assign->text(), QStringLiteral("Задать MAC для BLE датчика 2"));
-    assign->trigger();
+    QVERIFY(choose(assign));
     QCOMPARE(rig.sensors->macEditor(2)->text(), QStringLiteral("AA:BB:CC:DD:EE:10"));
     QVERIFY(rig.config->changes().contains(QStringLiteral("llsble_2")));
     QCOMPARE(rig.config->changes().size(), 1);

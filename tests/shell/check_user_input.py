@@ -12,8 +12,19 @@ QMetaObject::invokeMethod with the signal's name) skips all of that, and a
 fault the user meets passes unseen. The signals checked are the ones Qt's
 widgets, actions and shortcuts raise for the user's input; an object's own
 signals of other names (a link's answers, a model's records) stay free to
-emit. The one exception is a line that says why it is none of the user's,
-in a comment on the line: // not the user's: <why>
+emit.
+
+A programmatic click or trigger stands in for the user the same way:
+`button->click()`, `box.click()`, `->animateClick()`, `->toggle()`,
+`action->trigger()`, the same handed on as `&QAbstractButton::click` (to a
+timer, say) or called through QMetaObject::invokeMethod. They press a button
+on a page not shown, a disabled entry of a menu, an action no menu, tool bar
+or shortcut offers; the user clicks the button (UserInput::click), chooses
+the entry of its menu (UserInput::chooseFromContextMenu, UserInput::trigger)
+or presses its keys.
+
+The one exception is a line that says why it is none of the user's, in a
+comment on the line: // not the user's: <why>
 """
 import os
 import re
@@ -27,8 +38,14 @@ USER_SIGNALS = (
     "doubleClicked|entered|currentRowChanged|currentItemChanged|currentCellChanged|linkActivated|tabBarClicked|"
     "currentChanged|accepted|rejected|selectionChanged|cursorPositionChanged"
 )
+# What a button or an action does when the user clicks or chooses it.
+USER_SLOTS = "click|animateClick|trigger|toggle"
 EMIT = re.compile(r"\bemit\s+[^;]*?(?:->|\.)\s*(%s)\s*\(" % USER_SIGNALS)
-INVOKE = re.compile(r'\bQMetaObject::invokeMethod\s*\([^;]*?"(%s)"' % USER_SIGNALS)
+INVOKE = re.compile(r'\bQMetaObject::invokeMethod\s*\([^;]*?"(%s|%s)"' % (USER_SIGNALS, USER_SLOTS))
+# Called on an object (no arguments, or animateClick's time), or handed on
+# as a member of a Qt class.
+CALLED = re.compile(r"(?:->|\.)\s*(click|trigger|toggle)\s*\(\s*\)|(?:->|\.)\s*(animateClick)\s*\(")
+HANDED_ON = re.compile(r"&\s*Q\w+\s*::\s*(%s)\b" % USER_SLOTS)
 EXCUSED = re.compile(r"//\s*not the user's:\s*\S")
 SOURCES = (".cpp", ".h")
 
@@ -78,13 +95,16 @@ def check_file(path):
         code = strip_strings_and_comments(text)
         match = EMIT.search(code)
         invoked = INVOKE.search(text)
-        if not match and not invoked:
+        called = CALLED.search(code) or HANDED_ON.search(code)
+        if not match and not invoked and not called:
             continue
         if EXCUSED.search(line):
             continue
-        signal = match.group(1) if match else invoked.group(1)
-        problems.append("%s:%d: %s emitted by hand; act as the user does (tests/support/window/userinput.h)"
-                        % (path, number, signal))
+        if match or invoked:
+            what = "%s emitted by hand" % (match.group(1) if match else invoked.group(1))
+        else:
+            what = "%s() called by hand" % (called.group(1) or called.group(2))
+        problems.append("%s:%d: %s; act as the user does (tests/support/window/userinput.h)" % (path, number, what))
     return problems
 
 

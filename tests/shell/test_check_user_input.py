@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Plants hand-emitted widget signals in a small tree and sees check_user_input.py find them."""
+"""Plants hand-emitted widget signals and programmatic clicks in a small tree and sees
+check_user_input.py find them."""
 import os
 import subprocess
 import sys
@@ -29,6 +30,29 @@ CASES = [
     ("through the meta-object system",
      "QMetaObject::invokeMethod(button, \"clicked\", Qt::DirectConnection);\n", False),
     ("an excuse without a reason", "emit box->toggled(true); // not the user's:\n", False),
+    # Programmatic clicks and triggers.
+    ("a menu entry chosen as the user does",
+     "QVERIFY(UserInput::chooseFromContextMenu(table, menu->actions().first()));\n", True),
+    ("an action reached as the user does", "QVERIFY(UserInput::trigger(action));\n", True),
+    ("a test's own click helper", "click(rig.ui()->readConfigButton);\n", True),
+    ("a helper of the rig with arguments", "rig.click(QStringLiteral(\"okButton\"));\n", True),
+    ("a click named in a text", "QCOMPARE(name, QStringLiteral(\"button->click()\"));\n", True),
+    ("a click in a comment", "// once: ui->writeConfigButton->click();\n", True),
+    ("a click said to be none of the user's",
+     "box->button(QMessageBox::Yes)->click(); // not the user's: the box of the other program\n", True),
+    ("a button clicked by hand", "ui->writeConfigButton->click();\n", False),
+    ("a button clicked by hand through a dot", "rig.window.form()->readButton.click();\n", False),
+    ("a box of a dialog clicked by hand",
+     "dialog->findChild<QPushButton *>(QStringLiteral(\"okButton\"))->click();\n", False),
+    ("an animated click", "button->animateClick();\n", False),
+    ("an animated click with its time", "button->animateClick(50);\n", False),
+    ("a box toggled by hand", "box->toggle();\n", False),
+    ("an action triggered by hand", "console->action(ConsoleController::Clear)->trigger();\n", False),
+    ("a menu entry triggered by hand", "menu->actions().first()->trigger();\n", False),
+    ("a click handed to a timer", "QTimer::singleShot(0, button, &QAbstractButton::click);\n", False),
+    ("a trigger handed to a connection", "connect(timer, &QTimer::timeout, action, &QAction::trigger);\n", False),
+    ("a click through the meta-object system", "QMetaObject::invokeMethod(button, \"click\");\n", False),
+    ("a click excused without a reason", "button->click(); // not the user's:\n", False),
 ]
 
 

@@ -1,5 +1,6 @@
 #include "actionrows.h"
 #include "trackerwindow.h"
+#include "userinput.h"
 
 #include "app/programwindow.h"
 #include "commands/commandid.h"
@@ -20,7 +21,7 @@
 ActionRig::ActionRig(const QStringList &options)
     : tracker(home.filePath(QStringLiteral("tracker0")), QStringLiteral("AVL12345678"),
               QStringList{"--black-box", "5000,5000", "--answers", "plain", "--firmware", "3.2.1", "--serial",
-                          "12345678", "--model", "Orvik710", "--options", "CAN RS485 RS232 1-Wire BLE SDCARD WIFI",
+                          "12345678", "--model", "Orvik710", "--options", "CAN RS485 RS232 1-Wire BLE SDCARD WIFI KEY",
                           "--fls", "number=0,address=1,serial=12345,level=1500,min=10,max=4000", "--latency", "600",
                           "--latency-from", "BBOX", "--latency-of", "STATUS=3000", "--latency-of", "BBOX=3000",
                           "--log-requests", "--fixture", TEST_FIXTURES_DIR "/window/actionrows.fixture", "--ddd",
@@ -117,16 +118,34 @@ bool ActionRig::bring(ActionRows::Kind kind)
         window->changePage(HISTORY_PAGE);
         if (!QTest::qWaitFor([this] { return pager()->model() && !pager()->isReading() && linkFree(); }, 60000))
             return false;
-        ui()->getAllHistoryPushButton->click();
+        UserInput::click(ui()->getAllHistoryPushButton);
         return QTest::qWaitFor([this] { return window->state() == DEV_HISTORY_READ; }, 30000);
     }
     return false;
 }
 
+bool ActionRig::slowed()
+{
+    window->link()->request(CMD_BBOX_PARAMS_READ);
+    return QTest::qWaitFor([this] { return linkFree(); }, 10000);
+}
+
+bool ActionRig::startEditedWhilePolled(bool slow)
+{
+    return start() && (!slow || slowed()) && editServer() && bring(ActionRows::Kind::Poll);
+}
+
+void ActionRig::writeThenRead()
+{
+    prompts.answers = {Prompt::Yes, Prompt::Yes};
+    UserInput::click(ui()->writeConfigButton);
+    UserInput::click(ui()->readConfigButton);
+}
+
 void ActionRig::endOther()
 {
     if (pager()->isReadingAll())
-        ui()->getAllHistoryPushButton->click();
+        UserInput::click(ui()->getAllHistoryPushButton);
     poll()->setSurvey(false);
 }
 

@@ -42,6 +42,15 @@ struct ActionRig
 
     // Puts the link into the kind of exchange a case is tried against.
     bool bring(ActionRows::Kind kind);
+    // The latency of trksim applies from the first black box request on:
+    // one is asked, and the answers after it come slowly.
+    bool slowed();
+    // Started (slowed when `slow`), the main server's host edited and the
+    // status poll's cycle running: an edit to write while the tracker is busy.
+    bool startEditedWhilePolled(bool slow = false);
+    // Write (confirmed) and Read (the edits kept over it) clicked one after
+    // the other, as a user does who does not wait.
+    void writeThenRead();
     // Another exchange's end: the black box read stopped by the user.
     void endOther();
     // The lines trksim saw cross an owed answer.

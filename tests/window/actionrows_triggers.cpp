@@ -54,7 +54,7 @@ bool editServer(Rig &rig)
 void click(QAbstractButton *button)
 {
     QVERIFY(button);
-    button->click();
+    UserInput::click(button);
 }
 
 // A dialog of the window's by its object name.
@@ -101,7 +101,7 @@ bool tankSensorsShown(Rig &rig)
     for (QLineEdit *field : {ui->contrAgentLine, ui->customerLine, ui->postCustomerLine, ui->installer1Line,
                              ui->vehicleBrandLine, ui->vehicleModelLine, ui->vehicleNumLine})
         field->setText(QStringLiteral("Орвик"));
-    ui->gotoTankCalibrationPage->click();
+    UserInput::click(ui->gotoTankCalibrationPage);
     return ui->stackedWidget->currentIndex() == TANKS_AND_FLS_SUB_PAGE && ui->fls1Source->count() > 1;
 }
 
@@ -163,7 +163,7 @@ ScriptController *scripts(Rig &rig)
 bool scriptChosen(Rig &rig)
 {
     rig.window->changePage(SCRIPT_PAGE);
-    rig.ui()->selectScriptPushButton->click();
+    UserInput::click(rig.ui()->selectScriptPushButton);
     QListWidget *list = nullptr;
     if (!QTest::qWaitFor([&] {
             list = scripts(rig)->scriptDialog() ? scripts(rig)->scriptDialog()->findChild<QListWidget *>() : nullptr;
@@ -175,7 +175,7 @@ bool scriptChosen(Rig &rig)
         return false;
     if (!UserInput::clickItem(list, list->model()->index(list->row(found.first()), 0)))
         return false;
-    scripts(rig)->scriptDialog()->findChild<QPushButton *>(QStringLiteral("selectButton"))->click();
+    UserInput::click(scripts(rig)->scriptDialog()->findChild<QPushButton *>(QStringLiteral("selectButton")));
     return QTest::qWaitFor([&rig] { return !scripts(rig)->scriptDialog(); }, 10000)
            && rig.ui()->scriptNameLabel->text() == QLatin1String("alarm.amx") && rig.settled();
 }
@@ -184,7 +184,7 @@ bool scriptChosen(Rig &rig)
 bool scriptListOpen(Rig &rig)
 {
     rig.window->changePage(SCRIPT_PAGE);
-    rig.ui()->selectScriptPushButton->click();
+    UserInput::click(rig.ui()->selectScriptPushButton);
     return QTest::qWaitFor([&rig] {
         const SelectScriptForm *dialog = scripts(rig)->scriptDialog();
         const QListWidget *list = dialog ? dialog->findChild<QListWidget *>() : nullptr;
@@ -204,7 +204,7 @@ bool editorOpen(Rig &rig)
         return false;
     file.close();
     rig.window->changePage(SCRIPT_PAGE);
-    rig.ui()->runPawnEditorPushButton->click();
+    UserInput::click(rig.ui()->runPawnEditorPushButton);
     PawnEditorForm *editor = scripts(rig)->editor();
     return editor && editor->isVisible() && editor->readScriptFile(source);
 }
@@ -214,7 +214,7 @@ bool editorOpen(Rig &rig)
 bool standardBaseShown(Rig &rig)
 {
     rig.window->changePage(CAN_BASE_PAGE);
-    rig.ui()->switchStdCanBasePushButton->click();
+    UserInput::click(rig.ui()->switchStdCanBasePushButton);
     return rig.window->currentPage() == CAN_BASE_PAGE && rig.ui()->canBaseIdComboBox->count() > 2;
 }
 
@@ -230,7 +230,7 @@ bool firmwareOffered(Rig &rig)
                               QStringLiteral("710"), QStringLiteral("3.3.0"), QStringLiteral("300")})
                != 0)
         return false;
-    rig.ui()->readConfigButton->click();
+    UserInput::click(rig.ui()->readConfigButton);
     return QTest::qWaitFor([&rig] { return rig.window->state() == DEV_READ_CONFIG; }, 10000) && rig.settled()
            && rig.ui()->updateFwButton->isEnabled();
 }

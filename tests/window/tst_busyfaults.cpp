@@ -39,13 +39,6 @@
 
 namespace {
 
-// The latency of trksim applies from the first black box request on.
-bool slowed(ActionRig &rig)
-{
-    rig.window->link()->request(CMD_BBOX_PARAMS_READ);
-    return QTest::qWaitFor([&rig] { return rig.linkFree(); }, 10000);
-}
-
 void press(QPushButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
@@ -140,7 +133,7 @@ void TestBusyFaults::unansweredRequestHoldsTheLinkUntilAnswered()
     ActionRig rig({"--latency-of", "TAMPER=900000", "--latency-of", "STATUS=600", "--latency-of", "BBOX=600"});
     writeSetting(QStringLiteral("Device"), QStringLiteral("UsbReadTimeout"), 1500);
     QVERIFY(rig.start());
-    QVERIFY(slowed(rig));
+    QVERIFY(rig.slowed());
     QVERIFY(rig.bring(ActionRows::Kind::Poll));
     QSignalSpy pollTurns(rig.poll()->timer(), &QTimer::timeout);
     QSignalSpy refused(&rig.window->link()->linkCore(), &LinkCore::requestRefused);
@@ -195,7 +188,7 @@ void TestBusyFaults::navigationListLooksOffWhileItIgnoresClicks()
 {
     ActionRig rig;
     QVERIFY(rig.start());
-    QVERIFY(slowed(rig));
+    QVERIFY(rig.slowed());
     QListWidget *list = rig.ui()->terminalMenu;
     rig.window->setRowsHidden(HISTORY_PAGE, HISTORY_PAGE, false);
     rig.window->changePage(HISTORY_PAGE); // its first page is read at once
@@ -219,7 +212,7 @@ void TestBusyFaults::historyReadButtonsWaitForTheFirstPage()
 {
     ActionRig rig;
     QVERIFY(rig.start());
-    QVERIFY(slowed(rig));
+    QVERIFY(rig.slowed());
     rig.window->setRowsHidden(HISTORY_PAGE, HISTORY_PAGE, false);
     rig.window->changePage(HISTORY_PAGE);
     QTRY_COMPARE_WITH_TIMEOUT(rig.window->state(), DEV_HISTORY_READ, 30000);
@@ -234,10 +227,7 @@ void TestBusyFaults::historyReadButtonsWaitForTheFirstPage()
 void TestBusyFaults::lateNoToTheCloseQuestionNeverCutsTheWrite()
 {
     ActionRig rig;
-    QVERIFY(rig.start());
-    QVERIFY(slowed(rig));
-    QVERIFY(rig.editServer());
-    QVERIFY(rig.bring(ActionRows::Kind::Poll));
+    QVERIFY(rig.startEditedWhilePolled(true));
     ClosedAfterRestart closed(rig);
     const int from = rig.tracker.requests().size();
     rig.prompts.answers = {Prompt::Yes, Prompt::No}; // write: yes; on the way out: no, once the write has begun
@@ -261,7 +251,7 @@ void TestBusyFaults::lateYesClosesOnceTheWriteHasEnded()
 {
     ActionRig rig;
     QVERIFY(rig.start());
-    QVERIFY(slowed(rig));
+    QVERIFY(rig.slowed());
     QVERIFY(rig.editServer());
     ClosedAfterRestart closed(rig);
     rig.prompts.answers = {Prompt::Yes}; // write: yes
@@ -285,10 +275,7 @@ void TestBusyFaults::lateYesClosesOnceTheWriteHasEnded()
 void TestBusyFaults::closingWithAWriteWaitingLetsItFinish()
 {
     ActionRig rig;
-    QVERIFY(rig.start());
-    QVERIFY(slowed(rig));
-    QVERIFY(rig.editServer());
-    QVERIFY(rig.bring(ActionRows::Kind::Poll));
+    QVERIFY(rig.startEditedWhilePolled(true));
     ClosedAfterRestart closed(rig);
     const int from = rig.tracker.requests().size();
     rig.prompts.answers = {Prompt::Yes, Prompt::Yes}; // write: yes; on the way out: yes, after the write
@@ -312,7 +299,7 @@ void TestBusyFaults::vehicleSearchEndsAfterTheReadItsTimeMet()
     ActionRig rig({"--latency-of", "WHO=20000"});
     writeSetting(QStringLiteral("Device"), QStringLiteral("UsbReadTimeout"), 600000);
     QVERIFY(rig.start());
-    QVERIFY(slowed(rig));
+    QVERIFY(rig.slowed());
     rig.poll()->setSurvey(false);
     QVERIFY(rig.settled());
     Clock::setScale(0.25);
@@ -340,7 +327,7 @@ void TestBusyFaults::canScanStopWaitsForTheExchangeRunning()
 {
     ActionRig rig;
     QVERIFY(rig.start());
-    QVERIFY(slowed(rig));
+    QVERIFY(rig.slowed());
     rig.window->changePage(CAN_SCANER_PAGE);
     press(rig.ui()->getCanMsgPushButton);
     QTRY_COMPARE_WITH_TIMEOUT(rig.ui()->getCanMsgPushButton->text(), QStringLiteral("Остановить"), 30000);
@@ -362,7 +349,7 @@ void TestBusyFaults::leavingTheConsoleSwitchesDebugOffOnce()
 {
     ActionRig rig;
     QVERIFY(rig.start());
-    QVERIFY(slowed(rig));
+    QVERIFY(rig.slowed());
     rig.window->changePage(TERMINAL_PAGE);
     press(rig.ui()->debugModeButton);
     QWidget *form = nullptr;
@@ -404,7 +391,7 @@ void TestBusyFaults::historyWithoutATrackerReadsNothing()
 {
     ActionRig rig;
     QVERIFY(rig.start());
-    QVERIFY(slowed(rig));
+    QVERIFY(rig.slowed());
     rig.window->setRowsHidden(HISTORY_PAGE, HISTORY_PAGE, false);
     rig.window->changePage(HISTORY_PAGE);
     QTRY_VERIFY_WITH_TIMEOUT(rig.pager()->model() && rig.pager()->model()->rowCount() > 0 && rig.settled(), 30000);
@@ -441,13 +428,9 @@ void TestBusyFaults::historyReadEndsWithTheTracker()
 void TestBusyFaults::readOvertakenByTheWriteSaysWhy()
 {
     ActionRig rig;
-    QVERIFY(rig.start());
-    QVERIFY(rig.editServer());
-    QVERIFY(rig.bring(ActionRows::Kind::Poll));
+    QVERIFY(rig.startEditedWhilePolled());
     const int from = rig.tracker.requests().size();
-    rig.prompts.answers = {Prompt::Yes, Prompt::Yes}; // write: yes; read over the edits: keep them
-    press(rig.ui()->writeConfigButton);
-    press(rig.ui()->readConfigButton);
+    rig.writeThenRead();
     QVERIFY(rig.window->linkClaims().isWaiting(LinkAction::ReadConfiguration));
     rig.poll()->setSurvey(false);
     QTRY_VERIFY_WITH_TIMEOUT(rig.sentSince(from).contains(kEditedLine), 30000);

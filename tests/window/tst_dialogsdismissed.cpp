@@ -193,7 +193,7 @@ const QVector<DialogCase> &cases()
          cancelledBy(&ReloadForm::rebootCancel), false,
          [](Rig &rig) { return rig.statusPoll->timer()->isActive() && !rig.wire().contains("RELOAD"); }},
         {"DDD file chooser",
-         shownThrough<SelectFileForm>([](Rig &rig) { rig.ui->saveDddToPcPushButton->click(); }),
+         shownThrough<SelectFileForm>([](Rig &rig) { UserInput::click(rig.ui->saveDddToPcPushButton); }),
          cancelledBy(&SelectFileForm::selectionCanceled), false,
          [](Rig &rig) {
              return !rig.window.controller<TachoDddController>()->isSaving() && rig.settled()
@@ -203,7 +203,7 @@ const QVector<DialogCase> &cases()
                  && rig.ui->terminalMenu->isEnabled();
          }},
         {"snapshot chooser",
-         shownThrough<SelectFileForm>([](Rig &rig) { rig.ui->getSnapShotPushButton->click(); }),
+         shownThrough<SelectFileForm>([](Rig &rig) { UserInput::click(rig.ui->getSnapShotPushButton); }),
          cancelledBy(&SelectFileForm::selectionCanceled), false,
          [](Rig &rig) {
              return !rig.window.controller<SnapshotController>()->isFetching() && rig.settled()

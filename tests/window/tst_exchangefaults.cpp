@@ -6,6 +6,7 @@
 // write, the close question's reason and the edits a tracker leaves behind.
 // One window per test function.
 #include "actionrows.h"
+#include "userinput.h"
 
 #include "commands/commandid.h"
 #include "commands/deviceinterface.h"
@@ -38,13 +39,6 @@ bool asked(const ActionRig &rig, const QString &text)
     return false;
 }
 
-// The latency of trksim applies from the first black box request on.
-bool slowed(ActionRig &rig)
-{
-    rig.window->link()->request(CMD_BBOX_PARAMS_READ);
-    return QTest::qWaitFor([&rig] { return rig.linkFree(); }, 10000);
-}
-
 } // namespace
 
 class TestExchangeFaults : public QObject
@@ -73,9 +67,9 @@ void TestExchangeFaults::featuresAskingAtOnceTakeTurns()
     QVERIFY(rig.bring(ActionRows::Kind::Poll));
     const int from = rig.tracker.requests().size();
     rig.window->changePage(ECO_DRIVE_PAGE);
-    rig.ui()->calibrationPosPushButton->click(); // its question: yes
-    rig.ui()->clearTamperPushButton->click();
-    rig.ui()->extraSendButton->click();
+    UserInput::click(rig.ui()->calibrationPosPushButton); // its question: yes
+    UserInput::click(rig.ui()->clearTamperPushButton);
+    UserInput::click(rig.ui()->extraSendButton);
     QVERIFY(rig.window->linkClaims().isWaiting(LinkAction::EcoCalibration));
     QVERIFY(rig.window->linkClaims().isWaiting(LinkAction::TamperReset));
     QVERIFY(rig.window->linkClaims().isWaiting(LinkAction::ExtraPacket));
@@ -97,10 +91,10 @@ void TestExchangeFaults::closingDuringAWriteWaitsForItsRestart()
 {
     ActionRig rig;
     QVERIFY(rig.start());
-    QVERIFY(slowed(rig));
+    QVERIFY(rig.slowed());
     QVERIFY(rig.editServer());
     const int from = rig.tracker.requests().size();
-    rig.ui()->writeConfigButton->click();
+    UserInput::click(rig.ui()->writeConfigButton);
     QTRY_COMPARE_WITH_TIMEOUT(rig.window->state(), DEV_WRITE_CONFIG, 10000);
     rig.window->close();
     QVERIFY(asked(rig, QStringLiteral("Идёт запись конфигурации в терминал.\nЗакрыть программу после её окончания?")));
@@ -118,12 +112,10 @@ void TestExchangeFaults::closingDuringAWriteWaitsForItsRestart()
 void TestExchangeFaults::noToTheCloseQuestionWritesNothing()
 {
     ActionRig rig;
-    QVERIFY(rig.start());
-    QVERIFY(rig.editServer());
-    QVERIFY(rig.bring(ActionRows::Kind::Poll));
+    QVERIFY(rig.startEditedWhilePolled());
     const int from = rig.tracker.requests().size();
     rig.prompts.answers = {Prompt::Yes, Prompt::No}; // write: yes; on the way out: do not write
-    rig.ui()->writeConfigButton->click();
+    UserInput::click(rig.ui()->writeConfigButton);
     QVERIFY(rig.window->linkClaims().isWaiting(LinkAction::WriteConfiguration));
     rig.window->close();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), 10000);
@@ -140,13 +132,9 @@ void TestExchangeFaults::noToTheCloseQuestionWritesNothing()
 void TestExchangeFaults::readWhileAWriteWaitsKeepsTheWrite()
 {
     ActionRig rig;
-    QVERIFY(rig.start());
-    QVERIFY(rig.editServer());
-    QVERIFY(rig.bring(ActionRows::Kind::Poll));
+    QVERIFY(rig.startEditedWhilePolled());
     const int from = rig.tracker.requests().size();
-    rig.prompts.answers = {Prompt::Yes, Prompt::Yes}; // write: yes; read over the edits: keep them
-    rig.ui()->writeConfigButton->click();
-    rig.ui()->readConfigButton->click();
+    rig.writeThenRead();
     rig.poll()->setSurvey(false);
     QTRY_VERIFY_WITH_TIMEOUT(rig.sentSince(from).contains(kEditedLine), 30000);
     const QStringList sent = rig.sentSince(from);
@@ -176,7 +164,7 @@ void TestExchangeFaults::readOverEditsAsks()
     QVERIFY(rig.editServer());
     const int from = rig.tracker.requests().size();
     rig.prompts.answers = {Prompt::Button(answer)};
-    rig.ui()->readConfigButton->click();
+    UserInput::click(rig.ui()->readConfigButton);
     QVERIFY(asked(rig, QStringLiteral("Имеются не записанные в терминал изменения.\n"
                                       "Оставить их как изменения поверх прочитанной конфигурации?\n"
                                       "Да - оставить, Нет - отказаться от них, Отмена - не читать конфигурацию.")));
@@ -202,7 +190,7 @@ void TestExchangeFaults::refreshAfterASilenceReadsAgain()
     QTRY_COMPARE_WITH_TIMEOUT(rig.window->state(), DEV_NOT_RESPOND, 60000);
     const int from = rig.tracker.requests().size();
     rig.poll()->setSurvey(false);
-    rig.ui()->refreshButton->click();
+    UserInput::click(rig.ui()->refreshButton);
     QTRY_VERIFY_WITH_TIMEOUT(rig.sentSince(from).contains(QStringLiteral("WHO")), 30000);
     Clock::setScale(1);
 }
@@ -215,7 +203,7 @@ void TestExchangeFaults::nothingToWriteIsSaidFirst()
     QVERIFY(rig.start());
     const int from = rig.tracker.requests().size();
     rig.ui()->writeConfigButton->setEnabled(true);
-    rig.ui()->writeConfigButton->click();
+    UserInput::click(rig.ui()->writeConfigButton);
     QCOMPARE(rig.prompts.asked.size(), 1);
     QCOMPARE(rig.prompts.asked.first().text, QStringLiteral("Отсутствуют изменения для записи в терминал"));
     QVERIFY(rig.sentSince(from).isEmpty());
@@ -233,11 +221,19 @@ void TestExchangeFaults::closeQuestionDuringTheReadAfterAReplug()
     QVERIFY(rig.tracker.plug());
     QTRY_COMPARE_WITH_TIMEOUT(rig.window->state(), DEV_READ_CONFIG, 30000);
     rig.prompts.answers = {Prompt::Cancel};
+    const QString question = QStringLiteral("Имеются не записанные в терминал изменения, идёт чтение конфигурации терминала.\n"
+                                            "Закрыть программу без записи?");
+    // The user reads the question while the read goes on beneath it, and
+    // cancels once it has ended.
+    rig.prompts.whileOpen = [&rig, question](const Prompt::Request &request) {
+        if (request.text == question && !QTest::qWaitFor([&rig] { return rig.window->state() != DEV_READ_CONFIG; }, 60000))
+            qWarning("The question was answered before the read had ended");
+    };
     rig.window->close();
+    rig.prompts.whileOpen = {};
     QVERIFY(rig.window->isVisible());
-    QCOMPARE(rig.prompts.asked.last().text,
-             QStringLiteral("Имеются не записанные в терминал изменения, идёт чтение конфигурации терминала.\n"
-                            "Закрыть программу без записи?"));
+    QVERIFY(!rig.window->isClosing());
+    QVERIFY(asked(rig, question));
 }
 
 // Before, the pages were emptied with no word; the edits were kept aside,

@@ -15,6 +15,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -259,7 +260,7 @@ void TestLanguagePass::statesKeepTheirTexts_data()
     QTest::addColumn<PageState>("state");
     const PageState states[] = {
         {"spill straight into the spill", CHECK_CALIBRATION_FLS_PAGE,
-         [](MainWindow &window) { window.form()->setFlsLevelsBeforeSpillCheckBox->click(); }},
+         [](MainWindow &window) { UserInput::click(window.form()->setFlsLevelsBeforeSpillCheckBox); }},
     };
     for (const PageState &state : states)
         QTest::newRow(state.name) << state;

@@ -23,6 +23,7 @@
 
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "userinput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -187,7 +188,7 @@ void TestLinkActions::startTheWholeBox()
 {
     if (!pager()->isReadingAll()) {
         QVERIFY(ui()->getAllHistoryPushButton->isEnabled());
-        ui()->getAllHistoryPushButton->click();
+        UserInput::click(ui()->getAllHistoryPushButton);
     }
     QTRY_COMPARE_WITH_TIMEOUT(window->state(), DEV_HISTORY_READ, 30000);
     QVERIFY(pager()->isReadingAll());
@@ -219,7 +220,8 @@ void TestLinkActions::writeBeforeClosingWaitsForTheReadToEnd()
     QMetaObject::Connection stop =
         connect(window->link(), &DeviceInterface::answerComplete, this, [&](quint16 id, const QString &) {
             if (id == CMD_HISTORY_RECORD_READ && ++pages == 2)
-                QTimer::singleShot(0, ui()->getAllHistoryPushButton, &QAbstractButton::click);
+                QTimer::singleShot(0, ui()->getAllHistoryPushButton,
+                                   [this] { UserInput::click(ui()->getAllHistoryPushButton); });
         });
     window->close();
     QVERIFY(window->isVisible());
@@ -276,7 +278,7 @@ void TestLinkActions::restartBoxClosesOnlyItself()
             questionBox = box;
         if (questionBox && restartBox && !restartBox->isVisible()) {
             user.stop();
-            questionBox->button(QMessageBox::Yes)->click();
+            UserInput::click(questionBox->button(QMessageBox::Yes));
         }
     });
     user.start(10);

@@ -26,6 +26,7 @@
 #include "readywindow.h"
 #include "simtracker.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QComboBox>
 #include <QEventLoop>
@@ -331,7 +332,7 @@ private slots:
         QList<QPair<DevStates, bool>> seen;
         QObject::connect(window->link(), &DeviceInterface::changeDeviceStatus, read,
                          [&seen, read](DevStates state) { seen.append({state, read->isEnabled()}); });
-        read->click();
+        UserInput::click(read);
         QVERIFY(seen.contains(qMakePair(DEV_READ_CONFIG, false)));
         QTRY_VERIFY_WITH_TIMEOUT(window->isDeviceReady(), 60000);
         QCOMPARE(window->state(), DEV_READY);

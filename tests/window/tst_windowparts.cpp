@@ -2,6 +2,8 @@
 // suffixes, the command history file, event filters, the hover icons, the
 // numeric table item, the input dialog, the buttons of the small dialogs, the
 // navigation rules and the leave and close guards.
+#include "userinput.h"
+
 #include "monitor/statuscalc.h"
 #include "monitor/statusviewform.h"
 #include "shell/commandhistory.h"
@@ -288,7 +290,7 @@ private slots:
         QLineEdit *line = dialog->inputLine();
         QTest::keyClicks(line, QStringLiteral("7x3"));
         QCOMPARE(line->text(), QStringLiteral("57")); // the validator refuses the rest
-        dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        UserInput::click(dialog->findChild<QPushButton *>(QStringLiteral("okButton")));
         QCOMPARE(ok.count(), 1);
         QCOMPARE(ok.first().first().toString(), QStringLiteral("57"));
         QTRY_VERIFY(dialog.isNull());
@@ -338,7 +340,7 @@ private slots:
         for (const QByteArray &name : names)
             spies.push_back(std::make_unique<QSignalSpy>(dialog.data(), QByteArray("2" + name).constData()));
         if (!choice.isEmpty())
-            dialog->findChild<QRadioButton *>(choice)->click();
+            UserInput::click(dialog->findChild<QRadioButton *>(choice));
 
         QPushButton *pressed = dialog->findChild<QPushButton *>(button);
         QVERIFY(pressed);

@@ -150,7 +150,7 @@ void UiDriver::boxShown(QMessageBox *box)
             return;
         QAbstractButton *button = answer.isEmpty() ? nullptr : shown->button(buttonNames().value(answer));
         if (button)
-            button->click();
+            QTest::mouseClick(button, Qt::LeftButton);
         else
             QTest::keyClick(shown, Qt::Key_Escape);
     });

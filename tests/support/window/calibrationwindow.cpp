@@ -54,7 +54,7 @@ void CalibrationWindow::prepare()
     for (QLineEdit *field : {ui->contrAgentLine, ui->customerLine, ui->postCustomerLine, ui->installer1Line,
                              ui->vehicleBrandLine, ui->vehicleModelLine, ui->vehicleNumLine})
         field->setText(QStringLiteral("test"));
-    ui->gotoTankCalibrationPage->click();
+    UserInput::click(ui->gotoTankCalibrationPage);
     ui->volTank1Line->setText(QStringLiteral("400"));
     // A sensor is offered once the polling's fuel answer shows it delivering.
     QTRY_VERIFY_WITH_TIMEOUT(sensors->state().flsSourceMap.value(0, false), 10000);

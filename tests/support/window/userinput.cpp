@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,14 +11,58 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 #include <optional>
 
 namespace UserInput {
+
+namespace {
+
+// The keys down the open menu until `action` is the active entry, then
+// Return (which opens a submenu's entry). Escape when the keys cannot
+// reach it.
+bool chooseInMenu(QMenu *menu, QAction *action)
+{
+    for (int steps = 0; menu->activeAction() != action && steps <= menu->actions().size(); ++steps)
+        QTest::keyClick(menu, Qt::Key_Down);
+    if (menu->activeAction() != action) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+        return false;
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+    return true;
+}
+
+// The menu opened the way the user opens it: its entry in the menu bar
+// clicked, or chosen in the parent menu opened first.
+bool openMenu(QMenu *menu)
+{
+    if (menu->isVisible())
+        return true;
+    for (QWidget *owner : menu->menuAction()->associatedWidgets()) {
+        if (auto *bar = qobject_cast<QMenuBar *>(owner)) {
+            if (bringToScreen(bar))
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        } else if (auto *parent = qobject_cast<QMenu *>(owner)) {
+            if (openMenu(parent))
+                chooseInMenu(parent, menu->menuAction());
+        }
+        if (QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 bool bringToScreen(QWidget *widget)
 {
@@ -52,13 +98,15 @@ bool focus(QWidget *widget)
     return QTest::qWaitFor([widget] { return widget->hasFocus(); }, 2000);
 }
 
-void click(QAbstractButton *button)
+bool click(QAbstractButton *button)
 {
-    bringToScreen(button);
+    if (!bringToScreen(button))
+        return false;
     // A check box or radio button is hit on its indicator, at its left.
     const bool indicator = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
     const QPoint at = indicator ? QPoint(qMin(8, button->width() / 2), button->height() / 2) : button->rect().center();
     QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    return true;
 }
 
 bool clickItem(QAbstractItemView *view, const QModelIndex &index)
@@ -128,6 +176,71 @@ void pressKeys(QWidget *widget, const QKeySequence &keys)
     bringToScreen(widget);
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : widget->window();
     QTest::keySequence(target, keys);
+}
+
+bool chooseFromContextMenu(QWidget *widget, QAction *action, QPoint at)
+{
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+        widget = area->viewport();
+    if (!bringToScreen(widget))
+        return false;
+    if (at.isNull())
+        at = widget->rect().center();
+    QSignalSpy triggered(action, &QAction::triggered);
+    // The menu may run its own event loop (exec): it is answered from there
+    // once it shows.
+    bool answered = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        watch.stop();
+        answered = true;
+        if (!menu->actions().contains(action))
+            QTest::keyClick(menu, Qt::Key_Escape);
+        else
+            chooseInMenu(menu, action);
+    });
+    watch.start(10);
+    QTest::mousePress(widget, Qt::RightButton, {}, at);
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &menuAsked);
+    QTest::mouseRelease(widget, Qt::RightButton, {}, at);
+    // A menu that only pops up is answered from here.
+    const bool shown = answered || QTest::qWaitFor([&answered] { return answered; }, 2000);
+    watch.stop();
+    if (!shown)
+        return false;
+    return !triggered.isEmpty();
+}
+
+bool chooseFromContextMenu(QAbstractItemView *view, const QModelIndex &index, QAction *action)
+{
+    if (!index.isValid() || !bringToScreen(view))
+        return false;
+    view->scrollTo(index);
+    if (!QTest::qWaitFor([&] { return view->viewport()->rect().contains(view->visualRect(index).center()); }, 2000))
+        return false;
+    return chooseFromContextMenu(view, action, view->visualRect(index).center());
+}
+
+bool trigger(QAction *action)
+{
+    QSignalSpy triggered(action, &QAction::triggered);
+    for (QWidget *owner : action->associatedWidgets()) {
+        if (!triggered.isEmpty())
+            break;
+        if (auto *bar = qobject_cast<QToolBar *>(owner))
+            owner = bar->widgetForAction(action);
+        if (auto *button = qobject_cast<QAbstractButton *>(owner))
+            click(button);
+        else if (auto *menu = qobject_cast<QMenu *>(owner); menu && openMenu(menu))
+            chooseInMenu(menu, action);
+    }
+    if (triggered.isEmpty() && !action->shortcut().isEmpty() && !action->associatedWidgets().isEmpty())
+        pressKeys(action->associatedWidgets().first(), action->shortcut());
+    return !triggered.isEmpty();
 }
 
 void typeOver(QLineEdit *edit, const QString &text)

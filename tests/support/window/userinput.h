@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class QAbstractButton;
 class QAbstractItemView;
+class QAction;
 class QComboBox;
 class QKeySequence;
 class QLabel;
@@ -28,7 +30,9 @@ bool bringToScreen(QWidget *widget);
 bool focus(QWidget *widget);
 
 // A left click in the middle of the button (pressed, released, clicked).
-void click(QAbstractButton *button);
+// False, and no click, when the button cannot come on screen; a disabled
+// button takes the click and does nothing, as on screen.
+bool click(QAbstractButton *button);
 
 // A click on the row of an item view, and a double click on it; false when
 // the row does not come on screen.
@@ -44,6 +48,21 @@ bool clickLink(QLabel *label, const QString &link);
 
 // The keys of a shortcut pressed in the widget's window.
 void pressKeys(QWidget *widget, const QKeySequence &keys);
+
+// The entry `action` chosen from the context menu of `widget`: a right
+// click at `at` (the widget's middle when null; in the viewport of a
+// scroll area), then the keys down the menu to the entry and Return. False
+// when no menu comes or the keys cannot reach the entry (not in the menu,
+// hidden or disabled), or the entry did not trigger.
+bool chooseFromContextMenu(QWidget *widget, QAction *action, QPoint at = {});
+// The same with the right click on the row of an item view.
+bool chooseFromContextMenu(QAbstractItemView *view, const QModelIndex &index, QAction *action);
+
+// The action as the user reaches it: the button that shows it clicked (on
+// a tool bar or a tool button), or the menu holding it opened from the menu
+// bar (through its parent menus) and the entry chosen with the keys, or
+// else its shortcut pressed. False when the action was not triggered.
+bool trigger(QAction *action);
 
 // The text selected and typed over, then the field left with Tab.
 void retype(QLineEdit *edit, const QString &text);
