@@ -5,6 +5,7 @@
 #include "form/mainwindowform.h"
 #include "promptscript.h"
 #include "shell/trackersceneview.h"
+#include "testenvironment.h"
 
 #include <QComboBox>
 #include <QJsonDocument>
@@ -54,6 +55,7 @@ class TestConfigBridge : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         ui.buildForm(&window);
         form = std::make_unique<ConfigForm>(&window, document);
         ConfigBridge::Services services;

@@ -15,6 +15,7 @@
 
 #include "promptscript.h"
 #include "simconfiguration.h"
+#include "testenvironment.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -89,6 +90,7 @@ class TestUnsavedWork : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     }
 

@@ -1,6 +1,7 @@
 #include "app/programwindow.h"
 #include "shell/closeguards.h"
 #include "shell/linkstatereactions.h"
+#include "testenvironment.h"
 
 #include <QMetaEnum>
 #include <QtTest>
@@ -160,6 +161,7 @@ private slots:
 
     void initTestCase()
     {
+        REQUIRE_SHIPPED_FILES();
         window = std::make_unique<ProgramWindow>();
         QVERIFY(window->isUsable());
     }

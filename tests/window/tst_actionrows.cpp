@@ -26,6 +26,7 @@
 #include "monitor/statuspollcontroller.h"
 #include "shell/disabledhints.h"
 #include "shell/linkclaims.h"
+#include "testenvironment.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -54,7 +55,11 @@ class TestActionRows : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qRegisterMetaType<LinkAction>(); }
+    void initTestCase()
+    {
+        REQUIRE_SHIPPED_FILES();
+        qRegisterMetaType<LinkAction>();
+    }
     void everyRowAgainstEveryExchange_data();
     void everyRowAgainstEveryExchange();
 };

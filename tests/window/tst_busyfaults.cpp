@@ -18,6 +18,7 @@
 #include "history/historypager.h"
 #include "shell/linkclaims.h"
 #include "shell/pollactivities.h"
+#include "testenvironment.h"
 
 #include <QApplication>
 #include <QColor>
@@ -106,6 +107,7 @@ class TestBusyFaults : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void cleanup() { Clock::setScale(1); }
     void unansweredRequestHoldsTheLinkUntilAnswered();
     void cancelledConverterLeavesTheExchangeRunning();

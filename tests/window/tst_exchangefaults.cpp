@@ -15,6 +15,7 @@
 #include "form/mainwindowform.h"
 #include "monitor/statuspollcontroller.h"
 #include "shell/linkclaims.h"
+#include "testenvironment.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,7 @@ class TestExchangeFaults : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { REQUIRE_SHIPPED_FILES(); }
     void featuresAskingAtOnceTakeTurns();
     void closingDuringAWriteWaitsForItsRestart();
     void noToTheCloseQuestionWritesNothing();

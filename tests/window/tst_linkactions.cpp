@@ -24,6 +24,7 @@
 #include "promptscript.h"
 #include "ptytracker.h"
 #include "userinput.h"
+#include "testenvironment.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -69,6 +70,7 @@ private:
 
 void TestLinkActions::initTestCase()
 {
+    REQUIRE_SHIPPED_FILES();
     writeSetting(QStringLiteral("Language"), QStringLiteral("lang"), QStringLiteral("ru"));
     dir = std::make_unique<QTemporaryDir>();
     tracker = std::make_unique<PtyTracker>(
