@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -485,5 +486,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHookRuns)
+int main(int argc, char *argv[])
+{
+    // Under Xvfb: the geofence page's map needs OpenGL, which the offscreen
+    // platform lacks.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    TestHookRuns test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_hookruns.moc"
