@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtCharts/QChartView>
@@ -118,11 +119,20 @@ struct EndRig : FuelRig
         emit window->calibrationGroupOpened();
     }
 
-    // "Завершить тарировку" answered Yes.
+    // "Завершить тарировку" answered Yes, late: the calibration's ticks
+    // read the sensors while the user reads the question.
     void finish(PromptScript &prompts)
     {
         prompts.answers.prepend(Prompt::Yes);
+        auto *timer = calibration()->findChild<QTimer *>(QStringLiteral("calibrationTimer"));
+        QSignalSpy ticks(timer, &QTimer::timeout);
+        prompts.whileOpen = [&ticks, timer](const Prompt::Request &) {
+            ticks.clear();
+            if (timer->isActive() && !QTest::qWaitFor([&ticks] { return ticks.count() >= 3; }, 10000))
+                qWarning("The question was answered before the ticks came");
+        };
         UserInput::click(ui()->goToReportPage);
+        prompts.whileOpen = {};
     }
 
     QtCharts::QLineSeries *series(QLayout *layout, int index) const
