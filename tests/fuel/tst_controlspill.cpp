@@ -12,6 +12,7 @@
 #include "services/opener.h"
 #include "widgetlookup.h"
 #include "userinput.h"
+#include "servicepage.h"
 
 #include <QCheckBox>
 #include <QJsonObject>
@@ -67,7 +68,7 @@ private:
     static void openSpillWizard(FuelRig &rig)
     {
         MainWindowForm *ui = rig.ui();
-        rig.window->changePage(SERVICE_PAGE);
+        QVERIFY(openServicePage(ui));
         if (ui->connectToHostingLabel->text() != QStringLiteral("Установлено")) {
             UserInput::click(ui->connectToHostingPushButton);
             QTRY_COMPARE_WITH_TIMEOUT(ui->connectToHostingLabel->text(), QString("Установлено"), 10000);
