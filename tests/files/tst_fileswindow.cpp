@@ -20,6 +20,7 @@
 #include "trackerwindow.h"
 #include "wirefaults.h"
 #include "userinput.h"
+#include "userinput_menus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -215,10 +216,20 @@ struct FilesRig : TrackerWindow
         return dialog ? dialog->findChild<QLabel *>(QStringLiteral("inputNoteLabel"))->text() : QString();
     }
 
+    // The entry of the tracker pane's context menu, opened with a right
+    // click on the current row (or the first when none is).
+    bool menuAction(FsBrowserController::ActionIndex index)
+    {
+        QTableWidget *table = ui()->deviceFs;
+        const int row = table->currentRow() >= 0 ? table->currentRow() : 0;
+        const QPoint at = table->visualItemRect(table->item(row, 0)).center();
+        return UserInput::chooseFromContextMenu(table->viewport(), browser()->action(index), at);
+    }
+
     // Runs a context action and types the name it asks for.
     void nameAction(FsBrowserController::ActionIndex index, const QString &name)
     {
-        browser()->action(index)->trigger();
+        QVERIFY(menuAction(index));
         auto *dialog = window->findChild<FileDialogForm *>();
         QVERIFY(dialog);
         auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
@@ -306,12 +317,12 @@ void TestFilesWindow::browseUploadAndDownload()
     QVERIFY(QFile::exists(rig.mirrored(QStringLiteral("/flash/b.txt"))));
     // Cut here, paste inside "logs".
     rig.pressRow(QStringLiteral("b.txt"));
-    rig.browser()->action(FsBrowserController::Cut)->trigger();
+    QVERIFY(rig.menuAction(FsBrowserController::Cut));
     rig.openRow(QStringLiteral("logs"));
     QTRY_COMPARE(rig.browser()->trackerPath(), QStringLiteral("/flash/logs/"));
     QTRY_VERIFY(rig.rowOf(QStringLiteral("b.txt")) < 0); // the empty folder listed
     prompts.asked.clear();
-    rig.browser()->action(FsBrowserController::Paste)->trigger(); // answered Yes
+    QVERIFY(rig.menuAction(FsBrowserController::Paste)); // answered Yes
     QTRY_VERIFY(rig.rowOf(QStringLiteral("b.txt")) > 0);
     QCOMPARE(prompts.asked.first().text,
              QStringLiteral("Переместить файл из/flash/b.txt в /flash/logs/b.txt"));
@@ -319,12 +330,12 @@ void TestFilesWindow::browseUploadAndDownload()
     // No forgets the name: Delete again does nothing; Yes deletes.
     rig.pressRow(QStringLiteral("b.txt"));
     prompts.answers = {Prompt::No};
-    rig.browser()->action(FsBrowserController::Delete)->trigger();
+    QVERIFY(rig.menuAction(FsBrowserController::Delete));
     prompts.asked.clear();
-    rig.browser()->action(FsBrowserController::Delete)->trigger();
+    UserInput::pressKeys(ui->deviceFs, QKeySequence(QKeySequence::Delete));
     QVERIFY(prompts.asked.isEmpty());
     rig.pressRow(QStringLiteral("b.txt"));
-    rig.browser()->action(FsBrowserController::Delete)->trigger();
+    UserInput::pressKeys(ui->deviceFs, QKeySequence(QKeySequence::Delete));
     QCOMPARE(prompts.asked.first().text, QStringLiteral("Удалить файл b.txt ?"));
     QTRY_VERIFY(rig.rowOf(QStringLiteral("b.txt")) < 0);
     QTRY_VERIFY(!QFile::exists(rig.mirrored(QStringLiteral("/flash/logs/b.txt"))));
@@ -407,7 +418,8 @@ void TestFilesWindow::dddAndSnapshot()
     // A cancelled save keeps the tracker's copy.
     QString proposed;
     answerFileDialog(rig.window.get(), QString(), &proposed);
-    ui->saveDddToPcPushButton->click();
+    QVERIFY(UserInput::openPage(ui->terminalMenu, TACHO_PAGE));
+    UserInput::click(ui->saveDddToPcPushButton);
     QTRY_VERIFY_WITH_TIMEOUT(!ddd->isSaving(), 15000);
     QCOMPARE(proposed, QStringLiteral("2020.09.13_15-26-40_RUD0000012345000_ИВАНОВ_ПЁТР_ИВАНОВИЧ"));
     QVERIFY(QFile::exists(cardOnTracker));
@@ -417,7 +429,7 @@ void TestFilesWindow::dddAndSnapshot()
     // no chooser, the save dialog at once; saved, read back, gone from the tracker.
     const QString saved = QDir(rig.pc.path()).filePath(QStringLiteral("card.ddd"));
     answerFileDialog(rig.window.get(), saved);
-    ui->saveDddToPcPushButton->click();
+    UserInput::click(ui->saveDddToPcPushButton);
     QTRY_VERIFY_WITH_TIMEOUT(!ddd->isSaving(), 15000);
     QVERIFY(!ddd->chooser());
     QVERIFY(sameFiles(saved, fixture(QStringLiteral("5F5E1000.ddd"))));
@@ -426,7 +438,8 @@ void TestFilesWindow::dddAndSnapshot()
 
     // The snapshot: read by the path the tracker reports, shown, saved, deleted.
     auto *snapshots = rig.window->controller<SnapshotController>();
-    ui->getSnapShotPushButton->click();
+    QVERIFY(UserInput::openPage(ui->terminalMenu, FOTOCAM_PAGE));
+    UserInput::click(ui->getSnapShotPushButton);
     QCOMPARE(ui->getSnapShotPushButton->text(), QStringLiteral("Прервать"));
     QTRY_VERIFY_WITH_TIMEOUT(snapshots->viewer(), 15000);
     SnapshotViewer *viewer = snapshots->viewer();
@@ -449,8 +462,8 @@ void TestFilesWindow::dddAndSnapshot()
     // logs out once the camera has answered: the logout never goes while
     // the snapshot's answer is awaited.
     QSignalSpy logout(rig.window->controller<FsRequestRouter>(), &FsRequestRouter::fsLogout);
-    ui->getSnapShotPushButton->click();
-    ui->getSnapShotPushButton->click();
+    UserInput::click(ui->getSnapShotPushButton);
+    UserInput::click(ui->getSnapShotPushButton);
     QCOMPARE(ui->getSnapShotPushButton->text(), QStringLiteral("Получить снимок"));
     QVERIFY(!snapshots->isFetching());
     QTRY_COMPARE_WITH_TIMEOUT(logout.count(), 1, 15000);
@@ -491,7 +504,7 @@ void TestFilesWindow::choosersDismissed()
     const auto logouts = [&rig] { return rig.tracker.requests().filter(QStringLiteral("FsLogout")).size(); };
 
     // DDD: two files, the chooser; Escape gives the window back at once.
-    ui->saveDddToPcPushButton->click();
+    UserInput::click(ui->saveDddToPcPushButton);
     QTRY_VERIFY_WITH_TIMEOUT(ddd->chooser() && ddd->chooser()->isVisible(), 15000);
     QVERIFY(!ui->readConfigButton->isEnabled());
     int before = logouts();
@@ -508,7 +521,7 @@ void TestFilesWindow::choosersDismissed()
 
     // The next save works: the chooser again, the card picked and saved.
     const QString saved = QDir(rig.pc.path()).filePath(QStringLiteral("card.ddd"));
-    ui->saveDddToPcPushButton->click();
+    UserInput::click(ui->saveDddToPcPushButton);
     QTRY_VERIFY_WITH_TIMEOUT(ddd->chooser() && ddd->chooser()->isVisible(), 15000);
     answerFileDialog(rig.window.get(), saved);
     pick(ddd->chooser(), QStringLiteral("5F5E1000.ddd"));
@@ -525,14 +538,14 @@ void TestFilesWindow::choosersDismissed()
     ui->camServerComboBox->clear();
     ui->camServerComboBox->addItem(QStringLiteral("Память терминала"), -1);
     ui->camChanelComboBox->setCurrentIndex(1);
-    ui->sendSnapToServerPushButton->click();
+    UserInput::click(ui->sendSnapToServerPushButton);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(rig.mirrored(QStringLiteral("/flash/camera/p1.jpg"))), 15000);
     QTRY_VERIFY(!prompts.asked.isEmpty() && prompts.asked.last().text == QStringLiteral("Фотография успешно отправлена"));
     QVERIFY(rig.idle());
     ui->camChanelComboBox->setCurrentIndex(0);
 
     // The window manager's close in the chooser.
-    ui->getSnapShotPushButton->click();
+    UserInput::click(ui->getSnapShotPushButton);
     QTRY_VERIFY_WITH_TIMEOUT(snapshots->chooser() && snapshots->chooser()->isVisible(), 15000);
     before = logouts();
     snapshots->chooser()->close();
@@ -543,21 +556,21 @@ void TestFilesWindow::choosersDismissed()
     QTRY_COMPARE(logouts(), before + 1);
 
     // "Прервать" while the chooser is open closes it.
-    ui->getSnapShotPushButton->click();
+    UserInput::click(ui->getSnapShotPushButton);
     QTRY_VERIFY_WITH_TIMEOUT(snapshots->chooser() && snapshots->chooser()->isVisible(), 15000);
     QCOMPARE(ui->getSnapShotPushButton->text(), QStringLiteral("Прервать"));
-    ui->getSnapShotPushButton->click();
+    UserInput::click(ui->getSnapShotPushButton);
     QVERIFY(!snapshots->isFetching());
     QTRY_VERIFY(!snapshots->chooser());
     QVERIFY(rig.idle());
 
     // Escape, then the next fetch shows the picture picked.
-    ui->getSnapShotPushButton->click();
+    UserInput::click(ui->getSnapShotPushButton);
     QTRY_VERIFY_WITH_TIMEOUT(snapshots->chooser() && snapshots->chooser()->isVisible(), 15000);
     QTest::keyClick(snapshots->chooser(), Qt::Key_Escape);
     QVERIFY(!snapshots->isFetching());
     QVERIFY(rig.idle());
-    ui->getSnapShotPushButton->click();
+    UserInput::click(ui->getSnapShotPushButton);
     QTRY_VERIFY_WITH_TIMEOUT(snapshots->chooser() && snapshots->chooser()->isVisible(), 15000);
     pick(snapshots->chooser(), QStringLiteral("p1.jpg"));
     QTRY_VERIFY_WITH_TIMEOUT(snapshots->viewer(), 15000);

@@ -11,12 +11,14 @@
 #include "testenvironment.h"
 #include "services/opener.h"
 #include "widgetlookup.h"
+#include "userinput.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtCharts/QChartView>
@@ -107,18 +109,31 @@ struct EndRig : FuelRig
         QVERIFY(CalibrationStateFile(calibration()->stateFile().path()).add(keys));
     }
 
-    // The offer of a stored calibration, answered Yes, and whatever follows.
-    void resume(PromptScript &prompts)
+    // `keys` stored, then the offer of the stored calibration answered Yes,
+    // and whatever follows.
+    void resume(PromptScript &prompts, const QJsonObject &keys)
     {
+        store(keys);
+        if (QTest::currentTestFailed())
+            return;
         prompts.answers.prepend(Prompt::Yes);
         emit window->calibrationGroupOpened();
     }
 
-    // "Завершить тарировку" answered Yes.
+    // "Завершить тарировку" answered Yes, late: the calibration's ticks
+    // read the sensors while the user reads the question.
     void finish(PromptScript &prompts)
     {
         prompts.answers.prepend(Prompt::Yes);
-        ui()->goToReportPage->click();
+        auto *timer = calibration()->findChild<QTimer *>(QStringLiteral("calibrationTimer"));
+        QSignalSpy ticks(timer, &QTimer::timeout);
+        prompts.whileOpen = [&ticks, timer](const Prompt::Request &) {
+            ticks.clear();
+            if (timer->isActive() && !QTest::qWaitFor([&ticks] { return ticks.count() >= 3; }, 10000))
+                qWarning("The question was answered before the ticks came");
+        };
+        UserInput::click(ui()->goToReportPage);
+        prompts.whileOpen = {};
     }
 
     QtCharts::QLineSeries *series(QLayout *layout, int index) const
@@ -163,10 +178,9 @@ private slots:
         QFETCH(bool, resumed);
         QFETCH(bool, fileKept);
         EndRig rig;
-        rig.store(rig.stored(1, 2));
         rig.ui()->lat_lbl->setText(QString::number(lat + northBy(metres), 'f', 9));
         PromptScript prompts(answers);
-        rig.resume(prompts);
+        rig.resume(prompts, rig.stored(1, 2));
         QCOMPARE(rig.calibration()->isRunning(), resumed);
         QCOMPARE(rig.calibration()->stateFile().exists(), fileKept);
         if (resumed) {
@@ -186,9 +200,8 @@ private slots:
         EndRig rig;
         QJsonObject keys = rig.stored(2, 4);
         keys.insert("spillCount", 12.5);
-        rig.store(keys);
         PromptScript prompts;
-        rig.resume(prompts);
+        rig.resume(prompts, keys);
         QVERIFY(rig.calibration()->isRunning());
         QCOMPARE(rig.ui()->tank1CalibrationTable->rowCount(), 4);
         QCOMPARE(rig.ui()->tank1CalibrationTable->item(3, 2)->text(), QStringLiteral("250"));
@@ -225,9 +238,8 @@ private slots:
             keys.insert("calibrationStepCounter", tank2Steps - 1);
             keys.insert("spillCount", (tank2Steps - 1) * 5.0);
         }
-        rig.store(keys);
         PromptScript prompts;
-        rig.resume(prompts);
+        rig.resume(prompts, keys);
         QCOMPARE(rig.ui()->tank1CalibrationTable->rowCount(), 6);
         QCOMPARE(rig.ui()->tank2CalibrationTable->rowCount(), tank2Steps);
         QCOMPARE(rig.series(rig.ui()->tank2PlotLayout, 0)->count(), tank2Steps);
@@ -264,9 +276,8 @@ private slots:
         EndRig rig;
         QJsonObject keys = rig.stored(2, 3);
         keys.insert(key, value);
-        rig.store(keys);
         PromptScript prompts;
-        rig.resume(prompts);
+        rig.resume(prompts, keys);
         QCOMPARE(prompts.asked.size(), 2);
         QCOMPARE(prompts.asked.at(1).title, QStringLiteral("Тарирование"));
         QCOMPARE(prompts.asked.at(1).text,
@@ -301,9 +312,8 @@ private slots:
         QJsonObject keys = rig.stored(1, 2);
         keys.insert("fls1Source", source);
         keys.insert("calibrationTank1VolLine", "10");
-        rig.store(keys);
         PromptScript prompts;
-        rig.resume(prompts);
+        rig.resume(prompts, keys);
         if (entry < 0) {
             QCOMPARE(prompts.asked.size(), 2);
             QCOMPARE(prompts.asked.at(1).title, QStringLiteral("Тарирование"));
@@ -327,7 +337,7 @@ private slots:
         readings.start(2);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->isLevelFixed(), 20000);
         readings.stop();
-        child<QPushButton>(dialog, "nextButton")->click();
+        UserInput::click(child<QPushButton>(dialog, "nextButton"));
         QTRY_COMPARE(rig.ui()->tank1CalibrationTable->rowCount(), 3);
         QCOMPARE(rig.ui()->tank1CalibrationTable->item(2, 2)->text(), QStringLiteral("777"));
     }
@@ -339,26 +349,23 @@ private slots:
         EndRig rig;
         QJsonObject keys = rig.stored(2, 2);
         keys.insert("fls2Source", "LLS1 (addr: 2)");
-        rig.store(keys);
         PromptScript prompts;
-        rig.resume(prompts);
+        rig.resume(prompts, keys);
         QVERIFY(rig.calibration()->isRunning());
         QCOMPARE(rig.ui()->fls2Source->currentIndex(), 2);
         rig.calibration()->closeWizard();
 
         keys = rig.stored(1, 2);
         keys.insert("fls2Source", "LLS6 (addr: 9)"); // left from a choice undone
-        rig.store(keys);
-        rig.resume(prompts);
+        rig.resume(prompts, keys);
         QVERIFY(rig.calibration()->isRunning());
     }
 
     void fileWithoutStepsStartsAtTheEmptyTank()
     {
         EndRig rig;
-        rig.store(rig.stored(1, 0));
         PromptScript prompts;
-        rig.resume(prompts);
+        rig.resume(prompts, rig.stored(1, 0));
         QVERIFY(rig.calibration()->isRunning());
         QCOMPARE(rig.ui()->tank1CalibrationTable->rowCount(), 0);
         QCOMPARE(rig.step(), 0);
@@ -370,9 +377,8 @@ private slots:
     void endWritesTheDocuments()
     {
         EndRig rig;
-        rig.store(rig.stored(1, 5));
         PromptScript prompts;
-        rig.resume(prompts);
+        rig.resume(prompts, rig.stored(1, 5));
         QVERIFY(!rig.ui()->exportCsvButton->isEnabled());
         QFile::remove(rig.reports() + "/plot.png");
         rig.ui()->openPdfAfterSave->setChecked(true);
@@ -410,9 +416,8 @@ private slots:
     void documentsCarryTheLastValidCell()
     {
         EndRig rig;
-        rig.store(rig.stored(1, 5));
         PromptScript prompts;
-        rig.resume(prompts);
+        rig.resume(prompts, rig.stored(1, 5));
         for (const char *answer : {"NETMON=1,Mcc=250,Mnc=2,Lac=7712,Cid=20517,RSSI=-67,Net=LTE", "NETMON=0"})
             emit rig.link()->updateLbsParams(*ModuleParse::netmon(QLatin1String(answer)));
         rig.finish(prompts);
@@ -432,9 +437,8 @@ private slots:
     void twoTanksEndWithBothPictures()
     {
         EndRig rig;
-        rig.store(rig.stored(4, 3));
         PromptScript prompts;
-        rig.resume(prompts);
+        rig.resume(prompts, rig.stored(4, 3));
         rig.ui()->time_lbl->setText(QStringLiteral("14:30:00"));
         rig.finish(prompts);
         // The first Yes switches to tank 2.
@@ -465,11 +469,10 @@ private slots:
     void endBeforeTheFirstStepClosesTheWizard()
     {
         EndRig rig;
-        rig.store(rig.stored(1, 0));
         PromptScript prompts;
-        rig.resume(prompts);
+        rig.resume(prompts, rig.stored(1, 0));
         prompts.answers = {Prompt::No};
-        rig.ui()->goToReportPage->click();
+        UserInput::click(rig.ui()->goToReportPage);
         QVERIFY(rig.calibration()->isRunning());
         prompts.asked.clear();
         rig.finish(prompts);
@@ -499,9 +502,8 @@ private slots:
             sensor.smoothLevel = 3;
             keys = CalibrationState::merged(keys, CalibrationState::sensorKeys(QLatin1String(prefix), sensor));
         }
-        rig.store(keys);
         PromptScript prompts;
-        rig.resume(prompts);
+        rig.resume(prompts, keys);
         rig.takeWire();
         int dialogs = 0;
         QTimer closer;
@@ -530,9 +532,8 @@ private slots:
     void plotCutShortKeepsTheEarlierOne()
     {
         EndRig rig;
-        rig.store(rig.stored(1, 5));
         PromptScript prompts;
-        rig.resume(prompts);
+        rig.resume(prompts, rig.stored(1, 5));
         const QString plot = rig.reports() + "/plot.png";
         QVERIFY(QDir().mkpath(rig.reports()));
         const QByteArray earlier(100, 'p');
@@ -556,9 +557,8 @@ private slots:
     void unwritableFolderIsReportedAndNothingOpened()
     {
         EndRig rig;
-        rig.store(rig.stored(1, 3));
         PromptScript prompts;
-        rig.resume(prompts);
+        rig.resume(prompts, rig.stored(1, 3));
         writeSetting("App", "SpillDirPath", "/kept");
         QDir(rig.reports()).removeRecursively();
         QFile blocker(rig.reports());

@@ -18,6 +18,7 @@
 #include "ptytracker.h"
 #include "widgetlookup.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QProcess>
@@ -67,7 +68,7 @@ constexpr int StartWaitMs = 60000;
 bool startCalibration(MainWindowForm *ui, TankCalibrationController *calibration)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        ui->goToTankCalibrationPage->click();
+        UserInput::click(ui->goToTankCalibrationPage);
         if (QTest::qWaitFor([&] { return calibration->stepDialog() || !calibration->isRunning(); }, StartWaitMs)
             && calibration->stepDialog())
             return true;
@@ -81,7 +82,7 @@ bool confirmStep(TankCalibrationController *calibration, QTableWidget *table, in
     if (!QTest::qWaitFor([&] { return calibration->stepDialog() && calibration->stepDialog()->isLevelFixed(); },
                          StepWaitMs))
         return false;
-    child<QPushButton>(calibration->stepDialog(), "nextButton")->click();
+    UserInput::click(child<QPushButton>(calibration->stepDialog(), "nextButton"));
     return QTest::qWaitFor([&] { return table->rowCount() == rows; }, 15000);
 }
 

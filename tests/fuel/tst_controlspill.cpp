@@ -12,6 +12,7 @@
 #include "services/opener.h"
 #include "widgetlookup.h"
 #include "userinput.h"
+#include "servicepage.h"
 
 #include <QCheckBox>
 #include <QJsonObject>
@@ -61,6 +62,21 @@ private:
         return hostingPeer->eventsStartingWith("REQUEST GET /api/v2.0/monitoringVehicles/devicestateByImei").size();
     }
 
+    // The user's way into the spill check: the service page, the hosting
+    // service connected, then "check calibration" and the installers the
+    // service lists.
+    static void openSpillWizard(FuelRig &rig)
+    {
+        MainWindowForm *ui = rig.ui();
+        QVERIFY(openServicePage(ui));
+        if (ui->connectToHostingLabel->text() != QStringLiteral("Установлено")) {
+            UserInput::click(ui->connectToHostingPushButton);
+            QTRY_COMPARE_WITH_TIMEOUT(ui->connectToHostingLabel->text(), QString("Установлено"), 10000);
+        }
+        UserInput::click(ui->checkTankCalibrationPushButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->installer1SpillComboBox->count(), 2, 10000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -77,6 +93,9 @@ private slots:
         writeSetting("Hosting", "User", user);
         writeSetting("Hosting", "Password", password);
     }
+
+    // The sensors' write code a failed case may have left changed.
+    void cleanup() { writeSetting("Fls", "WriteCode", "5AA53C"); }
 
     void drainedSpillAgainstTheHostingService()
     {
@@ -106,21 +125,18 @@ private slots:
         ui->time_lbl->setText("10:00:00");
         ui->date_lbl->setText("05.03.24");
 
-        rig.window->changePage(SERVICE_PAGE);
-        ui->connectToHostingPushButton->click();
-        QTRY_COMPARE_WITH_TIMEOUT(ui->connectToHostingLabel->text(), QString("Установлено"), 10000);
-
         // Page 45: the installers come from the service.
-        ui->checkTankCalibrationPushButton->click();
-        QTRY_COMPARE_WITH_TIMEOUT(ui->installer1SpillComboBox->count(), 2, 10000);
-        ui->gotoSpiilTankInformationPage->click();
+        openSpillWizard(rig);
+        if (QTest::currentTestFailed())
+            return;
+        UserInput::click(ui->gotoSpiilTankInformationPage);
         QCOMPARE(prompts.asked.last().text,
                  QStringLiteral("Для продолжения необходимо заполнить все обязательные поля отмеченные *"));
         for (QLineEdit *field : {ui->contrAgentSpillLine, ui->customerSpillLine, ui->postCustomerSpillLine,
                                  ui->vehicleBrandSpillLine, ui->vehicleModelSpillLine})
             field->setText("test");
         ui->vehicleNumSpillLine->setText("A/1");
-        ui->gotoSpiilTankInformationPage->click();
+        UserInput::click(ui->gotoSpiilTankInformationPage);
         QCOMPARE(rig.window->currentPage(), int(CHECK_CALIBRATION_FLS_PAGE));
 
         // Page 46: the tank and the sensor; the spill starts once its
@@ -137,19 +153,19 @@ private slots:
         // The service's fractional volume is refused, and the refusal says where
         // it came from (it once read only "Некорректный объём бака!", as if typed).
         ui->volTank1SpillLine->setText("55.5");
-        ui->goToCheckCalibrationSpillPage->click();
+        UserInput::click(ui->goToCheckCalibrationSpillPage);
         QCOMPARE(prompts.asked.last().text,
                  QStringLiteral("Некорректный объём бака!\nОбъём 55.5 л получен с сервера хостинга; "
                                 "введите объём бака целым числом литров."));
         ui->volTank1SpillLine->setText("0");
-        ui->goToCheckCalibrationSpillPage->click();
+        UserInput::click(ui->goToCheckCalibrationSpillPage);
         QCOMPARE(prompts.asked.last().text, QStringLiteral("Некорректный объём бака!"));
         // Typed volumes are whole litres, as the calibration's.
         ui->volTank1SpillLine->clear();
         QTest::keyClicks(ui->volTank1SpillLine, "-12.5");
         QCOMPARE(ui->volTank1SpillLine->text(), QStringLiteral("125"));
         ui->volTank1SpillLine->setText("250");
-        ui->goToCheckCalibrationSpillPage->click();
+        UserInput::click(ui->goToCheckCalibrationSpillPage);
         QTRY_VERIFY2(spill->stepDialog(), qPrintable(prompts.asked.last().text));
         QCOMPARE(rig.window->currentPage(), int(CHECK_CALIBRATION_SPILL_PAGE));
         QVERIFY(rig.sensors()->state().fls1Info.disableBeforeCalibration);
@@ -172,12 +188,12 @@ private slots:
         connect(&readings, &QTimer::timeout, [&] { feed(level); });
         readings.start(2);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->isLevelFixed(), 20000);
-        child<QPushButton>(dialog, "nextButton")->click();
+        UserInput::click(child<QPushButton>(dialog, "nextButton"));
         QTRY_COMPARE(ui->checkCalibrationSpillTable->rowCount(), 1);
         QCOMPARE(row(ui->checkCalibrationSpillTable, 0), (QStringList{"0", "500", "0", "313", "313", "0", "0"}));
         level = 450;
         QTRY_VERIFY_WITH_TIMEOUT(dialog->isLevelFixed(), 20000);
-        child<QPushButton>(dialog, "nextButton")->click();
+        UserInput::click(child<QPushButton>(dialog, "nextButton"));
         QTRY_COMPARE(ui->checkCalibrationSpillTable->rowCount(), 2);
         QCOMPARE(row(ui->checkCalibrationSpillTable, 1), (QStringList{"50", "450", "0", "313", "263", "50", "19.0114"}));
         readings.stop();
@@ -190,7 +206,7 @@ private slots:
         // The end: smoothing back, then the documents.
         rig.takeWire();
         prompts.answers = {Prompt::Yes};
-        ui->goToSpillReportPage->click();
+        UserInput::click(ui->goToSpillReportPage);
         QTRY_COMPARE(ui->stackedWidget->currentIndex(), int(CHECK_CALIBRATION_REPORT_PAGE));
         QVERIFY(!spill->isRunning());
         QCOMPARE(spill->deviation(), 20.0);
@@ -220,33 +236,34 @@ private slots:
 
 
         // Closing the wizard clears it.
-        ui->endCheckCalibrationSpillButton->click();
+        UserInput::click(ui->endCheckCalibrationSpillButton);
         QCOMPARE(ui->stackedWidget->currentIndex(), int(STATUS_PAGE));
         QVERIFY(ui->contrAgentSpillLine->text().isEmpty());
         QCOMPARE(ui->checkCalibrationSpillTable->rowCount(), 0);
         QVERIFY(ui->terminalMenu->isEnabled());
 
         // A new spill ended after its first portion owes nothing to the last one.
-        ui->checkTankCalibrationPushButton->click();
-        QTRY_COMPARE_WITH_TIMEOUT(ui->installer1SpillComboBox->count(), 2, 10000);
+        openSpillWizard(rig);
+        if (QTest::currentTestFailed())
+            return;
         for (QLineEdit *field : {ui->contrAgentSpillLine, ui->customerSpillLine, ui->postCustomerSpillLine,
                                  ui->vehicleBrandSpillLine, ui->vehicleModelSpillLine, ui->vehicleNumSpillLine})
             field->setText("again");
-        ui->gotoSpiilTankInformationPage->click();
+        UserInput::click(ui->gotoSpiilTankInformationPage);
         QTRY_COMPARE_WITH_TIMEOUT(ui->volTank1SpillLine->text(), QStringLiteral("55.5"), 10000);
         ui->volTank1SpillLine->setText("250");
         QVERIFY(UserInput::choose(ui->fls1SpillSource, 1));
         QTRY_VERIFY(!ui->fls1SnSpillLine->text().isEmpty());
-        ui->goToCheckCalibrationSpillPage->click();
+        UserInput::click(ui->goToCheckCalibrationSpillPage);
         QTRY_VERIFY(spill->stepDialog());
         child<QCheckBox>(spill->stepDialog(), "insertValueCheckBox")->setChecked(true);
         readings.start(2);
         QTRY_VERIFY_WITH_TIMEOUT(spill->stepDialog()->isLevelFixed(), 20000);
-        child<QPushButton>(spill->stepDialog(), "nextButton")->click();
+        UserInput::click(child<QPushButton>(spill->stepDialog(), "nextButton"));
         QTRY_COMPARE(ui->checkCalibrationSpillTable->rowCount(), 1);
         readings.stop();
         prompts.answers = {Prompt::Yes};
-        ui->goToSpillReportPage->click();
+        UserInput::click(ui->goToSpillReportPage);
         QTRY_COMPARE(ui->stackedWidget->currentIndex(), int(CHECK_CALIBRATION_REPORT_PAGE));
         QCOMPARE(spill->deviation(), 0.0);
         Opener::setHandler({});
@@ -286,12 +303,15 @@ private slots:
         };
         feed();
         ui->softVer_lbl->setText("3.9.9");
-        ui->checkTankCalibrationPushButton->click();
-        ui->installer1SpillComboBox->addItem("Иванов И.");
+        openSpillWizard(rig);
+        if (QTest::currentTestFailed())
+            return;
         for (QLineEdit *field : {ui->contrAgentSpillLine, ui->customerSpillLine, ui->postCustomerSpillLine,
                                  ui->vehicleBrandSpillLine, ui->vehicleModelSpillLine, ui->vehicleNumSpillLine})
             field->setText("test");
-        ui->gotoSpiilTankInformationPage->click();
+        UserInput::click(ui->gotoSpiilTankInformationPage);
+        // The service's volume comes first; the user types over it.
+        QTRY_COMPARE_WITH_TIMEOUT(ui->volTank1SpillLine->text(), QStringLiteral("55.5"), 10000);
         ui->volTank1SpillLine->setText("250");
         ui->useFls2Spill->setChecked(twoSensors);
         for (int sensor = 1; sensor <= (twoSensors ? 2 : 1); ++sensor) {
@@ -301,7 +321,7 @@ private slots:
             QTRY_COMPARE((sensor == 1 ? ui->fls1SpillModel : ui->fls2SpillModel)->currentData().toInt(), 2);
         }
         ui->setFlsLevelsBeforeSpillCheckBox->setChecked(false);
-        ui->goToCheckCalibrationSpillPage->click();
+        UserInput::click(ui->goToCheckCalibrationSpillPage);
         QTRY_VERIFY2(spill->stepDialog(), qPrintable(prompts.asked.isEmpty() ? QString() : prompts.asked.last().text));
         WaitNextCalibrationForm *dialog = spill->stepDialog();
 
@@ -317,14 +337,14 @@ private slots:
         readings.start(2);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->isLevelFixed(), 20000);
         QCOMPARE(child<QLabel>(dialog, "expectedSpillVal")->text(), QStringLiteral("0"));
-        child<QPushButton>(dialog, "nextButton")->click();
+        UserInput::click(child<QPushButton>(dialog, "nextButton"));
         QTRY_COMPARE(ui->checkCalibrationSpillTable->rowCount(), 1);
         ui->calibrationTank1VolSpillLine->setText(QStringLiteral("12.50"));
         level1 = 450;
         QTRY_VERIFY_WITH_TIMEOUT(dialog->isLevelFixed(), 20000);
         readings.stop();
         QCOMPARE(child<QLabel>(dialog, "expectedSpillVal")->text(), offered);
-        ui->endCheckCalibrationSpillButton->click();
+        ui->endCheckCalibrationSpillButton->click(); // not the user's: closes the wizard the case leaves running
         Tone::setPlayer({});
     }
 
@@ -341,12 +361,15 @@ private slots:
         ui->fls1SpillModel->addItem(QStringLiteral("ДУТ-Стандарт 150"), 2);
         emit rig.link()->fuelParams({{"0", "500", "20"}}, {}, {}, {}, {});
         ui->softVer_lbl->setText("3.9.9");
-        ui->checkTankCalibrationPushButton->click();
-        ui->installer1SpillComboBox->addItem("Иванов И.");
+        openSpillWizard(rig);
+        if (QTest::currentTestFailed())
+            return;
         for (QLineEdit *field : {ui->contrAgentSpillLine, ui->customerSpillLine, ui->postCustomerSpillLine,
                                  ui->vehicleBrandSpillLine, ui->vehicleModelSpillLine, ui->vehicleNumSpillLine})
             field->setText("test");
-        ui->gotoSpiilTankInformationPage->click();
+        UserInput::click(ui->gotoSpiilTankInformationPage);
+        // The service's volume comes first; the user types over it.
+        QTRY_COMPARE_WITH_TIMEOUT(ui->volTank1SpillLine->text(), QStringLiteral("55.5"), 10000);
         ui->volTank1SpillLine->setText("250");
         QVERIFY(UserInput::choose(ui->fls1SpillSource, 1));
         QTRY_VERIFY(!ui->fls1SnSpillLine->text().isEmpty());
@@ -355,18 +378,18 @@ private slots:
 
         // A write code the sensor refuses: its switch-off is repeated, then given up.
         writeSetting("Fls", "WriteCode", "000000");
-        ui->goToCheckCalibrationSpillPage->click();
+        UserInput::click(ui->goToCheckCalibrationSpillPage);
         QCOMPARE(rig.window->currentPage(), int(CHECK_CALIBRATION_FLS_LEVEL_PAGE));
-        ui->goToCheckCalibrationSpillPage_2->click();
+        UserInput::click(ui->goToCheckCalibrationSpillPage_2);
         QCOMPARE(prompts.asked.last().text, QStringLiteral("Дождитесь отключения сглаживания ДУТ"));
         QVERIFY(!spill->stepDialog());
         QTRY_COMPARE(rig.sensors()->state().smoothSetFlsCount, 0);
         writeSetting("Fls", "WriteCode", "5AA53C");
         QVERIFY(!spill->stepDialog()); // the levels page does not start by itself
-        ui->goToCheckCalibrationSpillPage_2->click();
+        UserInput::click(ui->goToCheckCalibrationSpillPage_2);
         QVERIFY(spill->stepDialog());
         QVERIFY(spill->isRunning());
-        ui->endCheckCalibrationSpillButton->click();
+        ui->endCheckCalibrationSpillButton->click(); // not the user's: closes the wizard the case leaves running
     }
 };
 

@@ -106,7 +106,7 @@ void TestFuelDialogs::updateNeedsASensorAndAFile()
     QCOMPARE(sensors->itemText(0), QStringLiteral("ДУТ 1 (адр: 3)")); // by name
     QCOMPARE(sensors->itemData(1).toInt(), 7);
 
-    update->click();
+    UserInput::click(update);
     QCOMPARE(started.count(), 0);
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.first().text, QStringLiteral("Не выбран файл прошивки"));
@@ -124,8 +124,8 @@ void TestFuelDialogs::firmwareFileTakesSizeAndCrc()
         return chosen.takeFirst();
     });
     auto *open = child<QPushButton>(&form, "openFlsFwFilePushButton");
-    open->click();
-    open->click();
+    UserInput::click(open);
+    UserInput::click(open);
     QCOMPARE(form.params().filePath, firmware);
     QCOMPARE(form.params().fileSize, 5000);
     QCOMPARE(form.params().fileCrc, pythonCrc32(firmware));
@@ -151,7 +151,7 @@ void TestFuelDialogs::updateHandsTheRecordOver()
     QVERIFY(form->chooseFile(firmware));
     child<QComboBox>(form, "modelComboBox")->setCurrentIndex(2);
     child<QCheckBox>(form, "resetSettingsCheckBox")->setChecked(true);
-    child<QPushButton>(form, "updateFlsPushButton")->click();
+    UserInput::click(child<QPushButton>(form, "updateFlsPushButton"));
 
     QCOMPARE(started.count(), 1);
     const auto params = started.first().first().value<FLS_UPDATE_PARAMS>();
@@ -172,7 +172,7 @@ void TestFuelDialogs::closeAndEscapeCancel()
         if (QByteArray(way) == "escape")
             QTest::keyClick(form, Qt::Key_Escape);
         else
-            child<QPushButton>(form, way)->click();
+            UserInput::click(child<QPushButton>(form, way));
         QVERIFY2(cancelled.count() == 1, way);
         QTRY_VERIFY2(!alive, way);
     }
@@ -213,7 +213,7 @@ void TestFuelDialogs::smoothingOpensWhatTheSensorHad()
     QCOMPARE(child<QGroupBox>(&form, "fls1GroupBox")->title(), QStringLiteral("ДУТ 1: Адрес 5"));
     QCOMPARE(child<QLabel>(&form, "fls1CurLevelLabel")->text(), QStringLiteral("512"));
 
-    child<QPushButton>(&form, "savePushButton")->click();
+    UserInput::click(child<QPushButton>(&form, "savePushButton"));
     QCOMPARE(saved.count(), 1);
     const auto fls1 = saved.first().at(0).value<FLS_PARAMS>();
     QCOMPARE(int(fls1.smoothLevel), level);
@@ -238,9 +238,9 @@ void TestFuelDialogs::smoothingChoicesReachTheRecords()
     auto *thermo = child<QCheckBox>(&form, "fls2TermoCheckBox");
     QVERIFY(child<QCheckBox>(&form, "fls1TermoCheckBox")->isChecked());
     QVERIFY(!thermo->isChecked());
-    thermo->click();
+    UserInput::click(thermo);
 
-    child<QPushButton>(&form, "savePushButton")->click();
+    UserInput::click(child<QPushButton>(&form, "savePushButton"));
     const auto fls1 = saved.first().at(0).value<FLS_PARAMS>();
     const auto fls2 = saved.first().at(1).value<FLS_PARAMS>();
     QCOMPARE(fls1.smoothTypeText, QStringLiteral("i"));
@@ -264,7 +264,7 @@ void TestFuelDialogs::smoothingLevelFieldTakes0To15()
     QTest::keyClicks(level2, QStringLiteral("2x9")); // 29 is refused while typing, letters too
     QCOMPARE(level2->text(), QStringLiteral("2"));
 
-    child<QPushButton>(&form, "savePushButton")->click();
+    UserInput::click(child<QPushButton>(&form, "savePushButton"));
     QCOMPARE(int(saved.first().at(0).value<FLS_PARAMS>().smoothLevel), 7);
     QCOMPARE(int(saved.first().at(1).value<FLS_PARAMS>().smoothLevel), 2);
 }
@@ -278,7 +278,7 @@ void TestFuelDialogs::smoothingSecondSensorNotEscort()
     QVERIFY(child<QLineEdit>(&form, "fls2SmoothLevelLineEdit")->text().isEmpty());
     QVERIFY(child<QRadioButton>(&form, "fls2MaxVal1023")->isChecked());
 
-    child<QPushButton>(&form, "savePushButton")->click();
+    UserInput::click(child<QPushButton>(&form, "savePushButton"));
     const auto fls2 = saved.first().at(1).value<FLS_PARAMS>();
     QCOMPARE(int(fls2.smoothLevel), 0);
     QCOMPARE(fls2.smoothTypeText, QStringLiteral("i"));
@@ -293,7 +293,7 @@ void TestFuelDialogs::smoothingCloseSavesEscapeDoesNot()
     QSignalSpy flagged(&closed, &SmoothingSetupForm::setConfigurationFlsFlag);
     closed.setFlsParams(escortSensor(5, 3, 0, 0), FLS_PARAMS());
     closed.show();
-    child<QPushButton>(&closed, "closeSmoothingSetupFormButton")->click();
+    UserInput::click(child<QPushButton>(&closed, "closeSmoothingSetupFormButton"));
     QCOMPARE(saved.count(), 1);
     QCOMPARE(flagged.count(), 1);
     QCOMPARE(int(saved.first().at(0).value<FLS_PARAMS>().smoothLevel), 3);
@@ -335,7 +335,7 @@ void TestFuelDialogs::smoothingLevelSetAskedAndShown()
     connect(&form, &SmoothingSetupForm::setFlsMinLevel, this, [&](quint8 a) { order << "empty " + QString::number(a); });
     connect(&form, &SmoothingSetupForm::setFlsMaxLevel, this, [&](quint8 a) { order << "full " + QString::number(a); });
 
-    child<QPushButton>(&form, qPrintable(button))->click();
+    UserInput::click(child<QPushButton>(&form, qPrintable(button)));
     const bool empty = button.contains("Min");
     const int sensor = button.contains("fls1") ? 1 : 2;
     QCOMPARE(order, (QStringList{(empty ? "empty " : "full ") + QString(sensor == 1 ? "5" : "6")}));

@@ -99,7 +99,7 @@ void TestFuelEndToEnd::sensorsOfTheTrackerOnTheRs485Page()
     QCOMPARE(ui->flsMinLevelLabel->text(), QStringLiteral("10"));
     QCOMPARE(ui->flsSmoothLevelLineEdit->text(), QStringLiteral("9"));
 
-    ui->getLlsReportPushButton->click();
+    UserInput::click(ui->getLlsReportPushButton);
     auto *serial1 = ui->rs485Page->findChild<QLabel *>(QStringLiteral("flsSn0Label"));
     auto *serial2 = ui->rs485Page->findChild<QLabel *>(QStringLiteral("flsSn1Label"));
     QTRY_COMPARE_WITH_TIMEOUT(serial1->text(), QStringLiteral("012345"), 10000);
@@ -144,7 +144,7 @@ void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
     // Pressed again as a user would when the busy tracker made the program
     // give the start up.
     for (int attempt = 0; attempt < 5 && !calibration->stepDialog(); ++attempt) {
-        ui->goToTankCalibrationPage->click();
+        UserInput::click(ui->goToTankCalibrationPage);
         (void)QTest::qWaitFor([&] { return calibration->stepDialog() || !calibration->isRunning(); }, 60000);
     }
     QVERIFY(calibration->stepDialog());
@@ -157,7 +157,7 @@ void TestFuelEndToEnd::calibrationStepsFollowTheSensorLevel()
     for (int step = 0; step < Steps; ++step) {
         QTRY_VERIFY_WITH_TIMEOUT(calibration->stepDialog() && calibration->stepDialog()->isLevelFixed(),
                                  StepWaitMs);
-        child<QPushButton>(calibration->stepDialog(), "nextButton")->click();
+        UserInput::click(child<QPushButton>(calibration->stepDialog(), "nextButton"));
         QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), step + 1, 15000);
     }
     QVERIFY(window.grab().save(QStringLiteral(TEST_BINARY_DIR "/fuel-calibration-steps.png")));

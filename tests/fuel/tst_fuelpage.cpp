@@ -320,7 +320,7 @@ void TestFuelPage::choiceAndLevelSetDuringAStatusCycle()
     QVERIFY(QTest::qWaitFor([&] { return rig.window->state() == DEV_READ_STATUS; }, 5000));
 
     QVERIFY(UserInput::choose(rig.ui()->flsComboBox, 1));
-    rig.ui()->flsSetMinLevelPushButton->click();
+    UserInput::click(rig.ui()->flsSetMinLevelPushButton);
     QTRY_COMPARE_WITH_TIMEOUT(shown.boxes, QStringList{"Уровень пустого успешно установлен (300)"}, 10000);
     qInstallMessageHandler(previousHandler);
 
@@ -435,13 +435,13 @@ void TestFuelPage::levelSetsOfTheSmoothingDialog()
     QTimer::singleShot(0, this, [&] {
         auto *dialog = rig.window->findChild<SmoothingSetupForm *>();
         QVERIFY(dialog);
-        child<QPushButton>(dialog, "fls1SetMaxLevelPushButton")->click();
+        UserInput::click(child<QPushButton>(dialog, "fls1SetMaxLevelPushButton"));
         QTRY_COMPARE(shown.boxes.size(), 1);
-        child<QPushButton>(dialog, "fls2SetMinLevelPushButton")->click();
+        UserInput::click(child<QPushButton>(dialog, "fls2SetMinLevelPushButton"));
         QTRY_COMPARE(shown.boxes.size(), 2);
         QCOMPARE(child<QLabel>(dialog, "fls1MaxLevelLabel")->text(), QStringLiteral("1000"));
         QCOMPARE(child<QLabel>(dialog, "fls2MinLevelLabel")->text(), QStringLiteral("0"));
-        child<QPushButton>(dialog, "savePushButton")->click();
+        UserInput::click(child<QPushButton>(dialog, "savePushButton"));
     });
     bool closed = false;
     rig.sensors()->showSmoothSetupDialog([&closed] { closed = true; });
@@ -493,7 +493,8 @@ void TestFuelPage::manualSmoothing()
     PromptScript prompts;
     QSignalSpy states(rig.link(), &DeviceInterface::changeDeviceStatus);
     QTest::keyClicks(rig.ui()->flsSmoothLevelLineEdit, QStringLiteral("9"));
-    rig.ui()->setManualFlsSmoothPushButton->click();
+    rig.window->changePage(RS485_PAGE);
+    UserInput::click(rig.ui()->setManualFlsSmoothPushButton);
     QTRY_VERIFY(!prompts.asked.isEmpty());
     QCOMPARE(prompts.asked.last().text, box);
     QCOMPARE(rig.tracker.received, QStringList(QVector<QString>(writes, line).toList()));
@@ -516,7 +517,8 @@ void TestFuelPage::manualSmoothingWaitsForAPausedWrite()
     PromptScript prompts;
     QVERIFY(rig.sensors()->flsSetMaxLevel(0));
     QVERIFY(rig.link()->fuelSensors().isPausing());
-    rig.ui()->setManualFlsSmoothPushButton->click();
+    rig.window->changePage(RS485_PAGE);
+    UserInput::click(rig.ui()->setManualFlsSmoothPushButton);
     QVERIFY(rig.window->linkClaims().isWaiting(LinkAction::FuelSmoothing));
     QTRY_COMPARE(rig.tracker.received.size(), 2);
     QVERIFY(rig.tracker.received.first().contains(QStringLiteral(":3105F5")));
@@ -566,7 +568,7 @@ void TestFuelPage::smoothingDialogOfTheCalibrationEnd()
     QTimer::singleShot(0, this, [&rig] {
         auto *dialog = rig.window->findChild<SmoothingSetupForm *>();
         QVERIFY(dialog);
-        child<QPushButton>(dialog, "savePushButton")->click();
+        UserInput::click(child<QPushButton>(dialog, "savePushButton"));
     });
     bool closed = false;
     rig.sensors()->showSmoothSetupDialog([&closed] { closed = true; });
@@ -604,7 +606,8 @@ void TestFuelPage::italonAveragingIsKeptIn2To128()
     pickSensor(rig);
     rig.ui()->flsMaxVal1023->setChecked(true);
     rig.ui()->flsAveragingLineEdit->setText(typed);
-    rig.ui()->setManualFlsSmoothPushButton->click();
+    rig.window->changePage(RS485_PAGE);
+    UserInput::click(rig.ui()->setManualFlsSmoothPushButton);
     QCOMPARE(rig.ui()->flsAveragingLineEdit->text(), kept);
     QTRY_COMPARE(rig.tracker.received.size(), 1);
     QByteArray frame = QByteArray::fromHex("3101" + config.toLatin1());
@@ -686,7 +689,8 @@ void TestFuelPage::aBusyTrackerGetsNoSensorRequest()
     if (action == QLatin1String("choose")) {
         QVERIFY(UserInput::choose(rig.ui()->flsComboBox, 1));
     } else {
-        rig.ui()->getLlsReportPushButton->click();
+        rig.window->changePage(RS485_PAGE);
+        UserInput::click(rig.ui()->getLlsReportPushButton);
     }
     QTRY_COMPARE(rig.ui()->globalStatusText->text(), QStringLiteral("Терминал занят: команда не отправлена"));
     QVERIFY(rig.takeWire().isEmpty());
@@ -723,18 +727,30 @@ void TestFuelPage::firmwareUpdate_data()
 
 namespace {
 
-// Opens the update dialog, fills it and presses "Обновить".
+// Opens the update dialog with the page's button, unless the Yes to "update
+// another sensor?" has opened it (the page stays locked then), fills it and
+// presses "Обновить".
 void startUpdate(FuelRig &rig, const QString &file, const QString &sensor, bool reset)
 {
-    rig.ui()->updateFlsFwPushButton->click();
-    auto *form = rig.window->findChild<FlsUpdateFwForm *>();
-    QVERIFY(form);
+    const auto shownForm = [&rig]() -> FlsUpdateFwForm * {
+        for (FlsUpdateFwForm *form : rig.window->findChildren<FlsUpdateFwForm *>()) {
+            if (form->isVisible())
+                return form;
+        }
+        return nullptr;
+    };
+    if (!shownForm()) {
+        rig.window->changePage(RS485_PAGE);
+        UserInput::click(rig.ui()->updateFlsFwPushButton);
+    }
+    FlsUpdateFwForm *form = nullptr;
+    QTRY_VERIFY((form = shownForm()));
     QVERIFY(form->chooseFile(file));
     auto *sensors = child<QComboBox>(form, "flsComboBox");
     sensors->setCurrentIndex(sensors->findText(sensor));
     child<QComboBox>(form, "modelComboBox")->setCurrentIndex(1);
     child<QCheckBox>(form, "resetSettingsCheckBox")->setChecked(reset);
-    child<QPushButton>(form, "updateFlsPushButton")->click();
+    UserInput::click(child<QPushButton>(form, "updateFlsPushButton"));
     QTest::qWait(1);
 }
 

@@ -11,6 +11,8 @@
 #include "promptscript.h"
 #include "widgetlookup.h"
 #include "testenvironment.h"
+#include "userinput.h"
+#include "servicepage.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -75,14 +77,16 @@ private slots:
         PromptScript prompts;
 
         // The RS-485 page's button.
-        rig.ui()->getLlsReportPushButton->click();
+        rig.window->changePage(RS485_PAGE); // the rig shows no model's rows
+        UserInput::click(rig.ui()->getLlsReportPushButton);
         QTRY_VERIFY(rig.idle());
         QCOMPARE(rig.takeWire().contains(QStringLiteral("LLSREPORT")), listed);
         QVERIFY(rig.ui()->getLlsReportPushButton->isEnabled());
         QCOMPARE(rig.pageCell("flsAdr0Label"), listed ? QStringLiteral("1") : QString());
 
         // The system information collection.
-        rig.ui()->systemInfoPushButton->click();
+        QVERIFY(openServicePage(rig.ui()));
+        UserInput::click(rig.ui()->systemInfoPushButton);
         QTRY_VERIFY_WITH_TIMEOUT(rig.ui()->sysInfoTableWidget->rowCount() > 0 && rig.idle(), 10000);
         QCOMPARE(rig.takeWire().contains(QStringLiteral("LLSREPORT")), listed);
         QCOMPARE(rig.sensorRows(), listed ? QStringList({"ДУТ LLS 0", "ДУТ LLS 1"}) : QStringList());
@@ -94,7 +98,8 @@ private slots:
     {
         ReportRig rig(QStringLiteral("group_710"));
         PromptScript prompts;
-        rig.ui()->systemInfoPushButton->click();
+        QVERIFY(openServicePage(rig.ui()));
+        UserInput::click(rig.ui()->systemInfoPushButton);
         QTRY_VERIFY_WITH_TIMEOUT(!rig.sensorRows().isEmpty() && rig.idle(), 10000);
         QCOMPARE(rig.sensorRows(), (QStringList{"ДУТ LLS 0", "ДУТ LLS 1"}));
         QCOMPARE(rig.pageCell("flsAdr1Label"), QStringLiteral("3"));
@@ -102,7 +107,7 @@ private slots:
 
         rig.window->changePage(RS485_PAGE);
         rig.takeWire();
-        rig.ui()->getLlsReportPushButton->click();
+        UserInput::click(rig.ui()->getLlsReportPushButton);
         QTRY_VERIFY(rig.idle());
         QCOMPARE(rig.takeWire(), QStringList{"LLSREPORT"});
         QCOMPARE(rig.ui()->sysInfoTableWidget->rowCount(), rows);

@@ -1,6 +1,7 @@
 #include "fuel/waitnextcalibrationform.h"
 #include "promptscript.h"
 #include "widgetlookup.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -107,7 +108,7 @@ void TestStepDialog::confirmingNeedsAVolume()
     WaitNextCalibrationForm dialog;
     QSignalSpy confirmed(&dialog, &WaitNextCalibrationForm::confirmCalibration);
     dialog.levelStableOk("20", "480");
-    child<QPushButton>(&dialog, qPrintable(button))->click();
+    UserInput::click(child<QPushButton>(&dialog, qPrintable(button)));
     QCOMPARE(confirmed.count(), 0);
     QVERIFY(dialog.isVisible());
     QCOMPARE(prompts.asked.size(), 1);
@@ -115,7 +116,7 @@ void TestStepDialog::confirmingNeedsAVolume()
 
     QTest::keyClicks(child<QLineEdit>(&dialog, "volLineEdit"), QStringLiteral("2a.0"));
     QCOMPARE(child<QLineEdit>(&dialog, "volLineEdit")->text(), QStringLiteral("20")); // digits only
-    child<QPushButton>(&dialog, qPrintable(button))->click();
+    UserInput::click(child<QPushButton>(&dialog, qPrintable(button)));
     QCOMPARE(confirmed.count(), 1);
     QCOMPARE(confirmed.first().at(0).toDouble(), 20.0);
     QCOMPARE(confirmed.first().at(1).toBool(), endFlag);
@@ -128,7 +129,7 @@ void TestStepDialog::stopBeforeTheStepIsFixed()
     QSignalSpy stopped(&dialog, &WaitNextCalibrationForm::stopCalibration);
     QSignalSpy confirmed(&dialog, &WaitNextCalibrationForm::confirmCalibration);
     dialog.startCalibration(true);
-    child<QPushButton>(&dialog, "stopCalibration")->click();
+    UserInput::click(child<QPushButton>(&dialog, "stopCalibration"));
     QCOMPARE(stopped.count(), 1);
     QCOMPARE(confirmed.count(), 0);
     QVERIFY(!dialog.isVisible());

@@ -96,7 +96,7 @@ struct CalibrationRig : FuelRig
     // Presses "Начать тарировку" and waits for the calibration to run.
     void start()
     {
-        ui()->goToTankCalibrationPage->click();
+        UserInput::click(ui()->goToTankCalibrationPage);
         QTRY_VERIFY(calibration()->stepDialog());
     }
 
@@ -255,7 +255,7 @@ void TestTankCalibration::startChecksComeFirst()
     CalibrationRig rig;
     PromptScript prompts;
     rig.ui()->fls1SnLine->clear();
-    rig.ui()->goToTankCalibrationPage->click();
+    UserInput::click(rig.ui()->goToTankCalibrationPage);
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.first().text, QStringLiteral("Для начала тарирования необходимо заполнить все активные поля!"));
     QVERIFY(!rig.calibration()->isRunning());
@@ -358,7 +358,7 @@ void TestTankCalibration::twoSensorsAreSwitchedOffSensor2First()
     PromptScript prompts;
     // The first answer is held back: only sensor 2's switch-off is out.
     rig.usb->latencyMs = 200;
-    rig.ui()->goToTankCalibrationPage->click();
+    UserInput::click(rig.ui()->goToTankCalibrationPage);
     QTRY_COMPARE(rig.tracker.received.size(), 1);
     QVERIFY(rig.tracker.received.first().startsWith(QStringLiteral("S485 9:64:1500:19200:3102F2")));
     QVERIFY(!rig.calibration()->stepDialog());
@@ -378,7 +378,7 @@ void TestTankCalibration::startOnABusyTrackerIsGivenUp()
     CalibrationRig rig;
     PromptScript prompts;
     rig.window->setGlobalState(DEV_READ_STATUS);
-    rig.ui()->goToTankCalibrationPage->click();
+    UserInput::click(rig.ui()->goToTankCalibrationPage);
     QTRY_VERIFY(!rig.calibration()->isRunning());
     QCOMPARE(rig.ui()->globalStatusText->text(), QStringLiteral("Терминал занят: команда не отправлена"));
     QVERIFY(!rig.calibration()->stepDialog());
@@ -443,7 +443,7 @@ void TestTankCalibration::waitForCoordinates()
     CalibrationRig rig;
     PromptScript prompts;
     rig.ui()->lat_lbl->setText(QStringLiteral("0"));
-    rig.ui()->goToTankCalibrationPage->click();
+    UserInput::click(rig.ui()->goToTankCalibrationPage);
     QCOMPARE(prompts.asked.last().text,
              QStringLiteral("Координаты местоположения не определены, ожидание поиска спутников в течении 5 минут"));
     auto *wait = rig.calibration()->findChild<QTimer *>(QStringLiteral("fiveMinTimer"));
@@ -462,7 +462,7 @@ void TestTankCalibration::waitForCoordinates()
     // After the wait, today's date (either form) and cell data allow the start.
     prompts.asked.clear();
     rig.ui()->date_lbl->setText(QStringLiteral("01.01.20"));
-    start->click();
+    UserInput::click(start);
     QCOMPARE(prompts.asked.last().text,
              QStringLiteral("Некорректное время терминала или нет данных о БС.\nНевозможно начать тарировку без этих данных!"));
     rig.ui()->date_lbl->setText(Clock::today().toString(QStringLiteral("dd.MM.yy")));
@@ -500,7 +500,7 @@ void TestTankCalibration::stepIsFixedAfterThirtySettledTicks()
     QVERIFY(child<QLabel>(rig.dialog(), "msgLabel")->text().startsWith(QStringLiteral("Показание ДУТ 512")));
 
     // Confirmed: the next step never fixes without an unsettled tick.
-    child<QPushButton>(rig.dialog(), "nextButton")->click();
+    UserInput::click(child<QPushButton>(rig.dialog(), "nextButton"));
     timer->stop();
     for (int tick = 0; tick < 100; ++tick) {
         rig.feed(QStringLiteral("512"));
@@ -535,7 +535,7 @@ void TestTankCalibration::stepsAreRecorded()
     const int levels[] = {100, 180, 260, 340};
     for (int step = 0; step < 4; ++step) {
         rig.settleAt(levels[step]);
-        child<QPushButton>(rig.dialog(), "nextButton")->click();
+        UserInput::click(child<QPushButton>(rig.dialog(), "nextButton"));
         QTRY_COMPARE(table->rowCount(), step + 1);
     }
     QCOMPARE(rig.row(table, 0).mid(0, 5), (QStringList{"0", "0", "100", "-", "-"}));
@@ -571,24 +571,24 @@ void TestTankCalibration::stopAndContinue()
     QPushButton *resume = rig.ui()->endSpill;
     QTableWidget *table = rig.ui()->tank1CalibrationTable;
 
-    child<QPushButton>(rig.dialog(), "stopCalibration")->click();
+    UserInput::click(child<QPushButton>(rig.dialog(), "stopCalibration"));
     QVERIFY(!timer->isActive());
     QVERIFY(resume->isEnabled());
     QVERIFY(!rig.dialog()->isVisible());
-    resume->click();
+    UserInput::click(resume);
     QVERIFY(timer->isActive());
     QVERIFY(!resume->isEnabled());
     QVERIFY(rig.dialog()->isVisible());
 
     rig.settleAt(100);
-    child<QPushButton>(rig.dialog(), "stopCalibration")->click(); // "Завершить"
+    UserInput::click(child<QPushButton>(rig.dialog(), "stopCalibration")); // "Завершить"
     QCOMPARE(table->rowCount(), 1);
     QVERIFY(!timer->isActive());
     QVERIFY(resume->isEnabled());
 
-    resume->click();
+    UserInput::click(resume);
     rig.settleAt(180);
-    child<QPushButton>(rig.dialog(), "nextButton")->click();
+    UserInput::click(child<QPushButton>(rig.dialog(), "nextButton"));
     QTRY_COMPARE(table->rowCount(), 2);
     QCOMPARE(rig.row(table, 1).mid(0, 3), (QStringList{"20", "20", "180"}));
 }
@@ -632,7 +632,7 @@ void TestTankCalibration::endSetsTheSmoothingBack()
     if (!early) {
         child<QCheckBox>(rig.dialog(), "insertValueCheckBox")->setChecked(true);
         rig.settleAt(100);
-        child<QPushButton>(rig.dialog(), "nextButton")->click();
+        UserInput::click(child<QPushButton>(rig.dialog(), "nextButton"));
         QTRY_COMPARE(rig.ui()->tank1CalibrationTable->rowCount(), 1);
     }
 
@@ -642,13 +642,13 @@ void TestTankCalibration::endSetsTheSmoothingBack()
     QObject::connect(&saver, &QTimer::timeout, [&] {
         if (auto *form = qobject_cast<SmoothingSetupForm *>(QApplication::activeModalWidget())) {
             ++dialogs;
-            child<QPushButton>(form, "savePushButton")->click();
+            UserInput::click(child<QPushButton>(form, "savePushButton"));
         }
     });
     saver.start(5);
     rig.tracker.received.clear();
     prompts.answers = {Prompt::Yes};
-    rig.ui()->goToReportPage->click();
+    UserInput::click(rig.ui()->goToReportPage);
     QTRY_VERIFY(!rig.calibration()->isRunning());
     saver.stop();
     QCOMPARE(dialogs, early ? 0 : 1);
@@ -780,7 +780,7 @@ void TestTankCalibration::levelAxisHoldsEveryReading()
     rig.start();
     child<QCheckBox>(rig.dialog(), "insertValueCheckBox")->setChecked(true);
     rig.settleAt(level);
-    child<QPushButton>(rig.dialog(), "nextButton")->click();
+    UserInput::click(child<QPushButton>(rig.dialog(), "nextButton"));
     QTRY_COMPARE(rig.ui()->tank1CalibrationTable->rowCount(), 1);
 
     auto *view = qobject_cast<QtCharts::QChartView *>(rig.ui()->tank1PlotLayout->itemAt(0)->widget());
@@ -844,7 +844,7 @@ void TestTankCalibration::startIsOfferedAgainOnceTheWizardCloses()
              QStringLiteral("Доступно, когда тарировка не идёт: завершите её или закройте мастер"));
 
     prompts.answers = {Prompt::Yes};
-    rig.ui()->goToReportPage->click();
+    UserInput::click(rig.ui()->goToReportPage);
     QTRY_VERIFY(!rig.calibration()->isRunning());
     QCOMPARE(rig.ui()->stackedWidget->currentIndex(), int(STATUS_PAGE));
 

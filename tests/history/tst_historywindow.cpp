@@ -25,6 +25,8 @@
 #include "ptytracker.h"
 #include "testenvironment.h"
 #include "userinput.h"
+#include "userinput_menus.h"
+#include "servicepage.h"
 #include "../files/wirefaults.h"
 
 #include <QCheckBox>
@@ -213,10 +215,10 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     opened->close();
 
     // The whole box: the button stops it too.
-    ui()->getAllHistoryPushButton->click();
+    UserInput::click(ui()->getAllHistoryPushButton);
     QCOMPARE(ui()->getAllHistoryPushButton->text(), QStringLiteral("Прервать"));
     QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() > 84 + 42, 10000);
-    ui()->getAllHistoryPushButton->click();
+    UserInput::click(ui()->getAllHistoryPushButton);
     QTRY_VERIFY_WITH_TIMEOUT(readEnded(), 10000);
     QCOMPARE(ui()->getAllHistoryPushButton->text(), QStringLiteral("Считать всю историю"));
     // The page on its way is still taken; nothing more is asked.
@@ -230,14 +232,14 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     // A range replaces the table.
     ui()->upHistoryRecLineEdit->setText(QStringLiteral("120"));
     ui()->downHistoryRecLineEdit->setText(QStringLiteral("100"));
-    ui()->getRangeHistoryPushButton->click();
+    UserInput::click(ui()->getRangeHistoryPushButton);
     QTRY_VERIFY_WITH_TIMEOUT(readEnded() && model()->rowCount() == 21, 10000);
     QCOMPARE(model()->text(0, 0), QStringLiteral("100"));
     QCOMPARE(ui()->getRangeHistoryPushButton->text(), QStringLiteral("Считать диапазон"));
     // The whole box then starts again at the newest record: read two pages of it.
-    ui()->getAllHistoryPushButton->click();
+    UserInput::click(ui()->getAllHistoryPushButton);
     QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() >= 42, 10000);
-    ui()->getAllHistoryPushButton->click();
+    UserInput::click(ui()->getAllHistoryPushButton);
     QVERIFY(tableSettled());
     QCOMPARE(model()->text(model()->rowCount() - 1, 0).toInt(), blackBoxTop - 1);
 
@@ -246,7 +248,7 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     QDir().mkpath(folder);
     writeSetting(QStringLiteral("App"), QStringLiteral("HistoryDirPath"), folder);
     answerSaveDialog(window.get(), QStringLiteral("track"), QStringLiteral("CSV Files (*.csv)"));
-    ui()->exportHistoryPushButton->click();
+    UserInput::click(ui()->exportHistoryPushButton);
     const QByteArray csv = readFile(folder + QStringLiteral("/track.csv"));
     QVERIFY(csv.startsWith("sep=;\r\nNum;Date;Time;Lat;Lon;"));
     const int rows = model()->rowCount();
@@ -255,7 +257,7 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     QCOMPARE(ui()->globalStatusText->toolTip(), QStringLiteral("Файл сохранён: ") + folder + QStringLiteral("/track.csv"));
 
     answerSaveDialog(window.get(), QStringLiteral("track"), QStringLiteral("XLSX Files (*.xlsx)"));
-    ui()->exportHistoryPushButton->click();
+    UserInput::click(ui()->exportHistoryPushButton);
     const QByteArray sheet = runTool(QStringLiteral("/usr/bin/python3"),
                                      {"-c",
                                       "import openpyxl,sys\n"
@@ -266,7 +268,7 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     QCOMPARE(ui()->globalStatusText->toolTip(), QStringLiteral("Файл сохранён: ") + folder + QStringLiteral("/track.xlsx"));
 
     answerSaveDialog(window.get(), QStringLiteral("track"), QStringLiteral("Wialon Files(*.wln)"));
-    ui()->exportHistoryPushButton->click();
+    UserInput::click(ui()->exportHistoryPushButton);
     const QByteArray track = runTool(QStringLiteral("/usr/bin/python3"),
                                      {QStringLiteral(TEST_SOURCE_DIR "/wln_lines.py"), folder + "/track.wln"});
     QCOMPARE(track.trimmed(), QByteArray::number(rows) + " lines");
@@ -281,7 +283,7 @@ void TestHistoryWindow::historyPageReadsPagesAndExports()
     // A file that cannot be written is said so (nothing can be made in /proc).
     writeSetting(QStringLiteral("App"), QStringLiteral("HistoryDirPath"), QStringLiteral("/proc"));
     answerSaveDialog(window.get(), QStringLiteral("track"), QStringLiteral("CSV Files (*.csv)"));
-    ui()->exportHistoryPushButton->click();
+    UserInput::click(ui()->exportHistoryPushButton);
     QCOMPARE(prompts->asked.size(), 1);
     QCOMPARE(prompts->asked.first().title, QStringLiteral("Ошибка"));
     // It names the file and the reason, not only that the save failed.
@@ -315,7 +317,7 @@ void TestHistoryWindow::exportTypeFollowsTheFilter()
     };
     for (const auto &row : table) {
         answerSaveDialog(window.get(), QString::fromLatin1(row.typed), row.filter);
-        ui()->exportHistoryPushButton->click();
+        UserInput::click(ui()->exportHistoryPushButton);
         const QString written = folder + QLatin1Char('/') + QLatin1String(row.written);
         const QByteArray start = readFile(written).left(5);
         const QByteArray expected = row.filter == csv ? "sep=;" : row.filter == xlsx ? "PK\x03\x04" : "REG;";
@@ -331,7 +333,7 @@ void TestHistoryWindow::searchByDayAndTheTableWindow()
     QVERIFY(showTheHistoryPage());
     // 100 records a day from 05.01.2026 on: record 31234 is of this day.
     const QDate day = QDate(2026, 1, 5).addDays(312);
-    ui()->searchHistoryByDatePushButton->click();
+    UserInput::click(ui()->searchHistoryByDatePushButton);
     auto *form = window->findChild<HistoryRecDateForm *>();
     QVERIFY(form);
     QCOMPARE(form->date(), history()->historyPager()->lastSearchedDay());
@@ -341,7 +343,7 @@ void TestHistoryWindow::searchByDayAndTheTableWindow()
     QCOMPARE(model()->text(0, 1), day.toString(QStringLiteral("dd.MM.yyyy")));
 
     // A day without records.
-    ui()->searchHistoryByDatePushButton->click();
+    UserInput::click(ui()->searchHistoryByDatePushButton);
     form = window->findChild<HistoryRecDateForm *>();
     QTRY_VERIFY(form && form->isVisible());
     form->setDate(QDate(2020, 1, 1));
@@ -352,7 +354,7 @@ void TestHistoryWindow::searchByDayAndTheTableWindow()
     QTRY_COMPARE(window->state(), DEV_READY);
 
     // The table in its own window and back.
-    ui()->openHistoryTablePushButton->click();
+    UserInput::click(ui()->openHistoryTablePushButton);
     QVERIFY(history()->tableWindow());
     QCOMPARE(ui()->historyGroupBox->window(), history()->tableWindow());
     history()->tableWindow()->close();
@@ -389,9 +391,16 @@ void TestHistoryWindow::fillThePages()
 
 void TestHistoryWindow::systemInformationAndItsReport()
 {
-    // No list yet: both outputs refuse.
-    ui()->createSysReportPushButton->click();
-    ui()->exportSysInfoPushButton->click();
+    // No list yet: both outputs refuse. The page opens without one while
+    // edits are unsaved (the list waits for them).
+    QVERIFY(openServicePage(ui()));
+    window->controller<ConfigController>()->setChanges({{"device_name", QJsonObject{{"name", "x"}}}});
+    UserInput::click(ui()->systemInfoPushButton);
+    QCOMPARE(window->currentPage(), int(SYSTEM_INFO_PAGE));
+    window->controller<ConfigController>()->setChanges({});
+    prompts->asked.clear();
+    UserInput::click(ui()->createSysReportPushButton);
+    UserInput::click(ui()->exportSysInfoPushButton);
     QCOMPARE(prompts->asked.size(), 2);
     QCOMPARE(prompts->asked.at(0).text, QStringLiteral("Для формирования отчета необходимо устранить все имеющиеся ошибки"));
     QCOMPARE(prompts->asked.at(1).text, QStringLiteral("Для формирования файла необходимо устранить все имеющиеся ошибки"));
@@ -400,7 +409,8 @@ void TestHistoryWindow::systemInformationAndItsReport()
     // The network and SIM lines, the check list, then the sensor report.
     fillThePages();
     const int before = tracker->requests().size();
-    ui()->systemInfoPushButton->click();
+    QVERIFY(openServicePage(ui()));
+    UserInput::click(ui()->systemInfoPushButton);
     QCOMPARE(window->currentPage(), int(SYSTEM_INFO_PAGE));
     QTableWidget *table = ui()->sysInfoTableWidget;
     QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 0 && table->item(table->rowCount() - 1, 2)->text().startsWith("ДУТ"),
@@ -421,7 +431,7 @@ void TestHistoryWindow::systemInformationAndItsReport()
     QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->asked.value(0).text));
 
     // The PDF in system_reports, opened only once written.
-    ui()->createSysReportPushButton->click();
+    UserInput::click(ui()->createSysReportPushButton);
     QCOMPARE(opened.size(), 1);
     const QString pdf = opened.first().toLocalFile();
     QCOMPARE(QFileInfo(pdf).absolutePath(), AppPaths::writablePath(QStringLiteral("system_reports")));
@@ -437,7 +447,7 @@ void TestHistoryWindow::systemInformationAndItsReport()
     QDir().mkpath(folder);
     writeSetting(QStringLiteral("App"), QStringLiteral("RepDirPath"), folder);
     answerSaveDialog(window.get(), QStringLiteral("system"));
-    ui()->exportSysInfoPushButton->click();
+    UserInput::click(ui()->exportSysInfoPushButton);
     const QByteArray check = checkReportCrc(folder + QStringLiteral("/system.csv"));
     QCOMPARE(check, QByteArray("True ") + QByteArray::number(table->rowCount()));
     QCOMPARE(ui()->globalStatusText->toolTip(), QStringLiteral("Файл сохранён: ") + folder + QStringLiteral("/system.csv"));
@@ -448,7 +458,7 @@ void TestHistoryWindow::systemInformationAndItsReport()
     QFile blocker(reports);
     QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
-    ui()->createSysReportPushButton->click();
+    UserInput::click(ui()->createSysReportPushButton);
     QCOMPARE(opened.size(), 1);
     QCOMPARE(prompts->asked.size(), 1);
     QVERIFY2(prompts->asked.first().text.startsWith(QStringLiteral("Ошибка сохранения файла\nФайл ") + reports + "/"),
@@ -456,7 +466,7 @@ void TestHistoryWindow::systemInformationAndItsReport()
     QFile::remove(reports);
     writeSetting(QStringLiteral("App"), QStringLiteral("RepDirPath"), QStringLiteral("/proc"));
     answerSaveDialog(window.get(), QStringLiteral("system"));
-    ui()->exportSysInfoPushButton->click();
+    UserInput::click(ui()->exportSysInfoPushButton);
     QCOMPARE(prompts->asked.size(), 2);
     QVERIFY2(prompts->asked.last().text.startsWith(QStringLiteral("Ошибка сохранения файла\nФайл /proc/system.csv не записан: ")),
              qPrintable(prompts->asked.last().text));
@@ -467,7 +477,8 @@ void TestHistoryWindow::systemInformationAndItsReport()
     const int asked2 = tracker->requests().size();
     window->controller<ConfigController>()->setChanges({{"device_name", QJsonObject{{"name", "x"}}}});
     window->changePage(STATUS_PAGE);
-    ui()->systemInfoPushButton->click();
+    QVERIFY(openServicePage(ui()));
+    UserInput::click(ui()->systemInfoPushButton);
     QCOMPARE(window->currentPage(), int(SYSTEM_INFO_PAGE));
     QCOMPARE(prompts->asked.size(), 1);
     QCOMPARE(prompts->asked.first().title, QStringLiteral("Предупреждение"));
@@ -492,14 +503,14 @@ void TestHistoryWindow::pageShownDuringAReadWaitsForIt()
 {
     QVERIFY(showTheHistoryPage());
     WireFaults faults;
-    ui()->getAllHistoryPushButton->click();
+    UserInput::click(ui()->getAllHistoryPushButton);
     QTRY_COMPARE_WITH_TIMEOUT(window->state(), DEV_HISTORY_READ, 10000);
     const int from = tracker->requests().size();
     window->changePage(SERVER_PAGE);
     window->changePage(HISTORY_PAGE);
     QTRY_VERIFY_WITH_TIMEOUT(tracker->requests().size() >= from + 3, 10000);
     QVERIFY(!tracker->requests().mid(from).contains(QStringLiteral("HISTORY")));
-    ui()->getAllHistoryPushButton->click(); // stopped
+    UserInput::click(ui()->getAllHistoryPushButton); // stopped
     QTRY_VERIFY_WITH_TIMEOUT(tracker->requests().mid(from).contains(QStringLiteral("HISTORY")), 10000);
     QVERIFY(tableSettled());
     QVERIFY2(faults.seen().isEmpty(), qPrintable(faults.text()));

@@ -19,6 +19,7 @@
 #include "readywindow.h"
 #include "simtracker.h"
 #include "testenvironment.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -373,32 +374,32 @@ private slots:
         QCOMPARE(table->rowCount(), 32);
 
         code->setText(QStringLiteral("0x00000004"));
-        decrypt->click();
+        UserInput::click(decrypt);
         QCOMPARE(table->item(2, 1)->text(), QStringLiteral("Не установлено"));
         QVERIFY(table->item(2, 1)->font().bold());
 
         dec->setChecked(true);
         code->setText(QStringLiteral("0xFFFFFFFF"));
         dec->setChecked(true);
-        decrypt->click();
+        UserInput::click(decrypt);
         QCOMPARE(code->text(), QStringLiteral("4294967295"));
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Да"));
         QCOMPARE(table->item(31, 1)->text(), QStringLiteral("Включено"));
 
         code->setText(QStringLiteral("1FFFFFFFFF"));
         hex->setChecked(true);
-        decrypt->click();
+        UserInput::click(decrypt);
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Нет"));
 
         // The update button asks the window for the last code: none yet.
-        part<QPushButton>(open, "updStatPushButton")->click();
+        UserInput::click(part<QPushButton>(open, "updStatPushButton"));
         QCOMPARE(code->text(), QStringLiteral("0x00000000"));
 
         part<QRadioButton>(open, "modemStatusRadioButton")->setChecked(true);
         QCOMPARE(part<QStackedWidget>(open, "stackedWidget")->currentIndex(), 1);
         QCOMPARE(code->text(), QStringLiteral("0x00000000"));
         code->setText(QStringLiteral("0x00000009"));
-        decrypt->click();
+        UserInput::click(decrypt);
         QCOMPARE(part<QTableWidget>(open, "modemTableWidget")->rowCount(), 2);
         QCOMPARE(part<QTableWidget>(open, "modemTableWidget")->item(0, 0)->text(), QStringLiteral("Модем включен"));
 
@@ -428,7 +429,7 @@ private slots:
         QSignalSpy events(viewer, &StatusViewForm::updateStatusMask);
         QSignalSpy priorities(viewer, &StatusViewForm::updatePriorityMask);
         QSignalSpy group(calc, &StatusCalculatorController::statusMaskGroupChanged);
-        viewer->priorityBox(3)->click();
+        UserInput::click(viewer->priorityBox(3));
         QCOMPARE(events.count(), 1);
         QCOMPARE(priorities.count(), 1);
         QCOMPARE(events.first().first().toUInt(), 0x9u);
@@ -440,8 +441,8 @@ private slots:
         QVERIFY(viewer->eventBox(3)->styleSheet().contains(QLatin1String("chekbox_light_check_edit")));
 
         // Back to the tracker's value: priority 0 leaves "param" alone, unchanged.
-        viewer->priorityBox(3)->click();
-        viewer->eventBox(3)->click();
+        UserInput::click(viewer->priorityBox(3));
+        UserInput::click(viewer->eventBox(3));
         QCOMPARE(group.last().at(0).toStringList(), (QStringList{"param", "0x00000001"}));
         QVERIFY(!group.last().at(1).toBool());
 

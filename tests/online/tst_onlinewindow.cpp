@@ -126,6 +126,23 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(ui->connectToHostingLabel->text(), QString("Установлено"), 10000);
     }
 
+    // The service connected, the new installation page opened with the
+    // installers listed, and a vehicle filled in with `note` for what is
+    // installed.
+    void fillNewInstallation(MainWindow &window, const QString &note)
+    {
+        MainWindowForm *ui = window.form();
+        connectService(window);
+        QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
+        QCOMPARE(window.currentPage(), int(NEW_INSTALL_PAGE));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->installer1ComboBox->count(), 2, 10000);
+        ui->imei_lbl->setText("866000000000001");
+        ui->gosNumLineEdit->setText("A123BC");
+        ui->modelNameLineEdit->setText("KAMAZ");
+        ui->installNotePlainTextEdit->setPlainText(note);
+        ui->clientNameLineEdit->setText("ООО");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -287,20 +304,13 @@ private slots:
         PromptScript prompts;
         ProgramWindow window;
         MainWindowForm *ui = window.form();
-        connectService(window);
-        QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
-        QCOMPARE(window.currentPage(), int(NEW_INSTALL_PAGE));
-        QTRY_COMPARE_WITH_TIMEOUT(ui->installer1ComboBox->count(), 2, 10000);
+        // A short description is refused before anything is sent.
+        fillNewInstallation(window, "ДУТ");
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(ui->installer2ComboBox->count(), 3);
         QCOMPARE(ui->installer2ComboBox->currentText(), QString());
         QCOMPARE(ui->installer1SpillComboBox->count(), 2);
-
-        // A short description is refused before anything is sent.
-        ui->imei_lbl->setText("866000000000001");
-        ui->gosNumLineEdit->setText("A123BC");
-        ui->modelNameLineEdit->setText("KAMAZ");
-        ui->installNotePlainTextEdit->setPlainText("ДУТ");
-        ui->clientNameLineEdit->setText("ООО");
         QTest::mouseClick(ui->addObjectPushButton, Qt::LeftButton);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked.first().text, QString("Слишком короткое описание, что установлено"));
@@ -328,14 +338,9 @@ private slots:
         PromptScript prompts;
         ProgramWindow window;
         MainWindowForm *ui = window.form();
-        connectService(window);
-        QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(ui->installer1ComboBox->count(), 2, 10000);
-        ui->imei_lbl->setText("866000000000001");
-        ui->gosNumLineEdit->setText("A123BC");
-        ui->modelNameLineEdit->setText("KAMAZ");
-        ui->installNotePlainTextEdit->setPlainText("ДУТ и трекер");
-        ui->clientNameLineEdit->setText("ООО");
+        fillNewInstallation(window, "ДУТ и трекер");
+        if (QTest::currentTestFailed())
+            return;
         const int statuses = m_hosting->eventsStartingWith("REQUEST POST /api/configurator/orvik7xx/status").size();
         scenario("create", R"({"status": 200, "body": {"Status": "ok"}, "delayMs": 300})");
         QTest::mouseClick(ui->addObjectPushButton, Qt::LeftButton);
@@ -375,14 +380,9 @@ private slots:
         PromptScript prompts;
         ProgramWindow window;
         MainWindowForm *ui = window.form();
-        connectService(window);
-        QTest::mouseClick(ui->newInstallPushButton, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(ui->installer1ComboBox->count(), 2, 10000);
-        ui->imei_lbl->setText("866000000000001");
-        ui->gosNumLineEdit->setText("A123BC");
-        ui->modelNameLineEdit->setText("KAMAZ");
-        ui->installNotePlainTextEdit->setPlainText("ДУТ и трекер");
-        ui->clientNameLineEdit->setText("ООО");
+        fillNewInstallation(window, "ДУТ и трекер");
+        if (QTest::currentTestFailed())
+            return;
         const int statuses = m_hosting->eventsStartingWith("REQUEST POST /api/configurator/orvik7xx/status").size();
         scenario("create", "{\"status\": 200, \"body\": " + answer + "}");
         QTest::mouseClick(ui->addObjectPushButton, Qt::LeftButton);
@@ -653,7 +653,7 @@ private slots:
         QTRY_VERIFY(offer->isVisible());
         QCOMPARE(window.findChildren<QMessageBox *>().size(), 1);
 
-        offer->button(QMessageBox::No)->click();
+        UserInput::click(offer->button(QMessageBox::No));
         QTRY_VERIFY(!window.findChild<QMessageBox *>("updateOfferBox"));
         QCOMPARE(window.state(), DEV_DISCONNECTED);
         QVERIFY(server->eventsStartingWith("RETR /upd").isEmpty());
@@ -802,7 +802,7 @@ private slots:
         QTest::mousePress(window.form()->checkUpdatesButton, Qt::LeftButton);
         QMessageBox *offer = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((offer = window.findChild<QMessageBox *>("updateOfferBox")), 10000);
-        offer->button(QMessageBox::Yes)->click();
+        UserInput::click(offer->button(QMessageBox::Yes));
         QCOMPARE(window.state(), DEV_APP_UPDATE);
         if (unplugged)
             window.setGlobalState(DEV_DISCONNECTED); // as the link reports it

@@ -11,6 +11,8 @@
 #include "scripts/findtextform.h"
 #include "scripts/pawnoptionsform.h"
 #include "services/opener.h"
+#include "userinput.h"
+#include "userinput_menus.h"
 
 #include <Qsci/qscilexercpp.h>
 
@@ -394,9 +396,9 @@ void TestPawnEditor::optionsDialogSavesTheUserTheme()
         dialog->setCurrentColor(QColor(0x12, 0xAB, 0xEF));
         dialog->accept();
     });
-    form->findChild<QPushButton *>("commentsColPushButton")->click();
+    UserInput::click(form->findChild<QPushButton *>("commentsColPushButton"));
     QCOMPARE(window->theme().comments, QColor(0x12, 0xAB, 0xEF));
-    form->findChild<QPushButton *>("savePushButton")->click();
+    UserInput::click(form->findChild<QPushButton *>("savePushButton"));
 
     const QString file = AppPaths::writablePath("styles/themes.json");
     int exitCode = -1;
@@ -419,7 +421,7 @@ void TestPawnEditor::optionsDialogCancelLeavesTheFile()
 {
     makeWindow();
     window->showOptionsForm();
-    window->findChild<PawnOptionsForm *>()->findChild<QPushButton *>("savePushButton")->click();
+    UserInput::click(window->findChild<PawnOptionsForm *>()->findChild<QPushButton *>("savePushButton"));
     const QString file = AppPaths::writablePath("styles/themes.json");
     const QString before = dir.filePath("before.json");
     QFile::remove(before);
@@ -432,8 +434,8 @@ void TestPawnEditor::optionsDialogCancelLeavesTheFile()
         dialog->setCurrentColor(Qt::green);
         dialog->accept();
     });
-    form->findChild<QPushButton *>("keywordsColPushButton")->click();
-    form->findChild<QPushButton *>("cancelPushButton")->click();
+    UserInput::click(form->findChild<QPushButton *>("keywordsColPushButton"));
+    UserInput::click(form->findChild<QPushButton *>("cancelPushButton"));
     int exitCode = -1;
     run("cmp", {before, file}, &exitCode);
     QCOMPARE(exitCode, 0);
@@ -484,7 +486,7 @@ void TestPawnEditor::replaceAllReplacesEachMatchOnce()
     form->findChild<QLineEdit *>("findTextLineEdit")->setText(search);
     form->findChild<QLineEdit *>("replaceTextLineEdit")->setText(replacement);
     form->findChild<QCheckBox *>("wrapCheckBox")->setChecked(wrap);
-    form->findChild<QPushButton *>("replaceAllPushButton")->click();
+    UserInput::click(form->findChild<QPushButton *>("replaceAllPushButton"));
 
     QCOMPARE(editor(window)->text(), result);
     QCOMPARE(form->findChild<QLabel *>("resultLabel")->text(),
@@ -508,13 +510,13 @@ void TestPawnEditor::findDialogTakesTheSelection()
     // selected only selects the next match.
     editor(window)->setCursorPosition(0, 0);
     field->setText("alpha");
-    form->findChild<QPushButton *>("findNextPushButton")->click();
+    UserInput::click(form->findChild<QPushButton *>("findNextPushButton"));
     QCOMPARE(editor(window)->selectedText(), QString("alpha"));
     editor(window)->setCursorPosition(0, 1);
     form->findChild<QLineEdit *>("replaceTextLineEdit")->setText("gamma");
-    form->findChild<QPushButton *>("replacePushButton")->click();
+    UserInput::click(form->findChild<QPushButton *>("replacePushButton"));
     QCOMPARE(editor(window)->text(), QString("alpha beta alpha"));
-    form->findChild<QPushButton *>("replacePushButton")->click();
+    UserInput::click(form->findChild<QPushButton *>("replacePushButton"));
     QCOMPARE(editor(window)->text(), QString("alpha beta gamma"));
 
     // A second find action refreshes the same dialog; an empty selection empties the field.
@@ -574,11 +576,11 @@ void TestPawnEditor::helpOpensTheManualOrTheFolder()
     });
     makeWindow();
     auto *manual = window->findChild<QAction *>("userManualAction");
-    manual->trigger();
+    QVERIFY(UserInput::chooseFromMenuBar(manual));
     writeAll(dir.filePath("pawn/doc/Quillet_manual_v2.pdf"), "%PDF");
     writeAll(dir.filePath("pawn/doc/other.pdf"), "%PDF");
-    manual->trigger();
-    window->findChild<QAction *>("openDirDocAction")->trigger();
+    UserInput::pressKeys(editor(window), manual->shortcut());
+    QVERIFY(UserInput::chooseFromMenuBar(window->findChild<QAction *>("openDirDocAction")));
     Opener::setHandler({});
     qputenv("ORVIK7XX_DATA_DIR", TEST_BINARY_DIR);
 

@@ -100,7 +100,7 @@ void TestScriptPage::dialogChoosesAddsAndDeletes()
     QVERIFY(list->isEnabled());
     QCOMPARE(list->count(), 2);
     QSignalSpy added(dialog, &SelectScriptForm::addScript);
-    dialog->findChild<QPushButton *>("addScriptButton")->click();
+    UserInput::click(dialog->findChild<QPushButton *>("addScriptButton"));
     QCOMPARE(added.value(0).value(0).toStringList(), QStringList({"a.amx", "b.amx"}));
     QVERIFY(!list->isEnabled());
 
@@ -108,14 +108,14 @@ void TestScriptPage::dialogChoosesAddsAndDeletes()
     QVERIFY(UserInput::clickItem(list, list->model()->index(1, 0)));
     QVERIFY(select->isEnabled() && remove->isEnabled());
     QSignalSpy removed(dialog, &SelectScriptForm::removeScript);
-    remove->click();
+    UserInput::click(remove);
     QCOMPARE(removed.value(0).value(0).toString(), QString("b.amx"));
     QVERIFY(!list->isEnabled());
 
     dialog->setScriptList({"a.amx", "b.amx"});
     QVERIFY(UserInput::clickItem(list, list->model()->index(0, 0)));
     QSignalSpy chosen(dialog, &SelectScriptForm::updateScriptName);
-    select->click();
+    UserInput::click(select);
     QCOMPARE(chosen.value(0).value(0).toString(), QString("a.amx"));
     QTRY_VERIFY(alive.isNull());
 }
@@ -126,14 +126,14 @@ void TestScriptPage::dialogComesBackAfterARefusal()
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.setScriptList({"a.amx"});
     auto *list = dialog.findChild<QListWidget *>("scriptList");
-    dialog.findChild<QPushButton *>("addScriptButton")->click();
+    UserInput::click(dialog.findChild<QPushButton *>("addScriptButton"));
     QVERIFY(!list->isEnabled());
     dialog.restoreList();
     QVERIFY(list->isEnabled());
     QCOMPARE(list->item(0)->text(), QString("a.amx"));
     // Nothing chosen: select does nothing.
     QSignalSpy chosen(&dialog, &SelectScriptForm::updateScriptName);
-    dialog.findChild<QPushButton *>("selectButton")->click();
+    UserInput::click(dialog.findChild<QPushButton *>("selectButton"));
     QCOMPARE(chosen.count(), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "testenvironment.h"
 #include "trackerwindow.h"
 #include "userinput.h"
+#include "userinput_menus.h"
 #include "../files/wirefaults.h"
 
 #include <QCheckBox>
@@ -73,6 +74,8 @@ struct ScriptRig : TrackerWindow
     }
 
     MainWindowForm *ui() const { return window->form(); }
+    // Read, then the script page opened from the side menu.
+    bool startOnThePage() { return start() && UserInput::openPage(ui()->terminalMenu, SCRIPT_PAGE); }
     ScriptController *scripts() const { return window->controller<ScriptController>(); }
     SelectScriptForm *dialog() const { return scripts()->scriptDialog(); }
     QListWidget *list() const { return dialog() ? dialog()->findChild<QListWidget *>() : nullptr; }
@@ -99,7 +102,7 @@ struct ScriptRig : TrackerWindow
     // Opens the dialog and waits for its list.
     bool openDialog() const
     {
-        ui()->selectScriptPushButton->click();
+        UserInput::click(ui()->selectScriptPushButton);
         return QTest::qWaitFor([this] { return listUsable(); }, 10000);
     }
 
@@ -163,14 +166,14 @@ void TestScriptWindow::buildAndRunOnTheTracker()
 {
     PromptScript prompts;
     ScriptRig rig({QStringLiteral("--fs-serial-code")});
-    QVERIFY(rig.start());
+    QVERIFY(rig.startOnThePage());
     MainWindowForm *ui = rig.ui();
 
     // The page's button opens the one editor; pressing it again keeps it.
-    ui->runPawnEditorPushButton->click();
+    UserInput::click(ui->runPawnEditorPushButton);
     PawnEditorForm *editor = rig.scripts()->editor();
     QVERIFY(editor && editor->isVisible());
-    ui->runPawnEditorPushButton->click();
+    UserInput::click(ui->runPawnEditorPushButton);
     QCOMPARE(rig.scripts()->editor(), editor);
     QCOMPARE(editor->platform(), QStringLiteral("71X")); // the Orvik710 on the link
 
@@ -198,7 +201,7 @@ void TestScriptWindow::buildAndRunOnTheTracker()
     // Meanwhile the page starts nothing of its own.
     EditorRig::editor(editor)->append(QStringLiteral("// second build\n"));
     editor->runScript();
-    ui->runStopScriptPushButton->click();
+    UserInput::click(ui->runStopScriptPushButton);
     QCOMPARE(prompts.asked.value(0).text, QStringLiteral("Предыдущая операция со скриптом ещё не закончена"));
     QCOMPARE(rig.trafficUntil(QStringLiteral("RUN /eeprom/alarm.amx,5,10")),
              Traffic({"ABORT", "FsLogin", "RDDIR /eeprom/", "RmFile /eeprom/alarm.amx",
@@ -218,13 +221,13 @@ void TestScriptWindow::pageChoosesStartsUploadsAndDeletes()
     WireFaults faults;
     PromptScript prompts;
     ScriptRig rig({QStringLiteral("--fs-serial-code"), QStringLiteral("--fixture"), fixture("tracker.fixture")});
-    QVERIFY(rig.start());
+    QVERIFY(rig.startOnThePage());
     MainWindowForm *ui = rig.ui();
     QVERIFY(ui->scriptArgLineEdit->isEnabled());
 
     // Nothing chosen: nothing to start.
     rig.traffic();
-    ui->runStopScriptPushButton->click();
+    UserInput::click(ui->runStopScriptPushButton);
     QCOMPARE(prompts.asked.value(0).text, QStringLiteral("Не выбран скрипт для запуска!"));
     QCOMPARE(rig.traffic(), Traffic());
 
@@ -232,14 +235,14 @@ void TestScriptWindow::pageChoosesStartsUploadsAndDeletes()
     QVERIFY(rig.openDialog());
     QCOMPARE(rig.listed(), QStringList({"RUN.AMX", "old.amx", "stuck.amx"}));
     rig.pick(QStringLiteral("old.amx"));
-    rig.dialogButton("selectButton")->click();
+    UserInput::click(rig.dialogButton("selectButton"));
     QTRY_VERIFY(!rig.dialog());
     QCOMPARE(ui->scriptNameLabel->text(), QStringLiteral("old.amx"));
     QCOMPARE(rig.trafficUntil(QStringLiteral("FsLogout")), Traffic({"FsLogin", "RDDIR /eeprom/", "FsLogout"}));
 
     // Started without arguments; listing the scripts stops it.
     ui->scriptArgLineEdit->clear();
-    ui->runStopScriptPushButton->click();
+    UserInput::click(ui->runStopScriptPushButton);
     QTRY_COMPARE(ui->scriptStateLabel->text(), QStringLiteral("Выполняется"));
     QCOMPARE(rig.traffic(), Traffic({"RUN /eeprom/old.amx"}));
     QVERIFY(rig.openDialog());
@@ -266,7 +269,7 @@ void TestScriptWindow::pageChoosesStartsUploadsAndDeletes()
         prompts.asked.clear();
         prompts.answers = {upload.answer};
         answerFileDialog(path);
-        rig.dialogButton("addScriptButton")->click();
+        UserInput::click(rig.dialogButton("addScriptButton"));
         QTRY_VERIFY2(rig.listUsable(), qPrintable(upload.name));
         QCOMPARE(prompts.asked.value(0).text, upload.asked);
         if (upload.sent.isEmpty()) {
@@ -283,7 +286,7 @@ void TestScriptWindow::pageChoosesStartsUploadsAndDeletes()
     prompts.asked.clear();
     prompts.answers = {Prompt::Yes};
     rig.pick(QStringLiteral("old.amx"));
-    rig.dialogButton("delScriptButton")->click();
+    UserInput::click(rig.dialogButton("delScriptButton"));
     QCOMPARE(prompts.asked.value(0).text, QStringLiteral("Удалить скрипт old.amx ?"));
     QCOMPARE(rig.trafficUntil(QStringLiteral("RDDIR /eeprom/")),
              Traffic({"FsLogin", "RmFile /eeprom/old.amx", "FsLogin", "RDDIR /eeprom/"}));
@@ -292,7 +295,7 @@ void TestScriptWindow::pageChoosesStartsUploadsAndDeletes()
     QVERIFY(!QFile::exists(rig.mirror.filePath(QStringLiteral("eeprom/old.amx"))));
 
     // The close button ends the session.
-    rig.dialogButton("closeSelectScriptFormButton")->click();
+    UserInput::click(rig.dialogButton("closeSelectScriptFormButton"));
     QCOMPARE(rig.trafficUntil(QStringLiteral("FsLogout")), Traffic({"FsLogout"}));
     // No request went while another one's answer was awaited.
     QVERIFY2(faults.seen().isEmpty(), qPrintable(faults.text()));
@@ -303,12 +306,12 @@ void TestScriptWindow::refusalsGiveTheListBack()
 {
     PromptScript prompts;
     ScriptRig rig({QStringLiteral("--fs-serial-code"), QStringLiteral("--fixture"), fixture("tracker.fixture")});
-    QVERIFY(rig.start());
+    QVERIFY(rig.startOnThePage());
     QVERIFY(rig.openDialog());
     const QStringList names = rig.listed();
 
     answerFileDialog(rig.pcFile(QStringLiteral("nospace.amx"), "AMX"));
-    rig.dialogButton("addScriptButton")->click();
+    UserInput::click(rig.dialogButton("addScriptButton"));
     QTRY_VERIFY(rig.listUsable());
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.value(0).title, QStringLiteral("Загрузка скрипта"));
@@ -320,7 +323,7 @@ void TestScriptWindow::refusalsGiveTheListBack()
     prompts.asked.clear();
     rig.pick(QStringLiteral("stuck.amx"));
     rig.traffic();
-    rig.dialogButton("delScriptButton")->click();
+    UserInput::click(rig.dialogButton("delScriptButton"));
     QTRY_VERIFY(rig.listUsable());
     QCOMPARE(rig.traffic(), Traffic({"FsLogin", "RmFile /eeprom/stuck.amx"}));
     QCOMPARE(prompts.asked.size(), 2); // the question, then the refusal
@@ -331,9 +334,9 @@ void TestScriptWindow::refusalsGiveTheListBack()
     // A tracker that refuses the login code.
     rig.window.reset();
     ScriptRig refusing({QStringLiteral("--fs-code"), QStringLiteral("NOPE")});
-    QVERIFY(refusing.start());
+    QVERIFY(refusing.startOnThePage());
     prompts.asked.clear();
-    refusing.ui()->selectScriptPushButton->click();
+    UserInput::click(refusing.ui()->selectScriptPushButton);
     QTRY_VERIFY(refusing.listUsable());
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.value(0).text, QStringLiteral("Терминал не принял вход в файловую систему"));
@@ -367,7 +370,7 @@ void TestScriptWindow::editorKeepsTheWindowOpen()
     PromptScript prompts({Prompt::Cancel});
     ProgramWindow window;
     window.show();
-    window.form()->pawnEditorButton->click();
+    UserInput::click(window.form()->pawnEditorButton);
     PawnEditorForm *editor = window.controller<ScriptController>()->editor();
     QVERIFY(editor);
     QCOMPARE(editor->platform(), QStringLiteral("702")); // no tracker identified
