@@ -60,6 +60,15 @@ QStringList tableColumn(QTableWidget *table, int column)
     return texts;
 }
 
+// What tools/updateserver answers when it offers program version 3.10.0
+// (`size` bytes in `fileName` under its root) and no tracker firmware.
+QJsonObject programOffer(qint64 size, const QString &fileName = QStringLiteral("upd/conf.bin"))
+{
+    return {{"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
+            {"sw", QJsonObject{{"type", "update"},
+                               {"params", QJsonObject{{"sw", "3.10.0"}, {"size", size}, {"fileName", fileName}}}}}};
+}
+
 } // namespace
 
 class TestOnlineWindow : public QObject
@@ -614,10 +623,7 @@ private slots:
         QVERIFY(log.open(QIODevice::WriteOnly));
         log.write("3.10.0: новое\n");
         log.close();
-        const auto server = startUpdateServer(
-            root, {{"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
-                   {"sw", QJsonObject{{"type", "update"},
-                                      {"params", QJsonObject{{"sw", "3.10.0"}, {"size", 1000}, {"fileName", "upd/conf.bin"}}}}}});
+        const auto server = startUpdateServer(root, programOffer(1000));
         QVERIFY(server);
         PromptScript prompts;
         prompts.openBoxesWith(openPromptBox);
@@ -665,10 +671,7 @@ private slots:
     void declinedOfferLeavesTheStateLine()
     {
         QTemporaryDir root;
-        const auto server = startUpdateServer(
-            root, {{"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
-                   {"sw", QJsonObject{{"type", "update"},
-                                      {"params", QJsonObject{{"sw", "3.10.0"}, {"size", 1000}, {"fileName", "upd/conf.bin"}}}}}});
+        const auto server = startUpdateServer(root, programOffer(1000));
         QVERIFY(server);
         PromptScript prompts;
         prompts.openBoxesWith(openPromptBox);
@@ -713,10 +716,7 @@ private slots:
                      QString::fromLatin1(runPython({fixtureTool, "pubkey", seed}).trimmed()));
         writeSetting("UpdateServer", "UnpackLimitKB", 2048);
         const qint64 size = QFileInfo(root.filePath("upd/conf.bin")).size();
-        const auto server = startUpdateServer(
-            root, {{"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
-                   {"sw", QJsonObject{{"type", "update"},
-                                      {"params", QJsonObject{{"sw", "3.10.0"}, {"size", size}, {"fileName", "upd/conf.bin"}}}}}});
+        const auto server = startUpdateServer(root, programOffer(size));
         QVERIFY(server);
         const QString updates = AppPaths::writablePath("updates");
         QDir(updates).removeRecursively();
@@ -786,11 +786,7 @@ private slots:
         QFETCH(bool, unplugged);
         QTemporaryDir root;
         QDir().mkpath(root.filePath("upd"));
-        const auto server = startUpdateServer(
-            root, {{"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
-                   {"sw", QJsonObject{{"type", "update"},
-                                      {"params", QJsonObject{{"sw", "3.10.0"}, {"size", 100},
-                                                             {"fileName", "upd/missing.bin"}}}}}});
+        const auto server = startUpdateServer(root, programOffer(100, "upd/missing.bin"));
         QVERIFY(server);
         PromptScript prompts;
         prompts.openBoxesWith(openPromptBox);
@@ -833,12 +829,7 @@ private slots:
         const qint64 size = QFileInfo(root.filePath("upd/conf.bin")).size();
         QFile answers(root.filePath("answers.json"));
         QVERIFY(answers.open(QIODevice::WriteOnly));
-        answers.write(QJsonDocument(QJsonObject{
-                          {"fw", QJsonObject{{"type", "answerConfFwList"}, {"devs", QJsonArray()}}},
-                          {"sw", QJsonObject{{"type", "update"},
-                                             {"params", QJsonObject{{"sw", "3.10.0"}, {"size", size},
-                                                                    {"fileName", "upd/conf.bin"}}}}}})
-                          .toJson());
+        answers.write(QJsonDocument(programOffer(size)).toJson());
         answers.close();
         PeerProcess server(updateTool, {"--root", root.path(), "--answers", answers.fileName()});
         const QString json = server.waitFor("JSON ");
