@@ -5,7 +5,6 @@ import os
 import subprocess
 import tempfile
 import threading
-import time
 
 
 def unpack(deb, parent):
@@ -53,24 +52,38 @@ class Program:
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                         errors="replace", text=True, **popen)
         self.lines = []
+        self.ended = False
+        # Told of every line read and of the output's end.
+        self.arrived = threading.Condition()
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
 
     def _read(self):
         for line in self.process.stdout:
-            self.lines.append(line.rstrip("\n"))
+            with self.arrived:
+                self.lines.append(line.rstrip("\n"))
+                self.arrived.notify_all()
+        with self.arrived:
+            self.ended = True
+            self.arrived.notify_all()
 
     def wait_for(self, text, timeout, start=0):
         """Index of the first line from start that holds text, or -1 when it
         did not come in time or the program ended without it."""
-        deadline = time.monotonic() + timeout
-        while True:
-            for i in range(start, len(self.lines)):
-                if text in self.lines[i]:
-                    return i
-            if time.monotonic() > deadline or (self.process.poll() is not None and not self.reader.is_alive()):
-                return -1
-            time.sleep(0.05)
+        found = -1
+        looked = start
+
+        def arrived():
+            nonlocal found, looked
+            while found < 0 and looked < len(self.lines):
+                if text in self.lines[looked]:
+                    found = looked
+                looked += 1
+            return found >= 0 or self.ended
+
+        with self.arrived:
+            self.arrived.wait_for(arrived, timeout)
+        return found
 
     def tail(self, count=40):
         return "\n".join(self.lines[-count:])
