@@ -249,8 +249,14 @@ void TestDeviceActionsWindow::outputs()
 {
     ActionsRig rig;
     // The boxes of the outputs come on screen with the tracker's configuration.
-    rig.window.controller<ConfigController>()->readConfig();
-    QTRY_VERIFY_WITH_TIMEOUT(rig.window.state() == DEV_READY && rig.window.isDeviceReady() && rig.idle(), 60000);
+    auto *config = rig.window.controller<ConfigController>();
+    QSignalSpy read(config, &ConfigAccess::configurationRead);
+    config->readConfig();
+    // Read, and the link free for the user's switch: no exchange runs, no
+    // answer is owed.
+    QTRY_VERIFY_WITH_TIMEOUT(!read.isEmpty() && rig.window.runningExchange() == LinkActions::Exchange::None
+                                 && rig.idle(),
+                             60000);
     rig.usb->writes.clear();
     QCheckBox *output0 = rig.ui->output0CheckBox;
     QVERIFY(!output0->isChecked());

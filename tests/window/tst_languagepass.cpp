@@ -14,6 +14,7 @@
 
 #include "promptscript.h"
 #include "ptytracker.h"
+#include "trackerwindow.h"
 #include "testenvironment.h"
 #include "userinput.h"
 
@@ -40,6 +41,11 @@
 namespace {
 
 using Texts = QMap<QString, QString>;
+
+bool isPollOrNone(LinkActions::Exchange exchange)
+{
+    return exchange == LinkActions::Exchange::None || exchange == LinkActions::Exchange::StatusPoll;
+}
 
 // The texts of one widget the user reads, under "object.what".
 void addTexts(QWidget *widget, const QString &key, Texts &texts)
@@ -299,12 +305,16 @@ void TestLanguagePass::runTimeTextsFollowTheLanguage()
     if (!button.isEmpty()) {
         auto *pressed = window->findChild<QAbstractButton *>(button);
         QVERIFY(pressed);
-        QSignalSpy states(window->link(), &DeviceInterface::changeDeviceStatus);
+        // The button's exchange seen running (the poll's cycle aside), then
+        // its answers shown: it has ended and the tracker is the user's again.
+        bool ran = false;
+        const auto seen = connect(window->link(), &DeviceInterface::changeDeviceStatus, this, [&ran, this] {
+            ran = ran || !isPollOrNone(window->runningExchange());
+        });
         QTest::mouseClick(pressed, Qt::LeftButton);
-        // Its answers shown: the link free and the window ready again.
-        QTRY_VERIFY_WITH_TIMEOUT(states.count() > 0 && window->state() == DEV_READY
-                                     && !window->link()->getDeviceWaitAnswerState(),
-                                 20000);
+        ran = ran || !isPollOrNone(window->runningExchange());
+        QTRY_VERIFY_WITH_TIMEOUT(ran && trackerReadAndFree(*window), 20000);
+        disconnect(seen);
     }
     auto *about = window->controller<AboutController>();
     about->changeLanguage(QStringLiteral("en"));
