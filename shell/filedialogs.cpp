@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -33,14 +32,9 @@ QStringList runFileDialog(QWidget *parent, const QString &caption, const QString
     dialog.setStyleSheet(QLatin1String(kDialogStyle));
     dialog.setWindowModality(Qt::ApplicationModal);
 
-    // The dialog's own loop, the one wait of the window besides the modal
-    // boxes: the window's events go on meanwhile.
-    QEventLoop loop;
-    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-    dialog.show();
-    loop.exec();
-
-    if (dialog.result() != QDialog::Accepted)
+    // Modal as the boxes are: the user answers it before anything else of
+    // the window, while the window's events (the poll, the link) go on.
+    if (dialog.exec() != QDialog::Accepted)
         return {};
     if (selectedFilter)
         *selectedFilter = dialog.selectedNameFilter();
