@@ -32,6 +32,11 @@ CanBaseFlagsForm *CanBaseFlagsForm::showOnce(QPointer<CanBaseFlagsForm> &open, Q
     return open;
 }
 
+QPushButton *CanBaseFlagsForm::closeButton() const
+{
+    return ui->closeCanBaseFlagsFormButton;
+}
+
 void CanBaseFlagsForm::updateCanBaseFlags(const QString &flags)
 {
     const quint32 word = CanBaseCodes::flagWord(flags);

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+class QPushButton;
+
 namespace Ui {
 class CanBaseFlagsForm;
 }
@@ -25,6 +27,9 @@ public:
     // Shows the dialog held in `open`, or makes, feeds and shows a new one
     // when none is open; at most one exists at a time.
     static CanBaseFlagsForm *showOnce(QPointer<CanBaseFlagsForm> &open, QWidget *parent, const QString &flags);
+
+    // The close button in its corner.
+    QPushButton *closeButton() const;
 
 public slots:
     // The flag word as hexadecimal text; text that does not read lights nothing.

@@ -25,6 +25,16 @@ WaitCanBusLogsForm::~WaitCanBusLogsForm()
     delete ui;
 }
 
+QPushButton *WaitCanBusLogsForm::stopButton() const
+{
+    return ui->stopPushButton;
+}
+
+QLabel *WaitCanBusLogsForm::countLabel() const
+{
+    return ui->canMsgCountLabel;
+}
+
 void WaitCanBusLogsForm::setCanMsgCount(quint64 count)
 {
     ui->canMsgCountLabel->setText(QString::number(count));

@@ -2,6 +2,8 @@
 
 #include "shell/programdialog.h"
 
+class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace Ui {
@@ -19,6 +21,10 @@ class WaitCanBusLogsForm : public ProgramDialog
 public:
     explicit WaitCanBusLogsForm(QWidget *parent = nullptr);
     ~WaitCanBusLogsForm() override;
+
+    // Stop, and the count as shown.
+    QPushButton *stopButton() const;
+    QLabel *countLabel() const;
 
 public slots:
     void setCanMsgCount(quint64 count);

@@ -94,7 +94,7 @@ private slots:
         QVERIFY(second->isVisible());
         QCOMPARE(shown(second, 0, QStringLiteral("can6_2")), Shown::Lit);
 
-        UserInput::click(second->findChild<QPushButton *>(QStringLiteral("closeCanBaseFlagsFormButton")));
+        UserInput::click(second->closeButton());
         QTRY_VERIFY(open.isNull());
     }
 

@@ -39,12 +39,12 @@ private slots:
         connect(form.data(), &WaitCanBusLogsForm::getCanMsgCount, form.data(), [&] { form->setCanMsgCount(++count); });
         form->show();
         QVERIFY(form->isModal());
-        auto *label = form->findChild<QLabel *>(QStringLiteral("canMsgCountLabel"));
+        auto *label = form->countLabel();
         QTRY_VERIFY(count >= 2);
         QCOMPARE(label->text(), QString::number(count));
 
         if (how == 0)
-            UserInput::click(form->findChild<QPushButton *>(QStringLiteral("stopPushButton")));
+            UserInput::click(form->stopButton());
         else if (how == 1)
             QTest::keyClick(form.data(), Qt::Key_Escape);
         else

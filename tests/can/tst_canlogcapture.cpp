@@ -68,13 +68,13 @@ private slots:
         QTRY_VERIFY(capture->waitForm());
         QCOMPARE(proposed, QStringLiteral("can_log_16.12.2026_08-05.log"));
         QPointer<WaitCanBusLogsForm> form = capture->waitForm();
-        auto *count = form->findChild<QLabel *>(QStringLiteral("canMsgCountLabel"));
+        auto *count = form->countLabel();
         QTRY_VERIFY(count->text().toInt() >= 2);
 
         if (escape)
             QTest::keyClick(form.data(), Qt::Key_Escape);
         else
-            UserInput::click(form->findChild<QPushButton *>(QStringLiteral("stopPushButton")));
+            UserInput::click(form->stopButton());
         QTRY_VERIFY(!form);
         QCOMPARE(rig.window.state(), DEV_READY);
         QVERIFY(framedAsCapture(path));
@@ -108,7 +108,7 @@ private slots:
         auto *capture = rig.window.controller<CanLogCaptureController>();
         QTRY_VERIFY(capture->waitForm());
         if (stopEarly)
-            UserInput::click(capture->waitForm()->findChild<QPushButton *>(QStringLiteral("stopPushButton")));
+            UserInput::click(capture->waitForm()->stopButton());
         QTest::qWait(Clock::ms(10000) * 3);
         QTRY_VERIFY(!capture->waitForm());
         QCOMPARE(rig.texts(), stopEarly ? QStringList() : QStringList{errorText});
@@ -140,7 +140,7 @@ private slots:
         auto *capture = rig.window.controller<CanLogCaptureController>();
         QTRY_VERIFY(capture->waitForm());
         QCOMPARE(rig.wire().value(0), captureStartLine);
-        UserInput::click(capture->waitForm()->findChild<QPushButton *>(QStringLiteral("stopPushButton")));
+        UserInput::click(capture->waitForm()->stopButton());
         QTRY_VERIFY(!capture->waitForm());
         QVERIFY(framedAsCapture(path));
     }

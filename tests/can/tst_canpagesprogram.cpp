@@ -164,9 +164,9 @@ private slots:
         auto *capture = window.controller<CanLogCaptureController>();
         QTRY_VERIFY_WITH_TIMEOUT(capture->waitForm(), 10000);
         QPointer<WaitCanBusLogsForm> form = capture->waitForm();
-        auto *count = form->findChild<QLabel *>(QStringLiteral("canMsgCountLabel"));
+        auto *count = form->countLabel();
         QTRY_VERIFY_WITH_TIMEOUT(count->text().toInt() >= 2, 10000);
-        UserInput::click(form->findChild<QPushButton *>(QStringLiteral("stopPushButton")));
+        UserInput::click(form->stopButton());
         QTRY_VERIFY(!form);
         QCOMPARE(window.state(), DEV_READY);
         QVERIFY(framedAsCapture(path));
