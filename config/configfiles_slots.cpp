@@ -17,6 +17,7 @@
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
 #include "shell/modelsetupcontroller.h"
+#include "shell/offthread.h"
 #include "services/statusmask.h"
 
 #include <QCheckBox>
@@ -25,13 +26,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QtConcurrent>
 
 #include <memory>
 
@@ -156,18 +155,18 @@ bool ConfigController::openConfFile(QString filePath)
     // takes seconds. One byte more than allowed is enough to refuse a larger
     // file. The rest goes on once the read has ended.
     readingFile = true;
-    auto *reading = new QFutureWatcher<ConfigFile::Parsed>(this);
-    connect(reading, &QFutureWatcherBase::finished, this, [this, reading, filePath] {
-        reading->deleteLater();
-        readingFile = false;
-        emit configFileOpened(filePath, applyFile(filePath, reading->result()));
-    });
     const QString fileName = QFileInfo(filePath).fileName();
-    reading->setFuture(QtConcurrent::run([file, fileName] {
-        const QByteArray bytes = file->read(ConfigFile::kMaxBytes + 1);
-        file->close();
-        return ConfigFile::parse(bytes, fileName, AppVersion::version);
-    }));
+    OffThread::run(
+        this,
+        [file, fileName] {
+            const QByteArray bytes = file->read(ConfigFile::kMaxBytes + 1);
+            file->close();
+            return ConfigFile::parse(bytes, fileName, AppVersion::version);
+        },
+        [this, filePath](const ConfigFile::Parsed &parsed) {
+            readingFile = false;
+            emit configFileOpened(filePath, applyFile(filePath, parsed));
+        });
     return true;
 }
 

@@ -8,15 +8,14 @@
 #include "monitor/geofencemapcontroller.h"
 #include "shell/linkstatereactions.h"
 #include "shell/mainwindow.h"
+#include "shell/offthread.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QPushButton>
 #include <QTemporaryFile>
-#include <QtConcurrent>
 
 namespace {
 
@@ -122,25 +121,25 @@ bool GeofenceController::openKmlFileAt(const QString &path)
     // shown. A file over the loader's limit is refused with only one byte
     // past it read.
     readingFile = true;
-    auto *reading = new QFutureWatcher<KmlLoader::Result>(this);
-    connect(reading, &QFutureWatcherBase::finished, this, [this, reading, path] {
-        reading->deleteLater();
-        readingFile = false;
-        if (windowClosing) {
-            qWarning().noquote() << "KML file not shown: the window closes: " + path;
-            emit kmlFileOpened(path, false);
-            return;
-        }
-        kmlFilePath = path;
-        const bool shown = show(reading->result(), false);
-        rememberFolder(path);
-        emit kmlFileOpened(path, shown);
-    });
-    reading->setFuture(QtConcurrent::run([file] {
-        const QByteArray bytes = file->read(KmlLoader::kMaxBytes + 1);
-        file->close();
-        return KmlLoader::load(bytes);
-    }));
+    OffThread::run(
+        this,
+        [file] {
+            const QByteArray bytes = file->read(KmlLoader::kMaxBytes + 1);
+            file->close();
+            return KmlLoader::load(bytes);
+        },
+        [this, path](const KmlLoader::Result &loaded) {
+            readingFile = false;
+            if (windowClosing) {
+                qWarning().noquote() << "KML file not shown: the window closes: " + path;
+                emit kmlFileOpened(path, false);
+                return;
+            }
+            kmlFilePath = path;
+            const bool shown = show(loaded, false);
+            rememberFolder(path);
+            emit kmlFileOpened(path, shown);
+        });
     return true;
 }
 
@@ -289,12 +288,9 @@ bool GeofenceController::geofenceFileRead()
     kmlReadRequested = false;
     // Shown once read away from the window's thread; the tracker is ready
     // again meanwhile.
-    auto *reading = new QFutureWatcher<KmlLoader::Result>(this);
-    connect(reading, &QFutureWatcherBase::finished, this, [this, reading] {
-        reading->deleteLater();
-        show(reading->result(), true);
-    });
-    reading->setFuture(QtConcurrent::run([kml = kmlData] { return KmlLoader::load(kml); }));
+    OffThread::run(
+        this, [kml = kmlData] { return KmlLoader::load(kml); },
+        [this](const KmlLoader::Result &loaded) { show(loaded, true); });
     link->exchangeEnded();
     return true;
 }
