@@ -20,7 +20,6 @@
 #include "trackerwindow.h"
 #include "wirefaults.h"
 #include "userinput.h"
-#include "userinput_menus.h"
 
 #include <QAction>
 #include <QApplication>

@@ -25,7 +25,6 @@
 #include "ptytracker.h"
 #include "testenvironment.h"
 #include "userinput.h"
-#include "userinput_menus.h"
 #include "servicepage.h"
 #include "../files/wirefaults.h"
 

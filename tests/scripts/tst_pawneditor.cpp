@@ -12,7 +12,6 @@
 #include "scripts/pawnoptionsform.h"
 #include "services/opener.h"
 #include "userinput.h"
-#include "userinput_menus.h"
 
 #include <Qsci/qscilexercpp.h>
 
@@ -576,11 +575,11 @@ void TestPawnEditor::helpOpensTheManualOrTheFolder()
     });
     makeWindow();
     auto *manual = window->findChild<QAction *>("userManualAction");
-    QVERIFY(UserInput::chooseFromMenuBar(manual));
+    QVERIFY(UserInput::trigger(manual));
     writeAll(dir.filePath("pawn/doc/Quillet_manual_v2.pdf"), "%PDF");
     writeAll(dir.filePath("pawn/doc/other.pdf"), "%PDF");
     UserInput::pressKeys(editor(window), manual->shortcut());
-    QVERIFY(UserInput::chooseFromMenuBar(window->findChild<QAction *>("openDirDocAction")));
+    QVERIFY(UserInput::trigger(window->findChild<QAction *>("openDirDocAction")));
     Opener::setHandler({});
     qputenv("ORVIK7XX_DATA_DIR", TEST_BINARY_DIR);
 

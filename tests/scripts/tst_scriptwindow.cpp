@@ -16,7 +16,6 @@
 #include "testenvironment.h"
 #include "trackerwindow.h"
 #include "userinput.h"
-#include "userinput_menus.h"
 #include "../files/wirefaults.h"
 
 #include <QCheckBox>

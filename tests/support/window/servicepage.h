@@ -3,7 +3,6 @@
 #include "catalogue/pageenums.h"
 #include "form/mainwindowform.h"
 #include "userinput.h"
-#include "userinput_menus.h"
 
 #include <QKeySequence>
 #include <QListWidget>

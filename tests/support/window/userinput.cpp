@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -241,6 +242,14 @@ bool trigger(QAction *action)
     if (triggered.isEmpty() && !action->shortcut().isEmpty() && !action->associatedWidgets().isEmpty())
         pressKeys(action->associatedWidgets().first(), action->shortcut());
     return !triggered.isEmpty();
+}
+
+bool openPage(QListWidget *menu, int row)
+{
+    QListWidgetItem *item = menu->item(row);
+    if (!item || item->isHidden())
+        return false;
+    return clickItem(menu, menu->model()->index(row, 0));
 }
 
 void typeOver(QLineEdit *edit, const QString &text)

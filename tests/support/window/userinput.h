@@ -10,6 +10,7 @@ class QComboBox;
 class QKeySequence;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QModelIndex;
 class QWidget;
 
@@ -63,6 +64,11 @@ bool chooseFromContextMenu(QAbstractItemView *view, const QModelIndex &index, QA
 // bar (through its parent menus) and the entry chosen with the keys, or
 // else its shortcut pressed. False when the action was not triggered.
 bool trigger(QAction *action);
+
+// The row of the window's side menu of pages clicked, as the user opens a
+// page. False when the row is hidden there (a page the tracker lacks, a
+// group not open) or does not come on screen.
+bool openPage(QListWidget *menu, int row);
 
 // The text selected and typed over, then the field left with Tab.
 void retype(QLineEdit *edit, const QString &text);
