@@ -39,6 +39,7 @@
 #include <QRegularExpression>
 
 #include <ctime>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -899,7 +900,7 @@ void TestFilesWindow::receivingOverAFileKeepsItUntilWhole()
     QVERIFY(writeFile(fixtureFile, "@file /flash/long.txt " + content + "\n"));
     PromptScript prompts;
     // Each block answered late enough for the stop to come in the middle.
-    FilesRig rig({QStringLiteral("--fixture"), fixtureFile, QStringLiteral("--latency-of"), QStringLiteral("RdFile=20")});
+    FilesRig rig({QStringLiteral("--fixture"), fixtureFile, QStringLiteral("--latency-of"), QStringLiteral("RdFile=50")});
     QVERIFY(rig.start());
     QVERIFY(rig.enterFilesPage());
     MainWindowForm *ui = rig.ui();
@@ -914,14 +915,16 @@ void TestFilesWindow::receivingOverAFileKeepsItUntilWhole()
     const QString local = QDir(back).filePath(QStringLiteral("long.txt"));
     const QString oldCopy = pcDir.filePath(QStringLiteral("old copy"));
     QVERIFY(writeFile(local, "the old file") && writeFile(oldCopy, "the old file"));
-    const auto receive = [&](Prompt::Button answer, bool stop) {
+    // Stopped (when `stop`) once the abort button is there and `begun`
+    // holds: the stop comes in the middle of the file.
+    const auto receive = [&](Prompt::Button answer, bool stop, const std::function<bool()> &begun = {}) {
         prompts.answers = {answer};
         QVERIFY(rig.clickPc(back));
         rig.pressRow(QStringLiteral("long.txt"));
         QVERIFY(ui->reciveFileFromDevice->isEnabled());
         QTest::mouseClick(ui->reciveFileFromDevice, Qt::LeftButton);
         if (stop) {
-            QTRY_VERIFY(ui->abortFSOperate->isEnabled());
+            QTRY_VERIFY(ui->abortFSOperate->isEnabled() && (!begun || begun()));
             QTest::mouseClick(ui->abortFSOperate, Qt::LeftButton);
         }
         QTRY_VERIFY_WITH_TIMEOUT(rig.idle() && !ui->abortFSOperate->isEnabled(), 15000);
@@ -942,7 +945,8 @@ void TestFilesWindow::receivingOverAFileKeepsItUntilWhole()
     QCOMPARE(othersInBack(), QStringList{QStringLiteral("long.txt")});
 
     QVERIFY(QFile::remove(local));
-    receive(Prompt::Yes, true);
+    // Stopped once the progress shows the first blocks in.
+    receive(Prompt::Yes, true, [ui] { return ui->progressBar->value() > 0; });
     const qint64 part = QFileInfo(local).size();
     QVERIFY2(part > 0 && part < content.size(), qPrintable(QString::number(part)));
     receive(Prompt::No, false);
